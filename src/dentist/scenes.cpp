@@ -1,0 +1,7 @@
+#include "dentist/scenes.h"
+
+namespace dentist {
+
+void AddScenes(SceneCatalogue& /*catalogue*/) {}
+
+}  // namespace dentist

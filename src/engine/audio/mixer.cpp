@@ -1,0 +1,47 @@
+#include "engine/audio/mixer.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::filesystem::path Mixer::FileOf(std::string_view clipName) const {
+  return assets_.folder() / fmt::format("sounds/{}.wav", clipName);
+}
+
+int Mixer::Play(const Clip& clip, float volume, bool loop) {
+  ++lastVoice_;
+  if (speaker_ && !speaker_->Play(lastVoice_, FileOf(clip.Name()), volume, loop)) {
+    LogWarning("the clip \"{}\" cannot be read", clip.Name());
+  }
+  return lastVoice_;
+}
+
+void Mixer::Stop(int voice) {
+  if (speaker_) speaker_->Stop(voice);
+}
+
+void Mixer::SetPaused(int voice, bool paused) {
+  if (speaker_) speaker_->SetPaused(voice, paused);
+}
+
+void Mixer::SetVolume(int voice, float volume) {
+  if (speaker_) speaker_->SetVolume(voice, volume);
+}
+
+void Mixer::SetSuspended(bool suspended) {
+  if (speaker_) speaker_->SetSuspended(suspended);
+}
+
+void Mixer::SetListenerVolume(float volume) {
+  listenerVolume_ = Clamp01(volume);
+  if (speaker_) speaker_->SetMasterVolume(listenerVolume_);
+}
+
+void Mixer::ReleaseUnusedClips() {
+  if (!speaker_) return;
+  for (const auto& [name, info] : assets_.clips()) {
+    if (info.use_count() == 1) speaker_->Release(FileOf(name));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+// Everything that scenes and components need of the engine. This is the precompiled header.
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scene.h"
+#include "engine/settings/settings.h"
+#include "engine/tween/animation.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweener.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/regions.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+// The engine is the vocabulary of every layer above it, so its names go unqualified there.
+using namespace engine;

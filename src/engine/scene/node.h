@@ -1,0 +1,152 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Image;
+class Picture;
+class PointerEvents;
+
+inline constexpr std::string_view kUntagged = "Untagged";
+
+// A named place in the scene's tree. It owns its children and components; tree order is draw order.
+class Node final : public Tracked {
+ public:
+  explicit Node(std::string name) : name(std::move(name)) {}
+
+  std::string name;
+  std::string tag{kUntagged};
+
+  // Building. Child and Sprite return the new node and Add the new component; the rest chain.
+  Node& Child(std::string childName);
+  // A child that shows a picture at its native size.
+  Node& Sprite(std::string childName, const Picture& picture);
+  // What is added while the game runs is created when the running phase of the frame ends, so
+  // there is time to wire it.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  Node& At(float x, float y) { return At({x, y}); }
+  Node& At(Vec3 localPosition);
+  Node& Scaled(float scale) { return Scaled(scale, scale); }
+  Node& Scaled(float x, float y);
+  // Anticlockwise, in degrees.
+  Node& Turned(float degrees);
+  Node& Tagged(std::string_view newTag);
+  Node& Hidden();
+  Node& BoxTrigger(Vec2 size, Vec2 offset = {0, 0});
+  Node& CircleTrigger(float radius, Vec2 offset = {0, 0});
+  // Two triggers touch only if one of them has a body. Tools have one.
+  Node& WithBody();
+  // An unseen rectangle that takes the pointer, whether or not any picture shows.
+  Node& WithHitArea(Vec2 size, Vec2 offset = {0, 0});
+  // The node's pointer events, added on first use. Its own image, if any, then takes the pointer.
+  PointerEvents& Pointer();
+
+  // Components. These work on an inactive node too. Get gives null, and Require an error, for none.
+  template <class T>
+  T* Get() {
+    for (auto& component : components_) {
+      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  const T* Get() const {
+    return const_cast<Node*>(this)->Get<T>();
+  }
+  template <class T>
+  T& Require() {
+    if (T* found = Get<T>()) return *found;
+    ThrowMissing(typeid(T).name());
+  }
+  Image& image();
+  // A message to a node of unknown make-up: calls `method` on each component that has its
+  // interface. An inactive node hears nothing.      next->Send(&Interactive::CanIntract);
+  template <class Interface, class Method, class... Args>
+  void Send(Method Interface::*method, const Args&... args) {
+    for (std::size_t i = 0; i < components_.size() && active_; ++i) {
+      if (auto* heard = dynamic_cast<Interface*>(components_[i].get())) (heard->*method)(args...);
+    }
+  }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  const Component& ComponentAt(int index) const { return *components_[index]; }
+
+  // The tree.
+  Node* Parent() { return parent_; }
+  const Node* Parent() const { return parent_; }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Node& ChildAt(int index) { return *children_.at(index); }
+  const Node& ChildAt(int index) const { return *children_.at(index); }
+  // The first node of that name below this one, active or not.
+  Node* Descendant(std::string_view descendantName);
+  bool IsWithin(const Node& ancestor) const;
+  // Keeps the world pose, and puts the node last among its new siblings.
+  void SetParent(Node& parent);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void BringToFront() { SetSiblingIndex(parent_->ChildCount() - 1); }
+  // Survives scene loads from now on, and draws above the scene; a higher layer draws on top.
+  void Persist(int layer = 0);
+
+  // Active means that the node and all its ancestors are switched on.
+  bool IsActive() const { return active_; }
+  bool IsSwitchedOn() const { return switchedOn_; }
+  void SetActive(bool on);
+  // At the end of the frame in which the delay (scaled time) runs out.
+  void Destroy(float delay = 0);
+  // Deactivates at once as well, so that nothing finds, draws or touches it again.
+  void DestroyAtOnce();
+
+  // The pose. Without "Local" it is in world units; rotations are Euler angles in degrees.
+  Vec3 LocalPosition() const { return position_; }
+  Vec3 LocalRotation() const { return rotation_; }
+  Vec3 LocalScale() const { return scale_; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Vec3 degrees);
+  void SetLocalScale(Vec3 scale);
+  Vec3 Position() const { return glm::vec3(WorldMatrix()[3]); }
+  Vec3 Rotation() const;
+  void SetPosition(Vec3 position);
+  void SetRotation(Vec3 degrees);
+  void Rotate(Vec3 degrees) { SetLocalRotation(rotation_ + degrees); }
+  Vec3 LocalToWorld(Vec3 point) const { return glm::vec3(WorldMatrix() * glm::vec4(point, 1)); }
+  Vec3 WorldToLocal(Vec3 point) const;
+  const glm::mat4& WorldMatrix() const;
+  // From the node's own plane to screen pixels.
+  Affine ToScreen() const;
+
+ private:
+  friend class Contacts;
+  friend class World;
+
+  Component& Attach(std::unique_ptr<Component> component);
+  [[noreturn]] void ThrowMissing(const char* type) const;
+  std::unique_ptr<Node> Detach();
+  void KeepWorldPoseUnder(const Node& parent);
+  void PoseChanged();
+
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<Node>> children_;
+  bool switchedOn_ = true;
+  bool active_ = true;
+  int layer_ = 0;
+
+  Vec3 position_;
+  Vec3 rotation_;
+  Vec3 scale_{1, 1, 1};
+  mutable glm::mat4 worldMatrix_{1};
+  mutable bool poseStale_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/ui/input.h"
+
+#include "engine/core/screen.h"
+#include "engine/game.h"
+
+namespace engine {
+
+Vec2 PointerPosition() { return Game::Current().input.position(); }
+Vec3 PointerWorld(Vec2 pixelOffset) { return ScreenToWorld(PointerPosition() + pixelOffset); }
+bool PointerHeld() { return Game::Current().input.held(); }
+bool PointerPressed() { return Game::Current().input.thisFrame().pressed; }
+bool PointerReleased() { return Game::Current().input.thisFrame().released; }
+
+bool KeyPressed(Key key) {
+  return std::ranges::count(Game::Current().input.thisFrame().keys, key) > 0;
+}
+
+bool DebugKeyPressed(Key key) { return Game::Current().config().debugKeys && KeyPressed(key); }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Letter and digit keys are their lower-case characters: Key{'a'}.
+enum class Key : char { Left = 1, Right, Up, Down, Enter = '\r', Back = 27, Space = ' ' };
+
+// In screen pixels.
+Vec2 PointerPosition();
+// The world point under the pointer, or that many screen pixels from it.
+Vec3 PointerWorld(Vec2 pixelOffset = {0, 0});
+bool PointerHeld();
+// These are true for one frame.
+bool PointerPressed();
+bool PointerReleased();
+bool KeyPressed(Key key);
+// A developer's shortcut, which works only under --debug-keys.
+bool DebugKeyPressed(Key key);
+inline bool DebugKeyPressed(char lowerCaseLetter) { return DebugKeyPressed(Key{lowerCaseLetter}); }
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "eye/scenes.h"
+
+namespace eye {
+
+void AddScenes(SceneCatalogue& /*catalogue*/) {}
+
+}  // namespace eye

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace eye {
+
+void AddScenes(SceneCatalogue& catalogue);
+
+}  // namespace eye

@@ -1,0 +1,7 @@
+#include "heart/scenes.h"
+
+namespace heart {
+
+void AddScenes(SceneCatalogue& /*catalogue*/) {}
+
+}  // namespace heart

@@ -1,0 +1,92 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kLargestForeignSide = 2048;
+
+void InitDecoders() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) {
+    value = value << 8 | static_cast<std::uint8_t>(byte);
+  }
+  return value;
+}
+
+// Read from the header, since a tiny file can claim a picture that fills all memory. 0 if unknown.
+std::uint32_t LongestSide(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) {
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  }
+  if (!bytes.starts_with("\xff\xd8")) return 0;
+  for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const std::uint32_t marker = BigEndian(bytes, at, 2);
+    if (marker >= 0xffc0 && marker <= 0xffc2) {
+      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    }
+    if (marker < 0xffc4 || marker == 0xffff) return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  if (!surface) return std::nullopt;
+  Bitmap bitmap{surface->w, surface->h, std::vector<Pixel>(surface->w * surface->h)};
+  for (int y = 0; y < surface->h; ++y) {
+    std::memcpy(bitmap.pixels.data() + y * surface->w,
+                static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                surface->w * sizeof(Pixel));
+  }
+  SDL_FreeSurface(surface);
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    }
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> LoadBitmap(const std::filesystem::path& file) {
+  InitDecoders();
+  return TakeSurface(IMG_Load(file.c_str()));
+}
+
+std::optional<Bitmap> DecodeBitmap(std::string_view fileBytes) {
+  const std::uint32_t side = LongestSide(fileBytes);
+  if (side == 0 || side > kLargestForeignSide) return std::nullopt;
+  InitDecoders();
+  SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
+  return TakeSurface(IMG_Load_RW(stream, SDL_TRUE));
+}
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  InitDecoders();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+      bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/speaker.h"
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+
+int Level(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+class SdlSpeaker final : public Speaker {
+ public:
+  SdlSpeaker() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+      const std::runtime_error error(Mix_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      throw error;
+    }
+    Mix_AllocateChannels(kChannels);
+  }
+
+  ~SdlSpeaker() override {
+    for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool Play(int voice, const std::filesystem::path& file, float volume, bool loop) override {
+    Mix_Chunk*& chunk = chunks_[file];
+    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return false;
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return true;  // one more sound among thirty-two is not missed
+    channels_[channel] = {voice, false};
+    Mix_Volume(channel, Level(volume));
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    return true;
+  }
+
+  void Stop(int voice) override {
+    OnChannelOf(voice, [](int channel) { Mix_HaltChannel(channel); });
+  }
+
+  void SetPaused(int voice, bool paused) override {
+    OnChannelOf(voice, [&](int channel) {
+      channels_[channel].paused = paused;
+      ApplyPause(channel);
+    });
+  }
+
+  void SetVolume(int voice, float volume) override {
+    OnChannelOf(voice, [&](int channel) { Mix_Volume(channel, Level(volume)); });
+  }
+
+  void SetSuspended(bool suspended) override {
+    suspended_ = suspended;
+    for (int channel = 0; channel < kChannels; ++channel) ApplyPause(channel);
+  }
+
+  void SetMasterVolume(float volume) override { Mix_MasterVolume(Level(volume)); }
+
+  void Release(const std::filesystem::path& file) override {
+    if (auto loaded = chunks_.extract(file)) Mix_FreeChunk(loaded.mapped());
+  }
+
+ private:
+  struct Channel {
+    int voice = 0;
+    bool paused = false;
+  };
+
+  template <class Work>
+  void OnChannelOf(int voice, Work work) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (channels_[channel].voice == voice) work(channel);
+    }
+  }
+
+  void ApplyPause(int channel) {
+    suspended_ || channels_[channel].paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  }
+
+  std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+  std::array<Channel, kChannels> channels_;
+  bool suspended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Speaker> Speaker::Open() { return std::make_unique<SdlSpeaker>(); }
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "shell/scenes.h"
+
+namespace shell {
+
+void AddScenes(SceneCatalogue& /*catalogue*/) {}
+
+}  // namespace shell

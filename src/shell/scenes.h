@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace shell {
+
+void AddScenes(SceneCatalogue& catalogue);
+
+}  // namespace shell
