@@ -39,10 +39,11 @@ def choose(table, name, what):
 
 
 def synth(seconds, words):
-    # Far under full scale, so that a resonant filter has room.
-    stop = next((i for i, word in enumerate(words) if word == "|"), len(words))
-    effects = ["synth", seconds, *words[:stop], "gain", -40, *words[stop + 1 :], "gain", "-n", -6]
-    return through_sox(None, effects)
+    wave, _, filters = " ".join(words).partition("|")
+    if "/" in wave and not wave.startswith("sine"):
+        raise BakeError("only a sine glides with '/'; use ':'")  # sox gives silence on the way down
+    # Far under full scale at first, so that a resonant filter has room.
+    return through_sox(None, f"synth {seconds} {wave} gain -40 {filters} gain -n -6".split())
 
 
 def shaped(sound, envelope):
@@ -78,7 +79,7 @@ def notes(step, instrument, *tune):
     program = choose(INSTRUMENTS, instrument, "instrument")
     header = f"X:1\nM:none\nL:1/16\nQ:1/4={round(15 / step)}\nK:C\n%%MIDI program {program}\n"
     even = "%%MIDI beat 100 100 100 1\n%%MIDI chordattack 0\n"
-    stereo, _ = perform(header + even + " ".join(tune) + "\n", reverb=False)
+    stereo, _ = perform(header + even + " ".join(tune) + "\n")
     return array("f", map(sum, zip(stereo[::2], stereo[1::2])))
 
 

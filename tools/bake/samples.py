@@ -67,11 +67,11 @@ def trimmed(sound):
     return sound
 
 
-def through_sox(sound, effects):
-    mono = [*RAW, "--channels", 1, "-"]
-    source = ["--rate", RATE, "--null"] if sound is None else mono
+def through_sox(sound, effects, channels=1):
+    pipe = [*RAW, "--channels", channels, "-"]
+    source = ["--rate", RATE, "--null"] if sound is None else pipe
     stdin = None if sound is None else sound.tobytes()
-    return array("f", run_tool([*SOX, *source, *mono, *effects], stdin).stdout)
+    return array("f", run_tool([*SOX, *source, *pipe, *effects], stdin).stdout)
 
 
 def scaled(sound, gain):

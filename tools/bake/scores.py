@@ -10,6 +10,7 @@ from jobs import BakeError, run_tool
 from samples import RATE, require_audible
 
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
+FLUIDSYNTH = "fluidsynth -niq -C0 -R0 -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0".split()
 
 
 def midi_quarters(midi):
@@ -40,7 +41,7 @@ def midi_quarters(midi):
     return longest / int.from_bytes(midi[12:14], "big")
 
 
-def perform(score, reverb):
+def perform(score):
     """Returns stereo samples, the last notes' ring included, and the length in quarter notes."""
     with tempfile.TemporaryDirectory() as folder:
         abc, midi, raw = (Path(folder, name) for name in ("tune.abc", "tune.mid", "tune.raw"))
@@ -51,11 +52,7 @@ def perform(score, reverb):
             raise BakeError("; ".join(faults))
         if not midi.exists():
             raise BakeError("it holds no tune")
-        run_tool(
-            ["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0"]
-            + ["-C0", f"-R{int(reverb)}", "-r", RATE, "-T", "raw", "-O", "float", "-F", raw]
-            + [SOUND_FONT, midi]
-        )
+        run_tool([*FLUIDSYNTH, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw, SOUND_FONT, midi])
         return require_audible(array("f", raw.read_bytes())), midi_quarters(midi.read_bytes())
 
 

@@ -17,7 +17,8 @@ from samples import amplitude, frames
 LOUDNESS = {"effect": -15, "loop": -19, "music": -30}
 
 # A change to how sound is made bakes every clip again.
-METHOD = "".join(Path(f).read_text() for f in (layers.__file__, samples.__file__, scores.__file__, __file__))
+MODULES = (layers.__file__, samples.__file__, scores.__file__, __file__)
+METHOD = "".join(Path(module).read_text() for module in MODULES)
 
 
 @dataclass
@@ -69,7 +70,8 @@ def bake_effect(kind, options, lines, target):
 
 
 def bake_music(score, target):
-    stereo, quarters = scores.perform(score, reverb=True)
+    stereo, quarters = scores.perform(score)
+    stereo = samples.through_sox(stereo, "pad 0 2 reverb 45 50 80".split(), channels=2)
     loop = samples.wrapped(stereo, 2 * frames(scores.whole_bars_in_seconds(score, quarters)))
     samples.write_wav(target, loop, 2, amplitude(LOUDNESS["music"]) / samples.rms(loop))
 
