@@ -6,13 +6,16 @@ from pathlib import Path
 from fonts import font_jobs
 from jobs import BakeError, bake_all, write_if_changed
 from pictures import find_pictures
+from sounds import find_clips
 
 
 def main(assets, out):
     out.mkdir(parents=True, exist_ok=True)
     pictures = list(find_pictures(assets))
-    made = bake_all([picture.job for picture in pictures] + font_jobs(), out)
+    clips = list(find_clips(assets))
+    made = bake_all([asset.job for asset in clips + pictures] + font_jobs(), out)
     write_if_changed(out / "pictures.txt", "".join(p.manifest_line() for p in pictures))
+    write_if_changed(out / "sounds.txt", "".join(c.manifest_line(out) for c in clips))
     if made:
         print(f"baked {made} assets")
 
