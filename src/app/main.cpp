@@ -1,1 +1,45 @@
-int main() {}
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/data_folder.h"
+#include "app/desktop.h"
+
+namespace {
+
+constexpr int kCannotRun = 1;
+constexpr int kBadUsage = 2;
+
+int Complain(const std::exception& error, int status) {
+  std::cerr << "patchwell: " << error.what() << '\n';
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  bool verbose = false;
+  CLI::App commandLine("Patchwell Hospital, a doctor game for children.", "patchwell");
+  commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder")
+      ->type_name("DIR");
+  commandLine.add_flag("--verbose", verbose, "Write the debug log to the terminal");
+  commandLine.add_flag("--debug-keys", options.debugKeys, "Switch on the developers' letter keys");
+  commandLine.set_version_flag("--version", "Patchwell Hospital " PATCHWELL_VERSION);
+
+  try {
+    commandLine.parse(argc, argv);
+    SetVerboseLog(verbose);
+    options.dataFolder = app::PrepareDataFolder(options.dataFolder);
+    app::PlayOnDesktop(options);
+  } catch (const CLI::Success& answered) {
+    return commandLine.exit(answered);
+  } catch (const CLI::ParseError& error) {
+    return Complain(error, kBadUsage);
+  } catch (const app::UnusableDataFolder& error) {
+    return Complain(error, kBadUsage);
+  } catch (const std::exception& error) {
+    return Complain(error, kCannotRun);
+  }
+}

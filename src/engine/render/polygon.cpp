@@ -17,7 +17,8 @@ Polygon Polygon::Cut(Vec2 point, Vec2 normal) const {
     const float fromDepth = glm::dot(from - point, normal);
     const float toDepth = glm::dot(to - point, normal);
     if (fromDepth >= 0) kept.Append(from);
-    if (fromDepth * toDepth < 0) kept.Append(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+    if (fromDepth * toDepth < 0)
+      kept.Append(from + (to - from) * (fromDepth / (fromDepth - toDepth)));
   }
   return kept;
 }
@@ -33,6 +34,28 @@ Polygon Polygon::Mapped(const Affine& map) const {
   Polygon mapped;
   for (const Vec2 corner : corners()) mapped.Append(map(corner));
   return mapped;
+}
+
+Polygon Polygon::Unmapped(const Affine& map) const {
+  Polygon unmapped;
+  for (const Vec2 corner : corners()) unmapped.Append(map.Undo(corner));
+  return unmapped;
+}
+
+Rect Polygon::Bounds() const {
+  Rect bounds{corners_[0], corners_[0]};
+  for (const Vec2 corner : corners()) {
+    bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  }
+  return bounds;
+}
+
+bool Polygon::IsUprightRectangle() const {
+  const Rect bounds = Bounds();
+  return count_ == 4 && std::ranges::all_of(corners(), [&](Vec2 corner) {
+           const Vec2 fromEdge = glm::min(corner - bounds.min, bounds.max - corner);
+           return fromEdge.x + fromEdge.y < 0.01f;
+         });
 }
 
 }  // namespace engine

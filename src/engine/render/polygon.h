@@ -18,6 +18,9 @@ class Polygon {
   Polygon Cut(Vec2 point, Vec2 normal) const;
   Polygon Within(const Rect& area) const;
   Polygon Mapped(const Affine& map) const;
+  Polygon Unmapped(const Affine& map) const;
+  Rect Bounds() const;
+  bool IsUprightRectangle() const;
 
   bool Empty() const { return count_ < 3; }
   std::span<const Vec2> corners() const { return {corners_.data(), count_}; }

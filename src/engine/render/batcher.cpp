@@ -1,0 +1,127 @@
+#include "engine/render/batcher.h"
+
+#include "engine/core/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestCover = 200 * 200;
+constexpr std::size_t kMostCovers = 8;
+// Plain filtering starts to skip pixels of the picture at about this reduction.
+constexpr float kMipmapReduction = 2.4f;
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
+Rect SolidPart(const Stamp& stamp) {
+  if (stamp.tint.a < 1) return {};
+  return stamp.sprite ? stamp.sprite->shape.solid : kWholePicture;
+}
+
+bool IsOpaque(const Stamp& stamp) { return SolidPart(stamp).Size() == Vec2(1); }
+
+bool IsUpright(const Stamp& stamp) {
+  return std::abs(stamp.toScreen.xAxis.y) + std::abs(stamp.toScreen.yAxis.x) < 0.01f;
+}
+
+// The upright rectangle of the screen that the stamp is sure to hide.
+Rect CoverOf(const Stamp& stamp) {
+  const Rect solid = SolidPart(stamp);
+  if (solid.Empty() || !IsUpright(stamp) || !stamp.part.IsUprightRectangle()) return {};
+  Rect area = stamp.toScreen.Bounds(solid);
+  if (!IsOpaque(stamp)) {
+    // Filtering blurs the clear pixels round the solid part a little way into it.
+    const Vec2 blur(4 + 2 * std::abs(stamp.toScreen.xAxis.x) / stamp.sprite->shape.wholePixels.x,
+                    4 + 2 * std::abs(stamp.toScreen.yAxis.y) / stamp.sprite->shape.wholePixels.y);
+    area = {area.min + blur, area.max - blur};
+  }
+  return area.Overlap(stamp.part.Bounds());
+}
+
+bool NeedsMipmaps(const Stamp& stamp) {
+  if (!stamp.sprite) return false;
+  const Vec2 shown(glm::length(stamp.toScreen.xAxis), glm::length(stamp.toScreen.yAxis));
+  const Vec2 reduction = stamp.sprite->shape.wholePixels / shown;
+  return std::min(reduction.x, reduction.y) > kMipmapReduction;
+}
+
+platform::Pixel Premultiplied(Color color) {
+  const float alpha = Clamp01(color.a);
+  const auto byte = [&](float v) {
+    return static_cast<std::uint8_t>(Clamp01(v) * alpha * 255 + 0.5f);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+}  // namespace
+
+void Batcher::Build(std::span<const Stamp> stamps) {
+  vertices_.clear();
+  batches_.clear();
+  FindCovers(stamps);
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    const Stamp& stamp = stamps[i];
+    if (!stamp.sprite || IsOpaque(stamp)) {
+      AddUncovered(stamp, i, stamp.part, 0);
+      continue;
+    }
+    const Polygon inPicture = stamp.part.Unmapped(stamp.toScreen);
+    const Cutout& shape = stamp.sprite->shape;
+    if (shape.strips.empty()) continue;
+    // Slanted strips would not meet exactly, and specks would show between them.
+    for (const Rect& strip : IsUpright(stamp) ? shape.strips : std::span(&shape.area, 1)) {
+      AddUncovered(stamp, i, inPicture.Within(strip).Mapped(stamp.toScreen), 0);
+    }
+  }
+}
+
+void Batcher::FindCovers(std::span<const Stamp> stamps) {
+  covers_.clear();
+  for (std::size_t i = stamps.size(); i-- > 0 && covers_.size() < kMostCovers;) {
+    const Rect area = CoverOf(stamps[i]);
+    if (area.Empty() || area.Size().x * area.Size().y < kSmallestCover) continue;
+    covers_.push_back({area, i});
+  }
+}
+
+void Batcher::AddUncovered(const Stamp& stamp, std::size_t index, const Polygon& piece,
+                           std::size_t firstCover) {
+  if (piece.Empty()) return;
+  const Rect bounds = piece.Bounds();
+  for (std::size_t c = firstCover; c < covers_.size() && covers_[c].stamp > index; ++c) {
+    const Rect hidden = covers_[c].area.Overlap(bounds);
+    if (hidden.Empty()) continue;
+    // Below, above, left and right of what is hidden.
+    for (const Rect& rest : {Rect{bounds.min, {bounds.max.x, hidden.min.y}},
+                             Rect{{bounds.min.x, hidden.max.y}, bounds.max},
+                             Rect{{bounds.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                             Rect{{hidden.max.x, hidden.min.y}, {bounds.max.x, hidden.max.y}}}) {
+      if (!rest.Empty()) AddUncovered(stamp, index, piece.Within(rest), c + 1);
+    }
+    return;
+  }
+  AddTriangles(stamp, piece);
+}
+
+void Batcher::AddTriangles(const Stamp& stamp, const Polygon& piece) {
+  const platform::Batch wanted{stamp.sprite ? stamp.sprite->texture.get() : nullptr,
+                               !IsOpaque(stamp), NeedsMipmaps(stamp),
+                               static_cast<int>(vertices_.size()), 0};
+  if (batches_.empty() || batches_.back().texture != wanted.texture ||
+      batches_.back().blend != wanted.blend || batches_.back().mipmaps != wanted.mipmaps) {
+    batches_.push_back(wanted);
+  }
+
+  const Affine textureToScreen =
+      stamp.toScreen * Affine::Onto(stamp.sprite ? stamp.sprite->shape.area : kWholePicture);
+  const platform::Pixel tint = Premultiplied(stamp.tint);
+  const auto corners = piece.corners();
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    for (const Vec2 corner : {corners[0], corners[i - 1], corners[i]}) {
+      const Vec2 position = corner / kScreenSize * 2.f - 1.f;
+      const Vec2 uv = textureToScreen.Undo(corner);
+      vertices_.push_back({position.x, position.y, uv.x, 1 - uv.y, tint});
+    }
+    batches_.back().count += 3;
+  }
+}
+
+}  // namespace engine

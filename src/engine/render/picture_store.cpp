@@ -1,0 +1,71 @@
+#include "engine/render/picture_store.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned kMostWorkers = 4;
+
+}  // namespace
+
+PictureStore::PictureStore(std::filesystem::path assetFolder)
+    : assetFolder_(std::move(assetFolder)) {
+  while (workers_.size() < std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers)) {
+    workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+  }
+}
+
+void PictureStore::Work(std::stop_token stop) {
+  std::unique_lock lock(jobsMutex_);
+  while (jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job.decode();
+    lock.lock();
+  }
+}
+
+void PictureStore::Enqueue(const Key& picture, bool urgent) {
+  const auto [slot, isNew] = slots_.try_emplace(picture);
+  if (slot->second.sprite) return;
+  const std::scoped_lock lock(jobsMutex_);
+  if (isNew) {
+    const auto file = assetFolder_ / "pictures" / (picture->name + ".png");
+    std::packaged_task<Cutout()> decode([file, bytes = picture->fileBytes] {
+      auto bitmap = bytes.empty() ? platform::LoadBitmap(file) : platform::DecodeBitmap(bytes);
+      return bitmap ? Cutout(std::move(*bitmap)) : Cutout();
+    });
+    slot->second.decoding = decode.get_future();
+    jobs_.push_back({picture.get(), std::move(decode)});
+    jobAdded_.notify_one();
+  }
+  const auto job = std::ranges::find(jobs_, picture.get(), &Job::picture);
+  if (urgent && job != jobs_.end()) std::rotate(jobs_.begin(), job, std::next(job));
+}
+
+const Sprite& PictureStore::Get(const Key& picture) {
+  Want(picture);
+  Slot& slot = slots_.find(picture)->second;
+  if (!slot.sprite) {
+    slot.sprite = std::make_unique<Sprite>(slot.decoding.get());
+    if (slot.sprite->shape.wholePixels.x == 0) {
+      LogWarning("the picture \"{}\" cannot be read", picture->name);
+    }
+  }
+  return *slot.sprite;
+}
+
+void PictureStore::Refresh(const Assets& assets) {
+  // The index itself holds each baked picture once.
+  std::erase_if(slots_, [](const auto& slot) {
+    const Key picture = slot.first.lock();
+    return !picture || (picture->fileBytes.empty() && picture.use_count() <= 2);
+  });
+  for (const auto& [name, picture] : assets.pictures()) {
+    if (picture.use_count() > 1 && name != Assets::kFlatPicture) Enqueue(picture, false);
+  }
+}
+
+}  // namespace engine

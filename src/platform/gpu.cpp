@@ -1,0 +1,135 @@
+#include "platform/gpu.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pictureCoordinate;
+layout(location = 2) in vec4 vertexTint;
+out vec2 uv;
+flat out vec4 tint;
+void main() {
+  uv = pictureCoordinate;
+  tint = vertexTint;
+  gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr const char* kTexturedShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+flat in vec4 tint;
+out vec4 color;
+void main() { color = texture(picture, uv) * tint; })";
+
+constexpr const char* kFlatShader = R"(#version 300 es
+precision highp float;
+flat in vec4 tint;
+out vec4 color;
+void main() { color = tint; })";
+
+GLuint MakeProgram(const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] :
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("the graphics driver cannot run OpenGL ES 3 shaders");
+  return program;
+}
+
+void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+Texture::Texture(const Bitmap& bitmap) {
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  // Or the driver sets memory aside for mipmaps that most pictures never need.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+Texture::~Texture() { glDeleteTextures(1, &name_); }
+
+Gpu::Gpu()
+    : texturedProgram_(MakeProgram(kTexturedShader)), flatProgram_(MakeProgram(kFlatShader)) {
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+
+  glGenSamplers(2, samplers_);
+  for (const GLuint sampler : samplers_) {
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        sampler == samplers_[0] ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  }
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0.11f, 0.16f, 0.27f, 1);
+}
+
+Gpu::~Gpu() {
+  glDeleteSamplers(2, samplers_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteProgram(texturedProgram_);
+  glDeleteProgram(flatProgram_);
+}
+
+void Gpu::Draw(const Viewport& viewport, std::span<const Vertex> vertices,
+               std::span<const Batch> batches) {
+  for (const Batch& batch : batches) {
+    if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
+    glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  for (const Batch& batch : batches) {
+    glUseProgram(batch.texture ? texturedProgram_ : flatProgram_);
+    batch.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    if (batch.texture) {
+      glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
+      glBindSampler(0, samplers_[batch.mipmaps]);
+    }
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  }
+}
+
+void Gpu::Finish() { glFinish(); }
+
+Bitmap Gpu::ReadBack(const Viewport& viewport) {
+  const int width = viewport.width;
+  Bitmap bitmap{width, viewport.height, std::vector<Pixel>(width * viewport.height)};
+  Pixel* pixels = bitmap.pixels.data();
+  glReadPixels(viewport.x, viewport.y, width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (int top = 0, bottom = viewport.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels + top * width, pixels + (top + 1) * width, pixels + bottom * width);
+  }
+  return bitmap;
+}
+
+}  // namespace platform

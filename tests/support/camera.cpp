@@ -1,0 +1,23 @@
+#include "support/camera.h"
+
+#include "engine/core/screen.h"
+
+Camera::Camera(engine::Game& game)
+    : window_("Camera", engine::kScreenSize.x, engine::kScreenSize.y,
+              platform::Window::Mode::Offscreen),
+      renderer_(game) {}
+
+void Camera::Draw() {
+  renderer_.Draw(window_.Letterbox());
+  renderer_.gpu().Finish();
+}
+
+platform::Bitmap Camera::Photograph() {
+  Draw();
+  return renderer_.gpu().ReadBack(window_.Letterbox());
+}
+
+void Camera::Save(const std::filesystem::path& png) {
+  if (!platform::SavePng(Photograph(), png))
+    throw std::runtime_error("cannot write " + png.string());
+}
