@@ -82,12 +82,18 @@ void TweenPlayer::PlayTweenReverse() {
   const auto [start, family] = OperationOf(recipe.tweenType);
   const Pose& initial = recipe.isLocal ? initialLocal_ : initialWorld_;
   switch (family) {
-    case Family::Move: return start(node(), initial.position, Options());
-    case Family::Rotate: return start(node(), initial.rotation, Options());
-    case Family::Scale: return start(node(), initialScale_, Options());
-    case Family::Shake: return start(node(), recipe.tweenValue, {.time = recipe.duration});
-    case Family::Punch: return PlayTween();
-    case Family::Add: return;
+    case Family::Move:
+      return start(node(), initial.position, Options());
+    case Family::Rotate:
+      return start(node(), initial.rotation, Options());
+    case Family::Scale:
+      return start(node(), initialScale_, Options());
+    case Family::Shake:
+      return start(node(), recipe.tweenValue, {.time = recipe.duration});
+    case Family::Punch:
+      return PlayTween();
+    case Family::Add:
+      return;
   }
 }
 

@@ -80,7 +80,15 @@ class SoundController final : public SoundBank {
   void DisableBgMusic();
 
   Source _MainMenuBG, _bgMusic;
-  Source _particlesEffect, _heartbeat, _BtnButtonTap, _bandageSound, _characterSelection, _cottonBudRubbingSound, _medicine, _oxygenMask, _popupWoosh, _settingsButtonClicked, _goodJob, _finalDoneButton, _scissorCutting, _injectionInsertSound, _pyodine, _stitchesSound, _weldoneButtonTap, _toolbeginSound, _screwTight, bpClick, _collisionSound, _jhilriwhoosh, _plierCut, _metalCollision, _laser, _skinremove, _toolFound, _popupDown, _alarmSound, _ambulancemoving, _accident, _playTap, _ambSiren, _spray, _tweezerPick, _tempSound, _stethoscopeFix, _bpMax, _eatingCap, _tempAlert, _tempIncrease, _lvl1Injection, _lvl2Injection, _clockTick, _clockFinish, _lvl1Pop, _balloonRel, _lvl1PipeIn, _lvl1PipeOut, _balloonBlow, _sugerCheck, _sugerRead;
+  Source _particlesEffect, _heartbeat, _BtnButtonTap, _bandageSound, _characterSelection,
+      _cottonBudRubbingSound, _medicine, _oxygenMask, _popupWoosh, _settingsButtonClicked, _goodJob,
+      _finalDoneButton, _scissorCutting, _injectionInsertSound, _pyodine, _stitchesSound,
+      _weldoneButtonTap, _toolbeginSound, _screwTight, bpClick, _collisionSound, _jhilriwhoosh,
+      _plierCut, _metalCollision, _laser, _skinremove, _toolFound, _popupDown, _alarmSound,
+      _ambulancemoving, _accident, _playTap, _ambSiren, _spray, _tweezerPick, _tempSound,
+      _stethoscopeFix, _bpMax, _eatingCap, _tempAlert, _tempIncrease, _lvl1Injection,
+      _lvl2Injection, _clockTick, _clockFinish, _lvl1Pop, _balloonRel, _lvl1PipeIn, _lvl1PipeOut,
+      _balloonBlow, _sugerCheck, _sugerRead;
   // The patient's voice, which the tools play and stop themselves.
   Source BreathWhenOxygen, GruntOnHeartCheck, Bp_Check_Emotions, onBpCheckWrong;
 
