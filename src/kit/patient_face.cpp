@@ -1,0 +1,74 @@
+#include "kit/patient_face.h"
+
+namespace kit {
+namespace {
+
+const char* NameOf(Mood mood) {
+  constexpr std::array kNames{"calm", "worried", "ouch", "happy", "asleep", "mouth_open"};
+  return kNames.at(static_cast<std::size_t>(mood));
+}
+
+bool EyesAreOpen(Mood mood) {
+  return mood == Mood::Calm || mood == Mood::Worried || mood == Mood::MouthOpen;
+}
+
+Picture Variant(int patient, std::string_view part, std::string_view variant) {
+  return fmt::format("kit/patient/{}_{}_{}", part, patient, variant);
+}
+
+}  // namespace
+
+Picture PatientPicture(int patient, std::string_view part) {
+  return fmt::format("kit/patient/{}_{}", part, patient);
+}
+Picture FacePicture(int patient, Mood mood) { return Variant(patient, "face", NameOf(mood)); }
+Picture HalfClosedLids(int patient) { return Variant(patient, "lids", "half"); }
+Picture ClosedLids(int patient) { return Variant(patient, "lids", "closed"); }
+Picture Portrait(int patient, Mood mood) { return Variant(patient, "portrait", NameOf(mood)); }
+
+PatientFace::PatientFace(int patient, Image& face, Image& lids, Mood mood)
+    : patient_(patient), face_(face), lids_(lids), lasting_(mood) {
+  Show(mood);
+}
+
+void PatientFace::SetMood(Mood mood) {
+  CancelCall(&PatientFace::EndReaction);
+  lasting_ = mood;
+  Show(mood);
+}
+
+void PatientFace::React(Mood mood, float seconds) {
+  CancelCall(&PatientFace::EndReaction);
+  Show(mood);
+  CallAfter(seconds, &PatientFace::EndReaction);
+}
+
+void PatientFace::Show(Mood mood) {
+  shown_ = mood;
+  face_->picture = FacePicture(patient_, mood);
+  lids_->color.a = EyesAreOpen(mood) ? 1 : 0;
+}
+
+void PatientFace::OnEnable() {
+  StopRoutine(&PatientFace::KeepBlinking);
+  if (blinks) StartRoutine(&PatientFace::KeepBlinking);
+}
+
+Routine PatientFace::KeepBlinking() {
+  const Picture half = HalfClosedLids(patient_);
+  const std::array blink{half, ClosedLids(patient_), half};
+  // Apart from the game's dice, so that a blink never changes a draw.
+  Dice dice(patient_);
+  while (true) {
+    lids_->SetEnabled(false);
+    co_await Seconds(dice.Float(1.8f, 4));
+    if (!blinks) co_return;
+    lids_->SetEnabled(true);
+    for (const Picture& lids : blink) {
+      lids_->picture = lids;
+      co_await Seconds(0.06f);
+    }
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace kit {
+
+enum class Mood { Calm, Worried, Ouch, Happy, Asleep, MouthOpen };
+
+// Patients are numbered from 1. `part` is "head", "body" or "gown".
+Picture PatientPicture(int patient, std::string_view part);
+Picture FacePicture(int patient, Mood mood);
+Picture HalfClosedLids(int patient);
+Picture ClosedLids(int patient);
+// Head and shoulders in a disc, 280 x 320. The mood is calm, worried or happy.
+Picture Portrait(int patient, Mood mood = Mood::Calm);
+
+// Shows a patient's mood, and blinks.
+class PatientFace final : public Component {
+ public:
+  PatientFace(int patient, Image& face, Image& lids, Mood mood);
+
+  // The lasting mood. It shows at once, and ends any reaction.
+  void SetMood(Mood mood);
+  // Shows a mood for a while, then the lasting one again.
+  void React(Mood mood, float seconds = 1);
+  Mood ShownMood() const { return shown_; }
+
+  // Enabled only during a blink. Whoever blinks in this component's place need not mind the mood:
+  // the lids are clear while it has the eyes shut.
+  Image& lids() { return *lids_; }
+
+  bool blinks = true;
+
+ private:
+  void OnEnable() override;
+  void Show(Mood mood);
+  void EndReaction() { Show(lasting_); }
+  Routine KeepBlinking();
+
+  int patient_;
+  Ref<Image> face_;
+  Ref<Image> lids_;
+  Mood lasting_;
+  Mood shown_;
+};
+
+}  // namespace kit

@@ -1,0 +1,29 @@
+#include "shell/fade.h"
+
+#include "shell/popups/quit_btn.h"
+
+namespace shell {
+
+void Fade::OnCreate() {
+  Fader::OnCreate();
+  if (KeepFirst(*this, _Fade)) SceneLoaded().Add(*this, &Fade::RevealNewScene);
+}
+
+void Fade::OnStart() {
+  if (!KeepFaded) Fader::OnStart();
+}
+
+void Fade::OnFadeBegun(Kind kind) {
+  leftDark_ = kind == Kind::In;
+  if (kind == Kind::In || kind == Kind::InAndOut) QuitBtn::SetLoading(true);
+}
+
+void Fade::OnFadeEnded(Kind kind) {
+  if (kind == Kind::ScreenLoad) QuitBtn::SetLoading(false);
+}
+
+void Fade::RevealNewScene() {
+  if (leftDark_) ScreenLoad();
+}
+
+}  // namespace shell

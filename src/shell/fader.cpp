@@ -1,0 +1,48 @@
+#include "shell/fader.h"
+
+namespace shell {
+
+void Fader::OnCreate() { imgOfFade = node().image(); }
+
+void Fader::OnStart() {
+  if (delayFadeInStart) return CallAfter(delayAmount, &Fader::ScreenLoad);
+  ScreenLoad();
+}
+
+void Fader::ScreenLoad() { Clear(Kind::ScreenLoad, 2); }
+void Fader::FadeIn() { Darken(Kind::In, 1); }
+void Fader::FadeOut() { Clear(Kind::Out, 1); }
+
+void Fader::FadeInFadeOut() {
+  Darken(Kind::InAndOut, eachWay_);
+  StartRoutine(&Fader::ClearAfterHold);
+}
+
+void Fader::Darken(Kind kind, float seconds) {
+  OnFadeBegun(kind);
+  covering_ = true;
+  imgOfFade->SetEnabled(true);
+  imgOfFade->CrossFadeAlpha(0, 0);
+  imgOfFade->CrossFadeAlpha(1, seconds, Clock::Real);
+}
+
+void Fader::Clear(Kind kind, float seconds) {
+  OnFadeBegun(kind);
+  imgOfFade->CrossFadeAlpha(1, 0);
+  StartRoutine(&Fader::DisableFadeImage, kind, seconds);
+}
+
+Routine Fader::ClearAfterHold() {
+  co_await RealSeconds(clearsAfter_);
+  co_await DisableFadeImage(Kind::InAndOut, eachWay_);
+}
+
+Routine Fader::DisableFadeImage(Kind kind, float seconds) {
+  covering_ = false;
+  imgOfFade->CrossFadeAlpha(0, seconds, Clock::Real);
+  co_await RealSeconds(seconds);
+  imgOfFade->SetEnabled(false);
+  OnFadeEnded(kind);
+}
+
+}  // namespace shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace shell {
+
+// Fades the full-screen image on its node, and clears the screen when it starts. It runs in real
+// time throughout: a pause that caught it dark would hide the very popup that ends the pause.
+class Fader : public Component {
+ public:
+  // From dark to clear in 2 s.
+  void ScreenLoad();
+  // To dark in 1 s, where it stays.
+  void FadeIn();
+  // From dark to clear in 1 s.
+  void FadeOut();
+  // To dark and back; change the view while it is dark.
+  void FadeInFadeOut();
+
+  // From the start of a fade to dark until the screen begins to clear.
+  bool IsCovering() const { return covering_; }
+
+  Ref<Image> imgOfFade;
+  bool delayFadeInStart = false;
+  float delayAmount = 1;
+
+ protected:
+  enum class Kind { ScreenLoad, In, Out, InAndOut };
+
+  // FadeInFadeOut takes `eachWay` seconds to darken, and begins to clear `clearsAfter` its start.
+  Fader(float eachWay, float clearsAfter) : eachWay_(eachWay), clearsAfter_(clearsAfter) {}
+
+  void OnCreate() override;
+  void OnStart() override;
+  virtual void OnFadeBegun(Kind /*kind*/) {}
+  // When the image has gone off, which after Kind::In it does not.
+  virtual void OnFadeEnded(Kind /*kind*/) {}
+
+ private:
+  void Darken(Kind kind, float seconds);
+  void Clear(Kind kind, float seconds);
+  Routine ClearAfterHold();
+  Routine DisableFadeImage(Kind kind, float seconds);
+
+  float eachWay_;
+  float clearsAfter_;
+  bool covering_ = false;
+};
+
+}  // namespace shell

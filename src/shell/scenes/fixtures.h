@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace shell {
+
+// The two things that last the whole run. Each does nothing if it is there already, so call them
+// in any scene that needs SoundController::_sc or Fade::_Fade, and it can be loaded on its own.
+void AddHubSound(Scene& scene);
+void AddHubFader(Scene& scene);
+
+// A dark full-screen image that blocks the pointer, for a Fader. Add it after the scene's canvas.
+Node& AddFadeImage(Scene& scene);
+
+}  // namespace shell

@@ -1,0 +1,96 @@
+#include "kit/kit.h"
+
+#include "support/game_test.h"
+
+namespace {
+
+using Kit = GameTest;
+
+TEST_F(Kit, ButtonGivesWayUnderTheFingerEvenWhilePaused) {
+  Node* button = nullptr;
+  int clicks = 0;
+  BuildCanvas([&](Node& canvas) {
+    button = &kit::PictureButton(canvas, "Small", "kit/spark");
+    kit::OnClick(*button).Add([&] { ++clicks; });
+  });
+  SetTimeScale(0);
+
+  Press(PixelOf(*button) + Vec2(47, -47));  // well outside the picture
+  RunFrames(5);
+  EXPECT_LT(kit::FaceOf(*button).LocalScale().x, 1);
+  EXPECT_EQ(button->LocalScale().x, 1);
+  Release();
+  RunFrames(5);
+  EXPECT_EQ(kit::FaceOf(*button).LocalScale().x, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, CoversSwallowThePointerToTheCornersOfEitherCanvas) {
+  const std::function<Node&(Node&)> covers[] = {
+      [](Node& canvas) -> Node& { return kit::LoadingPanel(canvas); },
+      [](Node& canvas) -> Node& {
+        return kit::QuestionPopup(canvas, "Exit", "Exit", "Sure?").root;
+      },
+      [](Node& canvas) -> Node& { return kit::LevelCompletePanel(canvas, 1).root; },
+  };
+  for (const Vec2 size : {Vec2(720, 1280), Vec2(1080, 1920)}) {
+    for (const auto& build : covers) {
+      Restart(Config());
+      Node* cover = nullptr;
+      int clicks = 0;
+      Build([&](Scene& scene) {
+        Node& canvas = kit::Canvas(scene, size);
+        kit::OnClick(kit::BlankButton(canvas, "Behind", size)).Add([&] { ++clicks; });
+        cover = &build(canvas);
+      });
+      Tap(Vec2(2, 2));
+      EXPECT_EQ(clicks, 1);
+      cover->SetActive(true);
+      Tap(Vec2(2, 2));
+      Tap(Vec2(718, 1278));
+      EXPECT_EQ(clicks, 1);
+    }
+  }
+}
+
+TEST_F(Kit, LevelCardOpensThroughItsSecondChildAndItsButton) {
+  Node* card = nullptr;
+  int clicks = 0;
+  BuildCanvas([&](Node& canvas) {
+    card = &kit::LevelCard(canvas, 2, "kit/heart", {.locked = true});
+    kit::OnClick(*card).Add([&] { ++clicks; });
+  });
+  ASSERT_EQ(card->ChildAt(1).name, "Lock");
+  EXPECT_TRUE(card->ChildAt(1).IsActive());
+  Tap(*card);
+  EXPECT_EQ(clicks, 0);
+
+  card->ChildAt(1).SetActive(false);
+  card->Require<Button>().interactable = true;
+  Tap(*card);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, LevelCompleteButtonsCannotBePressedUntilTheyPopIn) {
+  std::optional<kit::LevelCompleteParts> parts;
+  BuildCanvas([&](Node& canvas) { parts.emplace(kit::LevelCompletePanel(canvas, 3)); });
+  std::string pressed;
+  for (Node* button : {&parts->video, &parts->home, &parts->done}) {
+    kit::OnClick(*button).Add([&pressed, button] { pressed += button->name; });
+  }
+  const auto pressAll = [&] {
+    pressed.clear();
+    RunSeconds(0.5f);
+    for (Node* button : {&parts->video, &parts->home, &parts->done}) Tap(*button);
+    return pressed;
+  };
+  EXPECT_EQ(&parts->root.ChildAt(1), &parts->panel);
+
+  parts->root.SetActive(true);
+  EXPECT_EQ(pressAll(), "Video");
+  parts->homePopIn.SetEnabled(true);
+  parts->donePopIn.SetEnabled(true);
+  EXPECT_EQ(pressAll(), "VideoHomeDone");
+}
+
+}  // namespace
