@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+
+#include "script/player.h"
+
+// A script is registered by defining a Script or a Level at namespace scope.
+namespace playthrough {
+
+using Save = std::map<std::string, int>;
+using Play = std::function<void(Player&)>;
+
+// What the levels of a mode have in common. Its popup has a button "Done", and its selection
+// screen one called "Hub".
+struct Clinic {
+  std::string name;  // "heart"
+  int order;         // in the campaign
+  std::string card;  // its node in the hub
+  std::string modeKey;
+  int price;
+  std::string selectionScene;
+  std::string event;
+  // What finishing level n stores. The save for a level is made of those before it.
+  std::function<Save(int level)> keysAfter;
+  // From the selection screen to the press of the level's button.
+  std::function<void(Player&, int level)> choose;
+  // Whether the level sends "Started".
+  std::function<bool(int level)> announcesStart = [](int) { return true; };
+};
+
+// The road is played for it: splash, main screen, hub, selection, then `play`, which ends when the
+// popup opens; then coins, keys and events are checked, and done leads back to the selection.
+struct Level {
+  // Another way through a level, named "<clinic>/<number>-<name>".
+  struct Variant {
+    std::string name;
+    Save save = {};
+    Play beforeChoosing = {};
+  };
+
+  Level(const Clinic& clinic, int number, Play play, Variant variant = {});
+
+  Clinic clinic;
+  int number;
+  Play play;
+  Variant variant;
+};
+
+// Each run is a new process on the same save, as a restart is.
+struct Journey {
+  std::string name;
+  std::vector<Play> runs;
+  Save save = {};
+  std::string firstScene = {};  // loaded in place of the start scene, if given
+};
+
+// Any journey other than a level.
+struct Script : Journey {
+  Script(std::string name, std::vector<Play> runs, Save save = {}, std::string firstScene = "");
+};
+
+// From the start scene to the hub.
+void EnterHub(Player& player);
+// From the hub to the clinic's selection screen, buying the clinic if it is locked.
+void EnterClinic(Player& player, const Clinic& clinic);
+
+}  // namespace playthrough

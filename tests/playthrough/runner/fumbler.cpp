@@ -1,0 +1,139 @@
+#include "runner/fumbler.h"
+
+#include "runner/sight.h"
+
+namespace playthrough {
+namespace {
+
+constexpr float kHastySpeed = 2400;
+
+}  // namespace
+
+void Fumbler::BeginStep() { slipsLeft_ = dice_.Int(1, 7); }
+
+bool Fumbler::Slips(float chance) {
+  if (slipsLeft_ == 0 || !dice_.Chance(chance)) return false;
+  --slipsLeft_;
+  return true;
+}
+
+Vec2 Fumbler::Anywhere() { return Vec2{dice_.Float(0, 1), dice_.Float(0, 0.9f)} * kScreenSize; }
+
+void Fumbler::BeforeAttempt() {
+  while (Slips(0.45f)) Fidget();
+}
+
+void Fumbler::WhileWaiting() {
+  if (!Slips(0.004f)) return;
+  if (!hand_.IsDown()) return Fidget();
+  LogDebug("fumble: lets go too soon");
+  hand_.Release();
+  throw TryAgain{"let go too soon"};
+}
+
+void Fumbler::AfterTap(Vec2 point) {
+  if (!Slips(0.4f)) return;
+  LogDebug("fumble: taps twice");
+  hand_.Wait(dice_.Float(0, 0.15f));
+  hand_.Tap(point);
+}
+
+void Fumbler::WhileCarrying(const Thing& tool) {
+  if (!Slips(0.04f)) return;
+  const Vec2 here = hand_.position();
+  const int slip = dice_.Int(0, 6);
+  LogDebug("fumble {} while carrying {}", slip, tool.description());
+  switch (slip) {
+    case 0:
+      hand_.Release();
+      throw TryAgain{"dropped the tool"};
+    case 1:
+      return Regrab(tool);
+    case 2:
+      hand_.Move(Anywhere());
+      return hand_.Move(here);
+    case 3:
+      return BrushAnotherTarget(tool);
+    case 4:
+      hand_.LookAway(dice_.Float(0, 1));
+      throw TryAgain{"looked away"};
+    default:
+      OpenAndClose([&] { hand_.PressKey(Key::Back); }, "No");
+      if (!hand_.IsDown()) throw TryAgain{"pressed the back key"};
+  }
+}
+
+void Fumbler::Fidget() {
+  const int slip = dice_.Int(0, 6);
+  LogDebug("fidget {}", slip);
+  switch (slip) {
+    case 0:
+      return TapUnlessButton(Anywhere());
+    case 1:
+    case 2:
+      return TryATool();
+    case 3:
+      return OpenAndClose([&] { hand_.PressKey(Key::Back); }, "No");
+    case 4:
+      if (const auto pause = ReachFor(Thing("Pause").node()).point) {
+        OpenAndClose([&] { hand_.Tap(*pause); }, "Resume");
+      }
+      return;
+    default:
+      return hand_.LookAway(dice_.Float(0, 1));
+  }
+}
+
+// Buttons lead out of the level or pay coins, which is choosing and not fumbling.
+void Fumbler::TapUnlessButton(Vec2 point) {
+  const Node* handler = HandlerAt(point);
+  if (!handler || !handler->Get<Button>()) hand_.Tap(point);
+}
+
+// Whether or not its turn has come.
+void Fumbler::TryATool() {
+  const auto tools = ActiveNodesWhere(
+      [](const Node& node) { return node.Get<PointerEvents>() && ReachFor(&node).point; });
+  if (tools.empty()) return;
+  const Vec2 point = *ReachFor(tools[dice_.Int(0, static_cast<int>(tools.size()))]).point;
+  if (const Node* handler = HandlerAt(point); handler && handler->Get<Button>()) return;
+  hand_.Press(point);
+  if (dice_.Chance(0.5f)) hand_.Glide(Anywhere(), kHastySpeed);
+  hand_.Release();
+}
+
+void Fumbler::OpenAndClose(const Action& open, const Thing& closeButton) {
+  const Hand::Absorbed absorbed(hand_);
+  open();
+  if (!hand_.WaitUntil([&] { return closeButton.IsActive(); }, 0.3f)) return;
+  hand_.Release();
+  hand_.Wait(dice_.Float(0, 1.5f));
+  for (int tries = 0; tries < 5 && closeButton.IsActive(); ++tries) {
+    hand_.WaitUntil([&] { return closeButton.IsReachable(); }, 1);
+    if (const auto point = ReachFor(closeButton.node()).point) hand_.Tap(*point);
+    hand_.WaitUntil([&] { return !closeButton.IsActive(); }, 1);
+  }
+  if (closeButton.IsActive()) throw Failure("\"" + closeButton.description() + "\" closes nothing");
+}
+
+void Fumbler::Regrab(const Thing& tool) {
+  hand_.Release();
+  hand_.Wait(dice_.Float(0, 0.25f));
+  const auto point = ReachFor(tool.node()).point;
+  if (!point) throw TryAgain{"dropped the tool"};
+  hand_.Press(*point);
+}
+
+void Fumbler::BrushAnotherTarget(const Thing& tool) {
+  const auto targets = ActiveNodesWhere([](const Node& node) {
+    const auto* collider = node.Get<Collider>();
+    return collider && collider->IsLive() && !node.Get<Body>();
+  });
+  if (targets.empty()) return;
+  const Node& target = *targets[dice_.Int(0, static_cast<int>(targets.size()))];
+  const Vec2 way = target.Get<Collider>()->ScreenBounds().Centre() - tool.Spot();
+  hand_.Glide(glm::clamp(hand_.position() + way, Vec2(0), kScreenSize), kHastySpeed);
+  hand_.Wait(dice_.Float(0, 0.1f));
+}
+
+}  // namespace playthrough

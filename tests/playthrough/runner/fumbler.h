@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runner/hand.h"
+
+namespace playthrough {
+
+// The slips of a small child, put into any script's steps. They are a few for each step, so that
+// trying again gets there in the end.
+class Fumbler {
+ public:
+  Fumbler(Hand& hand, std::uint64_t seed) : hand_(hand), dice_(seed) {}
+
+  void BeginStep();
+  void BeforeAttempt();
+  // Once a frame, on the way to a target. Throws TryAgain if the tool is lost.
+  void WhileCarrying(const Thing& tool);
+  // Once a frame, while the script waits.
+  void WhileWaiting();
+  void AfterTap(Vec2 point);
+
+ private:
+  bool Slips(float chance);
+  Vec2 Anywhere();
+  void Fidget();
+  void TapUnlessButton(Vec2 point);
+  void TryATool();
+  void OpenAndClose(const Action& open, const Thing& closeButton);
+  void Regrab(const Thing& tool);
+  void BrushAnotherTarget(const Thing& tool);
+
+  Hand& hand_;
+  Dice dice_;
+  int slipsLeft_ = 0;
+};
+
+}  // namespace playthrough

@@ -1,0 +1,173 @@
+#include "runner/repertoire.h"
+
+namespace playthrough {
+namespace {
+
+constexpr int kLevelReward = 100;
+
+template <class T>
+std::vector<const T*>& Registered() {
+  static std::vector<const T*> all;
+  return all;
+}
+
+// The level being played, and how things stood before it.
+struct {
+  const Level* level = nullptr;
+  int completions = 0;
+} playing;
+
+int EventsOf(const Level& level, const char* status) {
+  return EventCount(level.clinic.event, status, fmt::format("Level{}", level.number));
+}
+
+void ExpectEqual(int actual, int wanted, const std::string& what) {
+  if (actual != wanted) throw Failure(fmt::format("{} is {}, not {}", what, actual, wanted));
+}
+
+std::string NameOf(const Level& level) {
+  return fmt::format("{}/{}{}{}", level.clinic.name, level.number,
+                     level.variant.name.empty() ? "" : "-", level.variant.name);
+}
+
+Save SaveBefore(const Level& level) {
+  Save save{{level.clinic.modeKey, 1}};
+  for (int earlier = 1; earlier < level.number; ++earlier) {
+    for (const auto& [key, value] : level.clinic.keysAfter(earlier)) save[key] = value;
+  }
+  for (const auto& [key, value] : level.variant.save) save[key] = value;
+  return save;
+}
+
+void Choose(Player& player, const Level& level) {
+  if (level.variant.beforeChoosing) level.variant.beforeChoosing(player);
+  level.clinic.choose(player, level.number);
+  player.WaitUntil(!InScene(level.clinic.selectionScene));
+}
+
+void ExpectNothingLeftOver(Player& player) {
+  player.Wait(1);
+  if (TimeScale() != 1) throw Failure("the time scale was not put back");
+  for (const auto& source : AllAudioSources()) {
+    if (source->loop && source->IsPlaying() && !source->clip.IsMusic()) {
+      throw Failure(fmt::format("{} sounds on after the level", source->clip.Name()));
+    }
+  }
+}
+
+// From the selection screen and back to it.
+void PlayLevel(Player& player, const Level& level) {
+  const int coins = Coins();
+  const int starts = EventsOf(level, "Started");
+  playing = {&level, EventsOf(level, "Completed")};
+  Choose(player, level);
+
+  currentStage->SetInLevel(true);
+  level.play(player);
+  player.WaitUntil(LevelComplete());
+  player.WaitUntil(Reachable("Done"));
+  player.Wait(0.6f);
+  player.Shot("popup");
+  currentStage->SetInLevel(false);
+  player.Tap("Done");
+  player.WaitUntil(InScene(level.clinic.selectionScene));
+  ExpectNothingLeftOver(player);
+
+  ExpectEqual(Coins() - coins, kLevelReward, "the pay");
+  ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number),
+              "the count of \"Started\" events");
+  ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
+              "the count of \"Completed\" events");
+  for (const auto& [key, value] : level.clinic.keysAfter(level.number)) {
+    ExpectEqual(StoredInt(key), value, "\"" + key + "\"");
+  }
+}
+
+void PlayCampaign(Player& player) {
+  EnterHub(player);
+  int purse = 0;
+  const Clinic* open = nullptr;
+  for (const Level* level : Levels()) {
+    if (!level->variant.name.empty()) continue;
+    if (!open || open->name != level->clinic.name) {
+      if (open) player.Tap("Hub");
+      player.WaitUntil(InScene("ModeSelection"));
+      open = &level->clinic;
+      EnterClinic(player, *open);
+      purse -= open->price;
+    }
+    fmt::print(stderr, "{}\n", NameOf(*level));
+    PlayLevel(player, *level);
+    purse += kLevelReward;
+    ExpectEqual(Coins(), purse, "the wallet");
+  }
+  fmt::print(stderr, "{} coins\n", Coins());
+}
+
+}  // namespace
+
+Level::Level(const Clinic& clinic, int number, Play play, Variant variant)
+    : clinic(clinic), number(number), play(std::move(play)), variant(std::move(variant)) {
+  Registered<Level>().push_back(this);
+}
+
+Script::Script(std::string name, std::vector<Play> runs, Save save, std::string firstScene)
+    : Journey{std::move(name), std::move(runs), std::move(save), std::move(firstScene)} {
+  Registered<Script>().push_back(this);
+}
+
+Condition LevelComplete() {
+  return {"the level is complete",
+          [] { return playing.level && EventsOf(*playing.level, "Completed") > playing.completions; }};
+}
+
+void EnterHub(Player& player) {
+  player.WaitUntil(InScene("MainMenu"));
+  player.Tap("Play");
+  player.WaitUntil(InScene("ModeSelection"));
+}
+
+void EnterClinic(Player& player, const Clinic& clinic) {
+  player.Tap(clinic.card);
+  player.WaitUntil(InScene(clinic.selectionScene));
+  player.Wait(2);
+  player.Shot("selection");
+}
+
+std::vector<const Level*> Levels() {
+  std::vector<const Level*> levels = Registered<Level>();
+  std::ranges::sort(levels, {}, [](const Level* level) {
+    return std::tie(level->clinic.order, level->number, level->variant.name);
+  });
+  return levels;
+}
+
+std::vector<Journey> Journeys() {
+  std::vector<Journey> journeys;
+  for (const Script* script : Registered<Script>()) journeys.push_back(*script);
+  for (const Level* level : Levels()) {
+    const auto play = [level](Player& player) {
+      EnterHub(player);
+      EnterClinic(player, level->clinic);
+      PlayLevel(player, *level);
+    };
+    journeys.push_back({NameOf(*level), {play}, SaveBefore(*level)});
+  }
+  if (!Levels().empty()) journeys.push_back({"campaign", {PlayCampaign}});
+  return journeys;
+}
+
+std::optional<Journey> RoadTo(const std::string& levelName) {
+  for (const Level* level : Levels()) {
+    if (NameOf(*level) != levelName) continue;
+    const auto enter = [level](Player& player) {
+      EnterHub(player);
+      EnterClinic(player, level->clinic);
+      Choose(player, *level);
+    };
+    return Journey{levelName, {enter}, SaveBefore(*level)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace playthrough

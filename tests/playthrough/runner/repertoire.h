@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runner/stage.h"
+
+namespace playthrough {
+
+// Every level that has a script, variants too, in the order of the campaign.
+std::vector<const Level*> Levels();
+// Every script by name: the levels', the free ones and the campaign.
+std::vector<Journey> Journeys();
+// The road of a level's script, up to the level's first frame.
+std::optional<Journey> RoadTo(const std::string& levelName);
+
+// The levels' scripts tell the stage when the level proper begins and ends.
+inline Stage* currentStage = nullptr;
+
+}  // namespace playthrough

@@ -1,0 +1,59 @@
+#include "runner/stage.h"
+
+#include <unistd.h>
+
+#include "app/catalogue.h"
+
+namespace playthrough {
+namespace {
+
+// A game that has gone this long without finishing a second's frames has hung.
+constexpr unsigned kHangSeconds = 120;
+
+}  // namespace
+
+Stage::Stage(const Options& options, const Journey& journey, int run)
+    : options_(options),
+      run_(run),
+      game_({.assetFolder = app::AssetFolder(),
+             .dataFolder = options.dataFolder,
+             .scenes = app::Catalogue(),
+             .seed = options.clumsySeed.value_or(options.monkeySeed.value_or(0)) + run}) {
+  using namespace std::chrono;
+  game_.clocks.calendar = sys_days{January / 15 / 2025} + hours(run);
+  if (run == 0) {
+    for (const auto& [key, value] : journey.save) settings::SetInt(key, value);
+  }
+  if (!options.shotsFolder.empty()) std::filesystem::create_directories(options.shotsFolder);
+  if (!options.shotsFolder.empty() || options.bench) camera_.emplace(game_);
+  if (options.bench) bench_.emplace(game_, *camera_);
+  journey.firstScene.empty() ? LoadScene(0) : LoadScene(journey.firstScene);
+}
+
+void Stage::Frame() {
+  if (frames_++ % kFramesPerSecond == 0) alarm(kHangSeconds);
+  bench_ ? bench_->Frame() : game_.Frame();
+  watchman_.Check(game_);
+  const float sinceShot = (frames_ - lastShotFrame_) * kFrameSeconds;
+  if (inLevel_ && options_.shotEvery > 0 && sinceShot >= options_.shotEvery) Shot("later");
+}
+
+void Stage::Shot(const std::string& label) {
+  if (options_.shotsFolder.empty()) return;
+  std::string name = fmt::format("{}{:03} {}.png", run_, ++shots_, label);
+  std::ranges::replace_if(
+      name, [](char letter) { return letter == ' ' || letter == '/'; }, '-');
+  camera_->Save(options_.shotsFolder / name);
+  lastShotFrame_ = frames_;
+}
+
+void Stage::SetInLevel(bool inLevel) {
+  inLevel_ = inLevel;
+  if (bench_) bench_->SetInLevel(inLevel);
+}
+
+void Stage::Finish() {
+  if (bench_) fmt::print("{}\n", bench_->Report());
+}
+
+}  // namespace playthrough

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runner/bench.h"
+#include "runner/options.h"
+#include "runner/watchman.h"
+#include "script/script.h"
+
+namespace playthrough {
+
+// One run of the real game, with whatever is watching it.
+class Stage {
+ public:
+  Stage(const Options& options, const Journey& journey, int run);
+
+  void Frame();
+  void Shot(const std::string& label);
+  void SetInLevel(bool inLevel);
+  // Prints the benchmark, if there is one.
+  void Finish();
+
+  Game& game() { return game_; }
+  // Suspended frames too.
+  std::int64_t frames() const { return frames_; }
+
+ private:
+  const Options& options_;
+  int run_;
+  Game game_;
+  std::optional<Camera> camera_;
+  std::optional<Bench> bench_;
+  Watchman watchman_;
+  std::int64_t frames_ = 0;
+  std::int64_t lastShotFrame_ = 0;
+  int shots_ = 0;
+  bool inLevel_ = false;
+};
+
+}  // namespace playthrough

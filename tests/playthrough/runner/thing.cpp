@@ -1,0 +1,131 @@
+#include "script/thing.h"
+
+#include "engine/game.h"
+#include "runner/sight.h"
+#include "services/analytics.h"
+
+namespace playthrough {
+namespace {
+
+bool Matches(const Node& node, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (node.name != path.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (Matches(*above, path.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+const Node* BestMatch(const std::string& path) {
+  const Node* best = nullptr;
+  ForEachNode([&](const Node& node) {
+    if ((!best || (!best->IsActive() && node.IsActive())) && Matches(node, path)) best = &node;
+  });
+  return best;
+}
+
+template <class T>
+const T* ComponentOf(const Thing& thing) {
+  const Node* node = thing.node();
+  return node ? node->Get<T>() : nullptr;
+}
+
+template <class T>
+bool HasLive(const Thing& thing) {
+  const T* component = ComponentOf<T>(thing);
+  return component && component->IsLive();
+}
+
+}  // namespace
+
+Thing::Thing(const std::string& path) : Thing(path, [path] { return BestMatch(path); }) {}
+
+std::vector<Thing> Thing::All(const std::string& path) {
+  std::vector<Thing> all;
+  ForEachNode([&](const Node& node) {
+    if (!Matches(node, path)) return;
+    all.emplace_back(fmt::format("{} {}", path, all.size() + 1),
+                     [ref = Ref<const Node>(node)] { return ref.get(); });
+  });
+  return all;
+}
+
+Thing Thing::Child(int index) const {
+  return {fmt::format("child {} of {}", index, description_), [find = find_, index] {
+            const Node* parent = find();
+            return parent && index < parent->ChildCount() ? &parent->ChildAt(index) : nullptr;
+          }};
+}
+
+Thing Thing::Parent() const {
+  return {"the parent of " + description_, [find = find_] {
+            const Node* child = find();
+            return child ? child->Parent() : nullptr;
+          }};
+}
+
+bool Thing::IsActive() const {
+  const Node* found = node();
+  return found && found->IsActive();
+}
+
+bool Thing::IsShown() const {
+  return HasLive<Graphic>(*this) && Alpha() > 0 && !node()->ToScreen().Collapsed();
+}
+
+bool Thing::IsReachable() const { return ReachFor(node()).point.has_value(); }
+bool Thing::HasLiveTrigger() const { return HasLive<Collider>(*this); }
+bool Thing::IsPulsing() const { return HasLive<ScaleTweener>(*this); }
+std::string Thing::Name() const { return node() ? node()->name : ""; }
+std::string Thing::Tag() const { return node() ? node()->tag : ""; }
+
+std::string Thing::Text() const {
+  const auto* text = ComponentOf<engine::Text>(*this);
+  return text ? text->text : "";
+}
+
+std::string Thing::Picture() const {
+  const auto* image = ComponentOf<Image>(*this);
+  return image ? std::string(image->picture.Name()) : "";
+}
+
+float Thing::Alpha() const {
+  const auto* graphic = ComponentOf<Graphic>(*this);
+  return graphic ? graphic->ShownAlpha() : 0;
+}
+
+float Thing::FillAmount() const {
+  const auto* image = ComponentOf<Image>(*this);
+  return image ? image->FillAmount() : 0;
+}
+
+float Thing::Degrees() const { return node() ? node()->Rotation().z : 0; }
+int Thing::ChildCount() const { return node() ? node()->ChildCount() : 0; }
+
+Vec2 Thing::Position() const {
+  const Node* found = node();
+  return found ? WorldToScreen(found->Position()) : Vec2(0);
+}
+
+Vec2 Thing::Spot() const {
+  const auto* collider = ComponentOf<Collider>(*this);
+  return collider ? collider->ScreenBounds().Centre() : Position();
+}
+
+Vec2 Thing::TriggerSize() const {
+  const auto* collider = ComponentOf<Collider>(*this);
+  return collider ? collider->ScreenBounds().Size() : Vec2(0);
+}
+
+std::string SceneName() { return CurrentSceneName(); }
+int StoredInt(const std::string& key) { return settings::GetInt(key); }
+int Coins() { return StoredInt("TotalCoins"); }
+bool IsClockStopped() { return TimeScale() == 0; }
+bool HasQuit() { return Game::Current().HasQuit(); }
+
+int EventCount(const std::string& event, const std::string& parameter, const std::string& value) {
+  return EVENTCOUNT;
+}
+
+}  // namespace playthrough

@@ -1,0 +1,51 @@
+#include "runner/watchman.h"
+
+#include "runner/options.h"
+#include "runner/sight.h"
+
+namespace playthrough {
+
+std::vector<Ref<AudioSource>> AllAudioSources() {
+  std::vector<Ref<AudioSource>> sources;
+  ForEachNode([&](const Node& node) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+      if (const auto* source = dynamic_cast<const AudioSource*>(&node.ComponentAt(i))) {
+        sources.emplace_back(const_cast<AudioSource*>(source));
+      }
+    }
+  });
+  return sources;
+}
+
+void Watchman::Check(Game& game) {
+  if (const auto errors = TakeLoggedErrors(); !errors.empty()) {
+    throw Failure("the game logged an error: " + errors.front());
+  }
+  if (game.store.values() != lastSave_) CheckSave(game.store.values());
+  CheckMusic(game);
+}
+
+void Watchman::CheckSave(const platform::StoredValues& save) {
+  if (settings::GetInt("TotalCoins") < 0) throw Failure("the wallet is negative");
+  for (const auto& [key, before] : lastSave_) {
+    const bool unlocks = key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
+    if (unlocks && save.at(key) < before) throw Failure("\"" + key + "\" was locked again");
+  }
+  lastSave_ = save;
+}
+
+void Watchman::CheckMusic(Game& game) {
+  if (std::exchange(loadsSeen_, game.director.loads()) != game.director.loads()) {
+    sources_ = AllAudioSources();
+  }
+  const AudioSource* music = nullptr;
+  for (const auto& source : sources_) {
+    if (!source || !source->clip.IsMusic() || !source->IsPlaying()) continue;
+    if (music) {
+      throw Failure(fmt::format("{} and {} play at once", music->clip.Name(), source->clip.Name()));
+    }
+    music = source.get();
+  }
+}
+
+}  // namespace playthrough

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/game.h"
+
+namespace playthrough {
+
+// Checks, after every frame of every run, what must always be true. Throws a Failure.
+class Watchman {
+ public:
+  void Check(Game& game);
+
+ private:
+  void CheckSave(const platform::StoredValues& save);
+  void CheckMusic(Game& game);
+
+  platform::StoredValues lastSave_;
+  std::vector<Ref<AudioSource>> sources_;
+  int loadsSeen_ = 0;
+};
+
+// Every audio source in the game, silent or not.
+std::vector<Ref<AudioSource>> AllAudioSources();
+
+}  // namespace playthrough
