@@ -41,6 +41,8 @@ Slider& Score(Node& panel, const std::string& name, Hue hue, float y) {
 LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins) {
   const auto [root, shade, panel] = Popup(parent, "LevelComplete", "Well done!", {580, 800});
   PopIn(panel).SetEnabled(true);
+  // Behind the face and the sum, so that it hides neither.
+  Node& coinBurst = CoinBurst(panel).node().At(0, 90).Hidden();
   Image& portrait = HappyPatient(panel, patient);
   panel.Descendant("Ribbon")->BringToFront();
   Node& home = RoundButton(panel, "Home", icon::kHome).At(-170, -392).Scaled(1.15f);
@@ -51,7 +53,7 @@ LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins)
           .panel = panel,
           .patient = portrait,
           .coinText = Winnings(panel),
-          .coinBurst = CoinBurst(root).node().At(-62, -10).Hidden(),
+          .coinBurst = coinBurst,
           .skill = Score(panel, "Skill", Hue::Blue, -92),
           .dedication = Score(panel, "Dedication", Hue::Green, -156),
           .video = VideoButton(panel, "Video", videoCoins).At(0, -258).Scaled(0.82f),
