@@ -48,14 +48,11 @@ TEST_F(Images, AFillShowsItsShareOfThePictureUnstretched) {
     Fill fill;
     float amount;
     Vec2 shown, cut;
-  } cases[] = {{Fill::FromLeft, 0.25f, {-30, 40}, {-20, 40}},
-               {Fill::FromRight, 0.25f, {30, 40}, {20, 40}},
-               {Fill::FromBottom, 0.75f, {40, 20}, {40, 30}},
-               {Fill::FromTop, 0.75f, {40, -20}, {40, -30}},
-               {Fill::Clockwise, 0.125f, {20, 40}, {40, 20}},
-               {Fill::Clockwise, 0.5f, {5, -40}, {-5, -40}},
-               {Fill::Clockwise, 0.875f, {-40, 20}, {-20, 40}},
-               {Fill::Clockwise, 7, {-5, 40}, {-55, 40}}};
+  } cases[] = {
+      {Fill::FromLeft, 0.25f, {-30, 40}, {-20, 40}},   {Fill::FromRight, 0.25f, {30, 40}, {20, 40}},
+      {Fill::FromBottom, 0.75f, {40, 20}, {40, 30}},   {Fill::FromTop, 0.75f, {40, -20}, {40, -30}},
+      {Fill::Clockwise, 0.125f, {20, 40}, {40, 20}},   {Fill::Clockwise, 0.5f, {5, -40}, {-5, -40}},
+      {Fill::Clockwise, 0.875f, {-40, 20}, {-20, 40}}, {Fill::Clockwise, 7, {-5, 40}, {-55, 40}}};
   for (const auto& [fill, amount, shown, cut] : cases) {
     SCOPED_TRACE(fmt::format("fill {} to {}", static_cast<int>(fill), amount));
     Image& image = canvas->Sprite("it", "square").image().SetFillAmount(amount);

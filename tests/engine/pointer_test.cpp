@@ -32,19 +32,32 @@ TEST_F(Pointer, TheTopmostThingThatTakesThePointerGetsIt) {
     const char* winner;
   } cases[] = {
       {"later in the tree", [](Node&) {}, "top"},
-      {"whatever its depth", [](Node& n) { n.At({0, 0, 500}); }, "top"},
+      {"whatever its depth",
+       [](Node& n) {
+         n.At({0, 0, 500});
+       },
+       "top"},
       {"mirrored", [](Node& n) { n.Scaled(-1, 1); }, "top"},
       {"sent to the back", [](Node& n) { n.Parent()->SetSiblingIndex(0); }, "below"},
       {"turned away", [](Node& n) { n.Turned(45); }, "below"},
-      {"pivoted away", [](Node& n) { n.image().SetPivot({1, 1}); }, "below"},
+      {"pivoted away",
+       [](Node& n) {
+         n.image().SetPivot({1, 1});
+       },
+       "below"},
       {"of no size", [](Node& n) { n.Scaled(0); }, "below"},
       {"hidden", [](Node& n) { n.SetActive(false); }, "below"},
       {"decoration", [](Node& n) { n.image().takesPointer = false; }, "below"},
       {"disabled image", [](Node& n) { n.image().SetEnabled(false); }, "below"},
       {"faded out", [](Node& n) { n.image().CrossFadeAlpha(0, 0); }, "below"},
-      {"unseen hit area", [](Node& n) { n.WithHitArea({96, 96}).image().SetEnabled(false); }, "top"},
+      {"unseen hit area",
+       [](Node& n) {
+         n.WithHitArea({96, 96}).image().SetEnabled(false);
+       },
+       "top"},
       {"in a faded group", [](Node& n) { n.Parent()->Add<CanvasGroup>(0.f); }, "below"},
-      {"in a deaf group", [](Node& n) { n.Parent()->Add<CanvasGroup>().takesPointer = false; }, "below"},
+      {"in a deaf group", [](Node& n) { n.Parent()->Add<CanvasGroup>().takesPointer = false; },
+       "below"},
       {"inside a mask", [](Node& n) { n.Parent()->Add<RectMask>(Vec2(95)); }, "top"},
       {"outside a mask", [](Node& n) { n.Parent()->Add<RectMask>(Vec2(60)); }, "below"},
   };
@@ -172,8 +185,8 @@ TEST_F(Pointer, DraggingAStripByOneOfItsButtonsIsNoClick) {
 TEST_F(Pointer, AKeyLastsOneFrameAndDebugKeysNeedTheirOption) {
   for (const bool debugKeys : {false, true}) {
     GameConfig config = Config();
-config.debugKeys = debugKeys;
-Reset(config);
+    config.debugKeys = debugKeys;
+    Reset(config);
     PressKey(Key{'s'});
     EXPECT_TRUE(KeyPressed(Key{'s'}));
     EXPECT_FALSE(KeyPressed(Key::Back));

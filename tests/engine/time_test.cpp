@@ -71,8 +71,8 @@ TEST_F(Time, WhileTimeStandsStillOnlyRealAndNextFrameWaitsEnd) {
 TEST_F(Time, TheSeedDecidesTheDrawsAndTheHighEndIsNeverDrawn) {
   const auto draws = [this](std::uint64_t seed) {
     GameConfig config = Config();
-config.seed = seed;
-Reset(config);
+    config.seed = seed;
+    Reset(config);
     std::vector<int> numbers(100);
     for (int& number : numbers) number = RandomInt(-1, 2);
     return numbers;

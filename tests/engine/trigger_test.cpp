@@ -26,15 +26,50 @@ TEST_F(Triggers, ShapesFollowThePoseAndNotThePicture) {
     void (*shape)(Node&);
     Vec2 inside, outside;
   } cases[] = {
-      {"box", [](Node& n) { n.BoxTrigger({40, 20}); }, {19, 9}, {19, 12}},
+      {"box",
+       [](Node& n) {
+         n.BoxTrigger({40, 20});
+       },
+       {19, 9},
+       {19, 12}},
       {"circle", [](Node& n) { n.CircleTrigger(50); }, {34, 34}, {38, 38}},
-      {"moved", [](Node& n) { n.At(200, 0).BoxTrigger({20, 20}, {0, 50}); }, {200, 50}, {200, 0}},
-      {"turned", [](Node& n) { n.Turned(45).BoxTrigger({200, 10}); }, {60, 60}, {60, -60}},
-      {"scaled", [](Node& n) { n.Scaled(3, 0.5f).BoxTrigger({20, 20}); }, {28, 0}, {0, 8}},
+      {"moved",
+       [](Node& n) {
+         n.At(200, 0).BoxTrigger({20, 20}, {0, 50});
+       },
+       {200, 50},
+       {200, 0}},
+      {"turned",
+       [](Node& n) {
+         n.Turned(45).BoxTrigger({200, 10});
+       },
+       {60, 60},
+       {60, -60}},
+      {"scaled",
+       [](Node& n) {
+         n.Scaled(3, 0.5f).BoxTrigger({20, 20});
+       },
+       {28, 0},
+       {0, 8}},
       {"scaled circle", [](Node& n) { n.Scaled(-2, 2).CircleTrigger(20); }, {0, 38}, {0, 43}},
-      {"mirrored", [](Node& n) { n.Scaled(-1, 1).BoxTrigger({20, 20}, {50, 0}); }, {-50, 0}, {50, 0}},
-      {"far in depth", [](Node& n) { n.At({0, 0, 900}).BoxTrigger({20, 20}); }, {0, 0}, {15, 0}},
-      {"unseen", [](Node& n) { n.BoxTrigger({20, 20}).image().SetEnabled(false); }, {0, 0}, {15, 0}},
+      {"mirrored",
+       [](Node& n) {
+         n.Scaled(-1, 1).BoxTrigger({20, 20}, {50, 0});
+       },
+       {-50, 0},
+       {50, 0}},
+      {"far in depth",
+       [](Node& n) {
+         n.At({0, 0, 900}).BoxTrigger({20, 20});
+       },
+       {0, 0},
+       {15, 0}},
+      {"unseen",
+       [](Node& n) {
+         n.BoxTrigger({20, 20}).image().SetEnabled(false);
+       },
+       {0, 0},
+       {15, 0}},
   };
   for (const auto& [name, shape, inside, outside] : cases) {
     SCOPED_TRACE(name);

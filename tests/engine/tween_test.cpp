@@ -15,11 +15,11 @@ TEST(Eases, FollowTheStandardCurves) {
     Ease in;
     float inAt30, outAt30, inOutAt30;
   } families[] = {
-      {Ease::InQuad, 0.09f, 0.51f, 0.18f},          {Ease::InCubic, 0.027f, 0.657f, 0.108f},
-      {Ease::InQuart, 0.0081f, 0.7599f, 0.0648f},   {Ease::InQuint, 0.0024f, 0.8319f, 0.0389f},
-      {Ease::InSine, 0.109f, 0.454f, 0.2061f},      {Ease::InExpo, 0.0078f, 0.875f, 0.0313f},
-      {Ease::InCirc, 0.0461f, 0.7141f, 0.1f},       {Ease::InBounce, 0.0694f, 0.6806f, 0.045f},
-      {Ease::InBack, -0.0802f, 0.9071f, -0.0788f},  {Ease::InElastic, -0.0039f, 0.875f, -0.0156f},
+      {Ease::InQuad, 0.09f, 0.51f, 0.18f},         {Ease::InCubic, 0.027f, 0.657f, 0.108f},
+      {Ease::InQuart, 0.0081f, 0.7599f, 0.0648f},  {Ease::InQuint, 0.0024f, 0.8319f, 0.0389f},
+      {Ease::InSine, 0.109f, 0.454f, 0.2061f},     {Ease::InExpo, 0.0078f, 0.875f, 0.0313f},
+      {Ease::InCirc, 0.0461f, 0.7141f, 0.1f},      {Ease::InBounce, 0.0694f, 0.6806f, 0.045f},
+      {Ease::InBack, -0.0802f, 0.9071f, -0.0788f}, {Ease::InElastic, -0.0039f, 0.875f, -0.0156f},
   };
   for (const auto& [in, inAt30, outAt30, inOutAt30] : families) {
     const int number = static_cast<int>(in);
