@@ -43,9 +43,9 @@ Node& WideButton(Node& parent, std::string name, const Picture& icon, Hue hue, s
   if (caption.empty()) return button;
 
   // Icon and caption stand side by side, centred together.
-  const float iconRoom = icon ? 76 : 0;
-  const float size = TitleSizeToFit(caption, width - iconRoom - 64, 54);
-  symbol.At(-TitleWidth(caption, size) / 2 - 4, kWideMiddle).Scaled(1);
+  const float iconRoom = icon ? 80 : 0;
+  const float size = TitleSizeToFit(caption, width - iconRoom - 72, 54);
+  symbol.At(-TitleWidth(caption, size) / 2 - 8, kWideMiddle).Scaled(1);
   Title(face, std::move(caption), size, hue).At(iconRoom / 2, kWideMiddle);
   return button;
 }

@@ -64,7 +64,7 @@ Particles& CoinBurst(Node& parent, std::string name) {
                  {.pictures = {"kit/coin", "kit/coin", "kit/spark_gold"},
                   .burst = 8,
                   .rate = 30,
-                  .direction = {45, 135},
+                  .direction = {25, 155},
                   .speed = {380, 680},
                   .gravity = {0, -1400},
                   .scale = {0.5f, 0.85f},

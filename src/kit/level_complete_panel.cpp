@@ -23,6 +23,16 @@ Image& HappyPatient(Node& panel, int patient) {
   return portrait.image();
 }
 
+// As wide as the panel, since it plays behind the face and the sum.
+Node& CoinFountain(Node& panel) {
+  Particles& coins = CoinBurst(panel);
+  coins.style.area = {480, 20};
+  coins.style.direction = {75, 105};
+  coins.style.speed = {600, 900};
+  coins.style.rate = 45;
+  return coins.node().At(0, -10);
+}
+
 Text& Winnings(Node& panel) {
   Node& row = panel.Child("Winnings").At(0, -10);
   row.Sprite("Coin", "kit/coin").At(-62, 0).Scaled(1.1f);
@@ -41,6 +51,7 @@ Slider& Score(Node& panel, const std::string& name, Hue hue, float y) {
 LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins) {
   const auto [root, shade, panel] = Popup(parent, "LevelComplete", "Well done!", {580, 800});
   PopIn(panel).SetEnabled(true);
+  Node& coinBurst = CoinFountain(panel).Hidden();
   Image& portrait = HappyPatient(panel, patient);
   panel.Descendant("Ribbon")->BringToFront();
   Node& home = RoundButton(panel, "Home", icon::kHome).At(-170, -392).Scaled(1.15f);
@@ -51,7 +62,7 @@ LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins)
           .panel = panel,
           .patient = portrait,
           .coinText = Winnings(panel),
-          .coinBurst = CoinBurst(root).node().At(-62, -10).Hidden(),
+          .coinBurst = coinBurst,
           .skill = Score(panel, "Skill", Hue::Blue, -92),
           .dedication = Score(panel, "Dedication", Hue::Green, -156),
           .video = VideoButton(panel, "Video", videoCoins).At(0, -258).Scaled(0.82f),

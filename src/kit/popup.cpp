@@ -18,7 +18,7 @@ PopupParts Popup(Node& parent, std::string name, std::string title, Vec2 size, H
   Node& root = ScreenHolder(parent, std::move(name)).Hidden();
   Node& shade = Shade(root);
   Node& panel = Panel(root, size);
-  // Or a tap on the panel would reach whatever a scene binds to the shade.
+  // Keeps a tap on the panel from whatever a scene binds to the shade.
   panel.Pointer();
   if (!title.empty()) {
     Ribbon(panel, std::move(title), hue).At(0, size.y / 2).Scaled(std::min(size.x / 580, 1.05f));

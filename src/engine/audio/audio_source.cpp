@@ -20,11 +20,13 @@ void AudioSource::OnEnable() {
 
 AudioSource::Voice AudioSource::Begin(const Clip& sound, bool looping) {
   return {TheMixer().Play(sound, muted_ ? 0 : volume_, looping), sound,
-          looping ? std::numeric_limits<double>::infinity() : RealNow() + sound.Seconds()};
+          looping ? std::numeric_limits<double>::infinity()
+                  : RealNow() + sound.Seconds() - kTimeTolerance};
 }
 
 void AudioSource::Play() {
   if (!clip || !IsLive()) return;
+  Game::Current().world.CreateNow(*this);
   if (const auto pausedAt = std::exchange(pausedAt_, {}); pausedAt && main_->clip == clip) {
     main_->endsAt += RealNow() - *pausedAt;
     TheMixer().SetPaused(main_->id, false);
@@ -36,6 +38,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const Clip& shot) {
   if (!shot || !IsLive()) return;
+  Game::Current().world.CreateNow(*this);
   std::erase_if(oneShots_, [](const Voice& voice) { return voice.endsAt <= RealNow(); });
   oneShots_.push_back(Begin(shot, false));
 }

@@ -71,35 +71,45 @@ bool Contacts::IsOn(const Spell& spell) const {
   return std::ranges::find(colliders_, spell) != colliders_.end();
 }
 
-// If the first side's handler ends the contact, the second still hears of it before its end.
+// If one handler ends the contact, those after it still hear of it before its end.
 void Contacts::Announce(const ContactPtr& contact, Hook hook) {
-  contact->secondIsWaiting = true;
-  Tell(contact->first, hook, contact->second);
-  contact->secondIsWaiting = false;
-  const bool endedMeanwhile = contact->ended;
-  Tell(contact->second, hook, contact->first);
-  if (endedMeanwhile) Tell(contact->second, &Component::OnTriggerEnd, contact->first);
+  contact->waiting = ListenersOf(*contact);
+  while (!contact->waiting.empty()) {
+    const Listener listener = contact->waiting.front();
+    contact->waiting.erase(contact->waiting.begin());
+    const bool endedMeanwhile = contact->ended;
+    listener.Tell(hook);
+    if (endedMeanwhile) listener.Tell(&Component::OnTriggerEnd);
+  }
 }
 
 void Contacts::End(const ContactPtr& contact) {
   if (std::exchange(contact->ended, true)) return;
   std::erase(contacts_, contact);
-  Tell(contact->first, &Component::OnTriggerEnd, contact->second);
-  if (!contact->secondIsWaiting) Tell(contact->second, &Component::OnTriggerEnd, contact->first);
+  for (const Listener& listener : ListenersOf(*contact)) {
+    if (std::ranges::count(contact->waiting, listener) == 0)
+      listener.Tell(&Component::OnTriggerEnd);
+  }
 }
 
-void Contacts::Tell(const Spell& listener, Hook hook, const Spell& other) {
-  const auto tell = [&](Node& node) {
-    for (std::size_t i = 0; i < node.components_.size(); ++i) {
-      Component& component = *node.components_[i];
-      if (!component.created_) continue;
-      Guarded(node.name, [&] { (component.*hook)(other.collider->node()); });
+std::vector<Contacts::Listener> Contacts::ListenersOf(const Contact& contact) {
+  std::vector<Listener> listeners;
+  const auto add = [&](Node& node, Collider& other) {
+    for (const auto& component : node.components_) {
+      if (component->created_) listeners.push_back({component.get(), &other.node()});
     }
   };
-  Node& own = listener.collider->node();
-  Node* body = BodyOf(*listener.collider);
-  tell(own);
-  if (body && body != &own) tell(*body);
+  const auto addSide = [&](Collider& own, Collider& other) {
+    add(own.node(), other);
+    if (Node* body = BodyOf(own); body && body != &own.node()) add(*body, other);
+  };
+  addSide(*contact.first.collider, *contact.second.collider);
+  addSide(*contact.second.collider, *contact.first.collider);
+  return listeners;
+}
+
+void Contacts::Listener::Tell(Hook hook) const {
+  Guarded(component->node().name, [&] { (component->*hook)(*other); });
 }
 
 }  // namespace engine

@@ -24,11 +24,18 @@ class Contacts {
     std::uint64_t serial;
     bool operator==(const Spell&) const = default;
   };
+  struct Listener {
+    void Tell(Hook hook) const;
+    bool operator==(const Listener&) const = default;
+
+    Component* component;
+    Node* other;
+  };
   struct Contact {
     Spell first;  // hears first: the side with a body
     Spell second;
     bool ended = false;
-    bool secondIsWaiting = false;  // for the begin or stay that the first is hearing now
+    std::vector<Listener> waiting = {};  // for the begin or stay that is going round now
   };
   using ContactPtr = std::shared_ptr<Contact>;
 
@@ -36,7 +43,7 @@ class Contacts {
   bool IsOn(const Spell& spell) const;
   void Announce(const ContactPtr& contact, Hook hook);
   void End(const ContactPtr& contact);
-  static void Tell(const Spell& listener, Hook hook, const Spell& other);
+  static std::vector<Listener> ListenersOf(const Contact& contact);
 
   std::vector<Spell> colliders_;
   std::vector<ContactPtr> contacts_;

@@ -46,9 +46,7 @@ void World::MatchSwitches(Node& node) {
   std::vector<Component*> changed;
   SpreadActivity(node, changed);
   if (node.active_) return Wake(changed);
-  for (Component* component : changed) {
-    if (component->created_) component->StopAllRoutines();
-  }
+  for (Component* component : changed) component->StopAllRoutines();
   for (Component* component : changed) MatchSwitch(*component);
 }
 

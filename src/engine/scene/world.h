@@ -22,6 +22,8 @@ class World {
   void ClearAll();
 
   void Welcome(Component& component) { newcomers_.emplace_back(component); }
+  // For one that has begun something which its OnDisable must end.
+  void CreateNow(Component& component) { Wake({&component}); }
   // Brings the callbacks into line with the switches.
   void MatchSwitch(Component& component);
   void MatchSwitches(Node& node);

@@ -67,8 +67,9 @@ void TweenRunner::ReadStart(Tween& tween) {
   tween.from = tween.Read();
   tween.to = tween.motion == Motion::To ? tween.value : Vec3(tween.from + tween.value);
   if (tween.kind == TweenKind::Rotate) {
-    // Moving the start by whole turns makes the way short, and leaves the target exact.
-    tween.from += 360.f * glm::round((tween.to - tween.from) / 360.f);
+    // Moving the start by whole turns makes the way short, and leaves the target exact. Half a
+    // turn goes the way it was written.
+    tween.from += 360.f * glm::roundEven((tween.to - tween.from) / 360.f);
   }
   if (tween.options.speed > 0) {
     tween.options.time = glm::length(tween.to - tween.from) / tween.options.speed;

@@ -1,0 +1,96 @@
+#include "engine_test.h"
+
+namespace {
+
+class Audio : public EngineTest {
+ protected:
+  AudioSource& AddSource(const char* clip) {
+    AudioSource& source = canvas->Child("source").Add<AudioSource>(Clip(clip));
+    Settle();
+    return source;
+  }
+  int FramesOf(const AudioSource& source) {
+    return FramesUntil([&] { return !source.IsPlaying(); });
+  }
+};
+
+TEST_F(Audio, AClipPlaysForItsLengthInRealTimeWithOrWithoutADevice) {
+  for (const bool device : {true, false}) {
+    GameConfig config = Config();
+    if (!device) config.speaker = nullptr;
+    Reset(config);
+    SetTimeScale(0);
+    for (const auto& [clip, frames] : {std::pair{"ding", 30}, {"gong", 120}, {"hum", -1}}) {
+      AudioSource& source = AddSource(clip);
+      source.Play();
+      EXPECT_EQ(FramesOf(source), frames) << clip;
+    }
+  }
+}
+
+TEST_F(Audio, PlayRestartsAndOneShotsOverlap) {
+  AudioSource& source = AddSource("ding");
+  source.Play();
+  RunFrames(20);
+  source.Play();
+  EXPECT_THAT(speaker.Heard(), ElementsAre("ding"));
+  EXPECT_EQ(FramesOf(source), 30);
+
+  source.Play();
+  source.PlayOneShot("gong");
+  source.PlayOneShot("gong");
+  EXPECT_THAT(speaker.Heard(), ElementsAre("ding", "gong", "gong"));
+  EXPECT_EQ(FramesOf(source), 120);
+}
+
+TEST_F(Audio, APausedClipGoesOnFromWhereItWas) {
+  AudioSource& source = AddSource("ding");
+  source.Play();
+  RunFrames(10);
+  source.Pause();
+  RunSeconds(1);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_THAT(speaker.Heard(), IsEmpty());
+  source.Play();
+  EXPECT_THAT(speaker.Heard(), ElementsAre("ding"));
+  EXPECT_EQ(FramesOf(source), 20);
+}
+
+TEST_F(Audio, EveryWayOfSilencingReachesLoopsAndOneShots) {
+  const std::pair<const char*, void (*)(AudioSource&)> cases[] = {
+      {"stop", [](AudioSource& s) { s.Stop(); }},
+      {"mute", [](AudioSource& s) { s.SetMuted(true); }},
+      {"hide", [](AudioSource& s) { s.node().SetActive(false); }},
+      {"destroy", [](AudioSource& s) { s.node().Destroy(); }},
+      {"listener", [](AudioSource&) { SetListenerVolume(0); }}};
+  for (const auto& [name, silence] : cases) {
+    for (const bool justAdded : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, just added: {}", name, justAdded));
+      SetListenerVolume(1);
+      AudioSource& source = canvas->Child("source").Add<AudioSource>(Clip("hum"));
+      if (!justAdded) Settle();
+      source.Play();
+      source.PlayOneShot("gong");
+      EXPECT_THAT(speaker.Heard(), ElementsAre("hum", "gong"));
+      silence(source);
+      RunFrames(1);
+      EXPECT_THAT(speaker.Heard(), IsEmpty());
+      Reset();
+      ASSERT_THAT(speaker.voices, IsEmpty());
+    }
+  }
+}
+
+TEST_F(Audio, AHiddenSourceIgnoresPlayAndOnShowingPlaysOnlyIfItShould) {
+  for (const bool playOnEnable : {false, true}) {
+    AudioSource& source = canvas->Child("source").Hidden().Add<AudioSource>(Clip("hum"));
+    source.playOnEnable = playOnEnable;
+    source.Play();
+    source.PlayOneShot("ding");
+    EXPECT_THAT(speaker.Heard(), IsEmpty());
+    source.node().SetActive(true);
+    EXPECT_EQ(source.IsPlaying(), playOnEnable);
+  }
+}
+
+}  // namespace
