@@ -125,7 +125,7 @@ bool IsClockStopped() { return TimeScale() == 0; }
 bool HasQuit() { return Game::Current().HasQuit(); }
 
 int EventCount(const std::string& event, const std::string& parameter, const std::string& value) {
-  return EVENTCOUNT;
+  return services::CountLevelProgress(event, parameter, value);
 }
 
 }  // namespace playthrough
