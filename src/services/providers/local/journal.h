@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/providers/analytics_event.h"
+
+namespace services {
+
+// What the stand-ins would have sent away: kept in memory for this run, and appended to a file
+// as one JSON object a line. Both drop their oldest entries when they grow too large.
+class Journal {
+ public:
+  static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;
+
+  // With an empty path nothing is written.
+  explicit Journal(std::filesystem::path file) : file_(std::move(file)) {}
+
+  void Record(std::string_view service, AnalyticsEvent event);
+
+  // Oldest first. An empty name matches every event of the service.
+  std::vector<AnalyticsEvent> Find(std::string_view service, std::string_view name = {}) const;
+
+ private:
+  struct Entry {
+    std::string service;
+    AnalyticsEvent event;
+  };
+
+  void Append(const Entry& entry) const;
+  void KeepNewerHalf() const;
+
+  std::filesystem::path file_;
+  std::deque<Entry> entries_;
+};
+
+// The journal of this run.
+const Journal& RunJournal();
+
+}  // namespace services

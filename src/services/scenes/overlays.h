@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace services {
+
+class Tallyvane;
+
+// What the services draw, each on persistent canvases above the scene and its fader.
+void BuildDialogs(Scene& scene, Tallyvane& facade);
+void BuildAdCards(Scene& scene, Tallyvane& facade);
+
+inline constexpr int kDialogLayer = 100;
+inline constexpr int kAdLayer = 200;
+
+}  // namespace services
