@@ -34,8 +34,8 @@ struct Level {
   // Another way through a level, named "<clinic>/<number>-<name>".
   struct Variant {
     std::string name;
-    Save save = {};
-    Play beforeChoosing = {};
+    Save save;
+    Play beforeChoosing;
   };
 
   Level(const Clinic& clinic, int number, Play play, Variant variant = {});
