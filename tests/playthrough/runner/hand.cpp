@@ -27,7 +27,9 @@ void Hand::CloseAd() {
   Wait(0.3f);
   if (watchesVideos) stage.Shot("video");
   const Thing close("AdClose"), countdown("AdCountdown");
-  const auto closable = [&] { return close.IsReachable() && !(watchesVideos && countdown.IsActive()); };
+  const auto closable = [&] {
+    return close.IsReachable() && !(watchesVideos && countdown.IsActive());
+  };
   if (!WaitUntil(closable, 10)) throw Failure("a full-screen ad cannot be closed");
   Tap(*ReachFor(close.node()).point);
   WaitUntil([] { return !IsGameSuspended(); }, 1);
@@ -72,7 +74,8 @@ void Hand::PressKey(Key key) {
 
 void Hand::Glide(Vec2 point, float speed) {
   const Vec2 from = position_;
-  const int frames = static_cast<int>(std::ceil(glm::distance(from, point) / speed / kFrameSeconds));
+  const int frames =
+      static_cast<int>(std::ceil(glm::distance(from, point) / speed / kFrameSeconds));
   for (int i = 1; i <= frames; ++i) Move(Lerp(from, point, static_cast<float>(i) / frames));
 }
 

@@ -30,8 +30,8 @@ void Player::Step(const std::string& name, const Condition& done,
   std::string setback = "none";
   for (const auto deadline = hand_.stage.frames() + kStepFrames; !hand_.goalReached();) {
     if (hand_.stage.frames() > deadline) {
-      throw Failure(fmt::format("waited in vain until {} (last setback: {})", done.description,
-                                setback));
+      throw Failure(
+          fmt::format("waited in vain until {} (last setback: {})", done.description, setback));
     }
     try {
       if (fumbler_) fumbler_->BeforeAttempt();

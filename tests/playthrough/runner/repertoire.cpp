@@ -117,8 +117,9 @@ Script::Script(std::string name, std::vector<Play> runs, Save save, std::string 
 }
 
 Condition LevelComplete() {
-  return {"the level is complete",
-          [] { return playing.level && EventsOf(*playing.level, "Completed") > playing.completions; }};
+  return {"the level is complete", [] {
+            return playing.level && EventsOf(*playing.level, "Completed") > playing.completions;
+          }};
 }
 
 void EnterHub(Player& player) {
