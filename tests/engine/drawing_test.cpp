@@ -1,0 +1,126 @@
+#include "support/camera.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class Drawing : public GameTest {
+ protected:
+  // On black, with the canvas's own coordinates.
+  platform::Bitmap Photograph(const std::function<void(Node&)>& build) {
+    game->world.ClearScene();
+    BuildCanvas([&](Node& canvas) {
+      canvas.Add<Image>(Color::Hex(0), kScreenSize);
+      build(canvas);
+    });
+    return camera.Photograph();
+  }
+
+  static testing::AssertionResult Is(const platform::Bitmap& photo, Vec2 at, Color wanted) {
+    const platform::Pixel pixel = photo.pixels.at((640 - at.y) * photo.width + at.x + 360);
+    const glm::vec3 seen = glm::vec3(pixel.r, pixel.g, pixel.b) / 255.f;
+    if (glm::distance(seen, {wanted.r, wanted.g, wanted.b}) < 0.02f) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << fmt::format("({}, {}) is {} {} {}", at.x, at.y, seen.r, seen.g, seen.b);
+  }
+
+  Camera camera{*game};
+};
+
+TEST_F(Drawing, FollowsTreeOrderAlphasAndMasks) {
+  const auto photo = Photograph([](Node& canvas) {
+    canvas.Child("Nearer in z").At({-200, 400, -10}).Add<Image>(kRed, Vec2(100));
+    canvas.Child("Later").At(-200, 400).Add<Image>(kBlue, Vec2(50));
+
+    Node& group = canvas.Child("Group").At(200, 400).Add<CanvasGroup>(0.5f).node();
+    group.Child("Faded").Add<Image>(kRed.WithAlpha(3), Vec2(100)).CrossFadeAlpha(0.5f, 0);
+
+    Node& mask = canvas.Child("Mask").Add<RectMask>(Vec2(100)).node();
+    mask.Child("Large").Add<Image>(kRed, Vec2(400));
+
+    Image& off = canvas.Child("Off").At(0, -400).Add<Image>(kRed, Vec2(200));
+    off.SetEnabled(false);
+    off.node().Child("Child").Add<Image>(kBlue, Vec2(50));
+  });
+  EXPECT_TRUE(Is(photo, {-200, 400}, kBlue));
+  EXPECT_TRUE(Is(photo, {200, 400}, {0.25f, 0, 0}));
+  EXPECT_TRUE(Is(photo, {45, 45}, kRed));
+  EXPECT_TRUE(Is(photo, {55, 0}, {0, 0, 0}));
+  EXPECT_TRUE(Is(photo, {0, -400}, kBlue));
+  EXPECT_TRUE(Is(photo, {60, -400}, {0, 0, 0}));
+}
+
+TEST_F(Drawing, FillsGrowFromTheirEdge) {
+  const struct {
+    Fill fill;
+    float amount;
+    Vec2 inside, outside;
+  } cases[] = {
+      {Fill::FromLeft, 0.25f, {-60, 0}, {-40, 0}},   {Fill::FromRight, 0.25f, {60, 0}, {40, 0}},
+      {Fill::FromBottom, 0.25f, {0, -60}, {0, -40}}, {Fill::FromTop, 0.25f, {0, 60}, {0, 40}},
+      {Fill::Clockwise, 0.25f, {50, 5}, {50, -5}},   {Fill::Clockwise, 0.75f, {-50, -5}, {-50, 5}},
+  };
+  for (const auto& row : cases) {
+    const auto photo = Photograph([&](Node& canvas) {
+      canvas.Child("Bar").Add<Image>(kRed, Vec2(200)).SetFillAmount(row.amount).fill = row.fill;
+    });
+    EXPECT_TRUE(Is(photo, row.inside, kRed));
+    EXPECT_TRUE(Is(photo, row.outside, {0, 0, 0}));
+  }
+}
+
+// A tint just short of opaque looks the same, but hides nothing from the batcher.
+TEST_F(Drawing, SkippingWhatIsCoveredChangesNoPixel) {
+  const auto photograph = [&](float alpha) {
+    return Photograph([&](Node& canvas) {
+      canvas.Sprite("Ward", "kit/ward");
+      canvas.Sprite("Doctor", "kit/doctor").At(-150, 100).Turned(20);
+      canvas.Sprite("Panel", "kit/panel").Scaled(2).image().color.a = alpha;
+      canvas.Sprite("Blanket", "kit/blanket").At(90, 200).Scaled(-1, 1).image().color.a = alpha;
+    });
+  };
+  const auto skipping = photograph(1), whole = photograph(0.9999f);
+  int different = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    different += std::abs(skipping.pixels[i].g - whole.pixels[i].g) > 12;
+  }
+  EXPECT_EQ(different, 0);
+}
+
+TEST_F(Drawing, OutlinesSurroundWrappedText) {
+  const auto photo = Photograph([](Node& canvas) {
+    canvas.Add<Text>("I I", TextStyle{.size = 200,
+                                      .color = kRed,
+                                      .outline = 20,
+                                      .outlineColor = kBlue,
+                                      .wrapWidth = 60});
+  });
+  for (const float line : {118, -118}) {
+    EXPECT_TRUE(Is(photo, {0, line}, kRed));
+    EXPECT_TRUE(Is(photo, {26, line}, kBlue));
+    EXPECT_TRUE(Is(photo, {60, line}, {0, 0, 0}));
+  }
+}
+
+TEST_F(GameTest, ASceneChangeReleasesThePicturesThatNothingHolds) {
+  GameConfig config = Config();
+  config.scenes.Add("Busy", [](Scene& scene) {
+    scene.Canvas(kScreenSize).Sprite("Kept", "kit/coin").Persist();
+    scene.Canvas(kScreenSize).Sprite("Ward", "kit/ward").Sprite("Unseen", "kit/star").Hidden();
+  });
+  config.scenes.Add("Bare", [](Scene&) {});
+  Restart(config);
+  Camera camera(*game);
+  for (const auto& [scene, pictures] : {std::pair{"Busy", 3}, {"Bare", 1}}) {
+    LoadScene(scene);
+    RunFrames(1);
+    camera.Draw();
+    EXPECT_EQ(camera.renderer().pictures().loadedCount(), pictures) << scene;
+  }
+}
+
+}  // namespace
