@@ -1,5 +1,6 @@
 #include "shell/wallet.h"
 
+#include "services/gameplay_ads.h"
 #include "shell/keys.h"
 
 namespace shell::wallet {
@@ -12,6 +13,13 @@ bool Spend(int coins) {
   if (Coins() < coins) return false;
   MyUtils::SetInt(MyConstants::TotalCoins, Coins() - coins);
   return true;
+}
+
+void EarnByVideo(Action onPaid) {
+  services::ShowRewardedVideo([onPaid = std::move(onPaid)] {
+    Earn(kVideoReward);
+    onPaid();
+  });
 }
 
 }  // namespace shell::wallet

@@ -13,4 +13,8 @@ void Earn(int coins);
 // False, and nothing is taken, if the wallet holds less.
 [[nodiscard]] bool Spend(int coins);
 
+// Shows a rewarded video. The coins are paid even if the scene has gone by then, so make `onPaid`
+// with Bind.
+void EarnByVideo(Action onPaid);
+
 }  // namespace shell::wallet

@@ -7,7 +7,7 @@ void AddHubSound(Scene& scene) {
   if (SoundController::_sc) return;
   auto& sound = scene.Child("SoundController").Add<SoundController>();
   sound._MainMenuBG = sound.AddSource("shell/menu_music");
-  sound._bgMusic = sound.AddSource("shell/hub_music");
+  sound._bgMusic = sound.AddSource(SoundController::kHubMusic);
   sound._particlesEffect = sound.AddSource("shell/sparkle");
   sound._heartbeat = sound.AddSource("shell/heartbeat");
   sound._BtnButtonTap = sound.AddSource("shell/button_tap");

@@ -78,4 +78,22 @@ PauseBtn& AddPauseBtnPopup(Node& canvas, const std::string& homeScene) {
   return pause;
 }
 
+LevelCompletePopup& AddLevelCompletePopup(Node& canvas, int patient) {
+  auto& popup = canvas.Child("LevelEnd").Add<LevelCompletePopup>();
+  const auto parts = kit::LevelCompletePanel(popup.node(), patient, wallet::kVideoReward);
+  popup._completePopUp = parts.root;
+  popup._coinText = parts.coinText;
+  popup._coins_particals = parts.coinBurst;
+  popup._skillsSlider = parts.skill;
+  popup._dedicationSlider = parts.dedication;
+  popup._buttonTween = parts.donePopIn;
+  popup._buttonTween2 = parts.homePopIn;
+  popup._rewardButton = parts.video;
+  popup.Loading = kit::LoadingPanel(popup.node());
+  OnClick(parts.video).Add(popup, &LevelCompletePopup::ShowRewardVedio);
+  OnClick(parts.done).Add(popup, &LevelCompletePopup::DonePressed);
+  OnClick(parts.home).Add(popup, &LevelCompletePopup::GoHome);
+  return popup;
+}
+
 }  // namespace shell

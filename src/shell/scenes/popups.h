@@ -2,6 +2,7 @@
 
 #include "kit/popup.h"
 #include "shell/popups/exit.h"
+#include "shell/popups/level_complete_popup.h"
 #include "shell/popups/pause.h"
 #include "shell/popups/quit_btn.h"
 
@@ -14,6 +15,9 @@ Exit& AddExitPopup(Node& canvas);
 QuitBtn& AddQuitPopup(Node& canvas);
 Pause& AddPausePopup(Node& canvas);
 PauseBtn& AddPauseBtnPopup(Node& canvas, const std::string& homeScene);
+
+// With a loading panel of its own above it. The scene gives it `onDone` and `onHome`.
+LevelCompletePopup& AddLevelCompletePopup(Node& canvas, int patient);
 
 // The look of the exit and quit popups, with nothing bound.
 kit::QuestionParts LeaveQuestion(Node& parent, std::string name);

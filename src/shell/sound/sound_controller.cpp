@@ -9,6 +9,12 @@ void SoundController::OnCreate() { KeepFirst(*this, _sc); }
 
 void SoundController::OnQuit() { MyUtils::SetString(MyConstants::OWN_ADS_PREF, "quit"); }
 
+void SoundController::ResumeHub() {
+  UseBgMusic(kHubMusic);
+  TakeOver();
+  if (!_bgMusic->IsPlaying()) PlayBgMusic();
+}
+
 void SoundController::UseBgMusic(const Clip& tune) {
   if (_bgMusic->clip == tune) return;
   _bgMusic->clip = tune;

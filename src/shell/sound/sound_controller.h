@@ -7,8 +7,11 @@ namespace shell {
 // The music and effects of the hub and the heart clinic. There is one for the whole run.
 class SoundController final : public SoundBank {
  public:
+  static constexpr const char* kHubMusic = "shell/hub_music";
   static inline Ref<SoundController> _sc;
 
+  // Takes over from whichever clinic was sounding, and has the hub's tune playing.
+  void ResumeHub();
   // Changes the tune of the background music, which plays on if it was playing.
   void UseBgMusic(const Clip& tune);
 

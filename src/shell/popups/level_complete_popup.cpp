@@ -1,0 +1,72 @@
+#include "shell/popups/level_complete_popup.h"
+
+#include "shell/loading_ads.h"
+#include "shell/wallet.h"
+
+namespace shell {
+namespace {
+
+Routine FillBar(Ref<Slider> bar, float mark, float stepPerFrame) {
+  while (bar->Value() < std::min(mark, bar->Maximum())) {
+    bar->SetValue(bar->Value() + stepPerFrame);
+    co_await NextFrame();
+  }
+}
+
+}  // namespace
+
+void LevelCompletePopup::ShowLevelCompletePopup() {
+  if (std::exchange(open_, true)) return;
+  onOpen.Raise();
+  _completePopUp->SetActive(true);
+  wallet::Earn(wallet::kLevelReward);
+  StartRoutine(&LevelCompletePopup::Celebrate);
+}
+
+Routine LevelCompletePopup::Celebrate() {
+  const int dedication = RandomInt(4, 8);
+  co_await TextCounter(wallet::kLevelReward);
+  const int skill = skillLevel();
+  onBarsStart.Raise();
+  if (barDelay > 0) co_await Seconds(barDelay);
+  co_await FillBar(_skillsSlider, skill, 0.1f);
+  co_await FillBar(_dedicationSlider, dedication, 0.22f);
+  _buttonTween->SetEnabled(true);
+  _buttonTween2->SetEnabled(true);
+}
+
+Routine LevelCompletePopup::TextCounter(int coins) {
+  constexpr int kCoinsPerFrame = 2;
+  ++countsRunning_;
+  _coins_particals->SetActive(true);
+  for (int counted = 0; counted < coins; counted += kCoinsPerFrame) {
+    temp_number += kCoinsPerFrame;
+    _coinText->text = std::to_string(temp_number);
+    co_await NextFrame();
+  }
+  _coins_particals->SetActive(--countsRunning_ > 0);
+}
+
+void LevelCompletePopup::ShowRewardVedio() {
+  wallet::EarnByVideo(Bind(*this, &LevelCompletePopup::CountVideoReward));
+}
+
+Routine LevelCompletePopup::Vedio_Reward() {
+  co_await TextCounter(wallet::kVideoReward);
+  if (oneVideoOnly) _rewardButton->SetActive(false);
+}
+
+void LevelCompletePopup::Choose(Event& way) {
+  if (!std::exchange(leaving_, true)) way.Raise();
+}
+
+void LevelCompletePopup::LeaveFor(std::string scene) {
+  StartRoutine(&LevelCompletePopup::Leave, std::move(scene));
+}
+
+Routine LevelCompletePopup::Leave(std::string scene) {
+  co_await ShowLoadingAds(Loading, kLeavingALevel);
+  LoadScene(scene);
+}
+
+}  // namespace shell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace shell {
+
+// The end of a level in every clinic: pays, counts the coins up, fills the skill and dedication
+// bars and brings the buttons in. Its own node stays active; the panel is another.
+class LevelCompletePopup final : public Component {
+ public:
+  // Only the first call of a level does anything.
+  void ShowLevelCompletePopup();
+  bool IsOpen() const { return open_; }
+
+  void ShowRewardVedio();
+  // Only the first press of either counts.
+  void DonePressed() { Choose(onDone); }
+  void GoHome() { Choose(onHome); }
+  // The usual way out: the loading panel with its ads for 1.5 s, then the scene.
+  void LeaveFor(std::string scene);
+
+  // What differs from clinic to clinic.
+  Event onOpen;       // before the coins are paid: store the progress, send the event
+  Event onBarsStart;  // after the count-up, once `skillLevel` has been asked
+  Event onDone, onHome;
+  std::function<int()> skillLevel = [] { return 0; };
+  float barDelay = 0;  // seconds between the count-up and the bars
+  bool oneVideoOnly = false;
+
+  Ref<Node> _completePopUp;
+  Ref<Text> _coinText;
+  Ref<Node> _coins_particals;
+  Ref<Slider> _skillsSlider, _dedicationSlider;
+  Ref<Tweener> _buttonTween, _buttonTween2;
+  Ref<Node> _rewardButton;
+  Ref<Node> Loading;
+
+ private:
+  Routine Celebrate();
+  void CountVideoReward() { StartRoutine(&LevelCompletePopup::Vedio_Reward); }
+  Routine Vedio_Reward();
+  Routine TextCounter(int coins);
+  Routine Leave(std::string scene);
+  void Choose(Event& way);
+
+  bool open_ = false;
+  bool leaving_ = false;
+  int temp_number = 0;  // the winnings on show
+  int countsRunning_ = 0;
+};
+
+}  // namespace shell

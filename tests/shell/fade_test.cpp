@@ -1,0 +1,51 @@
+#include "shell/fade.h"
+
+#include "shell/scenes/fixtures.h"
+#include "shell/scenes/popups.h"
+#include "shell_test.h"
+
+namespace shell {
+namespace {
+
+class FadeTest : public ShellTest {
+ protected:
+  FadeTest() {
+    BuildCanvas([](Node& canvas) {
+      AddQuitPopup(canvas);
+      AddExitPopup(canvas);
+    });
+    Build(AddHubFader);
+    RunSeconds(3.1f);
+  }
+  static float Darkness() {
+    const Image& cover = *Fade::_Fade->imgOfFade;
+    return cover.IsEnabled() ? cover.ShownAlpha() : 0;
+  }
+};
+
+TEST_F(FadeTest, InAndOutIsDarkForTheChangeOfViewAndClearsEvenWhenPaused) {
+  Fade::_Fade->FadeInFadeOut();
+  SetTimeScale(0);
+  RunSeconds(0.75f);
+  EXPECT_EQ(Darkness(), 1);
+  RunSeconds(0.8f);
+  EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
+  EXPECT_TRUE(QuitBtn::Instance()->isLoading);
+}
+
+TEST_F(FadeTest, FadeInStaysDarkUntilTheNextSceneAndShutsOutTheBackKey) {
+  Fade::_Fade->FadeIn();
+  RunSeconds(3);
+  PressKey(Key::Back);
+  EXPECT_EQ(Darkness(), 1);
+  EXPECT_FALSE(Shows("ExitPopup"));
+
+  Open("Empty");
+  RunSeconds(1);
+  EXPECT_NEAR(Darkness(), 0.5, 0.02);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,76 @@
+#include "shell/scenes/popups.h"
+#include "shell/wallet.h"
+#include "shell_test.h"
+
+namespace shell {
+namespace {
+
+class LevelCompleteTest : public ShellTest {
+ protected:
+  void BuildLevel() {
+    Open("Empty");
+    BuildCanvas([this](Node& canvas) {
+      popup = AddLevelCompletePopup(canvas, 1);
+      popup->onDone.Add(*popup, &LevelCompletePopup::LeaveFor, "_SelectionScreen");
+      popup->onHome.Add(*popup, &LevelCompletePopup::LeaveFor, "ModeSelection");
+    });
+  }
+  void StartAds() {
+    Open("Splash");
+    ASSERT_TRUE(RunUntil([] { return Shows("AdClose"); }));
+    TapOn("AdClose");
+    RunSeconds(3);
+  }
+  void WatchVideo() {
+    ASSERT_TRUE(RunUntil([] { return Shows("AdRewardEarned"); }, 5));
+    TapOn("AdClose");
+    RunSeconds(1.5f);
+  }
+
+  Ref<LevelCompletePopup> popup;
+};
+
+TEST_F(LevelCompleteTest, PaysOnceFillsTheBarsAndLeavesByTheFirstButtonPressed) {
+  BuildLevel();
+  int openings = 0;
+  popup->onOpen.Add([&] { ++openings; });
+  popup->skillLevel = [] { return 7; };
+  popup->ShowLevelCompletePopup();
+  popup->ShowLevelCompletePopup();
+  EXPECT_EQ(wallet::Coins(), 100);
+  EXPECT_EQ(openings, 1);
+
+  RunSeconds(1);
+  EXPECT_EQ(popup->_coinText->text, "100");
+  TapOn("Home");  // not there yet
+  RunSeconds(2.5f);
+  EXPECT_EQ(popup->_skillsSlider->Value(), 7);
+  EXPECT_GE(popup->_dedicationSlider->Value(), 4);
+
+  TapOn("Done");
+  popup->GoHome();
+  EXPECT_TRUE(Shows("Loading"));
+  RunSeconds(1.6f);
+  EXPECT_EQ(CurrentSceneName(), "_SelectionScreen");
+}
+
+TEST_F(LevelCompleteTest, EveryVideoPaysEvenWhenItsSceneHasGone) {
+  StartAds();
+  BuildLevel();
+  popup->ShowLevelCompletePopup();
+  RunSeconds(0.5f);
+  TapOn("Video");  // while the first count is still running
+  WatchVideo();
+  EXPECT_EQ(popup->_coinText->text, "200");
+  EXPECT_FALSE(popup->_coins_particals->IsActive());
+
+  RunSeconds(3);
+  LoadScene("Empty");
+  TapOn("Video");
+  ASSERT_FALSE(popup);
+  WatchVideo();
+  EXPECT_EQ(wallet::Coins(), 300);
+}
+
+}  // namespace
+}  // namespace shell
