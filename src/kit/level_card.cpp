@@ -19,7 +19,7 @@ void FramedPicture(Node& face, const Picture& picture, Vec2 place, float diamete
 
 Node& Lock(Node& card, Vec2 size) {
   Node& lock = Stretch(card.Sprite("Lock", "kit/card_veil").image(), size, {60, 60}).node();
-  lock.Sprite("Padlock", "kit/lock").At(size.x / 2 - 40, size.y / 2 - 36).Scaled(0.85f).Turned(-10);
+  lock.Sprite("Padlock", "kit/lock").At(size.x / 2 - 32, size.y / 2 - 32).Scaled(0.62f).Turned(-10);
   return lock;
 }
 
