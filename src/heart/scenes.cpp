@@ -1,7 +1,17 @@
 #include "heart/scenes.h"
 
+#include "heart/common/constans.h"
+#include "heart/selection_angina/scenes/check_up_scene.h"
+#include "heart/selection_angina/scenes/selection_scene.h"
+
 namespace heart {
 
-void AddScenes(SceneCatalogue& /*catalogue*/) {}
+void AddScenes(SceneCatalogue& catalogue) {
+  catalogue.Add(kSelectionScene, BuildSelection);
+  for (int patient = 1; patient <= kPatientCount; ++patient) {
+    catalogue.Add(fmt::format("Angina_Char{}", patient),
+                  [patient](Scene& scene) { BuildCheckUp(scene, patient); });
+  }
+}
 
 }  // namespace heart

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "heart/common/tags.h"
+
+namespace heart {
+
+// A tool that is dragged out of the tray, and glides back there unless it lands on its target.
+// The node's own image is the tray picture, and its parent is its holder.
+class DragTool : public Component {
+ public:
+  virtual void BeginDrag();
+  virtual void Drag();
+  virtual void EndDrag();
+
+  Vec3 returnPosition;            // in the holder
+  Ref<Node> moving_tool;          // the picture in the hand; without one, the tray picture stays on
+  Vec2 pointerOffset{-150, 150};  // in screen pixels, so that the finger hides nothing
+  Event onLanded;
+
+ protected:
+  void OnStart() override;
+  virtual void OnPickedUp() {}
+  // Let go short of the target.
+  virtual void OnDropped() {}
+
+  // Takes the tool out of the player's hand for good, and makes it a child of `target`.
+  void LandOn(Node& target);
+  // Back into the holder, and upright.
+  void ReturnToTray(float seconds = 0.3f);
+  // Shows the tray picture again.
+  virtual void ChangeImages();
+  // Out of sight to the right.
+  void SlideOut(TweenOptions options);
+
+  float swapDelay_ = 0.26f;  // from a drop to ChangeImages
+  Ref<Node> bottom_tray;
+
+ private:
+  void TakeUp();
+  void ShowInHand(bool inHand);
+
+  bool canMove = false;
+};
+
+}  // namespace heart

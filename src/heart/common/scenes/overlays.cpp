@@ -1,0 +1,72 @@
+#include "heart/common/scenes/overlays.h"
+
+#include "heart/common/constans.h"
+#include "heart/common/progress.h"
+#include "kit/kit.h"
+#include "shell/scenes/fixtures.h"
+#include "shell/scenes/popups.h"
+
+namespace heart {
+
+Node& ClinicCanvas(Scene& scene) {
+  shell::AddHubSound(scene);
+  shell::AddHubFader(scene);
+  return kit::Canvas(scene);
+}
+
+SP_Bar& AddProgressBar(Node& canvas) {
+  constexpr Vec2 kPlace{302, 60};
+  Node& track = canvas.Child("BarTrack").At(kPlace - SP_Bar::kShown);
+  Node& tube = track.Sprite("ProgressBar", "heart/level/progress_tube").At(SP_Bar::kHidden);
+  auto& bar = tube.Add<SP_Bar>();
+  bar.bar_load = tube.Sprite("Fill", "heart/level/progress_fill").At(0, -6).image();
+  bar.bar_load->SetFillAmount(0).fill = Fill::FromBottom;
+  return bar;
+}
+
+SP_Slowdown& AddSlowdownWarning(Node& canvas) {
+  Node& warning = canvas.Sprite("Slowdown", "heart/level/alarm_glow");
+  Node& sign = warning.Sprite("Sign", "heart/level/slow_sign").At(0, 320).Scaled(0);
+  kit::Title(sign, "Slow down!", 60, kit::Hue::Red).At(82, 0);
+  return warning.Add<SP_Slowdown>();
+}
+
+shell::LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
+  shell::LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, patient);
+  popup.onOpen.Add(RecordLevelCompleted);
+  popup.skillLevel = AssigneDrSkill;
+  popup.onBarsStart.Add(UnlockLevel);
+  return popup;
+}
+
+SettingsButton& AddSettingsCorner(Node& canvas, const std::string& homeScene) {
+  const kit::FoldOutParts corner = kit::SettingsFoldOut(canvas, {-290, -566});
+  auto& settings = corner.root.Add<SettingsButton>();
+  settings.setting = corner.settings;
+  settings.home = corner.home;
+  settings.music = corner.music;
+  settings.home_offset = settings.music_offset = 120;
+  kit::OnClick(corner.settings).Add(settings, &SettingsButton::SettingButtonClick);
+  kit::OnClick(corner.home).Add(settings, &SettingsButton::HomeButtonClick, homeScene);
+  kit::OnClick(corner.music).Add(settings, &SettingsButton::MusicBtnClick);
+  settings.musicSwitch = corner.music.Add<shell::MusicSwitch>(kit::IconOf(corner.music));
+  return settings;
+}
+
+SettingsButton& AddLevelHud(Node& canvas) {
+  SettingsButton& settings = AddSettingsCorner(canvas, kSelectionScene);
+  kit::OnClick(kit::RoundButton(canvas, "Pause", kit::icon::kPause).At(kit::kTopLeftButton))
+      .Add(settings, &SettingsButton::PauseClicked);
+
+  const kit::PopupParts paused = kit::Popup(canvas, "Paused", "Paused", {560, 460}, kit::Hue::Blue);
+  settings.resumeGO = paused.root;
+  kit::OnClick(kit::WideButton(paused.panel, "Resume", kit::icon::kPlay).At(0, 40))
+      .Add(settings, &SettingsButton::ResumeClicked);
+  kit::OnClick(kit::RoundButton(paused.panel, "Leave", kit::icon::kHome).At(-84, -110))
+      .Add(settings, &SettingsButton::HomeButtonClick, std::string(kSelectionScene));
+  Node& quit = kit::RoundButton(paused.panel, "Quit", kit::icon::kPower, kit::Hue::Red);
+  kit::OnClick(quit.At(84, -110)).Add(shell::AddQuitPopup(canvas), &shell::QuitBtn::QuitClicked);
+  return settings;
+}
+
+}  // namespace heart

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "heart/common/settings_button.h"
+#include "heart/common/sp_bar.h"
+#include "heart/common/sp_slowdown.h"
+#include "shell/popups/level_complete_popup.h"
+
+namespace heart {
+
+// The canvas of any heart scene. It makes sure of the hub's sound controller and fader.
+Node& ClinicCanvas(Scene& scene);
+
+// These go over the patient and the tools, in this order, and shell::AddExitPopup over them.
+SP_Bar& AddProgressBar(Node& canvas);
+SP_Slowdown& AddSlowdownWarning(Node& canvas);
+// The pause button, its popups, and the settings corner.
+SettingsButton& AddLevelHud(Node& canvas);
+// Opening it stores the progress and pays. The level gives it `onDone` and `onHome`.
+shell::LevelCompletePopup& AddLevelComplete(Node& canvas, int patient);
+
+// The gear in the bottom left corner, with home and music folded behind it.
+SettingsButton& AddSettingsCorner(Node& canvas, const std::string& homeScene);
+
+}  // namespace heart

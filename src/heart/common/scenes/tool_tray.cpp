@@ -1,0 +1,50 @@
+#include "heart/common/scenes/tool_tray.h"
+
+#include "kit/kit.h"
+
+namespace heart {
+namespace {
+
+constexpr Vec2 kTrayPlace{212, -484};
+constexpr Vec2 kGrabSize{240, 240};
+constexpr const char* kHeldName = "Held";
+
+}  // namespace
+
+void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {
+  Node& corner = canvas.Child("TrayCorner").At(kTrayPlace);
+  sequencer._Tray = kit::Tray(corner).At(kOutOfSightX, 0);
+  kit::Glow(*sequencer._Tray, 116);
+  for (int i = 0; i < holders; ++i) {
+    sequencer.tools.push_back(corner.Child(fmt::format("Holder{}", i)));
+  }
+  sequencer.Drag_hintPointer.resize(holders);
+  sequencer.Drag_Hint_IntialPostion = corner;
+  sequencer.Drag_Hint = kit::HintHand(canvas).Tagged(kHandTag).Hidden();
+  sequencer.FinishParticles = kit::SparkleBurst(canvas);
+  sequencer.ToolEnableParticle = kit::ToolGlow(canvas);
+}
+
+Node& AddToolNode(ToolSequencer& sequencer, int holder, const ToolLook& look, Node& pointAt) {
+  Node& tool = sequencer.tools.at(holder)->Sprite(look.name, look.inTray).At(kOutOfSightX, 0);
+  tool.CircleTrigger(look.tipRadius, look.tip).WithBody().WithHitArea(kGrabSize);
+  kit::Pulse(tool).SetEnabled(false);
+  if (look.held) AddHeldPicture(tool, look).Hidden();
+  sequencer.Drag_hintPointer.at(holder) = pointAt;
+  return tool;
+}
+
+void WireDragTool(DragTool& tool) {
+  tool.moving_tool = tool.node().Descendant(kHeldName);
+  PointerEvents& pointer = tool.node().Pointer();
+  pointer.onBeginDrag.Add(tool, &DragTool::BeginDrag);
+  pointer.onDrag.Add(tool, &DragTool::Drag);
+  pointer.onEndDrag.Add(tool, &DragTool::EndDrag);
+}
+
+Node& AddHeldPicture(Node& parent, const ToolLook& look) {
+  const Picture& picture = look.held ? look.held : look.inTray;
+  return parent.Sprite(kHeldName, picture).At(look.tip).Turned(look.heldDegrees);
+}
+
+}  // namespace heart

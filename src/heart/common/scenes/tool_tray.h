@@ -1,0 +1,36 @@
+#pragma once
+
+#include "heart/common/drag_tool.h"
+#include "heart/common/tool_sequencer.h"
+
+namespace heart {
+
+// How a tool looks. `held` is drawn with its working end at the origin.
+struct ToolLook {
+  std::string name;
+  Picture inTray;
+  Picture held = {};  // none: the tray picture is what is dragged
+  Vec2 tip{0};        // where the working end, and the trigger, are on the tool's node
+  float heldDegrees = 0;
+  float tipRadius = 24;
+};
+
+// The corner of the screen that tools come from: the tray, `holders` empty holders, the pointing
+// hand and the sparkles, all wired to the sequencer. What is added later is drawn over a held tool.
+void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders);
+
+// A locked tool that waits out of sight in a holder. The hand will point from it to `pointAt`.
+Node& AddToolNode(ToolSequencer& sequencer, int holder, const ToolLook& look, Node& pointAt);
+void WireDragTool(DragTool& tool);
+
+template <std::derived_from<DragTool> Tool>
+Tool& AddTool(ToolSequencer& sequencer, int holder, const ToolLook& look, Node& pointAt) {
+  Tool& tool = AddToolNode(sequencer, holder, look, pointAt).Add<Tool>();
+  WireDragTool(tool);
+  return tool;
+}
+
+// The tool as it is held, for a node that has the tool's pose.
+Node& AddHeldPicture(Node& parent, const ToolLook& look);
+
+}  // namespace heart

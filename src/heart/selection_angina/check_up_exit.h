@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace heart {
+
+// The way from a finished check-up back to the selection screen.
+class CheckUpExit : public Component {
+ public:
+  void DoneClick() { StartRoutine(&CheckUpExit::ChangeScene); }
+
+  Ref<Node> Loading;
+
+ private:
+  Routine ChangeScene();
+};
+
+}  // namespace heart

@@ -1,0 +1,120 @@
+#include "heart/selection_angina/scenes/check_up_room.h"
+
+#include "heart/common/patient_animations.h"
+#include "heart/common/scenes/overlays.h"
+#include "heart/selection_angina/check_up_exit.h"
+#include "heart/selection_angina/nurse_story.h"
+#include "shell/scenes/popups.h"
+
+namespace heart {
+namespace {
+
+constexpr int kHolders = 8;
+constexpr int kRings = 6;
+
+kit::PatientFace& AddPatient(Node& canvas, int patient) {
+  Node& child = kit::Patient(canvas, patient, {.blinks = false}).At(kit::kPillow);
+  auto& face = child.Require<kit::PatientFace>();
+  auto& blink = child.Add<EyeCloseAnim>();
+  blink.eyeClose = face.lids().node();
+  blink.eyesSprite1 = kit::HalfClosedLids(patient);
+  blink.eyesSprite2 = kit::ClosedLids(patient);
+  return face;
+}
+
+Node& AddAche(Node& canvas) {
+  Node& ache = canvas.Sprite("Ache", "heart/checkup/ache_rest").At(kChest);
+  auto& throb = ache.Add<HeartBeat_Animationn>();
+  throb.ChestSprtie1 = "heart/checkup/ache_rest";
+  throb.ChestSprtie2 = "heart/checkup/ache_throb";
+  return ache;
+}
+
+// She leans in over the bed to say what the matter is, and goes when the work begins.
+void AddNurse(Node& canvas, SP_Manager& manager) {
+  constexpr Vec2 kPlace{0, 456};
+  constexpr Vec2 kAway{640, 456};
+  Node& note = canvas.Child("NurseNote").At(kAway);
+  Node& portrait = note.Sprite("Portrait", "kit/nurse_portrait").At(-148, 0);
+  Node& bubble = note.Sprite("Bubble", "heart/level/nurse_note").At(148, 0).Scaled(0.88f);
+  kit::Sway(portrait);
+
+  auto& story = canvas.Add<NurseStory>();
+  story._manager = manager;
+  story._description = {"This heart hurts!\nLet's do a check-up.",
+                        "An artery is too narrow.\nLet's open it up!",
+                        "A little prick, a gown,\nand in goes the stent!"};
+  story._descriptionText = kit::TextOf(kit::Label(bubble, "", 37, kit::kInk).At(8, 0));
+  story._descriptionPopup_Potion = note.Add<PositionTweener>(
+      kAway, kPlace, TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  story._descriptionPopup_Scale =
+      note.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                                                      .tweenType = shell::TweenType::ScaleTo,
+                                                      .duration = 0.25f,
+                                                      .easeType = Ease::InBack},
+                                   false);
+  manager.onStarted.Add(story, &NurseStory::ShowDescription);
+  manager.onToolPickedUp.Add(story, &NurseStory::HideDiscription);
+}
+
+shell::LevelCompletePopup& AddEnding(Node& canvas, int patient) {
+  shell::LevelCompletePopup& popup = AddLevelComplete(canvas, patient);
+  auto& wayOut = canvas.Add<CheckUpExit>();
+  wayOut.Loading = popup.Loading;
+  popup.onDone.Add(wayOut, &CheckUpExit::DoneClick);
+  popup.onHome.Add(wayOut, &CheckUpExit::DoneClick);
+  return popup;
+}
+
+}  // namespace
+
+CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient) {
+  Node& canvas = ClinicCanvas(scene);
+  kit::Ward(canvas);
+  kit::PatientFace& face = AddPatient(canvas, patient);
+  Node& ache = AddAche(canvas);
+  Node& onPatient = canvas.Child("OnPatient");
+  Node& machines = canvas.Child("Machines");
+
+  auto& manager = canvas.Add<SP_Manager>();
+  manager.hints.resize(kRings);
+  manager.onStepDone.Add(face, &kit::PatientFace::React, kit::Mood::Happy, 1.2f);
+  AddToolTray(canvas, manager, kHolders);
+  AddNurse(canvas, manager);
+  AddProgressBar(canvas);
+  AddSlowdownWarning(canvas);
+  AddLevelHud(canvas);
+  Node& popups = canvas.Child("Popups");
+  shell::LevelCompletePopup& levelComplete = AddEnding(canvas, patient);
+  shell::AddExitPopup(canvas);
+  return {patient, face, ache, onPatient, machines, popups, manager, levelComplete};
+}
+
+void AddRing(const CheckUpRoom& room, int index, Vec2 place, float radius) {
+  Node& ring = kit::TargetRing(room.onPatient, fmt::format("Ring{}", index), radius);
+  room.manager.hints.at(index) = ring.At(place).Hidden();
+}
+
+void CureOn(Event& event, const CheckUpRoom& room) {
+  event.Add(room.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
+  event.Add(room.ache, &Node::SetActive, false);
+}
+
+void WinceOn(Event& event, const CheckUpRoom& room) {
+  event.Add(room.face, &kit::PatientFace::React, kit::Mood::Ouch, 1.f);
+}
+
+Vec2 TipFor(Landing landing) {
+  const float turn = glm::radians(landing.degrees);
+  const Vec2 along{std::cos(turn), std::sin(turn)};
+  const Vec2 across{-along.y, along.x};
+  return -Vec2{glm::dot(landing.position, along), glm::dot(landing.position, across)};
+}
+
+Node& AddGhost(Node& target, const ToolLook& look, Landing landing) {
+  Node& ghost = target.Child("Ghost").At(landing.position).Turned(landing.degrees).Hidden();
+  AddHeldPicture(ghost, look).image().color.a = 0.45f;
+  return ghost;
+}
+
+}  // namespace heart

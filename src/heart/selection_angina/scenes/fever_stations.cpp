@@ -1,0 +1,63 @@
+#include "heart/selection_angina/scenes/stations.h"
+#include "heart/selection_angina/tools/sp_therm.h"
+
+namespace heart {
+namespace {
+
+Node& AddFeverPopup(const CheckUpRoom& room, SP_Therm& thermometer) {
+  const kit::PopupParts popup = kit::Popup(room.popups, "FeverPopup", "A fever!", {580, 620});
+  kit::PopIn(popup.panel).SetEnabled(true);
+  popup.panel.Sprite("Portrait", kit::Portrait(room.patient, kit::Mood::Worried)).At(-110, 40);
+  kit::Bob(popup.panel.Sprite("Heat", "heart/checkup/heat").At(36, 170).Scaled(0.8f));
+  popup.panel.Sprite("Reading", "heart/checkup/fever").At(160, 70).Scaled(0.78f);
+  kit::Title(popup.panel, "104°", 64, kit::Hue::Red).At(160, -104);
+  Node& treat = kit::WideButton(popup.panel, "Treat", kit::icon::kTick).At(0, -216);
+  kit::Pulse(treat, 1.05f);
+  kit::OnClick(treat).Add(thermometer, &SP_Therm::CallNextTool);
+  return popup.root;
+}
+
+Node& AddClock(const CheckUpRoom& room) {
+  constexpr Vec2 kPlace{-100, -470};
+  constexpr Vec2 kAway{-520, -470};
+  Node& clock = room.machines.Sprite("Clock", "heart/checkup/clock").At(kAway);
+  clock.Add<PositionTweener>(kAway, kPlace,
+                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  // One turn takes as long as the medicine does.
+  kit::Spin(clock.Sprite("Hand", "heart/checkup/clock_hand"), 10).SetEnabled(false);
+  kit::Sway(clock, 3, 0.5f);
+  return clock;
+}
+
+}  // namespace
+
+void AddThermometer(const CheckUpRoom& room, int holder) {
+  const ToolLook look{"Thermometer", "heart/checkup/thermometer_tray",
+                      "heart/checkup/thermometer_held", TipFor(SP_Therm::kLanding), 45};
+  Node& target = room.onPatient.Child(SP_Therm::kTarget).At(kMouth).CircleTrigger(48);
+
+  auto& thermometer = AddTool<SP_Therm>(room.manager, holder, look, target);
+  thermometer.HintObject = AddGhost(target, look, SP_Therm::kLanding);
+  thermometer.SendOutPosition = {kOutOfSightX, 0};
+  thermometer.upper_reading = 90;
+  thermometer.ThermText =
+      kit::TextOf(kit::Figures(*thermometer.moving_tool, "90", 44, kit::kInk).At(-176, 0));
+  thermometer.PopUp = AddFeverPopup(room, thermometer);
+}
+
+ANG_capsule& AddCapsule(const CheckUpRoom& room, int holder) {
+  const ToolLook look{"Capsule", "heart/checkup/capsule"};
+  Node& mouth = room.onPatient.Sprite("OpenMouth", "heart/checkup/open_mouth");
+  Node& target = room.onPatient.Child(ANG_capsule::kTarget).At(kMouth).CircleTrigger(48);
+
+  auto& capsule = AddTool<ANG_capsule>(room.manager, holder, look, target);
+  capsule.Mounth = mouth.At(kMouth).Hidden();
+  capsule.HintObject = AddGhost(target, look, ANG_capsule::kLanding).Scaled(0.5f);
+  kit::TargetRing(*capsule.HintObject, "Ring", 124);
+  capsule.TimerObj = AddClock(room);
+  capsule.levelComplete = room.levelComplete;
+  capsule.onLanded.Add(room.face, &kit::PatientFace::SetMood, kit::Mood::Calm);
+  return capsule;
+}
+
+}  // namespace heart

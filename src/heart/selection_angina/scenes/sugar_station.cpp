@@ -1,0 +1,29 @@
+#include "heart/selection_angina/scenes/stations.h"
+#include "heart/selection_angina/tools/sp_sugar.h"
+
+namespace heart {
+
+void AddSugarMeter(const CheckUpRoom& room, int holder) {
+  constexpr Vec2 kFingertip{-36, 10};
+  const ToolLook look{"SugarMeter", "heart/checkup/sugar_meter_tray",
+                      "heart/checkup/sugar_meter_held", TipFor(SP_Sugar::kLanding)};
+  Node& closeUp = room.machines.Child("FingerFrame")
+                      .At(0, 80)
+                      .Sprite("Finger", fmt::format("heart/checkup/finger_{}", room.patient))
+                      .At(SP_Sugar::kPopupAway);
+  Node& target = closeUp.Child(SP_Sugar::kTarget).At(kFingertip).CircleTrigger(48);
+  Node& hand = room.onPatient.Child("PatientsHand").At(kForearm + Vec2{0, -60});
+
+  auto& meter = AddTool<SP_Sugar>(room.manager, holder, look, hand);
+  meter.sugarPopup = closeUp;
+  meter.HintObject = AddGhost(target, look, SP_Sugar::kLanding);
+  kit::TargetRing(*meter.HintObject).At(look.tip);
+  meter.blood = closeUp.Sprite("Blood", "heart/checkup/blood_drop").At(kFingertip + Vec2{0, 8});
+  kit::PopIn(*meter.blood, 1);
+
+  Node& display = closeUp.Sprite("Display", "heart/checkup/sugar_display").At(-136, 190);
+  meter.sugar_reading = kit::TextOf(kit::Figures(display, "90", 68, kit::kInk).At(28, 0));
+  meter.sugar_reading->SetEnabled(false);
+}
+
+}  // namespace heart

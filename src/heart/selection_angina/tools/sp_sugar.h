@@ -1,0 +1,31 @@
+#pragma once
+
+#include "heart/selection_angina/tools/check_up_tool.h"
+
+namespace heart {
+
+// The blood-sugar meter. Picking it up brings a close-up of the finger that it takes a drop from.
+class SP_Sugar : public CheckUpTool {
+ public:
+  static constexpr const char* kTarget = "sugarCollider";
+  static constexpr Landing kLanding{{-100, -87}, 318};
+  static constexpr Vec2 kPopupAway{0, 980};
+
+  Ref<Node> sugarPopup;
+  Ref<Text> sugar_reading;
+  Ref<Node> blood;              // its scale tweener grows the drop
+  int initial_sugarlevel = 90;  // on the display; it only counts up
+
+ private:
+  int HintIndex() const override { return 4; }
+  void OnPickedUp() override;
+  void OnDropped() override;
+  void OnTriggerBegin(Node& other) override;
+  void SlidePopup(Vec2 place, float delay);
+  Routine ShowBlood();
+  Routine SugarReading();
+  Routine BlinkReading();
+  Routine moveback_movingsugar();
+};
+
+}  // namespace heart

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "heart/selection_angina/tools/check_up_tool.h"
+
+namespace heart {
+
+// The thermometer. In level 1 it finds a fever, which a popup announces.
+class SP_Therm : public CheckUpTool {
+ public:
+  static constexpr const char* kTarget = "ThermCollider";
+  static constexpr Landing kLanding{{-70, -50}, 350};
+
+  // The popup's button.
+  void CallNextTool();
+
+  Vec3 SendOutPosition;
+  int upper_reading = 90;  // on the display; it only counts up
+  Ref<Text> ThermText;
+  Ref<Node> PopUp;
+
+ private:
+  int HintIndex() const override;
+  void OnTriggerBegin(Node& other) override;
+  Routine TakeReading();
+  Routine BlinkReading();
+  Routine ThermBack();
+};
+
+}  // namespace heart

@@ -1,0 +1,124 @@
+#include "clinic_test.h"
+#include "heart/common/sp_bar.h"
+#include "heart/selection_angina/tools/sp_sugar.h"
+#include "heart/selection_angina/tools/sp_therm.h"
+
+namespace heart {
+namespace {
+
+class CheckUp : public ClinicTest {
+ protected:
+  // Skips ahead to a holder.
+  void StartAt(int level, int holder, int patient = 1) {
+    EnterCheckUp(level, patient);
+    Find<SP_Manager>()->EnableTool(holder);
+    RunSeconds(1.1f);
+  }
+  void Land(std::string_view tool, std::string_view target) {
+    Grab(tool);
+    RunSeconds(0.5f);
+    CarryTo(tool, target);
+    ASSERT_TRUE(RunUntil([&] { return !IsHandedOver(tool); }, 3));
+    Release();
+  }
+};
+
+TEST_F(CheckUp, AMissedToolGlidesHomeAndTheHandStaysAway) {
+  EnterCheckUp(1);
+  Node& mask = Named("OxygenMask");
+  EXPECT_TRUE(Named("HintHand").IsActive());
+  Grab("OxygenMask");
+  EXPECT_TRUE(Named("Ring0").IsActive());
+  EXPECT_FALSE(mask.image().IsEnabled());
+
+  Release();
+  RunSeconds(0.3f);
+  EXPECT_EQ(mask.LocalPosition(), Vec3());
+  EXPECT_TRUE(mask.image().IsEnabled());
+  EXPECT_FALSE(Named("Ring0").IsActive());
+  EXPECT_FALSE(Named("HintHand").IsActive());
+}
+
+TEST_F(CheckUp, AToolGrabbedOrLandedOnItsWayHomeStaysInTheHandPicture) {
+  StartAt(1, 3);
+  Node& thermometer = Named("Thermometer");
+  Grab("Thermometer");
+  Release();
+  RunFrames(8);
+  Grab("Thermometer");
+  RunSeconds(0.4f);
+  EXPECT_TRUE(thermometer.ChildAt(0).IsActive());
+
+  // Let go beyond the mouth, it brushes it on the glide.
+  MovePointer(PointerPosition() + TriggerOf(SP_Therm::kTarget) - TriggerOf("Thermometer") +
+              Vec2{-150, 200});
+  ASSERT_TRUE(IsHandedOver("Thermometer"));
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_EQ(thermometer.Parent(), &Named(SP_Therm::kTarget));
+  EXPECT_EQ(thermometer.LocalPosition().xy(), SP_Therm::kLanding.position);
+  EXPECT_TRUE(thermometer.ChildAt(0).IsActive());
+}
+
+TEST_F(CheckUp, AHoldStartsAfreshWhenTheMaskSlipsOff) {
+  EnterCheckUp(1);
+  SP_Bar& bar = *Find<SP_Bar>();
+  Grab("OxygenMask");
+  CarryTo("OxygenMask", "OxygenCollider");
+  RunSeconds(1.5f);
+  EXPECT_NEAR(bar.GetFillAmount(), 0.58f, 0.03f);
+  MovePointer(PointerPosition() + Vec2{0, -250});
+  RunSeconds(0.5f);
+  EXPECT_LE(bar.GetFillAmount(), 0.01f);
+  EXPECT_FALSE(Sounds()._oxygenMask->IsPlaying());
+
+  CarryTo("OxygenMask", "OxygenCollider");
+  RunSeconds(2.2f);
+  EXPECT_TRUE(IsHandedOver("OxygenMask"));
+  ASSERT_TRUE(RunUntil([] { return !IsHandedOver("OxygenMask"); }, 0.3f));
+  RunSeconds(3.7f);
+  EXPECT_FALSE(IsHandedOver("Stethoscope"));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(IsHandedOver("Stethoscope"));
+}
+
+TEST_F(CheckUp, TheBarLoadsInWholeHundredths) {
+  EnterCheckUp(1);
+  SP_Bar& bar = *Find<SP_Bar>();
+  bar.StartRoutine(&SP_Bar::LoadBar, 0.05f);
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(bar.GetFillAmount(), 0.05f);
+}
+
+TEST_F(CheckUp, TheFingerLeavesAfterAMissAndTheReadingEndsHigh) {
+  StartAt(1, 2);
+  Grab("SugarMeter");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Named("Finger").LocalPosition(), Vec3());
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_EQ(Named("Finger").LocalPosition().xy(), SP_Sugar::kPopupAway);
+
+  Land("SugarMeter", SP_Sugar::kTarget);
+  ASSERT_TRUE(RunUntil([] { return IsHandedOver("Thermometer"); }));
+  const int reading = std::stoi(Find<SP_Sugar>()->sugar_reading->text);
+  EXPECT_TRUE(reading >= 160 && reading < 200) << reading;
+  EXPECT_TRUE(Sounds()._bgMusic->IsPlaying());
+}
+
+TEST_F(CheckUp, LeavingWhilePausedStopsTheTickingAndRestartsTime) {
+  StartAt(1, 4);
+  Land("Capsule", "CapsuleCollider");
+  RunSeconds(2);
+  ASSERT_TRUE(Sounds()._clockTick->IsPlaying());
+  Tap(Named("Pause"));
+  EXPECT_EQ(TimeScale(), 0);
+  Tap(Named("Leave"));
+  RunFrames(2);
+  EXPECT_EQ(CurrentSceneName(), kSelectionScene);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(Sounds()._clockTick->IsPlaying());
+}
+
+}  // namespace
+}  // namespace heart

@@ -1,0 +1,82 @@
+#include "clinic_test.h"
+#include "heart/common/progress.h"
+#include "heart/selection_angina/selection/character_sel_manager.h"
+#include "heart/selection_angina/selection/selection_manager.h"
+#include "services/analytics.h"
+
+namespace heart {
+namespace {
+
+using namespace shell::MyUtils;
+using Selection = ClinicTest;
+
+TEST_F(Selection, OpensAsManyLevelsAsHaveBeenEarned) {
+  for (auto [stored, open] : {std::pair{0, 1}, {3, 4}, {9, 9}}) {
+    SetInt(Constans::LastLevelUnlocked, stored);
+    Enter(kSelectionScene);
+    for (int level = 1; level <= kLevelCount; ++level) {
+      Node& card = Named(fmt::format("Level{}", level));
+      EXPECT_EQ(card.Require<Button>().interactable, level <= open) << stored << " " << level;
+      EXPECT_EQ(card.ChildAt(1).IsActive(), level > open) << stored << " " << level;
+    }
+  }
+}
+
+TEST_F(Selection, StartsTheFirstLevelPressedWithTheChosenPatient) {
+  SetInt(Constans::LastLevelUnlocked, 2);
+  SetBool(PatientKey(4), true);
+  Enter(kSelectionScene);
+  Tap(Named("Patient4"));
+  RunSeconds(3.2f);
+
+  Tap(Named("Level1"));
+  Find<SelectionManager>()->GamePlayClicked(3);
+  RunSeconds(4.3f);
+  EXPECT_EQ(CurrentSceneName(), kSelectionScene);
+  RunSeconds(0.2f);
+  EXPECT_EQ(CurrentSceneName(), "Angina_Char4");
+  EXPECT_EQ(Constans::GP_NO, 1);
+  EXPECT_EQ(services::CountLevelProgress("LevelProgression_Heart", "Started", "Level1"), 1);
+}
+
+TEST_F(Selection, AnUnlockedPatientIsStoredButNotChosen) {
+  Enter(kSelectionScene);
+  Find<CharacterSelManager>()->UnlockCharacter(3);
+  RunSeconds(0.6f);
+  EXPECT_TRUE(GetBool("char_unlock_3"));
+  EXPECT_EQ(Constans::CHAR_NO, 1);
+  Tap(Named("Patient3"));
+  EXPECT_EQ(Constans::CHAR_NO, 3);
+}
+
+TEST_F(Selection, TheGiftLeadsBackToTheNewestPatientJustOnce) {
+  SetBool(PatientKey(2), true);
+  SetBool(PatientKey(4), true);
+  Enter(kSelectionScene);
+  Named("GiftPopup").SetActive(true);
+  RunSeconds(0.6f);
+  const Ref gift = Named("Gift");
+  Tap(*gift);
+  EXPECT_FALSE(Sounds()._bgMusic->IsPlaying());
+  ASSERT_TRUE(RunUntil([&] { return !gift; }, 3.8f));
+
+  EXPECT_TRUE(Named("Loading").IsActive());
+  RunSeconds(2.1f);
+  EXPECT_EQ(Constans::CHAR_NO, 4);
+  EXPECT_FALSE(Named("Loading").IsActive());
+}
+
+TEST_F(Selection, TheGearFoldsOutTheMusicSwitch) {
+  Enter(kSelectionScene);
+  Tap(Named("Settings"));
+  Tap(Named("Settings"));  // too soon to fold it back
+  RunSeconds(1.1f);
+  for (bool on : {false, true}) {
+    Tap(Named("Music"));
+    EXPECT_EQ(GetBool("keysound"), on);
+    EXPECT_EQ(Sounds()._bgMusic->IsPlaying(), on);
+  }
+}
+
+}  // namespace
+}  // namespace heart
