@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t kLargestForeignSide = 2048;
+constexpr int kLargeBlockBytes = 512 * 1024;
 
 void InitDecoders() {
   static std::once_flag once;
-  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  std::call_once(once, [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Left to adapt, the allocator keeps freed bitmaps in each decoding thread's own heap.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  });
 }
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -41,28 +48,41 @@ std::uint32_t LongestSide(std::string_view bytes) {
   return 0;
 }
 
+void Premultiply(Pixel& pixel) {
+  if (pixel.a == 255) return;
+  const auto scaled = [&](int channel) {
+    return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+  };
+  pixel = pixel.a == 0 ? Pixel{} : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
 }  // namespace
 
 std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // Opaque pictures are widened below: SDL's own conversion takes longer than decoding them does.
+  const bool opaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
+  if (surface && !opaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     surface = converted;
   }
   if (!surface) return std::nullopt;
-  Bitmap bitmap{surface->w, surface->h, std::vector<Pixel>(surface->w * surface->h)};
-  for (int y = 0; y < surface->h; ++y) {
-    std::memcpy(bitmap.pixels.data() + y * surface->w,
-                static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                surface->w * sizeof(Pixel));
-  }
-  SDL_FreeSurface(surface);
-  for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 255) continue;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-      *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+  const int width = surface->w;
+  Bitmap bitmap{width, surface->h, std::vector<Pixel>(width * surface->h)};
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const std::span row(bitmap.pixels.data() + y * width, width);
+    if (opaque) {
+      for (Pixel& pixel : row) {
+        pixel = {from[0], from[1], from[2], 255};
+        from += 3;
+      }
+    } else {
+      std::memcpy(row.data(), from, row.size_bytes());
+      std::ranges::for_each(row, Premultiply);
     }
   }
+  SDL_FreeSurface(surface);
   return bitmap;
 }
 
