@@ -93,11 +93,10 @@ TEST_F(Drawing, SkippingWhatIsCoveredChangesNoPixel) {
 
 TEST_F(Drawing, OutlinesSurroundWrappedText) {
   const auto photo = Photograph([](Node& canvas) {
-    canvas.Add<Text>("I I", TextStyle{.size = 200,
-                                      .color = kRed,
-                                      .outline = 20,
-                                      .outlineColor = kBlue,
-                                      .wrapWidth = 60});
+    canvas.Add<Text>(
+        "I I",
+        TextStyle{
+            .size = 200, .color = kRed, .outline = 20, .outlineColor = kBlue, .wrapWidth = 60});
   });
   for (const float line : {118, -118}) {
     EXPECT_TRUE(Is(photo, {0, line}, kRed));

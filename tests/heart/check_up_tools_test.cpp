@@ -1,5 +1,7 @@
 #include "clinic_test.h"
 #include "heart/common/sp_bar.h"
+#include "heart/selection_angina/tools/ang_rod.h"
+#include "heart/selection_angina/tools/sp_injection.h"
 #include "heart/selection_angina/tools/sp_sugar.h"
 #include "heart/selection_angina/tools/sp_therm.h"
 
@@ -20,7 +22,15 @@ class CheckUp : public ClinicTest {
     CarryTo(tool, target);
     ASSERT_TRUE(RunUntil([&] { return !IsHandedOver(tool); }, 3));
     Release();
+    RunSeconds(0.6f);
   }
+  void TapEvery(float seconds, int times, std::string_view name) {
+    for (int i = 0; i < times; ++i) {
+      Tap(Named(name));
+      RunSeconds(seconds);
+    }
+  }
+  static bool IsWarning() { return Named("Sign").LocalScale().x > 0; }
 };
 
 TEST_F(CheckUp, AMissedToolGlidesHomeAndTheHandStaysAway) {
@@ -104,6 +114,71 @@ TEST_F(CheckUp, TheFingerLeavesAfterAMissAndTheReadingEndsHigh) {
   const int reading = std::stoi(Find<SP_Sugar>()->sugar_reading->text);
   EXPECT_TRUE(reading >= 160 && reading < 200) << reading;
   EXPECT_TRUE(Sounds()._bgMusic->IsPlaying());
+}
+
+TEST_F(CheckUp, AHastySqueezeStartsThePressureAgain) {
+  StartAt(2, 3, 2);
+  Land("Cuff", "BPCollider");
+  EXPECT_EQ(Named("Cuff").LocalPosition(), Vec3(142, 162));
+  TapEvery(0.5f, 2, "Bulb");
+  EXPECT_NEAR(Named("Needle").LocalRotation().z, 108, 0.1f);
+
+  TapEvery(0.05f, 2, "Bulb");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(IsWarning());
+  EXPECT_NEAR(Named("Needle").LocalRotation().z, 180, 0.1f);
+
+  TapEvery(0.5f, 5, "Bulb");
+  RunSeconds(2);
+  EXPECT_FALSE(IsWarning());
+  EXPECT_EQ(Named("Gauge").LocalPosition(), Vec3()) << "the count began again";
+}
+
+TEST_F(CheckUp, TheSixthCalmSqueezeEndsItAndTheCuffLeavesTheTray) {
+  EnterCheckUp(2);
+  Land("ElectrodeA", "ElectrodeACollider");
+  Find<SP_Manager>()->EnableTool(3);
+  RunSeconds(1.1f);
+  Land("Cuff", "BPCollider");
+  TapEvery(0.5f, 5, "Bulb");
+  RunSeconds(2);
+  EXPECT_FALSE(IsHandedOver("ElectrodeB"));
+  TapEvery(2, 1, "Bulb");
+  EXPECT_TRUE(IsHandedOver("ElectrodeB"));
+  EXPECT_EQ(Named("Cuff").LocalPosition().x, kOutOfSightX);
+}
+
+TEST_F(CheckUp, AHastyPressRefillsTheSyringeAndTheFifthCalmOneEmptiesIt) {
+  EnterCheckUp(3);
+  Land("Syringe", SP_Injection::kTarget);
+  TapEvery(0.5f, 1, "Plunger");
+  TapEvery(0.1f, 2, "Plunger");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(IsWarning());
+  EXPECT_EQ(Named("Piston").LocalPosition().xy(), SP_Injection::kPistonFull);
+
+  TapEvery(1, 4, "Plunger");
+  EXPECT_EQ(Named("Piston").LocalPosition().y, SP_Injection::kPistonFull.y + 80);
+  EXPECT_FALSE(IsHandedOver("Gown"));
+  TapEvery(1, 1, "Plunger");
+  EXPECT_TRUE(IsHandedOver("Gown"));
+}
+
+TEST_F(CheckUp, TheStentFlattensTheFatAndStaysWhenTheCatheterLeaves) {
+  StartAt(3, 7);
+  Land("Catheter", ANG_rod::kTarget);
+  RunSeconds(4);
+  const ANG_rod& catheter = *Find<ANG_rod>();
+  TapEvery(0.05f, 12, "Pump");
+  EXPECT_TRUE(catheter.pumpCover->interactable);
+  EXPECT_NEAR(catheter.charbi1->LocalScale().y, 0, 0.03f);
+
+  const Vec3 place = catheter.jaali->Position();
+  TapEvery(0.05f, 2, "Pump");
+  ASSERT_TRUE(RunUntil([&] { return catheter.bloodParticle->IsPlaying(); }, 2.2f));
+  RunSeconds(1.5f);
+  EXPECT_NEAR(catheter.jaali->Position().y, place.y, 1e-3f);
+  EXPECT_TRUE(RunUntil([&] { return catheter.levelComplete->IsOpen(); }, 0.9f));
 }
 
 TEST_F(CheckUp, LeavingWhilePausedStopsTheTickingAndRestartsTime) {

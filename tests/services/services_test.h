@@ -21,7 +21,10 @@ class ServicesTest : public GameTest {
   ServicesTest() { NewRun(); }
 
   void NewRun(const std::filesystem::path& dataFolder = {});
-  void Launch() { LoadScene("Splash"); }
+  void Launch() {
+    Configuration().consentDelay = 0;
+    LoadScene("Splash");
+  }
   // Launches, and goes on until the main menu is up and the start-up ad is closed.
   void ReachMainMenu();
   // Adds the remote switches that move every format to the Admob network.

@@ -1,3 +1,5 @@
+#include "services/providers/config.h"
+#include "services/tallyvane.h"
 #include "shell/screens/splash_manager.h"
 #include "shell/sound/sound_controller.h"
 #include "shell_test.h"
@@ -18,6 +20,34 @@ TEST_F(StartUpTest, OnlyTheFirstLaunchSwitchesTheSoundOn) {
     RunSeconds(4.1f);
     EXPECT_EQ(CurrentSceneName(), "MainMenu");
   }
+}
+
+TEST_F(StartUpTest, TheMainScreenLoadsOnceWhicheverTimerComesFirst) {
+  // Round about the splash's own four seconds, frame by frame.
+  for (int frames = 220; frames < 245; ++frames) {
+    Restart(GameConfig(game->config()));
+    services::Configuration().consentDelay = frames * kFrameSeconds;
+    services::Configuration().SetAllAds(services::AdOutcome::NoFill);
+    Open("Splash");
+    RunSeconds(15);
+    EXPECT_EQ(CurrentSceneName(), "MainMenu");
+    EXPECT_EQ(game->director.loads(), 2) << frames;
+  }
+}
+
+TEST_F(StartUpTest, TheMainScreenShowsItsOwnAdOnceARunAndNoticesBeingOffline) {
+  const auto adsWithin = [this](int seconds) {
+    int ads = 0;
+    for (; RunUntil([] { return Shows("AdClose"); }, seconds); ++ads) TapOn("AdClose");
+    return ads;
+  };
+  Open("Splash");
+  EXPECT_EQ(adsWithin(10), 2);  // the start-up ad, and its own
+
+  services::Configuration().reachable = false;
+  Open("MainMenu");
+  EXPECT_TRUE(services::Facade().NoInternetDialog->IsActive());
+  EXPECT_EQ(adsWithin(10), 0);
 }
 
 TEST_F(StartUpTest, PlayLeadsToTheHubOnceEvenAfterAPausedLevel) {

@@ -91,6 +91,7 @@ ServicesConfig Parse(const Json& root) {
   const Reader read(root);
   read.Value("reachable", config.reachable);
   read.Value("answerDelay", config.answerDelay);
+  read.Value("consentDelay", config.consentDelay);
   read.Value("adLoadDelay", config.adLoadDelay);
   read.Word("consent", config.consent, kConsentOutcomes);
   read.Word("dependencies", config.dependencies, kOutcomes);

@@ -24,6 +24,7 @@ struct ServicesConfig {
   bool reachable = true;
   float answerDelay = 0;  // Seconds; an answer always takes at least a frame.
   float adLoadDelay = 0;
+  float consentDelay = 2.5f;  // The start-up waits on it, so this is how long the splash shows.
   ConsentOutcome consent = ConsentOutcome::Given;
   Outcome dependencies = Outcome::Ok;
   Outcome fetch = Outcome::Ok;

@@ -51,6 +51,11 @@ void LevelCompletePopup::ShowRewardVedio() {
   wallet::EarnByVideo(Bind(*this, &LevelCompletePopup::CountVideoReward));
 }
 
+void LevelCompletePopup::Give_VedioReward() {
+  wallet::Earn(wallet::kVideoReward);
+  CountVideoReward();
+}
+
 Routine LevelCompletePopup::Vedio_Reward() {
   co_await TextCounter(wallet::kVideoReward);
   if (oneVideoOnly) _rewardButton->SetActive(false);

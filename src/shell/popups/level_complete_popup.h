@@ -13,6 +13,8 @@ class LevelCompletePopup final : public Component {
   bool IsOpen() const { return open_; }
 
   void ShowRewardVedio();
+  // Pays and counts up as if a video had just been watched.
+  void Give_VedioReward();
   // Only the first press of either counts.
   void DonePressed() { Choose(onDone); }
   void GoHome() { Choose(onHome); }

@@ -71,14 +71,15 @@ CardParts EmblemCard(Node& parent, const CardLook& look) {
   // A pale copy, which is what shows while the emblem itself is off.
   const Picture picture = fmt::format("shell/emblem_{}", look.emblem);
   Node& pale = spot.Sprite("PaleEmblem", picture);
-  pale.image().color.a = 0.6f;
+  pale.image().color.a = 0.7f;
   kit::Sway(pale, 3, RandomFloat(1.1f, 1.7f));
   return {button, pale.Sprite("Emblem", picture).image()};
 }
 
 // The lock and the price, or word that the mode is still to come.
 Node& LockBadge(Node& face, Mode mode, Vec2 cardSize) {
-  Node& badge = face.Child("LockBadge").At(cardSize.x / 2 - 76, cardSize.y / 2 - 10).Scaled(0.76f);
+  const float scale = std::min(cardSize.x / 280, 0.9f);
+  Node& badge = face.Child("LockBadge").At(cardSize / 2.f - Vec2(106 * scale, 10)).Scaled(scale);
   if (IsBuilt(mode)) {
     kit::PriceTag(badge, PriceOf(mode));
   } else {

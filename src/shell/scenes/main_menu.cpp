@@ -38,8 +38,8 @@ void Hospital(Node& canvas) {
 
   Node& building = grounds.Sprite("Hospital", "shell/hospital").Scaled(0.96f);
   building.Sprite("Trace", "shell/trace").At(0, 228).Turned(-90).Add<QuadHeartbeatAnimation>();
-  kit::Doctor(canvas).At(-246, -262).Scaled(0.56f);
-  kit::Nurse(canvas).At(250, -262).Scaled(0.56f);
+  kit::Doctor(canvas).At(-240, -244).Scaled(0.53f);
+  kit::Nurse(canvas).At(240, -244).Scaled(0.53f);
 }
 
 Node& PlayButton(Node& canvas) {
@@ -89,7 +89,7 @@ void BuildMainMenu(Scene& scene) {
   kit::Sky(canvas);
   canvas.Child("FallingItems").At(0, 690).Add<ItemSpawner>().items = {
       FallingItem("shell/falling_heart"), FallingItem("shell/falling_plaster")};
-  Logo(canvas).At(0, 266);
+  Logo(canvas).At(0, 262);
   Hospital(canvas);
 
   screen.playButton = PlayButton(canvas);

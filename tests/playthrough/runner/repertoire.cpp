@@ -1,5 +1,7 @@
 #include "runner/repertoire.h"
 
+#include "app/catalogue.h"
+
 namespace playthrough {
 namespace {
 
@@ -112,7 +114,9 @@ Level::Level(const Clinic& clinic, int number, Play play, Variant variant)
 }
 
 Script::Script(std::string name, std::vector<Play> runs, Save save, std::string firstScene)
-    : Journey{std::move(name), std::move(runs), std::move(save), std::move(firstScene)} {
+    : Script(Journey{std::move(name), std::move(runs), std::move(save), std::move(firstScene)}) {}
+
+Script::Script(Journey journey) : Journey(std::move(journey)) {
   Registered<Script>().push_back(this);
 }
 
@@ -145,7 +149,11 @@ std::vector<const Level*> Levels() {
 
 std::vector<Journey> Journeys() {
   std::vector<Journey> journeys;
-  for (const Script* script : Registered<Script>()) journeys.push_back(*script);
+  const SceneCatalogue scenes = app::Catalogue();
+  for (const Script* script : Registered<Script>()) {
+    if (script->neededScene.empty() || scenes.Find(script->neededScene))
+      journeys.push_back(*script);
+  }
   for (const Level* level : Levels()) {
     const auto play = [level](Player& player) {
       EnterHub(player);

@@ -15,6 +15,22 @@ SP_ECG& AddMonitor(const CheckUpRoom& room) {
   return ecg;
 }
 
+// `side` is -1 for the left of the heart, and 1 for the right.
+New_ECG& AddElectrode(const CheckUpRoom& room, int holder, char letter, float side) {
+  const std::string picture = fmt::format("heart/checkup/electrode_{:c}", std::tolower(letter));
+  const ToolLook look{fmt::format("Electrode{}", letter), picture + "_tray", picture + "_held"};
+  // Wide enough to take an electrode that is brought to the middle of the chest.
+  Node& target = room.onPatient.Child(look.name + "Collider").At(kChest + Vec2{side * 72, 0});
+  target.CircleTrigger(70);
+
+  auto& electrode = AddTool<New_ECG>(room.manager, holder, look, room.ache);
+  electrode.oxygen_collider = target;
+  electrode.Nexttool = 2;
+  electrode.HintObject = AddGhost(target, look, New_ECG::kLanding);
+  electrode.particles = kit::SparkleBurst(electrode.node());
+  return electrode;
+}
+
 }  // namespace
 
 void AddOxygenMask(const CheckUpRoom& room, int holder) {
@@ -36,6 +52,21 @@ void AddStethoscope(const CheckUpRoom& room, int holder) {
   auto& stethoscope = AddTool<SP_Steth>(room.manager, holder, look, target);
   stethoscope.HintObject = AddGhost(target, look, SP_Steth::kLanding);
   stethoscope._ecg = AddMonitor(room);
+}
+
+void AddElectrodes(const CheckUpRoom& room, int holder) {
+  SP_ECG& monitor = AddMonitor(room);
+  monitor._notUseBringBack = true;
+  monitor.node()
+      .Add<PositionTweener>(SP_ECG::kAway, Vec3{0, 0},
+                            TweenerOptions{.time = 0.8f, .ease = Ease::OutBack, .enabled = false})
+      .onFinished.Add(room.manager, &SP_Manager::EnableTool, 4);
+
+  // The first stays on the patient, which makes the second the holder's child 0.
+  AddElectrode(room, holder, 'A', -1);
+  New_ECG& last = AddElectrode(room, holder, 'B', 1);
+  last._iAmTheLast = true;
+  last._machine = monitor.node();
 }
 
 }  // namespace heart

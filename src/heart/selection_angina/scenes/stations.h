@@ -9,8 +9,15 @@ namespace heart {
 
 void AddOxygenMask(const CheckUpRoom& room, int holder);
 void AddStethoscope(const CheckUpRoom& room, int holder);
+// Both electrodes, in the one holder.
+void AddElectrodes(const CheckUpRoom& room, int holder);
+void AddCuff(const CheckUpRoom& room, int holder);
 void AddSugarMeter(const CheckUpRoom& room, int holder);
 void AddThermometer(const CheckUpRoom& room, int holder);
 ANG_capsule& AddCapsule(const CheckUpRoom& room, int holder);
+void AddSyringe(const CheckUpRoom& room, int holder);
+void AddGown(const CheckUpRoom& room, int holder);
+// It cures the patient and ends the level.
+void AddCatheter(const CheckUpRoom& room, int holder);
 
 }  // namespace heart

@@ -33,6 +33,7 @@ bool AdCards::OpenCard(AdFormats format, CardEvents events) {
   card->image().picture = cardPictures.at(format);
   card->SetActive(true);
   SuspendGame(node());
+  LogDebug("ad card opened");
   return true;
 }
 
@@ -58,6 +59,7 @@ void AdCards::CloseCard() {
   card->SetActive(false);
   card->image().picture = {};
   ResumeGame();
+  LogDebug("ad card closed");
   Notify(std::exchange(cardEvents_, {}).closed, earned);
 }
 

@@ -9,7 +9,9 @@ Outcome FailsIf(bool fails) { return fails ? Outcome::Fails : Outcome::Ok; }
 
 void LocalConsent::UpdateInformation(bool underAgeOfConsent, Completion done) {
   backend_.journal.Record("consent", {"UpdateInformation", {{"underAge", underAgeOfConsent}}});
-  backend_.Answer(std::move(done), FailsIf(backend_.config.consent == ConsentOutcome::UpdateFails));
+  const Outcome outcome = FailsIf(backend_.config.consent == ConsentOutcome::UpdateFails);
+  backend_.Post([this, done = std::move(done), outcome] { backend_.Answer(done, outcome); },
+                backend_.config.consentDelay);
 }
 
 void LocalConsent::ShowFormIfRequired(Completion done) {

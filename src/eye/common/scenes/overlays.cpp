@@ -1,0 +1,77 @@
+#include "eye/common/scenes/overlays.h"
+
+#include "eye/common/keys.h"
+#include "eye/common/sound_controller_eye.h"
+#include "kit/kit.h"
+#include "shell/scenes/fixtures.h"
+#include "shell/scenes/popups.h"
+
+namespace eye {
+namespace {
+
+void AddSoundController(Scene& scene) {
+  auto& sound = scene.Child("SoundController_Eye").Add<SoundController_Eye>();
+  sound._blood_PressureSound = sound.AddSource("eye/blood_pressure");
+  sound._doneEffectSound = sound.AddSource("eye/done");
+  sound._gameplayMusicSound = sound.AddSource("eye/music");
+  sound._goodJobWithChimeAndApplauseSound = sound.AddSource("eye/good_job");
+  sound._tweezerSound = sound.AddSource("shell/tweezer_pick");
+  sound._heartbeatSound = sound.AddSource("shell/heartbeat");
+  sound._joystickDetectSound = sound.AddSource("eye/marker_locked");
+  sound._laserSound = sound.AddSource("eye/laser");
+  sound._lenseAttachSound = sound.AddSource("eye/lens_attach");
+  sound._mom_Feet_TicklingSound = sound.AddSource("eye/giggle");
+  sound._nuhuhSound = sound.AddSource("eye/nuh_uh");
+  sound._ouch_FemaleSound = sound.AddSource("eye/ouch_girl");
+  sound._ouch_MaleSound = sound.AddSource("eye/ouch_boy");
+  sound._popoutSound = sound.AddSource("eye/pop_out");
+  sound._popupSound = sound.AddSource("eye/popup");
+  sound._showerSound = sound.AddSource("eye/shower");
+  sound._splashBackgroundMusicSound = sound.AddSource("eye/menu_music");
+  sound._tissueWipingSound = sound.AddSource("eye/tissue_wipe");
+  sound._weldoneSound = sound.AddSource("eye/well_done");
+  sound._wire_SnapSound = sound.AddSource("eye/wire_snap");
+}
+
+}  // namespace
+
+Node& ClinicCanvas(Scene& scene) {
+  if (!SoundController_Eye::instance) AddSoundController(scene);
+  Node& canvas = kit::Canvas(scene, kCanvasSize);
+  shell::AddFadeImage(scene).Add<Fade_Eye>();
+  return canvas;
+}
+
+SettingButtonsScript_Eye& AddSettingsDropDown(Node& canvas, const std::string& homeScene) {
+  using Settings = SettingButtonsScript_Eye;
+  const kit::FoldOutParts corner =
+      kit::SettingsFoldOut(kit::ScreenHolder(canvas, "DropDown"), kit::kTopRightButton);
+  auto& settings = corner.root.Add<Settings>();
+  settings.musicSwitch = corner.music.Add<shell::MusicSwitch>(kit::IconOf(corner.music));
+  settings.foldOut = corner.root.Add<shell::SlidingFoldOut>(corner.settings.Require<Button>());
+  settings.foldOut->leaves = {
+      {.button = corner.home.Scaled(0.92f), .offset = {0, -107}, .closeDelay = 0.2f},
+      {.button = corner.music.Scaled(0.92f),
+       .offset = {0, -212},
+       .openDelay = 0.2f,
+       .closeDelay = 0.4f}};
+  kit::OnClick(corner.settings).Add(settings, &Settings::settingBtnClick);
+  kit::OnClick(corner.home).Add(settings, &Settings::HomeButtonClick, homeScene);
+  kit::OnClick(corner.music).Add(settings, &Settings::MusicBtnClick);
+  return settings;
+}
+
+void AddOverlays(Node& canvas, LevelManager& manager) {
+  AddSettingsDropDown(canvas, kSelectionScene);
+  auto& popup = shell::AddLevelCompletePopup(canvas, KitPatientFor(SelectedCharacter()));
+  popup.onOpen.Add([] { LogProgress("Completed"); });
+  popup.skillLevel = LevelManager::AssigneDrSkill;
+  popup.barDelay = 0.3f;
+  popup.onDone.Add(manager, &LevelManager::DonePressed);
+  popup.onHome.Add(manager, &LevelManager::GoHome);
+  manager.popup = popup;
+  manager.exit = shell::AddExitPopup(canvas);
+  manager._fade = canvas.Parent()->Descendant("Fader")->Require<Fade_Eye>();
+}
+
+}  // namespace eye

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace eye {
+
+void BuildSelection(Scene& scene);
+
+}  // namespace eye
