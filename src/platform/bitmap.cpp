@@ -53,7 +53,8 @@ void Premultiply(Pixel& pixel) {
   const auto scaled = [&](int channel) {
     return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
   };
-  pixel = pixel.a == 0 ? Pixel{} : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  pixel =
+      pixel.a == 0 ? Pixel{} : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
 }  // namespace
