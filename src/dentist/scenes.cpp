@@ -2,9 +2,13 @@
 
 #include "dentist/common/keys.h"
 #include "dentist/selection/scenes/selection_scene.h"
+#include "dentist/treatment/scenes/treatment_scene.h"
 
 namespace dentist {
 
-void AddScenes(SceneCatalogue& catalogue) { catalogue.Add(kSelectionScene, BuildSelection); }
+void AddScenes(SceneCatalogue& catalogue) {
+  catalogue.Add(kSelectionScene, BuildSelection);
+  catalogue.Add(kTreatmentScene, BuildTreatment);
+}
 
 }  // namespace dentist

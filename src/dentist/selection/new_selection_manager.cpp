@@ -3,6 +3,7 @@
 #include "dentist/common/keys.h"
 #include "dentist/common/progress.h"
 #include "dentist/common/sound_controller_dentist.h"
+#include "dentist/treatment/gameplay_main_manager.h"
 #include "services/gameplay_ads.h"
 #include "shell/loading_ads.h"
 #include "shell/popups/exit.h"
@@ -47,7 +48,7 @@ void NewSelectionManager::SelectCharacterOfCommon(int charIndex) {
 
 void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
   if (std::exchange(characterSelected, true)) return;
-  LogDebug("{}", charIndex);
+  GameplayMainManager::currentLevelIndex = charIndex;
   StartRoutine(&NewSelectionManager::Launch, kTreatmentScene);
 }
 

@@ -20,7 +20,8 @@ std::array<Ref<Node>, 8> AddRow(Node& patient, std::string_view row,
   std::array<Ref<Node>, 8> teeth;
   // From the back of the mouth to the front.
   for (const int i : {0, 7, 1, 6, 2, 5, 3, 4}) {
-    teeth[i] = AddOnTooth(patient, fmt::format("{}Tooth{}", row, i), "dentist/mouth/tooth", places[i]);
+    teeth[i] =
+        AddOnTooth(patient, fmt::format("{}Tooth{}", row, i), "dentist/mouth/tooth", places[i]);
   }
   return teeth;
 }

@@ -2,6 +2,8 @@
 
 namespace dentist {
 
-Node& AddPastePanel(const TreatmentRoom& room, DragTool& /*brush*/) { return room.popups.Child("ToothPastePanel").Hidden(); }
+Node& AddPastePanel(const TreatmentRoom& room, DragTool& /*brush*/) {
+  return room.popups.Child("ToothPastePanel").Hidden();
+}
 
 }  // namespace dentist

@@ -22,8 +22,15 @@ TreatmentRoom AddTreatmentRoom(Node& canvas) {
   Node& sideTrays = canvas.Child("SideTrays");
   Node& freeTools = canvas.Child("FreeTools");
   AddBars(canvas, manager);
-  return {manager, mouth, troubles, hints, sideTrays, freeTools,
-          canvas.Child("Work"), canvas.Child("Effects"), canvas.Child("Popups")};
+  return {manager,
+          mouth,
+          troubles,
+          hints,
+          sideTrays,
+          freeTools,
+          canvas.Child("Work"),
+          canvas.Child("Effects"),
+          canvas.Child("Popups")};
 }
 
 Node& AddTroubles(const TreatmentRoom& room, int index) {

@@ -26,13 +26,12 @@ constexpr std::array<Treatment, 7> kTreatments{{
 // The patient's complaint springs up between the corner buttons, and goes again.
 Text& AddComplaint(Node& parent) {
   Node& bubble = parent.Sprite("Complaint", "dentist/mouth/complaint").At(0, 484);
-  bubble.Add<KeyframeAnimation>(
-      Keyframes{.scale = {{0, Uniform(0)},
-                          {0.5f, Uniform(0)},
-                          {0.9f, Uniform(1), Ease::OutBack},
-                          {5, Uniform(1)},
-                          {5.3f, Uniform(0), Ease::InBack}}},
-      Loop::Once);
+  bubble.Add<KeyframeAnimation>(Keyframes{.scale = {{0, Uniform(0)},
+                                                    {0.5f, Uniform(0)},
+                                                    {0.9f, Uniform(1), Ease::OutBack},
+                                                    {5, Uniform(1)},
+                                                    {5.3f, Uniform(0), Ease::InBack}}},
+                                Loop::Once);
   return kit::TextOf(kit::Label(bubble, "", 31));
 }
 
