@@ -1,7 +1,14 @@
 #include "dentist/scenes.h"
 
+#include "dentist/common/keys.h"
+#include "dentist/selection/scenes/selection_scene.h"
+#include "dentist/treatment/scenes/treatment_scene.h"
+
 namespace dentist {
 
-void AddScenes(SceneCatalogue& /*catalogue*/) {}
+void AddScenes(SceneCatalogue& catalogue) {
+  catalogue.Add(kSelectionScene, BuildSelection);
+  catalogue.Add(kTreatmentScene, BuildTreatment);
+}
 
 }  // namespace dentist

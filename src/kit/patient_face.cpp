@@ -12,8 +12,9 @@ bool EyesAreOpen(Mood mood) {
   return mood == Mood::Calm || mood == Mood::Worried || mood == Mood::MouthOpen;
 }
 
-Picture Variant(int patient, std::string_view part, std::string_view variant) {
-  return fmt::format("kit/patient/{}_{}_{}", part, patient, variant);
+Picture Variant(int patient, std::string_view part, std::string_view variant,
+                std::string_view folder = kPatientFolder) {
+  return fmt::format("{}/{}_{}_{}", folder, part, patient, variant);
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ Picture HalfClosedLids(int patient) { return Variant(patient, "lids", "half"); }
 Picture ClosedLids(int patient) { return Variant(patient, "lids", "closed"); }
 Picture Portrait(int patient, Mood mood) { return Variant(patient, "portrait", NameOf(mood)); }
 
-PatientFace::PatientFace(int patient, Image& face, Image& lids, Mood mood)
-    : patient_(patient), face_(face), lids_(lids), lasting_(mood) {
+PatientFace::PatientFace(int patient, Image& face, Image& lids, Mood mood, std::string folder)
+    : patient_(patient), folder_(std::move(folder)), face_(face), lids_(lids), lasting_(mood) {
   Show(mood);
 }
 
@@ -45,7 +46,7 @@ void PatientFace::React(Mood mood, float seconds) {
 
 void PatientFace::Show(Mood mood) {
   shown_ = mood;
-  face_->picture = FacePicture(patient_, mood);
+  face_->picture = Variant(patient_, "face", NameOf(mood), folder_);
   lids_->color.a = EyesAreOpen(mood) ? 1 : 0;
 }
 
@@ -55,8 +56,8 @@ void PatientFace::OnEnable() {
 }
 
 Routine PatientFace::KeepBlinking() {
-  const Picture half = HalfClosedLids(patient_);
-  const std::array blink{half, ClosedLids(patient_), half};
+  const Picture half = Variant(patient_, "lids", "half", folder_);
+  const std::array blink{half, Variant(patient_, "lids", "closed", folder_), half};
   // Apart from the game's dice, so that a blink never changes a draw.
   Dice dice(patient_);
   while (true) {

@@ -6,6 +6,8 @@ namespace kit {
 
 enum class Mood { Calm, Worried, Ouch, Happy, Asleep, MouthOpen };
 
+inline constexpr const char* kPatientFolder = "kit/patient";
+
 // Patients are numbered from 1. `part` is "head", "body" or "gown".
 Picture PatientPicture(int patient, std::string_view part);
 Picture FacePicture(int patient, Mood mood);
@@ -17,7 +19,9 @@ Picture Portrait(int patient, Mood mood = Mood::Calm);
 // Shows a patient's mood, and blinks.
 class PatientFace final : public Component {
  public:
-  PatientFace(int patient, Image& face, Image& lids, Mood mood);
+  // A close-up keeps faces and lids of its own in `folder`, named as the kit's are.
+  PatientFace(int patient, Image& face, Image& lids, Mood mood,
+              std::string folder = kPatientFolder);
 
   // The lasting mood. It shows at once, and ends any reaction.
   void SetMood(Mood mood);
@@ -38,6 +42,7 @@ class PatientFace final : public Component {
   Routine KeepBlinking();
 
   int patient_;
+  std::string folder_;
   Ref<Image> face_;
   Ref<Image> lids_;
   Mood lasting_;

@@ -42,4 +42,8 @@ void UnlockLevel() {
   if (Constans::GP_NO >= 1 && Constans::GP_NO <= 3) SetBool(kLevelKeys[Constans::GP_NO - 1], true);
 }
 
+void UnlockLevelAfterOperation() {
+  if (Constans::GP_NO >= 2 && Constans::GP_NO <= 7) SetBool(kLevelKeys[Constans::GP_NO - 1], true);
+}
+
 }  // namespace heart

@@ -16,5 +16,7 @@ void RecordLevelCompleted();
 int AssigneDrSkill();
 // Stores the level key that a check-up level earns.
 void UnlockLevel();
+// An operation earns its key only as the player leaves. The last two have none.
+void UnlockLevelAfterOperation();
 
 }  // namespace heart

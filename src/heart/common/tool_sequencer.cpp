@@ -4,7 +4,6 @@
 #include "services/gameplay_ads.h"
 
 namespace heart {
-namespace {
 
 void PlayOn(Particles& particles, Node& target, Vec3 offset) {
   particles.node().SetParent(target);
@@ -12,8 +11,6 @@ void PlayOn(Particles& particles, Node& target, Vec3 offset) {
   particles.node().At(offset).Scaled(1).SetRotation({});
   particles.Play();
 }
-
-}  // namespace
 
 void ToolSequencer::OnStart() {
   services::HideTopBanner();
@@ -45,22 +42,6 @@ void ToolSequencer::Enable() {
   Sounds().PlayToolBeginSound();
   tool->Require<ScaleTweener>().SetEnabled(true);
   tool->image().color = {};
-}
-
-Routine ToolSequencer::Drager_hint(int index) {
-  StopTweens(*Drag_Hint);
-  Drag_Hint->SetPosition(Drag_Hint_IntialPostion->Position());
-  co_await Seconds(1);
-  if (index >= std::ssize(Drag_hintPointer) || !Drag_hintPointer[index]) co_return;
-  Drag_Hint->SetActive(true);
-  MoveTo(*Drag_Hint, Drag_hintPointer[index]->Position(),
-         {.speed = 5, .ease = Ease::Linear, .loop = Loop::Restart});
-}
-
-void ToolSequencer::HideHand() {
-  // A quick player has the tool before the hand appears.
-  StopRoutine(&ToolSequencer::Drager_hint);
-  Drag_Hint->SetActive(false);
 }
 
 Routine ToolSequencer::Swell(Ref<Node> target, float amount, float peakSeconds) {

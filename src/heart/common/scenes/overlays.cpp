@@ -14,6 +14,21 @@ Node& ClinicCanvas(Scene& scene) {
   return kit::Canvas(scene);
 }
 
+NurseNote AddNurseNote(Node& canvas, float y) {
+  const Vec2 away{640, y};
+  Node& note = canvas.Child("NurseNote").At(away);
+  kit::Sway(note.Sprite("Portrait", "kit/nurse_portrait").At(-148, 0));
+  Node& bubble = note.Sprite("Bubble", "heart/level/nurse_note").At(148, 0).Scaled(0.88f);
+  const TweenerOptions slide{.time = 0.5f, .ease = Ease::OutBack, .enabled = false};
+  const shell::TweenRecipe shrink{.callType = shell::CallType::WhenEnabled,
+                                  .tweenType = shell::TweenType::ScaleTo,
+                                  .duration = 0.25f,
+                                  .easeType = Ease::InBack};
+  return {kit::TextOf(kit::Label(bubble, "", 37, kit::kInk).At(8, 0)),
+          note.Add<PositionTweener>(away, Vec2{0, y}, slide),
+          note.Add<shell::TweenPlayer>(shrink, false)};
+}
+
 SP_Bar& AddProgressBar(Node& canvas) {
   constexpr Vec2 kPlace{302, 60};
   Node& track = canvas.Child("BarTrack").At(kPlace - SP_Bar::kShown);

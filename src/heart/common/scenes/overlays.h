@@ -4,11 +4,20 @@
 #include "heart/common/sp_bar.h"
 #include "heart/common/sp_slowdown.h"
 #include "shell/popups/level_complete_popup.h"
+#include "shell/tween_player.h"
 
 namespace heart {
 
 // The canvas of any heart scene. It makes sure of the hub's sound controller and fader.
 Node& ClinicCanvas(Scene& scene);
+
+// The nurse's word on what the matter is. It waits out of sight at height `y`.
+struct NurseNote {
+  Text& words;
+  PositionTweener& slideIn;
+  shell::TweenPlayer& shrinkAway;
+};
+NurseNote AddNurseNote(Node& canvas, float y);
 
 // These go over the patient and the tools, in this order, and shell::AddExitPopup over them.
 SP_Bar& AddProgressBar(Node& canvas);

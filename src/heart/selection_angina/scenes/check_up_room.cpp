@@ -32,27 +32,15 @@ Node& AddAche(Node& canvas) {
 
 // She leans in over the bed to say what the matter is, and goes when the work begins.
 void AddNurse(Node& canvas, SP_Manager& manager) {
-  constexpr Vec2 kPlace{0, 456};
-  constexpr Vec2 kAway{640, 456};
-  Node& note = canvas.Child("NurseNote").At(kAway);
-  Node& portrait = note.Sprite("Portrait", "kit/nurse_portrait").At(-148, 0);
-  Node& bubble = note.Sprite("Bubble", "heart/level/nurse_note").At(148, 0).Scaled(0.88f);
-  kit::Sway(portrait);
-
+  const NurseNote note = AddNurseNote(canvas, 456);
   auto& story = canvas.Add<NurseStory>();
   story._manager = manager;
   story._description = {"This heart hurts!\nLet's do a check-up.",
                         "An artery is too narrow.\nLet's open it up!",
                         "A little prick, a gown,\nand in goes the stent!"};
-  story._descriptionText = kit::TextOf(kit::Label(bubble, "", 37, kit::kInk).At(8, 0));
-  story._descriptionPopup_Potion = note.Add<PositionTweener>(
-      kAway, kPlace, TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  story._descriptionPopup_Scale =
-      note.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
-                                                      .tweenType = shell::TweenType::ScaleTo,
-                                                      .duration = 0.25f,
-                                                      .easeType = Ease::InBack},
-                                   false);
+  story._descriptionText = note.words;
+  story._descriptionPopup_Potion = note.slideIn;
+  story._descriptionPopup_Scale = note.shrinkAway;
   manager.onStarted.Add(story, &NurseStory::ShowDescription);
   manager.onToolPickedUp.Add(story, &NurseStory::HideDiscription);
 }

@@ -1,0 +1,7 @@
+#include "dentist/treatment/scenes/stations.h"
+
+namespace dentist {
+
+void AddFreeTools(const TreatmentRoom& /*room*/) {}
+
+}  // namespace dentist

@@ -1,0 +1,67 @@
+#include "dentist/treatment/scenes/treatment_room.h"
+
+#include "kit/kit.h"
+
+namespace dentist {
+namespace {
+
+void AddBars(Node& canvas, GameplayMainManager& manager) {
+  manager.bar1 = canvas.Child("Bar1").Hidden();
+  manager.bar2 = canvas.Child("Bar2").Hidden();
+  manager.bar3 = canvas.Child("Bar3").Hidden();
+  manager.barNew = canvas.Child("BarNew").Hidden();
+}
+
+}  // namespace
+
+TreatmentRoom AddTreatmentRoom(Node& canvas) {
+  auto& manager = canvas.Child("GameplayMainManager").Add<GameplayMainManager>();
+  const Mouth mouth = AddPatientInChair(canvas);
+  Node& troubles = canvas.Child("Troubles");
+  Node& hints = canvas.Child("Hints");
+  Node& sideTrays = canvas.Child("SideTrays");
+  Node& freeTools = canvas.Child("FreeTools");
+  AddBars(canvas, manager);
+  return {manager,
+          mouth,
+          troubles,
+          hints,
+          sideTrays,
+          freeTools,
+          canvas.Child("Work"),
+          canvas.Child("Effects"),
+          canvas.Child("Popups")};
+}
+
+Node& AddTroubles(const TreatmentRoom& room, int index) {
+  Node& group = room.troubles.Child(fmt::format("Troubles{}", index)).Hidden();
+  room.manager._gandagi.at(index) = group;
+  return group;
+}
+
+Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float radius) {
+  Node& rings = room.hints.Child("Rings").Hidden();
+  for (const Vec2 place : places) kit::TargetRing(rings, "TargetRing", radius).At(place);
+  return rings;
+}
+
+Node& BarOf(const TreatmentRoom& room, int index) {
+  const GameplayMainManager& manager = room.manager;
+  if (index <= 4) return *manager.bar1;
+  if (index <= 8) return *manager.bar2;
+  return index <= 12 ? *manager.bar3 : *manager.barNew;
+}
+
+void EnlistTool(const TreatmentRoom& room, TreatmentTool& tool, Vec2 place) {
+  tool.node().Hidden().SetParent(BarOf(room, tool.Index()));
+  room.manager.bottomTools.at(tool.Index()) = tool.node().At(place);
+  tool._gameplayMainManager = room.manager;
+  tool.moveableParent = room.work;
+  ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 2.2f);
+}
+
+void ReactTo(Event& event, const TreatmentRoom& room, kit::Mood mood, float seconds) {
+  event.Add(room.mouth.face, &kit::PatientFace::React, mood, seconds);
+}
+
+}  // namespace dentist

@@ -1,0 +1,21 @@
+#include "heart/common/hand_guide.h"
+
+namespace heart {
+
+Routine HandGuide::Drager_hint(int index) {
+  StopTweens(*Drag_Hint);
+  Drag_Hint->SetPosition(Drag_Hint_IntialPostion->Position());
+  co_await Seconds(1);
+  if (index >= std::ssize(Drag_hintPointer) || !Drag_hintPointer[index]) co_return;
+  Drag_Hint->SetActive(true);
+  MoveTo(*Drag_Hint, Drag_hintPointer[index]->Position(),
+         {.speed = handSpeed_, .ease = Ease::Linear, .loop = Loop::Restart});
+}
+
+void HandGuide::HideHand() {
+  // A quick player has the tool before the hand appears.
+  StopRoutine(&HandGuide::Drager_hint);
+  Drag_Hint->SetActive(false);
+}
+
+}  // namespace heart

@@ -1,0 +1,107 @@
+#include "heart/transplant/tools/tray_tool.h"
+
+namespace heart {
+
+void SetShown(const Nodes& nodes, bool shown) {
+  for (const Ref<Node>& node : nodes) node->SetActive(shown);
+}
+
+void SetTrigger(Node& node, bool live) { node.Require<Collider>().SetEnabled(live); }
+
+void UseUp(Node& spot, int hint) {
+  SetTrigger(spot, false);
+  spot.ChildAt(hint).image().SetEnabled(false);
+}
+
+void KeepInReach(Node& node) {
+  constexpr Vec2 kLowest{110, 300};
+  constexpr Vec2 kHighest{610, 920};
+  const Vec2 place = WorldToScreen(node.Position());
+  const Vec2 inReach = glm::clamp(place, kLowest, kHighest);
+  if (inReach != place) MoveTo(node, ScreenToWorld(inReach), {.time = 0.25f});
+}
+
+void TrayTool::OnStart() {
+  DragTool::OnStart();
+  swapDelay_ = 0.21f;
+  _manager = Find<HS_Tools>();
+}
+
+void TrayTool::BeginDrag() {
+  if (IsLocked(node()) || _manager->IsHandingOver()) return;
+  held_ = true;
+  _manager->NotePickUp();
+  DragTool::BeginDrag();
+}
+
+void TrayTool::Drag() {
+  if (roaming_) {
+    _manager->NotePickUp();
+    StopTweens(node(), TweenKind::Move);
+    node().SetPosition(PointerWorld(pointerOffset));
+    return;
+  }
+  // The finger may have stayed down since the tool's last job.
+  if (!held_) BeginDrag();
+  if (held_) DragTool::Drag();
+}
+
+void TrayTool::EndDrag() {
+  if (roaming_) KeepInReach(node());
+  if (std::exchange(held_, false)) DragTool::EndDrag();
+}
+
+void TrayTool::Settle(Node& target, Vec2 place, float seconds) {
+  held_ = roaming_ = false;
+  target_ = target;
+  LandOn(target);
+  node().SetLocalScale(Uniform(1));
+  MoveTo(node(), place, {.time = seconds, .local = true});
+}
+
+void TrayTool::GoHome(float seconds) {
+  ReturnToTray(seconds);
+  ScaleTo(node(), Uniform(1), {.time = seconds});
+  CallAfter(seconds, &TrayTool::ChangeImages);
+}
+
+void TrayTool::Retire(int successor) {
+  GoHome();
+  LeaveTray();
+  onDone.Raise();
+  _manager->EnableTool(successor);
+}
+
+void Dispenser::BeginDrag() {
+  if (IsLocked(node())) return;
+  held_ = true;
+  StopTweens(*moving_tool);
+  CancelCall(&Dispenser::ChangeImages);
+  node().Require<ScaleTweener>().SetEnabled(false);
+  moving_tool->SetActive(true);
+  Find<HS_Tools>()->NotePickUp();
+  SetShown(Hints(), true);
+  OnPickedUp();
+}
+
+void Dispenser::Drag() {
+  if (held_) moving_tool->SetPosition(PointerWorld({-150, 150}));
+}
+
+void Dispenser::EndDrag() {
+  if (!std::exchange(held_, false)) return;
+  node().Require<ScaleTweener>().SetEnabled(true);
+  MoveTo(*moving_tool, returnPosition, {.time = 0.25f, .local = true});
+  CallAfter(0.21f, &Dispenser::ChangeImages);
+  SetShown(Hints(), false);
+}
+
+void Dispenser::Lock() {
+  held_ = false;
+  node().tag = kUntagged;
+  node().Require<ScaleTweener>().SetEnabled(false);
+  StopTweens(*moving_tool);
+  CancelCall(&Dispenser::ChangeImages);
+}
+
+}  // namespace heart

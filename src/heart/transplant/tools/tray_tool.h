@@ -1,0 +1,72 @@
+#pragma once
+
+#include "heart/common/drag_tool.h"
+#include "heart/transplant/hs_tools.h"
+
+namespace heart {
+
+using Nodes = std::vector<Ref<Node>>;
+
+void SetShown(const Nodes& nodes, bool shown);
+void SetTrigger(Node& node, bool live);
+// A spot that has had its turn: its trigger goes off, and the image of its child `hint`.
+void UseUp(Node& spot, int hint = 1);
+// For what stays where it is let go. It rides beside the finger, so it can be let go off the screen
+// or under the banner; from there it glides back.
+void KeepInReach(Node& node);
+
+// A drag tool of the operations. Its hints show while it is in the hand.
+class TrayTool : public DragTool {
+ public:
+  void BeginDrag() override;
+  void Drag() override;
+  void EndDrag() override;
+
+  Nodes hints;
+  Event onDone;  // its work is finished
+
+ protected:
+  void OnStart() override;
+  void OnPickedUp() override { SetShown(hints, true); }
+  void OnDropped() override { SetShown(hints, false); }
+
+  // Lands, takes the target's scale, and glides to `place` on it.
+  void Settle(Node& target, Vec2 place, float seconds = 0.1f);
+  void Pop() { _manager->StartRoutine(&HS_Tools::Pop, Ref(node())); }
+  // Into the holder, where it turns back into its tray picture.
+  void GoHome(float seconds = 0.25f);
+  // Home, then out of sight, and the next tool comes.
+  void Retire(int successor);
+  void LeaveTray() { SlideOut({.time = 0.25f, .delay = 0.26f, .ease = Ease::InBack}); }
+
+  Ref<HS_Tools> _manager;
+  Ref<Node> target_;  // what it last landed on
+  // Between two spots it is locked, but follows the finger and stays where it is let go.
+  bool roaming_ = false;
+
+ private:
+  bool held_ = false;
+};
+
+// A tool that stays in the tray and hands out its child `moving_tool`.
+class Dispenser : public Component {
+ public:
+  void BeginDrag();
+  virtual void Drag();
+  virtual void EndDrag();
+  void ChangeImages() { moving_tool->SetActive(false); }
+  // For good: it ignores the player, and leaves `moving_tool` alone.
+  void Lock();
+
+  Ref<Node> moving_tool;
+  Vec3 returnPosition;
+
+ protected:
+  virtual void OnPickedUp() {}
+  virtual const Nodes& Hints() const = 0;
+
+ private:
+  bool held_ = false;
+};
+
+}  // namespace heart
