@@ -25,7 +25,7 @@ constexpr std::array<Treatment, 7> kTreatments{{
 
 // The patient's complaint springs up between the corner buttons, and goes again.
 Text& AddComplaint(Node& parent) {
-  Node& bubble = parent.Sprite("Complaint", "dentist/mouth/complaint").At(0, 484);
+  Node& bubble = parent.Sprite("Complaint", "dentist/mouth/complaint").At(0, 494);
   bubble.Add<KeyframeAnimation>(Keyframes{.scale = {{0, Uniform(0)},
                                                     {0.5f, Uniform(0)},
                                                     {0.9f, Uniform(1), Ease::OutBack},

@@ -1,0 +1,91 @@
+#include "dentist/treatment/scenes/inner_view.h"
+
+#include "dentist/treatment/tools/cavity.h"
+#include "kit/kit.h"
+
+namespace dentist {
+namespace {
+
+// The tray leaves by a fixed distance of its own frame, which is enlarged to take it off screen.
+constexpr float kTrayFrameScale = 1.4f;
+
+struct View {
+  Node& tooth;  // the frame of the germs and of the opening
+  Node& slots;
+  Node& guides;
+};
+
+template <class Dose>
+Dose& AddDose(const View& view, float x, std::string name, const Picture& picture) {
+  Dose& dose = AddDragTool<Dose>(view.slots, {x, 0},
+                                 {.name = std::move(name), .inTray = picture, .tipSize = {70, 90}});
+  dose.moveableParent = view.tooth;
+  dose.hint = kit::TargetRing(view.tooth, "TargetRing", 70).At(MedicineCollider::kPlace).Hidden();
+  return dose;
+}
+
+Medicine& AddMedicine(const View& view, Capsule& capsule, const std::string& colour, float x,
+                      Vec2 germPlace) {
+  const auto picture = [&](std::string_view pattern) -> Picture {
+    return "dentist/decay/" + fmt::format(fmt::runtime(pattern), colour);
+  };
+  Node& germ = view.tooth.Sprite("Germ", picture("germ_{}_grin")).At(germPlace);
+  germ.Add<FrameAnimation>(std::vector{picture("germ_{}_grin"), picture("germ_{}_chomp")}, 0.35f);
+  kit::Pulse(germ, 1.08f, 0.4f);
+  kit::Sway(germ, 8, 0.6f);
+
+  auto& medicine = AddDose<Medicine>(view, x, "Medicine", picture("medicine_{}"));
+  medicine.spriteOfPuchuk = picture("burst_{}");
+  medicine.bacteriaGO = germ;
+  medicine._capsule = capsule;
+  medicine.onWorkDone.Add(germ.image(), [dizzy = picture("germ_{}_dizzy")](Image& image) {
+    image.picture = dizzy;
+  });
+  return medicine;
+}
+
+void AddDoses(const View& view, Node& filling) {
+  auto& capsule = AddDose<Capsule>(view, 150, "Capsule", "dentist/decay/capsule");
+  capsule.teethFillingAnimGO = filling;
+  auto& first = AddMedicine(view, capsule, "green", -150, {-58, 120});
+  auto& second = AddMedicine(view, capsule, "purple", 0, {58, 70});
+  AddGuideHand(view.guides, first, "MedicineCollider");
+  AddGuideHand(view.guides, second.node(), "MedicineCollider",
+               [first = Ref(first), second = Ref(second)] { return !first && second->IsWaiting(); });
+  AddGuideHand(view.guides, capsule, "MedicineCollider");
+}
+
+}  // namespace
+
+Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill, Node& holes,
+                   Node& sparkles) {
+  Node& root = room.popups.Child(std::move(name)).Hidden();
+  Node& shade = kit::Shade(root);
+  Node& board = root.Sprite("Board", "dentist/decay/inner_view").At(0, 10);
+  kit::PopIn(board).SetEnabled(true);
+  Node& tooth = board.Child("Tooth").At(0, -170);
+  Node& opening = tooth.Child("Opening").Tagged("MedicineCollider").BoxTrigger({170, 130});
+  opening.Add<MedicineCollider>();
+
+  Node& paste = tooth.Sprite("Filling", "dentist/decay/filling").Hidden();
+  paste.image().SetFillAmount(0).fill = Fill::FromBottom;
+  Node& tray = root.Child("TrayFrame").At(0, kTrayY).Scaled(kTrayFrameScale).Child("DoseTray");
+  Node& slots = tray.Sprite("Slots", "dentist/decay/dose_tray").Scaled(1 / kTrayFrameScale);
+  AddDoses({tooth, slots, root}, paste);
+
+  auto& filling = paste.Add<TeethFillingAnim>();
+  filling._gameplayMainManager = room.manager;
+  filling._teethHoleRemoveTool = drill;
+  filling.parentInnveViewTeeth = root;
+  filling.transparent = shade;
+  filling.popupParent = board;
+  filling.trayParent = tray;
+  filling.teethHole = holes;
+  filling.onFilled.Add(AddFinishParticle(tooth, {0, 240}, {380, 340}), &Node::SetActive, true);
+  filling.onClosing.Add(holes, &Node::SetActive, false);
+  filling.onClosing.Add(sparkles, &Node::SetActive, true);
+  filling.onClosing.Add(room.mouth.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
+  return root;
+}
+
+}  // namespace dentist
