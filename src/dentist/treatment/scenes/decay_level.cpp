@@ -88,7 +88,8 @@ void AddYellowFilm(const TreatmentRoom& room, Node& troubles, TeethBrushTool& br
   film.bubbleParticle = layer.Child("Foam").Scaled(1, glm::sign(tooth.scale.y)).Hidden();
   kit::Pulse(film.bubbleParticle->Sprite("Suds", "dentist/decay/foam").At(0, -14), 1.15f, 0.2f);
   kit::Bubbles(*film.bubbleParticle);
-  film.onClean.Add(kit::TargetRing(*brush.hint, "TargetRing", 36).At(tooth.at), &Node::SetActive, false);
+  film.onClean.Add(kit::TargetRing(*brush.hint, "TargetRing", 36).At(tooth.at), &Node::SetActive,
+                   false);
   ReactTo(film.onClean, room, kit::Mood::Happy);
 }
 
@@ -115,9 +116,11 @@ void AddBrush(const TreatmentRoom& room) {
 }
 
 void AddDrill(const TreatmentRoom& room) {
-  auto& drill = AddTrayTool<TeethHoleRemoveTool>(
-      room, kRightOfThree,
-      {.name = "Drill", .inTray = "dentist/decay/drill_tray_0", .tip = {-87, 183}, .tipSize = {60, 44}});
+  auto& drill = AddTrayTool<TeethHoleRemoveTool>(room, kRightOfThree,
+                                                 {.name = "Drill",
+                                                  .inTray = "dentist/decay/drill_tray_0",
+                                                  .tip = {-87, 183},
+                                                  .tipSize = {60, 44}});
   drill.moveableSprite = {"dentist/decay/drill_0", "dentist/decay/drill_1"};
   drill.stationarySprite = {"dentist/decay/drill_tray_0", "dentist/decay/drill_tray_1"};
   drill.hint = AddRings(room, {kHoles[0], kHoles[1]}, 46);

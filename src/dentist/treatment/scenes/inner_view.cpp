@@ -38,9 +38,8 @@ Medicine& AddMedicine(const View& view, Capsule& capsule, const std::string& col
   medicine.spriteOfPuchuk = picture("burst_{}");
   medicine.bacteriaGO = germ;
   medicine._capsule = capsule;
-  medicine.onWorkDone.Add(germ.image(), [dizzy = picture("germ_{}_dizzy")](Image& image) {
-    image.picture = dizzy;
-  });
+  medicine.onWorkDone.Add(
+      germ.image(), [dizzy = picture("germ_{}_dizzy")](Image& image) { image.picture = dizzy; });
   return medicine;
 }
 
@@ -50,8 +49,9 @@ void AddDoses(const View& view, Node& filling) {
   auto& first = AddMedicine(view, capsule, "green", -150, {-58, 120});
   auto& second = AddMedicine(view, capsule, "purple", 0, {58, 70});
   AddGuideHand(view.guides, first, "MedicineCollider");
-  AddGuideHand(view.guides, second.node(), "MedicineCollider",
-               [first = Ref(first), second = Ref(second)] { return !first && second->IsWaiting(); });
+  AddGuideHand(
+      view.guides, second.node(), "MedicineCollider",
+      [first = Ref(first), second = Ref(second)] { return !first && second->IsWaiting(); });
   AddGuideHand(view.guides, capsule, "MedicineCollider");
 }
 

@@ -57,7 +57,8 @@ void AddPolisher(const TreatmentRoom& room) {
 
   Node& troubles = AddTroubles(room, polisher.Index());
   for (int i = 0; const ToothPlace& tooth : kStainedTeeth) {
-    Node& patch = AddOnTooth(troubles, "Stain", fmt::format("dentist/stains/stain_{}", i++ % 3), tooth);
+    Node& patch =
+        AddOnTooth(troubles, "Stain", fmt::format("dentist/stains/stain_{}", i++ % 3), tooth);
     auto& stain = patch.Tagged("BrownDirtCollider").BoxTrigger({64, 84}).Add<BrownDirtCollider>();
     stain._brownDirtRemoverTool = polisher;
     stain.hint = kit::TargetRing(*polisher.hint, "TargetRing", 34).At(tooth.at);
