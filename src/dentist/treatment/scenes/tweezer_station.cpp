@@ -1,0 +1,62 @@
+#include "dentist/treatment/scenes/tweezer_station.h"
+
+#include "dentist/treatment/tools/tweezers.h"
+#include "kit/kit.h"
+
+namespace dentist {
+namespace {
+
+struct Piece {
+  Vec2 at;
+  float degrees;
+};
+
+template <class Tool, class Tray>
+void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing,
+                 const std::array<Piece, 3>& pieces) {
+  const std::string art = "dentist/debris/" + thing;
+  Tweezers& tweezers = AddTrayTool<Tool>(
+      room, place,
+      {"Tweezers", art + "_tweezers_tray", art + "_tweezers", art + "_tweezers_full", {-50, 87}});
+
+  Node& dish = room.sideTrays.Child("DishHolder").At(0, -366).Sprite("Dish", "dentist/debris/dish");
+  dish.At(-615, 0).Tagged(tweezers.trayTag).BoxTrigger({200, 80});
+  dish.Add<PositionTweener>(dish.LocalPosition(), Vec3(-220, 0),
+                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  tweezers.tray = dish.Add<Tray>();
+
+  Node& stuck = AddTroubles(room, tweezers.Index());
+  tweezers.hint = AddRings(room, {pieces[0].at, pieces[1].at, pieces[2].at});
+  for (int i = 0; i < 3; ++i) {
+    Node& piece = stuck.Sprite(std::to_string(i + 1), art).At(pieces[i].at);
+    kit::Sway(piece.Turned(pieces[i].degrees).Tagged(tweezers.pieceTag).BoxTrigger({56, 56}), 5);
+    tweezers.pieceHints[i] = tweezers.hint->ChildAt(i);
+    tweezers.tray->leaves[i] =
+        dish.Sprite("InDish", art).At(56 * (i - 1), i == 1 ? -10 : 0).Scaled(0.8f).Hidden();
+  }
+
+  Node& dishRing = kit::TargetRing(dish, "DishRing", 70).Hidden();
+  tweezers.onWorkBegun.Add(dishRing, &Node::SetActive, true);
+  tweezers.onDropped.Add(dishRing, &Node::SetActive, false);
+  tweezers.onDropped.Add(kit::SparkleBurst(dish), &Particles::Play);
+  tweezers.finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {440, 340});
+  ReactTo(tweezers.onWorkBegun, room, kit::Mood::Ouch, 0.7f);
+  ReactTo(tweezers.onDropped, room, kit::Mood::Calm);
+  AddGuideHand(room.effects, tweezers, tweezers.pieceTag);
+  AddGuideHand(room.effects, tweezers.node(), tweezers.trayTag,
+               [tweezers = Ref(tweezers)] { return tweezers->IsCarrying(); });
+}
+
+}  // namespace
+
+void AddLeafTweezers(const TreatmentRoom& room, Vec2 place) {
+  AddTweezers<TweezerLeafTool, LeafDirtTray>(
+      room, place, "leaf", {{{{-92, 30}, 170}, {{156, 22}, -90}, {{92, -168}, 10}}});
+}
+
+void AddWoodTweezers(const TreatmentRoom& room, Vec2 place) {
+  AddTweezers<TweezerWoodTool, WoodDirtTray>(
+      room, place, "splinter", {{{{-156, 26}, 200}, {{88, 34}, 240}, {{146, -166}, 50}}});
+}
+
+}  // namespace dentist

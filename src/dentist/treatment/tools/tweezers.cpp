@@ -1,0 +1,85 @@
+#include "dentist/treatment/tools/tweezers.h"
+
+namespace dentist {
+
+void Tweezers::OnHit(Node& other) {
+  if (other.tag == pieceTag && !haveAlreadyLeaf) {
+    Grip(other);
+  } else if (other.tag == trayTag && haveAlreadyLeaf) {
+    Drop();
+  }
+}
+
+void Tweezers::Grip(Node& piece) {
+  node().SetParent(*moveableParent);
+  MarkSelected();
+  PlayGripSound();
+  haveAlreadyLeaf = true;
+  leafName = piece.name;
+  piece.Destroy();
+  Show(spriteOfMovableTool2);
+  if (leafCount == 0) tray->TweenEnable();
+  pieceHints.at(std::stoi(leafName) - 1)->SetActive(false);
+  onWorkBegun.Raise();
+}
+
+void Tweezers::Drop() {
+  haveAlreadyLeaf = false;
+  ++leafCount;
+  Show(spriteOfMovableTool);
+  PlayDropSound();
+  if (leafName == "1") tray->Leaf1();
+  if (leafName == "2") tray->Leaf2();
+  if (leafName == "3") tray->Leaf3();
+  onDropped.Raise();
+  StartRoutine(&Tweezers::LeafDropE);
+}
+
+Routine Tweezers::LeafDropE() {
+  canMove = false;
+  co_await Seconds(1);
+  if (leafCount < std::ssize(pieceHints)) {
+    canMove = true;
+    ObjectPointerUp();
+  } else {
+    ShowHint(false);
+    co_await MoveBackE();
+  }
+}
+
+void TweezerLeafTool::EnableTween() {
+  canMove = true;
+  SetPulse(true);
+}
+
+// The manager pulses a level's first tool from the start, which would draw a child off the scanner.
+void TweezerLeafTool::OnLateUpdate() {
+  if (!canMove) SetPulse(false);
+}
+
+void TweezerLeafTool::PlayGripSound() {
+  Sounds().PlayTweezerBug();
+  if (leafCount == 0) Sounds().PlayTweezerPlateInOut();
+}
+
+Routine TweezerLeafTool::MoveBackE() {
+  co_await ShowFinishParticle(2);
+  Sounds().PlayDoneEffectSound();
+  ReturnToTray();
+  co_await Seconds(returnGlide_.time);
+  Sounds().PlayTweezerPlateInOut();
+  SendTrayAway();
+  PassTurn();
+}
+
+Routine TweezerWoodTool::MoveBackE() {
+  co_await ShowFinishParticle(3);
+  ReturnToTray();
+  co_await Seconds(returnGlide_.time);
+  SendTrayAway();
+  co_await Seconds(returnGlide_.time);
+  Sounds().PlayDoneEffectSound();
+  PassTurn();
+}
+
+}  // namespace dentist
