@@ -24,8 +24,8 @@ Dose& AddDose(const View& view, float x, std::string name, const Picture& pictur
   return dose;
 }
 
-Medicine& AddMedicine(const View& view, Capsule& capsule, const std::string& colour, float x,
-                      Vec2 germPlace) {
+Medicine& AddMedicine(const View& view, Capsule& capsule, std::string name,
+                      const std::string& colour, float x, Vec2 germPlace) {
   const auto picture = [&](std::string_view pattern) -> Picture {
     return "dentist/decay/" + fmt::format(fmt::runtime(pattern), colour);
   };
@@ -34,7 +34,7 @@ Medicine& AddMedicine(const View& view, Capsule& capsule, const std::string& col
   kit::Pulse(germ, 1.08f, 0.4f);
   kit::Sway(germ, 8, 0.6f);
 
-  auto& medicine = AddDose<Medicine>(view, x, "Medicine", picture("medicine_{}"));
+  auto& medicine = AddDose<Medicine>(view, x, std::move(name), picture("medicine_{}"));
   medicine.spriteOfPuchuk = picture("burst_{}");
   medicine.bacteriaGO = germ;
   medicine._capsule = capsule;
@@ -46,8 +46,8 @@ Medicine& AddMedicine(const View& view, Capsule& capsule, const std::string& col
 void AddDoses(const View& view, Node& filling) {
   auto& capsule = AddDose<Capsule>(view, 150, "Capsule", "dentist/decay/capsule");
   capsule.teethFillingAnimGO = filling;
-  auto& first = AddMedicine(view, capsule, "green", -150, {-58, 120});
-  auto& second = AddMedicine(view, capsule, "purple", 0, {58, 70});
+  auto& first = AddMedicine(view, capsule, "GreenMedicine", "green", -150, {-58, 120});
+  auto& second = AddMedicine(view, capsule, "PurpleMedicine", "purple", 0, {58, 70});
   AddGuideHand(view.guides, first, "MedicineCollider");
   AddGuideHand(
       view.guides, second.node(), "MedicineCollider",

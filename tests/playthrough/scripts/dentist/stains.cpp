@@ -7,7 +7,13 @@ void PlayStains(Player& player) {
   player.Apply("SprayTool", "BadBreath", ChildOf("SprayTool", "Work") || !Active("BadBreath"));
   player.WaitUntil(!Active("BadBreath"));
   for (const Thing& stain : Thing::All("Stain")) {
-    player.Apply("BrownDirtRemoverTool", stain, !TriggerLive(stain));
+    const Condition gone = !TriggerLive(stain);
+    player.Step("polish " + stain.description(), gone, [&] {
+      player.WaitUntil(Pulsing("BrownDirtRemoverTool"));
+      player.Grab("BrownDirtRemoverTool");
+      player.Carry(stain);
+      player.WaitUntil(gone, 4);
+    });
   }
   player.WaitUntil(LevelComplete());
 }
