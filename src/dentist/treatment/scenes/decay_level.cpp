@@ -12,16 +12,6 @@ constexpr ToothPlace kBlackTooth = kUpperTeeth[kBigTooth];
 constexpr std::array kYellowTeeth{kUpperTeeth[5], kUpperTeeth[6], kLowerTeeth[2], kLowerTeeth[3]};
 constexpr std::array kHoles{kUpperTeeth[2].at, kLowerTeeth[6].at};
 
-// A dish that waits off the left of the screen, and slides in when its tweener is enabled.
-Node& AddDish(const TreatmentRoom& room, std::string name) {
-  constexpr Vec2 kAway{-615, 0};
-  Node& rail = room.sideTrays.Child("Rail").At(0, -350);
-  Node& dish = rail.Sprite(std::move(name), "dentist/decay/dish").At(kAway);
-  dish.Add<PositionTweener>(kAway, Vec3(-226, 0),
-                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  return dish;
-}
-
 // The new tooth on its hidden dish, and the gap that it goes into.
 Node& AddNewTooth(const TreatmentRoom& room, Node& troubles) {
   Node& dish = AddDish(room, "TeethTray").Hidden();
@@ -58,9 +48,8 @@ void AddPliers(const TreatmentRoom& room) {
                                                  .held = "dentist/decay/pliers_open",
                                                  .working = "dentist/decay/pliers_gripping",
                                                  .tip = {0, 130}});
-  Node& dish = AddDish(room, "BlackDirtTray").Tagged("BlackDirtTrayCollider").BoxTrigger({170, 90});
+  Node& dish = AddDish(room, "BlackDirtTray").Tagged(pliers.trayTag).BoxTrigger({170, 90});
   auto& tray = dish.Add<BlackDirtTray>();
-  tray._tweenPosition = dish.Require<PositionTweener>();
   tray.dirt = dish.Sprite("Dirt", "dentist/decay/pulled_tooth").Scaled(0.8f).Turned(70).Hidden();
   pliers._blackDirtTray = tray;
   pliers.finishParticle = AddFinishParticle(dish, {0, 0});
@@ -69,11 +58,11 @@ void AddPliers(const TreatmentRoom& room) {
   Node& troubles = AddTroubles(room, pliers.Index());
   pliers.teethTray = AddNewTooth(room, troubles);
   Node& tooth = AddOnTooth(troubles, "BlackTooth", "dentist/decay/black_tooth", kBlackTooth);
-  tooth.Tagged("BlackDirtCollider").BoxTrigger({64, 84});
+  tooth.Tagged(pliers.pieceTag).BoxTrigger({64, 84});
   pliers.hint = kit::TargetRing(tooth, "TargetRing", 60).Hidden();
 
-  AddGuideHand(room.effects, pliers, "BlackDirtCollider");
-  AddGuideHand(room.effects, pliers.node(), "BlackDirtTrayCollider",
+  AddGuideHand(room.effects, pliers, pliers.pieceTag);
+  AddGuideHand(room.effects, pliers.node(), pliers.trayTag,
                [pliers = Ref(pliers)] { return pliers->IsCarrying(); });
   ReactTo(pliers.onWorkBegun, room, kit::Mood::Ouch);
 }

@@ -1,5 +1,6 @@
 #include "dentist/treatment/scenes/treatment_room.h"
 
+#include "dentist/treatment/tools/gripping_tool.h"
 #include "kit/kit.h"
 
 namespace dentist {
@@ -43,6 +44,14 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
   Node& rings = room.hints.Child("Rings").Hidden();
   for (const Vec2 place : places) kit::TargetRing(rings, "TargetRing", radius).At(place);
   return rings;
+}
+
+Node& AddDish(const TreatmentRoom& room, std::string name) {
+  Node& holder = room.sideTrays.Child("DishHolder").At(0, -356);
+  Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway);
+  dish.Add<PositionTweener>(kDishAway, Vec3(-220, 0),
+                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  return dish;
 }
 
 Node& BarOf(const TreatmentRoom& room, int index) {

@@ -34,6 +34,8 @@ TreatmentRoom AddTreatmentRoom(Node& canvas);
 Node& AddTroubles(const TreatmentRoom& room, int index);
 // A hidden group with a ring round each place, to be a tool's hint.
 Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float radius = 52);
+// A dish off the left of the screen, which slides in when its tweener is enabled.
+Node& AddDish(const TreatmentRoom& room, std::string name);
 
 // Tools 0 to 4 lie on the first bar, 5 to 8 on the second, 9 to 12 on the third, 13 on the last.
 Node& BarOf(const TreatmentRoom& room, int index);

@@ -19,10 +19,7 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
       room, place,
       {"Tweezers", art + "_tweezers_tray", art + "_tweezers", art + "_tweezers_full", {-50, 87}});
 
-  Node& dish = room.sideTrays.Child("DishHolder").At(0, -366).Sprite("Dish", "dentist/debris/dish");
-  dish.At(-615, 0).Tagged(tweezers.trayTag).BoxTrigger({200, 80});
-  dish.Add<PositionTweener>(dish.LocalPosition(), Vec3(-220, 0),
-                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  Node& dish = AddDish(room, "Dish").Tagged(tweezers.trayTag).BoxTrigger({200, 80});
   tweezers.tray = dish.Add<Tray>();
 
   Node& stuck = AddTroubles(room, tweezers.Index());

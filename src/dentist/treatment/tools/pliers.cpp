@@ -4,33 +4,15 @@
 
 namespace dentist {
 
-namespace {
-
-constexpr Vec2 kDishAway{-615, 0};
-
-}  // namespace
-
-void PlasBlackDirtTool::OnHit(Node& other) {
-  if (other.tag == "BlackDirtCollider" && !haveAlreadyLeaf) {
-    Grip(other);
-  } else if (other.tag == "BlackDirtTrayCollider" && haveAlreadyLeaf) {
-    haveAlreadyLeaf = false;
-    Show(spriteOfMovableTool);
-    Sounds().PlayPuttingTeethBackSound();
-    _blackDirtTray->Dirt();
-    StartRoutine(&PlasBlackDirtTool::MoveBackE);
-  }
-}
-
-void PlasBlackDirtTool::Grip(Node& tooth) {
-  node().SetParent(*moveableParent);
-  MarkSelected();
-  haveAlreadyLeaf = true;
-  tooth.Destroy();
-  Show(spriteOfMovableTool2);
+void PlasBlackDirtTool::Grip(Node& /*tooth*/) {
   _blackDirtTray->TweenEnable();
   Sounds().PlayTeethDetachedAttached();
-  onWorkBegun.Raise();
+}
+
+void PlasBlackDirtTool::Drop() {
+  Sounds().PlayPuttingTeethBackSound();
+  _blackDirtTray->Dirt();
+  StartRoutine(&PlasBlackDirtTool::MoveBackE);
 }
 
 Routine PlasBlackDirtTool::MoveBackE() {
@@ -39,7 +21,7 @@ Routine PlasBlackDirtTool::MoveBackE() {
   Sounds().PlayDoneEffectSound();
   ReturnToTray();
   co_await Seconds(returnGlide_.time);
-  MoveTo(_blackDirtTray->node(), kDishAway, Swiftly(0.5f));
+  _blackDirtTray->SendAway();
   SetPulse(false);
   co_await Seconds(1);
   teethTray->SetActive(true);

@@ -1,37 +1,31 @@
 #pragma once
 
-#include "dentist/treatment/treatment_tool.h"
+#include "dentist/treatment/tools/gripping_tool.h"
 
 namespace dentist {
 
 // The dish that slides in for the black tooth.
-class BlackDirtTray final : public Component {
+class BlackDirtTray final : public SlidingDish {
  public:
-  void TweenEnable() { _tweenPosition->SetEnabled(true); }
   void Dirt() { dirt->SetActive(true); }
 
-  Ref<PositionTweener> _tweenPosition;
   Ref<Node> dirt;
 };
 
 // Pulls the black tooth and carries it to its dish, then brings the new tooth. The turn is passed
 // on by the gap, once that is filled.
-class PlasBlackDirtTool final : public TreatmentTool {
+class PlasBlackDirtTool final : public GrippingTool {
  public:
-  PlasBlackDirtTool() : TreatmentTool(2) {}
-
-  bool IsCarrying() const override { return haveAlreadyLeaf; }
+  PlasBlackDirtTool() : GrippingTool(2, "BlackDirtCollider", "BlackDirtTrayCollider") {}
 
   Ref<BlackDirtTray> _blackDirtTray;
   Ref<Node> teethTray;
 
  private:
   void OnPickedUp() override { Sounds().PlayButtonTapSound(); }
-  void OnHit(Node& other) override;
-  void Grip(Node& tooth);
+  void Grip(Node& tooth) override;
+  void Drop() override;
   Routine MoveBackE();
-
-  bool haveAlreadyLeaf = false;
 };
 
 // The new tooth, which vanishes when it touches the gap.

@@ -2,31 +2,15 @@
 
 namespace dentist {
 
-void Tweezers::OnHit(Node& other) {
-  if (other.tag == pieceTag && !haveAlreadyLeaf) {
-    Grip(other);
-  } else if (other.tag == trayTag && haveAlreadyLeaf) {
-    Drop();
-  }
-}
-
 void Tweezers::Grip(Node& piece) {
-  node().SetParent(*moveableParent);
-  MarkSelected();
   PlayGripSound();
-  haveAlreadyLeaf = true;
   leafName = piece.name;
-  piece.Destroy();
-  Show(spriteOfMovableTool2);
   if (leafCount == 0) tray->TweenEnable();
   pieceHints.at(std::stoi(leafName) - 1)->SetActive(false);
-  onWorkBegun.Raise();
 }
 
 void Tweezers::Drop() {
-  haveAlreadyLeaf = false;
   ++leafCount;
-  Show(spriteOfMovableTool);
   PlayDropSound();
   if (leafName == "1") tray->Leaf1();
   if (leafName == "2") tray->Leaf2();
@@ -68,7 +52,7 @@ Routine TweezerLeafTool::MoveBackE() {
   ReturnToTray();
   co_await Seconds(returnGlide_.time);
   Sounds().PlayTweezerPlateInOut();
-  SendTrayAway();
+  tray->SendAway();
   PassTurn();
 }
 
@@ -76,7 +60,7 @@ Routine TweezerWoodTool::MoveBackE() {
   co_await ShowFinishParticle(3);
   ReturnToTray();
   co_await Seconds(returnGlide_.time);
-  SendTrayAway();
+  tray->SendAway();
   co_await Seconds(returnGlide_.time);
   Sounds().PlayDoneEffectSound();
   PassTurn();

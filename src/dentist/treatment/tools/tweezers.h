@@ -1,13 +1,12 @@
 #pragma once
 
-#include "dentist/treatment/treatment_tool.h"
+#include "dentist/treatment/tools/gripping_tool.h"
 
 namespace dentist {
 
 // The dish that slides in for what the tweezers pull out.
-class PieceTray : public Component {
+class PieceTray : public SlidingDish {
  public:
-  void TweenEnable() { node().Require<PositionTweener>().SetEnabled(true); }
   void Leaf1() { leaves[0]->SetActive(true); }
   void Leaf2() { leaves[1]->SetActive(true); }
   void Leaf3() { leaves[2]->SetActive(true); }
@@ -19,33 +18,25 @@ class LeafDirtTray final : public PieceTray {};
 class WoodDirtTray final : public PieceTray {};
 
 // Lifts the pieces named "1", "2" and "3" into the dish, one at a time.
-class Tweezers : public TreatmentTool {
+class Tweezers : public GrippingTool {
  public:
-  bool IsCarrying() const override { return haveAlreadyLeaf; }
-
-  const char* const pieceTag;
-  const char* const trayTag;
   Ref<PieceTray> tray;
   std::array<Ref<Node>, 3> pieceHints;  // within `hint`
   int leafCount = 0;
   Event onDropped;
 
  protected:
-  Tweezers(int index, const char* pieceTag, const char* trayTag)
-      : TreatmentTool(index), pieceTag(pieceTag), trayTag(trayTag) {}
+  using GrippingTool::GrippingTool;
 
   virtual void PlayGripSound() = 0;
   virtual void PlayDropSound() = 0;
   virtual Routine MoveBackE() = 0;
-  void SendTrayAway() { MoveTo(tray->node(), {-615, 0}, Swiftly(0.5f)); }
 
  private:
-  void OnHit(Node& other) override;
-  void Grip(Node& piece);
-  void Drop();
+  void Grip(Node& piece) override;
+  void Drop() override;
   Routine LeafDropE();
 
-  bool haveAlreadyLeaf = false;
   std::string leafName;
 };
 
