@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/engine.h"
@@ -16,6 +17,11 @@ class OneOf {
     if (!instance) instance = Find<T>();
     return instance.get();
   }
+};
+
+// For the managers: the facade's log.
+struct LogsThroughFacade {
+  static void log(std::string_view text);
 };
 
 // A callback for a provider, which does nothing once its owner is gone. `handler` is a member

@@ -109,15 +109,19 @@ void FirebaseManager::OnDependenciesChecked(const Error& error) {
     defaults[key] = fixedDefault.value_or(
         std::visit([](const auto* value) { return AsDefault(value); }, field));
   }
-  Notify(customRemoteValuesFuntion, defaults);
-  AdLog("Custom Default Values Set.");
+  callFirebaseCustomDefaults(defaults);
   Outside().remoteConfig.SetDefaults(std::move(defaults),
                                      WhileAlive(&Facade(), [this] { OnDefaultsSet(); }));
 }
 
+void FirebaseManager::callFirebaseCustomDefaults(RemoteDefaults& defaults) {
+  Notify(customRemoteValuesFuntion, defaults);
+  log("Custom Default Values Set.");
+}
+
 void FirebaseManager::OnDefaultsSet() {
   _FirebaseOkToUse = true;
-  AdLog("Firebase is ready");
+  log("Firebase is ready");
   if (!Facade().GetValuesFromFirebase) return;
 
   // When activation fails, the start scene's own timer leads to the main menu.
@@ -146,7 +150,7 @@ void FirebaseManager::FetchComplete() {
   AdLog("FirebaseFetchData:Complete: EnableLogs:{}{}", facade.EnableLogs, summary);
   if (facade.isTestModeEnabled) UseSampleUnits();
   facade.lastAdShownTime -= std::chrono::seconds(facade.adTimerInter);
-  AdLog("Setting LAST at Fetch Complete.");
+  log("Setting LAST at Fetch Complete.");
   StartAttribution(/*hookToken=*/true);
   if (facade.isRVInterAdmob) facade.enabelRVInterAds();
   HandOverToOpenAds();
@@ -154,10 +158,10 @@ void FirebaseManager::FetchComplete() {
 
 bool FirebaseManager::shouldShowOpenAdsBasedOnSessionNo() const {
   if (SDKsessionNumber < SDKSessionNumberToShowOpenAdFrom) {
-    AdLog("OpenAds are Disabled because of Session Numbers.");
+    log("OpenAds are Disabled because of Session Numbers.");
     return false;
   }
-  AdLog("Session Check Matched for OpenAds. Should Show OpenAds.");
+  log("Session Check Matched for OpenAds. Should Show OpenAds.");
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "services/component_helpers.h"
 #include "services/providers/ad_types.h"
 #include "services/providers/analytics_event.h"
 #include "services/providers/remote_config.h"
@@ -29,7 +30,7 @@ enum class LevelFailReason { NotApplicable, OutOfTime, OutOfMoves, Collided };
 
 // Counts sessions, copies the remote values into the facade once a run, and sends the ad layer's
 // events. Events are dropped until the services are ready.
-class FirebaseManager {
+class FirebaseManager : public LogsThroughFacade {
  public:
   using AddDefaults = std::function<void(RemoteDefaults&)>;
 
@@ -82,6 +83,7 @@ class FirebaseManager {
 
   std::vector<RemoteField> RemoteFields();
   void OnDependenciesChecked(const Error& error);
+  void callFirebaseCustomDefaults(RemoteDefaults& defaults);
   void OnDefaultsSet();
   void FetchComplete();
 

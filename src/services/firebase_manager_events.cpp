@@ -21,10 +21,10 @@ constexpr const char* kPlainEventNotReady = "Firebase is not Ready to use for An
 
 bool FirebaseManager::MaySend(const char* notReadyLine) const {
   if (!Facade().enableFirebaseLogs) {
-    AdLog("Firebase Custom Logs are Disabled. No Custom event will be logged.");
+    log("Firebase Custom Logs are Disabled. No Custom event will be logged.");
     return false;
   }
-  if (!_FirebaseOkToUse) Facade().log(notReadyLine);
+  if (!_FirebaseOkToUse) log(notReadyLine);
   return _FirebaseOkToUse;
 }
 
@@ -32,23 +32,22 @@ void FirebaseManager::logMaxAdData(AdStatus status, AdFormats format, const std:
                                    const MaxAdInfo* info) const {
   const bool request = status == AdStatus::AdRequest;
   if (Facade().enableFirebaseLogs) {
-    if (request && !logAdRequests) return AdLog("Not logging ADREQUESTS to FB");
+    if (request && !logAdRequests) return log("Not logging ADREQUESTS to FB");
     if (format == AdFormats::Banner && !logBannerAdData)
-      return AdLog("Not logging BannerAd Data to FB");
+      return log("Not logging BannerAd Data to FB");
   }
   if (!MaySend(kAdEventNotReady)) return;
 
   if (request) {
     SendAdEvent(status, format, {.platform = "Max", .currency = "USD"});
-    AdLog("Max Request Data Log Successful");
+    log("Max Request Data Log Successful");
   } else if (info) {
     SendAdEvent(
         status, format,
         {"Max", placement, info->networkName, info->adUnitIdentifier, "USD", info->revenue});
-    AdLog("Max Ad Data Log Successful");
+    log("Max Ad Data Log Successful");
   } else {
-    AdLog(
-        "Critical Issue Found, Max Data is Null and AdStatus is no Requesting. Check Integration.");
+    log("Critical Issue Found, Max Data is Null and AdStatus is no Requesting. Check Integration.");
   }
 }
 
@@ -61,7 +60,7 @@ void FirebaseManager::logAdmobData(AdStatus status, AdFormats format, const std:
     details.revenue = double{value->Amount()};
   }
   SendAdEvent(status, format, details);
-  AdLog("Admob Ad Data Log Successful");
+  log("Admob Ad Data Log Successful");
 }
 
 void FirebaseManager::SendAdEvent(AdStatus status, AdFormats format,

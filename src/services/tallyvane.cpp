@@ -142,6 +142,8 @@ void Tallyvane::log(std::string_view text) {
   }
 }
 
+void LogsThroughFacade::log(std::string_view text) { AdLog("{}", text); }
+
 void Tallyvane::LogException(const std::exception* exception, std::string_view message) {
   if (!message.empty()) log(fmt::format("Exception Helper Message: {}", message));
   if (exception) log(fmt::format("Exception: {}", exception->what()));

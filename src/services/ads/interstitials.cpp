@@ -33,8 +33,9 @@ bool InterestitialsManager::ShowInterestitial(Action InterestitialAdClosedEvent)
     AdLog("Cannot Show Ads because of time.");
     return false;
   }
-  if (!IsReadyElseLoad()) {
+  if (!IsReady()) {
     AdLog("Inter Ad Failed to Show.");
+    loadInterestitials();
     return false;
   }
   Show();
@@ -44,7 +45,7 @@ bool InterestitialsManager::ShowInterestitial(Action InterestitialAdClosedEvent)
 void InterestitialsManager::loadInterestitials() {
   if (UsesAdmob()) {
     ReportAdmobRequest(AdFormats::Interestitial);
-    RequestFromAdmob();
+    loadAdmobInterAd();
   } else {
     RequestFromMax();
     ReportMaxRequest(AdFormats::Interestitial);

@@ -12,6 +12,7 @@ class InterestitialsManager : public TwoNetworkAds, public OneOf<InterestitialsM
   // when the next interstitial closes.
   bool ShowInterestitial(Action InterestitialAdClosedEvent);
   void loadInterestitials();
+  void loadAdmobInterAd() { RequestFromAdmob(); }
   bool isInterestitialReadyToShow() { return IsReadyElseLoad(); }
 
  private:

@@ -36,14 +36,14 @@ void MaxOpenAds::InternalOpeanAdOnStartup() {
 }
 
 void MaxOpenAds::OnMaxInitialized() {
-  AdLog("Max SDK Initted.");
+  log("Max SDK Initted.");
   RunStartGate();
   StartMaxFormats();
 
   const Tallyvane& facade = Facade();
   if (!facade.isBannerAdmob && !facade.areRewardedAdmob && !facade.areIntertitialsAdmob &&
       !facade.isRVInterAdmob) {
-    return AdLog("Admob Not Inited for Banners.");
+    return log("Admob Not Inited for Banners.");
   }
   Outside().admob.RaiseEventsOnMainThread();
   Outside().admob.Initialize(WhileAlive(this, &MaxOpenAds::OnAdmobInitialized));
@@ -52,13 +52,13 @@ void MaxOpenAds::OnMaxInitialized() {
 void MaxOpenAds::OnAdmobInitialized() {
   Tallyvane& facade = Facade();
   const bool fullScreen = facade.areIntertitialsAdmob || facade.areRewardedAdmob;
-  facade.log(fullScreen ? "Admob Inited for Inters or Rewarded." : "Admob Inited for Banners.");
+  log(fullScreen ? "Admob Inited for Inters or Rewarded." : "Admob Inited for Banners.");
   facade.AdmobSDKInitialized = true;
   StartAdmobFormats();
 }
 
 void MaxOpenAds::LoadOpenAds() {
-  AdLog("Loading Open Ads. ");
+  log("Loading Open Ads. ");
   Outside().max.Load(kFormat, Facade().ApplovinOpenAdID);
 }
 
@@ -71,7 +71,7 @@ void MaxOpenAds::onOpenAdFailed(const std::string& message) {
   OnLoadFailed(message);
   if (std::exchange(flg_loadOpenAdonStartUpForInterLoading, false)) {
     Facade().AllowInterstitialAtOnce();
-    AdLog("Setting LAST at onOpenAdFailed");
+    log("Setting LAST at onOpenAdFailed");
   }
 }
 
@@ -79,7 +79,7 @@ bool MaxOpenAds::HasAd() const { return Outside().max.IsReady(kFormat, Facade().
 
 void MaxOpenAds::showOpenAdInternal() {
   ReportMaxRequest(kFormat);
-  if (!HasAd()) return AdLog("Cannot Show OpenAd, Either its Null of Its Not Loaded.");
+  if (!HasAd()) return log("Cannot Show OpenAd, Either its Null of Its Not Loaded.");
   Facade().OpenAdBG->SetActive(true);
   Outside().max.Show(kFormat, Facade().ApplovinOpenAdID);
 }
@@ -98,12 +98,11 @@ void AdmobOpenAds::OnAdmobInitialized() {
   Outside().admob.RaiseEventsOnMainThread();
   facade.AdmobSDKInitialized = true;
   RunStartGate();
-  AdLog("Admob SDK Initted.");
+  log("Admob SDK Initted.");
   StartAdmobFormats();
-  if (facade.areIntertitialsAdmob && facade.areRewardedAdmob)
-    return AdLog("Inters & RV from Admob.");
+  if (facade.areIntertitialsAdmob && facade.areRewardedAdmob) return log("Inters & RV from Admob.");
 
-  AdLog("Inters or Rewarded are Max, Initing Max.");
+  log("Inters or Rewarded are Max, Initing Max.");
   MaxNetwork& max = Outside().max;
   max.SetSdkKey(facade.ApplovinSDKKey);
   max.SetUserId(kUserId);
@@ -114,7 +113,7 @@ void AdmobOpenAds::OnAdmobInitialized() {
 
 void AdmobOpenAds::OnMaxInitialized() {
   StartMaxFormats();
-  AdLog("Max SDK Initted.");
+  log("Max SDK Initted.");
 }
 
 void AdmobOpenAds::LoadOpenAds() {
@@ -143,7 +142,7 @@ void AdmobOpenAds::openAdLoadCallback(const std::shared_ptr<AdmobAd>& ad,
 
 void AdmobOpenAds::showOpenAdInternal() {
   ReportAdmobRequest(kFormat);
-  if (!appOpenAd || !appOpenAd->CanShow()) return AdLog("App open ad is not ready yet.");
+  if (!appOpenAd || !appOpenAd->CanShow()) return log("App open ad is not ready yet.");
   Facade().OpenAdBG->SetActive(true);
   appOpenAd->Show({});
 }

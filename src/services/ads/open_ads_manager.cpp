@@ -37,13 +37,13 @@ OpenAdsManager& OpenAdsManager::Chosen() {
 void OpenAdsManager::OnUpdate() {
   if (std::exchange(OpenAdDismissed, false)) Facade().OpenAdBG->SetActive(false);
   if (std::exchange(CallFromFirebase_StartOpenAdFuntionality, false)) {
-    StartRoutine(&OpenAdsManager::MaxWaitToSwitchScenes);
+    startSceneWaitCoroutine();
     InternalOpeanAdOnStartup();
   }
   if (std::exchange(flg_LoadOpenAd, false)) LoadOpenAds();
   if (std::exchange(flg_showOpenAd, false)) showOpenAds();
   if (std::exchange(flg_stopSceneWaitCoroutines, false)) {
-    StopRoutine(&OpenAdsManager::MaxWaitToSwitchScenes);
+    stopSceneWaitCoroutines();
     LoadMainMenuOnce();
   }
 }
@@ -61,15 +61,15 @@ void OpenAdsManager::EndStartUpWait() {
 
 void OpenAdsManager::RunStartGate() {
   if (!Facade().EnableOpenAds) {
-    AdLog("Open Ads are disabled. Cannot Show.");
+    if (Facade().IsOnStartScene()) log("Open Ads are disabled. Cannot Show.");
     EndStartUpWait();
   } else if (!FirebaseManager::Instance().shouldShowOpenAdsBasedOnSessionNo()) {
-    AdLog("The session gate of open ads is not met.");
+    log("The session gate of open ads is not met.");
     EndStartUpWait();
   } else if (!IsOpenAdAvailable()) {
     flg_LoadOpenAd = true;
     MarkStartUpLoad();
-    AdLog("Call sent to load OpenAds.");
+    log("Call sent to load OpenAds.");
   }
 }
 
@@ -94,7 +94,7 @@ void OpenAdsManager::OnLoaded() {
 }
 
 void OpenAdsManager::OnLoadFailed(const std::string& message) {
-  Facade().log("Failed to load the open ad. (reason: {0}) " + message);
+  log("Failed to load the open ad. (reason: {0}) " + message);
   EndStartUpWait();
 }
 
@@ -102,17 +102,17 @@ bool OpenAdsManager::IsOpenAdAvailable() const {
   const double hours =
       std::chrono::duration<double, std::chrono::hours::period>(CalendarNow() - loadTime).count();
   AdLog("IsOpenAdAvailable Values: {}", hours);
-  Facade().log(HasAd() ? "OpenAd is not Null." : "OpenAd is Null.");
+  log(HasAd() ? "OpenAd is not Null." : "OpenAd is Null.");
   return HasAd() && hours < kAdLifeHours;
 }
 
 void OpenAdsManager::showOpenAds() {
   if (!IsOpenAdAvailable()) {
     flg_LoadOpenAd = true;
-    return AdLog("Open Ad is not Available at the moment.");
+    return log("Open Ad is not Available at the moment.");
   }
-  AdLog("Open Ad Show call Started.");
-  if (isShowingOpenAd) return AdLog("Open Ad Not Available, Already Showing. Returning.");
+  log("Open Ad Show call Started.");
+  if (isShowingOpenAd) return log("Open Ad Not Available, Already Showing. Returning.");
   StartRoutine(&OpenAdsManager::showOpenAdInternalCoroutine, kShowDelay);
 }
 
@@ -132,11 +132,11 @@ void OpenAdsManager::HandleAdDidPresentFullScreenContent() {
     facade.OpenAdCheck_BigBannerBeingShown = true;
   }
   isShowingOpenAd = true;
-  AdLog("Displayed app open ad");
+  log("Displayed app open ad");
 }
 
 void OpenAdsManager::HandleAdDidDismissFullScreenContent() {
-  AdLog("Closed app open ad");
+  log("Closed app open ad");
   isShowingOpenAd = false;
   if (std::exchange(flg_temp, false)) {
     Facade().AllowInterstitialAtOnce();
@@ -149,7 +149,7 @@ void OpenAdsManager::HandleAdDidDismissFullScreenContent() {
 }
 
 void OpenAdsManager::HandleAdFailedToPresentFullScreenContent(const std::string& message) {
-  Facade().log("Failed to present the ad (reason: {0}) " + message);
+  log("Failed to present the ad (reason: {0}) " + message);
   RestoreBanners();
   EndStartUpWait();
   OpenAdDismissed = true;
@@ -161,7 +161,7 @@ void OpenAdsManager::checkForOpenAdsOnStateChanged(bool focus) {
   if (focus && facade.ShowMultipleOpenAds && due && !facade.AdShowingAtTheMoment) {
     flg_showOpenAd = true;
     facade.Placeholder_OpenAd = "OnResume";
-    AdLog("Showing OpenAd on State Changed.");
+    log("Showing OpenAd on State Changed.");
   } else {
     AdLog("Cannot Show Open Ads on State Changed. : {} : {} : {}", facade.ShowMultipleOpenAds, due,
           !facade.AdShowingAtTheMoment);

@@ -9,7 +9,7 @@ namespace services {
 
 // The app-open ad. The manager that the remote values choose also starts the ad networks, and
 // leads from the start scene to the main menu: with the first ad, or when it gives up waiting.
-class OpenAdsManager : public Component {
+class OpenAdsManager : public Component, public LogsThroughFacade {
  public:
   // Needs the facade.
   static OpenAdsManager& Chosen();
@@ -21,6 +21,10 @@ class OpenAdsManager : public Component {
   void checkForOpenAdsOnStateChanged(bool focus);
   bool IsOpenAdAvailable() const;
   bool shouldShowOpenAdOnAppStateChanged() const;
+  void delayLoadCall() { flg_LoadOpenAd = true; }
+  // The start scene's wait for the first ad, which ends in the main menu.
+  void startSceneWaitCoroutine() { StartRoutine(&OpenAdsManager::MaxWaitToSwitchScenes); }
+  void stopSceneWaitCoroutines() { StopRoutine(&OpenAdsManager::MaxWaitToSwitchScenes); }
 
   bool CallFromFirebase_StartOpenAdFuntionality = false;
 
@@ -50,7 +54,6 @@ class OpenAdsManager : public Component {
   Routine MaxWaitToSwitchScenes();
   Routine showOpenAdInternalCoroutine(float delay);
   void EndStartUpWait();
-  void delayLoadCall() { flg_LoadOpenAd = true; }
 
   std::chrono::system_clock::time_point loadTime = CalendarNow();
   bool isShowingOpenAd = false;

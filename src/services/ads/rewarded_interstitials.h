@@ -15,6 +15,8 @@ class AdmobRVInter : public Component, public OneOf<AdmobRVInter> {
   // One of the two actions runs on a later frame: the second for every failed or unrewarded show.
   void showAdmobRVInter(Action rewardedAdCompleted, Action rewardedFailedCallback);
   void loadAdmobRVInter();
+  // The same after a delay, which grows with every call.
+  void invokeLoadAd();
   bool isRewardedIntertitialAvailable() const;
 
  private:
@@ -22,7 +24,6 @@ class AdmobRVInter : public Component, public OneOf<AdmobRVInter> {
   void OnLoaded(const std::shared_ptr<AdmobAd>& ad, const std::string& error);
   void OnClosed();
   void OnFailedToOpen(const std::string& error);
-  void invokeLoadAd();
 
   std::shared_ptr<AdmobAd> _rewardedInterstitialAd;
   RetrySchedule reloads_;

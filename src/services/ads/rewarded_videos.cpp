@@ -14,6 +14,7 @@ const RVManager::LogLines RVManager::kMaxLines = {
 };
 
 const RVManager::LogLines RVManager::kAdmobLines = {
+    .answered = "Loading RewardedVideoAd",
     .loaded = "HandleRewardedVideoAdLoaded event received",
     .loadFailed = "HandleRewardedAdFailedToLoad event received with message: {}",
     .displayed = "HandleRewardedAdOpening event received for RV",
@@ -45,8 +46,7 @@ void RVManager::showRewardedVideoAds(Action rewardedAdCompleted,
 void RVManager::loadRewardedVideoAds() {
   if (UsesAdmob()) {
     ReportAdmobRequest(AdFormats::RewardedVideo);
-    AdLog("Loading RewardedVideoAd");
-    RequestFromAdmob();
+    loadAdmobRewardedAds();
   } else {
     ReportMaxRequest(AdFormats::RewardedVideo);
     RequestFromMax();

@@ -12,6 +12,7 @@ class RVManager : public TwoNetworkAds, public OneOf<RVManager> {
   // this call when no video is ready. A video that is skipped, or fails to show, runs neither.
   void showRewardedVideoAds(Action rewardedAdCompleted, const Action& rewardedFailedCallback);
   void loadRewardedVideoAds();
+  void loadAdmobRewardedAds() { RequestFromAdmob(); }
   bool isRewardedVideoAdAvailable();
 
  private:

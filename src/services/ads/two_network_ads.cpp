@@ -41,6 +41,7 @@ void TwoNetworkAds::RequestFromAdmob() {
 }
 
 void TwoNetworkAds::OnAdmobLoaded(const std::shared_ptr<AdmobAd>& ad, const std::string& error) {
+  Note(&LogLines::answered);
   if (!ad) return Note(&LogLines::loadFailed, error);
   admobAd_ = ad;
   Note(&LogLines::loaded);

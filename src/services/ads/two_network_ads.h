@@ -14,8 +14,8 @@ class TwoNetworkAds : public Component {
  protected:
   // An empty line is not written. The failure lines may hold {} for the network's message.
   struct LogLines {
-    std::string_view loaded = {}, loadFailed = {}, displayed = {}, impression = {}, clicked = {},
-                     displayFailed = {}, closed = {};
+    std::string_view answered = {}, loaded = {}, loadFailed = {}, displayed = {}, impression = {},
+                     clicked = {}, displayFailed = {}, closed = {};
   };
 
   TwoNetworkAds(AdFormats format, const LogLines& max, const LogLines& admob)

@@ -18,12 +18,11 @@ void GooglePlayReviewManager::loadAppReviewDialog() {
 
 bool GooglePlayReviewManager::ShowRateUsDialog() {
   if (!EnableInAppReview) {
-    AdLog("Cannot Show inApp Review its Disabled.");
+    log("Cannot Show inApp Review its Disabled.");
     return false;
   }
   if (!std::exchange(hasTicket_, false)) {
-    AdLog(
-        "inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has "
+    log("inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has "
         "Failed or Shown once.");
     return false;
   }
@@ -32,13 +31,13 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
 }
 
 void GooglePlayReviewManager::showInAppReview() {
-  AdLog("inAppReviewDialog: Tyring to launch Review Dialog.");
+  log("inAppReviewDialog: Tyring to launch Review Dialog.");
   Outside().store.LaunchReview(WhileAlive(this, [](const Error& error) {
     if (error) {
       AdLog("inAppReviewDialog Error While Showing..: {}", *error);
       return Facade().logEvent("inAppReviewDialogFailed");
     }
-    AdLog("inAppReviewDialog Showing");
+    log("inAppReviewDialog Showing");
     Facade().pauseOpenAdsTemporarily();
     Facade().enableOpenAdsWhichWereTemporarilyPaused();
     Facade().logEvent("inAppReviewDialogShown");

@@ -5,7 +5,9 @@
 namespace services {
 
 // The store's own review flow: preloaded once a run, and good for one launch.
-class GooglePlayReviewManager : public Component, public OneOf<GooglePlayReviewManager> {
+class GooglePlayReviewManager : public Component,
+                                public OneOf<GooglePlayReviewManager>,
+                                public LogsThroughFacade {
  public:
   void loadData();
   // Whether the flow was launched.
