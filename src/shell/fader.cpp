@@ -15,7 +15,7 @@ void Fader::FadeOut() { Clear(Kind::Out, 1); }
 
 void Fader::FadeInFadeOut() {
   Darken(Kind::InAndOut, eachWay_);
-  StartRoutine(&Fader::ClearAfterHold);
+  StartRoutine(&Fader::FadeInThenFadeOutAnimE);
 }
 
 void Fader::Darken(Kind kind, float seconds) {
@@ -32,7 +32,7 @@ void Fader::Clear(Kind kind, float seconds) {
   StartRoutine(&Fader::DisableFadeImage, kind, seconds);
 }
 
-Routine Fader::ClearAfterHold() {
+Routine Fader::FadeInThenFadeOutAnimE() {
   co_await RealSeconds(clearsAfter_);
   co_await DisableFadeImage(Kind::InAndOut, eachWay_);
 }

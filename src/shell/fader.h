@@ -39,7 +39,7 @@ class Fader : public Component {
  private:
   void Darken(Kind kind, float seconds);
   void Clear(Kind kind, float seconds);
-  Routine ClearAfterHold();
+  Routine FadeInThenFadeOutAnimE();
   Routine DisableFadeImage(Kind kind, float seconds);
 
   float eachWay_;

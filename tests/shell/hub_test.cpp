@@ -49,6 +49,33 @@ TEST_F(HubTest, EachCardSellsItsModeOnceAndLaunchesIt) {
   }
 }
 
+TEST_F(HubTest, TheLaunchHandlersAskForNoCoins) {
+  const std::pair<Action, const char*> launches[] = {
+      {[] { Hub().Mode1ButtonMethod(); }, "GPSelectionScreen"},
+      {[] { Hub().Mode2ButtonMethod(); }, "_SelectionScreen"},
+      {[] { Hub().Mode3ButtonMethod(); }, "SelectionScreen_Dentist"},
+      {[] { Hub().Mode4ButtonMethod(); }, "Gameplay_Hyper"},
+      {[] { Hub().ModeGenralButtonMethod(); }, "SelectionScene_GenralHospital"},
+      {[] { Hub().MiniGame_ButtonMethod("Tunnel"); }, "Tunnel"},
+  };
+  for (const auto& [launch, scene] : launches) {
+    OpenHubWith(0);
+    launch();
+    RunSeconds(3.4f);
+    EXPECT_EQ(CurrentSceneName(), scene);
+  }
+  EXPECT_TRUE(std::ranges::none_of(kModes, MyUtils::GetBool, &ModeInfo::key));
+}
+
+TEST_F(HubTest, AVideosRewardMakesUpTheShortfall) {
+  OpenHubWith(150);
+  TapOn("EyeCard");
+  Hub().RewardedVideoComplete();
+  EXPECT_EQ(wallet::Coins(), 250);
+  EXPECT_EQ(Hub()._coinText->text, "250");
+  EXPECT_FALSE(Shows("NotEnoughCoins"));
+}
+
 TEST_F(HubTest, OneCoinShortBuysNothing) {
   MyUtils::SetInt("MODE_2_unlock", 2);  // only 1 means bought
   OpenHubWith(199);

@@ -71,7 +71,7 @@ void Exit::NoClick() {
 
 Routine Exit::HideAfter(float realSeconds) {
   co_await RealSeconds(realSeconds);
-  exitPopupParent->SetActive(false);
+  ExitPopupCloseDelay();
 }
 
 }  // namespace shell

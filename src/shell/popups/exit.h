@@ -20,6 +20,7 @@ class Exit final : public Component {
   void ExitClicked();
   void YesClick() { Quit(); }
   void NoClick();
+  void ExitPopupCloseDelay() { exitPopupParent->SetActive(false); }
   // Opens the gate after `exitDelay`.
   Routine EnableExitClick();
   // Closes the gate, and keeps this scene from opening it.

@@ -18,19 +18,26 @@ Routine FillBar(Ref<Slider> bar, float mark, float stepPerFrame) {
 void LevelCompletePopup::ShowLevelCompletePopup() {
   if (std::exchange(open_, true)) return;
   onOpen.Raise();
+  dedicaitonlevel = RandomInt(4, 8);
   _completePopUp->SetActive(true);
-  wallet::Earn(wallet::kLevelReward);
-  StartRoutine(&LevelCompletePopup::Celebrate);
+  GiveRandomCoin();
 }
 
-Routine LevelCompletePopup::Celebrate() {
-  const int dedication = RandomInt(4, 8);
+void LevelCompletePopup::GiveRandomCoin() {
+  wallet::Earn(wallet::kLevelReward);
+  StartRoutine(&LevelCompletePopup::CountLevelReward);
+}
+
+Routine LevelCompletePopup::CountLevelReward() {
   co_await TextCounter(wallet::kLevelReward);
-  const int skill = skillLevel();
+  AnimateSkillBar();
+}
+
+Routine LevelCompletePopup::ShowSKillAnimation(int skills) {
   onBarsStart.Raise();
   if (barDelay > 0) co_await Seconds(barDelay);
-  co_await FillBar(_skillsSlider, skill, 0.1f);
-  co_await FillBar(_dedicationSlider, dedication, 0.22f);
+  co_await FillBar(_skillsSlider, skills, 0.1f);
+  co_await FillBar(_dedicationSlider, dedicaitonlevel, 0.22f);
   _buttonTween->SetEnabled(true);
   _buttonTween2->SetEnabled(true);
 }

@@ -11,10 +11,14 @@ class LevelCompletePopup final : public Component {
   // Only the first call of a level does anything.
   void ShowLevelCompletePopup();
   bool IsOpen() const { return open_; }
+  // The two steps of opening. The first pays for the level, counts up and goes on to the second.
+  void GiveRandomCoin();
+  void AnimateSkillBar() { StartRoutine(&LevelCompletePopup::ShowSKillAnimation, skillLevel()); }
 
   void ShowRewardVedio();
   // Pays and counts up as if a video had just been watched.
   void Give_VedioReward();
+  void RewardedVideoComplete() { Give_VedioReward(); }
   // Only the first press of either counts.
   void DonePressed() { Choose(onDone); }
   void GoHome() { Choose(onHome); }
@@ -38,7 +42,8 @@ class LevelCompletePopup final : public Component {
   Ref<Node> Loading;
 
  private:
-  Routine Celebrate();
+  Routine CountLevelReward();
+  Routine ShowSKillAnimation(int skills);
   void CountVideoReward() { StartRoutine(&LevelCompletePopup::Vedio_Reward); }
   Routine Vedio_Reward();
   Routine TextCounter(int coins);
@@ -47,6 +52,7 @@ class LevelCompletePopup final : public Component {
 
   bool open_ = false;
   bool leaving_ = false;
+  int dedicaitonlevel = 0;
   int temp_number = 0;  // the winnings on show
   int countsRunning_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "shell/markers.h"
 #include "shell/scenes/fixtures.h"
 #include "shell/scenes/popups.h"
 #include "shell/scenes/screens.h"
@@ -21,8 +22,10 @@ struct CardLook {
   Vec2 size;
 };
 
+template <class... Args>
 struct ModeCard {
   Mode mode;
+  void (ModeSelection::*buy)(Args...);
   CardLook look;
 };
 
@@ -30,20 +33,22 @@ constexpr Vec2 kLarge{322, 296};
 constexpr Vec2 kMedium{212, 262};
 constexpr Vec2 kSmall{184, 250};
 
+using Hub = ModeSelection;
+
 // clang-format off
-constexpr ModeCard kClinics[] = {
-    {Mode::Heart,           {"HeartCard",    "Heart",    "heart",    Hue::Pink,   {-171, 132},  kLarge}},
-    {Mode::Eye,             {"EyeCard",      "Eyes",     "eye",      Hue::Purple, {171, 132},   kLarge}},
-    {Mode::Dentist,         {"DentistCard",  "Teeth",    "dentist",  Hue::Teal,   {-226, -180}, kMedium}},
-    {Mode::GeneralHospital, {"HospitalCard", "Hospital", "hospital", Hue::Blue,   {0, -180},    kMedium}},
-    {Mode::Foot,            {"FootCard",     "Feet",     "foot",     Hue::Green,  {226, -180},  kMedium}},
-    {Mode::Care,            {"CareCard",     "Care",     "care",     Hue::Orange, {-113, -476}, kMedium}},
+constexpr ModeCard<> kClinics[] = {
+    {Mode::Heart,           &Hub::Mode_Heart,       {"HeartCard",    "Heart",    "heart",    Hue::Pink,   {-171, 132},  kLarge}},
+    {Mode::Eye,             &Hub::Mode_Eye,         {"EyeCard",      "Eyes",     "eye",      Hue::Purple, {171, 132},   kLarge}},
+    {Mode::Dentist,         &Hub::Mode_Dentist,     {"DentistCard",  "Teeth",    "dentist",  Hue::Teal,   {-226, -180}, kMedium}},
+    {Mode::GeneralHospital, &Hub::Mode_Genral,      {"HospitalCard", "Hospital", "hospital", Hue::Blue,   {0, -180},    kMedium}},
+    {Mode::Foot,            &Hub::Mode_FootSurgery, {"FootCard",     "Feet",     "foot",     Hue::Green,  {226, -180},  kMedium}},
+    {Mode::Care,            &Hub::Mode4,            {"CareCard",     "Care",     "care",     Hue::Orange, {-113, -476}, kMedium}},
 };
-constexpr CardLook kGamesCard{"GamesCard",   "Games",    "games",    Hue::Gold,   {113, -476},  kMedium};
-constexpr ModeCard kMiniGames[] = {
-    {Mode::Jump,      {"JumpCard",      "Jump",   "jump",      Hue::Blue,   {-194, -14}, kSmall}},
-    {Mode::Tunnel,    {"TunnelCard",    "Tunnel", "tunnel",    Hue::Purple, {0, -14},    kSmall}},
-    {Mode::HeartLine, {"HeartLineCard", "Pulse",  "heartline", Hue::Pink,   {194, -14},  kSmall}},
+constexpr CardLook kGamesCard{"GamesCard", "Games", "games", Hue::Gold, {113, -476}, kMedium};
+constexpr ModeCard<std::string_view> kMiniGames[] = {
+    {Mode::Jump,      &Hub::Mode5, {"JumpCard",      "Jump",   "jump",      Hue::Blue,   {-194, -14}, kSmall}},
+    {Mode::Tunnel,    &Hub::Mode6, {"TunnelCard",    "Tunnel", "tunnel",    Hue::Purple, {0, -14},    kSmall}},
+    {Mode::HeartLine, &Hub::Mode7, {"HeartLineCard", "Pulse",  "heartline", Hue::Pink,   {194, -14},  kSmall}},
 };
 // clang-format on
 
@@ -91,11 +96,11 @@ Node& LockBadge(Node& face, Mode mode, Vec2 cardSize) {
   return badge;
 }
 
-void AddModeCard(Node& parent, ModeSelection& hub, const ModeCard& card) {
-  const auto [button, emblem] = EmblemCard(parent, card.look);
-  hub._mode[card.mode] = {button, emblem,
-                          LockBadge(kit::FaceOf(button), card.mode, card.look.size)};
-  OnTap(button).Add(hub, &ModeSelection::Choose, card.mode);
+// Gives the card's tap.
+Event& AddModeCard(Node& parent, ModeSelection& hub, Mode mode, const CardLook& look) {
+  const auto [button, emblem] = EmblemCard(parent, look);
+  hub._mode[mode] = {button, emblem, LockBadge(kit::FaceOf(button), mode, look.size).Hidden()};
+  return OnTap(button);
 }
 
 void TopBar(Node& canvas, ModeSelection& hub) {
@@ -114,14 +119,16 @@ void MiniGamesPanel(Node& canvas, ModeSelection& hub) {
   const auto [root, shade, panel] =
       kit::Popup(canvas, "MiniGames", "Mini games", {660, 480}, Hue::Purple);
   hub.MiniGamesPanal = root;
-  for (const ModeCard& card : kMiniGames) AddModeCard(panel, hub, card);
+  for (const auto& [mode, buy, look] : kMiniGames) {
+    AddModeCard(panel, hub, mode, look).Add(hub, buy, InfoOf(mode).scene);
+  }
   OnTap(CloseButton(panel).At(0, -234)).Add(hub, &ModeSelection::ClosePanal);
 }
 
 void ShortfallPopup(Node& canvas, ModeSelection& hub) {
   const auto [root, shade, panel] =
       kit::Popup(canvas, "NotEnoughCoins", "More coins!", {580, 520}, Hue::Orange);
-  hub._notEnoughCoinPopup = root;
+  hub._notEnoughCoinPopup = hub._donthaveCoins = root;
   kit::Label(panel, "You still need", 44).At(0, 136);
   kit::Rays(panel, 130).At(-104, 20);
   kit::Pulse(panel.Sprite("Coin", "kit/coin").At(-104, 20).Scaled(1.7f));
@@ -144,7 +151,7 @@ void BuildHub(Scene& scene) {
 
   kit::Sky(canvas);
   kit::Title(canvas, "Pick a clinic!", 74).At(0, 354);
-  for (const ModeCard& card : kClinics) AddModeCard(canvas, hub, card);
+  for (const auto& [mode, buy, look] : kClinics) AddModeCard(canvas, hub, mode, look).Add(hub, buy);
   hub.mode5Button = EmblemCard(canvas, kGamesCard).button;
   OnTap(*hub.mode5Button).Add(hub, &ModeSelection::Mode5ButtonMethod);
   TopBar(canvas, hub);
@@ -154,6 +161,7 @@ void BuildHub(Scene& scene) {
   hub.RewardPartical = kit::SparkleBurst(canvas);
   hub.RewardPartical->node().At(kit::kCoinCounterPlace);
   hub.loadingGO = kit::LoadingPanel(canvas);
+  hub.loadingGO->Add<FillLoading>();
   AddExitPopup(canvas);
   AddHubFader(scene);
 }

@@ -2,6 +2,7 @@
 #include "shell/decoration/item_spawner.h"
 #include "shell/decoration/logo_animation.h"
 #include "shell/decoration/spinners.h"
+#include "shell/markers.h"
 #include "shell/scenes/fixtures.h"
 #include "shell/scenes/logo.h"
 #include "shell/scenes/popups.h"
@@ -104,6 +105,7 @@ void BuildMainMenu(Scene& scene) {
   OnClick(question.yes).Add(screen, &MainScreen::QuitYesClicked);
   OnClick(question.no).Add(screen, &MainScreen::QuitNoClicked);
   screen.loading_screen = kit::LoadingPanel(canvas);
+  screen.loading_screen->Add<FillLoading>();
 
   Exit& exit = AddExitPopup(canvas);
   exit.isMainMenu = true;

@@ -10,33 +10,37 @@ namespace shell {
 
 void ModeSelection::OnStart() {
   SetTimeScale(1);
-  services::ShowTopBanner();
+  callAds();
   CheckLocked();
   SoundController::_sc->ResumeHub();
 }
+
+void ModeSelection::callAds() { services::ShowTopBanner(); }
 
 void ModeSelection::updateCoins() { _coinText->text = std::to_string(wallet::Coins()); }
 
 void ModeSelection::CheckLocked() {
   updateCoins();
   for (const auto& [mode, card] : _mode) {
-    const bool locked = mode != Mode::Heart && !IsBought(mode);
-    card.picture->SetEnabled(!locked);
-    card.lockBadge->SetActive(locked);
     card.button->Require<Button>().interactable = IsBuilt(mode);
+    if (mode == Mode::Heart || IsBought(mode)) continue;
+    card.picture->SetEnabled(false);
+    card.lockBadge->SetActive(true);
   }
 }
 
 void ModeSelection::Choose(Mode mode) {
-  // The loading panel takes a moment to come, in which a second card could be paid for in vain.
-  if (launching_ || !(IsBought(mode) || Buy(mode))) return;
-  launching_ = true;
-  if (!InfoOf(mode).isMiniGame) StartRoutine(&ModeSelection::ButtonClickAnimE, _mode[mode].button);
-  if (mode == Mode::Eye) services::HideTopBanner();
-  StartRoutine(&ModeSelection::Launch, mode);
+  if (BuyIfNeeded(mode)) Launch(mode);
 }
 
-bool ModeSelection::Buy(Mode mode) {
+void ModeSelection::ChooseMiniGame(Mode mode, std::string_view name) {
+  if (BuyIfNeeded(mode)) MiniGame_ButtonMethod(name);
+}
+
+bool ModeSelection::BuyIfNeeded(Mode mode) {
+  // The loading panel takes a moment to come, in which a second card could be paid for in vain.
+  if (launching_) return false;
+  if (IsBought(mode)) return true;
   if (!wallet::Spend(PriceOf(mode))) {
     _coinrequiredText->text = std::to_string(PriceOf(mode) - wallet::Coins());
     _notEnoughCoinPopup->SetActive(true);
@@ -47,6 +51,18 @@ bool ModeSelection::Buy(Mode mode) {
   return true;
 }
 
+void ModeSelection::Launch(Mode mode) {
+  Node& btnGO = *_mode[mode].button;
+  StartRoutine(&ModeSelection::ButtonClickAnimE, Ref(btnGO));
+  if (mode == Mode::Eye) services::HideTopBanner();
+  StartRoutine(&ModeSelection::LeaveFor, std::string(InfoOf(mode).scene));
+  if (mode == Mode::Heart) btnGO.Require<Button>().interactable = false;
+}
+
+void ModeSelection::MiniGame_ButtonMethod(std::string_view name) {
+  StartRoutine(&ModeSelection::LeaveFor, std::string(name));
+}
+
 Routine ModeSelection::ButtonClickAnimE(Ref<Node> button) {
   button->SetLocalScale(Uniform(1));
   ScaleTo(*button, {0.8f, 0.8f, 1.3f}, {.time = 0.15f});
@@ -54,21 +70,27 @@ Routine ModeSelection::ButtonClickAnimE(Ref<Node> button) {
   ScaleTo(*button, Uniform(1), {.time = 0.15f});
 }
 
-Routine ModeSelection::Launch(Mode mode) {
+Routine ModeSelection::LeaveFor(std::string scene) {
   constexpr LoadingTimes kTimes{.untilRectangle = 0, .untilInterstitial = 1, .untilEnd = 2};
+  if (std::exchange(launching_, true)) co_return;
   Exit::CloseGate();
   co_await Seconds(0.3f);
   co_await ShowLoadingAds(loadingGO, kTimes);
-  LoadScene(InfoOf(mode).scene);
+  LoadScene(scene);
 }
 
 void ModeSelection::Mode5ButtonMethod() {
   StartRoutine(&ModeSelection::ButtonClickAnimE, mode5Button);
-  CallAfter(0, Bind(*MiniGamesPanal, &Node::SetActive, true));
+  StartRoutine(&ModeSelection::PlayEMode5);
+}
+
+Routine ModeSelection::PlayEMode5() {
+  co_await NextFrame();
+  MiniGamesPanal->SetActive(true);
 }
 
 void ModeSelection::ClosePanal() {
-  services::ShowTopBanner();
+  callAds();
   MiniGamesPanal->SetActive(false);
 }
 
@@ -78,11 +100,16 @@ void ModeSelection::ShowRewardVedio() {
   wallet::EarnByVideo(Bind(*this, &ModeSelection::ShowVideoReward));
 }
 
+void ModeSelection::Give_VedioReward() {
+  wallet::Earn(wallet::kVideoReward);
+  ShowVideoReward();
+}
+
 void ModeSelection::ShowVideoReward() {
   LogDebug("KKKKKKKKKK");
   if (RewardPartical) RewardPartical->Play();
   updateCoins();
-  _notEnoughCoinPopup->SetActive(false);
+  _donthaveCoins->SetActive(false);
 }
 
 }  // namespace shell

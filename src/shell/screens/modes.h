@@ -10,7 +10,6 @@ struct ModeInfo {
   std::string_view key;  // holds 1 once the mode is bought
   std::string_view scene;
   int priceEntry;
-  bool isMiniGame = false;
 };
 
 // In the order of Mode. The three mini-games share one price.
@@ -19,9 +18,9 @@ inline constexpr std::array<ModeInfo, 9> kModes{{
     {MyConstants::MODE_2_UNLOCK, "_SelectionScreen", 1},
     {MyConstants::MODE_3_UNLOCK, "SelectionScreen_Dentist", 2},
     {MyConstants::MODE_4_UNLOCK, "Gameplay_Hyper", 3},
-    {MyConstants::MODE_5_UNLOCK, "Main", 4, true},
-    {MyConstants::MODE_6_UNLOCK, "Tunnel", 4, true},
-    {MyConstants::MODE_7_UNLOCK, "HeartLine", 4, true},
+    {MyConstants::MODE_5_UNLOCK, "Main", 4},
+    {MyConstants::MODE_6_UNLOCK, "Tunnel", 4},
+    {MyConstants::MODE_7_UNLOCK, "HeartLine", 4},
     {MyConstants::MODE_8_UNLOCK, "SelectionScene_GenralHospital", 7},
     {MyConstants::MODE_9_UNLOCK, "SelectionScene_FootSurgery", 8},
 }};
