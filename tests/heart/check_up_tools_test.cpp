@@ -92,6 +92,65 @@ TEST_F(CheckUp, AHoldStartsAfreshWhenTheMaskSlipsOff) {
   EXPECT_TRUE(IsHandedOver("Stethoscope"));
 }
 
+TEST_F(CheckUp, GhostsShowOnAPlacedStethoscopeAndAfterMissingWithTheLastElectrode) {
+  StartAt(1, 1);
+  Land("Stethoscope", "StethCollider");
+  Node& ghost = *Named("Stethoscope").Require<CheckUpTool>().HintObject;
+  Grab("Stethoscope");
+  EXPECT_TRUE(ghost.IsActive());
+  Release();
+  EXPECT_FALSE(ghost.IsActive());
+
+  EnterCheckUp(2);
+  for (auto [name, stays] : {std::pair{"ElectrodeA", false}, {"ElectrodeB", true}}) {
+    auto& electrode = Named(name).Require<CheckUpTool>();
+    electrode.HintDhekaDO();
+    electrode.EndDrag();
+    EXPECT_EQ(electrode.HintObject->IsActive(), stays) << name;
+  }
+}
+
+TEST_F(CheckUp, TheThermometerStopsAtTheLevelsReadingAndLeavesTheTray) {
+  for (auto [level, holder, reading] : {std::tuple{1, 3, "104"}, {2, 2, "99"}}) {
+    StartAt(level, holder);
+    Land("Thermometer", SP_Therm::kTarget);
+    RunSeconds(4);
+    EXPECT_EQ(Find<SP_Therm>()->ThermText->text, reading);
+    EXPECT_EQ(Named("Thermometer").LocalPosition().x, kOutOfSightX);
+    EXPECT_EQ(Named("FeverPopup").IsActive(), level == 1);
+  }
+}
+
+TEST_F(CheckUp, BringingTheToolsInOpensLevel2WithTheCapsule) {
+  EnterCheckUp(2);
+  Named("Holder4").At(300, 0);
+  Find<SP_Manager>()->StartRoutine(&SP_Manager::BringTools);
+  RunSeconds(1);
+  EXPECT_EQ(Named("Holder4").LocalPosition(), Vec3());
+  EXPECT_TRUE(IsHandedOver("Capsule"));
+}
+
+TEST_F(CheckUp, TheHandGoesToAnEarlyRingAndBesideALateOneOnlyIfAllowed) {
+  EnterCheckUp(2);
+  auto& manager = *Find<SP_Manager>();
+  const auto handReaches = [&](int ring, Vec2 offset) {
+    manager.HideHand();
+    manager.StartRoutine(&SP_Manager::Drag_hint, ring);
+    const Vec2 goal = manager.hints[ring]->Position().xy() + offset;
+    const Node& hand = *manager.Drag_Hint;
+    return RunUntil(
+        [&] { return hand.IsActive() && glm::distance(hand.Position().xy(), goal) < 0.1f; }, 3);
+  };
+  EXPECT_TRUE(handReaches(3, {0, 0}));
+  EXPECT_FALSE(handReaches(5, {2, -2}));
+  manager.notRisticAfter3 = true;
+  EXPECT_TRUE(handReaches(5, {2, -2}));
+
+  manager.Show_Hand_Hint({0, 0}, {100, 0});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(manager.Hand_motion->LocalPosition().x, 50, 4);
+}
+
 TEST_F(CheckUp, TheBarLoadsInWholeHundredths) {
   EnterCheckUp(1);
   SP_Bar& bar = *Find<SP_Bar>();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "clinic_test.h"
 #include "heart/common/progress.h"
 #include "heart/selection_angina/selection/character_sel_manager.h"
@@ -37,6 +39,25 @@ TEST_F(Selection, StartsTheFirstLevelPressedWithTheChosenPatient) {
   EXPECT_EQ(CurrentSceneName(), "Angina_Char4");
   EXPECT_EQ(Constans::GP_NO, 1);
   EXPECT_EQ(services::CountLevelProgress("LevelProgression_Heart", "Started", "Level1"), 1);
+}
+
+TEST_F(Selection, TheLevelStripSlidesToTheChosenButton) {
+  Enter(kSelectionScene);
+  auto& manager = *Find<SelectionManager>();
+  manager.Postions[manager.index = 4] = -120;
+  manager.SetScrollerPosition();
+  RunSeconds(0.7f);
+  EXPECT_EQ(Named("Levels").LocalPosition().x, -120);
+}
+
+TEST_F(Selection, ARandomChoiceIsAnyButTheGivenOne) {
+  const auto drawsWithout = [](int index) {
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(SelectionManager::RandomSelection(index));
+    return drawn;
+  };
+  EXPECT_THAT(drawsWithout(3), testing::ElementsAre(1, 2, 4, 5));
+  EXPECT_THAT(drawsWithout(0), testing::ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(Selection, AnUnlockedPatientIsStoredButNotChosen) {

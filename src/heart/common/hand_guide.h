@@ -16,6 +16,9 @@ class HandGuide : public Component {
 
  protected:
   Routine Drager_hint(int index);
+  // Stops the hand, and puts it where it sets out.
+  void RecallHand();
+  void SendHandTo(Vec3 worldPoint);
 
   float handSpeed_ = 5;  // world units a second
 };

@@ -40,4 +40,8 @@ class MoveToandFrom : public Component {
   Ref<Node> To;
 };
 
+// Labels, which do nothing: a place that the pointing hand glides to, and the sugar meter.
+class LearpTowards : public Component {};
+class Sp_SugarMachine : public Component {};
+
 }  // namespace heart

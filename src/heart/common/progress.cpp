@@ -27,6 +27,7 @@ void RecordLevelStarted() { LogProgress("Started"); }
 
 void RecordLevelCompleted() {
   const int opened = GetInt(Constans::LastLevelUnlocked);
+  LogDebug("{} levels opened, level {} completed", opened, Constans::GP_NO);
   if (Constans::GP_NO - 1 >= opened) SetInt(Constans::LastLevelUnlocked, opened + 1);
   LogProgress("Completed");
 }

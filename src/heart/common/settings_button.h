@@ -10,6 +10,7 @@ class SettingsButton : public shell::Singleton<SettingsButton> {
  public:
   // Folds home and music out from behind the gear, or back.
   void SettingButtonClick();
+  void EnableSettingsButton() { setting->Require<Button>().interactable = true; }
   void MusicBtnClick();
   void HomeButtonClick(const std::string& scene);
   void Mainmenu();
@@ -27,7 +28,6 @@ class SettingsButton : public shell::Singleton<SettingsButton> {
 
  private:
   void OnStart() override { setting_size = setting->LocalScale(); }
-  void EnableSettingsButton() { setting->Require<Button>().interactable = true; }
   void SetPaused(bool paused);
 
   Vec3 setting_size;

@@ -12,9 +12,11 @@ Routine CheckUpExit::ChangeScene() {
   Loading->SetActive(true);
   services::ShowTopBanner();
   co_await Seconds(1);
-  services::ShowInterstitial();
+  ShowAd();
   co_await Seconds(1);
   LoadScene(kSelectionScene);
 }
+
+void CheckUpExit::ShowAd() { services::ShowInterstitial(); }
 
 }  // namespace heart

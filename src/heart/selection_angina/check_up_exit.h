@@ -8,11 +8,13 @@ namespace heart {
 class CheckUpExit : public Component {
  public:
   void DoneClick() { StartRoutine(&CheckUpExit::ChangeScene); }
+  void levelCompleted() { DoneClick(); }
 
   Ref<Node> Loading;
 
  private:
   Routine ChangeScene();
+  void ShowAd();
 };
 
 }  // namespace heart

@@ -18,6 +18,7 @@ void SP_Manager::EnableTool(int index) {
     }
   }
   HandOver(index);
+  LogDebug("{}", index);
 }
 
 void SP_Manager::ShowHint(int index) {
@@ -25,8 +26,40 @@ void SP_Manager::ShowHint(int index) {
   SetHint(index, true);
 }
 
+Node* SP_Manager::HintAt(int index) {
+  return index >= 0 && index < std::ssize(hints) ? hints[index].get() : nullptr;
+}
+
 void SP_Manager::SetHint(int index, bool shown) {
-  if (index >= 0 && index < std::ssize(hints) && hints[index]) hints[index]->SetActive(shown);
+  if (Node* hint = HintAt(index)) hint->SetActive(shown);
+}
+
+Routine SP_Manager::BringTools() {
+  co_await Seconds(0.5f);
+  Sounds().PlayBgMusic();
+  for (int i = 0; i < 5; ++i) {
+    MoveTo(*tools.at(i), {0, tools[i]->LocalPosition().y},
+           {.time = 0.4f, .ease = Ease::InOutBack, .local = true});
+  }
+  co_await Seconds(0.4f);
+  EnableTool(Constans::GP_NO == 2 ? 4 : 0);
+}
+
+Routine SP_Manager::Drag_hint(int index) {
+  co_await Seconds(1);
+  RecallHand();
+  const Node* ring = HintAt(index);
+  if (!ring || (index > 3 && !notRisticAfter3)) co_return;
+  SendHandTo(ring->Position().xy() + (index > 3 ? Vec2{2, -2} : Vec2{0, 0}));
+}
+
+void SP_Manager::Show_Hand_Hint(Vec3 from, Vec3 to) {
+  auto* motion = Hand_motion->Get<PositionTweener>();
+  if (!motion) return;
+  Hand_motion->SetActive(true);
+  motion->from = from;
+  motion->to = to;
+  motion->SetEnabled(true);
 }
 
 void SP_Manager::ChangeScene() {

@@ -1,6 +1,7 @@
 #include "heart/common/scenes/tool_tray.h"
 
 #include "kit/kit.h"
+#include "shell/markers.h"
 
 namespace heart {
 namespace {
@@ -21,6 +22,8 @@ void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {
   sequencer.Drag_hintPointer.resize(holders);
   sequencer.Drag_Hint_IntialPostion = corner;
   sequencer.Drag_Hint = kit::HintHand(canvas).Tagged(kHandTag).Hidden();
+  corner.Add<shell::ReferencedFrom>();
+  sequencer.Drag_Hint->Add<shell::DragHint>();
   sequencer.FinishParticles = kit::SparkleBurst(canvas);
   sequencer.ToolEnableParticle = kit::ToolGlow(canvas);
 }

@@ -51,8 +51,9 @@ void AddBalloonPump(const CheckUpRoom& room, ANG_rod& catheter) {
   catheter.pumpObj = pump;
   catheter.pump = pump.Sprite("Bellows", "heart/checkup/balloon_pump_bellows").At(-26, -68);
   catheter.pumpCover = pump.Add<Button>();
+  catheter.okButton = pump.image();
   kit::OnClick(pump).Add(catheter, &ANG_rod::StrechGandagi);
-  kit::HintHand(pump, "PumpHint").At(22, 44).Scaled(0.66f);
+  AddTapHint(pump, "PumpHint").At(22, 44).Scaled(0.66f);
 }
 
 }  // namespace

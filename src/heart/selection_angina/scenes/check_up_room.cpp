@@ -4,6 +4,7 @@
 #include "heart/common/scenes/overlays.h"
 #include "heart/selection_angina/check_up_exit.h"
 #include "heart/selection_angina/nurse_story.h"
+#include "shell/markers.h"
 #include "shell/scenes/popups.h"
 
 namespace heart {
@@ -68,6 +69,9 @@ CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient) {
   manager.hints.resize(kRings);
   manager.onStepDone.Add(face, &kit::PatientFace::React, kit::Mood::Happy, 1.2f);
   AddToolTray(canvas, manager, kHolders);
+  manager.Hand_motion = kit::HintHand(canvas, "SecondHand").Hidden();
+  manager.Hand_motion->Add<PositionTweener>(
+      Vec3(), Vec3(), TweenerOptions{.loop = Loop::Restart, .enabled = false});
   AddNurse(canvas, manager);
   AddProgressBar(canvas);
   AddSlowdownWarning(canvas);
@@ -80,7 +84,13 @@ CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient) {
 
 void AddRing(const CheckUpRoom& room, int index, Vec2 place, float radius) {
   Node& ring = kit::TargetRing(room.onPatient, fmt::format("Ring{}", index), radius);
+  ring.Add<shell::DragHintRect>();
   room.manager.hints.at(index) = ring.At(place).Hidden();
+}
+
+Node& AddTapHint(Node& tapped, std::string name) {
+  tapped.Add<shell::TapHintScriptRect>();
+  return kit::HintHand(tapped, std::move(name)).Add<shell::TapHintScript>().node();
 }
 
 void CureOn(Event& event, const CheckUpRoom& room) {

@@ -30,6 +30,8 @@ CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient);
 
 // The sequencer's ring number `index`.
 void AddRing(const CheckUpRoom& room, int index, Vec2 place, float radius = 52);
+// A hand that shows that `tapped` is to be tapped.
+Node& AddTapHint(Node& tapped, std::string name);
 // Smiles, and the ache is gone.
 void CureOn(Event& event, const CheckUpRoom& room);
 void WinceOn(Event& event, const CheckUpRoom& room);

@@ -27,6 +27,7 @@ New_ECG& AddElectrode(const CheckUpRoom& room, int holder, char letter, float si
   electrode.oxygen_collider = target;
   electrode.Nexttool = 2;
   electrode.HintObject = AddGhost(target, look, New_ECG::kLanding);
+  electrode.Hint_Drag = room.manager.Drag_Hint;
   electrode.particles = kit::SparkleBurst(electrode.node());
   return electrode;
 }
@@ -39,6 +40,7 @@ void AddOxygenMask(const CheckUpRoom& room, int holder) {
 
   auto& mask = AddTool<SP_Oxygen>(room.manager, holder, look, target);
   mask.HintObject = AddGhost(target, look, SP_Oxygen::kLanding);
+  mask.Hint_Drag = room.manager.Drag_Hint;
   mask.particles = kit::Bubbles(mask.node());
   mask.particles->style.playOnEnable = false;
   mask.onLanded.Add(room.face, &kit::PatientFace::React, kit::Mood::Asleep, 3.5f);

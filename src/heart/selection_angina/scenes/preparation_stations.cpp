@@ -23,7 +23,7 @@ void AddSyringeCloseUp(const CheckUpRoom& room, SP_Injection& syringe) {
       barrel.Sprite("Piston", "heart/checkup/syringe_piston").At(SP_Injection::kPistonFull);
   barrel.Sprite("Glass", "heart/checkup/syringe_glass");
 
-  Node& hand = kit::HintHand(*syringe.piston, "PressHint").At(-16, -122).Scaled(0.8f).Hidden();
+  Node& hand = AddTapHint(*syringe.piston, "PressHint").At(-16, -122).Scaled(0.8f).Hidden();
   syringe.onLanded.Add(hand, &Node::SetActive, true);
   room.manager.onStepDone.Add(hand, &Node::SetActive, false);
 }

@@ -22,7 +22,7 @@ Node& AddPressureMachine(const CheckUpRoom& room) {
   pointer.onDown.Add(machine, &SP_BPMachine::Press);
   pointer.onUp.Add(machine, &SP_BPMachine::Unpress);
 
-  return kit::HintHand(bulb, "SqueezeHint").At(10, -30).Scaled(0.7f).Hidden();
+  return AddTapHint(bulb, "SqueezeHint").At(10, -30).Scaled(0.7f).Hidden();
 }
 
 }  // namespace

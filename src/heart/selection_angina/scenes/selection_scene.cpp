@@ -15,6 +15,14 @@ namespace {
 using kit::Hue;
 using kit::OnClick;
 
+// Lets a strip slide in from the right, at height `y`.
+Node& Sliding(Node& strip, float y) {
+  strip.Add<PositionTweener>(
+      Vec3{720, y}, Vec3{0, y},
+      TweenerOptions{.time = 0.6f, .ease = Ease::OutCubic, .enabled = false});
+  return strip;
+}
+
 void AddPatientButton(Node& strip, CharacterSelManager& manager, int patient) {
   constexpr Vec2 kSize{128, 150};
   const bool chosen = patient == Constans::CHAR_NO;
@@ -42,10 +50,7 @@ CharacterSelManager& AddPatientStrip(Node& canvas) {
   Node& shelf = canvas.Sprite("Shelf", "heart/selection/patient_shelf").At(0, 310);
   auto& manager = shelf.Add<CharacterSelManager>();
   Node& strip = shelf.Child("Strip");
-  strip.Add<PositionTweener>(
-      Vec3{720, 4}, Vec3{0, 4},
-      TweenerOptions{.time = 0.6f, .ease = Ease::OutCubic, .enabled = false});
-  manager.Postion_Object = strip;
+  manager.Postion_Object = Sliding(strip, 4);
   // All five fit on the shelf, so the strip comes to rest in the middle for each.
   manager.Postions.assign(kPatientCount, 0);
   for (int patient = 1; patient <= kPatientCount; ++patient) {
@@ -60,6 +65,8 @@ SelectionManager& AddLevelCards(Node& canvas) {
   constexpr std::array kRowHues{Hue::Pink, Hue::Blue, Hue::Teal};
   Node& grid = canvas.Child("Levels").At(0, 86);
   auto& manager = grid.Add<SelectionManager>();
+  manager.Postion_Object = Sliding(grid, grid.LocalPosition().y);
+  manager.Postions.assign(kLevelCount, 0);
   for (int i = 0; i < kLevelCount; ++i) {
     const int level = i + 1;
     Node& card = kit::LevelCard(

@@ -1,3 +1,4 @@
+#include "heart/common/patient_animations.h"
 #include "heart/selection_angina/scenes/stations.h"
 #include "heart/selection_angina/tools/sp_sugar.h"
 
@@ -13,8 +14,10 @@ void AddSugarMeter(const CheckUpRoom& room, int holder) {
                       .At(SP_Sugar::kPopupAway);
   Node& target = closeUp.Child(SP_Sugar::kTarget).At(kFingertip).CircleTrigger(48);
   Node& hand = room.onPatient.Child("PatientsHand").At(kForearm + Vec2{0, -60});
+  hand.Add<LearpTowards>();
 
   auto& meter = AddTool<SP_Sugar>(room.manager, holder, look, hand);
+  meter.node().Add<Sp_SugarMachine>();
   meter.sugarPopup = closeUp;
   meter.HintObject = AddGhost(target, look, SP_Sugar::kLanding);
   kit::TargetRing(*meter.HintObject).At(look.tip);

@@ -3,6 +3,7 @@
 #include "heart/common/constans.h"
 #include "heart/common/progress.h"
 #include "heart/common/sounds.h"
+#include "heart/selection_angina/selection/strip.h"
 #include "services/gameplay_ads.h"
 #include "shell/fade.h"
 #include "shell/keys.h"
@@ -12,15 +13,21 @@ namespace heart {
 void CharacterSelManager::OnStart() {
   SetTimeScale(1);
   CheckCharLock();
-  services::HideTopBanner();
-  services::ShowTopBanner();
+  CallAd();
+  LogDebug("patient {}, level {}", Constans::CHAR_NO, Constans::GP_NO);
+  LogDebug("choosing the newest patient: {}", Constans::OpenedNewSceane);
   if (Constans::OpenedNewSceane) {
     FadeImage->SetActive(true);
-    CallAfter(1, &CharacterSelManager::CharacterClicked, CurrentCharacteNumber);
+    CallAfter(1, &CharacterSelManager::OpenGamePlay);
   } else {
     shell::Fade::KeepFaded = false;
   }
   Assigne_Postion(CurrentCharacteNumber - 1);
+}
+
+void CharacterSelManager::CallAd() {
+  services::HideTopBanner();
+  services::ShowTopBanner();
 }
 
 void CharacterSelManager::CheckCharLock() {
@@ -38,16 +45,19 @@ void CharacterSelManager::Open(int patient) {
 }
 
 void CharacterSelManager::Assigne_Postion(int index) {
-  auto& slide = Postion_Object->Require<PositionTweener>();
-  slide.to.x = Postions.at(index);
-  slide.SetEnabled(true);
+  SlideStrip(*Postion_Object, Postions.at(index));
 }
 
 void CharacterSelManager::CharacterClicked(int patient) {
   Sounds().PlayButtonTap();
   Constans::CHAR_NO = patient;
   shell::Fade::_Fade->FadeIn();
-  CallAfter(1, [] { LoadScene(kSelectionScene); });
+  StartRoutine(&CharacterSelManager::Changescene);
+}
+
+Routine CharacterSelManager::Changescene() {
+  co_await Seconds(1);
+  LoadScene(kSelectionScene);
 }
 
 void CharacterSelManager::OfferVideoFor(int patient) {

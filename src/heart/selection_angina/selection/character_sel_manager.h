@@ -12,6 +12,10 @@ class CharacterSelManager : public Component {
   void CharacterClicked(int patient);
   void OfferVideoFor(int patient);
   void UnlockCharacter(int patient) { CallAfter(0.5f, &CharacterSelManager::Unlock_E, patient); }
+  // Slides the strip to the patient `index` + 1.
+  void Assigne_Postion(int index);
+  // Asks for the top banner afresh.
+  void CallAd();
 
   // One of each for every patient.
   std::vector<Ref<Node>> rewarded_buttons;
@@ -28,7 +32,8 @@ class CharacterSelManager : public Component {
   void CheckCharLock();
   void Open(int patient);
   void Unlock_E(int patient);
-  void Assigne_Postion(int index);
+  void OpenGamePlay() { CharacterClicked(CurrentCharacteNumber); }
+  Routine Changescene();
 };
 
 }  // namespace heart

@@ -3,17 +3,19 @@
 #include "heart/common/constans.h"
 #include "heart/common/progress.h"
 #include "heart/common/sounds.h"
+#include "heart/selection_angina/selection/strip.h"
 #include "services/gameplay_ads.h"
 #include "shell/fade.h"
 #include "shell/keys.h"
 #include "shell/popups/quit_btn.h"
+#include "shell/tween_player.h"
 
 namespace heart {
 namespace {
 
 using shell::Fade;
 
-void HideAds() {
+void HideBanners() {
   services::HideMediumRectangle();
   services::HideTopBanner();
 }
@@ -32,7 +34,10 @@ std::string SceneOfLevel(int level, int patient) {
 void SelectionManager::OnStart() {
   CheckLevelLock();
   UseClinicMusic();
-  StartRoutine(&SelectionManager::DelayBanner);
+  HideBanners();
+  CallAfter(2, &SelectionManager::HideAds);
+  LogDebug("patient {}, level {}", Constans::CHAR_NO, Constans::GP_NO);
+  LogDebug("lock checks: {}", LoadLevel);
   Constans::OpenedNewSceane = false;
   Fade::KeepFaded = false;
 }
@@ -43,20 +48,37 @@ void SelectionManager::CheckLevelLock() {
     levels[i]->ChildAt(1).SetActive(false);
     levels[i]->Require<Button>().interactable = true;
   }
+  ++LoadLevel;
 }
 
-Routine SelectionManager::DelayBanner() {
-  HideAds();
-  // Again, for an ad that the last screen asked for and that has only now arrived.
-  co_await Seconds(2);
-  HideAds();
-  co_await Seconds(3);
-  services::ShowTopBanner();
+// Again, for an ad that the last screen asked for and that has only now arrived.
+void SelectionManager::HideAds() {
+  HideBanners();
+  CallAfter(3, &SelectionManager::CallAd);
+}
+
+void SelectionManager::CallAd() { services::ShowTopBanner(); }
+
+void SelectionManager::Assigne_Postion(int index) {
+  SlideStrip(*Postion_Object, Postions.at(index));
+  if (auto* player = levels.at(index)->Get<shell::TweenPlayer>()) player->SetEnabled(true);
+}
+
+void SelectionManager::SetScrollerPosition() {
+  LogDebug("{}", index);
+  Assigne_Postion(index);
+}
+
+int SelectionManager::RandomSelection(int index) {
+  std::vector choices{1, 2, 3, 4, 5};
+  std::erase(choices, index);
+  return choices[RandomInt(0, std::ssize(choices))];
 }
 
 void SelectionManager::GamePlayClicked(int level) {
   if (std::exchange(chosen_, true)) return;
   Constans::GP_NO = level;
+  LogDebug("GP_NO :{}", level);
   StartRoutine(&SelectionManager::LoadGameplay, level);
   services::HideTopBanner();
   Fade::KeepFaded = false;
@@ -77,6 +99,7 @@ Routine SelectionManager::LoadGameplay(int level) {
   Constans::OpenedNewSceane = false;
   RecordLevelStarted();
   const std::string scene = SceneOfLevel(level, Constans::CHAR_NO);
+  LogDebug("level {} plays in \"{}\"", level, scene);
   if (!scene.empty()) LoadScene(scene);
 }
 

@@ -55,6 +55,7 @@ Routine ANG_rod::PumpScaleDown() {
 }
 
 void ANG_rod::CompressGandagi() {
+  okButton->SetEnabled(false);
   Sounds().ReleaseBalloon();
   ScaleTo(*baloon, {0.29f, 1, 1}, {.time = 1, .ease = Ease::Linear});
   // The stent stays behind in the artery.

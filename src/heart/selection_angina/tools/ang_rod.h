@@ -13,11 +13,17 @@ class ANG_rod : public CheckUpTool {
   static constexpr const char* kTarget = "RodCollider";
   static constexpr Landing kLanding{{4, -85}};
 
-  ANG_rod() { pointerOffset = {70, 150}; }
+  ANG_rod() {
+    pointerOffset = {70, 150};
+    hintsWhenLocked_ = true;
+  }
 
   void ShowStuntPopUp() { StartRoutine(&ANG_rod::EnablePopup); }
   // One press of the pump.
   void StrechGandagi();
+  // Lets the balloon down, and then pulls the catheter out.
+  void CompressGandagi();
+  void MoveBackRod();
 
   Ref<Node> _bicepInjectionPoint;
   Ref<shell::TweenPlayer> _injectionLagaDo;  // the push into the arm
@@ -29,7 +35,8 @@ class ANG_rod : public CheckUpTool {
   Ref<Particles> bloodParticle;
   Ref<Node> pumpObj;
   Ref<Button> pumpCover;
-  Ref<Node> pump;  // the bellows
+  Ref<Image> okButton;  // the face of that button
+  Ref<Node> pump;       // the bellows
   Ref<shell::LevelCompletePopup> levelComplete;
   Event onArteryOpened;
 
@@ -38,8 +45,6 @@ class ANG_rod : public CheckUpTool {
   void OnTriggerBegin(Node& other) override;
   Routine EnablePopup();
   Routine PumpScaleDown();
-  void CompressGandagi();
-  void MoveBackRod();
   Routine MoveBackPopup();
 };
 

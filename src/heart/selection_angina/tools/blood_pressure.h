@@ -30,6 +30,8 @@ class SP_BPMachine : public Component {
 
   // Also arms the bulb.
   void BringMachine();
+  // Also sends the cuff back.
+  void MachineBack();
   void Press();
   void Unpress() { Squeeze(false); }
 
@@ -39,7 +41,6 @@ class SP_BPMachine : public Component {
 
  private:
   void Squeeze(bool squeezed);
-  void MachineBack();
   Routine MoveBpArrow();
   Routine Reset();
 

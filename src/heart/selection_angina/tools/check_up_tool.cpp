@@ -10,7 +10,11 @@ void CheckUpTool::OnStart() {
 void CheckUpTool::OnPickedUp() {
   _manager->ShowHint(HintIndex());
   _manager->onToolPickedUp.Raise();
-  ShowGhost(true);
+}
+
+void CheckUpTool::BeginDrag() {
+  DragTool::BeginDrag();
+  if (hintsWhenLocked_ || !IsLocked(node())) HintDhekaDO();
 }
 
 void CheckUpTool::EndDrag() {
@@ -26,13 +30,14 @@ void CheckUpTool::Settle(Node& target, Landing landing, TweenOptions move, float
   RotateTo(node(), {0, 0, landing.degrees},
            {.time = turnSeconds, .ease = Ease::Linear, .local = true});
   _manager->DisbaleHint(HintIndex());
+  if (ghostLingers_ > 0) return CallAfter(ghostLingers_, &CheckUpTool::ShowGhost, false);
   ShowGhost(false);
 }
 
-Routine CheckUpTool::GoBack(Ref<Node> treated) {
+Routine CheckUpTool::GoBack(Ref<Node> treated, float secondsToSwap) {
   _manager->PlayFinishParticles(*treated);
   ReturnToTray();
-  co_await Seconds(0.3f);
+  co_await Seconds(secondsToSwap);
   ChangeImages();
 }
 

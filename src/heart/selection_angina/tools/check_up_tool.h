@@ -14,7 +14,10 @@ struct Landing {
 // A drag tool of the check-up. While it is held, a ring and a ghost of the tool show where it goes.
 class CheckUpTool : public DragTool {
  public:
+  void BeginDrag() override;
   void EndDrag() override;
+  // Shows the ghost.
+  void HintDhekaDO() { ShowGhost(true); }
 
   Ref<Node> HintObject;  // the ghost, if it has one
 
@@ -29,8 +32,10 @@ class CheckUpTool : public DragTool {
   void Settle(Node& target, Landing landing, TweenOptions move, float turnSeconds = 0);
   void Pop(Node& target) { _manager->StartRoutine(&ToolSequencer::Pop, Ref(target)); }
   // Sparkles on the spot it has treated, and goes back to the tray.
-  Routine GoBack(Ref<Node> treated);
+  Routine GoBack(Ref<Node> treated, float secondsToSwap = 0.3f);
 
+  bool hintsWhenLocked_ = false;  // a drag shows the ghost even when it cannot lift the tool
+  float ghostLingers_ = 0;        // seconds after the landing
   Ref<SP_Manager> _manager;
   Ref<Node> target_;  // once it has landed
 

@@ -38,7 +38,10 @@ void HoldTool::OnTriggerEnd(Node& other) {
   OnHoldBroken();
 }
 
-void HissingTool::OnHoldBegun() { Sounds().PlayOxygenMaskSound(); }
+void HissingTool::OnHoldBegun() {
+  Sounds().PlayOxygenMaskSound();
+  if (Hint_Drag) Hint_Drag->SetActive(false);
+}
 
 void HissingTool::OnHoldBroken() { Sounds().StopOxygenMaskSound(); }
 
@@ -62,7 +65,7 @@ Routine SP_Oxygen::OxygenBack() {
   particles->Stop();
   Sounds().StopOxygenMaskSound();
   Sounds().BreathWhenOxygen->Stop();
-  co_await GoBack(target_);
+  co_await GoBack(target_, 0.31f);
   _manager->EnableTool(1);
 }
 

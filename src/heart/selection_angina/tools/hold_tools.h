@@ -32,6 +32,7 @@ class HoldTool : public CheckUpTool {
 class HissingTool : public HoldTool {
  public:
   Ref<Particles> particles;
+  Ref<Node> Hint_Drag;  // optional; the first touch hides it
 
  protected:
   void OnHoldBegun() override;
@@ -47,6 +48,8 @@ class SP_Oxygen : public HissingTool {
   static constexpr const char* kTarget = "OxygenCollider";
   static constexpr Landing kLanding{};
 
+  SP_Oxygen() { ghostLingers_ = 0.5f; }
+
  private:
   int HintIndex() const override { return 0; }
   bool IsTarget(const Node& other) const override { return other.name == kTarget; }
@@ -59,6 +62,8 @@ class SP_Steth : public HoldTool {
  public:
   static constexpr const char* kTarget = "StethCollider";
   static constexpr Landing kLanding{{-83, -28}};
+
+  SP_Steth() { hintsWhenLocked_ = true; }
 
   Routine StethBack();
 
@@ -76,6 +81,9 @@ class New_ECG : public HissingTool {
   static constexpr Landing kLanding{};
 
   New_ECG() { goal_ = 0.01f; }
+
+  // The last one's ghost stays after a miss.
+  void EndDrag() override { _iAmTheLast ? DragTool::EndDrag() : CheckUpTool::EndDrag(); }
 
   Ref<Node> oxygen_collider;  // its own spot on the chest
   int Nexttool = 0;

@@ -14,7 +14,7 @@ void SP_Cloth::OnTriggerBegin(Node& other) {
   Sounds().PlayCollisionSound();
   onLanded.Raise();
   _manager->HideHand();
-  _manager->CallAfter(2, &SP_Manager::EnableNextTool);
+  _manager->CallAfter(2, &SP_Manager::ShowWellDonePopup);
 }
 
 }  // namespace heart

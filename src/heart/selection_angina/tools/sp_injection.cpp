@@ -56,7 +56,7 @@ Routine SP_Injection::InjectionBack() {
   Sounds().PlayPopupWooshSound();
   ChangeImages();
   SlideOut({.time = 0.3f, .ease = Ease::InBack});
-  _manager->EnableNextTool();
+  _manager->ToolsBack();
 }
 
 }  // namespace heart

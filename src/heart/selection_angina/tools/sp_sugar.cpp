@@ -6,12 +6,12 @@ namespace heart {
 
 void SP_Sugar::OnPickedUp() {
   CheckUpTool::OnPickedUp();
-  SlidePopup({0, 0}, 0.2f);
+  HandPopup_comein();
 }
 
 void SP_Sugar::OnDropped() {
   CheckUpTool::OnDropped();
-  SlidePopup(kPopupAway, 0.2f);
+  HandPopup_goback();
 }
 
 void SP_Sugar::SlidePopup(Vec2 place, float delay) {
@@ -35,20 +35,21 @@ Routine SP_Sugar::ShowBlood() {
   blood->Require<ScaleTweener>().SetEnabled(true);
   co_await Seconds(2);
   blood->image().CrossFadeAlpha(0, 0.4f, Clock::Real);
-  co_await Seconds(0.3f);
-  co_await SugarReading();
-  co_await BlinkReading();
-  co_await moveback_movingsugar();
+  CallAfter(0.3f, &SP_Sugar::SugarReadingStart);
 }
 
-Routine SP_Sugar::SugarReading() {
-  const int random_reading = RandomInt(160, 200);
+void SP_Sugar::SugarReadingStart() {
+  random_reading = RandomInt(160, 200);
+  CallEvery(0.1f, 0.1f, &SP_Sugar::SugarReading);
   Sounds().PlaySugerReding(true);
-  while (initial_sugarlevel < random_reading) {
-    co_await Seconds(0.1f);
-    sugar_reading->text = std::to_string(++initial_sugarlevel);
-  }
-  Sounds()._sugerRead->Stop();
+}
+
+void SP_Sugar::SugarReading() {
+  sugar_reading->text = std::to_string(++initial_sugarlevel);
+  if (initial_sugarlevel < random_reading) return;
+  Sounds()._sugerRead->Stop();  // even if the music has been switched off meanwhile
+  CancelCall(&SP_Sugar::SugarReading);
+  StartRoutine(&SP_Sugar::BlinkReading);
 }
 
 Routine SP_Sugar::BlinkReading() {
@@ -57,6 +58,7 @@ Routine SP_Sugar::BlinkReading() {
     co_await Seconds(0.5f);
     sugar_reading->SetEnabled(!sugar_reading->IsEnabled());
   }
+  co_await moveback_movingsugar();
 }
 
 Routine SP_Sugar::moveback_movingsugar() {

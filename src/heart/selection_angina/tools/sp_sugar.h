@@ -11,6 +11,11 @@ class SP_Sugar : public CheckUpTool {
   static constexpr Landing kLanding{{-100, -87}, 318};
   static constexpr Vec2 kPopupAway{0, 980};
 
+  SP_Sugar() { hintsWhenLocked_ = true; }
+
+  // One step of the count.
+  void SugarReading();
+
   Ref<Node> sugarPopup;
   Ref<Text> sugar_reading;
   Ref<Node> blood;              // its scale tweener grows the drop
@@ -21,11 +26,15 @@ class SP_Sugar : public CheckUpTool {
   void OnPickedUp() override;
   void OnDropped() override;
   void OnTriggerBegin(Node& other) override;
+  void HandPopup_comein() { SlidePopup({0, 0}, 0.2f); }
+  void HandPopup_goback() { SlidePopup(kPopupAway, 0.2f); }
   void SlidePopup(Vec2 place, float delay);
   Routine ShowBlood();
-  Routine SugarReading();
+  void SugarReadingStart();
   Routine BlinkReading();
   Routine moveback_movingsugar();
+
+  int random_reading = 0;  // the reading to reach
 };
 
 }  // namespace heart

@@ -10,6 +10,10 @@ class SP_Therm : public CheckUpTool {
   static constexpr const char* kTarget = "ThermCollider";
   static constexpr Landing kLanding{{-70, -50}, 350};
 
+  void BeginDrag() override;
+  void ChangeImages() override;
+  // Out of the tray, for good.
+  void SendOut();
   // The popup's button.
   void CallNextTool();
 
@@ -21,9 +25,12 @@ class SP_Therm : public CheckUpTool {
  private:
   int HintIndex() const override;
   void OnTriggerBegin(Node& other) override;
-  Routine TakeReading();
+  void ThermTextAnimationStart();
+  void ThermTextAnimation();
   Routine BlinkReading();
   Routine ThermBack();
+
+  int randomNo = 0;  // the reading to reach
 };
 
 }  // namespace heart
