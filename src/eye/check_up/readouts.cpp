@@ -1,0 +1,41 @@
+#include "eye/check_up/readouts.h"
+
+namespace eye {
+
+void ResultDisplay::OnCreate() {
+  constexpr std::array kResults{"normal", "high", "low"};
+  resultGO->image().picture = pictureStem_ + kResults[RandomInt(0, kResults.size())];
+}
+
+Routine ResultDisplay::BlinkResult() {
+  resultGO->SetActive(true);
+  for (int change = 0; change < 6; ++change) {
+    co_await Seconds(blinkDelay);
+    resultGO->SetActive(!resultGO->IsSwitchedOn());
+  }
+}
+
+void QuadHeartbeatAnimation_Eye::OnCreate() {
+  ResultDisplay::OnCreate();
+  StartRoutine(&QuadHeartbeatAnimation_Eye::ParallaxAnimationDurationE);
+}
+
+void QuadHeartbeatAnimation_Eye::OnUpdate() {
+  if (animateParallax) rend->textureOffset = {Now(Clock::Scaled) * scrollSpeed, 0};
+}
+
+Routine QuadHeartbeatAnimation_Eye::ParallaxAnimationDurationE() {
+  co_await Seconds(3);
+  animateParallax = false;
+  co_await BlinkResult();
+}
+
+Routine TempratureValue::ThermometerValueE() {
+  const int random = RandomInt(98, 103);
+  for (int reading = value; reading < random; ++reading) {
+    co_await Seconds(0.1f);
+    node().Require<Text>().text = std::to_string(reading);
+  }
+}
+
+}  // namespace eye

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace eye {
+
+void BuildCheckUp(Scene& scene);
+
+}  // namespace eye

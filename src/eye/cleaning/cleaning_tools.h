@@ -1,0 +1,103 @@
+#pragma once
+
+#include "eye/cleaning/game_play2_manager.h"
+#include "eye/common/tray_tool.h"
+
+namespace eye {
+
+// One tap puts it on the eye. It can also be dragged, if a scene binds that.
+class Catcher final : public TrayTool {
+ public:
+  Catcher() : TrayTool("eye/cleaning/catcher", "eye/cleaning/catcher_on_tray") {}
+
+  void ObjectPointerDown() override;
+  void OldObjectPointerDown() { PickUp(); }
+  void ObjectDrag() override { FollowPointer(); }
+  void ObjectPointerUp() override { ReturnToTray(); }
+
+  Ref<GamePlay2Manager> _gamePlay2Manager;
+  Ref<Node> catcherParent;
+  Ref<Tweener> _tweenScaleOfCatcher;
+  bool canPress = true;
+  Event onPlaced;
+
+ private:
+  Routine OpenTheEye();
+};
+
+// A tool that can be taken only in its turn. Its targets do the counting.
+class CleaningTool : public TrayTool {
+ public:
+  void ObjectBeginDrag() override;
+  void ObjectDrag() override;
+  // Also runs for a tool that was never taken, which sets the due one pulsing.
+  void ObjectPointerUp() override;
+
+  bool IsDue() const { return _gamePlay2Manager->MayTake(number_); }
+
+  Ref<GamePlay2Manager> _gamePlay2Manager;
+  Ref<Node> hints;
+
+ protected:
+  CleaningTool(int number, Picture movable, Picture stationary)
+      : TrayTool(std::move(movable), std::move(stationary)), number_(number) {}
+
+  virtual void OnTaken() {}
+  virtual void OnPutBack() {}
+
+ private:
+  int number_;
+};
+
+class Tweezer final : public CleaningTool {
+ public:
+  Tweezer();
+
+  void ObjectPointerUp() override;
+  void GoBack();
+
+ private:
+  void OnTaken() override { LogDebug("Begin"); }
+  void OnTriggerBegin(Node& other) override;
+
+  Picture spriteOfMoveableTweezer1 = "eye/cleaning/tweezer_with_bug_1";
+  Picture spriteOfMoveableTweezer2 = "eye/cleaning/tweezer_with_bug_2";
+  bool canMove = true;
+  int count = 0;
+};
+
+class Laser final : public CleaningTool {
+ public:
+  Laser();
+
+  void ObjectEndDrag() override;
+  void TargetRemoved();
+
+  Ref<Particles> sparks;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  void OnTriggerEnd(Node& other) override;
+  Routine Blink();
+
+  Picture firingSprite_ = "eye/cleaning/laser_firing";
+  bool isCollided = false;
+};
+
+class Shower final : public CleaningTool {
+ public:
+  Shower();
+
+  Ref<Particles> showerParticle;
+
+ private:
+  void OnTaken() override;
+  void OnPutBack() override;
+};
+
+class Tissue final : public CleaningTool {
+ public:
+  Tissue();
+};
+
+}  // namespace eye

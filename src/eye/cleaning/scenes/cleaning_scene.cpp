@@ -1,0 +1,229 @@
+#include "eye/cleaning/scenes/cleaning_scene.h"
+
+#include "eye/cleaning/cleaning_targets.h"
+#include "eye/cleaning/tags.h"
+#include "eye/common/keys.h"
+#include "eye/common/scenes/overlays.h"
+#include "eye/common/scenes/tools.h"
+#include "eye/common/sound_controller_eye.h"
+#include "kit/kit.h"
+
+namespace eye {
+namespace {
+
+using kit::Mood;
+using Manager = GamePlay2Manager;
+
+constexpr Vec2 kEyeCentre{0, 110};
+
+// From the middle of the eye. The spots are far enough apart for the laser to touch one at a time.
+struct Mess {
+  std::array<Vec2, Manager::kBugs> bugs;
+  std::array<Vec2, Manager::kDirtSpots> spots;
+};
+constexpr Mess kLeftMess{{{{-270, 50}, {215, -65}}},
+                         {{{-320, -60}, {-130, 140}, {-130, -110}, {140, 140}, {300, 45}}}};
+constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
+                          {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
+
+// What the steps are added to. The first three are centred on the eye.
+struct CloseUp {
+  Node& eyeball;  // under the lids
+  Node& onEye;
+  Node& hints;
+  Node& tray;
+  Node& hand;
+  Manager& manager;
+  kit::PatientFace& face;
+  GuideHand& guide;
+};
+
+// The whole child, in a corner, with a ring round the eye that is being cleaned.
+kit::PatientFace& AddPatientInset(Node& canvas, float mirror) {
+  Node& inset = canvas.Sprite("Inset", "eye/cleaning/inset").At(-376, 644);
+  Node& head = kit::PatientHead(inset, KitPatientFor(SelectedCharacter())).At(0, -4).Scaled(0.58f);
+  head.Sprite("Lens", "eye/cleaning/inset_lens")
+      .At(kit::kEye.x * mirror, kit::kEye.y)
+      .Scaled(mirror, 1);
+  return head.Require<kit::PatientFace>();
+}
+
+CloseUp AddCloseUp(Node& canvas, Side side) {
+  const float mirror = side == Side::Left ? 1 : -1;
+  auto& manager = canvas.Child("Manager").Add<Manager>();
+  manager.LastEye = side == Side::Right;
+  manager.nextLevelToLoad = kSecondEyeScene;
+
+  canvas.Sprite("Face", "eye/cleaning/face").Scaled(mirror, 1);
+  Node& eyeball = canvas.Child("Eyeball").At(kEyeCentre);
+  Node& iris = eyeball.Sprite("Iris", {});
+  iris.Add<EyeSelect>();
+  iris.Add<KeyframeAnimation>(Keyframes{.position = {{0, {0, 0}},
+                                                     {2.4f, {0, 0}},
+                                                     {2.7f, {-26, -10}},
+                                                     {3.8f, {-26, -10}},
+                                                     {4.2f, {22, -14}},
+                                                     {5.2f, {22, -14}},
+                                                     {5.5f, {0, 0}}}});
+  manager.eyeBaseGO = canvas.Sprite("Lids", "eye/cleaning/lids_0").At(kEyeCentre).Scaled(mirror, 1);
+  Node& onEye = canvas.Child("OnEye").At(kEyeCentre);
+  kit::PatientFace& face = AddPatientInset(canvas, mirror);
+  return {.eyeball = eyeball,
+          .onEye = onEye,
+          .hints = canvas.Child("Hints").At(kEyeCentre),
+          .tray = canvas.Child("Tray"),
+          .hand = canvas.Child("InHand"),
+          .manager = manager,
+          .face = face,
+          .guide = AddGuideHand(canvas)};
+}
+
+template <class Tool>
+Tool& AddTool(const CloseUp& eye, std::string_view name, float x, Vec2 tip,
+              Vec2 trigger = {70, 70}) {
+  Tool& tool = ToolNode(eye.tray, std::string(name), x, tip, trigger).Tagged(name).Add<Tool>();
+  tool._gamePlay2Manager = eye.manager;
+  tool.moveableParent = eye.hand;
+  tool.hints = eye.hints.Child(fmt::format("{}Hints", name)).Hidden();
+  Connect(tool);
+  const auto isDue = [ref = Ref(tool)] { return ref->IsDue() && ref->node().IsActive(); };
+  eye.guide.steps.push_back({isDue, tool.node()});
+  return tool;
+}
+
+// Makes `node`, placed from the middle of the eye, a target of the tool that was added last.
+template <class Target>
+Target& AddTarget(const CloseUp& eye, CleaningTool& tool, Node& node, float ringRadius) {
+  const Vec2 place = node.LocalPosition().xy();
+  Target& target = node.Add<Target>();
+  target._gamePlay2Manager = eye.manager;
+  target.hint =
+      kit::TargetRing(*tool.hints, "Ring", ringRadius / kKitScale).At(place).Scaled(kKitScale);
+  target.finishParticle = eye.hints.Child("Finish").At(place).Hidden();
+  AddSparkles(*target.finishParticle, {0, 0}).style.playOnEnable = true;
+  target.onRemoved.Add(eye.face, &kit::PatientFace::React, Mood::Happy, 1.f);
+  eye.guide.steps.back().targets.push_back(node);
+  return target;
+}
+
+void AddCatcher(const CloseUp& eye) {
+  Node& onEye = eye.onEye.Child("CatcherOnEye").Hidden();
+  eye.manager.catcherUp = onEye.Sprite("Upper", "eye/cleaning/catcher_upper").At(0, 456);
+  eye.manager.catcherDown = onEye.Sprite("Lower", "eye/cleaning/catcher_lower").At(0, -474);
+  onEye.Add<ScaleTweener>(Uniform(1.5f), Uniform(1),
+                          TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic});
+
+  Node& tool = ToolNode(eye.tray, "Catcher", -240, {0, 0});
+  auto& catcher = tool.Add<Catcher>();
+  catcher._gamePlay2Manager = eye.manager;
+  catcher.catcherParent = onEye;
+  catcher._tweenScaleOfCatcher = kit::Pulse(tool, 1.12f);
+  tool.Pointer().onDown.Add(catcher, &Catcher::ObjectPointerDown);
+  catcher.onPlaced.Add([] { Sounds().PLAY_PopoutSound(); });
+  catcher.onPlaced.Add(tool.image(), &Image::CrossFadeAlpha, 0.25f, 0.3f, Clock::Scaled);
+  catcher.onPlaced.Add(AddSparkles(eye.hints, {0, 0}), &Particles::Play);
+  catcher.onPlaced.Add(eye.face, &kit::PatientFace::React, Mood::Ouch, 1.3f);
+  eye.manager.catcherGO = tool;
+  eye.guide.steps.push_back({[ref = Ref(catcher)] { return ref->canPress; }, tool});
+}
+
+void AddTweezer(const CloseUp& eye, const Mess& mess) {
+  auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112});
+  eye.manager.tweezerGO = tweezer.node();
+  for (const int n : {1, 2}) {
+    const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
+    Node& node = eye.manager.problemsGO->Sprite(fmt::format("Bug{}", n), picture);
+    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(46);
+    kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
+    // Once picked, it tumbles off the screen.
+    AddTarget<TweezerBug>(eye, tweezer, node, 92)
+        .finishParticle->Add<Particles>(
+            ParticleStyle{.pictures = {picture},
+                          .burst = 1,
+                          .life = {1.5f},
+                          .direction = {mess.bugs[n - 1].x < 0 ? 125.f : 55.f},
+                          .speed = {900},
+                          .gravity = {0, -1500},
+                          .spin = {540}});
+  }
+}
+
+void AddLaser(const CloseUp& eye, const Mess& mess) {
+  constexpr Vec2 kTip{-110, 210};
+  auto& laser = AddTool<Laser>(eye, tag::kLaser, -310, kTip, {40, 40});
+  eye.manager.laserGO = laser.node().Scaled(0).Hidden();
+  laser.sparks = laser.node().Child("Sparks").At(kTip).Add<Particles>(
+      ParticleStyle{.pictures = {"kit/spark_gold"},
+                    .rate = 36,
+                    .life = {0.25f, 0.45f},
+                    .speed = {200, 380},
+                    .scale = {0.5f, 0.9f},
+                    .endScale = 0.3f,
+                    .followsNode = false,
+                    .playOnEnable = false});
+  for (int i = 0; i < Manager::kDirtSpots; ++i) {
+    Node& node = eye.manager.problemsGO->Sprite(fmt::format("Spot{}", i + 1), "eye/cleaning/spot");
+    node.At(mess.spots[i]).Turned(i * 70).Tagged(tag::kLaserDirt).CircleTrigger(52);
+    AddTarget<LaserDirt>(eye, laser, node, 70)._laser = laser;
+  }
+}
+
+void AddShower(const CloseUp& eye) {
+  constexpr Vec2 kTip{-14, 270};
+  auto& shower = AddTool<Shower>(eye, tag::kShower, 50, kTip);
+  eye.manager.showerGO = shower.node().Scaled(0);
+  shower.showerParticle = shower.node().Child("Water").At(kTip).Add<Particles>(
+      ParticleStyle{.pictures = {"kit/drop", "kit/drop", "kit/bubble"},
+                    .rate = 70,
+                    .life = {0.5f, 0.8f},
+                    .area = {90, 10},
+                    .direction = {55, 125},
+                    .speed = {450, 750},
+                    .gravity = {0, -1700},
+                    .scale = {0.7f, 1.3f},
+                    .followsNode = false,
+                    .playOnEnable = false});
+  Node& dirt = eye.eyeball.Sprite("Grime", "eye/cleaning/grime").Tagged(tag::kShowerDirt);
+  eye.manager.showerDirtGO = dirt.BoxTrigger({640, 340});
+  AddTarget<ShowerDirt>(eye, shower, dirt, 150);
+}
+
+void AddTissue(const CloseUp& eye) {
+  auto& tissue = AddTool<Tissue>(eye, tag::kTissue, 340, {0, 0});
+  eye.manager.tissueGO = tissue.node().Scaled(0);
+  // The trigger is small, so that rubbing in any direction leaves it between wipes.
+  Node& pool = eye.onEye.Sprite("EyeWater", "eye/cleaning/tears").At(0, -170).BoxTrigger({60, 110});
+  pool.SetSiblingIndex(0);
+  eye.manager.eyeWaterGO = pool;
+  auto& water = AddTarget<EyeWaterCollider>(eye, tissue, pool, 80);
+  kit::HintArrow(*water.hint, 180).At(-110, 0).Scaled(0.7f);
+  kit::HintArrow(*water.hint, 0).At(110, 0).Scaled(0.7f);
+
+  Particles& splash = kit::Drops(eye.hints);
+  splash.node().At(pool.LocalPosition()).Scaled(2);
+  splash.style.burst = 6;
+  splash.style.rate = 0;
+  splash.style.playOnEnable = false;
+  water.onWiped.Add(splash, &Particles::Play);
+  water.onRemoved.Add(eye.face, &kit::PatientFace::SetMood, Mood::Happy);
+}
+
+}  // namespace
+
+void BuildCleaning(Scene& scene, Side side) {
+  Node& canvas = ClinicCanvas(scene);
+  const Mess& mess = side == Side::Left ? kLeftMess : kRightMess;
+  const CloseUp eye = AddCloseUp(canvas, side);
+  AddCatcher(eye);
+  Node& problems = eye.onEye.Child("Problems").Hidden();
+  problems.Add<CanvasGroup>(0);
+  problems.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = 0.3f});
+  eye.manager.problemsGO = problems;
+  AddTweezer(eye, mess);
+  AddLaser(eye, mess);
+  AddShower(eye);
+  AddTissue(eye);
+  AddOverlays(canvas, eye.manager);
+}
+
+}  // namespace eye

@@ -1,0 +1,37 @@
+#include "eye/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void CleanOneEye(Player& player, const std::string& scene) {
+  player.WaitUntil(InScene(scene));
+  const auto gone = [&](const Thing& target) { return !TriggerLive(target) || !InScene(scene); };
+
+  player.Step("hold the eye open", Active("CatcherOnEye"), [&] { player.Tap("Catcher"); });
+  player.WaitUntil(Active("Problems"));
+  player.Wait(2);  // for the hand to show the way
+  for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug));
+
+  const std::vector<Thing> spots{"Spot1", "Spot2", "Spot3", "Spot4", "Spot5"};
+  for (const Thing& spot : spots) player.Apply("Laser", spot, gone(spot));
+
+  player.Apply("Shower", "Grime", gone("Grime"));
+  player.Step("dry the eye", gone("EyeWater"), [&] {
+    player.Grab("Tissue");
+    player.Carry("EyeWater");
+    player.Rub("EyeWater", {90, 0}, 10);
+  });
+}
+
+void PlayLevel3(Player& player) {
+  CleanOneEye(player, "GamePlay2");
+  player.Wait(0.4f);
+  player.Shot("one eye clean");
+  CleanOneEye(player, "GamePlay2_Right");
+  player.WaitUntil(LevelComplete());
+}
+
+const Level kLevel3(EyeClinic(), 3, PlayLevel3);
+
+}  // namespace
+}  // namespace playthrough
