@@ -82,6 +82,7 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   filling.trayParent = tray;
   filling.teethHole = holes;
   filling.onFilled.Add(AddFinishParticle(tooth, {0, 240}, {380, 340}), &Node::SetActive, true);
+  filling.onClosing.Add(shade.image(), &Image::CrossFadeAlpha, 0.f, 0.4f, Clock::Scaled);
   filling.onClosing.Add(holes, &Node::SetActive, false);
   filling.onClosing.Add(sparkles, &Node::SetActive, true);
   filling.onClosing.Add(room.mouth.face, &kit::PatientFace::SetMood, kit::Mood::Happy);

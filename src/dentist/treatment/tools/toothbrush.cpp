@@ -61,7 +61,7 @@ Routine TeethBrushTool::RestAfterTooth() {
 }
 
 void TeethYellowness::OnTriggerBegin(Node& other) {
-  if (other.tag != kBrushTag || collisionCount == kStrokesToClean) return;
+  if (other.tag != kBrushTag) return;
   node().image().color.a -= 0.007f;
   bubbleParticle->SetActive(true);
   if (++collisionCount == kStrokesToClean) StartRoutine(&TeethYellowness::ComeClean);
@@ -73,6 +73,7 @@ void TeethYellowness::OnTriggerEnd(Node& other) {
 
 Routine TeethYellowness::ComeClean() {
   node().image().color.a = 0;
+  node().Require<Collider>().SetEnabled(false);
   onClean.Raise();
   co_await Seconds(0.5f);
   _teethBrushTool->OneTeethProcess();

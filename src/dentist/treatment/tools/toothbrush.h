@@ -13,6 +13,7 @@ class TeethBrushTool final : public TreatmentTool {
   void SetToothpaste();
   // A tooth has come clean.
   void OneTeethProcess() { StartRoutine(&TeethBrushTool::RestAfterTooth); }
+  bool IsResting() const { return IsRoutineRunning(&TeethBrushTool::RestAfterTooth); }
   bool NeedsPaste() const { return isFirst && TreatmentTool::InTurn(); }
 
   Picture spriteWithPaste;
