@@ -101,7 +101,9 @@ void AddBrush(const TreatmentRoom& room) {
   AddGuideHand(room.effects, brush.node(), "",
                [uncovered, brush = Ref(brush)] { return uncovered() && brush->NeedsPaste(); });
   AddGuideHand(room.effects, brush.node(), "TeethYellownessCollider",
-               [uncovered, brush = Ref(brush)] { return uncovered() && brush->IsWaiting() && !brush->IsResting(); });
+               [uncovered, brush = Ref(brush)] {
+                 return uncovered() && brush->IsWaiting() && !brush->IsResting();
+               });
 }
 
 void AddDrill(const TreatmentRoom& room) {
