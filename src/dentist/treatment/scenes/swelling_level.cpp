@@ -43,6 +43,7 @@ void AddSyringe(const TreatmentRoom& room) {
 }
 
 void AddPieces(PuzzleManager& puzzle, Node& board) {
+  board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
   Node& slots = board.Child("Slots");
   Node& placed = board.Child("Placed");
   puzzle.imgOfFilled = board.Sprite("WholeTooth", "dentist/puzzle/whole").image().SetFillAmount(0);
@@ -52,7 +53,7 @@ void AddPieces(PuzzleManager& puzzle, Node& board) {
   for (int i = 0; i < PuzzleManager::kPieceCount; ++i) {
     const std::string name = fmt::format("Piece{}", i + 1);
     Node& slot = slots.Child(name).At(kSlots[i]).Tagged(PuzzleSmall::kTarget).BoxTrigger({60, 60});
-    const Vec2 place{-216 + 144 * (kShuffle[i] % 4), -338 - 144 * (kShuffle[i] / 4)};
+    const Vec2 place{-207 + 138 * (kShuffle[i] % 4), -344 - 132 * (kShuffle[i] / 4)};
     auto& piece = AddDragTool<PuzzleSmall>(loose, place,
                                            {.name = name,
                                             .inTray = fmt::format("dentist/puzzle/small_{}", i + 1),

@@ -43,7 +43,7 @@ void AddTartarLevel(const TreatmentRoom& room) {
   room.manager._gandagiForNewBar = {dirt};
 
   GreenDirtTool& scraper = AddGreenScraper(
-      room, tray, dirt, room.hints, {kUpperTeeth[4].at, kLowerTeeth[1].at, kLowerTeeth[6].at});
+      room, tray, dirt, room.hints, {kUpperTeeth[6].at, kLowerTeeth[1].at, kLowerTeeth[6].at});
   room.manager.bottomTools[kScrapers] = scraper.node();
   AddGuideHand(room.effects, scraper, kGreenDirt);
 
@@ -51,7 +51,7 @@ void AddTartarLevel(const TreatmentRoom& room) {
   YellowDirtTool& scaler = AddScaler(room, tray);
   pick.hint = scaler.hint =
       AddDirt(dirt, room.hints, {kYellowDirt, "dentist/tartar/tartar", Color::Hex(0xf2c230)},
-              {kUpperTeeth[2].at, kUpperTeeth[6].at, kLowerTeeth[3].at});
+              {kUpperTeeth[2].at, kUpperTeeth[4].at, kLowerTeeth[3].at});
   pick.myPartner = scaler;
   scaler.myPartner = pick;
   scraper.nextTool1 = pick.node();
