@@ -29,7 +29,6 @@ TongueBacteria& AddGerm(TongueScreenManager& screen, Node& germs, int index) {
   Node& node = germs.Sprite("Germ", GermPicture(index, wriggles ? "cheeky" : "startled"));
   node.At(kGerms[index].underLens).WithHitArea({180, 180});
   Node& alive = node.Child("Alive");
-  kit::TargetRing(alive, "TargetRing", 98);
 
   auto& germ = node.Add<TongueBacteria>();
   germ._tongueScreenManager = screen;
@@ -41,6 +40,7 @@ TongueBacteria& AddGerm(TongueScreenManager& screen, Node& germs, int index) {
                             [](CanvasGroup& group) { group.takesPointer = false; });
 
   if (wriggles) {
+    kit::Bubbles(alive).style.rate = 2;
     auto& wriggle = node.Add<BacteriaAnimation>();
     wriggle.sprite1 = GermPicture(index, "cheeky");
     wriggle.sprite2 = GermPicture(index, "wriggling");

@@ -22,8 +22,8 @@ struct CloseUp {
 
 // Returns the sore place on the gum.
 Node& AddScanner(const TreatmentRoom& room) {
-  Node& sore = room.troubles.Sprite("Sore", "dentist/gum/sore").At(kLowerGum);
-  kit::Pulse(sore.Tagged(FirstTool::kTarget).BoxTrigger({110, 60}));
+  Node& sore = room.troubles.Sprite("Sore", "dentist/gum/sore").At(kLowerGum).Scaled(1.25f);
+  kit::Pulse(sore.Tagged(FirstTool::kTarget).BoxTrigger({90, 48}));
 
   auto& scanner = AddHandTool<FirstTool>(
       BarOf(room, 0), kLeftOfTwo, {0, 0},

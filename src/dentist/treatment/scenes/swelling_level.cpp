@@ -89,7 +89,7 @@ void AddPuzzle(const TreatmentRoom& room) {
   puzzle._gameplayMainManager = room.manager;
   puzzle.popUp = popup.panel;
 
-  Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 140);
+  Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);
