@@ -42,14 +42,24 @@ class ChairTest : public GameTest {
     return Named(name).Require<ScaleTweener>().IsEnabled();
   }
 
-  void Grab(std::string_view tool) {
-    Press(PixelOf(Named(tool)));
+  void Grab(std::string_view tool) { Grab(Named(tool)); }
+  void Grab(Node& tool) {
+    Press(PixelOf(tool));
     MovePointer(PointerPosition() + Vec2{0, -30});
   }
   // Brings the tool's tip to the target and leaves it there for a physics step.
   void Touch(std::string_view tool, Node& target, Vec2 offset = {0, 0}) {
     MovePointer(PointerPosition() + TriggerOf(target) + offset - TriggerOf(Named(tool)));
     RunFrames(1);
+  }
+  void CarryTo(Node& tool, Node& target) {
+    MovePointer(PointerPosition() + TriggerOf(target) - TriggerOf(tool));
+    RunFrames(1);
+  }
+  void Apply(Node& tool, Node& target) {
+    Grab(tool);
+    CarryTo(tool, target);
+    Release();
   }
   static Vec2 TriggerOf(Node& node) { return node.Require<Collider>().ScreenBounds().Centre(); }
 };

@@ -1,4 +1,4 @@
-#include "close_up_test.h"
+#include "chair_test.h"
 #include "dentist/treatment/gum/gum_tools.h"
 #include "dentist/treatment/gum/scrapers.h"
 #include "dentist/treatment/puzzle/teeth_puzzle.h"
@@ -9,7 +9,7 @@
 namespace dentist {
 namespace {
 
-bool Pulses(Node& node) { return node.Require<ScaleTweener>().IsEnabled(); }
+using CloseUpTest = ChairTest;
 
 Node& Untreated(std::string_view tag) {
   return *Ref(FindNodeWhere(
@@ -17,22 +17,22 @@ Node& Untreated(std::string_view tag) {
 }
 
 TEST_F(CloseUpTest, TheLeafTweezersSleepUntilTheGumIsMended) {
-  EnterTreatment(2);
+  EnterLevel(2);
   Node& tweezers = Named("Tweezers");
   const Vec3 slot = tweezers.Position();
-  EXPECT_FALSE(Pulses(tweezers));
+  EXPECT_FALSE(IsPulsing("Tweezers"));
   Grab(tweezers);
   EXPECT_EQ(tweezers.Position(), slot);
   Release();
 
   Manager().DisableGumInjuryPopup();
   RunSeconds(1.1f);
-  EXPECT_TRUE(Pulses(tweezers));
+  EXPECT_TRUE(IsPulsing("Tweezers"));
   EXPECT_FALSE(Named("Scanner").IsActive());
 }
 
 TEST_F(CloseUpTest, TweezersHoldOnePieceUntilTheDishEvenWhenLetGo) {
-  EnterTreatment(6);
+  EnterLevel(6);
   Manager().NextTool();
   auto& tweezers = Named("Tweezers").Require<Tweezers>();
   Apply(tweezers.node(), Named("2"));
@@ -48,7 +48,7 @@ TEST_F(CloseUpTest, TweezersHoldOnePieceUntilTheDishEvenWhenLetGo) {
 }
 
 TEST_F(CloseUpTest, TheNeedlePausesAfterAStitchAndThenFollowsTheSameFinger) {
-  EnterTreatment(2);
+  EnterLevel(2);
   Manager().EnableGumInjuryPopup();
   auto& needle = Named("Needle").Require<SewTool>();
   Named("GreenScraper").SetActive(false);
@@ -68,7 +68,7 @@ TEST_F(CloseUpTest, TheNeedlePausesAfterAStitchAndThenFollowsTheSameFinger) {
 }
 
 TEST_F(CloseUpTest, AScraperStaysInTheTrayThoughTheFingerNeverLifted) {
-  EnterTreatment(8);
+  EnterLevel(8);
   auto& scraper = Named("GreenScraper").Require<GreenDirtTool>();
   Grab(scraper.node());
   CarryTo(scraper.node(), Untreated(kGreenDirt));
@@ -78,10 +78,10 @@ TEST_F(CloseUpTest, AScraperStaysInTheTrayThoughTheFingerNeverLifted) {
   EXPECT_EQ(scraper.node().LocalPosition(), scraper.returningPos);
 }
 
-class TartarTest : public CloseUpTest {
+class TartarTest : public ChairTest {
  protected:
   TartarTest() {
-    EnterTreatment(8);
+    EnterLevel(8);
     for (int i = 0; i < Scraper::kDirtCount; ++i) {
       EXPECT_FALSE(Pick().canMove || Scaler().canMove);
       Apply(Named("GreenScraper"), Untreated(kGreenDirt));
@@ -112,7 +112,7 @@ TEST_F(TartarTest, TheScalerUsedFirstPutsThePickToSleepForGood) {
 }
 
 TEST_F(CloseUpTest, TheSyringeTakesNoSecondSwellingWhileItWorksOrGlidesHome) {
-  EnterTreatment(5);
+  EnterLevel(5);
   auto& syringe = Named(InjectionTool::kName).Require<InjectionTool>();
   const Ref<Node> first = Untreated(InjectionTool::kTarget);
   Node& second = first->Parent()->ChildAt(1);
@@ -122,17 +122,17 @@ TEST_F(CloseUpTest, TheSyringeTakesNoSecondSwellingWhileItWorksOrGlidesHome) {
 
   Tap(syringe.node());
   ASSERT_TRUE(RunUntil([&] {
-    second.SetPosition(ScreenToWorld(syringe.node().Require<Collider>().ScreenBounds().Centre()));
+    second.SetPosition(ScreenToWorld(TriggerOf(syringe.node())));
     return syringe.canMove;
   }));
   EXPECT_FALSE(first);
   EXPECT_FALSE(syringe.AwaitsPress());
-  EXPECT_EQ(Manager().currentSelectedTool, 7);
+  EXPECT_EQ(Turn(), 7);
   EXPECT_EQ(syringe.injectionHandle->LocalPosition(), Vec3(InjectionTool::kPlungerIn));
 }
 
 TEST_F(CloseUpTest, ThePuzzleOpensInItsTurnAndAPieceFitsOnlyItsOwnSlot) {
-  EnterTreatment(5);
+  EnterLevel(5);
   Tap(Named("PuzzleBox"));
   EXPECT_FALSE(Named("TeethPuzzle").IsActive());
   Manager().NextTool();
@@ -153,12 +153,12 @@ TEST_F(CloseUpTest, ThePuzzleOpensInItsTurnAndAPieceFitsOnlyItsOwnSlot) {
 }
 
 TEST_F(CloseUpTest, EachGermCountsOnceAndTheFourthPassesTheTurn) {
-  EnterTreatment(6);
+  EnterLevel(6);
   Apply(Named("Microscope"), Named("TongueSpot"));
   RunSeconds(1);
   auto& screen = Named("TongueScreen").Require<TongueScreenManager>();
   for (TongueBacteria* germ : FindAll<TongueBacteria>()) {
-    EXPECT_EQ(Manager().currentSelectedTool, 9);
+    EXPECT_EQ(Turn(), 9);
     const int before = screen.count;
     Tap(germ->node());
     RunSeconds(0.2f);
@@ -166,7 +166,7 @@ TEST_F(CloseUpTest, EachGermCountsOnceAndTheFourthPassesTheTurn) {
     RunSeconds(1.2f);
     EXPECT_EQ(screen.count, before + 1);
   }
-  EXPECT_EQ(Manager().currentSelectedTool, 10);
+  EXPECT_EQ(Turn(), 10);
 }
 
 }  // namespace

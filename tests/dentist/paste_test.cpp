@@ -1,14 +1,14 @@
-#include "close_up_test.h"
+#include "chair_test.h"
 #include "dentist/treatment/paste/bar_script.h"
 #include "dentist/treatment/paste/bowl_collider.h"
 
 namespace dentist {
 namespace {
 
-class PasteTest : public CloseUpTest {
+class PasteTest : public ChairTest {
  protected:
   void OpenPanel() {
-    EnterTreatment(3);
+    EnterLevel(3);
     Named("ToothPastePanel").SetActive(true);
     RunSeconds(1.6f);
   }
