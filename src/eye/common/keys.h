@@ -15,6 +15,13 @@ inline constexpr const char* kSecondEyeScene = "GamePlay2_Right";
 inline constexpr const char* kChartsScene = "GamePlay3";
 inline constexpr const char* kGlassesScene = "GamePlay4";
 
+// The clinic's own start screens. The suffix keeps a name apart from another clinic's.
+inline constexpr const char* kStartSplashScene = "Splash_Eye";
+inline constexpr const char* kLensMenuScene = "MainScreen";
+inline constexpr const char* kCarouselScene = "SelectionScreen";
+inline constexpr const char* kNurseMenuScene = "Mainmenu_Eye";
+inline constexpr const char* kNurseCarouselScene = "SelectionScene_Eye";
+
 // The names of the clinic's stored settings.
 namespace MyConstants_Eye {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eye/common/fade_eye.h"
+#include "eye/common/keys.h"
 #include "shell/popups/exit.h"
 #include "shell/popups/level_complete_popup.h"
 
@@ -23,7 +24,7 @@ class LevelManager : public Component {
   virtual void DonePressed() { Load__SelectionScreen(); }
   void GoHome();
   // Not for a player's buttons: the first skips the ads, and the second pays without a video.
-  void LoadMainmenu() { LoadScene("Mainmenu"); }
+  void LoadMainmenu() { LoadScene(kNurseMenuScene); }
   void RewardedVideoComplete() { popup->Give_VedioReward(); }
 
   Ref<shell::LevelCompletePopup> popup;

@@ -1,0 +1,120 @@
+#include "eye/alignment/scenes/alignment_scene.h"
+
+#include "eye/alignment/button_pad.h"
+#include "eye/common/keys.h"
+#include "eye/common/scenes/overlays.h"
+#include "eye/common/scenes/test_room.h"
+
+namespace eye {
+namespace {
+
+struct Side {
+  const char* name;
+  float x;
+  const char* marker;
+  kit::Hue hue;
+  Vec2 stepsFromGoal;
+};
+
+constexpr std::array<Side, 2> kSides{{
+    {"LeftEye", -1, "eye/alignment/marker_red", kit::Hue::Red, {-6, 5}},
+    {"RightEye", 1, "eye/alignment/marker_blue", kit::Hue::Blue, {5, -6}},
+}};
+
+struct Arrow {
+  const char* name;
+  const char* icon;
+  Vec2 direction;
+  void (ButtonPad::*press)();
+};
+
+constexpr std::array<Arrow, 4> kArrows{{
+    {"Left", kit::icon::kLeft, {-1, 0}, &ButtonPad::LeftButton},
+    {"Right", kit::icon::kRight, {1, 0}, &ButtonPad::RightButton},
+    {"Up", kit::icon::kUp, {0, 1}, &ButtonPad::TopButton},
+    {"Down", kit::icon::kDown, {0, -1}, &ButtonPad::BottomButton},
+}};
+
+ButtonPad& AddPad(Node& half, const Side& side) {
+  Node& cross = half.Child("Pad").At(side.x * 266, -540);
+  auto& pad = cross.Add<ButtonPad>();
+  for (const Arrow& arrow : kArrows) {
+    Node& button = kit::RoundButton(cross, arrow.name, arrow.icon, side.hue);
+    PointerEvents& events = button.At(arrow.direction * 160.f).Scaled(kKitScale).Pointer();
+    events.onDown.Add(pad, &ButtonPad::BtnPointerDown);
+    events.onDown.Add(pad, arrow.press);
+    events.onUp.Add(pad, &ButtonPad::BtnPointerUp);
+  }
+  return pad;
+}
+
+// The eye as the machine sees it, which comes into focus when the marker is on the pupil.
+void AddEyepiece(Node& half, const Side& side, ButtonPad& pad) {
+  const auto view = [](const char* focus) {
+    return fmt::format("eye/alignment/eye_{}_{}", KitPatientFor(SelectedCharacter()), focus);
+  };
+  Node& port = half.Sprite("Port", view("blurred")).At(side.x * 260, 0);
+  Node& tick = port.Sprite("Tick", "eye/sight/tick").At(side.x * 160, -160).Scaled(1.2f);
+  Node& grid = port.Child("Grid").Scaled(4);
+  pad.requiredPosition = grid.Sprite("Goal", "eye/alignment/goal");
+  pad.plusGO =
+      grid.Sprite("Marker", side.marker).At(side.stepsFromGoal * float{ButtonPad::changeAmount});
+
+  pad.onArrived.Add(port,
+                    [sharp = Picture(view("sharp"))](Node& it) { it.image().picture = sharp; });
+  pad.onArrived.Add(kit::PopIn(tick), &Tweener::SetEnabled, true);
+  pad.onArrived.Add(AddSparkles(port, {0, 0}), &Particles::Play);
+}
+
+// The button that brings the first stray marker nearer.
+IdleHint::Move NextPress(const std::vector<Ref<ButtonPad>>& pads) {
+  for (const Ref<ButtonPad>& pad : pads) {
+    const Vec2 way =
+        pad->requiredPosition->LocalPosition().xy() - pad->plusGO->LocalPosition().xy();
+    for (const Arrow& arrow : kArrows) {
+      if (glm::dot(way, arrow.direction) > 0) return {pad->node().Descendant(arrow.name)};
+    }
+  }
+  return {};
+}
+
+Node& AfterSurgeryPopup(Node& canvas, GamePlay1Manager& manager) {
+  const auto popup =
+      kit::Popup(canvas, "AfterSurgery", "Bright eyes!", {580, 640}, kit::Hue::Purple);
+  popup.panel.Sprite("Portrait", kit::Portrait(KitPatientFor(SelectedCharacter()))).At(0, 80);
+  kit::Label(popup.panel, "Your eyes look healthy.\nLet's see how well they aim!").At(0, -150);
+  kit::OnClick(kit::WideButton(popup.panel, "Close", kit::icon::kTick).At(0, -296))
+      .Add(manager, &GamePlay1Manager::DisableAfterSurgeryPopUp);
+  return popup.root;
+}
+
+}  // namespace
+
+void BuildAlignment(Scene& scene) {
+  Node& canvas = ClinicCanvas(scene);
+  canvas.Sprite("Room", "eye/room");
+  auto& manager = canvas.Add<GamePlay1Manager>();
+
+  Node& seat = canvas.Child("Seat").At(0, 340).Scaled(1.24f);
+  auto& cast = seat.Add<CharacterSelectOfGameplay1>();
+  for (int character = 1; character <= kPatientCount; ++character) {
+    cast.characters.push_back(SeatedPatient(seat, KitPatientFor(character)).Hidden());
+  }
+
+  Node& console = canvas.Sprite("Console", "eye/alignment/console").At(0, -140);
+  std::vector<Ref<ButtonPad>> pads;
+  for (const Side& side : kSides) {
+    Node& half = console.Child(side.name);
+    ButtonPad& pad = AddPad(half, side);
+    pad._gamePlay1Manager = manager;
+    AddEyepiece(half, side, pad);
+    pads.push_back(pad);
+  }
+
+  AddInstruction(canvas, "Use the arrows to move each cross to the middle of the eye.");
+  AddIdleHint(canvas, 2, [pads] { return NextPress(pads); });
+  manager.afterSurgerPopup = AfterSurgeryPopup(canvas, manager);
+  AddOverlays(canvas, manager);
+}
+
+}  // namespace eye

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace eye {
+
+// Level 2.
+void BuildAlignment(Scene& scene);
+
+}  // namespace eye

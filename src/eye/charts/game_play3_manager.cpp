@@ -1,0 +1,126 @@
+#include "eye/charts/game_play3_manager.h"
+
+#include "eye/common/keys.h"
+#include "eye/common/pop.h"
+#include "eye/common/sound_controller_eye.h"
+#include "services/gameplay_ads.h"
+
+namespace eye {
+namespace {
+
+using Signs = std::vector<std::string>;
+
+Signs Numbers() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}; }
+
+Signs Letters() {
+  Signs letters;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
+  return letters;
+}
+
+std::string DrawFrom(Signs& signs) {
+  const auto drawn = signs.begin() + RandomInt(0, std::ssize(signs));
+  std::string sign = *drawn;
+  signs.erase(drawn);
+  return sign;
+}
+
+// Three different signs, of which one is the target if there is one.
+void Deal(const GamePlay3Manager::Buttons& buttons, const std::string& folder, Signs signs,
+          const std::string& target) {
+  std::erase(signs, target);
+  for (const Ref<Node>& button : buttons) button->image().picture = folder + DrawFrom(signs);
+  if (!target.empty())
+    buttons[RandomInt(0, std::ssize(buttons))]->image().picture = folder + target;
+}
+
+}  // namespace
+
+std::string SignOn(Node& button) {
+  const std::string_view name = button.image().picture.Name();
+  return std::string(name.substr(name.rfind('/') + 1));
+}
+
+void GamePlay3Manager::OnStart() {
+  services::ShowTopBanner();
+  const int level = Constants_Eye::GP_NO;
+  if (level < kNumberLevel || level > kWireLevel) return;
+  _descriptiontext->text = _strings[level - kNumberLevel];
+  if (level == kNumberLevel) ShowNummberGame();
+  if (level == kLetterLevel) StartRoutine(&GamePlay3Manager::SwitchToAbcPanelE);
+  if (level == kWireLevel) OpenWirePanel();
+}
+
+void GamePlay3Manager::OnUpdate() {
+  if (DebugKeyPressed('a') && parentNumber->IsActive()) NewNumberTargetAssign();
+  if (DebugKeyPressed('s') && parentAbc->IsActive()) NewAbcTargetAssign();
+}
+
+Node* GamePlay3Manager::RightButton() {
+  if (IsLevelComplete() || IsRoutineRunning(&GamePlay3Manager::PopNumberAnimE)) return nullptr;
+  const bool numbers = parentNumber->IsActive();
+  for (const Ref<Node>& button : numbers ? buttons123 : buttonsAbc) {
+    if (SignOn(*button) == (numbers ? strOfCorrectNumberBtn : strOfCorrectAbcBtn))
+      return button.get();
+  }
+  return nullptr;
+}
+
+void GamePlay3Manager::ShowNummberGame() {
+  parentNumber->SetActive(true);
+  NewNumberTargetAssign();
+}
+
+void GamePlay3Manager::NewNumberTargetAssign() {
+  StartRoutine(&GamePlay3Manager::PopNumberAnimE);
+  Signs numbers = Numbers();
+  strOfCorrectNumberBtn = DrawFrom(numbers);
+  board123GO->image().picture = "eye/numbers/board_" + strOfCorrectNumberBtn;
+  Deal(buttons123, "eye/numbers/", numbers, strOfCorrectNumberBtn);
+}
+
+void GamePlay3Manager::NextNumberTarget() {
+  if (++numberCount < kNumbersToRead) return NewNumberTargetAssign();
+  FinishGamePlay3();
+  Sounds().PLAY_WeldoneSound();
+}
+
+Routine GamePlay3Manager::PopNumberAnimE() {
+  ScaleTo(*board123GO, Uniform(0), {.time = 0.3f});
+  for (const Ref<Node>& button : buttons123) {
+    ScaleTo(*button, Uniform(0), {.time = 0.15f});
+    co_await Seconds(button == buttons123.back() ? 1.5f : 0.15f);
+  }
+
+  Sounds().PLAY_PopupSound();
+  ScaleTo(*board123GO, Uniform(1.3f), {.time = 0.1f});
+  co_await Seconds(0.1f);
+  ScaleTo(*board123GO, Uniform(1), {.time = 0.05f});
+  co_await Seconds(0.3f);
+  for (const Ref<Node>& button : buttons123) {
+    co_await Pop(button, 0.15f);
+    Sounds().PLAY_TweezerSound();
+    co_await Seconds(0.15f);
+  }
+}
+
+void GamePlay3Manager::NewAbcTargetAssign() {
+  strOfCorrectAbcBtn = strTargetAbc;
+  Deal(buttonsAbc, "eye/letters/", Letters(), strTargetAbc);
+}
+
+Routine GamePlay3Manager::SwitchToAbcPanelE() {
+  NewAbcTargetAssign();
+  co_await Seconds(0.4f);
+  parentNumber->SetActive(false);
+  parentAbc->SetActive(true);
+  Sounds().PLAY_PopupSound();
+}
+
+Routine GamePlay3Manager::SwitchToWirePanelE() {
+  co_await Seconds(0.3f);
+  parentAbc->SetActive(false);
+  parentWireJoin->SetActive(true);
+}
+
+}  // namespace eye

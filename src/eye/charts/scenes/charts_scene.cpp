@@ -1,0 +1,33 @@
+#include "eye/charts/scenes/charts_scene.h"
+
+#include "eye/charts/scenes/panels.h"
+#include "eye/common/scenes/overlays.h"
+#include "eye/common/scenes/test_room.h"
+
+namespace eye {
+
+StarRow& AddStarRow(Node& parent, int count, float y) {
+  Node& holder = parent.Child("Stars").At(0, y);
+  auto& row = holder.Add<StarRow>();
+  for (int i = 0; i < count; ++i) {
+    Node& place = holder.Sprite("Place", "kit/star_empty").At((i - (count - 1) / 2.f) * 90, 0);
+    row.stars.push_back(kit::PopIn(place.Scaled(0.85f).Sprite("Earned", "kit/star")));
+  }
+  return row;
+}
+
+void BuildCharts(Scene& scene) {
+  Node& canvas = ClinicCanvas(scene);
+  canvas.Sprite("Room", "eye/room");
+  auto& manager = canvas.Add<GamePlay3Manager>();
+  AddNumberPanel(canvas, manager);
+  AddLetterPanel(canvas, manager);
+  AddWirePanel(canvas, manager);
+  manager._descriptiontext = AddInstruction(canvas);
+  manager._strings = {"Which number is on the board?\nTap the same one!",
+                      "Which letter is in the ring?\nTap the same one!",
+                      "Mend the eye machine!\nJoin the wires that match."};
+  AddOverlays(canvas, manager);
+}
+
+}  // namespace eye

@@ -1,0 +1,99 @@
+#include "eye/charts/answer_buttons.h"
+#include "eye/charts/scenes/panels.h"
+#include "eye/common/keys.h"
+#include "eye/common/scenes/test_room.h"
+
+namespace eye {
+namespace {
+
+constexpr Vec2 kLightBox{0, 322};
+
+// Row by row, from the largest letters to the smallest.
+const std::vector<std::string> kCharts[] = {
+    {"A", "BD", "UVB", "ABCZ", "MBVZU", "ABCZDW"},
+    {"Z", "VU", "LQB", "BAZC", "BVMAU"},
+    {"XS", "KRY", "ZCBV", "AVBAZ"},
+};
+
+// A patient with one eye covered, who reads the light box from behind the desk.
+struct ReadingRoom {
+  Node& panel;
+  Node& lightBox;
+  kit::PatientFace& face;
+  StarRow& stars;
+};
+
+ReadingRoom AddReadingRoom(Node& canvas, const char* name, const Picture& lightBox, int questions) {
+  Node& panel = canvas.Child(name).Hidden();
+  Node& patient =
+      SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, -250).Scaled(1.15f);
+  patient.Sprite("Patch", "eye/sight/patch");
+  panel.Sprite("Desk", "eye/sight/desk").At(0, -540);
+  return {panel, panel.Sprite("LightBox", lightBox).At(kLightBox),
+          patient.Require<kit::PatientFace>(), AddStarRow(panel, questions, -610)};
+}
+
+template <class Answer>
+GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& manager) {
+  GamePlay3Manager::Buttons buttons;
+  for (int i = 0; i < std::ssize(buttons); ++i) {
+    const Vec2 place{(i - 1) * 320, -800};
+    Node& button = room.panel.Child("Answer").At(place);
+    button.Add<Image>();
+    auto& answer = button.Add<Answer>();
+    button.Add<Button>().onClick.Add(answer, &Answer::ButtonClicked);
+    answer._gamePlay3Manager = manager;
+    answer.onRight.Add(room.stars, &StarRow::EarnOne);
+    answer.onRight.Add(room.face, &kit::PatientFace::React, kit::Mood::Happy, 1.2f);
+    answer.onRight.Add(AddSparkles(room.panel, place), &Particles::Play);
+    answer.onWrong.Add(room.face, &kit::PatientFace::React, kit::Mood::Worried, 1.2f);
+    buttons[i] = button;
+  }
+  // Slow to come, so that the child reads first.
+  AddIdleHint(room.panel, 6, [ref = Ref(manager)] { return IdleHint::Move{ref->RightButton()}; });
+  return buttons;
+}
+
+// The stick goes to the very places at which the letters are printed.
+BoardAbcParent::Chart PrintChart(Node& lightBox, const std::vector<std::string>& rows) {
+  BoardAbcParent::Chart chart{lightBox.Child("Chart").Hidden(), "", {}};
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const float down = row / (rows.size() - 1.f);
+    const std::string& letters = rows[row];
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const Vec2 place{(i - (letters.size() - 1) / 2.f) * Lerp(140.f, 102.f, down),
+                       Lerp(204.f, -208.f, down)};
+      kit::Label(*chart.sheet, {letters[i]}, Lerp(96.f, 58.f, down), kit::kInk).At(place).name =
+          "Letter";
+      chart.letters += letters[i];
+      chart.stickPositions.push_back(place);
+    }
+  }
+  return chart;
+}
+
+}  // namespace
+
+void AddNumberPanel(Node& canvas, GamePlay3Manager& manager) {
+  const ReadingRoom room =
+      AddReadingRoom(canvas, "Numbers", "eye/numbers/box", GamePlay3Manager::kNumbersToRead);
+  manager.parentNumber = room.panel;
+  manager.board123GO = room.lightBox.Sprite("Board", "eye/numbers/board_1");
+  manager.buttons123 = AddAnswers<NumberButton>(room, manager);
+}
+
+void AddLetterPanel(Node& canvas, GamePlay3Manager& manager) {
+  const ReadingRoom room =
+      AddReadingRoom(canvas, "Letters", "eye/letters/box", BoardAbcParent::kLettersToRead);
+  auto& board = room.lightBox.Add<BoardAbcParent>();
+  board._gamePlay3Manager = manager;
+  for (const auto& rows : kCharts) board.charts.push_back(PrintChart(room.lightBox, rows));
+  board.stickGO = room.lightBox.Sprite("Stick", "eye/letters/stick").At(400, -260);
+  manager.parentAbc = room.panel;
+  manager.buttonsAbc = AddAnswers<AbcButton>(room, manager);
+  for (const Ref<Node>& button : manager.buttonsAbc) {
+    button->Require<AbcButton>()._boardAbcParent = board;
+  }
+}
+
+}  // namespace eye

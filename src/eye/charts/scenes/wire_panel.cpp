@@ -1,0 +1,118 @@
+#include "eye/charts/scenes/panels.h"
+#include "eye/charts/star_trails.h"
+#include "eye/charts/wires.h"
+#include "eye/common/keys.h"
+#include "eye/common/scenes/test_room.h"
+
+namespace eye {
+namespace {
+
+struct Run {
+  const char* colour;
+  int rightRow;  // its left end is in the row of its own number
+};
+
+constexpr std::array<Run, WireManager::kWireCount> kRuns{
+    {{"red", 2}, {"gold", 0}, {"green", 4}, {"blue", 1}, {"purple", 5}, {"pink", 3}}};
+constexpr float kEndX = 280;
+constexpr float kSocketX = 440;
+
+float RowY(int row) { return 396 - 160 * row; }
+
+Picture Part(std::string_view part, const Run& run) {
+  return fmt::format("eye/wires/{}_{}", part, run.colour);
+}
+
+Wire& AddEnd(Node& machine, WireManager& manager, std::string name, const Run& run, Vec2 place) {
+  Node& end = machine.Sprite(std::move(name), Part("end", run)).At(place);
+  end.Scaled(place.x < 0 ? 1 : -1, 1).WithHitArea({340, 156}, {-40, 0});
+  auto& wire = end.Add<Wire>();
+  wire._wireManager = manager;
+  PointerEvents& events = end.Pointer();
+  events.onDown.Add(wire, &Wire::ObjectPointerDown);
+  events.onDrag.Add(wire, &Wire::Drag);
+  events.onEnter.Add(wire, &Wire::ObjectPointerEnter);
+  events.onExit.Add(wire, &Wire::ObjectPointerExit);
+  events.onUp.Add(wire, &Wire::ObjectPointerUp);
+  events.onUp.Add(manager, &WireManager::StopTrail);
+  return wire;
+}
+
+// Whole wires lie under the cut ends, and the sockets over both.
+void AddWires(Node& machine, WireManager& manager) {
+  Node& wholes = machine.Child("Wholes");
+  Node& ends = machine.Child("Ends");
+  for (int i = 0; i < WireManager::kWireCount; ++i) {
+    const Run& run = kRuns[i];
+    const float leftY = RowY(i), rightY = RowY(run.rightRow);
+    Node& whole = wholes.Child("Whole").At(0, (leftY + rightY) / 2).Hidden();
+    whole.Sprite("Cable", Part("whole", run)).Scaled(1, leftY > rightY ? 1 : -1);
+    whole.Add<WireEnable>();
+    manager.wires[i] = whole;
+
+    Wire& left = AddEnd(ends, manager, fmt::format("{}", i + 1), run, {-kEndX, leftY});
+    Wire& right = AddEnd(ends, manager, fmt::format("{}-1", i + 1), run, {kEndX, rightY});
+    left.mySecondHalf = right.node();
+    right.mySecondHalf = left.node();
+    machine.Sprite("Socket", Part("socket", run)).At(-kSocketX, leftY);
+    machine.Sprite("Socket", Part("socket", run)).At(kSocketX, rightY);
+  }
+}
+
+// Along the first wire.
+Node& AddStarHint(Node& machine) {
+  constexpr int kStars = 9;
+  Node& hint = machine.Child("StarHint").Hidden();
+  auto& stars = hint.Add<HintForStar>();
+  const Vec2 from{-kEndX + 90, RowY(0)}, to{kEndX - 90, RowY(kRuns[0].rightRow)};
+  for (int i = 0; i < kStars; ++i) {
+    Node& star = hint.Sprite("HintStar", "kit/star").At(Lerp(from, to, i / (kStars - 1.f)));
+    star.Hidden().Add<StarHint>();
+    stars.hintStar.push_back(star);
+  }
+  return hint;
+}
+
+// A streak while a wire is held, and sparkles where it is joined.
+void AddTrails(Node& panel, WireManager& manager) {
+  manager.starTrail = panel.Child("Streak").Add<Particles>(
+      ParticleStyle{.pictures = {"kit/spark", "kit/spark_gold"},
+                    .rate = 60,
+                    .speed = {10, 70},
+                    .scale = {0.7f, 1.3f},
+                    .endScale = 0.3f,
+                    .followsNode = false,
+                    .playOnEnable = false});
+  auto& generator = panel.Child("StarTrail").Add<StarTrailGenerator>();
+  generator.parentOfStar = panel.Child("TrailStars").Scaled(0.7f);
+  generator.starGO = "kit/star";
+  Particles& sparkles = AddSparkles(panel, {0, 0});
+  sparkles.node().Add<TrailRendererWire>();
+  manager.onJoined.Add(sparkles, &Particles::Play);
+}
+
+IdleHint::Move NextJoin() {
+  Wire* loose = Find<Wire>();
+  return loose ? IdleHint::Move{&loose->node(), loose->mySecondHalf.get()} : IdleHint::Move{};
+}
+
+}  // namespace
+
+void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
+  Node& panel = canvas.Child("Wires").Hidden();
+  manager.parentWireJoin = panel;
+  Node& patient = SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, 376).Scaled(1.05f);
+  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -416);
+
+  auto& wires = panel.Add<WireManager>();
+  wires._gamePlay3Manager = manager;
+  AddWires(machine, wires);
+  wires.hintWireJoin = AddStarHint(machine);
+  wires.onJoined.Add(AddStarRow(machine, WireManager::kWireCount, 550), &StarRow::EarnOne);
+  wires.onJoined.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
+                     kit::Mood::Happy, 1.f);
+  AddTrails(panel, wires);
+  AddIdleHint(panel, 2.5f, NextJoin);
+}
+
+}  // namespace eye

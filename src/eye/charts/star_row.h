@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace eye {
+
+// Shows how far a test has come.
+class StarRow final : public Component {
+ public:
+  void EarnOne() {
+    if (earned_ < stars.size()) stars[earned_++]->SetEnabled(true);
+  }
+
+  std::vector<Ref<Tweener>> stars;  // each brings its star in
+
+ private:
+  std::size_t earned_ = 0;
+};
+
+}  // namespace eye

@@ -1,0 +1,28 @@
+#include "eye/common/scenes/test_room.h"
+
+namespace eye {
+
+Node& SeatedPatient(Node& parent, int kitPatient, kit::Mood mood) {
+  Node& patient = kit::Patient(parent, kitPatient, {.mood = mood, .blanket = false});
+  patient.Sprite("Chair", "eye/chair").SetSiblingIndex(0);
+  return patient;
+}
+
+Text& AddInstruction(Node& canvas, std::string words) {
+  Node& corner = canvas.Child("Instruction").At(0, 712);
+  corner.Sprite("Nurse", "kit/nurse_portrait").At(-446, 0).Scaled(1.1f);
+  Node& bubble = corner.Sprite("Bubble", "eye/sight/bubble");
+  return kit::TextOf(kit::Label(bubble, std::move(words), 48, kit::kInk, Align::Centre, 590));
+}
+
+IdleHint& AddIdleHint(Node& parent, float patience, std::function<IdleHint::Move()> nextMove) {
+  Node& holder = parent.Child("IdleHint");
+  auto& hint = holder.Add<IdleHint>();
+  hint.hand = kit::HintHand(holder).Scaled(kKitScale).Hidden();
+  hint.hand->ChildAt(0).At(20, -30);  // clear of the sign that it points out
+  hint.patience = patience;
+  hint.nextMove = std::move(nextMove);
+  return hint;
+}
+
+}  // namespace eye

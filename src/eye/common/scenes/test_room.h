@@ -1,0 +1,16 @@
+#pragma once
+
+#include "eye/common/idle_hint.h"
+#include "eye/common/scenes/tools.h"
+#include "kit/kit.h"
+
+// The pieces that the sight tests share, for the clinic's canvas.
+namespace eye {
+
+// The kit's child in the examination chair. The node is the middle of the head, with the face.
+Node& SeatedPatient(Node& parent, int kitPatient, kit::Mood mood = kit::Mood::Calm);
+// The nurse and what she says, under the banner. They take the screen above y = 630.
+Text& AddInstruction(Node& canvas, std::string words = "");
+IdleHint& AddIdleHint(Node& parent, float patience, std::function<IdleHint::Move()> nextMove);
+
+}  // namespace eye

@@ -1,0 +1,61 @@
+#include "eye/glasses/game_play4_manager.h"
+
+#include "eye/common/keys.h"
+#include "eye/common/sound_controller_eye.h"
+#include "services/gameplay_ads.h"
+
+namespace eye {
+
+void GamePlay4Manager::OnStart() {
+  services::ShowTopBanner();
+  ShowGameOf(Constants_Eye::GP_NO);
+}
+
+void GamePlay4Manager::OnUpdate() {
+  if (DebugKeyPressed('a')) ShowGameOf(kLensLevel);
+  if (DebugKeyPressed('s')) ShowGameOf(kGlassesLevel);
+}
+
+void GamePlay4Manager::ShowGameOf(int level) {
+  if (level != kLensLevel && level != kGlassesLevel) return;
+  _descriptiontext->text = _strings[level - kLensLevel];
+  lenseGO->SetActive(level == kLensLevel);
+  glassesGO->SetActive(level == kGlassesLevel);
+}
+
+// Both of these shut the eyes for a moment only, since the next lens needs them open.
+void GamePlay4Manager::LensHappyExpression() {
+  LensNormalExpression();
+  lensFace->React(kit::Mood::Happy, 2);
+}
+
+void GamePlay4Manager::LensPainExpression() {
+  lensFace->SetMood(kit::Mood::Worried);
+  lensFace->React(kit::Mood::Ouch, 1.2f);
+}
+
+void GamePlay4Manager::SwitchToGlassesGamePlay() {
+  if (++correctLensCount != 2) return;
+  LogDebug("LensFinished");
+  _fade->FadeInFadeOut();
+  UnlockLevel();
+  ShowLevelCompletePopup();
+}
+
+void GamePlay4Manager::GlassesDoneButton() {
+  UnlockLevel();
+  ShowLevelCompletePopup();
+  Sounds().PLAY_GoodJobWithChimeAndApplaudSound();
+}
+
+void GamePlay4Manager::DoneHomeButton() {
+  exit->StopIEnum();
+  StartRoutine(&GamePlay4Manager::DoneHomeE);
+}
+
+Routine GamePlay4Manager::DoneHomeE() {
+  co_await Seconds(1);
+  LoadScene(kCarouselScene);
+}
+
+}  // namespace eye

@@ -1,0 +1,72 @@
+#include "eye/common/keys.h"
+#include "eye/common/scenes/test_room.h"
+#include "eye/glasses/scenes/games.h"
+#include "eye/glasses/tray_glasses_tool.h"
+
+namespace eye {
+namespace {
+
+struct Frame {
+  const char* shape;
+  kit::Hue hue;
+  const char* key = "";
+};
+
+constexpr std::array<Frame, 6> kFrames{{
+    {"round", kit::Hue::Red},
+    {"square", kit::Hue::Blue},
+    {"cat", kit::Hue::Purple},
+    {"heart", kit::Hue::Pink, "heart_glasses_unlock_Eye"},
+    {"star", kit::Hue::Gold, "star_glasses_unlock_Eye"},
+    {"flower", kit::Hue::Green, "flower_glasses_unlock_Eye"},
+}};
+
+Node& VideoBadge(Node& card) {
+  Node& badge = card.Sprite("VideoBadge", kit::InHue("round", kit::Hue::Purple));
+  badge.Sprite("Icon", kit::icon::kVideo);
+  badge.Sprite("Padlock", "kit/lock").At(-92, 0).Scaled(0.7f);
+  return badge.At(124, 62).Scaled(0.8f);
+}
+
+TrayGlassesTool& AddFrame(Node& shelf, const Frame& frame, Vec2 place) {
+  const Picture picture = fmt::format("eye/glasses/{}", frame.shape);
+  Node& card = kit::Card(shelf, frame.shape, {336, 190}, frame.hue).At(place);
+  card.Sprite("Frame", picture).Scaled(0.88f);
+  auto& tool = card.Add<TrayGlassesTool>();
+  tool.spriteOfMovableGlass = picture;
+  tool.itemPref = frame.key;
+  if (!tool.itemPref.empty()) tool.videoIcon = VideoBadge(card);
+  card.Pointer().onDown.Add(tool, &TrayGlassesTool::ObjectPointerDown);
+  card.Pointer().onUp.Add(tool, &TrayGlassesTool::ObjectPointerUp);
+  return tool;
+}
+
+}  // namespace
+
+void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
+  Node& game = canvas.Child("FramesGame").Hidden();
+  manager.glassesGO = game;
+  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter())).At(0, 130).Scaled(2.1f);
+  Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
+  Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
+  Particles& hearts = kit::HeartBurst(patient);
+  hearts.node().At(0, 90);
+
+  Node& shelf = game.Sprite("Shelf", "eye/sight/desk").At(0, -500);
+  for (int i = 0; i < std::ssize(kFrames); ++i) {
+    TrayGlassesTool& frame = AddFrame(shelf, kFrames[i], {(i % 3 - 1) * 350, -136 - i / 3 * 208});
+    frame.glassGO = worn;
+    frame.onWorn.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
+                     kit::Mood::Happy, 1.2f);
+    frame.onWorn.Add(hearts, &Particles::Play);
+  }
+
+  Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
+  kit::OnClick(finish.At(416, -380).Scaled(1.8f))
+      .Add(manager, &GamePlay4Manager::GlassesDoneButton);
+  AddIdleHint(game, 3, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {
+    return IdleHint::Move{(worn->LocalScale().x > 0 ? finish : first).get()};
+  });
+}
+
+}  // namespace eye

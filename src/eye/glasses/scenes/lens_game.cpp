@@ -1,0 +1,98 @@
+#include "eye/common/keys.h"
+#include "eye/common/scenes/test_room.h"
+#include "eye/glasses/lense.h"
+#include "eye/glasses/scenes/games.h"
+#include "eye/glasses/tray_lenses.h"
+
+namespace eye {
+namespace {
+
+constexpr Vec2 kHead{0, -70};
+constexpr float kPatientScale = 2.1f;
+constexpr Vec2 kNoseBridge{0, kit::kEye.y};
+
+// A slot of the trial frame, and above it the board that shows what that eye sees.
+void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::string_view tag,
+             float side) {
+  Node& half = game.Child(name);
+  Node& board = half.Sprite("Board", "eye/lenses/board").At(side * 176, 500);
+  const Vec2 place = kHead + (kNoseBridge + Vec2{side * 64, 0}) * kPatientScale;
+  Node& slot = half.Sprite("Slot", "eye/lenses/empty").At(place).Tagged(tag).BoxTrigger({110, 110});
+  auto& lens = slot.Add<Lense>();
+  lens._gamePlay4Manager = manager;
+  lens.imgOfTestImage = board.image();
+  lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, -96).image();
+  lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
+  lens.onBoardClear.Add(AddSparkles(board, {0, 0}), &Particles::Play);
+}
+
+void AddLens(Node& strip, Node& inHand, int number) {
+  constexpr int kPerPage = 3;
+  const int page = (number - 1) / kPerPage;
+  const int onPage = std::min(kPerPage, kLensCount - page * kPerPage);
+  const float column = (number - 1) % kPerPage - (onPage - 1) / 2.f;
+
+  const Picture inTray = fmt::format("eye/lenses/tray_{}", number);
+  Node& lens = strip.Sprite(std::to_string(number), inTray).Tagged(kLensTag);
+  lens.At(column * 225 - TrayLensesPanel::kPageX[page], 0).BoxTrigger({50, 50}).WithBody();
+  lens.Require<Collider>().SetEnabled(false);
+  auto& tool = lens.Add<TrayLensesTool>();
+  tool.moveableParent = inHand;
+  tool.stationaryParent = strip;
+  tool.spriteOfStationaryGlass = inTray;
+  tool.spriteOfMovableGlass = fmt::format("eye/lenses/held_{}", number);
+  lens.Pointer().onBeginDrag.Add(tool, &TrayLensesTool::ObjectBeginDrag);
+  lens.Pointer().onDrag.Add(tool, &TrayLensesTool::ObjectDrag);
+  lens.Pointer().onEndDrag.Add(tool, &TrayLensesTool::ObjectEndDrag);
+}
+
+// A page is as wide as the screen, so the others need no mask.
+void AddLensCase(Node& game) {
+  constexpr float kScale = 1.45f;
+  Node& box = game.Sprite("Case", "eye/lenses/case").At(0, -776);
+  auto& pages = box.Add<TrayLensesPanel>();
+  kit::OnClick(kit::RoundButton(box, "PageLeft", kit::icon::kLeft, kit::Hue::Gold)
+                   .At(-436, 240)
+                   .Scaled(kKitScale))
+      .Add(pages, &TrayLensesPanel::LeftBtn);
+  kit::OnClick(kit::RoundButton(box, "PageRight", kit::icon::kRight, kit::Hue::Gold)
+                   .At(436, 240)
+                   .Scaled(kKitScale))
+      .Add(pages, &TrayLensesPanel::RightBtn);
+  Node& window = box.Child("Window").Scaled(kScale);
+  pages.innerPanel = window.Child("Strip").At(TrayLensesPanel::kPageX[0], 0);
+  Node& inHand = window.Child("InHand");
+  for (int number = 1; number <= kLensCount; ++number) AddLens(*pages.innerPanel, inHand, number);
+}
+
+// The lens that the first open slot wants, or the arrow that leads to its page.
+IdleHint::Move NextLens(Node& game) {
+  for (Lense* slot : FindAll<Lense>()) {
+    if (!slot->IsOpen()) continue;
+    Node* lens = game.Descendant(slot->Wanted());
+    const float x = WorldToScreen(lens->Position()).x;
+    if (x < 0) return {game.Descendant("PageLeft")};
+    if (x > kScreenSize.x) return {game.Descendant("PageRight")};
+    return {lens, &slot->node()};
+  }
+  return {};
+}
+
+}  // namespace
+
+void AddLensGame(Node& canvas, GamePlay4Manager& manager) {
+  Node& game = canvas.Child("LensGame").Hidden();
+  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter()));
+  patient.At(kHead)
+      .Scaled(kPatientScale)
+      .Sprite("TrialFrame", "eye/lenses/trial_frame")
+      .At(kNoseBridge);
+  manager.lenseGO = game;
+  manager.lensFace = patient.Require<kit::PatientFace>();
+  AddSlot(game, manager, "LeftEye", kLeftSlotTag, -1);
+  AddSlot(game, manager, "RightEye", kRightSlotTag, 1);
+  AddLensCase(game);
+  AddIdleHint(game, 3, [ref = Ref(game)] { return NextLens(*ref); });
+}
+
+}  // namespace eye

@@ -1,0 +1,42 @@
+#include "eye/glasses/tray_lenses.h"
+
+#include "eye/common/sound_controller_eye.h"
+#include "eye/glasses/lense.h"
+
+namespace eye {
+
+void TrayLensesTool::ObjectBeginDrag() {
+  StopTweens(node());  // it may still be gliding home
+  node().SetParent(*moveableParent);
+  ObjectDrag();
+  node().image().picture = spriteOfMovableGlass;
+  node().Require<Collider>().SetEnabled(true);
+}
+
+void TrayLensesTool::ObjectEndDrag() {
+  ReturnToStrip();
+  MoveTo(node(), stationaryPos, {.local = true});
+}
+
+// The finger may carry it off again, but it meets no other slot until it is taken anew.
+void TrayLensesTool::OnTriggerBegin(Node& other) {
+  if (other.tag != kLeftSlotTag && other.tag != kRightSlotTag) return;
+  Sounds().PLAY_LensAttachSound();
+  ReturnToStrip();
+  node().SetLocalPosition(stationaryPos);
+}
+
+void TrayLensesTool::ReturnToStrip() {
+  node().Require<Collider>().SetEnabled(false);
+  node().SetParent(*stationaryParent);
+  node().image().picture = spriteOfStationaryGlass;
+}
+
+void TrayLensesPanel::TurnTo(int page) {
+  if (page < 1 || page > std::ssize(kPageX)) return;
+  count = page;
+  MoveTo(*innerPanel, {kPageX[page - 1], innerPanel->LocalPosition().y},
+         {.time = 0.8f, .local = true});
+}
+
+}  // namespace eye

@@ -1,0 +1,59 @@
+#include "eye/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void Fit(Player& player, const std::string& eye, const std::string& number) {
+  const Thing lens("Case/" + number), slot(eye + "/Slot");
+  player.Step("lens " + number + " to " + eye, Shows(slot, "eye/lenses/fitted_" + number), [&] {
+    player.Wait(0.8f);
+    if (!lens.IsReachable()) return player.Tap(lens.Position().x < 360 ? "PageLeft" : "PageRight");
+    player.Grab(lens);
+    player.Carry(slot, {.offset = {0, -170}});  // from below, past the other slot
+    player.Carry(slot);
+    player.Wait(0.1f);
+  });
+}
+
+// The blurred board of each eye shows the number that it needs.
+std::string NumberOnBoard(const std::string& eye) {
+  return {Thing(eye + "/Board").Picture().back()};
+}
+
+void FitLenses(Player& player) {
+  player.WaitUntil(Reachable("Case/1"));
+  const std::string left = NumberOnBoard("LeftEye"), right = NumberOnBoard("RightEye");
+  Fit(player, "LeftEye", left);
+  player.WaitUntil(Shows("LeftEye/Mark", "eye/sight/tick"));
+  Fit(player, "RightEye", right);
+}
+
+void Wear(Player& player, const std::string& shape) {
+  player.Step("wear " + shape, Shown("Worn") && Shows("Worn", "eye/glasses/" + shape),
+              [&] { player.Tap("Shelf/" + shape); });
+  player.Wait(1.5f);
+}
+
+void Finish(Player& player) {
+  player.Step("finish", LevelComplete(), [&] { player.Tap("Finish"); });
+}
+
+void TryFrames(Player& player) {
+  for (const char* shape : {"round", "cat", "square"}) Wear(player, shape);
+  Finish(player);
+}
+
+void WinAFrame(Player& player) {
+  player.Step("win the stars", !Active("star/VideoBadge") && Active("Shelf"),
+              [&] { player.WatchVideo("Shelf/star"); });
+  Wear(player, "star");
+  player.Expect(Active("heart/VideoBadge"));
+  Finish(player);
+}
+
+const Level kLenses(EyeClinic(), 7, FitLenses);
+const Level kFrames(EyeClinic(), 8, TryFrames);
+const Level kVideoFrame(EyeClinic(), 8, WinAFrame, {"video", {}, {}});
+
+}  // namespace
+}  // namespace playthrough
