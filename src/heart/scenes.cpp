@@ -1,6 +1,7 @@
 #include "heart/scenes.h"
 
 #include "heart/common/constans.h"
+#include "heart/popups/scenes/popup_scene.h"
 #include "heart/selection_angina/scenes/check_up_scene.h"
 #include "heart/selection_angina/scenes/selection_scene.h"
 
@@ -8,6 +9,7 @@ namespace heart {
 
 void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kSelectionScene, BuildSelection);
+  catalogue.Add("5_HeartTransplant 3", BuildPopupSurgeries);
   for (int patient = 1; patient <= kPatientCount; ++patient) {
     catalogue.Add(fmt::format("Angina_Char{}", patient),
                   [patient](Scene& scene) { BuildCheckUp(scene, patient); });

@@ -4,6 +4,13 @@
 
 namespace heart {
 
+Vec2 TipFor(Landing landing) {
+  const float turn = glm::radians(landing.degrees);
+  const Vec2 along{std::cos(turn), std::sin(turn)};
+  const Vec2 across{-along.y, along.x};
+  return -Vec2{glm::dot(landing.position, along), glm::dot(landing.position, across)};
+}
+
 void DragTool::OnStart() { bottom_tray = node().Parent(); }
 
 void DragTool::BeginDrag() {

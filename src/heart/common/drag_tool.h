@@ -4,6 +4,15 @@
 
 namespace heart {
 
+// Where a tool settles, in its target's space.
+struct Landing {
+  Vec2 position{0};
+  float degrees = 0;
+};
+
+// Where a tool's working end must be on its node to touch the target when the tool has landed.
+Vec2 TipFor(Landing landing);
+
 // A tool that is dragged out of the tray, and glides back there unless it lands on its target.
 // The node's own image is the tray picture, and its parent is its holder.
 class DragTool : public Component {
@@ -29,6 +38,8 @@ class DragTool : public Component {
   void ReturnToTray(float seconds = 0.3f);
   // Shows the tray picture again.
   virtual void ChangeImages();
+  // Grabbing or landing the tool in the meantime calls it off.
+  void ChangeImagesAfter(float seconds) { CallAfter(seconds, &DragTool::ChangeImages); }
   // Out of sight to the right.
   void SlideOut(TweenOptions options);
 

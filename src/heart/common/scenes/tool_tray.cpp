@@ -6,7 +6,6 @@
 namespace heart {
 namespace {
 
-constexpr Vec2 kTrayPlace{212, -484};
 constexpr Vec2 kGrabSize{240, 240};
 constexpr const char* kHeldName = "Held";
 
@@ -29,11 +28,15 @@ void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {
 }
 
 Node& AddToolNode(ToolSequencer& sequencer, int holder, const ToolLook& look, Node& pointAt) {
-  Node& tool = sequencer.tools.at(holder)->Sprite(look.name, look.inTray).At(kOutOfSightX, 0);
+  sequencer.Drag_hintPointer.at(holder) = pointAt;
+  return AddToolNode(*sequencer.tools.at(holder), look);
+}
+
+Node& AddToolNode(Node& holder, const ToolLook& look) {
+  Node& tool = holder.Sprite(look.name, look.inTray).At(kOutOfSightX, 0);
   tool.CircleTrigger(look.tipRadius, look.tip).WithBody().WithHitArea(kGrabSize);
   kit::Pulse(tool).SetEnabled(false);
   if (look.held) AddHeldPicture(tool, look).Hidden();
-  sequencer.Drag_hintPointer.at(holder) = pointAt;
   return tool;
 }
 

@@ -5,6 +5,8 @@
 
 namespace heart {
 
+inline constexpr Vec2 kTrayPlace{212, -484};
+
 // How a tool looks. `held` is drawn with its working end at the origin.
 struct ToolLook {
   std::string name;
@@ -21,6 +23,8 @@ void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders);
 
 // A locked tool that waits out of sight in a holder. The hand will point from it to `pointAt`.
 Node& AddToolNode(ToolSequencer& sequencer, int holder, const ToolLook& look, Node& pointAt);
+// The same in any holder, with no hand.
+Node& AddToolNode(Node& holder, const ToolLook& look);
 void WireDragTool(DragTool& tool);
 
 template <std::derived_from<DragTool> Tool>

@@ -102,13 +102,6 @@ void WinceOn(Event& event, const CheckUpRoom& room) {
   event.Add(room.face, &kit::PatientFace::React, kit::Mood::Ouch, 1.f);
 }
 
-Vec2 TipFor(Landing landing) {
-  const float turn = glm::radians(landing.degrees);
-  const Vec2 along{std::cos(turn), std::sin(turn)};
-  const Vec2 across{-along.y, along.x};
-  return -Vec2{glm::dot(landing.position, along), glm::dot(landing.position, across)};
-}
-
 Node& AddGhost(Node& target, const ToolLook& look, Landing landing) {
   Node& ghost = target.Child("Ghost").At(landing.position).Turned(landing.degrees).Hidden();
   AddHeldPicture(ghost, look).image().color.a = 0.45f;

@@ -36,8 +36,6 @@ Node& AddTapHint(Node& tapped, std::string name);
 void CureOn(Event& event, const CheckUpRoom& room);
 void WinceOn(Event& event, const CheckUpRoom& room);
 
-// Where a tool's working end must be on its node to touch the target when the tool has landed.
-Vec2 TipFor(Landing landing);
 // A hidden, see-through picture of the tool as it will sit on its target.
 Node& AddGhost(Node& target, const ToolLook& look, Landing landing);
 

@@ -5,12 +5,6 @@
 
 namespace heart {
 
-// Where a tool settles, in its target's space.
-struct Landing {
-  Vec2 position{0};
-  float degrees = 0;
-};
-
 // A drag tool of the check-up. While it is held, a ring and a ghost of the tool show where it goes.
 class CheckUpTool : public DragTool {
  public:

@@ -1,0 +1,50 @@
+#include "heart/popups/repair/her_laser.h"
+
+#include "heart/common/sounds.h"
+
+namespace heart {
+
+void HER_Laser::OnTriggerBegin(Node& other) {
+  if (other.tag != HER_Fat::kTag) return;
+  isEnter = true;
+  StartRoutine(&HER_Laser::LaserAnimE);
+  Sounds().PlayLaserSound();
+}
+
+void HER_Laser::OnTriggerEnd(Node& other) {
+  if (other.tag != HER_Fat::kTag) return;
+  isEnter = false;
+  imgLaserOn->SetEnabled(true);
+  Sounds().StopLaserSound();
+}
+
+Routine HER_Laser::LaserAnimE() {
+  while (isEnter) {
+    imgLaserOn->SetEnabled(true);
+    co_await Seconds(0.1f);
+    imgLaserOn->SetEnabled(false);
+    co_await Seconds(0.1f);
+  }
+}
+
+void HER_Laser::FatRemoved() {
+  isEnter = false;
+  if (++removeFatCount < 3) return;
+  canMove = false;
+  GlideHome();
+  manager->CallAfter(0.5f, &HER_SubManager::FatRemoved);
+}
+
+void HER_Fat::OnTriggerStay(Node& other) {
+  auto* laser = other.Get<HER_Laser>();
+  if (!laser || isDone) return;
+  node().image().CrossFadeAlpha(a, 0.2f, Clock::Real);
+  a -= 0.01f;
+  if (a >= 0.1f) return;
+  isDone = true;
+  laser->FatRemoved();
+  hint->SetActive(false);
+  EnableParticle();
+}
+
+}  // namespace heart

@@ -1,0 +1,19 @@
+#include "heart/popups/scenes/popup_scene.h"
+
+#include "heart/common/constans.h"
+#include "heart/popups/scenes/close_up.h"
+
+namespace heart {
+
+void BuildPopupSurgeries(Scene& scene) {
+  const OperatingRoom room = BuildOperatingRoom(scene);
+  room.onChest.Child("Sew").Add<HS_Sew>();
+  auto& popups = room.canvas.Add<HS_PopupManager>();
+  room.manager.onOpenPopup.Add(popups, &HS_PopupManager::OpenPopup);
+  if (Constans::GP_NO == 6) close_up::AddHeartBlock(room, popups);
+  if (Constans::GP_NO == 7) close_up::AddAorticValve(room, popups);
+  if (Constans::GP_NO == 8) close_up::AddHeartRepair(room, popups);
+  AddTimer(room);
+}
+
+}  // namespace heart
