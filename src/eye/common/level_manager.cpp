@@ -32,6 +32,6 @@ void LevelManager::FinishLevel() {
 
 void LevelManager::Load__SelectionScreen() { popup->LeaveFor(kSelectionScene); }
 
-void LevelManager::GoHome() { popup->LeaveFor(shell::kHubScene); }
+void LevelManager::Load_GoHome() { popup->LeaveFor(shell::kHubScene); }
 
 }  // namespace eye

@@ -22,7 +22,7 @@ class LevelManager : public Component {
   static int AssigneDrSkill();
 
   virtual void DonePressed() { Load__SelectionScreen(); }
-  void GoHome();
+  void GoHome() { Load_GoHome(); }
   // Not for a player's buttons: the first skips the ads, and the second pays without a video.
   void LoadMainmenu() { LoadScene(kNurseMenuScene); }
   void RewardedVideoComplete() { popup->Give_VedioReward(); }
@@ -37,6 +37,7 @@ class LevelManager : public Component {
   // The usual end: shuts the back key, unlocks the next level and opens the popup.
   void FinishLevel();
   void Load__SelectionScreen();
+  void Load_GoHome();
 
  private:
   int firstLevel_;
