@@ -12,6 +12,8 @@ class DragTool : public Component {
   virtual void ObjectPointerDown() {}
   virtual void ObjectBeginDrag();
   virtual void ObjectDrag();
+  // The release is heard in ObjectPointerUp, which also comes when there was no drag.
+  virtual void ObjectEndDrag() {}
   virtual void ObjectPointerUp();
   virtual void EnableTween() { SetPulse(true); }
 

@@ -21,6 +21,7 @@ void WireTool(DragTool& tool, const ToolLook& look) {
   pointer.onDown.Add(tool, &DragTool::ObjectPointerDown);
   pointer.onBeginDrag.Add(tool, &DragTool::ObjectBeginDrag);
   pointer.onDrag.Add(tool, &DragTool::ObjectDrag);
+  pointer.onEndDrag.Add(tool, &DragTool::ObjectEndDrag);
   pointer.onUp.Add(tool, &DragTool::ObjectPointerUp);
 }
 

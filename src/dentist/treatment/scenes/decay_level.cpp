@@ -19,7 +19,7 @@ Node& AddNewTooth(const TreatmentRoom& room, Node& troubles) {
   Node& tooth = dish.Sprite("5Teeth", "dentist/decay/new_tooth").At(0, 12);
   auto& drag = tooth.BoxTrigger({50, 60}).WithBody().WithHitArea({150, 150}).Add<TeethAttachBack>();
   PointerEvents& pointer = tooth.Pointer();
-  pointer.onBeginDrag.Add(drag, &TeethAttachBack::ObjectDrag);
+  pointer.onBeginDrag.Add(drag, &TeethAttachBack::ObjectBeginDrag);
   pointer.onDrag.Add(drag, &TeethAttachBack::ObjectDrag);
   pointer.onUp.Add(drag, &TeethAttachBack::ObjectPointerUp);
   AddGuideHand(room.effects, tooth, "TeethAttach", [drag = Ref(drag)] { return drag->canMove; });

@@ -4,6 +4,7 @@ namespace dentist {
 
 void CavityDose::OnHit(Node& other) {
   if (other.tag != "MedicineCollider") return;
+  LogDebug("medicine collider");
   SettleOnPatient();
   OnDropped(other.LocalPosition());
 }

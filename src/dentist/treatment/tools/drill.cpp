@@ -5,6 +5,7 @@ namespace dentist {
 void TeethHoleRemoveTool::OnCreate() {
   TreatmentTool::OnCreate();
   const int make = RandomInt(0, 2);
+  LogDebug("Random: {}", make);
   spriteOfMovableTool = moveableSprite[make];
   spriteOfStationaryTool = stationarySprite[make];
   Show(spriteOfStationaryTool);
@@ -32,6 +33,7 @@ void TeethHoleRemoveTool::OneToolProcessed() {
 
 void TeethHoleRemoveTool::OnHit(Node& hole) {
   if (hole.tag != "BlackHoleCollider") return;
+  LogDebug("collided with {}", hole.name);
   MarkSelected();
   SettleOnPatient();
   node().SetParent(hole);

@@ -4,6 +4,7 @@ namespace dentist {
 
 void GrippingTool::OnHit(Node& other) {
   if (other.tag == pieceTag && !haveAlreadyLeaf) {
+    LogDebug("Leaf Collided");
     haveAlreadyLeaf = true;
     node().SetParent(*moveableParent);
     MarkSelected();

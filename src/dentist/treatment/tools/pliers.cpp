@@ -27,10 +27,13 @@ Routine PlasBlackDirtTool::MoveBackE() {
   teethTray->SetActive(true);
 }
 
-void TeethAttachBack::ObjectDrag() {
-  if (!canMove) return;
+void TeethAttachBack::ObjectBeginDrag() {
   StopTweens(node(), TweenKind::Move);
-  node().SetPosition(PointerWorld());
+  ObjectDrag();
+}
+
+void TeethAttachBack::ObjectDrag() {
+  if (canMove) node().SetPosition(PointerWorld());
 }
 
 void TeethAttachBack::ObjectPointerUp() {

@@ -31,6 +31,7 @@ class PlasBlackDirtTool final : public GrippingTool {
 // The new tooth, which vanishes when it touches the gap.
 class TeethAttachBack final : public Component {
  public:
+  void ObjectBeginDrag();
   void ObjectDrag();
   void ObjectPointerUp();
 

@@ -54,6 +54,7 @@ Routine BrownDirtRemoverTool::ToolAnimationE() {
 
 Routine BrownDirtRemoverTool::MoveBackE() {
   co_await ShowFinishParticle(2);
+  LogDebug("doneTool");
   Sounds().PlayDoneEffectSound();
   PassTurn();
 }

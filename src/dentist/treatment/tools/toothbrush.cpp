@@ -52,7 +52,9 @@ Routine TeethBrushTool::RestAfterTooth() {
   SetTrigger(false);
   co_await Seconds(1);
   SetTrigger(isBegin);
-  if (++processedTeethCount != kYellowTeeth) co_return;
+  ++processedTeethCount;
+  LogDebug("processed {}", processedTeethCount);
+  if (processedTeethCount != kYellowTeeth) co_return;
   canMove = false;
   onWorkDone.Raise();
   co_await GoHome();
