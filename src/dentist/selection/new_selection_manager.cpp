@@ -1,5 +1,6 @@
 #include "dentist/selection/new_selection_manager.h"
 
+#include "dentist/common/fade_dentist.h"
 #include "dentist/common/keys.h"
 #include "dentist/common/progress.h"
 #include "dentist/common/sound_controller_dentist.h"
@@ -42,6 +43,7 @@ void NewSelectionManager::SetGp(int gp) {
 
 void NewSelectionManager::SelectCharacterOfCommon(int charIndex) {
   if (std::exchange(characterSelected, true)) return;
+  Sounds().PlayCharacterSelectionSound();
   LogDebug("{}", charIndex);
   StartRoutine(&NewSelectionManager::Launch, kCheckUpScene);
 }
@@ -54,7 +56,7 @@ void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
 
 Routine NewSelectionManager::Launch(std::string scene) {
   shell::Exit::CloseGate();
-  _fade->FadeIn();
+  Fade_Dentist::_instance->FadeIn();
   services::ShowTopBanner();
   co_await shell::ShowLoadingAds(loadingGO, {.untilInterstitial = 1, .untilEnd = 3});
   services::HideTopBanner();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dentist/common/fade_dentist.h"
+#include "engine/engine.h"
 
 namespace dentist {
 
@@ -23,7 +23,6 @@ class NewSelectionManager : public Component {
   std::vector<Ref<Node>> levels;  // buttons, each with its lock as child 1
   Ref<Node> playerParent;         // the strip that carries them
   float swipeTime = 1;
-  Ref<Fade_Dentist> _fade;
   Ref<Node> loadingGO;
   Event onPageTurned;
 

@@ -1,7 +1,61 @@
+#include "dentist/treatment/tools/free_tools.h"
+
 #include "dentist/treatment/scenes/stations.h"
+#include "kit/kit.h"
 
 namespace dentist {
+namespace {
 
-void AddFreeTools(const TreatmentRoom& /*room*/) {}
+constexpr Vec2 kDishSize{116, 180};
+
+Picture Art(std::string_view name) { return fmt::format("dentist/free_tools/{}", name); }
+
+template <class Tool>
+Tool& AddFreeTool(const TreatmentRoom& room, Vec2 dish, const ToolLook& look, Vec2 target,
+                  Vec2 targetSize) {
+  room.troubles.Child(Tool::kTarget).Tagged(Tool::kTarget).At(target).BoxTrigger(targetSize);
+  Tool& tool = AddDragTool<Tool>(room.freeTools, dish, look);
+  tool._gameplayMainManager = room.manager;
+  tool.moveableParent = room.work;
+  tool.hint = AddRings(room, {target}, 60);
+  tool.finishParticle = AddFinishParticle(room.effects, target);
+  ReactTo(tool.onWorkBegun, room, kit::Mood::Calm, 7.5f);
+  ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 3);
+  return tool;
+}
+
+void AddSuction(const TreatmentRoom& room) {
+  // Where the straw's mouth comes to rest, and so what the water shrinks towards.
+  constexpr Vec2 kDrain{60, -146};
+  auto& suction = AddFreeTool<WaterMouthTool>(room, kRightOfTray,
+                                              {.name = "Suction",
+                                               .inTray = Art("suction_tray"),
+                                               .held = Art("suction_held"),
+                                               .tip = {-150, 106},
+                                               .grabSize = kDishSize},
+                                              kDrain, {200, 60});
+  suction.spriteAnim1 = Art("suction_gulp_1");
+  suction.spriteAnim2 = Art("suction_gulp_2");
+  suction.mouthWaterGO = room.manager.mouthWaterGO =
+      room.mouth.behindTeeth.Sprite("MouthWater", Art("water")).At(kDrain);
+  room.manager.onMouthWaterBack.Add(suction, &WaterMouthTool::WaterIsBack);
+}
+
+void AddOxygen(const TreatmentRoom& room) {
+  auto& oxygen = AddFreeTool<CylinderOxygenTool>(room, kLeftOfTray,
+                                                 {.name = "OxygenCylinder",
+                                                  .inTray = Art("cylinder_tray"),
+                                                  .held = Art("cylinder_held"),
+                                                  .grabSize = kDishSize},
+                                                 kNose, {130, 90});
+  oxygen.oxygenParticles = kit::Bubbles(room.effects, "OxygenStream").node().At(kNose).Hidden();
+}
+
+}  // namespace
+
+void AddFreeTools(const TreatmentRoom& room) {
+  AddSuction(room);
+  AddOxygen(room);
+}
 
 }  // namespace dentist

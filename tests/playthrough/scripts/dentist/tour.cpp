@@ -15,6 +15,11 @@ void PlayTour(Player& player) {
   player.Tap("Settings");
   player.Wait(0.5f);
   player.Shot("settings");
+  player.Tap("Rate");
+  player.Wait(1);
+  player.Shot("rate");
+  player.Tap("Later");
+  player.WaitUntil(!Reachable("Later"));
   player.Tap("Hub");
   player.WaitUntil(InScene("ModeSelection"));
 }

@@ -1,0 +1,132 @@
+#include "dentist/check_up/scenes/check_up_scene.h"
+
+#include "dentist/check_up/displays.h"
+#include "dentist/check_up/scenes/seated_patient.h"
+#include "dentist/check_up/tools.h"
+#include "dentist/common/scenes/overlays.h"
+#include "dentist/common/scenes/tool_builder.h"
+#include "kit/kit.h"
+
+namespace dentist {
+namespace {
+
+constexpr Vec2 kHead{0, 120};
+constexpr float kCounterY = -524;
+
+// The layers are listed from back to front, and all share the canvas's frame.
+struct Surgery {
+  GameplayCommonManager& manager;
+  SetExpression& faces;
+  Node& machines;
+  Node& onPatient;
+  Node& tray;
+  Node& effects;
+};
+
+Picture Art(std::string_view name) { return fmt::format("dentist/checkup/{}", name); }
+
+Vec2 SlotOf(int number) { return {(number - 2.5f) * 176, kCounterY - 8}; }
+
+// The tool in its dish, and its target at `spot`, from the middle of the head.
+template <class Tool>
+Tool& AddStation(const Surgery& room, ToolLook look, Vec2 spot, float ringRadius) {
+  constexpr CheckUpTool::Job job = Tool::kJob;
+  const Vec2 place = kHead + spot;
+  room.onPatient.Child(job.targetTag).Tagged(job.targetTag).At(place).BoxTrigger({90, 90});
+
+  look.tip = -job.landing;
+  Tool& tool = AddDragTool<Tool>(room.tray, SlotOf(job.number), look);
+  tool._gameplayCommonManager = room.manager;
+  tool._setExpression = room.faces;
+  tool.moveableParent = room.onPatient;
+  tool.hint = kit::TargetRing(room.onPatient, "Ring", ringRadius).At(place).Hidden();
+  tool.finishParticle = AddFinishParticle(room.effects, place);
+  AddGuideHand(room.effects, tool, job.targetTag);
+  room.manager.bottomBarTools.at(job.number) = tool.node();
+  return tool;
+}
+
+// It springs up when it is shown.
+Node& AddMachine(const Surgery& room, std::string name, const Picture& picture, Vec2 place) {
+  Node& machine = room.machines.Sprite(std::move(name), picture).At(place).Hidden();
+  kit::PopIn(machine).SetEnabled(true);
+  return machine;
+}
+
+void AddOxygenMask(const Surgery& room) {
+  constexpr Vec2 kNoseAndMouth{0, -84};
+  Node& glow = kit::Glow(room.tray, 100).At(SlotOf(OxygenMaskTool::kJob.number));
+  auto& mask = AddStation<OxygenMaskTool>(room, {"OxygenMask", Art("mask_tray"), Art("mask_held")},
+                                          kNoseAndMouth, 70);
+  mask.preHint2 = glow;
+  mask.oxygenParticle = kit::Bubbles(room.effects).node().At(kHead + kNoseAndMouth).Hidden();
+  mask.EnableTween();
+}
+
+void AddThermometer(const Surgery& room) {
+  auto& thermometer = AddStation<TemperatureTool>(
+      room, {"Thermometer", Art("thermometer_tray"), Art("thermometer_held")},
+      kit::kMouth - Vec2{0, 8}, 52);
+  thermometer.temperatureValue =
+      kit::Figures(thermometer.node(), "50", 28, kit::kInk).At(21, -35).Turned(-60).Hidden();
+
+  Node& machine = AddMachine(room, "TemperatureMachine", Art("thermometer_machine"), {-246, -120});
+  machine.Sprite("Mercury", Art("mercury"))
+      .At(0, 44)
+      .Add<ScaleTweener>(Vec3{1, 0.1f, 1}, Uniform(1), TweenerOptions{.time = 5});
+  Node& reading = kit::Figures(machine, "50", 62, kit::kInk).At(0, -52);
+  auto& readOut = reading.Add<MachineOfThermometer>();
+  readOut._setExpression = room.faces;
+  readOut.txtValue = kit::TextOf(reading);
+  readOut.txtValueThermometer = kit::TextOf(*thermometer.temperatureValue);
+  thermometer.temperatureMachine = machine;
+}
+
+void AddHeartMachine(const Surgery& room) {
+  auto& pad = AddStation<HeartTool>(
+      room, {"HeartPad", Art("heart_tray"), Art("heart_held"), Art("heart_beating")}, {0, -372},
+      70);
+  pad.heartMachine = AddMachine(room, "HeartMachine", Art("monitor"), {0, 440});
+  auto& trace =
+      pad.heartMachine->Sprite("Trace", Art("trace_1")).At(-30, 0).Add<HeartbeatAnimation>();
+  trace.spriteOfHeartbeat1 = Art("trace_1");
+  trace.spriteOfHeartbeat2 = Art("trace_2");
+}
+
+void AddPump(const Surgery& room) {
+  constexpr Vec2 kArm{-152, -362};
+  auto& pump = AddStation<StethoTool>(
+      room, {"Pump", Art("pump_tray"), Art("pump_held"), Art("pump_squeezed")}, kArm, 62);
+  pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, -24});
+  pump.niddleOfStethoMachine =
+      pump.stethoMachine->Sprite("Needle", Art("needle")).Turned(StethoTool::kNeedleAtRest);
+  const Vec2 bulb = kHead + kArm + StethoTool::kJob.landing;
+  pump.hint4_2 = kit::HintHand(room.effects, "SqueezeHint").At(bulb - Vec2{0, 30}).Hidden();
+}
+
+}  // namespace
+
+void BuildCheckUp(Scene& scene) {
+  Node& canvas = ClinicCanvas(scene);
+  canvas.Sprite("Surgery", Art("surgery"));
+  auto& manager = canvas.Child("GameplayCommonManager").Add<GameplayCommonManager>();
+  SetExpression& faces = AddSeatedPatient(canvas);
+  manager.character1 = faces.node().At(kHead);
+  canvas.Sprite("Counter", Art("counter")).At(0, kCounterY);
+
+  const Surgery room{manager,
+                     faces,
+                     canvas.Child("Machines"),
+                     canvas.Child("OnPatient"),
+                     canvas.Child("Tray"),
+                     canvas.Child("Effects")};
+  AddOxygenMask(room);
+  AddThermometer(room);
+  AddHeartMachine(room);
+  AddPump(room);
+  manager.bottomBarTools[1]->BringToFront();
+
+  manager._completePopUp = AddLevelOverlays(canvas);
+}
+
+}  // namespace dentist

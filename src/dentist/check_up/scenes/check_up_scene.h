@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace dentist {
+
+void BuildCheckUp(Scene& scene);
+
+}  // namespace dentist

@@ -1,0 +1,32 @@
+#include "dentist/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void UseFreeTool(Player& player, const Thing& tool, const Thing& target) {
+  player.Apply(tool, target, ChildOf(tool, "Work"));
+  player.WaitUntil(ChildOf(tool, "FreeTools"));
+  player.Wait(2);
+}
+
+void TreatBothRows(Player& player, const Thing& tool, const std::string& spots) {
+  player.WaitUntil(Pulsing(tool));
+  for (const Thing& spot : Thing::All(spots)) {
+    player.Apply(tool, spot, !TriggerLive(spot));
+    player.Wait(3.2f);
+  }
+}
+
+void PlayBraces(Player& player) {
+  UseFreeTool(player, "Suction", "MouthWaterCollider");
+  player.Expect(!Shown("MouthWater"));
+  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
+  TreatBothRows(player, "BracesCreamTool", "BracesCreamCollider");
+  TreatBothRows(player, "BracesTool", "BracesCollider");
+  player.WaitUntil(LevelComplete());
+}
+
+const Level kBraces(DentistClinic(), 7, PlayBraces);
+
+}  // namespace
+}  // namespace playthrough
