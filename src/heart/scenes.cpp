@@ -4,6 +4,7 @@
 #include "heart/popups/scenes/popup_scene.h"
 #include "heart/selection_angina/scenes/check_up_scene.h"
 #include "heart/selection_angina/scenes/selection_scene.h"
+#include "heart/transplant/scenes/operation_scenes.h"
 
 namespace heart {
 
@@ -14,6 +15,9 @@ void AddScenes(SceneCatalogue& catalogue) {
     catalogue.Add(fmt::format("Angina_Char{}", patient),
                   [patient](Scene& scene) { BuildCheckUp(scene, patient); });
   }
+  catalogue.Add("5_HeartTransplant", BuildChestOpening);
+  catalogue.Add("5_HeartTransplant 2", BuildHeartFreeing);
+  catalogue.Add("5_HeartTransplant 4", BuildTransplant);
 }
 
 }  // namespace heart

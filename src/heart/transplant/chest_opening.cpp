@@ -7,6 +7,11 @@ void ChestOpening::Widen(float notches) {
   yellowheart_img->SetSize(yellowheart_img->Size() + Vec2{notches * kViewNotch, 0});
 }
 
+void ChestOpening::Open() {
+  node().SetActive(true);
+  StartRoutine(&ChestOpening::OpenSmoothly);
+}
+
 void ChestOpening::OnLateUpdate() {
   constexpr Vec2 kInsideTheEdges{0.84f, 0.94f};
   window->area = Rect::Around({0, 0}, openwound_img->Size() * kInsideTheEdges);

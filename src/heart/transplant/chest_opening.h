@@ -16,7 +16,7 @@ class ChestOpening : public Component {
   // A negative number narrows it.
   void Widen(float notches);
   // From shut to wide open, in one smooth movement.
-  void Open() { StartRoutine(&ChestOpening::OpenSmoothly); }
+  void Open();
 
   Ref<Image> openwound_img;    // the edges
   Ref<Image> yellowheart_img;  // the hollow that the organs lie in

@@ -19,7 +19,7 @@ void HS_HeartMachine::BringPipe(int index) {
   pipe.SetActive(true);
   MoveTo(pipe, kOffered, {.time = 0.35f, .local = true});
   pipe.Require<ScaleTweener>().SetEnabled(true);
-  if (index == 0) _manager->ShowTheWay(node(), *Drag_hintPointer);
+  if (index == 0) _manager->ShowTheWay(pipe.ChildAt(0), *Drag_hintPointer);
 }
 
 void HS_HeartMachine::PipeBeginDrag(Ref<Node> pipe) {

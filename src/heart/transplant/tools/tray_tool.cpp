@@ -8,6 +8,10 @@ void SetShown(const Nodes& nodes, bool shown) {
 
 void SetTrigger(Node& node, bool live) { node.Require<Collider>().SetEnabled(live); }
 
+bool AddFill(Image& image, float amount) {
+  return image.SetFillAmount(image.FillAmount() + amount).FillAmount() >= 1;
+}
+
 void UseUp(Node& spot, int hint) {
   SetTrigger(spot, false);
   spot.ChildAt(hint).image().SetEnabled(false);
@@ -51,12 +55,14 @@ void TrayTool::EndDrag() {
   if (std::exchange(held_, false)) DragTool::EndDrag();
 }
 
-void TrayTool::Settle(Node& target, Vec2 place, float seconds) {
+void TrayTool::Settle(Node& target, Landing landing, float seconds) {
   held_ = roaming_ = false;
   target_ = target;
+  StopTweens(node());
   LandOn(target);
   node().SetLocalScale(Uniform(1));
-  MoveTo(node(), place, {.time = seconds, .local = true});
+  MoveTo(node(), landing.position, {.time = seconds, .local = true});
+  RotateTo(node(), {0, 0, landing.degrees}, {.time = seconds, .local = true});
 }
 
 void TrayTool::GoHome(float seconds) {

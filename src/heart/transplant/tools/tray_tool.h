@@ -9,6 +9,8 @@ using Nodes = std::vector<Ref<Node>>;
 
 void SetShown(const Nodes& nodes, bool shown);
 void SetTrigger(Node& node, bool live);
+// True once the image is full.
+bool AddFill(Image& image, float amount);
 // A spot that has had its turn: its trigger goes off, and the image of its child `hint`.
 void UseUp(Node& spot, int hint = 1);
 // For what stays where it is let go. It rides beside the finger, so it can be let go off the screen
@@ -30,8 +32,8 @@ class TrayTool : public DragTool {
   void OnPickedUp() override { SetShown(hints, true); }
   void OnDropped() override { SetShown(hints, false); }
 
-  // Lands, takes the target's scale, and glides to `place` on it.
-  void Settle(Node& target, Vec2 place, float seconds = 0.1f);
+  // Lands, takes the target's scale, and glides into place on it.
+  void Settle(Node& target, Landing landing, float seconds = 0.1f);
   void Pop() { _manager->StartRoutine(&HS_Tools::Pop, Ref(node())); }
   // Into the holder, where it turns back into its tray picture.
   void GoHome(float seconds = 0.25f);

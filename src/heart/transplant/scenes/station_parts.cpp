@@ -1,0 +1,51 @@
+#include "heart/transplant/scenes/station_parts.h"
+
+namespace heart {
+
+Picture Art(std::string_view name) { return fmt::format("heart/transplant/{}", name); }
+
+ToolLook LookOf(std::string name, std::string_view art, Vec2 tip, float heldDegrees) {
+  return {std::move(name),
+          Art(fmt::format("{}_tray", art)),
+          Art(fmt::format("{}_held", art)),
+          tip,
+          heldDegrees,
+          16};
+}
+
+Node& AddMark(Node& parent, float radius) {
+  constexpr float kDrawnRadius = 51;
+  Node& ring = parent.Sprite("Mark", "kit/target_ring").Scaled(radius / kDrawnRadius).Hidden();
+  kit::Pulse(ring, 1.12f);
+  kit::Spin(ring);
+  return ring;
+}
+
+Node& AddTapHint(Node& parent, Vec2 place) {
+  Node& hint = parent.Child("TapHint").At(place).Hidden();
+  kit::HintHand(hint, "TapHand");
+  return hint;
+}
+
+Spots AddSpots(Node& parent, std::string name, std::string_view tag, std::span<const Vec2> places,
+               const Picture& done) {
+  Spots spots{parent.Child(name + "s"), {}};
+  for (const Vec2 place : places) {
+    Node& spot = spots.group.Child(name).At(place).Tagged(tag).BoxTrigger({64, 56});
+    spot.Sprite("Finished", done).Hidden();
+    spots.hints.push_back(AddMark(spot, 34));
+  }
+  return spots;
+}
+
+void WireDispenser(Dispenser& dispenser, Node& handedOut) {
+  // Only what is handed out touches anything.
+  dispenser.node().Require<Collider>().SetEnabled(false);
+  dispenser.moving_tool = handedOut.WithBody().Hidden();
+  PointerEvents& pointer = dispenser.node().Pointer();
+  pointer.onBeginDrag.Add(dispenser, &Dispenser::BeginDrag);
+  pointer.onDrag.Add(dispenser, &Dispenser::Drag);
+  pointer.onEndDrag.Add(dispenser, &Dispenser::EndDrag);
+}
+
+}  // namespace heart

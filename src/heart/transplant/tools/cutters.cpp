@@ -1,0 +1,66 @@
+#include "heart/transplant/tools/cutters.h"
+
+#include "heart/common/sounds.h"
+#include "heart/transplant/hs_handtray.h"
+
+namespace heart {
+
+void Cutter::OnTriggerBegin(Node& other) {
+  if (other.tag != traits_.spotTag) return;
+  ++cuts_;
+  UseUp(other);
+  other.BringToFront();
+  SetShown(hints, true);  // in case it was on its way home
+  Settle(other, traits_.landing);
+  StartRoutine(&Cutter::Snip, Ref(other));
+}
+
+Routine Cutter::Snip(Ref<Node> spot) {
+  co_await Seconds(traits_.pause);
+  spot->ChildAt(0).SetActive(true);
+  for (int snip = 0; snip < 2; ++snip) {
+    PlaySnip();
+    for (const float degrees : {traits_.jawDegrees, 0.f}) {
+      const TweenOptions swing{.time = 0.2f, .ease = Ease::Linear, .local = true};
+      RotateTo(*jaws[0], {0, 0, -degrees}, swing);
+      RotateTo(*jaws[1], {0, 0, degrees}, swing);
+      co_await Seconds(0.2f);
+    }
+  }
+  if (cuts_ == traits_.spots) {
+    co_await Finish(spot->Parent());
+  } else {
+    roaming_ = true;
+    SetTrigger(node(), true);
+  }
+}
+
+void HS_Pliers::PlaySnip() { Sounds().PlayPlierCutSound(); }
+
+Routine HS_Pliers::Finish(Ref<Node> spots) {
+  _manager->PlayFinishParticles(*spots, {0, -100});
+  co_await Seconds(0.5f);
+  GoHome();
+  SlideOut({.time = 0.3f, .delay = 0.26f, .ease = Ease::InBack});
+  skeleton->tag = kMoveToolTag;
+  skeleton->SetParent(*spots);
+  HS_Handtray& tray = *Find<HS_Handtray>();
+  tray.StartRoutine(&HS_Handtray::BringTray, 0.5f);
+  _manager->ShowTheWay(*skeleton, *tray.dish, 1.1f);
+}
+
+void HS_Scissor::PlaySnip() { Sounds().PlayScissorCuttingSound(); }
+
+Routine HS_Scissor::Finish(Ref<Node> spots) {
+  _manager->PlayFinishParticles(*spots, {0, -50});
+  Find<Heart_Animation>()->StopHeartBeat();
+  spots->SetParent(*heartParent);
+  Pop();
+  co_await Seconds(0.5f);
+  GoHome();
+  co_await Seconds(0.25f);
+  LeaveTray();
+  _manager->EnableTool(8);
+}
+
+}  // namespace heart

@@ -1,0 +1,66 @@
+#include "heart/transplant/tools/hs_skeleton.h"
+
+#include "heart/common/constans.h"
+#include "heart/common/sounds.h"
+#include "heart/transplant/hs_handtray.h"
+#include "heart/transplant/tools/tray_tool.h"
+
+namespace heart {
+
+void HS_Skeleton::BeginDrag() {
+  if (IsLocked(node())) return;
+  // Caught on its way back, it still belongs where it was going.
+  if (!IsTweening(node(), TweenKind::Move)) {
+    returnPosition = node().LocalPosition();
+    returnRotation = node().LocalRotation();
+  }
+  StopTweens(node(), TweenKind::Move);
+  RotateTo(node(), {0, 0, 0}, {.time = 0.25f, .local = true});
+  Find<HS_Tools>()->NotePickUp();
+  canMove = true;
+}
+
+void HS_Skeleton::Drag() {
+  if (canMove) node().SetPosition(PointerWorld({-70, 100}));
+}
+
+void HS_Skeleton::EndDrag() {
+  if (!std::exchange(canMove, false)) return;
+  RotateTo(node(), returnRotation, {.time = 0.25f, .local = true});
+  MoveTo(node(), returnPosition, {.time = 0.25f, .local = true});
+}
+
+void HS_Skeleton::OnTriggerBegin(Node& other) {
+  if (other.name == HS_Handtray::kName) {
+    LandOn(other, kOnTray, kScaleOnTray, kDegreesOnTray);
+    other.Require<HS_Handtray>().StartRoutine(&HS_Handtray::TrayBack, 0.7f);
+    CallAfter(5, &HS_Skeleton::HideSkeletonOnTray);
+    plier_colliders->SetActive(false);
+    if (Constans::GP_NO == 4) Find<HS_Tools>()->CallAfter(2, &HS_Tools::ShowWellDonePopup);
+    NextTool(5);
+  } else if (other.name == kPlace) {
+    SetTrigger(other, false);
+    LandOn(other, {-3, -5}, 1, 0);
+    Find<HS_Handtray>()->StartRoutine(&HS_Handtray::TrayBack, 0.5f);
+    NextTool(10);
+  }
+}
+
+void HS_Skeleton::LandOn(Node& target, Vec2 place, float scale, float degrees) {
+  canMove = false;
+  node().tag = kUntagged;
+  SetTrigger(node(), false);
+  node().SetParent(target);
+  const TweenOptions settle{.time = 0.6f, .local = true};
+  ScaleTo(node(), Uniform(scale), settle);
+  MoveTo(node(), place, settle);
+  RotateTo(node(), {0, 0, degrees}, settle);
+  Sounds().PlayMetalSound();
+  Find<HS_Tools>()->PlayFinishParticles(target, place);
+}
+
+void HS_Skeleton::NextTool(int index) {
+  if (Constans::GP_NO != 4) Find<HS_Tools>()->CallAfter(0.8f, &HS_Tools::EnableTool, index);
+}
+
+}  // namespace heart

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "heart/common/tags.h"
+
+namespace heart {
+
+// The rib cage, once it is cut free. It is lifted onto the hand tray, and later put back.
+class HS_Skeleton : public Component {
+ public:
+  static constexpr const char* kPlace = "SkeletonCut";
+  static constexpr Vec2 kOnTray{-45, 164};
+  static constexpr float kScaleOnTray = 0.75f;
+  static constexpr float kDegreesOnTray = 295;
+
+  void BeginDrag();
+  void Drag();
+  void EndDrag();
+
+  Ref<Node> plier_colliders;  // the marks of the cuts, which go with it
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  void LandOn(Node& target, Vec2 place, float scale, float degrees);
+  void NextTool(int index);
+  void HideSkeletonOnTray() { node().SetActive(false); }
+
+  Vec3 returnPosition;
+  Vec3 returnRotation;
+  bool canMove = false;
+};
+
+}  // namespace heart
