@@ -21,6 +21,7 @@ class ChestOpening : public Component {
   Ref<Image> openwound_img;    // the edges
   Ref<Image> yellowheart_img;  // the hollow that the organs lie in
   Ref<RectMask> window;
+  Ref<Node> seam;  // covers the slit that is left when it is shut
 
  private:
   void OnLateUpdate() override;

@@ -65,7 +65,7 @@ void AddDressing(const OperatingRoom& room, int firstHolder) {
   for (const Vec2 place : kAlongTheCut) {
     Node& spot = spots.Sprite("BandageSpot", Art("bandage")).At(place * 1.08f + kWrapFrom);
     spot.Tagged(HS_Bandage::kSpotTag).BoxTrigger({110, 50}, -kWrapFrom).image().SetFillAmount(0);
-    hints.push_back(AddMark(spot, 36).At(-kWrapFrom));
+    hints.push_back(AddMark(spot, 32).At(-kWrapFrom));
   }
   auto& roll =
       AddTool<HS_Bandage>(room.manager, firstHolder + 1, LookOf("Bandage", "roll", {}), *hints[0]);

@@ -52,6 +52,7 @@ ChestOpening& AddOpening(Node& cutParent) {
   opening.yellowheart_img = hollow.image().SetSize({kSlit / kViewStretch, 640});
   Node& edges = node.Sprite("Edges", fmt::format("heart/transplant/edges_{}", Constans::CHAR_NO));
   opening.openwound_img = edges.image().SetSize({kSlit, 640});
+  opening.seam = node.Sprite("Seam", "heart/transplant/cut_line").At(0, kIncisionTop);
   return opening;
 }
 

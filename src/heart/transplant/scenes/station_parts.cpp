@@ -15,7 +15,7 @@ ToolLook LookOf(std::string name, std::string_view art, Vec2 tip, float heldDegr
 
 Node& AddMark(Node& parent, float radius) {
   constexpr float kDrawnRadius = 51;
-  Node& ring = parent.Sprite("Mark", "kit/target_ring").Scaled(radius / kDrawnRadius).Hidden();
+  Node& ring = parent.Sprite("Mark", Art("mark")).Scaled(radius / kDrawnRadius).Hidden();
   kit::Pulse(ring, 1.12f);
   kit::Spin(ring);
   return ring;
@@ -33,7 +33,7 @@ Spots AddSpots(Node& parent, std::string name, std::string_view tag, std::span<c
   for (const Vec2 place : places) {
     Node& spot = spots.group.Child(name).At(place).Tagged(tag).BoxTrigger({64, 56});
     spot.Sprite("Finished", done).Hidden();
-    spots.hints.push_back(AddMark(spot, 34));
+    spots.hints.push_back(AddMark(spot, 30));
   }
   return spots;
 }

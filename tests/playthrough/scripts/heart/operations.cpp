@@ -1,4 +1,4 @@
-#include "clinic.h"
+#include "heart/clinic.h"
 
 namespace playthrough {
 namespace {
