@@ -39,6 +39,10 @@ void HS_Pliers::PlaySnip() { Sounds().PlayPlierCutSound(); }
 
 Routine HS_Pliers::Finish(Ref<Node> spots) {
   _manager->PlayFinishParticles(*spots, {0, -100});
+  co_await PlierBack(spots);
+}
+
+Routine HS_Pliers::PlierBack(Ref<Node> spots) {
   co_await Seconds(0.5f);
   GoHome();
   SlideOut({.time = 0.3f, .delay = 0.26f, .ease = Ease::InBack});
@@ -56,6 +60,10 @@ Routine HS_Scissor::Finish(Ref<Node> spots) {
   Find<Heart_Animation>()->StopHeartBeat();
   spots->SetParent(*heartParent);
   Pop();
+  co_await ScissorBack();
+}
+
+Routine HS_Scissor::ScissorBack() {
   co_await Seconds(0.5f);
   GoHome();
   co_await Seconds(0.25f);

@@ -43,6 +43,7 @@ class HS_Pliers : public Cutter {
  private:
   void PlaySnip() override;
   Routine Finish(Ref<Node> spots) override;
+  Routine PlierBack(Ref<Node> spots);
 };
 
 // Cuts the old heart's vessels, which stops it.
@@ -56,6 +57,7 @@ class HS_Scissor : public Cutter {
  private:
   void PlaySnip() override;
   Routine Finish(Ref<Node> spots) override;
+  Routine ScissorBack();
 };
 
 }  // namespace heart

@@ -62,37 +62,52 @@ void HS_JhilriAnimation::JhilriClick() {
   MoveTo(organ, move->organPlace, {.time = 0.5f, .local = true});
   tongs.node().tag = kMoveToolTag;
   tongs.StartRoutine(&HS_Jhilri::JhilriBack);
-  if (++sidesDone_[move->turn] == 2) {
-    EndTurn(move->turn);
-  } else {
-    for (const Ref<Node>& hint : tongs.turnHints[move->turn]) {
-      if (hint->image().IsEnabled()) _manager->ShowTheWay(*_manager->_Tray, *hint);
-    }
+  ++sidesDone_[move->turn];
+  constexpr std::array kChecks{
+      &HS_JhilriAnimation::CheckRemoveJhilri, &HS_JhilriAnimation::CheckRemoveLungs,
+      &HS_JhilriAnimation::CheckLungsBack, &HS_JhilriAnimation::CheckJhilriBack};
+  std::invoke(kChecks[move->turn], this);
+  for (const Ref<Node>& hint : tongs.turnHints[move->turn]) {
+    if (hint->image().IsEnabled()) _manager->ShowTheWay(*_manager->_Tray, *hint);  // the other side
   }
   _manager->PlayFinishParticles(*targets[move->turn], move->sparkle);
   Sounds().PlayJhilriSound();
 }
 
-void HS_JhilriAnimation::EndTurn(JhilriTurn turn) {
+bool HS_JhilriAnimation::EndTurn(JhilriTurn turn) {
+  if (sidesDone_[turn] < 2) return false;
   tray_jhilri->node().tag = kUntagged;
   tray_jhilri->CallAfter(1.4f, &HS_Jhilri::MoveOut);
-  if (turn == kMembranesBack) {
-    Find<HS_Strecher>()->ArmHandle();
-    if (IamShort) StartRoutine(&HS_JhilriAnimation::_Close);
-    return;
+  if (turn != kMembranesBack) {
+    tray_jhilri->turn = JhilriTurn(turn + 1);
+    targets[turn + 1]->SetActive(true);
   }
-  tray_jhilri->turn = JhilriTurn(turn + 1);
-  targets[turn + 1]->SetActive(true);
-  if (turn == kMembranesOff) {
-    NextTool(6);
-    if (!_manager->IamShort) _manager->ShowLevelCompletePopup();
-  } else if (turn == kLungsBack) {
-    Find<HS_Handtray>()->CallAfter(1, &HS_Handtray::BringTrayWithSkeleton);
-  } else if (Constans::GP_NO == 2 || Constans::GP_NO == 3) {
+  return true;
+}
+
+void HS_JhilriAnimation::CheckRemoveJhilri() {
+  if (!EndTurn(kMembranesOff)) return;
+  NextTool(6);
+  if (!_manager->IamShort) _manager->ShowLevelCompletePopup();
+}
+
+void HS_JhilriAnimation::CheckRemoveLungs() {
+  if (!EndTurn(kLungsOut)) return;
+  if (Constans::GP_NO == 2 || Constans::GP_NO == 3) {
     _manager->OpenPopup();
   } else {
     NextTool(7);
   }
+}
+
+void HS_JhilriAnimation::CheckLungsBack() {
+  if (EndTurn(kLungsBack)) Find<HS_Handtray>()->CallAfter(1, &HS_Handtray::BringTrayWithSkeleton);
+}
+
+void HS_JhilriAnimation::CheckJhilriBack() {
+  if (!EndTurn(kMembranesBack)) return;
+  Find<HS_Strecher>()->ArmHandle();
+  if (IamShort) StartRoutine(&HS_JhilriAnimation::_Close);
 }
 
 Routine HS_JhilriAnimation::_Close() {

@@ -67,7 +67,12 @@ class HS_JhilriAnimation : public Component {
 
  private:
   void OnStart() override { _manager = Find<HS_Tools>(); }
-  void EndTurn(JhilriTurn turn);
+  void CheckRemoveJhilri();
+  void CheckRemoveLungs();
+  void CheckLungsBack();
+  void CheckJhilriBack();
+  // False while one of its sides is still to do.
+  bool EndTurn(JhilriTurn turn);
   void NextTool(int index) { _manager->CallAfter(1, &HS_Tools::EnableTool, index); }
   Routine _Close();
 

@@ -36,7 +36,7 @@ void HS_Tissue::OnTriggerBegin(Node& other) {
   Settle(other, {other.WorldToLocal(node().Position()).xy()});
   Pop();
   _manager->PlayFinishParticles(other);
-  CallAfter(0.5f, &HS_Tissue::Retire, 4);
+  CallAfter(0.5f, &HS_Tissue::TissueBack);
 }
 
 }  // namespace heart

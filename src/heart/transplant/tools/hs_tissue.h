@@ -19,6 +19,7 @@ class HS_Tissue : public TrayTool {
   void OnPickedUp() override;
   void ChangeImages() override;
   void OnTriggerBegin(Node& other) override;
+  void TissueBack() { Retire(4); }
 
   bool wiped = false;
 };

@@ -37,7 +37,7 @@ void HS_Marker::OnTriggerBegin(Node& other) {
 void HS_Marker::Marker_Drag() {
   if (!FingerWentDown()) return;
   StepDown(5.5f);
-  if (AddFill(*markerline_img, 0.011f)) StartRoutine(&HS_Marker::MoveBack, 1.f, 2);
+  if (AddFill(*markerline_img, 0.011f)) StartRoutine(&HS_Marker::MarkerMoveBack);
 }
 
 void HS_Knife::OnTriggerBegin(Node& other) {
@@ -55,7 +55,7 @@ void HS_Knife::KnifeDrag() {
   }
   StepDown(3.5f);
   AddFill(*cut_image, 0.0055f);
-  if (AddFill(*blood_image, 0.0061f)) StartRoutine(&HS_Knife::MoveBack, 0.5f, 3);
+  if (AddFill(*blood_image, 0.0061f)) StartRoutine(&HS_Knife::KnifeMoveBack);
 }
 
 }  // namespace heart

@@ -35,6 +35,7 @@ class HS_Marker : public LineTool {
   Ref<Image> markerline_img;
 
  private:
+  Routine MarkerMoveBack() { return MoveBack(1, 2); }
   void OnTriggerBegin(Node& other) override;
 };
 
@@ -51,6 +52,7 @@ class HS_Knife : public LineTool {
 
  private:
   void OnTriggerBegin(Node& other) override;
+  Routine KnifeMoveBack() { return MoveBack(0.5f, 3); }
   void EnableKnife() { moving_tool->tag = kMoveToolTag; }
 
   TapPace pace_;

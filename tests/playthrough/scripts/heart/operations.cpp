@@ -128,7 +128,7 @@ void PlayLevel9(Player& player) {
   MoveOrgans(player, "LungBack");
   Place(player, "RibCage", "SkeletonCut");
   MoveOrgans(player, "JhilriBack");
-  KeepTapping(player, "Handle", HandedOver("CutThread") || !Reachable("Handle"));
+  KeepTapping(player, "Handle", HandedOver("CutThread"));
   VisitAll(player, "CutThread", "moving_stitchsew", "CutPoint", 0.4f);
   AwaitTurn(player, "Medicine");
   player.Apply("Medicine", "MedicineCollider", !TriggerLive("MedicineCollider"));
