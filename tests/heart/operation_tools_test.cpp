@@ -86,7 +86,7 @@ TEST_F(OperationTest, TheBloodTakesTwentySeparateWipes) {
   EXPECT_EQ(wipes, 20);
 }
 
-TEST_F(OperationTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
+TEST_F(OperationTest, AToolCaughtOrLandedOnItsWayHomeDoesNotGoOn) {
   const struct {
     int level, holder;
     const char *tool, *target;
@@ -103,13 +103,12 @@ TEST_F(OperationTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
     Grab(tool);
     RunSeconds(0.5f);
     EXPECT_FALSE(Named(tool).image().IsEnabled());
-    // Let go just as it touches.
-    CarryTo(tool, target);
+    // Its target gets in the way of the next glide home.
     Release();
+    Named(target).SetPosition(ScreenToWorld(TriggerOf(tool)));
     RunSeconds(0.5f);
-    const bool landed = Named(tool).Parent()->name == target;
-    EXPECT_EQ(Named(tool).image().IsEnabled(), !landed);
-    if (!landed) Place(tool, target);
+    EXPECT_FALSE(Named(tool).image().IsEnabled());
+    EXPECT_NE(Named(tool).LocalPosition().x, 0);
     EXPECT_EQ(Named(tool).Parent()->name, target);
   }
 }

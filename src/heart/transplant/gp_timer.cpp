@@ -82,6 +82,7 @@ void GpTimer::RewardedAd() {
 
 Routine GpTimer::Unlock_E() {
   co_await Seconds(0.5f);
+  LogDebug("Shown");
   UpgradeTimer();
   ClosePanel();
 }

@@ -66,6 +66,7 @@ void Heart_Animation::LieOnTray() {
 
 void Heart_Animation::OnTriggerBegin(Node& other) {
   if (other.name != kSlot) return;
+  LogDebug("Fresh Heart Collision");
   node().tag = kUntagged;
   node().SetParent(other);
   node().SetSiblingIndex(0);

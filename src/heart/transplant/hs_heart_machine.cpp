@@ -40,6 +40,7 @@ void HS_HeartMachine::PipeEndDrag(Ref<Node> pipe) {
 }
 
 void HS_HeartMachine::Connect(Node& pipe, Node& socket) {
+  LogDebug("Pipe Collision");
   pipe.SetParent(socket);
   pipe.tag = kUntagged;
   pipe.Require<ScaleTweener>().SetEnabled(false);

@@ -17,6 +17,7 @@ constexpr int kFirstLevel = 4;
 
 void HS_Tools::OnStart() {
   ToolSequencer::OnStart();
+  LogDebug("Constans.GP_NO  --------- {}", Constans::GP_NO);
   CallAfter(0.8f, &HS_Tools::OpenSurgery);
 }
 
@@ -26,6 +27,7 @@ void HS_Tools::OpenSurgery() {
     EnableTool(firstTool);
   };
   const int level = Constans::GP_NO;
+  LogDebug("Constans.GP_NO : {}", level);
   if (level == 4) beginWith(0);
   if (level == 5) beginWith(4);
   if (level >= 6 && level <= 8) OpenPopup();
@@ -56,8 +58,7 @@ Routine HS_Tools::PointFromTo(Ref<Node> from, Ref<Node> to, float delay) {
   co_await Seconds(delay);
   StopTweens(*Drag_Hint);
   Drag_Hint->SetPosition(from->Position());
-  Drag_Hint->SetActive(true);
-  MoveTo(*Drag_Hint, to->Position(), {.speed = 5, .ease = Ease::Linear, .loop = Loop::Restart});
+  SendHandTo(to->Position());
 }
 
 void HS_Tools::NotePickUp() {

@@ -35,6 +35,7 @@ void HS_Medicine::MoveCap(Vec2 place, float degrees, float seconds) {
 
 void HS_Medicine::OnTriggerBegin(Node& other) {
   if (other.name != kTarget) return;
+  LogDebug("Medicine Collision");
   Settle(other, {{110, -100}});
   RotateTo(node(), {0, 0, 40}, Steadily(0.5f));
   MoveCap({-160, -52}, 45, 0.3f);
@@ -44,6 +45,7 @@ void HS_Medicine::OnTriggerBegin(Node& other) {
 
 Routine HS_Medicine::BottleAnimation() {
   co_await Seconds(0.5f);
+  LogDebug("Medicine Animation");
   Sounds().PlayPyodineSound();
   medicine->CrossFadeAlpha(1, 1.2f);
   drops->Play();
@@ -70,6 +72,7 @@ void HS_Bandage::OnPickedUp() {
 
 void HS_Bandage::OnTriggerBegin(Node& other) {
   if (other.tag != kSpotTag) return;
+  LogDebug("Bandage Collider");
   UseUp(other, 0);
   other.BringToFront();
   Settle(other, {});

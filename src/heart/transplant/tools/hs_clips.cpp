@@ -6,6 +6,7 @@ namespace heart {
 
 void HS_ClipCollision::OnTriggerBegin(Node& other) {
   if (other.tag != kSpotTag) return;
+  LogDebug("clip collision");
   node().image().SetEnabled(false);
   other.ChildAt(0).SetActive(true);
   UseUp(other);

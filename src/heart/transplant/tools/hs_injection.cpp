@@ -8,6 +8,7 @@ namespace heart {
 
 void HS_Injection::OnTriggerBegin(Node& other) {
   if (other.name != kTarget) return;
+  LogDebug("Injection Collision");
   Settle(other, kLanding);
   SetShown(hints, false);
   Inject_Hint->SetActive(true);

@@ -32,6 +32,7 @@ void HS_Skeleton::EndDrag() {
 
 void HS_Skeleton::OnTriggerBegin(Node& other) {
   if (other.name == HS_Handtray::kName) {
+    LogDebug("Skeleton Hand Tray Collision");
     LandOn(other, kOnTray, kScaleOnTray, kDegreesOnTray);
     other.Require<HS_Handtray>().StartRoutine(&HS_Handtray::TrayBack, 0.7f);
     CallAfter(5, &HS_Skeleton::HideSkeletonOnTray);
@@ -39,6 +40,7 @@ void HS_Skeleton::OnTriggerBegin(Node& other) {
     if (Constans::GP_NO == 4) Find<HS_Tools>()->CallAfter(2, &HS_Tools::ShowWellDonePopup);
     NextTool(5);
   } else if (other.name == kPlace) {
+    LogDebug("Skeleton Back Collision");
     SetTrigger(other, false);
     LandOn(other, {-3, -5}, 1, 0);
     Find<HS_Handtray>()->StartRoutine(&HS_Handtray::TrayBack, 0.5f);

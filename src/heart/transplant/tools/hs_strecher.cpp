@@ -14,6 +14,7 @@ void MoveApart(Node& left, Node& right, float each) {
 
 void HS_Strecher::OnTriggerBegin(Node& other) {
   if (other.name != kTarget) return;
+  LogDebug("Strecher Collision");
   Settle(other, kLanding, 0.2f);
   SetTrigger(other, false);
   SetShown(hints, false);

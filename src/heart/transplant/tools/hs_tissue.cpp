@@ -31,6 +31,7 @@ void HS_Tissue::OnTriggerBegin(Node& other) {
   if (ProgressBar) ProgressBar->_LoadBar(kWipe);
   if (blood_img->color.a > 0) return;
 
+  LogDebug("Blood wiped out!");
   wiped = true;
   SetShown(hints, false);
   Settle(other, {other.WorldToLocal(node().Position()).xy()});

@@ -23,11 +23,14 @@ void HS_Tongs::ShowClosed(bool closed) {
 
 void HS_Tongs::OnTriggerBegin(Node& other) {
   if (other.name == kHeartTarget) {
+    LogDebug("Tong Collision");
     CloseOn(other, kGrip);
     CallAfter(0.25f, &HS_Tongs::AfterCollision);
   } else if (other.name == HS_Handtray::kName && roaming_) {
+    LogDebug("Tong Tray Collision");
     StartRoutine(&HS_Tongs::PutHeartOnTray, Ref(other));
   } else if (other.name == kMassageTarget) {
+    LogDebug("Tong Massasge Collision");
     CloseOn(other, {{-102, 97}, 260});
     StartRoutine(&HS_Tongs::MassageHeart);
   }

@@ -31,7 +31,9 @@ Routine LineTool::MoveBack(float delay, int successor) {
 }
 
 void HS_Marker::OnTriggerBegin(Node& other) {
-  if (other.name == kTarget) BeginLine(other, kLanding);
+  if (other.name != kTarget) return;
+  LogDebug("Marker Collision!");
+  BeginLine(other, kLanding);
 }
 
 void HS_Marker::Marker_Drag() {
@@ -41,13 +43,16 @@ void HS_Marker::Marker_Drag() {
 }
 
 void HS_Knife::OnTriggerBegin(Node& other) {
-  if (other.name == kTarget) BeginLine(other, kLanding);
+  if (other.name != kTarget) return;
+  LogDebug("Knife Collide");
+  BeginLine(other, kLanding);
 }
 
 void HS_Knife::KnifeDrag() {
   const float gap = pace_.Tap();
   if (!FingerWentDown()) return;
   if (gap < 0.005f) {
+    LogDebug("Slow Down");
     moving_tool->tag = kUntagged;
     Find<SP_Slowdown>()->ShowPopup();
     CallAfter(2, &HS_Knife::EnableKnife);

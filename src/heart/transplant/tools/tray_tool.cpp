@@ -68,7 +68,7 @@ void TrayTool::Settle(Node& target, Landing landing, float seconds) {
 void TrayTool::GoHome(float seconds) {
   ReturnToTray(seconds);
   ScaleTo(node(), Uniform(1), {.time = seconds});
-  CallAfter(seconds, &TrayTool::ChangeImages);
+  ChangeImagesAfter(seconds);
 }
 
 void TrayTool::Retire(int successor) {
