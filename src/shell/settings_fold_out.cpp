@@ -9,6 +9,8 @@ void MusicSwitch::MusicBtnClick() {
   const bool on = !MusicIsOn();
   MyUtils::SetBool(MyConstants::KEY_SOUND, on);
   ShowSwitch();
+  // The dentist's selection screen silences the whole game along with the music.
+  if (on) SetListenerVolume(1);
   (on ? onSwitchedOn : onSwitchedOff).Raise();
 }
 
