@@ -127,6 +127,7 @@ void BuildCheckUp(Scene& scene) {
   manager.bottomBarTools[1]->BringToFront();
 
   manager._completePopUp = AddLevelOverlays(canvas);
+  manager._completePopUp->onOpen.Add(faces, &SetExpression::Happy);
 }
 
 }  // namespace dentist
