@@ -123,6 +123,7 @@ TEST_F(Selection, TheRatePopupComesBackUntilThePlayerHasRated) {
   Push("Later", 100);
   EXPECT_FALSE(shown());
   ASSERT_TRUE(RunUntil(shown, 55));
+  RunSeconds(1);
   Push("RateNow", 2);
   EXPECT_FALSE(RunUntil(shown, 160));
 }
