@@ -15,13 +15,23 @@ class GuideHand final : public Component {
     std::vector<Ref<Node>> targets = {};
   };
 
+  struct Move {
+    Node* from = nullptr;  // none: there is nothing to show just now
+    Node* to = nullptr;    // none: a tap
+  };
+
   // The first that is due is shown.
   std::vector<Step> steps;
+  // In place of steps, for a level that has no fixed order of tools.
+  std::function<Move()> nextMove;
+  // Seconds for which the player is left to think first.
+  float patience = 0;
 
  private:
   void OnUpdate() override;
+  Move DueStep() const;
 
-  int shown_ = -1;
+  Ref<Node> shown_;
   float seconds_ = 0;
 };
 

@@ -67,7 +67,7 @@ void AddEyepiece(Node& half, const Side& side, ButtonPad& pad) {
 }
 
 // The button that brings the first stray marker nearer.
-IdleHint::Move NextPress(const std::vector<Ref<ButtonPad>>& pads) {
+GuideHand::Move NextPress(const std::vector<Ref<ButtonPad>>& pads) {
   for (const Ref<ButtonPad>& pad : pads) {
     const Vec2 way =
         pad->requiredPosition->LocalPosition().xy() - pad->plusGO->LocalPosition().xy();
@@ -111,8 +111,8 @@ void BuildAlignment(Scene& scene) {
     pads.push_back(pad);
   }
 
-  AddInstruction(canvas, "Use the arrows to move each cross to the middle of the eye.");
-  AddIdleHint(canvas, 2, [pads] { return NextPress(pads); });
+  AddInstruction(canvas, "Steer each cross to\nthe middle of the eye!");
+  AddIdleHint(canvas, 1, [pads] { return NextPress(pads); });
   manager.afterSurgerPopup = AfterSurgeryPopup(canvas, manager);
   AddOverlays(canvas, manager);
 }

@@ -24,7 +24,7 @@ void BuildCharts(Scene& scene) {
   AddLetterPanel(canvas, manager);
   AddWirePanel(canvas, manager);
   manager._descriptiontext = AddInstruction(canvas);
-  manager._strings = {"Which number is on the board?\nTap the same one!",
+  manager._strings = {"Which number do you see?\nTap the same one!",
                       "Which letter is in the ring?\nTap the same one!",
                       "Mend the eye machine!\nJoin the wires that match."};
   AddOverlays(canvas, manager);

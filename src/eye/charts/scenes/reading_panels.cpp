@@ -50,7 +50,7 @@ GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& 
     buttons[i] = button;
   }
   // Slow to come, so that the child reads first.
-  AddIdleHint(room.panel, 6, [ref = Ref(manager)] { return IdleHint::Move{ref->RightButton()}; });
+  AddIdleHint(room.panel, 6, [ref = Ref(manager)] { return GuideHand::Move{ref->RightButton()}; });
   return buttons;
 }
 

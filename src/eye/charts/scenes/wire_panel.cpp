@@ -91,9 +91,9 @@ void AddTrails(Node& panel, WireManager& manager) {
   manager.onJoined.Add(sparkles, &Particles::Play);
 }
 
-IdleHint::Move NextJoin() {
+GuideHand::Move NextJoin() {
   Wire* loose = Find<Wire>();
-  return loose ? IdleHint::Move{&loose->node(), loose->mySecondHalf.get()} : IdleHint::Move{};
+  return loose ? GuideHand::Move{&loose->node(), loose->mySecondHalf.get()} : GuideHand::Move{};
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   wires.onJoined.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
                      kit::Mood::Happy, 1.f);
   AddTrails(panel, wires);
-  AddIdleHint(panel, 2.5f, NextJoin);
+  AddIdleHint(panel, 1, NextJoin);
 }
 
 }  // namespace eye

@@ -15,14 +15,11 @@ Text& AddInstruction(Node& canvas, std::string words) {
   return kit::TextOf(kit::Label(bubble, std::move(words), 48, kit::kInk, Align::Centre, 590));
 }
 
-IdleHint& AddIdleHint(Node& parent, float patience, std::function<IdleHint::Move()> nextMove) {
-  Node& holder = parent.Child("IdleHint");
-  auto& hint = holder.Add<IdleHint>();
-  hint.hand = kit::HintHand(holder).Scaled(kKitScale).Hidden();
-  hint.hand->ChildAt(0).At(20, -30);  // clear of the sign that it points out
-  hint.patience = patience;
-  hint.nextMove = std::move(nextMove);
-  return hint;
+void AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove) {
+  GuideHand& guide = AddGuideHand(parent);
+  guide.patience = patience;
+  guide.nextMove = std::move(nextMove);
+  guide.node().Descendant("Hand")->At(24, -36);  // clear of the sign that it points out
 }
 
 }  // namespace eye

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "eye/common/idle_hint.h"
 #include "eye/common/scenes/tools.h"
 #include "kit/kit.h"
 
@@ -11,6 +10,6 @@ namespace eye {
 Node& SeatedPatient(Node& parent, int kitPatient, kit::Mood mood = kit::Mood::Calm);
 // The nurse and what she says, under the banner. They take the screen above y = 630.
 Text& AddInstruction(Node& canvas, std::string words = "");
-IdleHint& AddIdleHint(Node& parent, float patience, std::function<IdleHint::Move()> nextMove);
+void AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove);
 
 }  // namespace eye

@@ -50,7 +50,7 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
   Particles& hearts = kit::HeartBurst(patient);
-  hearts.node().At(0, 90);
+  hearts.node().At(0, -190);
 
   Node& shelf = game.Sprite("Shelf", "eye/sight/desk").At(0, -500);
   for (int i = 0; i < std::ssize(kFrames); ++i) {
@@ -64,8 +64,8 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
   kit::OnClick(finish.At(416, -380).Scaled(1.8f))
       .Add(manager, &GamePlay4Manager::GlassesDoneButton);
-  AddIdleHint(game, 3, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {
-    return IdleHint::Move{(worn->LocalScale().x > 0 ? finish : first).get()};
+  AddIdleHint(game, 2, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {
+    return GuideHand::Move{(worn->LocalScale().x > 0 ? finish : first).get()};
   });
 }
 

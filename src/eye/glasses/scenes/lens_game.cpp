@@ -66,7 +66,7 @@ void AddLensCase(Node& game) {
 }
 
 // The lens that the first open slot wants, or the arrow that leads to its page.
-IdleHint::Move NextLens(Node& game) {
+GuideHand::Move NextLens(Node& game) {
   for (Lense* slot : FindAll<Lense>()) {
     if (!slot->IsOpen()) continue;
     Node* lens = game.Descendant(slot->Wanted());
@@ -82,7 +82,7 @@ IdleHint::Move NextLens(Node& game) {
 
 void AddLensGame(Node& canvas, GamePlay4Manager& manager) {
   Node& game = canvas.Child("LensGame").Hidden();
-  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter()));
+  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter()), kit::Mood::Worried);
   patient.At(kHead)
       .Scaled(kPatientScale)
       .Sprite("TrialFrame", "eye/lenses/trial_frame")
@@ -92,7 +92,7 @@ void AddLensGame(Node& canvas, GamePlay4Manager& manager) {
   AddSlot(game, manager, "LeftEye", kLeftSlotTag, -1);
   AddSlot(game, manager, "RightEye", kRightSlotTag, 1);
   AddLensCase(game);
-  AddIdleHint(game, 3, [ref = Ref(game)] { return NextLens(*ref); });
+  AddIdleHint(game, 2, [ref = Ref(game)] { return NextLens(*ref); });
 }
 
 }  // namespace eye

@@ -76,7 +76,7 @@ void BuildNurseMenu(Scene& scene) {
   menu.imgOfLight = screen.Sprite("Lamp", "eye/start/lamp_off").At(0, 400).image();
   menu.spriteOfLightOn = "eye/start/lamp_on";
   menu.nurseGO = screen.Child("NurseEntrance").At(700, 0);
-  kit::Nurse(*menu.nurseGO).At(0, -100);
+  kit::Nurse(menu.nurseGO->Child("Stand").At(0, -50).Scaled(0.8f));
   OnClick(kit::RoundButton(screen, "Restart", kit::icon::kRetry).At(kit::kTopLeftButton))
       .Add(menu, &MainmenuManager::Restart);
   AddMenuButtons(scene, screen, menu, 0);
@@ -87,7 +87,7 @@ void BuildCarousel(Scene& scene) {
   auto& carousel = screen.Add<SelectionManager_Eye>();
   kit::Title(screen, "Who is next?", 76, Hue::Purple).At(0, 468);
   Node& stage = screen.Child("Stage").At(0, 150).Scaled(0.85f);
-  Node& backRow = kit::Panel(screen, {700, 210}, "BackRow").At(0, -520);
+  Node& backRow = kit::Panel(screen, {700, 220}, "BackRow").At(0, -534);
   OnClick(kit::RoundButton(screen, "Left", kit::icon::kLeft, Hue::Gold).At(-288, -60))
       .Add(carousel, &SelectionManager_Eye::LeftButton);
   OnClick(kit::RoundButton(screen, "Right", kit::icon::kRight, Hue::Gold).At(288, -60))
