@@ -28,14 +28,24 @@ void FitLenses(Player& player) {
   Fit(player, "RightEye", right);
 }
 
+// A stray tap on a locked frame, with no video ready, leaves a notice in the way.
+void CloseNotice(Player& player) {
+  if (Thing("VideoUnavailableClose").IsActive()) player.Tap("VideoUnavailableClose");
+}
+
 void Wear(Player& player, const std::string& shape) {
-  player.Step("wear " + shape, Shown("Worn") && Shows("Worn", "eye/glasses/" + shape),
-              [&] { player.Tap("Shelf/" + shape); });
+  player.Step("wear " + shape, Shown("Worn") && Shows("Worn", "eye/glasses/" + shape), [&] {
+    CloseNotice(player);
+    player.Tap("Shelf/" + shape);
+  });
   player.Wait(1.5f);
 }
 
 void Finish(Player& player) {
-  player.Step("finish", LevelComplete(), [&] { player.Tap("Finish"); });
+  player.Step("finish", LevelComplete(), [&] {
+    CloseNotice(player);
+    player.Tap("Finish");
+  });
 }
 
 void TryFrames(Player& player) {
@@ -44,8 +54,10 @@ void TryFrames(Player& player) {
 }
 
 void WinAFrame(Player& player) {
-  player.Step("win the stars", !Active("star/VideoBadge") && Active("Shelf"),
-              [&] { player.WatchVideo("Shelf/star"); });
+  player.Step("win the stars", !Active("star/VideoBadge") && Active("Shelf"), [&] {
+    CloseNotice(player);
+    player.WatchVideo("Shelf/star");
+  });
   Wear(player, "star");
   player.Expect(Active("heart/VideoBadge"));
   Finish(player);
