@@ -100,8 +100,10 @@ void AddLaser(const Bench& bench) {
   auto& laser = AddRepairTool<HER_Laser>(
       bench, bench.corner, {"LaserFatBurner", Art("laser_tray"), Art("laser"), {-40, 100}, 35});
   laser.imgLaserOn = AddBeam(*laser.moveableGO);
-  for (const Vec2 place : {Vec2{168, 118}, {-186, 108}, {38, -238}}) {
-    AddTarget<HER_Fat>(bench, laser, "Fat", Art("fat"), place);
+  for (const Vec2 place : {Vec2{168, 118}, {-208, 4}, {38, -238}}) {
+    Node& fat = AddTarget<HER_Fat>(bench, laser, "Fat", Art("fat"), place).node();
+    // The laser leaves a faint trace, which goes with the first beat.
+    bench.manager.onHeartStarted.Add(fat.image(), &Image::SetEnabled, false);
   }
   bench.manager.laserTool = laser.node();
 }
@@ -128,7 +130,7 @@ void AddSyringe(const Bench& bench) {
       barrel.Child("Slide").Turned(180).Sprite("Handle", Art("syringe_plunger")).Turned(180);
   syringe.Injection_Hint = AddStrokeHint(syringe.node());
   syringe.node().Pointer().onBeginDrag.Add(syringe, &Syringe::ObjectBeginDrag);
-  for (const Vec2 place : {Vec2{182, 8}, {-204, -2}, {-72, -192}}) {
+  for (const Vec2 place : {Vec2{182, 8}, {-150, 122}, {-72, -192}}) {
     AddTarget<HER_InjectionInjury>(bench, syringe, "Swelling", Art("swelling"), place);
   }
   bench.manager.injectionTool = syringe.node();
