@@ -39,7 +39,9 @@ Stage AddStage(const OperatingRoom& room, std::string name) {
 void AddMonitor(const Stage& stage) {
   std::vector<Picture> trace;
   for (int frame = 0; frame < 6; ++frame) trace.push_back(Art(fmt::format("monitor_{}", frame)));
-  stage.root.Sprite("Monitor", trace[0]).At(232, 474).Add<FrameAnimation>(trace, 0.14f);
+  stage.root.Sprite("Monitor", trace[0])
+      .At(232, kit::kTopLeftButton.y)
+      .Add<FrameAnimation>(trace, 0.14f);
 }
 
 void SmileOn(Event& event, const Stage& stage) {
