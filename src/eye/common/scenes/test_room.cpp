@@ -19,7 +19,7 @@ void AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> 
   GuideHand& guide = AddGuideHand(parent);
   guide.patience = patience;
   guide.nextMove = std::move(nextMove);
-  guide.node().Descendant("Hand")->At(24, -36);  // clear of the sign that it points out
+  guide.node().Descendant("Hand")->At(10, -28);  // clear of the sign that it points out
 }
 
 }  // namespace eye
