@@ -29,7 +29,7 @@ Routine FreeTool::Move() {
   while (true) {
     SetPulse(false);
     co_await Seconds(rest_);
-    SetPulse(canMove && !isBegin);
+    SetPulse(IsWaiting());
     co_await Seconds(2);
   }
 }

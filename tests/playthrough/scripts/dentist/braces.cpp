@@ -10,7 +10,6 @@ void UseFreeTool(Player& player, const Thing& tool, const Thing& target) {
 }
 
 void TreatBothRows(Player& player, const Thing& tool, const std::string& spots) {
-  player.WaitUntil(Pulsing(tool));
   for (const Thing& spot : Thing::All(spots)) {
     player.Apply(tool, spot, !TriggerLive(spot));
     player.Wait(3.2f);
@@ -18,10 +17,12 @@ void TreatBothRows(Player& player, const Thing& tool, const std::string& spots) 
 }
 
 void PlayBraces(Player& player) {
+  TreatBothRows(player, "BracesCreamTool", "BracesCreamCollider");
+  // From the first cream to the end of its turn, the any-time tools must wait.
+  player.WaitUntil(Pulsing("BracesTool") || !TriggerLive("BracesCollider"));
   UseFreeTool(player, "Suction", "MouthWaterCollider");
   player.Expect(!Shown("MouthWater"));
   UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
-  TreatBothRows(player, "BracesCreamTool", "BracesCreamCollider");
   TreatBothRows(player, "BracesTool", "BracesCollider");
   player.WaitUntil(LevelComplete());
 }
