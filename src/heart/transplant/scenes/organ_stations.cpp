@@ -88,8 +88,9 @@ void AddScissors(const OperatingRoom& room, int holder) {
 void AddHeartTongs(const OperatingRoom& room, int holder) {
   Node& oldHeart =
       room.onChest.Child(HS_Tongs::kHeartTarget).At(kHeartPlace).BoxTrigger({150, 150});
-  Node& newHeart =
-      room.onChest.Child(HS_Tongs::kMassageTarget).At(kHeartPlace).BoxTrigger({150, 150});
+  Node& newHeart = room.onChest.Child(HS_Tongs::kMassageTarget)
+                       .At(kHeartPlace + Vec2{15, -32})
+                       .BoxTrigger({150, 150});
   SetTrigger(newHeart, false);
 
   // They work mirrored.
