@@ -9,7 +9,15 @@ constexpr float kHastySpeed = 2400;
 
 }  // namespace
 
-void Fumbler::BeginStep() { slipsLeft_ = dice_.Int(1, 7); }
+void Fumbler::BeginStep() {
+  inStep_ = true;
+  slipsLeft_ = dice_.Int(1, 7);
+}
+
+void Fumbler::EndStep() {
+  inStep_ = false;
+  slipsLeft_ = dice_.Int(0, 4);
+}
 
 bool Fumbler::Slips(float chance) {
   if (slipsLeft_ == 0 || !dice_.Chance(chance)) return false;
@@ -24,6 +32,11 @@ void Fumbler::BeforeAttempt() {
 }
 
 void Fumbler::WhileWaiting() {
+  if (!inStep_) {
+    // While a tool works by itself, a child grows impatient.
+    if (hand_.stage.inLevel() && !hand_.IsDown() && Slips(0.02f)) Fidget();
+    return;
+  }
   if (!Slips(0.004f)) return;
   if (!hand_.IsDown()) return Fidget();
   LogDebug("fumble: lets go too soon");
@@ -98,7 +111,9 @@ void Fumbler::TryATool() {
   const Vec2 point = *ReachFor(tools[dice_.Int(0, static_cast<int>(tools.size()))]).point;
   if (const Node* handler = HandlerAt(point); handler && handler->Get<Button>()) return;
   hand_.Press(point);
-  if (dice_.Chance(0.5f)) hand_.Glide(Anywhere(), kHastySpeed);
+  // Between steps it is only tugged at, since the script is not looking for it to land.
+  const Vec2 tug = glm::clamp(point + Vec2(20, -10), Vec2(0), kScreenSize);
+  if (dice_.Chance(0.5f)) hand_.Glide(inStep_ ? Anywhere() : tug, kHastySpeed);
   hand_.Release();
 }
 

@@ -11,10 +11,11 @@ class Fumbler {
   Fumbler(Hand& hand, std::uint64_t seed) : hand_(hand), dice_(seed) {}
 
   void BeginStep();
+  void EndStep();
   void BeforeAttempt();
   // Once a frame, on the way to a target. Throws TryAgain if the tool is lost.
   void WhileCarrying(const Thing& tool);
-  // Once a frame, while the script waits.
+  // Once a frame, while the script waits, within a step or between two.
   void WhileWaiting();
   void AfterTap(Vec2 point);
 
@@ -31,6 +32,7 @@ class Fumbler {
   Hand& hand_;
   Dice dice_;
   int slipsLeft_ = 0;
+  bool inStep_ = false;
 };
 
 }  // namespace playthrough

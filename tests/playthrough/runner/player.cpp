@@ -49,6 +49,7 @@ void Player::Step(const std::string& name, const Condition& done,
   if (!picturesTaken_.empty()) Picture("middle");
   Release();
   step_.clear();
+  if (fumbler_) fumbler_->EndStep();
   hand_.doing = fmt::format("after step \"{}\"", name);
 }
 
@@ -168,7 +169,7 @@ void Player::WatchVideo(const Thing& button) {
 
 void Player::Wait(float seconds) {
   for (int i = 0; i < std::lround(seconds * kFramesPerSecond); ++i) {
-    if (fumbler_ && !step_.empty()) fumbler_->WhileWaiting();
+    if (fumbler_) fumbler_->WhileWaiting();
     hand_.Frame();
   }
 }

@@ -1,7 +1,5 @@
 #include "runner/repertoire.h"
 
-#include "app/catalogue.h"
-
 namespace playthrough {
 namespace {
 
@@ -114,9 +112,7 @@ Level::Level(const Clinic& clinic, int number, Play play, Variant variant)
 }
 
 Script::Script(std::string name, std::vector<Play> runs, Save save, std::string firstScene)
-    : Script(Journey{std::move(name), std::move(runs), std::move(save), std::move(firstScene)}) {}
-
-Script::Script(Journey journey) : Journey(std::move(journey)) {
+    : Journey{std::move(name), std::move(runs), std::move(save), std::move(firstScene)} {
   Registered<Script>().push_back(this);
 }
 
@@ -149,11 +145,7 @@ std::vector<const Level*> Levels() {
 
 std::vector<Journey> Journeys() {
   std::vector<Journey> journeys;
-  const SceneCatalogue scenes = app::Catalogue();
-  for (const Script* script : Registered<Script>()) {
-    if (script->neededScene.empty() || scenes.Find(script->neededScene))
-      journeys.push_back(*script);
-  }
+  for (const Script* script : Registered<Script>()) journeys.push_back(*script);
   for (const Level* level : Levels()) {
     const auto play = [level](Player& player) {
       EnterHub(player);

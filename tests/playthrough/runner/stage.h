@@ -18,6 +18,7 @@ class Stage {
   // Prints the benchmark, if there is one.
   void Finish();
 
+  bool inLevel() const { return inLevel_; }
   Game& game() { return game_; }
   // Suspended frames too.
   std::int64_t frames() const { return frames_; }

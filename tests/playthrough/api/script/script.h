@@ -51,14 +51,12 @@ struct Journey {
   std::string name;
   std::vector<Play> runs;
   Save save = {};
-  std::string firstScene = {};   // loaded in place of the start scene, if given
-  std::string neededScene = {};  // the journey is left out while the game has no such scene
+  std::string firstScene = {};  // loaded in place of the start scene, if given
 };
 
 // Any journey other than a level.
 struct Script : Journey {
   Script(std::string name, std::vector<Play> runs, Save save = {}, std::string firstScene = "");
-  explicit Script(Journey journey);
 };
 
 // From the start scene to the hub.

@@ -35,10 +35,8 @@ void FromTheNurse(Player& player) {
   ChoosePatient(player, "Right", 2);
 }
 
-const Script kStandalone(Journey{
-    "eye/standalone", {FromTheSplash}, {}, "Splash_Eye", "GamePlayCommon"});
-const Script kNurse(Journey{
-    "eye/standalone-nurse", {FromTheNurse}, {}, "Mainmenu_Eye", "GamePlayCommon"});
+const Script kStandalone("eye/standalone", {FromTheSplash}, {}, "Splash_Eye");
+const Script kNurse("eye/standalone-nurse", {FromTheNurse}, {}, "Mainmenu_Eye");
 
 }  // namespace
 }  // namespace playthrough

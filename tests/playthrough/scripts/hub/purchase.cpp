@@ -41,8 +41,7 @@ void ComeBack(Player& player) {
   player.Expect(WalletHolds(0));
 }
 
-const Script kPurchase(Journey{
-    .name = "hub/purchase", .runs = {EarnAndBuy, ComeBack}, .neededScene = kEyeClinic});
+const Script kPurchase("hub/purchase", {EarnAndBuy, ComeBack});
 
 }  // namespace
 }  // namespace playthrough
