@@ -34,7 +34,7 @@ Tool& AddLineTool(const OperatingRoom& room, int holder, const ToolLook& look) {
 }  // namespace
 
 void AddAnaesthetic(const OperatingRoom& room, int holder) {
-  Node& shoulder = room.onChest.Child(HS_Injection::kTarget).At(-300, 270).BoxTrigger({110, 110});
+  Node& shoulder = room.onChest.Child(HS_Injection::kTarget).At(-375, 175).BoxTrigger({110, 110});
   Node& plaster = shoulder.Sprite("Plaster", Art("plaster")).Hidden();
   const ToolLook look = LookOf("Syringe", "syringe", TipFor(HS_Injection::kLanding));
   auto& syringe = AddTool<HS_Injection>(room.manager, holder, look, shoulder);
@@ -42,7 +42,7 @@ void AddAnaesthetic(const OperatingRoom& room, int holder) {
   syringe.piston =
       syringe.moving_tool->Sprite("Piston", Art("piston")).At(HS_Injection::kPistonRest);
   syringe.moving_tool->Sprite("Scale", Art("syringe_scale"));
-  syringe.Inject_Hint = AddTapHint(room.onChest, {-176, 50});
+  syringe.Inject_Hint = AddTapHint(room.onChest, {-251, -45});
   syringe.node().Pointer().onDown.Add(syringe, &HS_Injection::InjectionClick);
 
   syringe.onLanded.Add(room.face, &kit::PatientFace::React, kit::Mood::Ouch, 1.f);

@@ -90,7 +90,7 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   manager.charBodyLoc = "heart/transplant/table_";
   Node& head = kit::PatientHead(canvas, Constans::CHAR_NO,
                                 {.mood = awake ? kit::Mood::Worried : kit::Mood::Asleep});
-  auto& face = head.At(0, 404).Scaled(0.86f).Require<kit::PatientFace>();
+  auto& face = head.At(0, 378).Scaled(0.74f).Require<kit::PatientFace>();
   Node& dream = canvas.Sprite("Dream", "heart/transplant/dream").At(250, 420);
   kit::Bob(dream);
   dream.SetActive(!awake);
