@@ -37,28 +37,31 @@ std::vector<std::string> BreakLines(const std::string& text, const platform::Typ
 platform::Bitmap Grown(const platform::Bitmap& letters, int radius) {
   const int width = letters.width + 2 * radius, height = letters.height + 2 * radius;
   // First how far each pixel is from ink along its row, then the least over the rows around it.
-  std::vector<int> along(width * letters.height, radius + 1);
+  std::vector<std::int16_t> along(width * letters.height, radius + 1);
   for (int y = 0; y < letters.height; ++y) {
-    int* row = &along[y * width];
+    std::int16_t* row = &along[y * width];
     for (int x = 0; x < letters.width; ++x) {
       if (letters.pixels[y * letters.width + x].a >= 128) row[x + radius] = 0;
     }
-    for (int x = 1; x < width; ++x) row[x] = std::min(row[x], row[x - 1] + 1);
-    for (int x = width - 2; x >= 0; --x) row[x] = std::min(row[x], row[x + 1] + 1);
+    for (int x = 1; x < width; ++x) row[x] = std::min<int>(row[x], row[x - 1] + 1);
+    for (int x = width - 2; x >= 0; --x) row[x] = std::min<int>(row[x], row[x + 1] + 1);
   }
-  std::vector<int> squared(width * height, (radius + 1) * (radius + 1));
+  std::vector<std::int16_t> squared(width * height, (radius + 1) * (radius + 1));
   for (int y = 0; y < letters.height; ++y) {
     for (int rise = -radius; rise <= radius; ++rise) {
-      const int* from = &along[y * width];
-      int* to = &squared[(y + radius + rise) * width];
-      for (int x = 0; x < width; ++x) to[x] = std::min(to[x], from[x] * from[x] + rise * rise);
+      const std::int16_t* from = &along[y * width];
+      std::int16_t* to = &squared[(y + radius + rise) * width];
+      for (int x = 0; x < width; ++x)
+        to[x] = std::min<std::int16_t>(to[x], from[x] * from[x] + rise * rise);
     }
   }
-  platform::Bitmap grown{width, height, {}};
-  for (const int distance : squared) {
+  std::vector<platform::Pixel> shades;
+  for (int distance = 0; distance <= (radius + 1) * (radius + 1); ++distance) {
     const auto level = static_cast<std::uint8_t>(255 * Clamp01(radius + 1 - std::sqrt(distance)));
-    grown.pixels.push_back({level, level, level, level});
+    shades.push_back({level, level, level, level});
   }
+  platform::Bitmap grown{width, height, std::vector<platform::Pixel>(squared.size())};
+  std::ranges::transform(squared, grown.pixels.begin(), [&](int d) { return shades[d]; });
   return grown;
 }
 

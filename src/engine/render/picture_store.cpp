@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr unsigned kMostWorkers = 4;
+constexpr unsigned kMostWorkers = 6;
 
 }  // namespace
 
