@@ -38,6 +38,7 @@ class MainMenu final : public StartMenu {
  public:
   void RateUsBtn() override { services::OpenLink(services::Link::StorePage); }
   void LenseAnimation();
+  void CallAd() {}  // its ads come with the play button
 
   Ref<Node> rotatingLense;
   Ref<Text> lenseText;
@@ -54,6 +55,7 @@ class MainmenuManager final : public StartMenu {
  public:
   void RateUsBtn() override { OpenUrl(""); }
   void Restart();
+  void callAds() {}
 
   Ref<Node> nurseGO;
   Ref<Image> imgOfLight;

@@ -65,7 +65,7 @@ void BuildLensMenu(Scene& scene) {
   auto& menu = screen.Add<MainMenu>();
   AddSign(screen);
   menu.rotatingLense = AddLens(screen);
-  Node& reading = kit::Card(screen, "Reading", {220, 124}, Hue::Purple).At(0, -240);
+  Node& reading = kit::Card(screen, "Reading", {400, 124}, Hue::Purple).At(0, -240);
   menu.lenseText = kit::TextOf(kit::Figures(reading, "", 56, kit::kInk).At(0, 6));
   AddMenuButtons(scene, screen, menu, 320);
 }
