@@ -54,7 +54,10 @@ TEST_F(AlignmentTest, OpensSadWhenInfectedAndOtherwiseWithAGreeting) {
     EXPECT_EQ(Find<kit::PatientFace>()->ShownMood(),
               infected ? kit::Mood::Worried : kit::Mood::Happy);
     EXPECT_EQ(Named("AfterSurgery").IsActive(), !infected);
+    EXPECT_EQ(Named("Coaching").IsActive(), infected);
   }
+  Tap(*Named("AfterSurgery").Descendant("Close"));
+  EXPECT_TRUE(Named("Coaching").IsActive());
 }
 
 }  // namespace

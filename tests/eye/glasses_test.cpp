@@ -47,6 +47,10 @@ TEST_F(GlassesTest, ASlotTakesAnyLensUntilItHasItsOwnAndTheSecondSlotEndsTheLeve
   Offer(right.Wanted(), right);
   EXPECT_EQ(shell::wallet::Coins(), 100);
   EXPECT_TRUE(IsLevelOpen(8));
+  Node& panel = Named("LevelComplete").ChildAt(1);
+  EXPECT_EQ(panel.LocalScale().x, 0) << "the clear board is still on show";
+  RunSeconds(1.5f);
+  EXPECT_EQ(panel.LocalScale().x, 1);
 }
 
 TEST_F(GlassesTest, PagingStopsAtBothEnds) {

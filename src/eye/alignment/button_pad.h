@@ -13,11 +13,13 @@ class ButtonPad final : public Component {
   void BtnPointerDown() { canMove = true; }
   void BtnPointerUp() { canMove = false; }
   // After BtnPointerDown. The step that is due when the button is let go is still made.
-  void LeftButton() { StartRoutine(&ButtonPad::Walk, Vec2{-1, 0}, "PressedLeft"); }
-  void RightButton() { StartRoutine(&ButtonPad::Walk, Vec2{1, 0}, "PressedRight"); }
-  void TopButton() { StartRoutine(&ButtonPad::Walk, Vec2{0, 1}, "PressedTop"); }
-  void BottomButton() { StartRoutine(&ButtonPad::Walk, Vec2{0, -1}, "PressedBottom"); }
+  void LeftButton() { StartRoutine(&ButtonPad::LeftButtonE); }
+  void RightButton() { StartRoutine(&ButtonPad::RightButtonE); }
+  void TopButton() { StartRoutine(&ButtonPad::TopButtonE); }
+  void BottomButton() { StartRoutine(&ButtonPad::BottomButtonE); }
 
+  // After each step: counts the marker if it has arrived.
+  void CheckRequiredPositon();
   bool HasArrived() const;
 
   Ref<GamePlay1Manager> _gamePlay1Manager;
@@ -27,8 +29,11 @@ class ButtonPad final : public Component {
   Event onArrived;
 
  private:
+  Routine LeftButtonE() { return Walk({-1, 0}, "PressedLeft"); }
+  Routine RightButtonE() { return Walk({1, 0}, "PressedRight"); }
+  Routine TopButtonE() { return Walk({0, 1}, "PressedTop"); }
+  Routine BottomButtonE() { return Walk({0, -1}, "PressedBottom"); }
   Routine Walk(Vec2 direction, const char* logLine);
-  void CheckRequiredPositon();
   Routine PulseMarker();
 
   bool canMove = false;

@@ -11,8 +11,13 @@ void GamePlay1Manager::OnStart() {
   face_ = Find<kit::PatientFace>();
   if (MyUtils_Eye::GetBool(MyConstants_Eye::EYE_INFECTED)) return SadExpression();
   HappyExpression();
-  afterSurgerPopup->SetActive(true);
+  ShowGreeting(true);
   Sounds().PLAY_PopupSound();
+}
+
+void GamePlay1Manager::ShowGreeting(bool shown) {
+  afterSurgerPopup->SetActive(shown);
+  coaching->SetActive(!shown);
 }
 
 void GamePlay1Manager::SadExpression() {

@@ -13,16 +13,18 @@ class GamePlay1Manager final : public LevelManager {
   void CheckCountPlusProcessed();
   void SadExpression();
   void HappyExpression();
-  void DisableAfterSurgeryPopUp() { afterSurgerPopup->SetActive(false); }
+  void DisableAfterSurgeryPopUp() { ShowGreeting(false); }
 
   void EyeInfectedGamePlayEnd();
   // Straight on to the charts, with no popup and no pay. The level itself never ends this way.
   void NotEyeInfectedGamePlayEnd();
 
   Ref<Node> afterSurgerPopup;
+  Ref<Node> coaching;  // waits until that popup has been closed
 
  private:
   void OnStart() override;
+  void ShowGreeting(bool shown);
   void MoveToNextScene() { StartRoutine(&GamePlay1Manager::GamePlayEndE); }
   Routine GamePlayEndE();
   Routine LoadGamePlay2E();

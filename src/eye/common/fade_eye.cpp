@@ -16,6 +16,7 @@ void Fade_Eye::OnFadeBegun(Kind kind) {
 }
 
 void Fade_Eye::OnFadeEnded(Kind kind) {
+  if (kind == Kind::Out) imgOfFade->SetEnabled(true);
   if (kind == Kind::InAndOut && Exit::exit) StartRoutine(&Fade_Eye::ReopenGate);
 }
 

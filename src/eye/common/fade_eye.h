@@ -5,7 +5,7 @@
 namespace eye {
 
 // Each scene has its own. FadeInFadeOut has the screen dark from 1 s to 1.2 s, and keeps the back
-// key shut until 3 s after the screen has cleared.
+// key shut until 3 s after the screen has cleared. FadeOut leaves the image on, though clear.
 class Fade_Eye final : public shell::Fader {
  public:
   static inline Ref<Fade_Eye> instance;

@@ -38,13 +38,18 @@ void GamePlay4Manager::SwitchToGlassesGamePlay() {
   if (++correctLensCount != 2) return;
   LogDebug("LensFinished");
   _fade->FadeInFadeOut();
+  StartRoutine(&GamePlay4Manager::ShowLevelCompletePopup, 2.f);
+}
+
+Routine GamePlay4Manager::ShowLevelCompletePopup(float Sec) {
   UnlockLevel();
-  ShowLevelCompletePopup();
+  LevelManager::ShowLevelCompletePopup();
+  co_await Seconds(Sec);
 }
 
 void GamePlay4Manager::GlassesDoneButton() {
   UnlockLevel();
-  ShowLevelCompletePopup();
+  LevelManager::ShowLevelCompletePopup();
   Sounds().PLAY_GoodJobWithChimeAndApplaudSound();
 }
 

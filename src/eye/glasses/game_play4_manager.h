@@ -21,6 +21,10 @@ class GamePlay4Manager final : public LevelManager {
   void GlassesDoneButton();
   // Leaves for the patient carousel of the clinic's own start screens.
   void DoneHomeButton();
+  // Unlocks the next level and opens the popup at once, and ends `Sec` seconds later.
+  Routine ShowLevelCompletePopup(float Sec);
+  // Shows nothing: the banner is up from the start.
+  void ShowAd() { StartRoutine(&GamePlay4Manager::ShowBanner); }
 
   Ref<Node> lenseGO, glassesGO;  // all that belongs to each game
   Ref<kit::PatientFace> lensFace;
@@ -32,6 +36,7 @@ class GamePlay4Manager final : public LevelManager {
   void OnUpdate() override;
   void ShowGameOf(int level);
   Routine DoneHomeE();
+  Routine ShowBanner() { co_await Seconds(1); }
 
   int correctLensCount = 0;
 };

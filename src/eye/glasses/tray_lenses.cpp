@@ -15,6 +15,7 @@ void TrayLensesTool::ObjectBeginDrag() {
 
 void TrayLensesTool::ObjectEndDrag() {
   ReturnToStrip();
+  node().image().picture = spriteOfStationaryGlass;
   MoveTo(node(), stationaryPos, {.local = true});
 }
 
@@ -29,7 +30,6 @@ void TrayLensesTool::OnTriggerBegin(Node& other) {
 void TrayLensesTool::ReturnToStrip() {
   node().Require<Collider>().SetEnabled(false);
   node().SetParent(*stationaryParent);
-  node().image().picture = spriteOfStationaryGlass;
 }
 
 void TrayLensesPanel::TurnTo(int page) {

@@ -111,10 +111,11 @@ void BuildAlignment(Scene& scene) {
     pads.push_back(pad);
   }
 
-  AddInstruction(canvas, "Steer each cross to\nthe middle of the eye!");
-  AddIdleHint(canvas, 1, [pads] { return NextPress(pads); });
+  manager.coaching = canvas.Child("Coaching");
+  AddInstruction(*manager.coaching, "Steer each cross to\nthe middle of the eye!");
+  AddIdleHint(*manager.coaching, 1, [pads] { return NextPress(pads); });
   manager.afterSurgerPopup = AfterSurgeryPopup(canvas, manager);
-  AddOverlays(canvas, manager);
+  AddOverlays(canvas, manager, {.coaching = manager.coaching.get()});
 }
 
 }  // namespace eye

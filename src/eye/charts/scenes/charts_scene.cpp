@@ -23,11 +23,13 @@ void BuildCharts(Scene& scene) {
   AddNumberPanel(canvas, manager);
   AddLetterPanel(canvas, manager);
   AddWirePanel(canvas, manager);
-  manager._descriptiontext = AddInstruction(canvas);
+  Node& coaching = canvas.Child("Coaching");
+  manager._descriptiontext = AddInstruction(coaching);
   manager._strings = {"Which number do you see?\nTap the same one!",
                       "Which letter is in the ring?\nTap the same one!",
                       "Mend the eye machine!\nJoin the wires that match."};
-  AddOverlays(canvas, manager);
+  const bool wires = Constants_Eye::GP_NO == GamePlay3Manager::kWireLevel;
+  AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = wires ? 0.6f : 0});
 }
 
 }  // namespace eye

@@ -4,6 +4,7 @@
 #include "eye/check_up/face_loops.h"
 #include "eye/common/scenes/overlays.h"
 #include "eye/common/scenes/tools.h"
+#include "eye/common/sound_controller_eye.h"
 #include "kit/kit.h"
 
 namespace eye {
@@ -71,6 +72,7 @@ void AddSlotMarks(CheckUpTool& tool, Node& underTools, Node& overTools, Vec2 spo
   tool.onLanded.Add(glow, &Node::SetActive, false);
   tool.onLanded.Add(sparkles, &Particles::Play);
   tool.onFinished.Add(sparkles, &Particles::Play);
+  tool.onFinished.Add([] { Sounds().PLAY_DoneEffectSound(); });
   tool.onFinished.Add(kit::PopIn(tick), &Tweener::SetEnabled, true);
 }
 

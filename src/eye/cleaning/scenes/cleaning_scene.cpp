@@ -205,6 +205,7 @@ void AddTissue(const CloseUp& eye) {
   splash.style.rate = 0;
   splash.style.playOnEnable = false;
   water.onWiped.Add(splash, &Particles::Play);
+  water.onRemoved.Add(eye.guide.node(), &Node::SetActive, false);
   water.onRemoved.Add(eye.face, &kit::PatientFace::SetMood, Mood::Happy);
 }
 
@@ -223,7 +224,7 @@ void BuildCleaning(Scene& scene, Side side) {
   AddLaser(eye, mess);
   AddShower(eye);
   AddTissue(eye);
-  AddOverlays(canvas, eye.manager);
+  AddOverlays(canvas, eye.manager, {.secondsOnShow = 0.6f});
 }
 
 }  // namespace eye

@@ -33,6 +33,14 @@ void AddSoundController(Scene& scene) {
   sound._wire_SnapSound = sound.AddSource("eye/wire_snap");
 }
 
+// Only the looks wait: the level is paid, and the pointer is shut out, from the first frame.
+void DelayEntrance(Node& popup, float seconds) {
+  Node& shade = popup.ChildAt(0).WithHitArea(kScreenSize);
+  shade.Add<CanvasGroup>(0);
+  shade.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = 0.2f, .delay = seconds});
+  popup.ChildAt(1).Require<ScaleTweener>().options.delay = seconds;
+}
+
 }  // namespace
 
 Node& ClinicCanvas(Scene& scene) {
@@ -61,7 +69,7 @@ SettingButtonsScript_Eye& AddSettingsDropDown(Node& canvas, const std::string& h
   return settings;
 }
 
-void AddOverlays(Node& canvas, LevelManager& manager) {
+void AddOverlays(Node& canvas, LevelManager& manager, const Ending& ending) {
   AddSettingsDropDown(canvas, kSelectionScene);
   auto& popup = shell::AddLevelCompletePopup(canvas, KitPatientFor(SelectedCharacter()));
   popup.onOpen.Add([] { LogProgress("Completed"); });
@@ -69,6 +77,8 @@ void AddOverlays(Node& canvas, LevelManager& manager) {
   popup.barDelay = 0.3f;
   popup.onDone.Add(manager, &LevelManager::DonePressed);
   popup.onHome.Add(manager, &LevelManager::GoHome);
+  if (ending.coaching) popup.onOpen.Add(*ending.coaching, &Node::SetActive, false);
+  if (ending.secondsOnShow > 0) DelayEntrance(*popup._completePopUp, ending.secondsOnShow);
   manager.popup = popup;
   manager.exit = shell::AddExitPopup(canvas);
   manager._fade = canvas.Parent()->Descendant("Fader")->Require<Fade_Eye>();

@@ -64,7 +64,9 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
   kit::OnClick(finish.At(416, -380).Scaled(1.8f))
       .Add(manager, &GamePlay4Manager::GlassesDoneButton);
-  AddIdleHint(game, 2, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {
+  Node& coaching = game.Child("Coaching");
+  kit::OnClick(finish).Add(coaching, &Node::SetActive, false);
+  AddIdleHint(coaching, 2, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {
     return GuideHand::Move{(worn->LocalScale().x > 0 ? finish : first).get()};
   });
 }

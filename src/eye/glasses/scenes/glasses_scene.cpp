@@ -12,10 +12,13 @@ void BuildGlasses(Scene& scene) {
   auto& manager = canvas.Add<GamePlay4Manager>();
   AddLensGame(canvas, manager);
   AddFramesGame(canvas, manager);
-  manager._descriptiontext = AddInstruction(canvas);
+  Node& coaching = canvas.Child("Coaching");
+  manager._descriptiontext = AddInstruction(coaching);
   manager._strings = {"Everything is blurry!\nFind the lens for each eye.",
                       "Time for new glasses!\nPick the pair you like best."};
-  AddOverlays(canvas, manager);
+  // The lenses end with a fade, and the panel comes in while the screen is dark.
+  const bool lenses = Constants_Eye::GP_NO == GamePlay4Manager::kLensLevel;
+  AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = lenses ? 1.f : 0});
 }
 
 }  // namespace eye

@@ -1,5 +1,6 @@
 #include "eye/common/keys.h"
 #include "eye/common/scenes/test_room.h"
+#include "eye/common/sound_controller_eye.h"
 #include "eye/glasses/lense.h"
 #include "eye/glasses/scenes/games.h"
 #include "eye/glasses/tray_lenses.h"
@@ -23,6 +24,7 @@ void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::strin
   lens.imgOfTestImage = board.image();
   lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, -96).image();
   lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
+  lens.onBoardClear.Add([] { Sounds().PLAY_PopupSound(); });
   lens.onBoardClear.Add(AddSparkles(board, {0, 0}), &Particles::Play);
 }
 
