@@ -1,6 +1,7 @@
 #include "kit/frames.h"
 
 #include "kit/lettering.h"
+#include "kit/speech.h"
 
 namespace kit {
 
@@ -26,7 +27,7 @@ Node& Ribbon(Node& parent, std::string title, Hue hue) {
 
 Node& SpeechBubble(Node& parent, std::string words) {
   Node& bubble = parent.Sprite("SpeechBubble", "kit/speech_bubble");
-  Label(bubble, std::move(words), 34, kInk, Align::Centre, 284);
+  Speech(bubble, std::move(words), 34, {284, 160});
   return bubble;
 }
 

@@ -7,6 +7,7 @@
 #include "kit/canvas.h"
 #include "kit/effects.h"
 #include "kit/frames.h"
+#include "kit/guide_hand.h"
 #include "kit/hints.h"
 #include "kit/icons.h"
 #include "kit/lettering.h"
@@ -19,3 +20,4 @@
 #include "kit/patient_face.h"
 #include "kit/popup.h"
 #include "kit/scenery.h"
+#include "kit/speech.h"

@@ -42,9 +42,14 @@ Node& LevelCard(Node& parent, int number, const Picture& picture, const LevelCar
       face.Sprite("Badge", InHue("round", hue)).At(32 - size.x / 2, size.y / 2 - 30).Scaled(0.66f);
   Title(badge, std::to_string(number), 64, hue);
 
-  Lock(card, size).SetActive(locked);
-  card.Require<Button>().interactable = !locked;
+  Lock(card, size);
+  SetLocked(card, locked);
   return card;
+}
+
+void SetLocked(Node& card, bool locked) {
+  card.ChildAt(1).SetActive(locked);
+  card.Require<Button>().interactable = !locked;
 }
 
 }  // namespace kit

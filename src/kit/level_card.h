@@ -16,5 +16,6 @@ struct LevelCardOptions {
 // which veils the whole card.
 Node& LevelCard(Node& parent, int number, const Picture& picture,
                 const LevelCardOptions& options = {});
+void SetLocked(Node& card, bool locked);
 
 }  // namespace kit

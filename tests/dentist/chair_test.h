@@ -4,20 +4,14 @@
 #include "dentist/scenes.h"
 #include "dentist/treatment/treatment_tool.h"
 #include "shell/keys.h"
-#include "support/game_test.h"
+#include "support/clinic_scenes_test.h"
 
 namespace dentist {
 
 // The real treatment scene, with the effects on, entered without the selection screen.
-class ChairTest : public GameTest {
+class ChairTest : public ClinicScenesTest {
  protected:
-  ChairTest() {
-    GameConfig config = Config();
-    config.scenes.Add("Outside", [](Scene&) {});
-    AddScenes(config.scenes);
-    Restart(std::move(config));
-    shell::MyUtils::SetBool(shell::MyConstants::SFX_KEY_SOUND, true);
-  }
+  ChairTest() : ClinicScenesTest(AddScenes, "Outside") {}
 
   // Returns once the opening fade has cleared.
   void EnterLevel(int level) {
@@ -33,27 +27,18 @@ class ChairTest : public GameTest {
     RunFrames(2);
   }
 
-  // An active one if there is one.
-  static Node& Named(std::string_view name) {
-    Node* active = FindNode(name);
-    return *Ref(active ? active : SceneRoot().Descendant(name));
-  }
   static bool IsPulsing(std::string_view name) {
     return Named(name).Require<ScaleTweener>().IsEnabled();
   }
 
-  void Grab(std::string_view tool) { Grab(Named(tool)); }
-  void Grab(Node& tool) {
-    Press(PixelOf(tool));
-    MovePointer(PointerPosition() + Vec2{0, -30});
-  }
-  // Brings the tool's tip to the target and leaves it there for a physics step.
+  // A tool here is in the hand at once, and these leave its tip on the target for a physics step.
+  void Grab(std::string_view tool) { Lift(Named(tool)); }
+  void Grab(Node& tool) { Lift(tool); }
   void Touch(std::string_view tool, Node& target, Vec2 offset = {0, 0}) {
-    MovePointer(PointerPosition() + TriggerOf(target) + offset - TriggerOf(Named(tool)));
-    RunFrames(1);
+    CarryTo(Named(tool), target, offset);
   }
-  void CarryTo(Node& tool, Node& target) {
-    MovePointer(PointerPosition() + TriggerOf(target) - TriggerOf(tool));
+  void CarryTo(Node& tool, Node& target, Vec2 offset = {0, 0}) {
+    Aim(tool, target, offset);
     RunFrames(1);
   }
   void Apply(Node& tool, Node& target) {
@@ -61,7 +46,6 @@ class ChairTest : public GameTest {
     CarryTo(tool, target);
     Release();
   }
-  static Vec2 TriggerOf(Node& node) { return node.Require<Collider>().ScreenBounds().Centre(); }
 };
 
 }  // namespace dentist

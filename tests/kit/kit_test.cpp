@@ -53,6 +53,42 @@ TEST_F(Kit, CoversSwallowThePointerToTheCornersOfEitherCanvas) {
   }
 }
 
+TEST_F(Kit, SpeechShrinksOnlyWhileItsWordsAreTooWideOrTooTall) {
+  Text* words = nullptr;
+  BuildCanvas([&](Node& canvas) { words = &kit::Speech(canvas, "", 40, {300, 110}); });
+  const std::pair<const char*, bool> cases[] = {
+      {"Much too long a line for so small a bubble", true},
+      {"Open wide\nand say aah!", false},
+      {"One\ntwo\nthree", true},
+      {"", false}};
+  for (const auto& [text, shrinks] : cases) {
+    words->text = text;
+    RunFrames(1);
+    EXPECT_EQ(words->node().LocalScale().x < 1, shrinks) << text;
+    EXPECT_LE(words->node().LocalScale().x, 1) << text;
+  }
+}
+
+TEST_F(Kit, GuideHandLeadsFromToolToTargetAndHidesFromAFinger) {
+  Node *hand = nullptr, *tool = nullptr, *target = nullptr;
+  BuildCanvas([&](Node& canvas) {
+    tool = &canvas.Child("Tool").At(-200, -400);
+    target = &canvas.Child("Target").At(100, 200);
+    kit::GuideHand& guide = kit::Guide(canvas);
+    guide.nextMove = [&] { return kit::GuideHand::Move{tool, target}; };
+    hand = &guide.node().ChildAt(0);
+  });
+  const auto pointsAt = [&](Node* place) {
+    return [&, place] {
+      return hand->IsActive() && glm::distance(PixelOf(*hand), PixelOf(*place)) < 1;
+    };
+  };
+  for (Node* place : {tool, target, tool}) EXPECT_TRUE(RunUntil(pointsAt(place), 2));
+  Press({10, 10});
+  RunSeconds(2);
+  EXPECT_FALSE(hand->IsActive());
+}
+
 TEST_F(Kit, LevelCardOpensThroughItsSecondChildAndItsButton) {
   Node* card = nullptr;
   int clicks = 0;

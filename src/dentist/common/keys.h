@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "shell/level_ladder.h"
 
 // The stored switches that open the levels. Level 2's key is named after the level that earns it.
 namespace dentist::MyConstants_Dentist {
@@ -12,6 +12,9 @@ inline constexpr std::string_view LEVEL_5_UNLOCK = "level_5_unlock_Dentist";
 inline constexpr std::string_view LEVEL_6_UNLOCK = "level_6_unlock_Dentist";
 inline constexpr std::string_view LEVEL_7_UNLOCK = "level_7_unlock_Dentist";
 inline constexpr std::string_view LEVEL_8_UNLOCK = "level_8_unlock_Dentist";
+inline constexpr std::array kLevelKeys{LEVEL_2_UNLOCK, LEVEL_3_UNLOCK, LEVEL_4_UNLOCK,
+                                       LEVEL_5_UNLOCK, LEVEL_6_UNLOCK, LEVEL_7_UNLOCK,
+                                       LEVEL_8_UNLOCK};
 
 }  // namespace dentist::MyConstants_Dentist
 
@@ -23,6 +26,8 @@ struct Constants_Dentist {
 };
 
 inline constexpr int kLevelCount = 8;
+inline constexpr shell::LevelLadder kLevels{"LevelProgression_Dentist",
+                                            MyConstants_Dentist::kLevelKeys};
 // Which of the kit's children sits in the chair.
 inline constexpr int kPatient = 4;
 

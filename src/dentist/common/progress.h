@@ -4,8 +4,6 @@
 // Constants_Dentist::GP_NO.
 namespace dentist {
 
-bool IsLevelOpen(int level);
-
 void RecordLevelStarted();
 void RecordLevelCompleted();
 // Opens the level after this one.

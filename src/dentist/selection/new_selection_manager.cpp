@@ -18,13 +18,7 @@ void NewSelectionManager::OnStart() {
   CheckLevelLock();
 }
 
-void NewSelectionManager::CheckLevelLock() {
-  for (int i = 0; i < std::ssize(levels); ++i) {
-    if (IsLevelOpen(i + 1)) continue;
-    levels[i]->ChildAt(1).SetActive(true);
-    levels[i]->Require<Button>().interactable = false;
-  }
-}
+void NewSelectionManager::CheckLevelLock() { kLevels.LockClosed(levels); }
 
 void NewSelectionManager::TurnPage(int pages) {
   const int page = page_ + pages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/keys.h"
+#include "shell/level_ladder.h"
 
 namespace eye {
 
@@ -41,6 +42,9 @@ inline constexpr std::string_view LEVEL_5_UNLOCK = "level_5_unlock_Eye";
 inline constexpr std::string_view LEVEL_6_UNLOCK = "level_6_unlock_Eye";
 inline constexpr std::string_view LEVEL_7_UNLOCK = "level_7_unlock_Eye";
 inline constexpr std::string_view LEVEL_8_UNLOCK = "level_8_unlock_Eye";
+inline constexpr std::array kLevelKeys{LEVEL_2_UNLOCK, LEVEL_3_UNLOCK, LEVEL_4_UNLOCK,
+                                       LEVEL_5_UNLOCK, LEVEL_6_UNLOCK, LEVEL_7_UNLOCK,
+                                       LEVEL_8_UNLOCK};
 
 }  // namespace MyConstants_Eye
 
@@ -51,17 +55,9 @@ struct Constants_Eye {
   static inline int GP_NO = 1;
 };
 
-// For levels 2 to 8.
-inline std::string_view UnlockKeyOf(int level) {
-  using namespace MyConstants_Eye;
-  constexpr std::array kKeys{LEVEL_2_UNLOCK, LEVEL_3_UNLOCK, LEVEL_4_UNLOCK, LEVEL_5_UNLOCK,
-                             LEVEL_6_UNLOCK, LEVEL_7_UNLOCK, LEVEL_8_UNLOCK};
-  return kKeys.at(level - 2);
-}
+inline constexpr shell::LevelLadder kLevels{"LevelProgression_Eye", MyConstants_Eye::kLevelKeys};
 
-inline bool IsLevelOpen(int level) {
-  return level == 1 || MyUtils_Eye::GetBool(UnlockKeyOf(level));
-}
+inline bool IsLevelOpen(int level) { return kLevels.IsOpen(level); }
 
 // 1 to 4. The selection screen always chooses 1.
 inline int SelectedCharacter() { return MyUtils_Eye::GetInt(MyConstants_Eye::SELECTED_CHARACTER); }

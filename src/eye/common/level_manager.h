@@ -7,9 +7,6 @@
 
 namespace eye {
 
-// Sends "Started" or "Completed" for the level being played.
-void LogProgress(const std::string& status);
-
 // What the five level managers share: the end of a level. AddOverlays connects it.
 class LevelManager : public Component {
  public:

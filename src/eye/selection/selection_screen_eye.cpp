@@ -15,13 +15,7 @@ void SelectionScreen_Eye::OnStart() {
   services::ShowTopBanner();
 }
 
-void SelectionScreen_Eye::CheckLevelLock() {
-  for (int level = 2; level <= kLevelCount; ++level) {
-    if (IsLevelOpen(level)) continue;
-    levels[level - 1]->ChildAt(1).SetActive(true);
-    levels[level - 1]->Require<Button>().interactable = false;
-  }
-}
+void SelectionScreen_Eye::CheckLevelLock() { kLevels.LockClosed(levels); }
 
 void SelectionScreen_Eye::SelectCharacter(int levelno) {
   MyUtils_Eye::SetInt(MyConstants_Eye::SELECTED_CHARACTER, 1);
@@ -34,7 +28,7 @@ Routine SelectionScreen_Eye::Launch() {
       .untilRectangle = 1, .untilInterstitial = 1, .untilEnd = 3.5f};
   Fade_Eye::instance->FadeInFadeOut();
   co_await shell::ShowLoadingAds(loading, kTimes);
-  LogProgress("Started");
+  kLevels.LogStarted(Constants_Eye::GP_NO);
   LoadScene(level_Name[Constants_Eye::GP_NO - 1]);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/scene_names.h"
 #include "shell/scenes/fixtures.h"
 #include "shell/scenes/popups.h"
+#include "shell/scenes/wiring.h"
 
 namespace dentist {
 namespace {
@@ -13,26 +14,7 @@ namespace {
 using kit::OnClick;
 using shell::LevelCompletePopup;
 
-template <class Bar>
-Bar& WireSettingsBar(const kit::FoldOutParts& parts, const std::string& homeScene) {
-  auto& bar = parts.root.Add<Bar>();
-  bar.foldOut = parts.root.Add<shell::SlidingFoldOut>(parts.settings.Require<Button>());
-  bar.musicSwitch = parts.music.Add<shell::MusicSwitch>(kit::IconOf(parts.music));
-  // Small enough to stand apart when they are out.
-  parts.home.Scaled(0.9f);
-  parts.music.Scaled(0.9f);
-  OnClick(parts.settings).Add(bar, &Bar::settingBtnClick);
-  OnClick(parts.home).Add(bar, &Bar::HomeButtonClick, homeScene);
-  OnClick(parts.music).Add(bar, &Bar::MusicBtnClick);
-  return bar;
-}
-
-void AddSettingsColumn(Node& canvas) {
-  const kit::FoldOutParts parts = kit::SettingsFoldOut(canvas, kit::kTopRightButton);
-  WireSettingsBar<SettingButtonsScript>(parts, kSelectionScene).foldOut->leaves = {
-      {.button = parts.home, .offset = {0, -107}, .closeDelay = 0.2f},
-      {.button = parts.music, .offset = {0, -212}, .openDelay = 0.2f, .closeDelay = 0.4f}};
-}
+constexpr float kLeafScale = 0.9f;
 
 LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
   LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, patient);
@@ -55,7 +37,8 @@ Node& ClinicCanvas(Scene& scene) {
 }
 
 LevelCompletePopup& AddLevelOverlays(Node& canvas, int patient) {
-  AddSettingsColumn(canvas);
+  shell::AddSettingsBar<SettingButtonsScript>(kit::SettingsFoldOut(canvas, kit::kTopRightButton),
+                                              kSelectionScene, kLeafScale);
   Node& pause = kit::RoundButton(canvas, "Pause", kit::icon::kPause).At(kit::kTopLeftButton);
   LevelCompletePopup& popup = AddLevelComplete(canvas, patient);
   OnClick(pause).Add(shell::AddPausePopup(canvas), &shell::Pause::PauseClicked);
@@ -65,9 +48,10 @@ LevelCompletePopup& AddLevelOverlays(Node& canvas, int patient) {
 
 SettingButtonsScript2& AddSettingsFan(Node& canvas, Vec2 place) {
   const kit::FoldOutParts parts = kit::SettingsFoldOut(canvas, place);
-  Node& rate = kit::RoundButton(parts.root, "Rate", kit::icon::kStar, kit::Hue::Gold).Scaled(0.9f);
+  Node& rate =
+      kit::RoundButton(parts.root, "Rate", kit::icon::kStar, kit::Hue::Gold).Scaled(kLeafScale);
   parts.settings.BringToFront();
-  auto& bar = WireSettingsBar<SettingButtonsScript2>(parts, shell::kHubScene);
+  auto& bar = shell::AddSettingsBar<SettingButtonsScript2>(parts, shell::kHubScene, kLeafScale);
   bar.foldOut->leaves = {{parts.home, {0, -125}}, {parts.music, {90, -92}}, {rate, {123, 0}}};
   OnClick(rate).Add(bar, &SettingButtonsScript2::RateButtonClick);
   return bar;

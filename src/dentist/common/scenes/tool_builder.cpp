@@ -1,9 +1,20 @@
 #include "dentist/common/scenes/tool_builder.h"
 
-#include "dentist/common/guide_hand.h"
 #include "kit/kit.h"
+#include "shell/scenes/wiring.h"
 
 namespace dentist {
+namespace {
+
+Node* WaitingTarget(const std::string& tag) {
+  if (tag.empty()) return nullptr;
+  return FindNodeWhere([&](Node& node) {
+    const Collider* trigger = node.tag == tag ? node.Get<Collider>() : nullptr;
+    return trigger && trigger->IsEnabled();
+  });
+}
+
+}  // namespace
 
 Node& AddToolNode(Node& parent, const ToolLook& look) {
   Node& tool = parent.Sprite(look.name, look.inTray);
@@ -17,12 +28,7 @@ void WireTool(DragTool& tool, const ToolLook& look) {
   tool.spriteOfStationaryTool = look.inTray;
   tool.spriteOfMovableTool = look.held;
   tool.spriteOfMovableTool2 = look.working;
-  PointerEvents& pointer = tool.node().Pointer();
-  pointer.onDown.Add(tool, &DragTool::ObjectPointerDown);
-  pointer.onBeginDrag.Add(tool, &DragTool::ObjectBeginDrag);
-  pointer.onDrag.Add(tool, &DragTool::ObjectDrag);
-  pointer.onEndDrag.Add(tool, &DragTool::ObjectEndDrag);
-  pointer.onUp.Add(tool, &DragTool::ObjectPointerUp);
+  shell::BindToolPointer(tool);
 }
 
 Node& AddFinishParticle(Node& parent, Vec2 place, Vec2 area) {
@@ -33,11 +39,12 @@ Node& AddFinishParticle(Node& parent, Vec2 place, Vec2 area) {
 }
 
 void AddGuideHand(Node& parent, Node& tool, std::string targetTag, std::function<bool()> wanted) {
-  auto& guide = parent.Child("Guide").Add<GuideHand>();
-  guide.hand = kit::HintHand(guide.node()).Hidden();
-  guide.tool = tool;
-  guide.targetTag = std::move(targetTag);
-  guide.wanted = std::move(wanted);
+  kit::GuideHand& guide = kit::Guide(parent);
+  guide.pace = {.appears = 0.6f, .ends = 2.9f, .resumes = 0.6f};
+  guide.nextMove = [tool = Ref(tool), targetTag, wanted]() -> kit::GuideHand::Move {
+    if (!tool || !tool->IsActive() || !wanted()) return {};
+    return {tool.get(), WaitingTarget(targetTag)};
+  };
 }
 
 void AddGuideHand(Node& parent, DragTool& tool, std::string targetTag) {

@@ -29,7 +29,8 @@ Tool& AddDragTool(Node& parent, Vec2 place, const ToolLook& look) {
 // A hidden node that bursts into sparkles and goes on twinkling whenever it is shown.
 Node& AddFinishParticle(Node& parent, Vec2 place, Vec2 area = {140, 120});
 
-// A hand that leads from `tool` to a target with that tag whenever it is `wanted`.
+// A hand that leads from `tool` to a target with that tag whenever it is `wanted`, which is asked
+// only while the tool is active. With no such target waiting, it taps on the tool.
 void AddGuideHand(Node& parent, Node& tool, std::string targetTag, std::function<bool()> wanted);
 // Wanted while the tool waits in the tray.
 void AddGuideHand(Node& parent, DragTool& tool, std::string targetTag);

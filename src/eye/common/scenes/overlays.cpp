@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "shell/scenes/fixtures.h"
 #include "shell/scenes/popups.h"
+#include "shell/scenes/wiring.h"
 
 namespace eye {
 namespace {
@@ -51,28 +52,15 @@ Node& ClinicCanvas(Scene& scene) {
 }
 
 SettingButtonsScript_Eye& AddSettingsDropDown(Node& canvas, const std::string& homeScene) {
-  using Settings = SettingButtonsScript_Eye;
   const kit::FoldOutParts corner =
       kit::SettingsFoldOut(kit::ScreenHolder(canvas, "DropDown"), kit::kTopRightButton);
-  auto& settings = corner.root.Add<Settings>();
-  settings.musicSwitch = corner.music.Add<shell::MusicSwitch>(kit::IconOf(corner.music));
-  settings.foldOut = corner.root.Add<shell::SlidingFoldOut>(corner.settings.Require<Button>());
-  settings.foldOut->leaves = {
-      {.button = corner.home.Scaled(0.92f), .offset = {0, -107}, .closeDelay = 0.2f},
-      {.button = corner.music.Scaled(0.92f),
-       .offset = {0, -212},
-       .openDelay = 0.2f,
-       .closeDelay = 0.4f}};
-  kit::OnClick(corner.settings).Add(settings, &Settings::settingBtnClick);
-  kit::OnClick(corner.home).Add(settings, &Settings::HomeButtonClick, homeScene);
-  kit::OnClick(corner.music).Add(settings, &Settings::MusicBtnClick);
-  return settings;
+  return shell::AddSettingsBar<SettingButtonsScript_Eye>(corner, homeScene, 0.92f);
 }
 
 void AddOverlays(Node& canvas, LevelManager& manager, const Ending& ending) {
   AddSettingsDropDown(canvas, kSelectionScene);
   auto& popup = shell::AddLevelCompletePopup(canvas, KitPatientFor(SelectedCharacter()));
-  popup.onOpen.Add([] { LogProgress("Completed"); });
+  popup.onOpen.Add([] { kLevels.LogCompleted(Constants_Eye::GP_NO); });
   popup.skillLevel = LevelManager::AssigneDrSkill;
   popup.barDelay = 0.3f;
   popup.onDone.Add(manager, &LevelManager::DonePressed);

@@ -12,7 +12,7 @@ Text& AddInstruction(Node& canvas, std::string words) {
   Node& corner = canvas.Child("Instruction").At(0, 712);
   corner.Sprite("Nurse", "kit/nurse_portrait").At(-446, 0).Scaled(1.1f);
   Node& bubble = corner.Sprite("Bubble", "eye/sight/bubble");
-  return kit::TextOf(kit::Label(bubble, std::move(words), 48, kit::kInk, Align::Centre, 590));
+  return kit::Speech(bubble, std::move(words), 48, {590, 140});
 }
 
 void AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove) {

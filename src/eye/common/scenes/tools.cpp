@@ -1,6 +1,7 @@
 #include "eye/common/scenes/tools.h"
 
 #include "kit/kit.h"
+#include "shell/scenes/wiring.h"
 
 namespace eye {
 
@@ -12,19 +13,10 @@ Node& ToolNode(Node& tray, std::string name, float x, Vec2 tip, Vec2 triggerSize
 void Connect(TrayTool& tool) {
   tool.stationaryParent = tool.node().Parent();
   tool.returnPosition = tool.node().LocalPosition();
-  PointerEvents& pointer = tool.node().Pointer();
-  pointer.onDown.Add(tool, &TrayTool::ObjectPointerDown);
-  pointer.onBeginDrag.Add(tool, &TrayTool::ObjectBeginDrag);
-  pointer.onDrag.Add(tool, &TrayTool::ObjectDrag);
-  pointer.onEndDrag.Add(tool, &TrayTool::ObjectEndDrag);
-  pointer.onUp.Add(tool, &TrayTool::ObjectPointerUp);
+  shell::BindToolPointer(tool);
 }
 
-GuideHand& AddGuideHand(Node& canvas) {
-  Node& guide = canvas.Child("Guide");
-  kit::HintHand(guide).Scaled(1.3f).Hidden();
-  return guide.Add<GuideHand>();
-}
+GuideHand& AddGuideHand(Node& canvas) { return kit::Guide(canvas, 1.3f); }
 
 Particles& AddSparkles(Node& parent, Vec2 place) {
   Particles& sparkles = kit::SparkleBurst(parent);

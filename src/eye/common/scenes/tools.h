@@ -1,9 +1,11 @@
 #pragma once
 
-#include "eye/common/guide_hand.h"
 #include "eye/common/tray_tool.h"
+#include "kit/guide_hand.h"
 
 namespace eye {
+
+using kit::GuideHand;
 
 // The kit's pieces are drawn for a smaller canvas than the clinic's.
 inline constexpr float kKitScale = 1.5f;

@@ -24,8 +24,9 @@ NurseNote AddNurseNote(Node& canvas, float y) {
                                   .tweenType = shell::TweenType::ScaleTo,
                                   .duration = 0.25f,
                                   .easeType = Ease::InBack};
-  return {kit::TextOf(kit::Label(bubble, "", 37, kit::kInk).At(8, 0)),
-          note.Add<PositionTweener>(away, Vec2{0, y}, slide),
+  Text& words = kit::Speech(bubble, "", 37, {390, 112});
+  words.node().At(8, 0);
+  return {words, note.Add<PositionTweener>(away, Vec2{0, y}, slide),
           note.Add<shell::TweenPlayer>(shrink, false)};
 }
 

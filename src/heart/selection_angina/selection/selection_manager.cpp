@@ -4,6 +4,7 @@
 #include "heart/common/progress.h"
 #include "heart/common/sounds.h"
 #include "heart/selection_angina/selection/strip.h"
+#include "kit/level_card.h"
 #include "services/gameplay_ads.h"
 #include "shell/fade.h"
 #include "shell/keys.h"
@@ -45,8 +46,7 @@ void SelectionManager::OnStart() {
 void SelectionManager::CheckLevelLock() {
   const int opened = shell::MyUtils::GetInt(Constans::LastLevelUnlocked);
   for (int i = 1; i <= opened && i < std::ssize(levels); ++i) {
-    levels[i]->ChildAt(1).SetActive(false);
-    levels[i]->Require<Button>().interactable = true;
+    kit::SetLocked(*levels[i], false);
   }
   ++LoadLevel;
 }

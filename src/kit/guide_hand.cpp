@@ -1,12 +1,8 @@
-#include "eye/common/guide_hand.h"
+#include "kit/guide_hand.h"
 
-namespace eye {
-namespace {
+#include "kit/hints.h"
 
-// The seconds into a round at which each thing happens.
-constexpr float kAppears = 0.7f, kSetsOut = 1.4f, kArrives = 2.4f, kRoundEnds = 3.1f;
-
-}  // namespace
+namespace kit {
 
 GuideHand::Move GuideHand::DueStep() const {
   const auto step = std::ranges::find_if(steps, [](const Step& each) { return each.isDue(); });
@@ -21,14 +17,21 @@ void GuideHand::OnUpdate() {
   const Move move = PointerHeld() ? Move{} : nextMove ? nextMove() : DueStep();
   if (std::exchange(shown_, move.from).get() != move.from) seconds_ = -patience;
   seconds_ += DeltaTime();
+  if (!move.to) seconds_ = std::min(seconds_, pace.setsOut);
 
   Node& hand = node().ChildAt(0);
-  hand.SetActive(move.from && seconds_ >= kAppears);
+  hand.SetActive(move.from && seconds_ >= pace.appears);
   if (!move.from) return;
-  const float way = glm::smoothstep(kSetsOut, kArrives, seconds_);
+  const float way = glm::smoothstep(pace.setsOut, pace.arrives, seconds_);
   const Node& end = move.to ? *move.to : *move.from;
   hand.SetPosition(Lerp<glm::vec3>(move.from->Position(), end.Position(), way));
-  if (seconds_ >= kRoundEnds && move.to) seconds_ = 0;
+  if (seconds_ >= pace.ends) seconds_ = pace.resumes;
 }
 
-}  // namespace eye
+GuideHand& Guide(Node& parent, float handScale) {
+  Node& guide = parent.Child("Guide");
+  HintHand(guide).Scaled(handScale).Hidden();
+  return guide.Add<GuideHand>();
+}
+
+}  // namespace kit

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace kit {
+
+// The words in a speech bubble, broken only at '\n'. Whatever they are changed to, they shrink as
+// far as they must to stay within `room`.
+Text& Speech(Node& bubble, std::string words, float size, Vec2 room);
+
+}  // namespace kit
