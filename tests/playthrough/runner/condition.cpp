@@ -1,5 +1,7 @@
 #include "script/condition.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace playthrough {
@@ -13,6 +15,11 @@ Condition Has(Thing thing, const char* words, std::string (Thing::*read)() const
               std::string wanted) {
   return {fmt::format("\"{}\" {} \"{}\"", thing.description(), words, wanted),
           [=] { return (thing.*read)() == wanted; }};
+}
+
+Condition None(std::vector<Thing> things, const char* words, bool (Thing::*test)() const) {
+  return {fmt::format("no \"{}\" {}", things.empty() ? "" : things[0].Name(), words),
+          [=] { return std::ranges::none_of(things, test); }};
 }
 
 }  // namespace
@@ -33,6 +40,11 @@ Condition Shows(Thing thing, std::string picture) {
 Condition ChildOf(Thing thing, std::string parentName) {
   return Has(thing.Parent(), "is called", &Thing::Name, parentName);
 }
+
+Condition NoneLive(std::vector<Thing> things) {
+  return None(things, "has its trigger on", &Thing::HasLiveTrigger);
+}
+Condition NoneShown(std::vector<Thing> things) { return None(things, "is shown", &Thing::IsShown); }
 
 Condition InScene(std::string name) {
   return {fmt::format("the scene is \"{}\"", name), [=] { return SceneName() == name; }};

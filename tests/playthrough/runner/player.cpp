@@ -62,6 +62,18 @@ void Player::Apply(const Thing& tool, const Thing& target, const Condition& done
   });
 }
 
+void Player::TapUntil(const Thing& thing, const Condition& done, float pause) {
+  Step("tap " + thing.description(), done, [&] {
+    Tap(thing);
+    if (pause > 0) Wait(pause);
+  });
+}
+
+void Player::AwaitTurn(const Condition& armed, float seconds) {
+  WaitUntil(armed);
+  Wait(seconds);
+}
+
 Vec2 Player::AwaitPressPoint(const Thing& thing) {
   Release();
   Reach reach = ReachFor(thing.node());
@@ -103,8 +115,7 @@ void Player::TapAt(Vec2 point) {
 
 void Player::Grab(const Thing& thing) {
   const Vec2 point = AwaitPressPoint(thing);
-  // By the node itself, since a path may stop matching once the tool has changed parents.
-  held_.emplace(thing.description(), [ref = Ref<const Node>(thing.node())] { return ref.get(); });
+  held_ = thing.Pinned();  // a path may stop matching once the tool has changed parents
   hand_.Press(point);
 }
 

@@ -51,6 +51,19 @@ std::vector<Thing> Thing::All(const std::string& path) {
   return all;
 }
 
+Thing Thing::FirstLive(const std::string& path) {
+  return Thing("an untreated " + path, [path]() -> const Node* {
+    for (const Thing& thing : All(path)) {
+      if (thing.HasLiveTrigger()) return thing.node();
+    }
+    return nullptr;
+  });
+}
+
+Thing Thing::Pinned() const {
+  return Thing(description_, [ref = Ref<const Node>(node())] { return ref.get(); });
+}
+
 Thing Thing::Child(int index) const {
   return {fmt::format("child {} of {}", index, description_), [find = find_, index] {
             const Node* parent = find();

@@ -19,6 +19,8 @@ Condition Tagged(Thing thing, std::string tag);
 Condition Shows(Thing thing, std::string picture);
 Condition Reads(Thing thing, std::string text);
 Condition ChildOf(Thing thing, std::string parentName);
+Condition NoneLive(std::vector<Thing> things);
+Condition NoneShown(std::vector<Thing> things);
 Condition InScene(std::string name);
 // The level-complete popup has paid.
 Condition LevelComplete();

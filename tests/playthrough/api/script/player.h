@@ -27,6 +27,10 @@ class Player {
   // The commonest step: bring the tool to the target and keep it there.
   void Apply(const Thing& tool, const Thing& target, const Condition& done,
              const Carrying& how = {});
+  // A step of taps, `pause` seconds further apart than the quickest.
+  void TapUntil(const Thing& thing, const Condition& done, float pause = 0);
+  // Waits for a tool's turn, and then long enough for the hand to show the way.
+  void AwaitTurn(const Condition& armed, float seconds = 1.4f);
 
   // These two wait until the thing is reachable and has come to rest.
   void Tap(const Thing& thing);

@@ -23,10 +23,19 @@ struct Clinic {
   // What finishing level n stores. The save for a level is made of those before it.
   std::function<Save(int level)> keysAfter;
   // From the selection screen to the press of the level's button.
-  std::function<void(Player&, int level)> choose;
+  std::function<void(Player&, int level)> choose = [](Player& player, int level) {
+    player.Tap("Level" + std::to_string(level));
+  };
   // Whether the level sends "Started".
   std::function<bool(int level)> announcesStart = [](int) { return true; };
 };
+
+// What finishing a level stores in a clinic of `levels` levels whose keys end in `suffix`. Level
+// 2's key is named after the level that earns it.
+inline Save KeyEarnedBy(int level, int levels, const std::string& suffix) {
+  if (level >= levels) return {};
+  return {{"level_" + std::to_string(level == 1 ? 1 : level + 1) + "_unlock" + suffix, 1}};
+}
 
 // The road is played for it: splash, main screen, hub, selection, then `play`, which ends when the
 // popup opens; then coins, keys and events are checked, and done leads back to the selection.

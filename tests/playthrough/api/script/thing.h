@@ -28,7 +28,11 @@ class Thing {
       : description_(std::move(description)), find_(std::move(find)) {}
   // Every match as of now, active or not, in tree order.
   static std::vector<Thing> All(const std::string& path);
+  // At each use, the first match whose trigger is live: the next that is still to be treated.
+  static Thing FirstLive(const std::string& path);
 
+  // The node that it is now, even once the path no longer matches it.
+  Thing Pinned() const;
   Thing Child(int index) const;
   Thing Parent() const;
 

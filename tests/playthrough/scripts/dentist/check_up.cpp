@@ -4,8 +4,7 @@ namespace playthrough {
 namespace {
 
 void Place(Player& player, const Thing& tool, const Thing& target) {
-  player.WaitUntil(Pulsing(tool));
-  player.Wait(2);  // for the hand to show the way
+  player.AwaitTurn(Pulsing(tool), 2);
   player.Apply(tool, target, !TriggerLive(target));
 }
 
@@ -14,10 +13,7 @@ void PlayCheckUp(Player& player) {
   Place(player, "Thermometer", "TemperatureToolCollider");
   Place(player, "HeartPad", "HeartToolCollider");
   Place(player, "Pump", "StethoToolCollider");
-  player.Step("squeeze the pump", !Active("SqueezeHint"), [&] {
-    player.Tap("Pump");
-    player.Wait(0.2f);
-  });
+  player.TapUntil("Pump", !Active("SqueezeHint"), 0.2f);
   player.WaitUntil(LevelComplete());
 }
 

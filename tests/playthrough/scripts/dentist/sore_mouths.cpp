@@ -4,29 +4,15 @@
 namespace playthrough {
 namespace {
 
-// The first of that name that is still to be treated.
-Thing Untreated(const std::string& name) {
-  return Thing("an untreated " + name, [name]() -> const engine::Node* {
-    for (const Thing& thing : Thing::All(name)) {
-      if (thing.HasLiveTrigger()) return thing.node();
-    }
-    return nullptr;
-  });
-}
-
 void TreatAll(Player& player, const Thing& tool, const std::string& name, const Condition& done) {
   player.Step(tool.description() + " to each " + name, done, [&] {
     player.Wait(1.5f);  // for the hand to show the way
     player.Grab(tool);
-    player.Carry(Untreated(name));
+    player.Carry(Thing::FirstLive(name));
     player.Wait(0.2f);
     player.Release();
     player.WaitUntil(!ChildOf(tool, name));
   });
-}
-
-void ExpectNoneShown(Player& player, const std::string& name) {
-  for (const Thing& thing : Thing::All(name)) player.Expect(!Shown(thing));
 }
 
 void PullOutPieces(Player& player) {
@@ -52,13 +38,13 @@ void PlayLevel2(Player& player) {
   player.Apply("Scanner", "Sore", Active("Scan") || Active("GumInjuryPopup"));
   player.WaitUntil(Active("GumInjuryPopup"));
   TreatAll(player, "GreenScraper", "GreenDirt", Active("GelTube"));
-  ExpectNoneShown(player, "GreenDirt");
+  player.Expect(NoneShown(Thing::All("GreenDirt")));
   player.Apply("GelTube", "GelTarget", Active("Gel"));
   player.WaitUntil(Active("Stitch"));
   player.Step("sew the cut", Shows("Cut", "dentist/gum/cut_6"), [&] {
     player.Grab("Needle");
     while (Thing("Stitch").IsActive()) {
-      const Thing point = Untreated("Stitch");
+      const Thing point = Thing::FirstLive("Stitch");
       const Vec2 spot = point.Spot();
       player.CarryTo(spot);
       player.Wait(0.6f);
@@ -74,7 +60,7 @@ void PlayLevel5(Player& player) {
     player.Wait(1.5f);
     if (Thing("InjectionTool").Parent().Name() != "Work") {
       player.Grab("InjectionTool");
-      player.Carry(Untreated("Swelling"));
+      player.Carry(Thing::FirstLive("Swelling"));
       player.Wait(0.2f);
       player.Release();
       player.Wait(1.5f);
@@ -82,7 +68,7 @@ void PlayLevel5(Player& player) {
     player.Tap("InjectionTool");
     player.WaitUntil(!ChildOf("InjectionTool", "Work"));
   });
-  ExpectNoneShown(player, "Swelling");
+  player.Expect(NoneShown(Thing::All("Swelling")));
   player.Step("open the puzzle", Active("TeethPuzzle"), [&] { player.Tap("PuzzleBox"); });
   player.Wait(1.5f);
   for (int i = 1; i <= 8; ++i) {
@@ -115,8 +101,8 @@ void ScrapeTartar(Player& player, bool withThePickFirst) {
     player.Apply("Pick", "YellowDirt", decided);
   }
   TreatAll(player, "Scaler", "YellowDirt", LevelComplete());
-  ExpectNoneShown(player, "GreenDirt");
-  ExpectNoneShown(player, "YellowDirt");
+  player.Expect(NoneShown(Thing::All("GreenDirt")));
+  player.Expect(NoneShown(Thing::All("YellowDirt")));
 }
 
 const Level kLevel2(DentistClinic(), 2, PlayLevel2);

@@ -8,8 +8,7 @@ void CleanOneEye(Player& player, const std::string& scene) {
   const auto gone = [&](const Thing& target) { return !TriggerLive(target) || !InScene(scene); };
 
   player.Step("hold the eye open", Active("CatcherOnEye"), [&] { player.Tap("Catcher"); });
-  player.WaitUntil(Active("Problems"));
-  player.Wait(2);  // for the hand to show the way
+  player.AwaitTurn(Active("Problems"), 2);
   for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug));
 
   const std::vector<Thing> spots{"Spot1", "Spot2", "Spot3", "Spot4", "Spot5"};

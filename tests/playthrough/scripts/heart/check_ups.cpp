@@ -3,15 +3,6 @@
 namespace playthrough {
 namespace {
 
-Condition HandedOver(const Thing& tool) { return Tagged(tool, "MoveToolTag"); }
-
-// A tool that has landed is a child of its target.
-void Place(Player& player, const Thing& tool, const std::string& target) {
-  player.WaitUntil(HandedOver(tool));
-  player.Wait(1.3f);  // for the hand to show the way
-  player.Apply(tool, target, ChildOf(tool, target));
-}
-
 void PlayLevel1(Player& player) {
   Place(player, "OxygenMask", "OxygenCollider");
   Place(player, "Stethoscope", "StethCollider");
@@ -22,17 +13,12 @@ void PlayLevel1(Player& player) {
   player.WaitUntil(LevelComplete());
 }
 
-void PressCalmly(Player& player, const Thing& button, const Condition& done) {
-  player.Step("press " + button.description(), done, [&] {
-    player.Tap(button);
-    player.Wait(0.2f);
-  });
-}
+constexpr float kCalmPause = 0.2f;
 
 void OpenTheArtery(Player& player) {
   Place(player, "Catheter", "RodCollider");
   player.WaitUntil(Reachable("Pump"));
-  PressCalmly(player, "Pump", ChildOf("Stent", "Window"));
+  player.TapUntil("Pump", ChildOf("Stent", "Window"), kCalmPause);
   player.WaitUntil(LevelComplete());
 }
 
@@ -40,7 +26,7 @@ void PlayLevel2(Player& player) {
   Place(player, "ElectrodeA", "ElectrodeACollider");
   Place(player, "Thermometer", "ThermCollider");
   Place(player, "Cuff", "BPCollider");
-  PressCalmly(player, "Bulb", HandedOver("ElectrodeB"));
+  player.TapUntil("Bulb", HandedOver("ElectrodeB"), kCalmPause);
   Place(player, "ElectrodeB", "ElectrodeBCollider");
   Place(player, "Capsule", "CapsuleCollider");
   OpenTheArtery(player);
@@ -48,7 +34,7 @@ void PlayLevel2(Player& player) {
 
 void PlayLevel3(Player& player) {
   Place(player, "Syringe", "InjectionCollider");
-  PressCalmly(player, "Plunger", HandedOver("Gown"));
+  player.TapUntil("Plunger", HandedOver("Gown"), kCalmPause);
   player.Wait(1.3f);
   player.Apply("Gown", "ClothCollider", Active("WornGown"));
   OpenTheArtery(player);

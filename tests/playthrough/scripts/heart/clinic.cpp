@@ -6,12 +6,10 @@ namespace {
 constexpr const char* kSelection = "GPSelectionScreen";
 
 Save KeysAfter(int level) {
-  Save keys{{"LastLevelUnlocked", level}};
-  if (level <= 7) keys["level_" + std::to_string(level == 1 ? 1 : level + 1) + "_unlock"] = 1;
+  Save keys = KeyEarnedBy(level, 8, "");
+  keys["LastLevelUnlocked"] = level;
   return keys;
 }
-
-void Choose(Player& player, int level) { player.Tap("Level" + std::to_string(level)); }
 
 }  // namespace
 
@@ -23,9 +21,15 @@ const Clinic& HeartClinic() {
                              .price = 0,
                              .selectionScene = kSelection,
                              .event = "LevelProgression_Heart",
-                             .keysAfter = KeysAfter,
-                             .choose = Choose};
+                             .keysAfter = KeysAfter};
   return clinic;
+}
+
+Condition HandedOver(const Thing& tool) { return Tagged(tool, "MoveToolTag"); }
+
+void Place(Player& player, const Thing& tool, const std::string& target) {
+  player.AwaitTurn(HandedOver(tool));
+  player.Apply(tool, target, ChildOf(tool, target));
 }
 
 std::list<Level> WithEveryPatient(int level, const Play& play) {

@@ -3,44 +3,16 @@
 namespace playthrough {
 namespace {
 
-Condition HandedOver(const Thing& tool) { return Tagged(tool, "MoveToolTag"); }
-
-// Long enough for the hand to show the way.
-void AwaitTurn(Player& player, const Thing& tool) {
-  player.WaitUntil(HandedOver(tool));
-  player.Wait(1.3f);
-}
-
-void Place(Player& player, const Thing& tool, const std::string& target) {
-  AwaitTurn(player, tool);
-  player.Apply(tool, target, ChildOf(tool, target));
-}
-
-Thing FirstLive(const std::string& name) {
-  for (const Thing& spot : Thing::All(name)) {
-    if (spot.HasLiveTrigger()) return spot;
-  }
-  return Thing("nothing");
-}
-
-Condition NoneLive(const std::string& name) {
-  return {"every " + name + " is done", [name] { return !FirstLive(name).HasLiveTrigger(); }};
-}
-
 // Takes `tip` to each spot in turn. It is picked up by `handle` for as long as that is unlocked.
 void VisitAll(Player& player, const Thing& handle, const Thing& tip, const std::string& spot,
               float pause) {
-  AwaitTurn(player, handle);
-  player.Step("visit every " + spot, NoneLive(spot), [&] {
+  player.AwaitTurn(HandedOver(handle));
+  player.Step("visit every " + spot, !TriggerLive(Thing::FirstLive(spot)), [&] {
     player.Grab(HandedOver(handle).holds() ? handle : tip);
     player.MoveFinger({0, 30});
-    player.Carry(FirstLive(spot), {.tip = tip});
+    player.Carry(Thing::FirstLive(spot).Pinned(), {.tip = tip});
     player.Wait(pause);
   });
-}
-
-void KeepTapping(Player& player, const Thing& button, const Condition& done) {
-  player.Step("tap " + button.description(), done, [&] { player.Tap(button); });
 }
 
 void StrokeDown(Player& player, const Thing& tool, const std::string& start, const Thing& line) {
@@ -55,10 +27,10 @@ void StrokeDown(Player& player, const Thing& tool, const std::string& start, con
 
 void PlayLevel4(Player& player) {
   Place(player, "Syringe", "InjectionCollider");
-  KeepTapping(player, "Syringe", Active("Plaster"));
+  player.TapUntil("Syringe", Active("Plaster"));
   StrokeDown(player, "Marker", "MarkerCollider", "MarkerLine");
   StrokeDown(player, "Scalpel", "KnifeCollider", "Blood");
-  AwaitTurn(player, "Tissue");
+  player.AwaitTurn(HandedOver("Tissue"));
   player.Step("wipe", !Shown("Blood"), [&] {
     player.Grab("Tissue");
     player.Rub("knife_blood", {70, 0}, 24);
@@ -72,8 +44,7 @@ void PlayLevel4(Player& player) {
 // Both sides of one turn of the organ tongs.
 void MoveOrgans(Player& player, const std::string& target) {
   const Thing left = target + "_left", right = target + "_right", closed = "OrganTongs/ClosedTongs";
-  player.WaitUntil(HandedOver("OrganTongs"));
-  player.Wait(1.3f);
+  player.AwaitTurn(HandedOver("OrganTongs"));
   const Condition done = !TriggerLive(left) && !TriggerLive(right) && !Active(closed);
   player.Step("move " + target, done, [&] {
     if (!closed.IsActive()) {
@@ -89,7 +60,7 @@ void MoveOrgans(Player& player, const std::string& target) {
 
 void PlayLevel5(Player& player) {
   Place(player, "Spreader", "StrecherCollider");
-  KeepTapping(player, "Handle", HandedOver("OrganTongs"));
+  player.TapUntil("Handle", HandedOver("OrganTongs"));
   MoveOrgans(player, "JhilriCollider");
   MoveOrgans(player, "LungCollider");
   VisitAll(player, "Scissors", "Scissors", "VesselSpot", 1.2f);
@@ -103,12 +74,12 @@ void ExchangeHearts(Player& player) {
   player.Wait(1.5f);
   player.Apply("HeartTongs", "Handtray",
                Active("HeartMachine/1") || ChildOf("HeartTongs", "Handtray"));
-  player.Step("plug in the pipes", NoneLive("Socket"), [&] {
+  player.Step("plug in the pipes", !TriggerLive(Thing::FirstLive("Socket")), [&] {
     for (const Thing& pipe : kPipes) {
       if (!pipe.IsActive()) continue;
       player.Wait(1);
       player.Grab(pipe);
-      player.Carry(FirstLive("Socket"));
+      player.Carry(Thing::FirstLive("Socket").Pinned());
       player.Wait(0.3f);
     }
   });
@@ -128,9 +99,9 @@ void PlayLevel9(Player& player) {
   MoveOrgans(player, "LungBack");
   Place(player, "RibCage", "SkeletonCut");
   MoveOrgans(player, "JhilriBack");
-  KeepTapping(player, "Handle", HandedOver("CutThread"));
+  player.TapUntil("Handle", HandedOver("CutThread"));
   VisitAll(player, "CutThread", "moving_stitchsew", "CutPoint", 0.4f);
-  AwaitTurn(player, "Medicine");
+  player.AwaitTurn(HandedOver("Medicine"));
   player.Apply("Medicine", "MedicineCollider", !TriggerLive("MedicineCollider"));
   VisitAll(player, "Bandage", "Bandage", "BandageSpot", 2);
   player.WaitUntil(LevelComplete());

@@ -7,22 +7,6 @@ namespace {
 
 using Things = std::vector<Thing>;
 
-// Tools switch off the trigger of a target that has had its turn.
-Condition AllTaken(const Things& targets) {
-  return {"every \"" + targets.at(0).Name() + "\" has been reached",
-          [targets] { return std::ranges::none_of(targets, &Thing::HasLiveTrigger); }};
-}
-
-Condition AllGone(const Things& targets) {
-  return {"every \"" + targets.at(0).Name() + "\" is gone",
-          [targets] { return std::ranges::none_of(targets, &Thing::IsShown); }};
-}
-
-void AwaitTurn(Player& player, const Condition& armed) {
-  player.WaitUntil(armed);
-  player.Wait(1.4f);  // for the hand to show the way
-}
-
 // Carries the tool to the first target that is left, and holds it there until it is taken.
 void BringToNext(Player& player, const Thing& tool, const Things& targets) {
   const auto next = std::ranges::find_if(targets, &Thing::HasLiveTrigger);
@@ -34,7 +18,7 @@ void BringToNext(Player& player, const Thing& tool, const Things& targets) {
 
 // For a tool whose own trigger is off while it is busy.
 void VisitAll(Player& player, const Thing& tool, const Things& targets) {
-  player.Step(tool.description(), AllTaken(targets), [&] {
+  player.Step(tool.description(), NoneLive(targets), [&] {
     player.WaitUntil(TriggerLive(tool));
     BringToNext(player, tool, targets);
   });
@@ -42,22 +26,22 @@ void VisitAll(Player& player, const Thing& tool, const Things& targets) {
 
 void ClearArtery(Player& player, int artery) {
   const std::string closeUp = "CloseUp" + std::to_string(artery) + "/";
-  AwaitTurn(player, Reachable("Artery0"));
+  player.AwaitTurn(Reachable("Artery0"));
   player.Step("choose an artery", !Active("Invitation"),
               [&] { player.Tap("Artery" + std::to_string(artery)); });
 
   const Things clots = Thing::All(closeUp + "Clot"), fat = Thing::All(closeUp + "Fat");
   for (const auto& [tool, targets] : {std::pair{"Vacuum", clots}, {"Laser", fat}}) {
-    AwaitTurn(player, Tagged(tool, "MoveToolTag") || AllTaken(targets));
-    player.Step(tool, AllGone(targets), [&, tool = tool, &targets = targets] {
-      player.WaitUntil(Tagged(tool, "MoveToolTag"));
+    player.AwaitTurn(HandedOver(tool) || NoneLive(targets));
+    player.Step(tool, NoneShown(targets), [&, tool = tool, &targets = targets] {
+      player.WaitUntil(HandedOver(tool));
       BringToNext(player, tool, targets);
     });
   }
 
   const Things sores = Thing::All(closeUp + "Sore");
-  AwaitTurn(player, Tagged("Dropper", "MoveToolTag"));
-  player.Step("Dropper", AllGone(sores), [&] {
+  player.AwaitTurn(HandedOver("Dropper"));
+  player.Step("Dropper", NoneShown(sores), [&] {
     if (Thing("Dropper").Tag() == "MoveToolTag") BringToNext(player, "Dropper", sores);
     player.WaitUntil(Active("Dropper/TapHint"), 1);
     player.Tap("Dropper");
@@ -69,7 +53,7 @@ void ClearArtery(Player& player, int artery) {
 void ReplaceValve(Player& player) {
   const auto armed = [](const Thing& tool) { return Tagged(tool, "Move"); };
   const auto useOnValve = [&](const Thing& tool, const Condition& done) {
-    AwaitTurn(player, armed(tool) || done);
+    player.AwaitTurn(armed(tool) || done);
     player.Step(tool.description(), done, [&] {
       player.WaitUntil(armed(tool), 6);
       player.Grab(tool);
@@ -81,7 +65,7 @@ void ReplaceValve(Player& player) {
   useOnValve("bottomClip", armed("bottomScissor"));
   useOnValve("bottomScissor", armed("bottomTweezer"));
 
-  AwaitTurn(player, armed("bottomTweezer"));
+  player.AwaitTurn(armed("bottomTweezer"));
   player.Step("bottomTweezer", ChildOf("bottomTweezer", "sideTray"), [&] {
     player.Grab("bottomTweezer");
     player.Carry("tweezerCollider");
@@ -91,7 +75,7 @@ void ReplaceValve(Player& player) {
   });
   useOnValve("bottomNewPipe", armed("needle"));
 
-  AwaitTurn(player, armed("needle"));
+  player.AwaitTurn(armed("needle"));
   const Things points{"stitch1", "stitch2", "stitch3", "stitch4", "stitch5"};
   VisitAll(player, "needle", points);
   useOnValve("dropper", ChildOf("dropper", "damagedValve"));
@@ -101,15 +85,15 @@ void ReplaceValve(Player& player) {
 }
 
 void ConnectPipes(Player& player, const Things& pipes) {
-  AwaitTurn(player, Active(pipes[0]));
+  player.AwaitTurn(Active(pipes[0]));
   const Things sockets = Thing::All("Socket");
-  player.Step("connect the pipes", AllTaken(sockets), [&] {
+  player.Step("connect the pipes", NoneLive(sockets), [&] {
     BringToNext(player, *std::ranges::find_if(pipes, &Thing::HasLiveTrigger), sockets);
   });
 }
 
 void BurnFat(Player& player) {
-  AwaitTurn(player, Active("LaserFatBurner"));
+  player.AwaitTurn(Active("LaserFatBurner"));
   const Things patches = Thing::All("Fat"), rings = Thing::All("LaserFatBurnerRings/Ring");
   player.Step("burn the fat", Active("InjectionTool"), [&] {
     player.Grab("LaserFatBurner");
@@ -124,8 +108,8 @@ void BurnFat(Player& player) {
 void Inject(Player& player) {
   const Thing syringe = "InjectionTool";
   const Things swellings = Thing::All("Swelling");
-  AwaitTurn(player, Active(syringe));
-  player.Step("inject the swellings", AllGone(swellings), [&] {
+  player.AwaitTurn(Active(syringe));
+  player.Step("inject the swellings", NoneShown(swellings), [&] {
     if (syringe.Parent().Name() != "Swelling") {
       player.WaitUntil(Pulsing(syringe), 2);
       BringToNext(player, syringe, swellings);
@@ -142,16 +126,16 @@ void RepairHeart(Player& player) {
   ConnectPipes(player, pipes);
   BurnFat(player);
   Inject(player);
-  AwaitTurn(player, Active("GelTube"));
+  player.AwaitTurn(Active("GelTube"));
   VisitAll(player, "GelTube", Thing::All("Scratch"));
-  AwaitTurn(player, Active("SprayCan"));
+  player.AwaitTurn(Active("SprayCan"));
   VisitAll(player, "SprayCan", {"spray1", "spray2"});
-  AwaitTurn(player, Active("Paddles"));
+  player.AwaitTurn(Active("Paddles"));
   VisitAll(player, "bluePaddle", {"bluePad"});
   VisitAll(player, "redPaddle", {"redPad"});
 
-  AwaitTurn(player, Active("RemovalHints"));
-  player.Expect(AllGone(Thing::All("Scratch")) && AllGone({"spray1", "spray2"}));
+  player.AwaitTurn(Active("RemovalHints"));
+  player.Expect(NoneShown(Thing::All("Scratch")) && NoneShown({"spray1", "spray2"}));
   const Things hints = Thing::All("RemovalHints/TapHint");
   for (std::size_t i = 0; i < pipes.size(); ++i) {
     player.Step("pull " + pipes[i].description(), !Active(hints[i]), [&] { player.Tap(pipes[i]); });
