@@ -36,10 +36,11 @@ class GpTimer : public Component {
   void RewardedVideoComplete() { StartRoutine(&GpTimer::Unlock_E); }
   void RewardCallBackTimeIncrease() { RewardedVideoComplete(); }
 
+  int& TotalTime() { return totalTime; }
+  int& UpgradeValue() { return upgradeValue; }
+
   Ref<Node> GameOverPanel;  // the time-up panel
   int timer = 0;            // seconds left
-  int totalTime = 0;
-  int upgradeValue = 60;  // what a video buys
 
  private:
   void OnStart() override;
@@ -52,6 +53,8 @@ class GpTimer : public Component {
 
   Ref<Image> bar;
   Ref<Text> timerText;
+  int totalTime = 0;
+  int upgradeValue = 60;  // what a video buys
 };
 
 }  // namespace heart

@@ -20,6 +20,7 @@ Routine HS_Handtray::TrayBack(float delay) {
 
 void HS_Handtray::BringTrayWithSkeleton() {
   node().Require<Collider>().SetEnabled(false);
+  ComeToFront();
   skeleton->SetActive(true);
   skeleton->Require<Collider>().SetEnabled(true);
   skeleton->tag = kMoveToolTag;

@@ -14,8 +14,11 @@ class HS_Handtray : public Component {
   void ChangeHeart() { heart->ChangeToFreshHeart(); }
   // Offers the rib cage, to be put back.
   void BringTrayWithSkeleton();
+  // Empty, it lies under what is carried to it; its load must lie over the chest.
+  void ComeToFront() { node().SetParent(*front); }
 
   Ref<Tweener> tween;
+  Ref<Node> front;
   Ref<Node> dish;  // its middle, for the hand to point at
   Ref<Heart_Animation> heart;
   Ref<Node> skeleton;

@@ -44,8 +44,7 @@ void HB_Vacumm::OnUpdate() {
 void HB_Vacumm::OnTriggerStay(Node& other) {
   if (other.tag != kTarget) return;
   _particle->SetActive(true);
-  isStartTimer = timer > 0;
-  other.Require<RotationTweener>().SetEnabled(isStartTimer);
+  SetSucking(other, timer > 0);
   if (isStartTimer) return;
 
   timer = 3;
@@ -62,9 +61,15 @@ void HB_Vacumm::OnTriggerStay(Node& other) {
 void HB_Vacumm::OnTriggerEnd(Node& other) {
   // The contact with a clot that has been sucked up ends too, and that is no slip.
   if (other.tag != kTarget || !other.Require<Collider>().IsEnabled()) return;
-  other.Require<RotationTweener>().SetEnabled(false);
-  isStartTimer = false;
+  SetSucking(other, false);
   if (timer > 0) timer = 5;
+}
+
+void HB_Vacumm::SetSucking(Node& clot, bool sucking) {
+  clot.Require<RotationTweener>().SetEnabled(sucking);
+  if (std::exchange(isStartTimer, sucking) == sucking) return;
+  // Rushing air, as from the mask.
+  sucking ? Sounds().PlayOxygenMaskSound() : Sounds().StopOxygenMaskSound();
 }
 
 Routine HB_Vacumm::Suck(Ref<Node> clot) {

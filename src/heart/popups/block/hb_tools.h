@@ -40,6 +40,7 @@ class HB_Vacumm : public HeartBlockTool {
   void OnUpdate() override;
   void OnTriggerStay(Node& other) override;
   void OnTriggerEnd(Node& other) override;
+  void SetSucking(Node& clot, bool sucking);
   Routine Suck(Ref<Node> clot);
   void VaccumBack();
 

@@ -52,6 +52,10 @@ Routine HER_GelTube::Paste() {
   co_await PopE();
   otherGO->Require<HER_TubeInjury>().EnablePaste();
   co_await Squeeze();
+  MoveBack();
+}
+
+Routine HER_GelTube::MoveBackE() {
   GlideHome();
   RotateTo(node(), {}, Steadily(0.3f));
   co_await Seconds(0.5f);
@@ -85,6 +89,10 @@ Routine HER_SprayTool::Puff() {
   co_await PopE();
   for (int puff = 0; puff < 3; ++puff) co_await Squeeze();
   otherGO->Require<HER_SprayDirt>().ImageFadeOut();
+  MoveBack();
+}
+
+Routine HER_SprayTool::MoveBackE() {
   node().SetLocalRotation({});
   GlideHome();
   co_await Seconds(0.5f);

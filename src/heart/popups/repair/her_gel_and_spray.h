@@ -25,11 +25,14 @@ class HER_SprayDirt : public RepairTarget {
 // A tool that is put on a target, squeezes by itself and comes back for the next.
 class SqueezedTool : public RepairTool {
  public:
+  void MoveBack() { StartRoutine(&SqueezedTool::MoveBackE); }
+
   Ref<Node> simpleMoveable, pressedMoveable;  // the two looks in the hand
 
  protected:
   void PlaceOn(Node& target);
   Routine Squeeze();
+  virtual Routine MoveBackE() = 0;
   virtual void ShowSqueezed(bool squeezed);
 
   Ref<Node> otherGO;
@@ -43,6 +46,7 @@ class HER_GelTube : public SqueezedTool {
  private:
   void OnTriggerBegin(Node& other) override;
   Routine Paste();
+  Routine MoveBackE() override;
 };
 
 // It stands to the right of "spray1" and, mirrored, to the left of "spray2".
@@ -56,6 +60,7 @@ class HER_SprayTool : public SqueezedTool {
   void OnTriggerBegin(Node& other) override;
   void ShowSqueezed(bool squeezed) override;
   Routine Puff();
+  Routine MoveBackE() override;
 };
 
 }  // namespace heart

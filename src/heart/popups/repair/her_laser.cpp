@@ -28,11 +28,17 @@ Routine HER_Laser::LaserAnimE() {
 }
 
 void HER_Laser::FatRemoved() {
+  LogDebug("FatRemoved");
   isEnter = false;
   if (++removeFatCount < 3) return;
   canMove = false;
+  StartRoutine(&HER_Laser::MoveBackE);
+}
+
+Routine HER_Laser::MoveBackE() {
   GlideHome();
-  manager->CallAfter(0.5f, &HER_SubManager::FatRemoved);
+  co_await Seconds(0.5f);
+  manager->FatRemoved();
 }
 
 void HER_Fat::OnTriggerStay(Node& other) {

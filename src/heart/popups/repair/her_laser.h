@@ -15,6 +15,7 @@ class HER_Laser : public RepairTool {
   void OnTriggerBegin(Node& other) override;
   void OnTriggerEnd(Node& other) override;
   Routine LaserAnimE();
+  Routine MoveBackE();
 
   bool isEnter = false;
   int removeFatCount = 0;

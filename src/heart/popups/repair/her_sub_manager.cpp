@@ -37,7 +37,10 @@ Routine HER_SubManager::PipeMachineE() {
   co_await Alternate(imgOfPipeMachine, spritePipeMachine1, spritePipeMachine2);
 }
 
-void HER_SubManager::NextPipe() { StartRoutine(&HER_SubManager::WeightMachineE); }
+void HER_SubManager::NextPipe() {
+  LogDebug("PipeDone");
+  StartRoutine(&HER_SubManager::WeightMachineE);
+}
 
 Routine HER_SubManager::WeightMachineE() {
   imgOfWeightMachine->SetEnabled(true);
@@ -45,7 +48,8 @@ Routine HER_SubManager::WeightMachineE() {
   co_await Alternate(imgOfWeightMachine, spriteWeightMachine1, spriteWeightMachine2);
 }
 
-void HER_SubManager::Replace(Node& finished, Node& next) {
+void HER_SubManager::Replace(Node& finished, Node& next, const char* logLine) {
+  LogDebug("{}", logLine);
   MoveTo(finished, {869, 0}, Steadily(0.5f));
   next.SetActive(true);
 }
@@ -55,6 +59,7 @@ void HER_SubManager::ElectricShockDone() {
 }
 
 Routine HER_SubManager::ShockAnimE() {
+  LogDebug("ElectricShockDone");
   co_await Seconds(0.1f);
   imgOfElectricShock->SetEnabled(true);
   Sounds().PlayLaserSound();
@@ -78,12 +83,15 @@ Routine HER_SubManager::HeartAnimE() {
 
 void HER_SubManager::RemovedPipe() {
   MoveTo(*electricShock, {0, -486}, Steadily(0.5f));
+  LogDebug("now remove Pipe");
   isGameplayDone = true;
   pipeRemoveHintParent->SetActive(true);
 }
 
 void HER_SubManager::GamePlayEnd() {
-  if (++pipeRemoveCount == kPipes) _popupManager->StartRoutine(&HS_PopupManager::CloseHeartRepair);
+  if (++pipeRemoveCount != kPipes) return;
+  LogDebug("GameplayEnd");
+  _popupManager->StartRoutine(&HS_PopupManager::CloseHeartRepair);
 }
 
 }  // namespace heart

@@ -21,10 +21,10 @@ class PipeFollower {
 class HER_SubManager : public Component, public PipeFollower {
  public:
   void NextPipe() override;
-  void FatRemoved() { Replace(*laserTool, *injectionTool); }
-  void InjectionDone() { Replace(*injectionTool, *gelTubeTool); }
-  void GelDirtRemoved() { Replace(*gelTubeTool, *sprayTool); }
-  void SprayDirtRemoved() { Replace(*sprayTool, *electricShock); }
+  void FatRemoved() { Replace(*laserTool, *injectionTool, "FatRemovedManager"); }
+  void InjectionDone() { Replace(*injectionTool, *gelTubeTool, "InjectionDoneManager"); }
+  void GelDirtRemoved() { Replace(*gelTubeTool, *sprayTool, "GelDirtRemovedManager"); }
+  void SprayDirtRemoved() { Replace(*sprayTool, *electricShock, "SprayDirtRemovedManager"); }
   void ElectricShockDone();
   // A pipe has been tapped away.
   void GamePlayEnd();
@@ -48,7 +48,7 @@ class HER_SubManager : public Component, public PipeFollower {
 
  private:
   void OnCreate() override;
-  void Replace(Node& finished, Node& next);
+  void Replace(Node& finished, Node& next, const char* logLine);
   Routine PipeMachineE();
   Routine WeightMachineE();
   Routine ShockAnimE();

@@ -36,6 +36,10 @@ void HER_WallPipe::OnTriggerBegin(Node& other) {
 
 Routine HER_WallPipe::Connect() {
   co_await PopE();
+  MoveBack();
+}
+
+Routine HER_WallPipe::MoveBackE() {
   co_await Seconds(0.5f);
   nextTool->Send(&PipeFollower::NextPipe);
 }

@@ -19,6 +19,8 @@ class HER_WallPipe : public RepairTool {
 
   void NextPipe() override;
   void ObjectPointerDown() override;
+  // It stays on its socket, and calls for the next.
+  void MoveBack() { StartRoutine(&HER_WallPipe::MoveBackE); }
 
   Ref<PositionTweener> _tweenPos;  // slides it into the tray
   Ref<Node> nextTool;              // the next pipe, or the manager
@@ -28,6 +30,7 @@ class HER_WallPipe : public RepairTool {
  private:
   void OnTriggerBegin(Node& other) override;
   Routine Connect();
+  Routine MoveBackE();
 
   bool isDone = false;  // tapped away
 };

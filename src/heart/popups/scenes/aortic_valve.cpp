@@ -137,14 +137,14 @@ VALVE_Dropper& AddDropper(Node& corner) {
   dropper.dropperTrayImg_Sprite1 = Art("bottle_open");
   dropper.dropperTrayImg_Sprite2 = Art("bottle_corked");
 
-  // Both are turned so as to be upright once the dropper hangs over the valve.
+  // Turned so as to be upright once the dropper hangs over the valve.
   constexpr float kUpright = -VALVE_Dropper::kLanding.degrees;
   Node& spout = dropper.node().Child("Spout").At(kTip).Turned(kUpright);
   Unseen(spout.Sprite("Drop", Art("drop")))
       .Add<PositionTweener>(Vec2{-6, -16}, Vec2{-40, -70},
                             TweenerOptions{.time = 0.7f, .ease = Ease::InQuad, .enabled = false});
   dropper.node().Pointer().onDown.Add(dropper, &VALVE_Dropper::PointerDown, Ref(spout));
-  Node& squeezeHint = AddTapHint(dropper.node(), {0, 70}).Turned(kUpright);
+  Node& squeezeHint = KeepUpright(AddTapHint(dropper.node(), {0, 70}));
   dropper.onLanded.Add(squeezeHint, &Node::SetActive, true);
   dropper.onSqueezed.Add(squeezeHint, &Node::SetActive, false);
   return dropper;

@@ -21,6 +21,10 @@ class Cover : public Component {
   }
 };
 
+class Upright : public Component {
+  void OnLateUpdate() override { node().SetRotation({}); }
+};
+
 }  // namespace
 
 Stage AddStage(const OperatingRoom& room, std::string name) {
@@ -31,9 +35,10 @@ Stage AddStage(const OperatingRoom& room, std::string name) {
   }
   Node& head = kit::PatientHead(root, Constans::CHAR_NO, {.mood = kit::Mood::Asleep});
   kit::Sway(head.At(-90, -496).Scaled(0.56f), 2, 2);
-  kit::Bob(root.Sprite("Dream", "heart/transplant/dream").At(-236, -416).Scaled(0.7f));
+  Node& dream = root.Sprite("Dream", "heart/transplant/dream").At(-262, -440).Scaled(0.7f);
+  kit::Bob(dream);
   kit::Glow(kit::Tray(root).At(kTrayPlace), 116);
-  return {root, head.Require<kit::PatientFace>()};
+  return {root, head.Require<kit::PatientFace>(), dream};
 }
 
 void AddMonitor(const Stage& stage) {
@@ -63,6 +68,8 @@ Node& AddMarker(Node& parent, float radius) {
 Node& AddTapHint(Node& parent, Vec2 place) {
   return kit::HintHand(parent, "TapHint").At(place).Hidden();
 }
+
+Node& KeepUpright(Node& hint) { return hint.Add<Upright>().node(); }
 
 void AddHand(Node& parent, HandGuide& guide, Node& start) {
   guide.Drag_Hint = kit::HintHand(parent, "DragHint").Tagged(kHandTag).Hidden();

@@ -18,6 +18,7 @@ inline Picture Art(std::string_view name) { return fmt::format("heart/popups/{}"
 struct Stage {
   Node& root;
   kit::PatientFace& face;
+  Node& dream;
 };
 Stage AddStage(const OperatingRoom& room, std::string name);
 void AddMonitor(const Stage& stage);
@@ -30,6 +31,8 @@ void ShowOn(Event& event, Node& node, std::string_view picture);
 Node& AddMarker(Node& parent, float radius);
 // A hidden hand that asks for a tap at that place.
 Node& AddTapHint(Node& parent, Vec2 place);
+// For a hint that rides on a tool, however the tool turns.
+Node& KeepUpright(Node& hint);
 // Gives the guide a hand that sets out from `start`.
 void AddHand(Node& parent, HandGuide& guide, Node& start);
 // The hand and the sparkles, over whatever has been added so far.

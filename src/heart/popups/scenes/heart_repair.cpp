@@ -20,6 +20,12 @@ struct Bench {
   HER_SubManager& manager;
 };
 
+// The tool before it is still leaving the tray when a tool is shown, so its picture grows in.
+void GrowIn(Node& picture) {
+  picture.Scaled(0).Add<ScaleTweener>(
+      Uniform(0), Uniform(1), TweenerOptions{.time = 0.25f, .delay = 0.15f, .ease = Ease::OutBack});
+}
+
 // A hidden tool with a hand of its own. Its first two children are its looks, if it has two.
 template <std::derived_from<RepairTool> Tool>
 Tool& AddRepairTool(const Bench& bench, Node& holder, const ToolLook& look, Vec2 place = {0, 0}) {
@@ -32,6 +38,7 @@ Tool& AddRepairTool(const Bench& bench, Node& holder, const ToolLook& look, Vec2
   tool.manager = bench.manager;
   tool.hintParent = bench.rings.Child(look.name + "Rings").Hidden();
   tool.stationaryGO = node.Sprite("InTray", look.inTray);
+  if (!std::same_as<Tool, HER_WallPipe>) GrowIn(*tool.stationaryGO);
   if (look.held) tool.moveableGO = AddHeldPicture(node, look).Hidden();
   AddHand(bench.cues, tool, holder.Child("HandStart").At(place));
   node.Pointer().onDown.Add(tool, &Tool::ObjectPointerDown);
@@ -109,7 +116,7 @@ void AddLaser(const Bench& bench) {
 }
 
 Node& AddStrokeHint(Node& parent) {
-  Node& hint = parent.Child("StrokeHint").Turned(-HER_InjectionToolDrag::kLanding.degrees);
+  Node& hint = KeepUpright(parent.Child("StrokeHint"));
   kit::HintArrow(hint, 90).At(70, 110);
   kit::HintHand(hint).Add<PositionTweener>(Vec2{0, -20}, Vec2{0, 170},
                                            TweenerOptions{.time = 0.9f, .loop = Loop::Restart});
@@ -174,6 +181,8 @@ void AddSpray(const Bench& bench) {
 void AddPaddles(const Bench& bench) {
   constexpr Vec2 kPlate{0, 45};
   Node& carrier = bench.corner.Child("Paddles").Hidden();
+  Node& pads = carrier.Child("Pads").At(-kTrayPlace);
+  bench.manager.onHeartStarted.Add(pads, &Node::SetActive, false);
   for (const auto& [colour, side] : {std::pair{"blue", -1.f}, {"red", 1.f}}) {
     const Vec2 pad{side * 140, -10};
     auto& paddle = AddRepairTool<HER_ElectricShock>(
@@ -184,8 +193,8 @@ void AddPaddles(const Bench& bench) {
     paddle.node().SetActive(true);
     paddle.colliderName = fmt::format("{}Pad", colour);
     paddle.collidedPos = pad - kPlate - kTrayPlace;
-    AddTarget<HER_ShockCollider>(bench, paddle, paddle.colliderName, {}, pad)
-        .hint->Sprite("Pad", Art(fmt::format("pad_{}", colour)));
+    AddTarget<HER_ShockCollider>(bench, paddle, paddle.colliderName, {}, pad);
+    GrowIn(pads.Sprite("Pad", Art(fmt::format("pad_{}", colour))).At(pad));
     bench.manager.electricTool.push_back(paddle);
   }
   bench.manager.electricShock = carrier;
@@ -216,10 +225,11 @@ void AddHeartRepair(const OperatingRoom& room, HS_PopupManager& popups) {
   manager.imgHeart = stage.root.Sprite("TornHeart", Art("heart_still")).image();
   manager.hearts = {Art("heart_beat_08"), Art("heart_beat_16"), Art("heart_beat_24")};
   manager.onHeartStarted.Add(stage.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
+  manager.onHeartStarted.Add(stage.dream, &Node::SetActive, false);
   AddMachines(machines, manager);
 
+  Node& rings = stage.root.Child("Rings");
   Node& targets = stage.root.Child("Targets");
-  Node& rings = front.Child("Rings");
   Node& tools = front.Child("Tools");
   const Bench bench{
       stage,  targets, rings, tools, tools.Child("Corner").At(kTrayPlace), front.Child("Cues"),

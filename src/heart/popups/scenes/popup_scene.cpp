@@ -8,9 +8,9 @@ namespace heart {
 void BuildPopupSurgeries(Scene& scene) {
   const OperatingRoom room = BuildOperatingRoom(scene);
   room.onChest.Child("Sew").Add<HS_Sew>();
-  // Above the window, where she hides nothing of the heart.
+  // Above the window, where she hides nothing of the heart, unless the repair's pump is there.
   auto& nurse = room.manager._descriptionPopup_Potion->node().Require<PositionTweener>();
-  nurse.from.y = nurse.to.y = kit::kTopLeftButton.y;
+  if (Constans::GP_NO != 8) nurse.from.y = nurse.to.y = kit::kTopLeftButton.y;
   auto& popups = room.canvas.Add<HS_PopupManager>();
   room.manager.onOpenPopup.Add(popups, &HS_PopupManager::OpenPopup);
   if (Constans::GP_NO == 6) close_up::AddHeartBlock(room, popups);

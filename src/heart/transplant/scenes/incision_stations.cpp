@@ -14,20 +14,22 @@ Image& AddLine(Node& parent, const char* name, std::string_view art) {
   return line;
 }
 
-// A hand that strokes from one place to the other.
-Node& AddStrokeHint(Node& parent, Vec2 from, Vec2 to, float seconds, Loop loop) {
-  Node& hand = kit::HintHand(parent, "StrokeHint").At(from).Hidden();
-  hand.Add<PositionTweener>(from, to, TweenerOptions{.time = seconds, .loop = loop});
-  return hand;
+// A hand that strokes downwards from the tool's handle.
+Node& AddStrokeHint(Node& parent) {
+  Node& hint = parent.Child("StrokeHint").Hidden();
+  kit::HintArrow(hint, -90).At(-150, -30);
+  kit::HintHand(hint, "StrokeHand")
+      .Add<PositionTweener>(Vec2{40, -30}, Vec2{40, -200},
+                            TweenerOptions{.time = 1, .loop = Loop::Restart});
+  return hint;
 }
 
 template <class Tool>
 Tool& AddLineTool(const OperatingRoom& room, int holder, const ToolLook& look) {
   Node& start = room.onChest.Child(Tool::kTarget).At(0, kIncisionTop).BoxTrigger({110, 90});
   Tool& tool = AddTool<Tool>(room.manager, holder, look, start);
-  tool.hints = {AddMark(start, 52)};
-  tool.hint = AddStrokeHint(room.onChest, {110, 170}, {110, -230}, 1.6f, Loop::Restart);
-  kit::HintArrow(*tool.hint, -90).At(-10, -40).SetSiblingIndex(0);
+  tool.Hint_Pointer = AddMark(start, 52);
+  tool.hint = AddStrokeHint(room.onChest);
   return tool;
 }
 
@@ -78,8 +80,8 @@ void AddIncision(const OperatingRoom& room, int firstHolder) {
   tissue.bloodytissue_img = tissue.moving_tool->Sprite("Stain", Art("tissue_stain")).image();
   tissue.ProgressBar = room.canvas.Descendant("ProgressBar")->Require<SP_Bar>();
   Node& rub = room.onChest.Child("RubHint").Hidden();
-  kit::HintArrow(rub, 180).At(-130, 0);
-  kit::HintArrow(rub, 0).At(130, 0);
+  kit::HintArrow(rub, 180).At(-190, 0);
+  kit::HintArrow(rub, 0).At(190, 0);
   tissue.hints = {rub};
   tissue.onDone.Add(lines, &Node::SetActive, false);
   tissue.onDone.Add(room.opening, &ChestOpening::Open);

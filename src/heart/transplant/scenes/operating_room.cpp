@@ -95,6 +95,7 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   kit::Bob(dream);
   dream.SetActive(!awake);
 
+  Node& trays = canvas.Child("Trays");
   Node& chest = canvas.Child("Chest").At(0, -56).Scaled(kChestScale);
   manager.cutParent = chest.Child("cutParent");
   manager.outsideColliders = chest.Child("outsideColliders");
@@ -107,6 +108,7 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   Node& onChest = manager.outsideColliders->Child("OnChest").At(0, 35);
 
   AddToolTray(canvas, manager, kHolders);
+  manager._Tray->SetParent(trays.Child("TrayPlace").At(kTrayPlace));
   Node& machines = canvas.Child("Machines");
   manager.Drag_Hint->BringToFront();
   manager._blackShadowRUN = kit::Shade(canvas, "Dimmer");
@@ -117,7 +119,8 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   AddLevelHud(canvas);
   AddEnding(canvas, manager);
   shell::AddExitPopup(canvas);
-  return {canvas, face, dream, opening, organs, inside, onChest, machines, closeUps, manager};
+  return {canvas, face,    dream,    opening,  organs, trays,
+          inside, onChest, machines, closeUps, manager};
 }
 
 void AddTimer(const OperatingRoom& room) {

@@ -37,9 +37,10 @@ struct OperatingRoom {
   Node& dream;  // floats over a sleeping patient
   ChestOpening& opening;
   Organs organs;
-  Node& inChest;   // layers, from the back: over the organs, seen only through the opening;
+  Node& trays;     // layers, from the back: in canvas units, under a tool that works on the chest;
+  Node& inChest;   // over the organs, seen only through the opening;
   Node& onChest;   // targets, marks and the tools that have landed on them;
-  Node& machines;  // in canvas units, over the tray and under the pointing hand;
+  Node& machines;  // in canvas units, over the tools and under the pointing hand;
   Node& closeUps;  // what covers the room, under the bar, the warning and the buttons
   HS_Tools& manager;
 };

@@ -36,8 +36,9 @@ HS_Handtray& AddHandTray(const OperatingRoom& room) {
   constexpr Vec2 kShown{-60, -556};
   constexpr Vec2 kHidden{-60, -940};
   constexpr Vec2 kDish{-50, 130};
-  Node& node = room.machines.Sprite(HS_Handtray::kName, Art("hand_tray")).At(kHidden).Scaled(0.7f);
+  Node& node = room.trays.Sprite(HS_Handtray::kName, Art("hand_tray")).At(kHidden).Scaled(0.7f);
   auto& tray = node.BoxTrigger({380, 240}, kDish).Add<HS_Handtray>();
+  tray.front = room.machines;
   tray.dish = node.Child("Dish").At(kDish);
   tray.tween = node.Add<PositionTweener>(
       kHidden, kShown, TweenerOptions{.time = 0.5f, .ease = Ease::InOutSine, .enabled = false});

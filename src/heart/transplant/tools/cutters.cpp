@@ -1,6 +1,5 @@
 #include "heart/transplant/tools/cutters.h"
 
-#include "heart/common/sounds.h"
 #include "heart/transplant/hs_handtray.h"
 
 namespace heart {
@@ -12,14 +11,14 @@ void Cutter::OnTriggerBegin(Node& other) {
   other.BringToFront();
   SetShown(hints, true);  // in case it was on its way home
   Settle(other, traits_.landing);
-  StartRoutine(&Cutter::Snip, Ref(other));
+  StartRoutine(&Cutter::Cut, Ref(other));
 }
 
-Routine Cutter::Snip(Ref<Node> spot) {
+Routine Cutter::Snip(Ref<Node> spot, void (shell::SoundController::*sound)()) {
   co_await Seconds(traits_.pause);
   spot->ChildAt(0).SetActive(true);
   for (int snip = 0; snip < 2; ++snip) {
-    PlaySnip();
+    std::invoke(sound, Sounds());
     for (const float degrees : {traits_.jawDegrees, 0.f}) {
       const TweenOptions swing{.time = 0.2f, .ease = Ease::Linear, .local = true};
       RotateTo(*jaws[0], {0, 0, -degrees}, swing);
@@ -27,17 +26,15 @@ Routine Cutter::Snip(Ref<Node> spot) {
       co_await Seconds(0.2f);
     }
   }
-  if (cuts_ == traits_.spots) {
-    co_await Finish(spot->Parent());
-  } else {
-    roaming_ = true;
-    SetTrigger(node(), true);
-  }
+  roaming_ = !IsFinished();
+  SetTrigger(node(), roaming_);
 }
 
-void HS_Pliers::PlaySnip() { Sounds().PlayPlierCutSound(); }
-
-Routine HS_Pliers::Finish(Ref<Node> spots) {
+Routine HS_Pliers::PlierAnimation(Ref<Node> spot) {
+  LogDebug("Plier Collide");
+  co_await Snip(spot, &shell::SoundController::PlayPlierCutSound);
+  if (!IsFinished()) co_return;
+  const Ref<Node> spots = spot->Parent();
   _manager->PlayFinishParticles(*spots, {0, -100});
   co_await PlierBack(spots);
 }
@@ -53,9 +50,10 @@ Routine HS_Pliers::PlierBack(Ref<Node> spots) {
   _manager->ShowTheWay(*skeleton, *tray.dish, 1.1f);
 }
 
-void HS_Scissor::PlaySnip() { Sounds().PlayScissorCuttingSound(); }
-
-Routine HS_Scissor::Finish(Ref<Node> spots) {
+Routine HS_Scissor::ScissorAnimation(Ref<Node> spot) {
+  co_await Snip(spot, &shell::SoundController::PlayScissorCuttingSound);
+  if (!IsFinished()) co_return;
+  const Ref<Node> spots = spot->Parent();
   _manager->PlayFinishParticles(*spots, {0, -50});
   Find<Heart_Animation>()->StopHeartBeat();
   spots->SetParent(*heartParent);

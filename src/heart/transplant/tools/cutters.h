@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heart/common/sounds.h"
 #include "heart/transplant/tools/tray_tool.h"
 
 namespace heart {
@@ -20,13 +21,13 @@ class Cutter : public TrayTool {
 
  protected:
   explicit Cutter(const Traits& traits) : traits_(traits) {}
-  virtual void PlaySnip() = 0;
-  // `spots` is the parent of them all.
-  virtual Routine Finish(Ref<Node> spots) = 0;
+  virtual Routine Cut(Ref<Node> spot) = 0;
+  // Two snips, and then free for the next spot if there is one.
+  Routine Snip(Ref<Node> spot, void (shell::SoundController::*sound)());
+  bool IsFinished() const { return cuts_ == traits_.spots; }
 
  private:
   void OnTriggerBegin(Node& other) override;
-  Routine Snip(Ref<Node> spot);
 
   const Traits traits_;
   int cuts_ = 0;
@@ -41,8 +42,8 @@ class HS_Pliers : public Cutter {
   Ref<Node> skeleton;
 
  private:
-  void PlaySnip() override;
-  Routine Finish(Ref<Node> spots) override;
+  Routine Cut(Ref<Node> spot) override { return PlierAnimation(spot); }
+  Routine PlierAnimation(Ref<Node> spot);
   Routine PlierBack(Ref<Node> spots);
 };
 
@@ -55,8 +56,8 @@ class HS_Scissor : public Cutter {
   Ref<Node> heartParent;  // takes the cut ends
 
  private:
-  void PlaySnip() override;
-  Routine Finish(Ref<Node> spots) override;
+  Routine Cut(Ref<Node> spot) override { return ScissorAnimation(spot); }
+  Routine ScissorAnimation(Ref<Node> spot);
   Routine ScissorBack();
 };
 

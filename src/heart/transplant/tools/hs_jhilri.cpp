@@ -32,6 +32,10 @@ void HS_Jhilri::ShowClosed(bool closed) {
 void HS_Jhilri::OnTriggerBegin(Node& other) {
   const auto move = std::ranges::find(kJhilriMoves, other.name, &JhilriMove::target);
   if (move == kJhilriMoves.end()) return;
+  if (move->turn == kMembranesOff) {
+    if (!std::exchange(toolMove, false)) return;
+    StartRoutine(&HS_Jhilri::WaitForSec);
+  }
   grip = &*move;
   Settle(other, {{move->grip, kJhilriHeight}});
   node().Scaled(move->Rightwards() ? -1 : 1, 1);
@@ -42,6 +46,11 @@ void HS_Jhilri::OnTriggerBegin(Node& other) {
   tapHint.SetActive(true);
   Pop();
   Sounds().PlayCollisionSound();
+}
+
+Routine HS_Jhilri::WaitForSec() {
+  co_await Seconds(0.1f);
+  toolMove = true;
 }
 
 Routine HS_Jhilri::JhilriBack() {

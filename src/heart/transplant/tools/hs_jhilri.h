@@ -51,6 +51,9 @@ class HS_Jhilri : public TrayTool {
   void ChangeImages() override;
   void OnTriggerBegin(Node& other) override;
   void ShowClosed(bool closed);
+  Routine WaitForSec();
+
+  bool toolMove = true;  // the membranes lie so close that one sweep can touch both
 };
 
 // Moves the organ that the tongs hold, and ends a turn when both its sides are done.

@@ -36,6 +36,7 @@ void HS_SewCollision::EndDrag() {
 
 void HS_SewCollision::OnTriggerBegin(Node& other) {
   if (other.tag != (SewsVeins() ? kVeinTag : kCutTag)) return;
+  if (!SewsVeins()) LogDebug("Stitch cut collision");
   ++sew;
   tray_sew->Lock();
   // A needle that pricks on its way home has had its hints taken away.

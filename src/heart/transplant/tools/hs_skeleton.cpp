@@ -34,10 +34,12 @@ void HS_Skeleton::OnTriggerBegin(Node& other) {
   if (other.name == HS_Handtray::kName) {
     LogDebug("Skeleton Hand Tray Collision");
     LandOn(other, kOnTray, kScaleOnTray, kDegreesOnTray);
-    other.Require<HS_Handtray>().StartRoutine(&HS_Handtray::TrayBack, 0.7f);
+    HS_Handtray& tray = other.Require<HS_Handtray>();
+    tray.ComeToFront();
+    tray.StartRoutine(&HS_Handtray::TrayBack, 0.7f);
     CallAfter(5, &HS_Skeleton::HideSkeletonOnTray);
     plier_colliders->SetActive(false);
-    if (Constans::GP_NO == 4) Find<HS_Tools>()->CallAfter(2, &HS_Tools::ShowWellDonePopup);
+    if (Constans::GP_NO == 4) CallAfter(2, &HS_Skeleton::Level2_end);
     NextTool(5);
   } else if (other.name == kPlace) {
     LogDebug("Skeleton Back Collision");
@@ -60,6 +62,8 @@ void HS_Skeleton::LandOn(Node& target, Vec2 place, float scale, float degrees) {
   Sounds().PlayMetalSound();
   Find<HS_Tools>()->PlayFinishParticles(target, place);
 }
+
+void HS_Skeleton::Level2_end() { Find<HS_Tools>()->ShowWellDonePopup(); }
 
 void HS_Skeleton::NextTool(int index) {
   if (Constans::GP_NO != 4) Find<HS_Tools>()->CallAfter(0.8f, &HS_Tools::EnableTool, index);

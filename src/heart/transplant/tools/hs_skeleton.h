@@ -22,6 +22,7 @@ class HS_Skeleton : public Component {
   void OnTriggerBegin(Node& other) override;
   void LandOn(Node& target, Vec2 place, float scale, float degrees);
   void NextTool(int index);
+  void Level2_end();
   void HideSkeletonOnTray() { node().SetActive(false); }
 
   Vec3 returnPosition;

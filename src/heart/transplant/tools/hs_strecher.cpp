@@ -70,6 +70,7 @@ Routine HS_Strecher::StrecherCloseAnimation() {
 
 void HS_StrecherCollision::OnTriggerBegin(Node& other) {
   if (other.name != HS_Strecher::kTarget || node().name != "tray_strecher") return;
+  LogDebug("Strecher Collision");
   node().tag = kUntagged;
   node().SetParent(other);
   SetTrigger(node(), false);

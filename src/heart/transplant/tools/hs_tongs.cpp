@@ -61,6 +61,7 @@ Routine HS_Tongs::PutHeartOnTray(Ref<Node> tray) {
   SetTrigger(node(), false);
   SetTrigger(*tray, false);
   node().SetParent(*tray);
+  tray->Require<HS_Handtray>().ComeToFront();
   Sounds().PlayMetalSound();
   co_await Seconds(0.1f);
 

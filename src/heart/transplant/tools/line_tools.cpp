@@ -6,7 +6,8 @@ namespace heart {
 
 void LineTool::BeginLine(Node& start, Landing landing) {
   Settle(start, landing);
-  SetShown(hints, false);
+  Hint_Pointer->SetActive(false);
+  hint->SetPosition(start.LocalToWorld(landing.position));
   hint->SetActive(true);
   moving_tool->tag = kMoveToolTag;
   Sounds().PlayCollisionSound();
@@ -19,7 +20,10 @@ bool LineTool::FingerWentDown() {
          LastPosition.y < before.y;
 }
 
-void LineTool::StepDown(float distance) { node().At(node().LocalPosition() - Vec3{0, distance}); }
+void LineTool::StepDown(float distance) {
+  node().At(node().LocalPosition() - Vec3{0, distance});
+  hint->SetPosition(node().Position());
+}
 
 Routine LineTool::MoveBack(float delay, int successor) {
   moving_tool->tag = kUntagged;
@@ -39,6 +43,7 @@ void HS_Marker::OnTriggerBegin(Node& other) {
 void HS_Marker::Marker_Drag() {
   if (!FingerWentDown()) return;
   StepDown(5.5f);
+  if (!Sounds()._cottonBudRubbingSound->IsPlaying()) Sounds().PlayCottonBudrubbingSound();
   if (AddFill(*markerline_img, 0.011f)) StartRoutine(&HS_Marker::MarkerMoveBack);
 }
 
@@ -59,6 +64,7 @@ void HS_Knife::KnifeDrag() {
     return;
   }
   StepDown(3.5f);
+  if (!Sounds()._skinremove->IsPlaying()) Sounds().PlaySkinRemoveSound();
   AddFill(*cut_image, 0.0055f);
   if (AddFill(*blood_image, 0.0061f)) StartRoutine(&HS_Knife::KnifeMoveBack);
 }

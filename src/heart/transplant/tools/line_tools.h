@@ -9,10 +9,11 @@ namespace heart {
 // drag event in which the finger went down, however far.
 class LineTool : public TrayTool {
  public:
-  Ref<Node> hint;  // shows the stroke, once the tool is in place
+  Ref<Node> Hint_Pointer;  // rings the start
+  Ref<Node> hint;          // shows the stroke, from wherever the tool has got to
 
  protected:
-  void OnDropped() override {}  // the ring stays
+  void OnPickedUp() override { Hint_Pointer->SetActive(true); }
   void BeginLine(Node& start, Landing landing);
   // To be asked once for each drag event.
   bool FingerWentDown();
