@@ -117,8 +117,10 @@ TEST_F(HeartBlock, TheVacuumTakesFiveSecondsAfterASlipAndThreeAfterAClot) {
   Grab("Vacuum");
   Steer("Vacuum", TipOf(*first));
   RunSeconds(2);
+  EXPECT_TRUE(Sounds()._oxygenMask->IsPlaying());
   MovePointer(PointerPosition() + Vec2{-200, 0});
   RunFrames(3);
+  EXPECT_FALSE(Sounds()._oxygenMask->IsPlaying());
   Steer("Vacuum", TipOf(*first));
   EXPECT_NEAR(SecondsUntil([clot = first] { return !IsLive(*clot); }), 5, 0.1f);
 

@@ -36,7 +36,8 @@ Tool& AddLineTool(const OperatingRoom& room, int holder, const ToolLook& look) {
 }  // namespace
 
 void AddAnaesthetic(const OperatingRoom& room, int holder) {
-  Node& shoulder = room.onChest.Child(HS_Injection::kTarget).At(-375, 175).BoxTrigger({110, 110});
+  Node& shoulder =
+      room.onChest.Child(HS_Injection::kTarget).At(kInjectionPlace).BoxTrigger({110, 110});
   Node& plaster = shoulder.Sprite("Plaster", Art("plaster")).Hidden();
   const ToolLook look = LookOf("Syringe", "syringe", TipFor(HS_Injection::kLanding));
   auto& syringe = AddTool<HS_Injection>(room.manager, holder, look, shoulder);

@@ -106,6 +106,7 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   if (state == Chest::HeartBared) opening.Widen(ChestOpening::kNotches);
   opening.node().SetActive(!awake);
   Node& onChest = manager.outsideColliders->Child("OnChest").At(0, 35);
+  if (!awake) onChest.Sprite("Plaster", "heart/transplant/plaster").At(kInjectionPlace);
 
   AddToolTray(canvas, manager, kHolders);
   manager._Tray->SetParent(trays.Child("TrayPlace").At(kTrayPlace));

@@ -11,6 +11,7 @@ namespace heart {
 // Places on the chest are in its own units, from the middle of the incision.
 inline constexpr float kChestScale = 0.8f;
 inline constexpr float kIncisionTop = 287;
+inline constexpr Vec2 kInjectionPlace{-375, 175};
 inline constexpr Vec2 kHeartPlace{0, -45};
 // Where the heart's four vessels join it.
 inline constexpr std::array<Vec2, 4> kVesselJoints{{{-88, 95}, {0, 140}, {92, 95}, {-80, -200}}};

@@ -45,6 +45,7 @@ Routine HS_Pliers::PlierBack(Ref<Node> spots) {
   SlideOut({.time = 0.3f, .delay = 0.26f, .ease = Ease::InBack});
   skeleton->tag = kMoveToolTag;
   skeleton->SetParent(*spots);
+  skeleton->SetSiblingIndex(0);  // the cuts show until it is lifted
   HS_Handtray& tray = *Find<HS_Handtray>();
   tray.StartRoutine(&HS_Handtray::BringTray, 0.5f);
   _manager->ShowTheWay(*skeleton, *tray.dish, 1.1f);

@@ -15,6 +15,7 @@ void HS_Skeleton::BeginDrag() {
     returnRotation = node().LocalRotation();
   }
   StopTweens(node(), TweenKind::Move);
+  node().BringToFront();
   RotateTo(node(), {0, 0, 0}, {.time = 0.25f, .local = true});
   Find<HS_Tools>()->NotePickUp();
   canMove = true;
