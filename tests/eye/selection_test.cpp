@@ -48,6 +48,19 @@ TEST_F(SelectionTest, ALaunchShutsTheBackKeyAndLoadsTheLevelAfterFiveAndAHalfSec
   EXPECT_EQ(services::CountLevelProgress("LevelProgression_Eye", "Started", "Level3"), 1);
 }
 
+TEST_F(SelectionTest, TheBackKeyInALaunchsLastFramesNeverLeavesTheLevelFrozen) {
+  for (int frames = 325; frames < 335; ++frames) {
+    Enter(kSelectionScene);
+    Tap(Named("Level1"));
+    RunFrames(frames);
+    PressKey(Key::Back);
+    RunSeconds(2.2f);  // a fade takes the pointer
+    if (FindNode("No")) Tap(Named("No"));
+    ASSERT_EQ(TimeScale(), 1) << frames;
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == kCheckUpScene; }));
+  }
+}
+
 TEST_F(SelectionTest, TheDropDownWorksWhenTheClinicTakesTheSoundBackFromTheHub) {
   Enter(kSelectionScene);
   Build(shell::AddHubSound);
@@ -70,10 +83,18 @@ TEST_F(SelectionTest, TheDropDownWorksWhenTheClinicTakesTheSoundBackFromTheHub) 
   EXPECT_TRUE(Exit::stopAtLoading);
 }
 
-TEST_F(SelectionTest, TheSoundKeysAreForDevelopersOnly) {
+TEST_F(SelectionTest, TheDesktopKeysAreForDevelopersOnly) {
   Enter(kSelectionScene);
   PressKey(Key{'s'});
   EXPECT_TRUE(MyUtils_Eye::GetBool(SFX_KEY_SOUND));
+
+  Enter(kFirstEyeScene, 3);
+  PressKey(Key{'a'});
+  EXPECT_FALSE(Fade_Eye::instance->IsCovering());
+
+  Enter(kGlassesScene, 8);
+  PressKey(Key{'a'});
+  EXPECT_FALSE(FindNode("LensGame"));
 }
 
 TEST_F(ClinicTest, LevelsPlayedInOrderUnlockTheNextAndRaiseTheSkill) {

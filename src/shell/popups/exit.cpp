@@ -28,6 +28,11 @@ void Exit::OnUpdate() {
   if (DebugKeyPressed('s')) StopPendingSteps();
 }
 
+// A scene can be left in the very frame in which the popup stops the clock.
+void Exit::OnDestroy() {
+  if (open_ && !wasPaused_) SetTimeScale(1);
+}
+
 Routine Exit::EnableExitClick() {
   LogDebug("{}", stopAtLoading ? "True" : "False");
   co_await Seconds(exitDelay);

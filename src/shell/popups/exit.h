@@ -36,6 +36,7 @@ class Exit final : public Component {
   void OnCreate() override { exit = *this; }
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
   void StopPendingSteps();
   Routine AnimStopE();
   Routine HideAfter(float realSeconds);
