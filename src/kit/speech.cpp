@@ -43,8 +43,8 @@ class ShrinkToFit final : public Component {
 
 }  // namespace
 
-Text& Speech(Node& bubble, std::string words, float size, Vec2 room) {
-  Node& label = Label(bubble, std::move(words), size, kInk);
+Text& Speech(Node& bubble, std::string words, float size, Vec2 room, Color ink) {
+  Node& label = Label(bubble, std::move(words), size, ink);
   label.Add<ShrinkToFit>(room);
   return TextOf(label);
 }

@@ -32,7 +32,7 @@ Text& AddComplaint(Node& parent) {
                                                     {5, Uniform(1)},
                                                     {5.3f, Uniform(0), Ease::InBack}}},
                                 Loop::Once);
-  return kit::TextOf(kit::Label(bubble, "", 31));
+  return kit::Speech(bubble, "", 31, {400, 66}, kit::kPanelInk);
 }
 
 }  // namespace
