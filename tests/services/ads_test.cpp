@@ -251,6 +251,32 @@ TEST_P(Ads, TheRequestSwitchSilencesOnlyMaxAndTheLogSwitchOnlyTheAdLayer) {
   EXPECT_EQ(CountLevelProgress("LevelProgression_Eye", "Started", "Level3"), 1);
 }
 
+TEST_F(ServicesTest, TheMaxNetworkIsHeardEvenWhenOnlyTheRemoteValuesChooseIt) {
+  bool starting = true;
+  SceneLoaded().Add([&starting] {
+    if (!std::exchange(starting, false)) return;
+    Facade().areRewardedAdmob = Facade().areIntertitialsAdmob = true;
+  });
+  ReachMainMenu();
+  ASSERT_FALSE(Facade().areRewardedAdmob || Facade().areIntertitialsAdmob);
+
+  int rewards = 0;
+  ShowRewardedVideo([&] { ++rewards; });
+  RunSeconds(3.5f);
+  TapNode("AdClose");
+  RunFrames(1);
+  EXPECT_EQ(rewards, 1);
+
+  int closed = 0;
+  RunSeconds(1);
+  ASSERT_TRUE(Facade().ShowInterestitial("Gameplay", [&] { ++closed; }));
+  RunFrames(1);
+  TapNode("AdClose");
+  RunFrames(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Facade().AdShowingAtTheMoment);
+}
+
 TEST_F(ServicesTest, ARewardedInterstitialAlwaysAnswersAndReloadsEverMoreSlowly) {
   UseAdmob();
   ReachMainMenu();

@@ -60,6 +60,7 @@ Event& OnTap(Node& button) {
 
 struct CardParts {
   Node& button;
+  Node& card;
   Image& emblem;
 };
 
@@ -78,7 +79,7 @@ CardParts EmblemCard(Node& parent, const CardLook& look) {
   Node& pale = spot.Sprite("PaleEmblem", picture);
   pale.image().color.a = 0.7f;
   kit::Sway(pale, 3, RandomFloat(1.1f, 1.7f));
-  return {button, pale.Sprite("Emblem", picture).image()};
+  return {button, card, pale.Sprite("Emblem", picture).image()};
 }
 
 // The lock and the price, or word that the mode is still to come.
@@ -98,7 +99,9 @@ Node& LockBadge(Node& face, Mode mode, Vec2 cardSize) {
 
 // Gives the card's tap.
 Event& AddModeCard(Node& parent, ModeSelection& hub, Mode mode, const CardLook& look) {
-  const auto [button, emblem] = EmblemCard(parent, look);
+  const auto [button, card, emblem] = EmblemCard(parent, look);
+  // A card that cannot be pressed yet looks faded, unlike one that only wants its price.
+  if (!IsBuilt(mode)) card.Add<CanvasGroup>(0.7f);
   hub._mode[mode] = {button, emblem, LockBadge(kit::FaceOf(button), mode, look.size).Hidden()};
   return OnTap(button);
 }
@@ -154,12 +157,13 @@ void BuildHub(Scene& scene) {
   for (const auto& [mode, buy, look] : kClinics) AddModeCard(canvas, hub, mode, look).Add(hub, buy);
   hub.mode5Button = EmblemCard(canvas, kGamesCard).button;
   OnTap(*hub.mode5Button).Add(hub, &ModeSelection::Mode5ButtonMethod);
+  // Behind the counter, so that the coins can be seen going up.
+  hub.RewardPartical = kit::SparkleBurst(canvas);
+  hub.RewardPartical->node().At(kit::kCoinCounterPlace);
   TopBar(canvas, hub);
 
   MiniGamesPanel(canvas, hub);
   ShortfallPopup(canvas, hub);
-  hub.RewardPartical = kit::SparkleBurst(canvas);
-  hub.RewardPartical->node().At(kit::kCoinCounterPlace);
   hub.loadingGO = kit::LoadingPanel(canvas);
   hub.loadingGO->Add<FillLoading>();
   AddExitPopup(canvas);

@@ -8,10 +8,13 @@ Condition Stored(const std::string& key) {
 }
 
 const Condition kClockStopped{"the clock is stopped", IsClockStopped};
+const Condition kExitPopupOpen = Reachable("ExitPopup/No") && kClockStopped;
 
 void OpenExitPopup(Player& player) {
-  player.PressBack();
-  player.WaitUntil(Reachable("ExitPopup/No") && kClockStopped, 1);
+  player.Step("open the exit popup", kExitPopupOpen, [&] {
+    player.PressBack();
+    player.WaitUntil(kExitPopupOpen, 1);
+  });
 }
 
 void FirstLaunch(Player& player) {
@@ -23,26 +26,30 @@ void FirstLaunch(Player& player) {
   player.Wait(6);
   player.Shot("main screen");
 
-  EnterHub(player);
+  player.TapUntil("Play", InScene("ModeSelection"));
   player.Wait(3.1f);  // the back key's gate
   player.Expect(Reads("CoinCounter/Figures", "0"));
   player.Expect(!Active("HeartCard/LockBadge") && Active("EyeCard/LockBadge"));
   player.Shot("hub");
 
-  player.Tap("GamesCard");
-  player.WaitUntil(Shown("JumpCard/PaleEmblem"), 1);
+  player.TapUntil("GamesCard", Shown("JumpCard/PaleEmblem"));
   player.Shot("mini games");
-  player.Tap("MiniGames/Close");
+  player.TapUntil("MiniGames/Close", !Active("MiniGames"));
 
   OpenExitPopup(player);
-  player.Tap("ExitPopup/No");
-  player.WaitUntil(!Active("ExitPopup") && !kClockStopped, 1);
+  player.TapUntil("ExitPopup/No", !Active("ExitPopup") && !kClockStopped);
+  player.Expect(InScene("ModeSelection"));
 
   OpenExitPopup(player);
   player.Wait(0.3f);
   player.Shot("exit popup");
-  player.Tap("ExitPopup/Yes");
-  player.Expect({"the game has quit", HasQuit});
+  player.Step("quit", {"the game has quit", HasQuit}, [&] {
+    if (!kExitPopupOpen.holds()) {
+      player.PressBack();
+      player.WaitUntil(kExitPopupOpen, 1);
+    }
+    player.Tap("ExitPopup/Yes");
+  });
 }
 
 const Script kFirstLaunch("hub/first-launch", {FirstLaunch});

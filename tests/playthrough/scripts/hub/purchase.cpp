@@ -9,35 +9,44 @@ Condition WalletHolds(int coins) {
   return {"the wallet holds " + std::to_string(coins), [coins] { return Coins() == coins; }};
 }
 
+void EnterTheHub(Player& player) {
+  player.WaitUntil(InScene("MainMenu"));
+  player.TapUntil("Play", InScene("ModeSelection"));
+}
+
 void AskForTheEyeClinic(Player& player, const std::string& coinsMissing) {
-  player.Tap("EyeCard");
-  player.WaitUntil(Active("NotEnoughCoins") && Reads("NotEnoughCoins/Figures", coinsMissing), 1);
+  player.TapUntil("EyeCard",
+                  Active("NotEnoughCoins") && Reads("NotEnoughCoins/Figures", coinsMissing));
+}
+
+void EarnByVideo(Player& player, const char* button, int coins) {
+  player.Step("watch a video for coins", WalletHolds(coins) && !Active("NotEnoughCoins"), [&] {
+    player.WatchVideo(button);
+    player.WaitUntil(WalletHolds(coins), 2);
+  });
 }
 
 void EarnAndBuy(Player& player) {
-  EnterHub(player);
+  EnterTheHub(player);
   AskForTheEyeClinic(player, "200");
   player.Shot("short of coins");
-  player.WatchVideo("EarnCoins");
-  player.WaitUntil(WalletHolds(100) && !Active("NotEnoughCoins"), 2);
+  EarnByVideo(player, "EarnCoins", 100);
 
   AskForTheEyeClinic(player, "100");
-  player.Tap("NotEnoughCoins/Close");
-  player.WatchVideo("Video");
+  player.TapUntil("NotEnoughCoins/Close", !Active("NotEnoughCoins"));
+  EarnByVideo(player, "Video", 200);
   player.WaitUntil(Reads("CoinCounter/Figures", "200"), 2);
   player.Wait(0.2f);
   player.Shot("paid");
 
-  player.Tap("EyeCard");
-  player.WaitUntil(InScene(kEyeClinic));
+  player.TapUntil("EyeCard", InScene(kEyeClinic));
   player.Expect(WalletHolds(0));
 }
 
 void ComeBack(Player& player) {
-  EnterHub(player);
+  EnterTheHub(player);
   player.Expect(!Active("EyeCard/LockBadge"));
-  player.Tap("EyeCard");
-  player.WaitUntil(InScene(kEyeClinic));
+  player.TapUntil("EyeCard", InScene(kEyeClinic));
   player.Expect(WalletHolds(0));
 }
 
