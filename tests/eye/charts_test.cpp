@@ -55,6 +55,23 @@ TEST_F(ChartsTest, TheEleventhRightNumberEndsTheLevelOnceAndWrongOnesCostNothing
   EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(ChartsTest, ASecondTapOnTheLastNumberIsNotJudged) {
+  Enter(kChartsScene, 4);
+  for (int read = 0; read < 10; ++read) {
+    Tap(AwaitRightButton());
+    RunSeconds(0.7f);
+  }
+  Node& last = AwaitRightButton();
+  Tap(last);
+  RunSeconds(0.2f);
+  Tap(last);
+  const auto& cheer = Sounds()._weldoneSound;
+  ASSERT_TRUE(RunUntil([&] { return cheer->IsPlaying(); }));
+  RunSeconds(cheer->clip.Seconds() + 0.1f);
+  EXPECT_FALSE(cheer->IsPlaying() || Sounds()._doneEffectSound->IsPlaying());
+  EXPECT_EQ(Coins(), 100);
+}
+
 TEST_F(ChartsTest, NoLetterIsRightBeforeThePointingAndTheTenthEndsTheLevelOnce) {
   Constants_Eye::GP_NO = 5;
   LoadScene(kChartsScene);

@@ -56,6 +56,11 @@ TEST_F(CheckUpTest, OnEveryPatientAllThreeToolsLandOnTheirSpotsAndTheLastEndsThe
     RunSeconds(0.5f);
     EXPECT_TRUE(shell::Exit::stopAtLoading);
     EXPECT_EQ(shell::wallet::Coins(), 100 * character);
+    RunSeconds(1);
+    for (const char* machine : {"Monitor", "Display"}) {
+      Node& parked = Named(machine);
+      EXPECT_LT(parked.ToScreen().Bounds(parked.image().Area()).max.x, 0) << machine;
+    }
   }
 }
 

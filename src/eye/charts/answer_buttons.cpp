@@ -15,6 +15,8 @@ bool AnswerButton::Judge(const std::string& answer, const std::string& target) {
 Routine NumberButton::Answer(std::string number) {
   co_await Pop(node(), 0.3f);
   co_await Seconds(0.3f);
+  // A second tap on the last answer comes too late to count, and to be cheered again.
+  if (_gamePlay3Manager->IsLevelComplete()) co_return;
   if (Judge(number, _gamePlay3Manager->strOfCorrectNumberBtn)) {
     _gamePlay3Manager->NextNumberTarget();
     Sounds().PLAY_DoneEffectSound();

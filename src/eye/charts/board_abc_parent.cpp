@@ -15,6 +15,7 @@ void BoardAbcParent::OnUpdate() {
 }
 
 void BoardAbcParent::AbcTargetSet() {
+  if (_gamePlay3Manager->IsLevelComplete()) return;
   if (abcCount >= kLettersToRead) {
     _gamePlay3Manager->FinishGamePlay3();
     return Sounds().PLAY_GoodJobWithChimeAndApplaudSound();

@@ -48,6 +48,7 @@ Routine GamePlay4Manager::ShowLevelCompletePopup(float Sec) {
 }
 
 void GamePlay4Manager::GlassesDoneButton() {
+  if (IsLevelComplete()) return;
   UnlockLevel();
   LevelManager::ShowLevelCompletePopup();
   Sounds().PLAY_GoodJobWithChimeAndApplaudSound();

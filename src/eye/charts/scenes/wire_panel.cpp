@@ -40,7 +40,9 @@ Wire& AddEnd(Node& machine, WireManager& manager, std::string name, const Run& r
 
 // Whole wires lie under the cut ends, and the sockets over both.
 void AddWires(Node& machine, WireManager& manager) {
+  // A wire that pops as it is joined stays on the board, with its ends under the sockets.
   Node& wholes = machine.Child("Wholes");
+  wholes.Add<RectMask>(Vec2{2 * kSocketX, 1020}, Vec2{0, -10});
   Node& ends = machine.Child("Ends");
   for (int i = 0; i < WireManager::kWireCount; ++i) {
     const Run& run = kRuns[i];
