@@ -80,7 +80,10 @@ TEST_F(CheckUp, TheEleventhSqueezeEndsTheLevel) {
   EXPECT_EQ(ToolInTurn(), 4);
 
   for (int squeeze = 0; squeeze < 3; ++squeeze) Tap(Named("Pump"));
+  EXPECT_FALSE(IsPulsing("AllDone"));
   ASSERT_TRUE(RunUntil([] { return ToolInTurn() == 5; }, 3.5f));
+  EXPECT_TRUE(IsPulsing("AllDone"));
+  EXPECT_FALSE(IsPulsing("Pump"));
   EXPECT_NEAR(std::remainder(Named("Needle").LocalRotation().z + 290, 360.f), 0, 0.01f);
   EXPECT_TRUE(shell::Exit::stopAtLoading);
   EXPECT_EQ(shell::wallet::Coins(), 0);

@@ -13,8 +13,9 @@ void GameplayCommonManager::OnStart() { services::ShowTopBanner(); }
 void GameplayCommonManager::NextTool() {
   if (processedTool > kToolCount) return;
   PulseToolInTurn(false);
-  if (++processedTool > kToolCount) return GamePlayEnd();
+  ++processedTool;
   PulseToolInTurn(true);
+  if (processedTool > kToolCount) GamePlayEnd();
 }
 
 void GameplayCommonManager::PulseToolInTurn(bool on) {

@@ -17,8 +17,9 @@ class GameplayCommonManager final : public Component {
   void Done();
   void LoadMainmenu();
 
-  int processedTool = 1;                                 // the number of the tool in turn
-  std::array<Ref<Node>, kToolCount + 1> bottomBarTools;  // by number, from 1
+  int processedTool = 1;  // the number of the tool in turn
+  // By number, from 1. The one after the last tool has nothing to show, but is pulsed all the same.
+  std::array<Ref<Node>, kToolCount + 2> bottomBarTools;
   Ref<Node> character1;
   Ref<shell::LevelCompletePopup> _completePopUp;
 

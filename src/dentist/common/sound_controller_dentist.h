@@ -75,13 +75,14 @@ class SoundController_Dentist final : public shell::SoundBank {
   void MixingVeg(bool on) { PlayOrStop(mixingVeg, on); }
   void ScratchSound(bool on) { PlayOrStop(scratchSound, on); }
 
+  // No operation plays `_injection`; the syringe is heard through `injectionSuction`.
   Source _bgMusic, _BPcheckSound, _BtnButtonTap, _catchingBugs, _characterSelection, _doneEffect,
-      _heartbeat, _laser, _medicine, _oxygenMask, _popupWoosh, _puttingSkullBack, _puttingTeethBack,
-      _settingsButtonClicked, _teethCleaning, _spray, _killingGermsPuchuk, _teethFilling,
-      _teethBrush, _goodJob, _cream, _waterSucking, _toolBreakSound, _scratchSound, _tempAttached,
-      tempSound, _heartBeatBeep, _stitch, scanner, tweezerPick, tweezerPlate, tweezerPlateIn,
-      tweezerBug, honeyDrop, mixingVeg, teethAD, veg2, scrapPick, teethDrill, teethDrillEnd,
-      scratchSound, teethFill, insectDeath, injectionSuction, sprayPick, braces;
+      _heartbeat, _injection, _laser, _medicine, _oxygenMask, _popupWoosh, _puttingSkullBack,
+      _puttingTeethBack, _settingsButtonClicked, _teethCleaning, _spray, _killingGermsPuchuk,
+      _teethFilling, _teethBrush, _goodJob, _cream, _waterSucking, _toolBreakSound, _scratchSound,
+      _tempAttached, tempSound, _heartBeatBeep, _stitch, scanner, tweezerPick, tweezerPlate,
+      tweezerPlateIn, tweezerBug, honeyDrop, mixingVeg, teethAD, veg2, scrapPick, teethDrill,
+      teethDrillEnd, scratchSound, teethFill, insectDeath, injectionSuction, sprayPick, braces;
 
  private:
   void OnCreate() override;

@@ -44,6 +44,8 @@ void NewSelectionManager::SelectCharacterOfCommon(int charIndex) {
 
 void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
   if (std::exchange(characterSelected, true)) return;
+  Sounds().PlayCharacterSelectionSound();
+  LogDebug("{}", charIndex);
   GameplayMainManager::currentLevelIndex = charIndex;
   StartRoutine(&NewSelectionManager::Launch, kTreatmentScene);
 }

@@ -124,6 +124,9 @@ void BuildCheckUp(Scene& scene) {
   AddThermometer(room);
   AddHeartMachine(room);
   AddPump(room);
+  Node& allDone = room.tray.Child("AllDone");
+  kit::Pulse(allDone).SetEnabled(false);
+  manager.bottomBarTools.back() = allDone;
   manager.bottomBarTools[1]->BringToFront();
 
   manager._completePopUp = AddLevelOverlays(canvas);

@@ -14,6 +14,7 @@ void AddClinicSound(Scene& scene) {
   sound._characterSelection = sound.AddSource("shell/character_selection");
   sound._doneEffect = sound.AddSource("dentist/done");
   sound._heartbeat = sound.AddSource("dentist/heartbeat");
+  sound._injection = sound.AddSource("shell/injection");
   sound._laser = sound.AddSource("dentist/scaler");
   sound._medicine = sound.AddSource("shell/medicine");
   sound._oxygenMask = sound.AddSource("dentist/oxygen_mask");

@@ -37,7 +37,7 @@ GreenDirtTool& AddGreenScraper(const TreatmentRoom& room, Node& tray, Node& dirt
 
 void WinceThenSmile(const TreatmentRoom& room, DragTool& tool) {
   ReactTo(tool.onWorkBegun, room, kit::Mood::Ouch, 1.2f);
-  ReactTo(tool.onWorkDone, room, kit::Mood::Happy);
+  ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 2.2f);
 }
 
 }  // namespace dentist
