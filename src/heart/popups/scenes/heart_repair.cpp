@@ -83,7 +83,6 @@ void AddPipes(const Bench& bench) {
     pipe.finishParticle = burst.node().At(-HER_WallPipe::kLanding).Hidden();
     pipe.hintForRemovePipe = manager.pipeRemoveHintParent->Child("TapHint");
     AddMarker(*pipe.hintForRemovePipe, 44);
-    kit::HintHand(*pipe.hintForRemovePipe).Scaled(0.7f);
     pipe.nextTool = manager.node();
     if (!first) {
       first = pipe;
@@ -101,6 +100,16 @@ void AddPipes(const Bench& bench) {
     previous = pipe;
   }
   manager.pipe1 = first->node();
+
+  // Every pipe to pull keeps its ring, and one hand taps on the first of them: four hands side by
+  // side would cover each other's pipes.
+  kit::GuideHand& guide = kit::Guide(bench.cues, 0.7f);
+  guide.nextMove = [hints = Ref(*manager.pipeRemoveHintParent)]() -> kit::GuideHand::Move {
+    for (int i = 0; i < hints->ChildCount(); ++i) {
+      if (Node& hint = hints->ChildAt(i); hint.IsActive()) return {&hint};
+    }
+    return {};
+  };
 }
 
 void AddLaser(const Bench& bench) {
