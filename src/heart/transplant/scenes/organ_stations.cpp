@@ -20,7 +20,7 @@ Node& AddPipe(HS_HeartMachine& machine, Node& rack, Node& hoses, int number) {
   Node& pipe = rack.Child(std::to_string(number)).At(HS_HeartMachine::kOffered - Vec2{0, 90});
   pipe.Tagged(kMoveToolTag).CircleTrigger(16, tip).WithBody().Hidden();
   pipe.WithHitArea({130, 170}, tip - Vec2{0, 50});
-  // The ring that asks for a tap; one hand goes round them (see AddHeartMachine).
+  // The ring that asks for a tap; one hand goes round them.
   AddMark(pipe.Child("TapHint").At(tip - Vec2{0, 50}).Hidden(), 40).SetActive(true);
   Node& nozzle = pipe.Sprite("Nozzle", Art(fmt::format("pipe_{}", colour))).At(tip);
   kit::Pulse(pipe, 1.05f).SetEnabled(false);
@@ -130,14 +130,9 @@ void AddHeartMachine(const OperatingRoom& room) {
   }
   machine.Drag_hintPointer = sockets.ChildAt(0);
 
-  // One hand taps on the first pipe still to unplug: four side by side would hide the pipes.
-  kit::GuideHand& guide = kit::Guide(room.machines, 0.7f);
-  guide.nextMove = [pipes = machine.pipes]() -> kit::GuideHand::Move {
-    for (const Ref<Node>& pipe : pipes) {
-      if (Node& hint = pipe->ChildAt(0); hint.IsActive()) return {&hint};
-    }
-    return {};
-  };
+  Nodes tapHints;
+  for (const Ref<Node>& pipe : machine.pipes) tapHints.push_back(pipe->ChildAt(0));
+  AddTapGuide(room.machines, std::move(tapHints));
 }
 
 }  // namespace heart
