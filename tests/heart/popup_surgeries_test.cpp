@@ -4,6 +4,7 @@
 #include "heart/popups/repair/her_injection.h"
 #include "heart/popups/repair/her_wall_pipe.h"
 #include "heart/popups/valve/removal_tools.h"
+#include "kit/guide_hand.h"
 
 namespace heart {
 namespace {
@@ -309,8 +310,16 @@ TEST_F(HeartRepair, TheShockNeedsEachPaddleOnItsOwnPadAndThenEachPipeCountsOnce)
   place("redPaddle", TriggerOf("redPad"));
   EXPECT_NEAR(SecondsUntil([&] { return manager.isGameplayDone; }), 0.26f + 2.5f + 1, 0.1f);
 
+  // One hand shows the way, to the first pipe still on.
+  const Node& hand = Find<kit::GuideHand>()->node().ChildAt(0);
+  const auto handIsOn = [&](std::string_view pipe) {
+    return hand.IsActive() && glm::distance(hand.Position().xy(), Named(pipe).Position().xy()) < 1;
+  };
+  RunSeconds(1);
+  EXPECT_TRUE(handIsOn("Pipe1"));
   for (const char* pipe : {"Pipe3", "Pipe3", "Pipe1", "Pipe1", "Pipe4"}) Tap(Named(pipe));
   RunSeconds(2);
+  EXPECT_TRUE(handIsOn("Pipe2"));
   EXPECT_FALSE(IsOver());
   Tap(Named("Pipe2"));
   EXPECT_TRUE(RunUntil(IsOver, 1));

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kValvePlace{-30, 130};
 constexpr float kValveRadius = 134;
-constexpr Vec2 kSideTrayPlace{226, 280};
+constexpr Vec2 kSideTrayPlace{166, 280};  // its rim clear of the screen's edge
 
 // The aorta's mouth, in layers from the back.
 struct Aorta {
@@ -93,10 +93,12 @@ Node& AddTweezer(Node& corner, const Aorta& aorta, Node& sideTray) {
   return tweezer.node();
 }
 
-// It must come to rest under the tip of a tweezer that has been let go.
+// It must come to rest under the tip of a tweezer that has been let go, which is near its right
+// rim; the whole dish takes the valve.
 Node& AddSideTray(Node& parent) {
   constexpr Vec2 kAway{620, kSideTrayPlace.y};
-  Node& tray = parent.Sprite("sideTray", Art("side_tray")).At(kAway).BoxTrigger({220, 180});
+  Node& tray =
+      parent.Sprite("sideTray", Art("side_tray")).At(kAway).BoxTrigger({340, 200}, {15, 0});
   AddMarker(tray, 70);
   tray.Add<PositionTweener>(kAway, kSideTrayPlace,
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutSine, .enabled = false});

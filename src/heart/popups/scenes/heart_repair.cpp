@@ -4,6 +4,7 @@
 #include "heart/popups/repair/her_laser.h"
 #include "heart/popups/repair/her_wall_pipe.h"
 #include "heart/popups/scenes/close_up.h"
+#include "heart/transplant/scenes/station_parts.h"
 
 namespace heart::close_up {
 
@@ -69,6 +70,7 @@ void AddPipes(const Bench& bench) {
   HER_SubManager& manager = bench.manager;
   manager.pipeRemoveHintParent = bench.cues.Child("RemovalHints").Hidden();
   Ref<HER_WallPipe> first, previous;
+  Nodes tapHints;  // for the pipes' removal: each has a ring, and one hand goes round them
   for (int number = 1; number <= std::ssize(kSockets); ++number) {
     auto& pipe = AddRepairTool<HER_WallPipe>(
         bench, bench.corner,
@@ -83,7 +85,7 @@ void AddPipes(const Bench& bench) {
     pipe.finishParticle = burst.node().At(-HER_WallPipe::kLanding).Hidden();
     pipe.hintForRemovePipe = manager.pipeRemoveHintParent->Child("TapHint");
     AddMarker(*pipe.hintForRemovePipe, 44);
-    kit::HintHand(*pipe.hintForRemovePipe).Scaled(0.7f);
+    tapHints.push_back(pipe.hintForRemovePipe);
     pipe.nextTool = manager.node();
     if (!first) {
       first = pipe;
@@ -101,6 +103,7 @@ void AddPipes(const Bench& bench) {
     previous = pipe;
   }
   manager.pipe1 = first->node();
+  AddTapGuide(bench.cues, std::move(tapHints));
 }
 
 void AddLaser(const Bench& bench) {

@@ -20,7 +20,8 @@ Node& AddPipe(HS_HeartMachine& machine, Node& rack, Node& hoses, int number) {
   Node& pipe = rack.Child(std::to_string(number)).At(HS_HeartMachine::kOffered - Vec2{0, 90});
   pipe.Tagged(kMoveToolTag).CircleTrigger(16, tip).WithBody().Hidden();
   pipe.WithHitArea({130, 170}, tip - Vec2{0, 50});
-  AddTapHint(pipe, tip + Vec2{20, -56}).Scaled(0.7f);
+  // The ring that asks for a tap; one hand goes round them.
+  AddMark(pipe.Child("TapHint").At(tip - Vec2{0, 50}).Hidden(), 40).SetActive(true);
   Node& nozzle = pipe.Sprite("Nozzle", Art(fmt::format("pipe_{}", colour))).At(tip);
   kit::Pulse(pipe, 1.05f).SetEnabled(false);
   pipe.Add<MachinePipe>().machine = machine;
@@ -128,6 +129,10 @@ void AddHeartMachine(const OperatingRoom& room) {
     machine.pipes.push_back(AddPipe(machine, rack, hoses, machine.pipes.size() + 1));
   }
   machine.Drag_hintPointer = sockets.ChildAt(0);
+
+  Nodes tapHints;
+  for (const Ref<Node>& pipe : machine.pipes) tapHints.push_back(pipe->ChildAt(0));
+  AddTapGuide(room.machines, std::move(tapHints));
 }
 
 }  // namespace heart

@@ -27,6 +27,16 @@ Node& AddTapHint(Node& parent, Vec2 place) {
   return hint;
 }
 
+void AddTapGuide(Node& layer, Nodes hints) {
+  kit::GuideHand& guide = kit::Guide(layer, 0.7f);
+  guide.nextMove = [hints = std::move(hints)]() -> kit::GuideHand::Move {
+    const auto shown =
+        std::ranges::find_if(hints, [](const Ref<Node>& hint) { return hint->IsActive(); });
+    if (shown == hints.end()) return {};
+    return {shown->get()};
+  };
+}
+
 Spots AddSpots(Node& parent, std::string name, std::string_view tag, std::span<const Vec2> places,
                const Picture& done) {
   Spots spots{parent.Child(name + "s"), {}};

@@ -16,6 +16,9 @@ ToolLook LookOf(std::string name, std::string_view art, Vec2 tip, float heldDegr
 Node& AddMark(Node& parent, float radius = 40);
 // A hidden hand that taps.
 Node& AddTapHint(Node& parent, Vec2 place);
+// One hand for many things to tap, which taps on the first of `hints` that is showing: a hand on
+// each would hide the others.
+void AddTapGuide(Node& layer, Nodes hints);
 
 struct Spots {
   Node& group;
