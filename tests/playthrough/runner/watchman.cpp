@@ -35,8 +35,12 @@ void Watchman::CheckSave(const platform::StoredValues& save) {
 }
 
 void Watchman::CheckMusic(Game& game) {
-  if (std::exchange(loadsSeen_, game.director.loads()) != game.director.loads()) {
+  // Looking for sources takes a walk through the whole tree, so it is done at every scene change
+  // and every two seconds for those that a scene makes later, such as a clinic's first sound bank.
+  const bool loaded = std::exchange(loadsSeen_, game.director.loads()) != game.director.loads();
+  if (loaded || ++framesSinceSearch_ >= 2 * kFramesPerSecond) {
     sources_ = AllAudioSources();
+    framesSinceSearch_ = 0;
   }
   const AudioSource* music = nullptr;
   for (const auto& source : sources_) {
