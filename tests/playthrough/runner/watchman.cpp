@@ -29,7 +29,10 @@ void Watchman::CheckSave(const platform::StoredValues& save) {
   if (settings::GetInt("TotalCoins") < 0) throw Failure("the wallet is negative");
   for (const auto& [key, before] : lastSave_) {
     const bool unlocks = key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
-    if (unlocks && save.at(key) < before) throw Failure("\"" + key + "\" was locked again");
+    const auto now = save.find(key);  // a key that is gone is no longer unlocked either
+    if (unlocks && (now == save.end() || now->second < before)) {
+      throw Failure("\"" + key + "\" was locked again");
+    }
   }
   lastSave_ = save;
 }
