@@ -64,12 +64,23 @@ class Game:
     def window(self):
         return self.desktop.xdotool("search", "--name", "^Patchwell Hospital$").strip()
 
+    def size(self):
+        lines = self.desktop.xdotool("getwindowgeometry", "--shell", self.window()).split()
+        geometry = dict(line.split("=") for line in lines)
+        return (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) if geometry else None
+
+    def resize(self, width, height):
+        self._await(f"a window of {width} x {height}", lambda: self.size() == (width, height),
+                    lambda: self.desktop.xdotool("windowsize", self.window(), width, height))
+        time.sleep(RETRY)  # for the game to lay its canvas out again
+
     def click(self, place):
+        """The canvas keeps its shape in a window of any other, with bars beside it."""
         window = self.window()
-        lines = self.desktop.xdotool("getwindowgeometry", "--shell", window).split()
-        if geometry := dict(line.split("=") for line in lines):
-            x = int(geometry["WIDTH"]) * (0.5 + place[0] / SCREEN[0])
-            y = int(geometry["HEIGHT"]) * (0.5 - place[1] / SCREEN[1])
+        if size := self.size():
+            scale = min(size[0] / SCREEN[0], size[1] / SCREEN[1])
+            x = size[0] / 2 + place[0] * scale
+            y = size[1] / 2 - place[1] * scale
             self.desktop.xdotool("mousemove", "--window", window, round(x), round(y), "click", 1)
 
     def press_back(self):

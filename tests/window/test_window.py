@@ -28,13 +28,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(saved.get("ownads"), "quit")
 
     def test_play_to_the_hub_and_quit(self):
-        folder = self.new_folder()
-        with Desktop() as desktop, Game(PROGRAM, desktop, folder) as game:
-            game.await_log('scene "MainMenu"')
-            game.await_log("leaving the main screen", lambda: game.click(PLAY))
-            game.await_log('scene "ModeSelection"')
-            game.await_log("Stop Coroutine", game.press_back)  # the exit popup has the clock
-            self.assert_ordinary_quit(game, game.await_exit(lambda: game.click(YES)), folder)
+        """At the size it opens at, and in a landscape window with bars beside the picture."""
+        for size in None, (1000, 640):
+            folder = self.new_folder()
+            with (self.subTest(size), Desktop() as desktop,
+                  Game(PROGRAM, desktop, folder) as game):
+                game.await_log('scene "MainMenu"')
+                if size:
+                    game.resize(*size)
+                game.await_log("leaving the main screen", lambda: game.click(PLAY))
+                game.await_log('scene "ModeSelection"')
+                game.await_log("Stop Coroutine", game.press_back)  # the exit popup has the clock
+                self.assert_ordinary_quit(game, game.await_exit(lambda: game.click(YES)), folder)
 
     def test_signals_are_an_ordinary_quit(self):
         """The game plays without an audio device, too, after one warning."""

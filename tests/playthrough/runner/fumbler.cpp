@@ -77,7 +77,7 @@ void Fumbler::WhileCarrying(const Thing& tool) {
 }
 
 void Fumbler::Fidget() {
-  const int slip = dice_.Int(0, 6);
+  const int slip = dice_.Int(0, 7);
   LogDebug("fidget {}", slip);
   switch (slip) {
     case 0:
@@ -92,6 +92,8 @@ void Fumbler::Fidget() {
         OpenAndClose([&] { hand_.Tap(*pause); }, "Resume");
       }
       return;
+    case 5:
+      return FoldSettingsOutAndBack();
     default:
       return hand_.LookAway(dice_.Float(0, 1));
   }
@@ -129,6 +131,25 @@ void Fumbler::OpenAndClose(const Action& open, const Thing& closeButton) {
     hand_.WaitUntil([&] { return !closeButton.IsActive(); }, 1);
   }
   if (closeButton.IsActive()) throw Failure("\"" + closeButton.description() + "\" closes nothing");
+}
+
+// The eye's levels have no pause button, but every clinic has the gear. Its music button is
+// flicked off and on again on the way, since a child cannot leave a button alone.
+void Fumbler::FoldSettingsOutAndBack() {
+  const Thing gear("Settings"), music("Music");
+  if (!gear.IsReachable()) return;
+  const Hand::Absorbed absorbed(hand_);
+  hand_.Release();
+  hand_.Tap(*ReachFor(gear.node()).point);
+  const auto tapWhenReachable = [&](const Thing& button) {
+    if (!hand_.WaitUntil([&] { return button.IsReachable(); }, 1)) return false;
+    hand_.Tap(*ReachFor(button.node()).point);
+    hand_.Wait(dice_.Float(0.1f, 0.6f));
+    return true;
+  };
+  hand_.Wait(0.5f);
+  if (dice_.Chance(0.5f) && tapWhenReachable(music)) tapWhenReachable(music);
+  tapWhenReachable(gear);
 }
 
 void Fumbler::Regrab(const Thing& tool) {

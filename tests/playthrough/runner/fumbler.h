@@ -26,6 +26,7 @@ class Fumbler {
   void TapUnlessButton(Vec2 point);
   void TryATool();
   void OpenAndClose(const Action& open, const Thing& closeButton);
+  void FoldSettingsOutAndBack();
   void Regrab(const Thing& tool);
   void BrushAnotherTarget(const Thing& tool);
 

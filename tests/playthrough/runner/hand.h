@@ -49,6 +49,7 @@ class Hand {
   Stage& stage;
   std::string doing = "starting";  // for the failure message
   bool watchesVideos = false;
+  bool refusesVideos = false;  // the campaign earns every coin by playing
   int adsClosed = 0;
 
  private:

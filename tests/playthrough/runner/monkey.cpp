@@ -44,7 +44,25 @@ class Monkey {
       const T* component = node.Get<T>();
       return component && component->IsLive() && (!mustBeReachable || ReachFor(&node).point);
     });
-    return nodes.empty() ? nullptr : nodes[dice_.Int(0, static_cast<int>(nodes.size()))];
+    return Untried(nodes);
+  }
+
+  // What it has had its hands on least draws it most, or it would seldom get past the menus.
+  const Node* Untried(const std::vector<const Node*>& nodes) {
+    std::vector<float> weights;
+    float total = 0;
+    for (const Node* node : nodes) total += weights.emplace_back(1.f / (1 + tries_[NameOf(*node)]));
+    float roll = dice_.Float(0, total);
+    for (int i = 0; i < std::ssize(nodes); ++i) {
+      if ((roll -= weights[i]) < 0 || i + 1 == std::ssize(nodes)) {
+        ++tries_[NameOf(*nodes[i])];
+        return nodes[i];
+      }
+    }
+    return nullptr;
+  }
+  static std::string NameOf(const Node& node) {
+    return fmt::format("{}/{}", CurrentSceneName(), node.name);
   }
 
   void Tap() {
@@ -85,6 +103,7 @@ class Monkey {
   InputRouter& input_;
   Dice dice_;
   std::int64_t& framesLeft_;
+  std::map<std::string, int> tries_;  // by scene and name
 };
 
 }  // namespace

@@ -168,6 +168,7 @@ void Player::MoveFinger(Vec2 by, float speed) { hand_.Glide(hand_.position() + b
 void Player::PressBack() { hand_.PressKey(Key::Back); }
 
 void Player::WatchVideo(const Thing& button) {
+  if (hand_.refusesVideos) throw Failure("this run watches no video");
   const Vec2 point = AwaitPressPoint(button);
   const int before = hand_.adsClosed;
   const Hand::Absorbed absorbed(hand_);

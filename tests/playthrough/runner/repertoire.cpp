@@ -4,6 +4,8 @@ namespace playthrough {
 namespace {
 
 constexpr int kLevelReward = 100;
+// What a child has left after every level, having bought each clinic on the way.
+constexpr int kCampaignPurse = 2000;
 
 template <class T>
 std::vector<const T*>& Registered() {
@@ -83,23 +85,46 @@ void PlayLevel(Player& player, const Level& level) {
   }
 }
 
+// The selection screen shows no level past the last one played.
+void ExpectEveryLevelPlayed(const Clinic& clinic, int levelsPlayed) {
+  if (Thing("Level" + std::to_string(levelsPlayed + 1)).node()) {
+    throw Failure(
+        fmt::format("the {} clinic has a level {} with no script", clinic.name, levelsPlayed + 1));
+  }
+}
+
 void PlayCampaign(Player& player) {
   EnterHub(player);
   int purse = 0;
   const Clinic* open = nullptr;
+  int levelsPlayed = 0;
+  Save opened;
   for (const Level* level : Levels()) {
     if (!level->variant.name.empty()) continue;
     if (!open || open->name != level->clinic.name) {
-      if (open) player.Tap("Hub");
+      if (open) {
+        ExpectEveryLevelPlayed(*open, levelsPlayed);
+        player.Tap("Hub");
+      }
       player.WaitUntil(InScene("ModeSelection"));
       open = &level->clinic;
+      levelsPlayed = 0;
       EnterClinic(player, *open);
       purse -= open->price;
+      opened[open->modeKey] = 1;
     }
+    ExpectEqual(level->number, levelsPlayed + 1, "the " + open->name + " clinic's next level");
     fmt::print(stderr, "{}\n", NameOf(*level));
     PlayLevel(player, *level);
+    levelsPlayed = level->number;
     purse += kLevelReward;
     ExpectEqual(Coins(), purse, "the wallet");
+    for (const auto& [key, value] : level->clinic.keysAfter(level->number)) opened[key] = value;
+  }
+  if (open) ExpectEveryLevelPlayed(*open, levelsPlayed);
+  ExpectEqual(Coins(), kCampaignPurse, "the wallet at the end");
+  for (const auto& [key, value] : opened) {
+    ExpectEqual(StoredInt(key), value, "\"" + key + "\" at the end");
   }
   fmt::print(stderr, "{} coins\n", Coins());
 }

@@ -20,6 +20,7 @@ bool RunHere(const Options& options, const Journey& journey, int run, const Act&
   Stage stage(options, journey, run);
   currentStage = &stage;
   Hand hand(stage);
+  hand.refusesVideos = journey.name == "campaign";
   std::optional<Fumbler> fumbler;
   if (options.clumsySeed) fumbler.emplace(hand, *options.clumsySeed);
   Player player(hand, fumbler ? &*fumbler : nullptr);

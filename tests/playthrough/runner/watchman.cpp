@@ -29,14 +29,21 @@ void Watchman::CheckSave(const platform::StoredValues& save) {
   if (settings::GetInt("TotalCoins") < 0) throw Failure("the wallet is negative");
   for (const auto& [key, before] : lastSave_) {
     const bool unlocks = key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
-    if (unlocks && save.at(key) < before) throw Failure("\"" + key + "\" was locked again");
+    const auto now = save.find(key);  // a key that is gone is no longer unlocked either
+    if (unlocks && (now == save.end() || now->second < before)) {
+      throw Failure("\"" + key + "\" was locked again");
+    }
   }
   lastSave_ = save;
 }
 
 void Watchman::CheckMusic(Game& game) {
-  if (std::exchange(loadsSeen_, game.director.loads()) != game.director.loads()) {
+  // Looking for sources takes a walk through the whole tree, so it is done at every scene change
+  // and every two seconds for those that a scene makes later, such as a clinic's first sound bank.
+  const bool loaded = std::exchange(loadsSeen_, game.director.loads()) != game.director.loads();
+  if (loaded || ++framesSinceSearch_ >= 2 * kFramesPerSecond) {
     sources_ = AllAudioSources();
+    framesSinceSearch_ = 0;
   }
   const AudioSource* music = nullptr;
   for (const auto& source : sources_) {

@@ -16,6 +16,7 @@ class Watchman {
   platform::StoredValues lastSave_;
   std::vector<Ref<AudioSource>> sources_;
   int loadsSeen_ = 0;
+  int framesSinceSearch_ = 0;
 };
 
 // Every audio source in the game, silent or not.
