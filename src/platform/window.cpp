@@ -67,9 +67,15 @@ Window::Window(const std::string& title, int width, int height, Mode mode)
         std::min({1.f, kShareOfDesktop * desktop.w / width, kShareOfDesktop * desktop.h / height});
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::lround(width * scale), std::lround(height * scale), flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(width * scale),
+                 static_cast<int>(height * scale)};
+  if (mode == Mode::Fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made as large as the display, so that it fills the screen even where no window manager
+    // carries out the request for full screen.
+    SDL_GetDisplayBounds(0, &place);
+  }
+  window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(window_, width / 5, height / 5);

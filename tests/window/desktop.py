@@ -43,12 +43,12 @@ def environment(display=None, audio="dummy"):
 
 
 class Game:
-    def __init__(self, program, desktop, folder, audio="dummy"):
+    def __init__(self, program, desktop, folder, audio="dummy", options=()):
         self.desktop = desktop
         self.log_file = folder / "log.txt"
         with self.log_file.open("w") as log:
             self.process = subprocess.Popen(
-                [program, "--verbose", "--data-dir", folder], cwd="/", stdout=log, stderr=log,
+                [program, "--verbose", "--data-dir", folder, *options], cwd="/", stdout=log, stderr=log,
                 env=environment(desktop.display, audio))
 
     def __enter__(self):

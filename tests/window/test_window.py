@@ -41,6 +41,14 @@ class WindowTest(unittest.TestCase):
                 game.await_log("Stop Coroutine", game.press_back)  # the exit popup has the clock
                 self.assert_ordinary_quit(game, game.await_exit(lambda: game.click(YES)), folder)
 
+    def test_full_screen_fills_the_display_with_no_window_manager(self):
+        folder = self.new_folder()
+        with Desktop() as desktop, Game(PROGRAM, desktop, folder, options=["--fullscreen"]) as game:
+            game.await_log('scene "MainMenu"')
+            self.assertEqual(game.size(), (1024, 768))
+            game.await_log("leaving the main screen", lambda: game.click(PLAY))
+            game.await_log('scene "ModeSelection"')
+
     def test_signals_are_an_ordinary_quit(self):
         """The game plays without an audio device, too, after one warning."""
         with Desktop() as desktop:
