@@ -40,7 +40,7 @@ TEST_F(TreatmentPatient, WincesAtTheSprayThenSmilesAndStaysCalmWhileHisEyesBlink
   EXPECT_TRUE(RunUntil([] { return Eyes() == "dentist/mouth/eyes_open"; }, 1));
 }
 
-TEST_F(TreatmentPatient, KeepsWorryingInEveryTreatmentTillSomethingEasesIt) {
+TEST_F(TreatmentPatient, StartsEveryTreatmentWorriedAndHisWorryComesAndGoes) {
   for (int level = 2; level <= kLevelCount; ++level) {
     SCOPED_TRACE(level);
     EnterLevel(level);
