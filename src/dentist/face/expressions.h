@@ -42,6 +42,9 @@ class CharacterControllerScript final : public Component {
   void Pain() { Show(Expressions::pain); }
 
   std::array<Ref<Node>, SIZE> characterExpressions;
+  // The blinking eyes. They lie under the faces and are never switched off, or their blink would
+  // end with the first change of face.
+  Ref<Node> eyeBlink;
 
  private:
   void Show(int expression);

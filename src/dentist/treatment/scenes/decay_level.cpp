@@ -36,7 +36,7 @@ Node& AddNewTooth(const TreatmentRoom& room, Node& troubles) {
   pointer.onUp.Add(ring, &Node::SetActive, false);
   gap.onFitted.Add(ring, &Node::Destroy, 0.f);
   gap.onFitted.Add(AddFinishParticle(room.effects, kBlackTooth.at), &Node::SetActive, true);
-  gap.onFitted.Add(room.mouth.face, &kit::PatientFace::SetMood, kit::Mood::Calm);
+  gap.onFitted.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Calm);
   ReactTo(gap.onFitted, room, kit::Mood::Happy, 2);
   return dish;
 }

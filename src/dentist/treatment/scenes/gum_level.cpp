@@ -31,7 +31,7 @@ Node& AddScanner(const TreatmentRoom& room) {
   room.manager.bottomTools[0] = scanner.node();
   scanner.nextTool = room.manager;
   scanner.hint = AddRings(room, {kLowerGum}, 66);
-  scanner.onWorkBegun.Add(room.mouth.face, &kit::PatientFace::React, kit::Mood::Calm, 5);
+  scanner.onWorkBegun.Add(room.mouth.face, &PatientMood::React, kit::Mood::Calm, 5);
   AddGuideHand(room.effects, scanner, FirstTool::kTarget);
 
   Node& scan = room.popups.Sprite("Scan", "dentist/gum/scan").At(0, -110).Scaled(1.08f).Hidden();

@@ -85,7 +85,7 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   filling.onClosing.Add(shade.image(), &Image::CrossFadeAlpha, 0.f, 0.4f, Clock::Scaled);
   filling.onClosing.Add(holes, &Node::SetActive, false);
   filling.onClosing.Add(sparkles, &Node::SetActive, true);
-  filling.onClosing.Add(room.mouth.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
+  filling.onClosing.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
   return root;
 }
 

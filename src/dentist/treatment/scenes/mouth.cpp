@@ -1,18 +1,33 @@
 #include "dentist/treatment/scenes/mouth.h"
 
-#include "dentist/common/keys.h"
+#include "dentist/face/eye_blinks.h"
 #include "kit/kit.h"
 
 namespace dentist {
 namespace {
 
-constexpr const char* kFolder = "dentist/mouth";
+Picture Art(std::string_view name) { return fmt::format("dentist/mouth/{}", name); }
 
-kit::PatientFace& AddEyes(Node& patient) {
+// The eyes blink on under the three faces; the happy and pain faces cover them.
+PatientMood& AddFace(Node& patient) {
   Node& eyes = patient.Child("Eyes").At(0, kRightEye.y);
-  Image& face = eyes.Child("Face").Add<Image>();
-  Image& lids = eyes.Child("Lids").Add<Image>();
-  return eyes.Add<kit::PatientFace>(kPatient, face, lids, kit::Mood::Worried, kFolder);
+  auto& faces = eyes.Add<CharacterControllerScript>();
+  faces.eyeBlink = eyes.Sprite("EyeBlink", Art("eyes_open"));
+  auto& blink = faces.eyeBlink->Add<SpriteRendererEyeBlink>();
+  blink.spriteEyeFullOpen = Art("eyes_open");
+  blink.spriteEyeHalfClose = Art("eyes_half");
+  blink.spriteEyeFullClosed = Art("eyes_closed");
+
+  Node& normal = eyes.Child("NormalFace");
+  auto& mood = eyes.Add<PatientMood>();
+  mood.faces = faces;
+  mood.calmLook = normal.Sprite("Calm", Art("brows_calm")).Hidden();
+  mood.worriedLook = normal.Sprite("Worried", Art("worried_1"));
+  mood.worriedLook->Add<CharacterExpressionAnim>().spriteOfExpression = {
+      Art("worried_1"), Art("worried_2"), Art("worried_3"), Art("worried_4")};
+  faces.characterExpressions = {normal, eyes.Sprite("HappyFace", Art("face_happy")).Hidden(),
+                                eyes.Sprite("PainFace", Art("face_ouch")).Hidden()};
+  return mood;
 }
 
 std::array<Ref<Node>, 8> AddRow(Node& patient, std::string_view row,
@@ -30,7 +45,7 @@ std::array<Ref<Node>, 8> AddRow(Node& patient, std::string_view row,
 
 Mouth AddPatientInChair(Node& canvas) {
   Node& patient = canvas.Sprite("Patient", "dentist/mouth/patient");
-  kit::PatientFace& face = AddEyes(patient);
+  PatientMood& face = AddFace(patient);
   kit::Bob(patient.Sprite("Tongue", "dentist/mouth/tongue").At(kTongue), {0, 6}, 1.3f);
   Node& behindTeeth = patient.Child("BehindTeeth");
   patient.Sprite("LowerGum", "dentist/mouth/lower_gum");

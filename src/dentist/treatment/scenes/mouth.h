@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/patient_face.h"
+#include "dentist/face/patient_mood.h"
 
 // The patient in the chair, with the mouth wide open. Every place here is on the canvas.
 namespace dentist {
@@ -46,8 +46,8 @@ inline constexpr Vec2 kNose{0, 236};
 inline constexpr Vec2 kRightEye{118, 322};
 
 struct Mouth {
-  kit::PatientFace& face;  // calm, worried, ouch or happy
-  Node& behindTeeth;       // over the tongue
+  PatientMood& face;  // calm, worried, ouch or happy
+  Node& behindTeeth;  // over the tongue
   std::array<Ref<Node>, 8> upperTeeth, lowerTeeth;
 };
 

@@ -39,7 +39,7 @@ void AddSpray(const TreatmentRoom& room) {
   AddBadBreath(AddTroubles(room, spray.Index()));
   AddGuideHand(room.effects, spray, "SprayCollider");
   ReactTo(spray.onWorkBegun, room, kit::Mood::Ouch, 3);
-  spray.onWorkDone.Add(room.mouth.face, &kit::PatientFace::SetMood, kit::Mood::Calm);
+  spray.onWorkDone.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Calm);
   ReactTo(spray.onWorkDone, room, kit::Mood::Happy, 2.2f);
 }
 

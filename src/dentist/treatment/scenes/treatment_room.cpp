@@ -70,7 +70,7 @@ void EnlistTool(const TreatmentRoom& room, TreatmentTool& tool, Vec2 place) {
 }
 
 void ReactTo(Event& event, const TreatmentRoom& room, kit::Mood mood, float seconds) {
-  event.Add(room.mouth.face, &kit::PatientFace::React, mood, seconds);
+  event.Add(room.mouth.face, &PatientMood::React, mood, seconds);
 }
 
 }  // namespace dentist

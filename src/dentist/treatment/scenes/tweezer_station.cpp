@@ -39,7 +39,7 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
   tweezers.finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {440, 340});
   ReactTo(tweezers.onWorkBegun, room, kit::Mood::Ouch, 0.7f);
   ReactTo(tweezers.onDropped, room, kit::Mood::Calm);
-  tweezers.onWorkDone.Add(room.mouth.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
+  tweezers.onWorkDone.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
   AddGuideHand(room.effects, tweezers, tweezers.pieceTag);
   AddGuideHand(room.effects, tweezers.node(), tweezers.trayTag,
                [tweezers = Ref(tweezers)] { return tweezers->IsCarrying(); });
