@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/screen.h"
 #include "engine/game.h"
 #include "engine/ui/button.h"
 
@@ -29,6 +30,13 @@ void Renderer::Draw(const platform::Viewport& viewport) {
   batcher_.Build(stamps_);
   gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
   lettering_.EndFrame();
+}
+
+void Renderer::DrawOnly(const Picture& picture, const platform::Viewport& viewport) {
+  const Rect screen{{0, 0}, kScreenSize};
+  const Stamp stamp{&pictures_.Get(picture.info()), Affine::Onto(screen), Polygon(screen), {}};
+  batcher_.Build(std::span(&stamp, 1));
+  gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
 }
 
 void Renderer::Visit(const Node& node, const Inherited& above, float brightness) {
