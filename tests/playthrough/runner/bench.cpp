@@ -101,11 +101,21 @@ std::string Bench::Report() const {
     std::rewind(earlierRuns);
     for (Record record{}; std::fread(&record, sizeof record, 1, earlierRuns) == 1;) {
       switch (record.kind) {
-        case Kind::Floor: all.floors.push_back(record.value); break;
-        case Kind::Frame: all.frames.push_back(record.value); break;
-        case Kind::Logic: all.logic.push_back(record.value); break;
-        case Kind::Load: all.longestLoad = std::max(all.longestLoad, record.value); break;
-        case Kind::Megabytes: all.peakMegabytes = std::max(all.peakMegabytes, record.value); break;
+        case Kind::Floor:
+          all.floors.push_back(record.value);
+          break;
+        case Kind::Frame:
+          all.frames.push_back(record.value);
+          break;
+        case Kind::Logic:
+          all.logic.push_back(record.value);
+          break;
+        case Kind::Load:
+          all.longestLoad = std::max(all.longestLoad, record.value);
+          break;
+        case Kind::Megabytes:
+          all.peakMegabytes = std::max(all.peakMegabytes, record.value);
+          break;
       }
     }
   }
