@@ -28,6 +28,7 @@ class Renderer final : private Painter {
                    Color tint) override;
   void DrawText(const std::string& text, const TextStyle& style, const Affine& toScreen,
                 Color tint) override;
+  void GiveStampsTheirSprites();
   // False if none of it shows.
   bool AddStamp(Stamp stamp);
 
