@@ -98,8 +98,17 @@ Gpu::~Gpu() {
   glDeleteProgram(flatProgram_);
 }
 
+void Gpu::PrepareMipmaps() {
+  // Smaller ones are made another way, which would leave the driver as unprepared as before.
+  constexpr int kSide = 96;
+  const Texture sample(Bitmap{kSide, kSide, std::vector<Pixel>(kSide * kSide)});
+  glBindTexture(GL_TEXTURE_2D, sample.name_);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void Gpu::Draw(const Viewport& viewport, std::span<const Vertex> vertices,
                std::span<const Batch> batches) {
+  if (++draws_ == 2) PrepareMipmaps();
   for (const Batch& batch : batches) {
     if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture->name_);

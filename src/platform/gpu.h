@@ -53,6 +53,11 @@ class Gpu {
   Bitmap ReadBack(const Viewport& viewport);
 
  private:
+  // The driver makes its way of building mipmaps ready when first asked, which takes a tenth of a
+  // second: better once the first frame is out than in the middle of some later scene change.
+  void PrepareMipmaps();
+
+  int draws_ = 0;
   unsigned texturedProgram_ = 0;
   unsigned flatProgram_ = 0;
   unsigned vertexBuffer_ = 0;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
+constexpr Color kGreen{0, 1, 0};
 
 class Drawing : public GameTest {
  protected:
@@ -89,6 +90,22 @@ TEST_F(Drawing, SkippingWhatIsCoveredChangesNoPixel) {
     different += std::abs(skipping.pixels[i].g - whole.pixels[i].g) > 12;
   }
   EXPECT_EQ(different, 0);
+}
+
+// Batches are joined across other draws, which must not change what lies on top of what.
+TEST_F(Drawing, JoiningBatchesKeepsWhatOverlapsInOrder) {
+  const auto photo = Photograph([](Node& canvas) {
+    canvas.Child("Under").Add<Image>(kRed, Vec2(200));
+    canvas.Child("Veil").At(50, 50).Add<Image>(kBlue.WithAlpha(0.5f), Vec2(100));
+    canvas.Child("Over").At(50, 50).Add<Image>(kGreen, Vec2(40));
+    canvas.Child("Apart").At(-250, -400).Add<Image>(kRed, Vec2(40));
+    canvas.Child("Veiled").At(-250, -400).Add<Image>(kBlue.WithAlpha(0.5f), Vec2(20));
+  });
+  EXPECT_TRUE(Is(photo, {50, 50}, kGreen));
+  EXPECT_TRUE(Is(photo, {85, 85}, {0.5f, 0, 0.5f}));
+  EXPECT_TRUE(Is(photo, {-50, -50}, kRed));
+  EXPECT_TRUE(Is(photo, {-250, -400}, {0.5f, 0, 0.5f}));
+  EXPECT_TRUE(Is(photo, {-265, -400}, kRed));
 }
 
 TEST_F(Drawing, OutlinesSurroundWrappedText) {

@@ -12,6 +12,11 @@ void Camera::Draw() {
   renderer_.gpu().Finish();
 }
 
+void Camera::DrawOnly(const engine::Picture& picture) {
+  renderer_.DrawOnly(picture, window_.Letterbox());
+  renderer_.gpu().Finish();
+}
+
 platform::Bitmap Camera::Photograph() {
   Draw();
   return renderer_.gpu().ReadBack(window_.Letterbox());

@@ -16,6 +16,8 @@ class Camera {
 
   // Returns when the drawing is finished.
   void Draw();
+  // The same, with only `picture` over the whole screen.
+  void DrawOnly(const engine::Picture& picture);
   platform::Bitmap Photograph();
   void Save(const std::filesystem::path& png);
   const engine::Renderer& renderer() const { return renderer_; }

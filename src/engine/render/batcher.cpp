@@ -10,6 +10,10 @@ constexpr std::size_t kMostCovers = 8;
 // Plain filtering starts to skip pixels of the picture at about this reduction.
 constexpr float kMipmapReduction = 2.4f;
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+// How far back a piece looks for a batch to join: far enough for a screenful of confetti.
+constexpr std::size_t kRunsSearched = 48;
+// Pixels are filled by their centres, so pieces this far apart share none, whatever the rounding.
+constexpr float kApart = 1;
 
 Rect SolidPart(const Stamp& stamp) {
   if (stamp.tint.a < 1) return {};
@@ -43,6 +47,15 @@ bool NeedsMipmaps(const Stamp& stamp) {
   return std::min(reduction.x, reduction.y) > kMipmapReduction;
 }
 
+bool SameLook(const platform::Batch& a, const platform::Batch& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.mipmaps == b.mipmaps;
+}
+
+bool Touch(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x + kApart && b.min.x < a.max.x + kApart && a.min.y < b.max.y + kApart &&
+         b.min.y < a.max.y + kApart;
+}
+
 platform::Pixel Premultiplied(Color color) {
   const float alpha = Clamp01(color.a);
   const auto byte = [&](float v) {
@@ -54,8 +67,7 @@ platform::Pixel Premultiplied(Color color) {
 }  // namespace
 
 void Batcher::Build(std::span<const Stamp> stamps) {
-  vertices_.clear();
-  batches_.clear();
+  runCount_ = 0;
   FindCovers(stamps);
   for (std::size_t i = 0; i < stamps.size(); ++i) {
     const Stamp& stamp = stamps[i];
@@ -70,6 +82,38 @@ void Batcher::Build(std::span<const Stamp> stamps) {
     for (const Rect& strip : IsUpright(stamp) ? shape.strips : std::span(&shape.area, 1)) {
       AddUncovered(stamp, i, inPicture.Within(strip).Mapped(stamp.toScreen), 0);
     }
+  }
+  Join();
+}
+
+Batcher::Run& Batcher::RunFor(const platform::Batch& look, const Rect& extent) {
+  const std::size_t searched = std::min(runCount_, kRunsSearched);
+  for (std::size_t back = 1; back <= searched; ++back) {
+    Run& run = runs_[runCount_ - back];
+    if (SameLook(run.look, look)) return run;
+    if (!Touch(run.bounds, extent)) continue;
+    if (std::ranges::any_of(run.pieces, [&](const Rect& piece) { return Touch(piece, extent); })) {
+      break;
+    }
+  }
+  if (runCount_ == runs_.size()) runs_.emplace_back();
+  Run& fresh = runs_[runCount_++];
+  fresh.look = look;
+  fresh.bounds = extent;
+  fresh.pieces.clear();
+  fresh.vertices.clear();
+  return fresh;
+}
+
+void Batcher::Join() {
+  vertices_.clear();
+  batches_.clear();
+  for (std::size_t r = 0; r < runCount_; ++r) {
+    const Run& run = runs_[r];
+    batches_.push_back(run.look);
+    batches_.back().first = static_cast<int>(vertices_.size());
+    batches_.back().count = static_cast<int>(run.vertices.size());
+    vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
   }
 }
 
@@ -102,13 +146,12 @@ void Batcher::AddUncovered(const Stamp& stamp, std::size_t index, const Polygon&
 }
 
 void Batcher::AddTriangles(const Stamp& stamp, const Polygon& piece) {
-  const platform::Batch wanted{stamp.sprite ? stamp.sprite->texture.get() : nullptr,
-                               !IsOpaque(stamp), NeedsMipmaps(stamp),
-                               static_cast<int>(vertices_.size()), 0};
-  if (batches_.empty() || batches_.back().texture != wanted.texture ||
-      batches_.back().blend != wanted.blend || batches_.back().mipmaps != wanted.mipmaps) {
-    batches_.push_back(wanted);
-  }
+  const platform::Batch look{stamp.sprite ? stamp.sprite->texture.get() : nullptr, !IsOpaque(stamp),
+                             NeedsMipmaps(stamp), 0, 0};
+  const Rect extent = piece.Bounds();
+  Run& run = RunFor(look, extent);
+  run.bounds = {glm::min(run.bounds.min, extent.min), glm::max(run.bounds.max, extent.max)};
+  run.pieces.push_back(extent);
 
   const Affine textureToScreen =
       stamp.toScreen * Affine::Onto(stamp.sprite ? stamp.sprite->shape.area : kWholePicture);
@@ -118,9 +161,8 @@ void Batcher::AddTriangles(const Stamp& stamp, const Polygon& piece) {
     for (const Vec2 corner : {corners[0], corners[i - 1], corners[i]}) {
       const Vec2 position = corner / kScreenSize * 2.f - 1.f;
       const Vec2 uv = textureToScreen.Undo(corner);
-      vertices_.push_back({position.x, position.y, uv.x, 1 - uv.y, tint});
+      run.vertices.push_back({position.x, position.y, uv.x, 1 - uv.y, tint});
     }
-    batches_.back().count += 3;
   }
 }
 

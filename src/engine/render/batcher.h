@@ -16,7 +16,9 @@ struct Stamp {
 };
 
 // Turns a frame's stamps, back to front, into triangles. It leaves out clear margins and whatever
-// lies behind a large opaque area, because filled pixels are what a frame costs.
+// lies behind a large opaque area, because filled pixels are what a frame costs. A piece joins an
+// earlier batch drawn the same way when nothing between them overlaps it, since each draw call
+// costs a software rasteriser dearly; pieces that share no pixel may be drawn in any order.
 class Batcher {
  public:
   void Build(std::span<const Stamp> stamps);
@@ -29,13 +31,24 @@ class Batcher {
     Rect area;
     std::size_t stamp;
   };
+  struct Run {
+    platform::Batch look;  // its first and count are set at the end
+    Rect bounds;           // of all its pieces
+    std::vector<Rect> pieces;
+    std::vector<platform::Vertex> vertices;
+  };
 
   void FindCovers(std::span<const Stamp> stamps);
   void AddUncovered(const Stamp& stamp, std::size_t index, const Polygon& piece,
                     std::size_t firstCover);
   void AddTriangles(const Stamp& stamp, const Polygon& piece);
+  // The run that a piece of this look and extent can join, made if need be.
+  Run& RunFor(const platform::Batch& look, const Rect& extent);
+  void Join();
 
   std::vector<Cover> covers_;  // front to back
+  std::vector<Run> runs_;      // back to front; only the first `runCount_` are this frame's
+  std::size_t runCount_ = 0;
   std::vector<platform::Vertex> vertices_;
   std::vector<platform::Batch> batches_;
 };

@@ -45,6 +45,17 @@ void PictureStore::Enqueue(const Key& picture, bool urgent) {
   if (urgent && job != jobs_.end()) std::rotate(jobs_.begin(), job, std::next(job));
 }
 
+bool PictureStore::IsDecoded(const Key& picture) const {
+  const Slot& slot = slots_.find(picture)->second;
+  return slot.sprite ||
+         slot.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void PictureStore::AwaitDecoding(const Key& picture, std::chrono::microseconds longest) const {
+  const Slot& slot = slots_.find(picture)->second;
+  if (!slot.sprite) slot.decoding.wait_for(longest);
+}
+
 const Sprite& PictureStore::Get(const Key& picture) {
   Want(picture);
   Slot& slot = slots_.find(picture)->second;

@@ -20,6 +20,10 @@ class PictureStore {
 
   // Starts decoding, ahead of what is merely in use.
   void Want(const Key& picture) { Enqueue(picture, true); }
+  // Whether Get would not wait; the picture must be wanted.
+  bool IsDecoded(const Key& picture) const;
+  // Until it is decoded, or for `longest`.
+  void AwaitDecoding(const Key& picture, std::chrono::microseconds longest) const;
   // Waits for it if need be. The sprite lasts until the next Refresh.
   const Sprite& Get(const Key& picture);
   // Releases what nothing in the game holds any more, and starts on what something does.

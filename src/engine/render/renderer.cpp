@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/screen.h"
 #include "engine/game.h"
 #include "engine/ui/button.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float kPressedBrightness = 0.85f;
 constexpr float kFaintestAlpha = 0.5f / 255;
+constexpr std::chrono::microseconds kDecodingPoll(500);
 
 }  // namespace
 
@@ -21,14 +23,18 @@ void Renderer::Draw(const platform::Viewport& viewport) {
   if (std::exchange(loadsSeen_, game_.director.loads()) != game_.director.loads()) {
     pictures_.Refresh(game_.assets);
   }
-  for (const auto& [index, picture] : stampsAwaitingSprites_) {
-    stamps_[index].sprite = &pictures_.Get(picture.info());
-  }
-  stampsAwaitingSprites_.clear();
+  GiveStampsTheirSprites();
 
   batcher_.Build(stamps_);
   gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
   lettering_.EndFrame();
+}
+
+void Renderer::DrawOnly(const Picture& picture, const platform::Viewport& viewport) {
+  const Rect screen{{0, 0}, kScreenSize};
+  const Stamp stamp{&pictures_.Get(picture.info()), Affine::Onto(screen), Polygon(screen), {}};
+  batcher_.Build(std::span(&stamp, 1));
+  gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
 }
 
 void Renderer::Visit(const Node& node, const Inherited& above, float brightness) {
@@ -48,6 +54,23 @@ void Renderer::Visit(const Node& node, const Inherited& above, float brightness)
     if (tint.a >= kFaintestAlpha) Guarded(node.name, [&] { graphic->Draw(*this, tint); });
   }
   for (int i = 0; i < node.ChildCount(); ++i) Visit(node.ChildAt(i), here, brightness);
+}
+
+void Renderer::GiveStampsTheirSprites() {
+  // Pictures that are decoded go to the graphics card while the rest are still being decoded, so
+  // that the largest, which take the longest, hold up little else.
+  auto& awaiting = stampsAwaitingSprites_;
+  const auto decoded = [&](const auto& entry) { return pictures_.IsDecoded(entry.second.info()); };
+  while (!awaiting.empty()) {
+    if (std::ranges::none_of(awaiting, decoded)) {
+      pictures_.AwaitDecoding(awaiting.front().second.info(), kDecodingPoll);
+    }
+    std::erase_if(awaiting, [&](const auto& entry) {
+      if (!decoded(entry)) return false;
+      stamps_[entry.first].sprite = &pictures_.Get(entry.second.info());
+      return true;
+    });
+  }
 }
 
 bool Renderer::AddStamp(Stamp stamp) {

@@ -16,6 +16,9 @@ class Renderer final : private Painter {
   explicit Renderer(Game& game);
 
   void Draw(const platform::Viewport& viewport);
+  // Only `picture`, over the whole screen and with nothing of the game: the cheapest frame that
+  // shows a whole picture, which a benchmark can set the game's frames against.
+  void DrawOnly(const Picture& picture, const platform::Viewport& viewport);
   platform::Gpu& gpu() { return gpu_; }
   const PictureStore& pictures() const { return pictures_; }
 
@@ -25,6 +28,7 @@ class Renderer final : private Painter {
                    Color tint) override;
   void DrawText(const std::string& text, const TextStyle& style, const Affine& toScreen,
                 Color tint) override;
+  void GiveStampsTheirSprites();
   // False if none of it shows.
   bool AddStamp(Stamp stamp);
 

@@ -1,6 +1,7 @@
 #include "runner/bench.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include <sys/resource.h>
 
@@ -9,8 +10,21 @@
 namespace playthrough {
 namespace {
 
-constexpr int kFloorFrames = 300;
+constexpr int kFirstFloorFrames = 60;
+// Every five seconds of play, a few more: enough to follow the machine's load as it changes.
+constexpr int kFramesBetweenFloors = 300;
+constexpr int kFloorFrames = 20;
 constexpr const char* kFullScreenPicture = "kit/ward";
+
+// Each run of a script is a process of its own, forked one after another from this one. Opened
+// before the first of them, this file carries the samples of each run on to the next.
+std::FILE* const earlierRuns = std::tmpfile();
+
+enum class Kind : char { Floor, Frame, Logic, Load, Megabytes };
+struct Record {
+  Kind kind;
+  double value;
+};
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -27,15 +41,29 @@ double Percentile(std::vector<double> samples, double share) {
   return *place;
 }
 
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss / 1024);
+}
+
 }  // namespace
 
 Bench::Bench(Game& game, Camera& camera) : game_(game), camera_(camera) {
-  Scene(SceneRoot()).Canvas(kScreenSize).Sprite("Floor", kFullScreenPicture);
-  for (int i = 0; i < kFloorFrames; ++i) floors_.push_back(Milliseconds([&] { camera.Draw(); }));
+  MeasureFloor(kFirstFloorFrames);
+}
+
+void Bench::MeasureFloor(int frames) {
+  // Held only while it is drawn, so that the next scene change releases it like any other.
+  const Picture floor(kFullScreenPicture);
+  for (int i = 0; i < frames; ++i) {
+    samples_.floors.push_back(Milliseconds([&] { camera_.DrawOnly(floor); }));
+  }
+  framesSinceFloor_ = 0;
 }
 
 void Bench::SetInLevel(bool inLevel) {
-  if (!std::exchange(sawLevel_, true)) frames_ = logic_ = {};
+  if (!std::exchange(sawLevel_, true)) samples_.frames = samples_.logic = {};
   counting_ = inLevel;
 }
 
@@ -45,20 +73,57 @@ void Bench::Frame() {
   const double whole = logic + Milliseconds([&] { camera_.Draw(); });
   if (game_.director.loads() != loads) {
     // The first scene is no change: it is timed, with the rest of start-up, in the real program.
-    if (loads > 0) longestLoad_ = std::max(longestLoad_, whole);
+    if (loads > 0) samples_.longestLoad = std::max(samples_.longestLoad, whole);
   } else if (counting_) {
-    logic_.push_back(logic);
-    frames_.push_back(whole);
+    samples_.logic.push_back(logic);
+    samples_.frames.push_back(whole);
   }
+  if (++framesSinceFloor_ == kFramesBetweenFloors) MeasureFloor(kFloorFrames);
 }
 
 std::string Bench::Report() const {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  Samples all = samples_;
+  all.peakMegabytes = PeakMegabytes();
+  if (earlierRuns) {
+    std::fseek(earlierRuns, 0, SEEK_END);
+    const auto save = [](Kind kind, double value) {
+      const Record record{kind, value};
+      std::fwrite(&record, sizeof record, 1, earlierRuns);
+    };
+    for (const double floor : samples_.floors) save(Kind::Floor, floor);
+    for (const double frame : samples_.frames) save(Kind::Frame, frame);
+    for (const double logic : samples_.logic) save(Kind::Logic, logic);
+    save(Kind::Load, samples_.longestLoad);
+    save(Kind::Megabytes, all.peakMegabytes);
+    std::fflush(earlierRuns);
+
+    all = {};
+    std::rewind(earlierRuns);
+    for (Record record{}; std::fread(&record, sizeof record, 1, earlierRuns) == 1;) {
+      switch (record.kind) {
+        case Kind::Floor:
+          all.floors.push_back(record.value);
+          break;
+        case Kind::Frame:
+          all.frames.push_back(record.value);
+          break;
+        case Kind::Logic:
+          all.logic.push_back(record.value);
+          break;
+        case Kind::Load:
+          all.longestLoad = std::max(all.longestLoad, record.value);
+          break;
+        case Kind::Megabytes:
+          all.peakMegabytes = std::max(all.peakMegabytes, record.value);
+          break;
+      }
+    }
+  }
   return fmt::format(R"({{"floor_ms": {:.2f}, "frame_p50_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                     R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {}}})",
-                     Percentile(floors_, 0.5), Percentile(frames_, 0.5), Percentile(frames_, 0.99),
-                     Percentile(logic_, 0.99), longestLoad_, usage.ru_maxrss / 1024);
+                     R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {:.0f}}})",
+                     Percentile(all.floors, 0.5), Percentile(all.frames, 0.5),
+                     Percentile(all.frames, 0.99), Percentile(all.logic, 0.99), all.longestLoad,
+                     all.peakMegabytes);
 }
 
 }  // namespace playthrough

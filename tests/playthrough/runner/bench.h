@@ -8,24 +8,32 @@
 
 namespace playthrough {
 
-// Draws and times every frame.
+// Draws and times every frame, and now and then a floor frame of one full-screen picture alone, so
+// that the floor is taken under the same load on the machine as the frames it is set against.
 class Bench {
  public:
-  // Measures the floor, so the game must have no scene yet.
   Bench(Game& game, Camera& camera);
 
   void Frame();
   // Menus and loading panels are cheap, and would flatter a level: once this has been called, only
   // the frames within levels count towards the percentiles.
   void SetInLevel(bool inLevel);
-  // One JSON object.
+  // One JSON object, over this run and the script's earlier runs.
   std::string Report() const;
 
  private:
+  struct Samples {
+    std::vector<double> floors, frames, logic;
+    double longestLoad = 0;
+    double peakMegabytes = 0;
+  };
+
+  void MeasureFloor(int frames);
+
   Game& game_;
   Camera& camera_;
-  std::vector<double> floors_, frames_, logic_;
-  double longestLoad_ = 0;
+  Samples samples_;
+  int framesSinceFloor_ = 0;
   bool counting_ = true;
   bool sawLevel_ = false;
 };
