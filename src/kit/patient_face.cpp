@@ -27,25 +27,24 @@ Picture HalfClosedLids(int patient) { return Variant(patient, "lids", "half"); }
 Picture ClosedLids(int patient) { return Variant(patient, "lids", "closed"); }
 Picture Portrait(int patient, Mood mood) { return Variant(patient, "portrait", NameOf(mood)); }
 
-PatientFace::PatientFace(int patient, Image& face, Image& lids, Mood mood, std::string folder)
-    : patient_(patient), folder_(std::move(folder)), face_(face), lids_(lids), lasting_(mood) {
-  Show(mood);
-}
-
-void PatientFace::SetMood(Mood mood) {
-  CancelCall(&PatientFace::EndReaction);
+void MoodKeeper::SetMood(Mood mood) {
+  CancelCall(&MoodKeeper::EndReaction);
   lasting_ = mood;
-  Show(mood);
+  ShowMood(mood);
 }
 
-void PatientFace::React(Mood mood, float seconds) {
-  CancelCall(&PatientFace::EndReaction);
+void MoodKeeper::React(Mood mood, float seconds) {
+  CancelCall(&MoodKeeper::EndReaction);
+  ShowMood(mood);
+  CallAfter(seconds, &MoodKeeper::EndReaction);
+}
+
+PatientFace::PatientFace(int patient, Image& face, Image& lids, Mood mood, std::string folder)
+    : MoodKeeper(mood), patient_(patient), folder_(std::move(folder)), face_(face), lids_(lids) {
   Show(mood);
-  CallAfter(seconds, &PatientFace::EndReaction);
 }
 
 void PatientFace::Show(Mood mood) {
-  shown_ = mood;
   face_->picture = Variant(patient_, "face", NameOf(mood), folder_);
   lids_->color.a = EyesAreOpen(mood) ? 1 : 0;
 }

@@ -16,18 +16,37 @@ Picture ClosedLids(int patient);
 // Head and shoulders in a disc, 280 x 320. The mood is calm, worried or happy.
 Picture Portrait(int patient, Mood mood = Mood::Calm);
 
-// Shows a patient's mood, and blinks.
-class PatientFace final : public Component {
+// A lasting mood, and passing ones over it. What a mood looks like is the face's own.
+class MoodKeeper : public Component {
  public:
-  // A close-up keeps faces and lids of its own in `folder`, named as the kit's are.
-  PatientFace(int patient, Image& face, Image& lids, Mood mood,
-              std::string folder = kPatientFolder);
-
   // The lasting mood. It shows at once, and ends any reaction.
   void SetMood(Mood mood);
   // Shows a mood for a while, then the lasting one again.
   void React(Mood mood, float seconds = 1);
   Mood ShownMood() const { return shown_; }
+
+ protected:
+  explicit MoodKeeper(Mood lasting) : lasting_(lasting), shown_(lasting) {}
+  void ShowLasting() { ShowMood(lasting_); }
+
+ private:
+  virtual void Show(Mood mood) = 0;
+  void ShowMood(Mood mood) {
+    shown_ = mood;
+    Show(mood);
+  }
+  void EndReaction() { ShowLasting(); }
+
+  Mood lasting_;
+  Mood shown_;
+};
+
+// Shows a patient's mood, and blinks.
+class PatientFace final : public MoodKeeper {
+ public:
+  // A close-up keeps faces and lids of its own in `folder`, named as the kit's are.
+  PatientFace(int patient, Image& face, Image& lids, Mood mood,
+              std::string folder = kPatientFolder);
 
   // Enabled only during a blink. Whoever blinks in this component's place need not mind the mood:
   // the lids are clear while it has the eyes shut.
@@ -37,16 +56,13 @@ class PatientFace final : public Component {
 
  private:
   void OnEnable() override;
-  void Show(Mood mood);
-  void EndReaction() { Show(lasting_); }
+  void Show(Mood mood) override;
   Routine KeepBlinking();
 
   int patient_;
   std::string folder_;
   Ref<Image> face_;
   Ref<Image> lids_;
-  Mood lasting_;
-  Mood shown_;
 };
 
 }  // namespace kit

@@ -2,20 +2,7 @@
 
 namespace dentist {
 
-void PatientMood::SetMood(kit::Mood mood) {
-  CancelCall(&PatientMood::EndReaction);
-  lasting = mood;
-  Show(mood);
-}
-
-void PatientMood::React(kit::Mood mood, float seconds) {
-  CancelCall(&PatientMood::EndReaction);
-  Show(mood);
-  CallAfter(seconds, &PatientMood::EndReaction);
-}
-
 void PatientMood::Show(kit::Mood mood) {
-  shown_ = mood;
   switch (mood) {
     case kit::Mood::Happy:
       faces->Happy();

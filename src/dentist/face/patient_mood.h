@@ -7,24 +7,16 @@ namespace dentist {
 
 // The treatment patient's feelings, shown through the face switch. Calm and worried share the
 // normal face, which holds one look for each; ouch is the pain face.
-class PatientMood final : public Component {
+class PatientMood final : public kit::MoodKeeper {
  public:
-  // The lasting mood. It shows at once, and ends any reaction.
-  void SetMood(kit::Mood mood);
-  // Shows a mood for a while, then the lasting one again.
-  void React(kit::Mood mood, float seconds);
-  kit::Mood ShownMood() const { return shown_; }
+  PatientMood() : MoodKeeper(kit::Mood::Worried) {}
 
   Ref<CharacterControllerScript> faces;
   Ref<Node> calmLook, worriedLook;  // inside the normal face
-  kit::Mood lasting = kit::Mood::Worried;
 
  private:
-  void OnStart() override { Show(lasting); }
-  void Show(kit::Mood mood);
-  void EndReaction() { Show(lasting); }
-
-  kit::Mood shown_ = kit::Mood::Worried;
+  void OnStart() override { ShowLasting(); }
+  void Show(kit::Mood mood) override;
 };
 
 }  // namespace dentist
