@@ -49,6 +49,7 @@ void DragTool::ShowHeldLook(bool held) {
     if (look) image->picture = look;
     if (inHand && !carriesInHand) image->SetEnabled(!held);
   }
+  if (inHand && inTray) inTray->SetActive(!held);
   if (inHand) inHand->SetActive(held);
 }
 

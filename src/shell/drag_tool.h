@@ -23,6 +23,9 @@ class DragTool : public Component {
   // Either, both or neither may be given; an empty picture changes nothing.
   Picture heldPicture, trayPicture;
   Ref<Node> inHand;
+  // A child that shows the tray look, for a node without a picture of its own; it gives way to
+  // `inHand`.
+  Ref<Node> inTray;
   // The in-hand child alone leaves the tray, follows the finger and glides home, while the node
   // stays in its slot with its own picture: a jar that hands out a bud.
   bool carriesInHand = false;
