@@ -52,6 +52,7 @@ class GameplayMainManager final : public Component {
   Ref<Node> greenOxygen;
   Ref<Node> mouthWaterGO;
   Event onMouthWaterBack;
+  Event onCured;  // the last tool has done its work; the popup follows in a moment
   Ref<Node> gumInjuryPopup, bottomToolInjury;
   Ref<Tweener> _tweenInjuryPopup;
   Ref<shell::LevelCompletePopup> _completePopUp;
