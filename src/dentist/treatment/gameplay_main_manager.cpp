@@ -63,6 +63,7 @@ void GameplayMainManager::NextTool() {
   if (AllToolsDone()) return;
   toolSelected = false;
   PulseToolInTurn(false);
+  if (const Ref<Tweener>& tick = doneTicks.at(currentSelectedTool)) tick->SetEnabled(true);
   ++currentSelectedTool;
   NextToolCoroutineMethod();
 }

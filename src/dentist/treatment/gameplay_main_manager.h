@@ -45,7 +45,8 @@ class GameplayMainManager final : public Component {
   std::vector<std::string> _descriptions;
   Ref<Text> _startingDescription;
   std::array<Ref<Node>, kToolCount> bottomTools;
-  std::array<Ref<Node>, kToolCount> _gandagi;  // the troubles that each tool treats
+  std::array<Ref<Tweener>, kToolCount> doneTicks;  // pop in as each tool's turn passes
+  std::array<Ref<Node>, kToolCount> _gandagi;      // the troubles that each tool treats
   std::vector<Ref<Node>> _gandagiForNewBar;
   Ref<Node> bar1, bar2, bar3, barNew;
   Ref<Image> BigTooth;  // the sound tooth whose place the black one takes
