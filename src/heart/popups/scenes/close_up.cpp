@@ -1,6 +1,7 @@
 #include "heart/popups/scenes/close_up.h"
 
 #include "heart/common/constans.h"
+#include "heart/common/scenes/overlays.h"
 
 namespace heart::close_up {
 
@@ -33,7 +34,7 @@ Stage AddStage(const OperatingRoom& room, std::string name) {
   for (int i = 0; i < room.closeUps.SiblingIndex(); ++i) {
     cover.behind.push_back(room.canvas.ChildAt(i).Add<CanvasGroup>());
   }
-  Node& head = kit::PatientHead(root, Constans::CHAR_NO, {.mood = kit::Mood::Asleep});
+  Node& head = SleeperHead(root, Constans::CHAR_NO);
   kit::Sway(head.At(-90, -496).Scaled(0.56f), 2, 2);
   Node& dream = root.Sprite("Dream", "heart/transplant/dream").At(-262, -440).Scaled(0.7f);
   kit::Bob(dream);
