@@ -36,14 +36,12 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
   target->Require<Collider>().SetEnabled(true);
 }
 
-void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next,
-                                      Ref<Node> previous) {
+void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }
 
-Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next,
-                                              Ref<Node> previous) {
+Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous) {
   auto& slide = tray->Require<PositionTweener>();
   co_await Seconds(1);
   slide.PlayReverse();

@@ -44,9 +44,9 @@ constexpr std::array<HintGroup, 9> kHintGroups{{
 
 bool IsHintedName(std::string_view name) {
   constexpr std::array<std::string_view, 18> kHinted{
-      "Cotton1", "Spray1",    "Plier", "Tissue1",    "Bandage", "TissueEye",
-      "Tweezer", "CottonEye", "CottonFinger", "TissueFinger", "KneeCotton", "Ice",
-      "Tube",    "StitchNeedle", "Laser", "Spray", "EarIce", "KneeTube"};
+      "Cotton1", "Spray1",       "Plier",        "Tissue1",      "Bandage",    "TissueEye",
+      "Tweezer", "CottonEye",    "CottonFinger", "TissueFinger", "KneeCotton", "Ice",
+      "Tube",    "StitchNeedle", "Laser",        "Spray",        "EarIce",     "KneeTube"};
   return std::ranges::find(kHinted, name) != kHinted.end();
 }
 

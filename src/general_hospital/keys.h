@@ -9,8 +9,8 @@ inline constexpr int kLevelCount = 8;
 inline constexpr const char* kSelectionScene = "SelectionScene_GenralHospital";
 // In the order of the selection screen's buttons.
 inline constexpr std::array<const char*, kLevelCount> kLevelScenes{
-    "Hospital_Head",  "Hospital_Eye",    "Hospital_Lip",  "Hospital_Shoulder",
-    "Hospital_Arm",   "Hospital_Finger", "Hospital_Knee", "Hospital_Ear"};
+    "Hospital_Head", "Hospital_Eye",    "Hospital_Lip",  "Hospital_Shoulder",
+    "Hospital_Arm",  "Hospital_Finger", "Hospital_Knee", "Hospital_Ear"};
 // Standing alone, before the title; the hub enters at the selection.
 inline constexpr const char* kStartingScene = "Hospital_Starting";
 inline constexpr const char* kTitleScene = "Hospital_Title";

@@ -29,6 +29,12 @@ class EyeBlinkCanvas final : public Component {
   Ref<Image> imgOfEyeBlink;  // the shut eyes
   Ref<Image> parentImg;      // the open ones
 
+  // Another face, such as a happy one once the patient is well. It blinks as the old one did.
+  void ShowFaces(Picture open, Picture shut) {
+    parentImg->picture = std::move(open);
+    imgOfEyeBlink->picture = std::move(shut);
+  }
+
  private:
   void OnStart() override { StartRoutine(&EyeBlinkCanvas::Blink); }
   Routine Blink();

@@ -8,9 +8,26 @@ namespace general_hospital {
 class SoundController final : public shell::SoundBank {
  public:
   enum Clip {
-    kRubbing, kSpray, kPlier, kBandage, kFinishParticle, kTrayCollision, kLaser, kDrop,
-    kOintment, kInjectionInsert, kInjectionSuck, kTube, kStitch, kButtonTap, kSettingsButtonTap,
-    kGoodJob, kShower, kGirlOuch, kPuchuk, kClipCount
+    kRubbing,
+    kSpray,
+    kPlier,
+    kBandage,
+    kFinishParticle,
+    kTrayCollision,
+    kLaser,
+    kDrop,
+    kOintment,
+    kInjectionInsert,
+    kInjectionSuck,
+    kTube,
+    kStitch,
+    kButtonTap,
+    kSettingsButtonTap,
+    kGoodJob,
+    kShower,
+    kGirlOuch,
+    kPuchuk,
+    kClipCount
   };
 
   void RubbingSound() { PlayClip(kRubbing); }
@@ -34,13 +51,15 @@ class SoundController final : public shell::SoundBank {
   void PuchukSound() { PlayClip(kPuchuk); }
 
   // The laser's pause and stop: whatever the bank is sounding falls silent.
-  void PauseAll();
-  void StopAll();
+  void PauseAll() { aud->Pause(); }
+  void StopAll() { Stop(aud); }
 
-  std::array<Source, kClipCount> sounds;
+  std::array<engine::Clip, kClipCount> sounds;
+  // Every clip is a one-shot on it, so they overlap.
+  Source aud;
 
  private:
-  void PlayClip(Clip clip) { Play(sounds[clip]); }
+  void PlayClip(Clip clip) { PlayShot(aud, sounds[clip]); }
 };
 
 }  // namespace general_hospital

@@ -43,6 +43,8 @@ class FinalStep : public Step {
   Ref<shell::LevelCompletePopup> completePopup;
   Ref<Node> sign, stamp1, stamp2;
   Ref<Particles> completeParticle1, completeParticle2, completeParticle3;
+  // At the contact that ends the level, for the patient's face.
+  Event onHealed;
 
  protected:
   Routine SurgeryComplete();

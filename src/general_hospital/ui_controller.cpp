@@ -5,7 +5,6 @@
 #include "general_hospital/music.h"
 #include "general_hospital/sound_controller.h"
 #include "shell/popups/exit.h"
-#include "shell/scene_names.h"
 
 namespace general_hospital {
 
@@ -31,11 +30,12 @@ void UIController::SoundButton(Ref<Image> icon) {
   if (DontDestroy::instance) DontDestroy::instance->Follow();
 }
 
-void UIController::HomeOnSelection() { Leave(shell::kHubScene); }
+// The hub and the selection stand first in the game's list of scenes, after the splash.
+void UIController::HomeOnSelection() { Leave(1); }
 
-void UIController::HomeOnGameplay() { Leave(kSelectionScene); }
+void UIController::HomeOnGameplay() { Leave(2); }
 
-void UIController::Leave(const char* scene) {
+void UIController::Leave(int scene) {
   _SoundController->ButtonTap();
   shell::Exit::CloseGate();
   LoadScene(scene);

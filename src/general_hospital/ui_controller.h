@@ -23,7 +23,7 @@ class UIController final : public Component {
 
  private:
   void OnStart() override;
-  void Leave(const char* scene);
+  void Leave(int scene);
 };
 
 }  // namespace general_hospital

@@ -115,6 +115,7 @@ void BandageCollision::OnTriggerBegin(Node& other) {
   manager().TrayAnim(4);
   StartRoutine(&BandageCollision::ParticlesCoroutine, Ref(other));
   MyUtils::SetBool(MyConstants_Genral::LEVEL_2_UNLOCK, true);
+  onHealed.Raise();
 }
 
 Routine BandageCollision::ParticlesCoroutine(Ref<Node> injury) {

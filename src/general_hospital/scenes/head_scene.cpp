@@ -18,7 +18,7 @@ constexpr Vec2 kSmallInjury{-125, 45};
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
 
-void AddHead(const LevelFrame& frame) {
+EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   Node& face = frame.body.Sprite("Face", Art("face")).At(kHeadMiddle);
   auto& blink = face.Add<EyeBlinkCanvas>();
   blink.parentImg = face.image();
@@ -40,6 +40,7 @@ void AddHead(const LevelFrame& frame) {
   frame.manager.nail = nail;
   frame.manager.boldInjury = bold;
   frame.manager.minorInjury = small;
+  return blink;
 }
 
 // A layer of dirt on a wiping tool, clean at first.
@@ -113,7 +114,7 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
 
 void BuildHead(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, Art("patient"));
-  AddHead(frame);
+  EyeBlinkCanvas& face = AddHead(frame);
   AddHint(frame, 0, kWound);
   AddHint(frame, 1, kWound);
   AddHint(frame, 2, kNail, 50);
@@ -124,8 +125,9 @@ void BuildHead(Scene& scene) {
   AddPlier(frame);
   AddTissue(frame);
   BandageCollision& bandage = AddBandage(frame);
-  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!"},
-           bandage);
+  bandage.onHealed.Add(face, &EyeBlinkCanvas::ShowFaces, Picture(Art("face_happy")),
+                       Picture(Art("face_happy")));
+  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!"}, bandage);
 }
 
 }  // namespace general_hospital

@@ -33,14 +33,14 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& bar = root.Child("BottomBar").At(900, -330);
   bar.Add<PositionTweener>(Vec3{900, -330, 0}, Vec3{110, -330, 0},
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(-1, 1);
+  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble");
   narration.nurseText = kit::Speech(nurseBubble, "", 34, {284, 160});
-  narration.nurseText->node().Scaled(-1, 1);
   narration.bottomBar = bar;
 
   Node& nurse = kit::Nurse(root).At(-700, -270).Scaled(0.62f);
-  nurse.Add<PositionTweener>(Vec3{-700, -270, 0}, Vec3{-220, -270, 0},
-                             TweenerOptions{.time = 0.5f, .ease = Ease::OutCubic, .enabled = false});
+  nurse.Add<PositionTweener>(
+      Vec3{-700, -270, 0}, Vec3{-220, -270, 0},
+      TweenerOptions{.time = 0.5f, .ease = Ease::OutCubic, .enabled = false});
   narration.nurse = nurse;
 
   Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
@@ -55,13 +55,16 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
 
 // The doctor signs the popup's panel, and stamps it one way or the other.
 void AddSignature(Node& canvas, FinalStep& step) {
-  Node& corner = canvas.Child("Signature").At(-150, -150);
-  Node& sign = corner.Sprite("Sign", "general_hospital/sign").Hidden();
-  sign.Add<PositionTweener>(Vec3{-420, 0, 0}, Vec3{0, 0, 0},
+  // Either side of the coins, on the popup's panel.
+  Node& corner = canvas.Child("Signature");
+  Node& sign = corner.Sprite("Sign", "general_hospital/sign").Scaled(0.5f).Hidden();
+  sign.Add<PositionTweener>(Vec3{-520, 30, 0}, Vec3{-190, 30, 0},
                             TweenerOptions{.time = 0.35f, .ease = Ease::OutBack, .enabled = false});
   step.sign = sign;
-  step.stamp1 = corner.Sprite("Stamp1", "general_hospital/stamp_heart").At(330, 30).Turned(12).Hidden();
-  step.stamp2 = corner.Sprite("Stamp2", "general_hospital/stamp_star").At(330, 30).Turned(-10).Hidden();
+  step.stamp1 = corner.Sprite("Stamp1", "general_hospital/stamp_heart").At(196, 0).Scaled(0.8f);
+  step.stamp1->Turned(12).Hidden();
+  step.stamp2 = corner.Sprite("Stamp2", "general_hospital/stamp_star").At(196, 0).Scaled(0.8f);
+  step.stamp2->Turned(-10).Hidden();
   Node& bursts = canvas.Child("Bursts");
   step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
   step.completeParticle1->node().At(-220, 300);

@@ -39,9 +39,9 @@ struct ToolSpec {
   std::string name;
   Picture picture;
   Vec2 trigger = {44, 44};
-  Vec2 tip = {0, 0};            // the trigger's middle
+  Vec2 tip = {0, 0};  // the trigger's middle
   Vec2 hitArea = {220, 220};
-  Vec2 finger = {0, -70};       // where the finger holds it, from its origin
+  Vec2 finger = {0, -70};  // where the finger holds it, from its origin
   Vec3 slot = {0, 0, 0};
   float restScale = 0.5f;
   bool first = false;

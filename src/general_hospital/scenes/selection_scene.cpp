@@ -34,11 +34,9 @@ void AddCards(Node& screen, Node& canvas) {
   auto& selection = grid.Add<SelectionManager>();
   for (int i = 0; i < kLevelCount; ++i) {
     const int level = i + 1;
-    Node& card = kit::LevelCard(grid, level, fmt::format("general_hospital/selection/emblem_{}", level),
-                                {.hue = kCards[i].hue,
-                                 .size = {190, 200},
-                                 .caption = kCards[i].caption,
-                                 .locked = i > 0});
+    Node& card = kit::LevelCard(
+        grid, level, fmt::format("general_hospital/selection/emblem_{}", level),
+        {.hue = kCards[i].hue, .size = {190, 200}, .caption = kCards[i].caption, .locked = i > 0});
     const float middleColumn = i < 6 ? 1 : 0.5f;  // the last row holds two
     card.At((i % 3 - middleColumn) * 200, i / 3 * -222);
     kit::OnClick(card).Add(selection, &SelectionManager::PlayClick, std::string(kLevelScenes[i]));

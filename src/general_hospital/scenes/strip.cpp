@@ -10,7 +10,9 @@ UIController& AddSettingsStrip(Node& canvas, bool inLevel) {
   strip.foldOut = parts.root.Add<shell::SlidingFoldOut>(parts.settings.Require<Button>());
   strip.foldOut->leaves = {
       {.button = parts.home.Scaled(0.9f), .offset = {0, -112}, .closeDelay = 0.2f},
-      {.button = parts.music.Scaled(0.9f), .offset = {0, -222}, .openDelay = 0.2f,
+      {.button = parts.music.Scaled(0.9f),
+       .offset = {0, -222},
+       .openDelay = 0.2f,
        .closeDelay = 0.4f}};
   strip.musicIcon = kit::IconOf(parts.music);
   kit::OnClick(parts.settings).Add(strip, &UIController::SettingsClicked);
