@@ -62,8 +62,8 @@ void ItemsDrag::PickUp() {
   TakeUp();
 }
 
-void ItemsDrag::SendHome(Vec3 slot, Vec3 scale) {
-  node().SetLocalScale(scale);
+void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
+  if (scale) node().SetLocalScale(*scale);
   slotPosition = slot;
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});
   SetPulse(true);
@@ -86,8 +86,39 @@ void ItemsDrag::EndDrag(int x) {
     SendHome(SlotOf(node().name), Uniform(kRestScale));
     if (IsHintedName(node().name)) _HeadSurgeryGameManager->ShowHint(x, false);
   }
+  LetGoOfIt();
+}
+
+// A tool that a step has frozen while it was held stays where the step puts it.
+void ItemsDrag::LetGoOfIt() {
   LetGo();
   imageToMove = {};
+}
+
+void ItemsDrag::DropperBeginDrag(int x) {
+  if (IsFrozen() || IsHolding()) return;
+  PickUp();
+  _HeadSurgeryGameManager->ShowHint(x, true);
+}
+
+void ItemsDrag::DropperEndDrag(int x) {
+  if (!IsFrozen() && IsHolding()) {
+    SendHome({0, 47, 0}, {});
+    _HeadSurgeryGameManager->ShowHint(x, false);
+  }
+  LetGoOfIt();
+}
+
+void ItemsDrag::LipsCottonDrag() {
+  if (!IsFrozen() && IsHolding()) FollowPointer();
+}
+
+void ItemsDrag::LipsCottonEndDrag(int x) {
+  if (!IsFrozen() && IsHolding()) {
+    SendHome({0, 0, 0}, {});
+    _HeadSurgeryGameManager->ShowHint(x, false);
+  }
+  LetGoOfIt();
 }
 
 void ItemsDrag1::BeginDrag() {
@@ -108,8 +139,7 @@ void ItemsDrag1::EndDrag() {
     const bool syringe = node().name == "Injection" || node().name == "EarInjection";
     SendHome(syringe ? Vec3{0, 50, 0} : Vec3{0, 0, 0}, Uniform(syringe ? 0.8f : kRestScale));
   }
-  LetGo();
-  imageToMove = {};
+  LetGoOfIt();
 }
 
 void ItemsDrag1::ShowHintGroup(bool shown) {

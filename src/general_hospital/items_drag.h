@@ -15,6 +15,13 @@ class ItemsDrag : public shell::DragTool {
   void BeginDrag(int x);
   void Drag();
   void EndDrag(int x);
+  // The dropper's: its hint whatever its name, no change of size, and its own slot.
+  void DropperBeginDrag(int x);
+  void DropperEndDrag(int x);
+  // The lip cotton's, which the dropper shares: the tool only follows the finger.
+  void LipsCottonBeginDrag(int x) { DropperBeginDrag(x); }
+  void LipsCottonDrag();
+  void LipsCottonEndDrag(int x);
 
   Ref<HeadSurgeryGameManager> _HeadSurgeryGameManager;
   // Where the tool was when the last drag began; rub steps send it back there.
@@ -25,7 +32,8 @@ class ItemsDrag : public shell::DragTool {
   void OnCreate() override;
   bool IsHolding() const { return static_cast<bool>(imageToMove); }
   void PickUp();
-  void SendHome(Vec3 slot, Vec3 scale);
+  void SendHome(Vec3 slot, std::optional<Vec3> scale);
+  void LetGoOfIt();
 };
 
 // The same, for a tool whose hint is a group of pointers, one over each thing it treats.

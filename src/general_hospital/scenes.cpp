@@ -1,6 +1,7 @@
 #include "general_hospital/scenes.h"
 
 #include "general_hospital/keys.h"
+#include "general_hospital/scenes/eye_scene.h"
 #include "general_hospital/scenes/head_scene.h"
 #include "general_hospital/scenes/selection_scene.h"
 
@@ -9,6 +10,7 @@ namespace general_hospital {
 void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kSelectionScene, BuildSelection);
   catalogue.Add(kLevelScenes[0], BuildHead);
+  catalogue.Add(kLevelScenes[1], BuildEye);
 }
 
 }  // namespace general_hospital
