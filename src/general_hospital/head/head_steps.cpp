@@ -29,15 +29,17 @@ void CottonCollision::OnTriggerBegin(Node& other) {
 }
 
 void SprayCollision::OnTriggerBegin(Node& other) {
+  const bool meant =
+      setting_.target.empty() ? node().name == "Spray1" : other.name == setting_.target;
   // Frozen, it could be touched again by what moves under it: one spraying is all.
-  if (node().name != "Spray1" || std::exchange(spraying_, true)) return;
+  if (!meant || std::exchange(spraying_, true)) return;
   node().SetLocalRotation({0, 0, -45});
   node().SetLocalScale(Uniform(0.6f));
-  MoveTo(node(), {-230, 873, 0}, Evenly(0.6f));
+  MoveTo(node(), setting_.workPlace, Evenly(0.6f));
   Freeze();
   other.Require<Collider>().SetEnabled(false);
   SwitchOwnTrigger(false);
-  manager().ShowHint(1, false);
+  manager().ShowHint(setting_.hint, false);
   StartRoutine(&SprayCollision::SprayAnim, Ref(other));
 }
 
@@ -56,8 +58,9 @@ Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
   node().SetLocalScale(Uniform(0.5f));
-  manager().ActivePlier();
-  Sparkle(*wound, {0, 120, 0});
+  if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
+  (manager().*setting_.handOver)();
+  Sparkle(*wound, setting_.sparkleAt);
 }
 
 void PlierCollision::OnTriggerBegin(Node& other) {

@@ -19,14 +19,31 @@ class CottonCollision final : public Step {
   void OnTriggerBegin(Node& other) override;
 };
 
-// Sprays whatever it meets three times from where it works, and comes home.
-class SprayCollision final : public Step {
+// Sprays three times from where it works, and comes home. The head's reacts to whatever it meets
+// (only the wound's trigger is on); other levels' test the name of what they meet.
+class SprayCollision : public Step {
  public:
+  SprayCollision()
+      : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
+
   std::array<Picture, 2> spraySprites;  // at rest, spraying
+
+ protected:
+  using Manager = HeadSurgeryGameManager;
+  struct Setting {
+    std::string_view target;  // empty: the tool's own name is tested instead
+    Vec3 workPlace;
+    int hint;
+    bool reopensTarget;
+    void (Manager::*handOver)();
+    Vec3 sparkleAt;
+  };
+  explicit SprayCollision(Setting setting) : setting_(setting) {}
 
  private:
   void OnTriggerBegin(Node& other) override;
   Routine SprayAnim(Ref<Node> wound);
+  Setting setting_;
   bool spraying_ = false;
 };
 
