@@ -145,6 +145,7 @@ TEST_F(Rays, OfNoLengthMeetNothing) {
   EXPECT_FALSE(Cast({0, 0}, {1, 0}, 0));
   EXPECT_FALSE(Cast({0, 0}, {1, 0}, -5));
   EXPECT_FALSE(Cast({0, 0}, {0, 0}));
+  EXPECT_FALSE(Cast({0, 0}, {std::nanf(""), 0}));
 }
 
 TEST_F(Rays, ReportTheBoundsTheyHitInWorldUnits) {
