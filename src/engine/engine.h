@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/picture_pixels.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
 #include "engine/settings/settings.h"
