@@ -1,7 +1,7 @@
 #include "engine/render/picture_pixels.h"
 
 #include "engine_test.h"
-#include "support/camera.h"
+#include "support/photographer.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ class DrawnPixels : public EngineTest {
     return {pixel.r, pixel.g, pixel.b, pixel.a};
   }
 
-  Camera camera{*game};
+  Photographer camera{*game};
 };
 
 TEST_F(DrawnPixels, GoUpOnceAFrameOnlyWhenChanged) {
@@ -170,6 +170,16 @@ TEST_F(DrawnPixels, TheScreenIsReadAfterTheFrameIsDrawnAndCanBeSavedAsAFile) {
   EXPECT_EQ(file->width, 1280);
   EXPECT_EQ(file->height, 1280);
   EXPECT_EQ(At(*file, 5, 5), kRed);
+}
+
+TEST_F(DrawnPixels, WhateverDrawsTheGameAnswersAScreenRead) {
+  canvas->Child("corner").At(-310, -590).Add<Image>(Color{1, 0, 0}, Vec2(100));
+  Settle();
+  PixelPicture screen(720, 1280);
+  ReadScreenInto(screen);
+  camera.Draw();
+  EXPECT_EQ(screen.Get(50, 50), kRed);
+  EXPECT_EQ(screen.Get(150, 50), Rgba(0, 0, 0, 255));
 }
 
 }  // namespace
