@@ -21,6 +21,9 @@ void AddBars(Node& canvas, GameplayMainManager& manager) {
 TreatmentRoom AddTreatmentRoom(Node& canvas) {
   auto& manager = canvas.Child("GameplayMainManager").Add<GameplayMainManager>();
   const Mouth mouth = AddPatientInChair(canvas);
+  // Over the mouth once a filling is done, until the brush comes.
+  Node& oxygen = canvas.Sprite("GreenOxygen", "dentist/mouth/green_oxygen").At(kMouthMiddle);
+  manager.greenOxygen = kit::Pulse(oxygen, 1.04f, 1.2f).node().Hidden();
   Node& troubles = canvas.Child("Troubles");
   Node& hints = canvas.Child("Hints");
   Node& sideTrays = canvas.Child("SideTrays");
