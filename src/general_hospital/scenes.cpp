@@ -4,6 +4,7 @@
 #include "general_hospital/scenes/eye_scene.h"
 #include "general_hospital/scenes/head_scene.h"
 #include "general_hospital/scenes/knee_scene.h"
+#include "general_hospital/scenes/lip_scene.h"
 #include "general_hospital/scenes/selection_scene.h"
 
 namespace general_hospital {
@@ -12,6 +13,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kSelectionScene, BuildSelection);
   catalogue.Add(kLevelScenes[0], BuildHead);
   catalogue.Add(kLevelScenes[1], BuildEye);
+  catalogue.Add(kLevelScenes[2], BuildLip);
   catalogue.Add(kLevelScenes[6], BuildKnee);
 }
 
