@@ -142,10 +142,11 @@ void OwnDrag::EndDrag(int x) {
 }
 
 void OwnDrag::ShowHints(int x, bool shown) {
-  if (hintImages.empty()) {
+  if (hintImages.empty() && hintObjects.empty()) {
     _HeadSurgeryGameManager->ShowHint(x, shown);
     return;
   }
+  for (const int hint : hintObjects) _HeadSurgeryGameManager->ShowHint(hint, shown);
   for (const int hint : hintImages) {
     if (Image* image = _HeadSurgeryGameManager->hints.at(hint)->Get<Image>())
       image->SetEnabled(shown);

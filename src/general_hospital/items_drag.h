@@ -58,7 +58,8 @@ class OwnDrag final : public ItemsDrag {
   float heldScale = 1;
   float releasedScale = 0.5f;
   Vec3 slot;
-  std::vector<int> hintImages;  // if given, these are lit in place of hint x
+  // If either is given, these are shown in place of hint x: whole objects, or their images.
+  std::vector<int> hintObjects, hintImages;
 
  private:
   void ShowHints(int x, bool shown);

@@ -6,6 +6,7 @@
 #include "general_hospital/scenes/knee_scene.h"
 #include "general_hospital/scenes/lip_scene.h"
 #include "general_hospital/scenes/selection_scene.h"
+#include "general_hospital/scenes/shoulder_scene.h"
 
 namespace general_hospital {
 
@@ -14,6 +15,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[0], BuildHead);
   catalogue.Add(kLevelScenes[1], BuildEye);
   catalogue.Add(kLevelScenes[2], BuildLip);
+  catalogue.Add(kLevelScenes[3], BuildShoulder);
   catalogue.Add(kLevelScenes[6], BuildKnee);
 }
 
