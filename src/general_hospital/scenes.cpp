@@ -1,6 +1,7 @@
 #include "general_hospital/scenes.h"
 
 #include "general_hospital/keys.h"
+#include "general_hospital/scenes/arm_scene.h"
 #include "general_hospital/scenes/eye_scene.h"
 #include "general_hospital/scenes/head_scene.h"
 #include "general_hospital/scenes/knee_scene.h"
@@ -16,6 +17,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[1], BuildEye);
   catalogue.Add(kLevelScenes[2], BuildLip);
   catalogue.Add(kLevelScenes[3], BuildShoulder);
+  catalogue.Add(kLevelScenes[4], BuildArm);
   catalogue.Add(kLevelScenes[6], BuildKnee);
 }
 

@@ -52,35 +52,6 @@ LipParts AddLip(const LevelFrame& frame) {
   return {redBlood, dryBlood, boils, cut, paste, stitches};
 }
 
-// Hints 2 to 4 are lit by their images, so they are pictures of their own.
-Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place) {
-  auto& hints = frame.manager.hints;
-  if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
-  Node& hint = frame.hints.Sprite(fmt::format("Hint{}", index), Tool("pointer")).At(place);
-  hint.image().SetEnabled(false);
-  kit::Spin(hint, 6);
-  hints[index] = hint;
-  return hint;
-}
-
-OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, float held, float released, Vec3 slot,
-                    int hint, std::vector<int> hintImages = {}) {
-  auto& drag = tool.Add<OwnDrag>();
-  drag._HeadSurgeryGameManager = frame.manager;
-  drag.restScale = tool.LocalScale().x;
-  drag.slotPosition = slot;
-  drag.pointerOffset = {0, 80};
-  drag.heldScale = held;
-  drag.releasedScale = released;
-  drag.slot = slot;
-  drag.hintImages = std::move(hintImages);
-  PointerEvents& pointer = tool.Pointer();
-  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, hint);
-  pointer.onDrag.Add(drag, &OwnDrag::Drag);
-  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, hint);
-  return drag;
-}
-
 void AddCotton(const LevelFrame& frame, const LipParts& lip) {
   Node& tool = AddToolNode(frame, {.name = "LipCotton", .picture = Tool("cotton"), .first = true});
   auto& drag = AddDragged(frame, tool, 0);
@@ -101,7 +72,7 @@ void AddCotton(const LevelFrame& frame, const LipParts& lip) {
 void AddTissue(const LevelFrame& frame, const LipParts& lip) {
   Node& tool =
       AddToolNode(frame, {.name = "LipTissue", .picture = Tool("tissue"), .slot = {0, 26, 0}});
-  AddOwnDrag(frame, tool, 0.7f, 0.5f, {0, 26, 0}, 1);
+  AddOwnDrag(frame, tool, {.slot = {0, 26, 0}, .hint = 1});
   auto& step = tool.Add<LipTissueCollision>();
   step.tissue = tool;
   step.dryBlood = lip.dryBlood;
@@ -118,7 +89,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
                                    .finger = {0, 40},
                                    .slot = {0, 50, 0},
                                    .restScale = 0.8f});
-  AddOwnDrag(frame, tool, 1, 0.8f, {0, 50, 0}, -1, {2, 3, 4});
+  AddOwnDrag(frame, tool, {.held = 1, .released = 0.8f, .slot = {0, 50, 0}, .images = {2, 3, 4}});
   auto& syringe = tool.Add<LipInjectionCollision>();
   const std::array hints{frame.manager.hints[2], frame.manager.hints[3], frame.manager.hints[4]};
   syringe.hintsOnPhoray = hints;
@@ -153,7 +124,7 @@ void AddSpray(const LevelFrame& frame) {
                                    .tip = {50, 110},
                                    .finger = {0, -60},
                                    .slot = {0, 39, 0}});
-  AddOwnDrag(frame, tool, 0.7f, 0.5f, {0, 39, 0}, -1, {2, 3, 4});
+  AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}});
   auto& step = tool.Add<LipSprayCollision>();
   Particles& jet = kit::Spray(tool, 38, "Jet");
   jet.style.duration = 0.5f;
@@ -175,7 +146,7 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
                                    .hitArea = {260, 260},
                                    .finger = {-90, 110},
                                    .slot = {0, 25, 0}});
-  AddOwnDrag(frame, tool, 0.8f, 0.5f, {0, 25, 0}, 5).pointerOffset = {60, -40};
+  AddOwnDrag(frame, tool, {.held = 0.8f, .slot = {0, 25, 0}, .hint = 5}).pointerOffset = {60, -40};
   auto& step = tool.Add<LipTubeCollision>();
   step.paste = lip.paste;
   step.cut = lip.cut;
@@ -194,7 +165,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
                                    .slot = {0, 25, 0},
                                    .restScale = 1});
   tool.Require<ScaleTweener>().to = Uniform(1.08f);
-  AddOwnDrag(frame, tool, 1.5f, 1, {0, 25, 0}, 6);
+  AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;
   step.particle = AddSparkle(frame.canvas);
@@ -209,9 +180,9 @@ void BuildLip(Scene& scene) {
   const LipParts lip = AddLip(frame);
   AddHint(frame, 0, kRedBlood);
   AddHint(frame, 1, kDryBlood);
-  AddImageHint(frame, 2, kBoil1);
-  AddImageHint(frame, 3, kBoil3);
-  AddImageHint(frame, 4, kBoil2);
+  AddImageHint(frame, 2, kBoil1, true, false);
+  AddImageHint(frame, 3, kBoil3, true, false);
+  AddImageHint(frame, 4, kBoil2, true, false);
   AddHint(frame, 5, kCut, 50);
   AddHint(frame, 6, kCut, 50);
   AddCotton(frame, lip);

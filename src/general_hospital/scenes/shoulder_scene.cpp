@@ -55,28 +55,11 @@ ShoulderParts AddShoulder(const LevelFrame& frame) {
           antiseptic};
 }
 
-OwnDrag& AddShoulderDrag(const LevelFrame& frame, Node& tool, Vec3 slot) {
-  auto& drag = tool.Add<OwnDrag>();
-  drag._HeadSurgeryGameManager = frame.manager;
-  drag.restScale = tool.LocalScale().x;
-  drag.slotPosition = slot;
-  drag.pointerOffset = {0, 80};
-  drag.heldScale = 0.7f;
-  drag.releasedScale = 0.5f;
-  drag.slot = slot;
-  PointerEvents& pointer = tool.Pointer();
-  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, -1);
-  pointer.onDrag.Add(drag, &OwnDrag::Drag);
-  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, -1);
-  return drag;
-}
-
 Node& AddTool(const LevelFrame& frame, ToolSpec spec, std::vector<int> objects,
               std::vector<int> images) {
   Node& tool = AddToolNode(frame, spec);
-  OwnDrag& drag = AddShoulderDrag(frame, tool, spec.slot);
-  drag.hintObjects = std::move(objects);
-  drag.hintImages = std::move(images);
+  AddOwnDrag(frame, tool,
+             {.slot = spec.slot, .objects = std::move(objects), .images = std::move(images)});
   return tool;
 }
 
@@ -162,8 +145,7 @@ void AddBottle(const LevelFrame& frame, const ShoulderParts& parts) {
                                      .hitArea = {200, 300},
                                      .slot = {0, 30, 0}});
   bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
-  OwnDrag& drag = AddShoulderDrag(frame, bottle, {0, 30, 0});
-  drag.hintObjects = {3};
+  AddOwnDrag(frame, bottle, {.slot = {0, 30, 0}, .objects = {3}});
   auto& pour = bottle.Add<ShoulderAntisepticCollision>();
   PointerEvents& pointer = bottle.Pointer();
   pointer.onDrag.Add(pour, &ShoulderAntisepticCollision::Dragged);
@@ -198,7 +180,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
   jet.style.duration = 0.6f;
   jet.style.playOnEnable = false;
   jet.node().At(-48, 112).SetSiblingIndex(0);
-  AddShoulderDrag(frame, tool, {0, 35, 0}).hintObjects = {3};
+  AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
   auto& step = tool.Add<ShoulderSprayCollision>();
   step.spraySprites = {Tool("spray_left"), Tool("spray_left_on")};
   step.particle = AddSparkle(frame.canvas);
@@ -206,22 +188,13 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
   return step;
 }
 
-Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place) {
-  auto& hints = frame.manager.hints;
-  if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
-  Node& hint = frame.hints.Sprite(fmt::format("Hint{}", index), Tool("pointer")).At(place).Hidden();
-  kit::Spin(hint, 6);
-  hints[index] = hint;
-  return hint;
-}
-
 }  // namespace
 
 void BuildShoulder(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, Art("patient"));
   const ShoulderParts parts = AddShoulder(frame);
-  AddImageHint(frame, 0, kBigZit);
-  AddImageHint(frame, 1, kSmallZit);
+  AddImageHint(frame, 0, kBigZit, false, true);
+  AddImageHint(frame, 1, kSmallZit, false, true);
   AddHint(frame, 2, kWound, 80);
   AddHint(frame, 3, kWound, 60);
   AddZitTool(frame, parts);
