@@ -5,16 +5,19 @@ namespace {
 
 void Drain(Player& player, const std::string& boil) {
   player.Step("drain " + boil, !TriggerLive(boil), [&] {
-    player.WaitUntil(Pulsing("Injection"));
-    player.Grab("Injection");
-    player.Carry(boil);
-    player.Release();
+    // A fumble may have left the syringe in this boil or another: it is drained first.
+    if (!Tagged("Injection", "NotMove").holds()) {
+      player.WaitUntil(Pulsing("Injection"));
+      player.Grab("Injection");
+      player.Carry(boil);
+      player.Release();
+    }
     player.Grab("Plunger");
     for (int pull = 0; pull < 80 && TriggerLive(boil).holds(); ++pull) {
       player.MoveFinger({pull % 2 == 0 ? 30.f : -30.f, -8}, 600);
     }
     player.Release();
-    player.WaitUntil(!TriggerLive(boil), 3);
+    player.WaitUntil(!Tagged("Injection", "NotMove"), 3);
   });
 }
 

@@ -15,7 +15,7 @@ void Drain(Player& player, const std::string& boil) {
       player.MoveFinger({pull % 2 == 0 ? 30.f : -30.f, -8}, 600);
     }
     player.Release();
-    player.WaitUntil(!TriggerLive(boil), 3);
+    player.WaitUntil(!Tagged("LipInjection", "NotMove"), 3);
   });
 }
 
