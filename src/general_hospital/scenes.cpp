@@ -3,6 +3,7 @@
 #include "general_hospital/keys.h"
 #include "general_hospital/scenes/arm_scene.h"
 #include "general_hospital/scenes/eye_scene.h"
+#include "general_hospital/scenes/finger_scene.h"
 #include "general_hospital/scenes/head_scene.h"
 #include "general_hospital/scenes/knee_scene.h"
 #include "general_hospital/scenes/lip_scene.h"
@@ -18,6 +19,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[2], BuildLip);
   catalogue.Add(kLevelScenes[3], BuildShoulder);
   catalogue.Add(kLevelScenes[4], BuildArm);
+  catalogue.Add(kLevelScenes[5], BuildFinger);
   catalogue.Add(kLevelScenes[6], BuildKnee);
 }
 

@@ -190,12 +190,13 @@ void ArmAntisepticCollision::PyodineEndDrag() {
 
 void ArmAntisepticCollision::OnTriggerBegin(Node& other) {
   if (other.name != "Cut" || IsFrozen()) return;
-  manager().ShowHint(37, false);
+  manager().ShowHint(setting_.hint, false);
   Freeze();
   other.Require<Collider>().SetEnabled(false);
-  MoveTo(node(), {204, 798, 0}, Evenly(0.5f));
-  RotateTo(node(), {0, 0, 80}, Evenly(0.5f));
+  MoveTo(node(), setting_.workPlace, Evenly(0.5f));
+  RotateTo(node(), {0, 0, setting_.turn}, Evenly(0.5f));
   ointmentOnCut->SetParent(other);
+  if (setting_.ointmentPlace) ointmentOnCut->SetLocalPosition(*setting_.ointmentPlace);
   StartRoutine(&ArmAntisepticCollision::OintmentAppear, Ref(other));
 }
 
@@ -210,6 +211,11 @@ Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   MoveTo(node(), {0, 34, 165}, Evenly(1));
   node().SetLocalScale(Uniform(0.5f));
   cap->SetActive(false);
+  if (setting_.handsTheCutOver) {
+    manager().ActiveTissueFinger(cut->Require<Collider>());
+    Sparkle(*cut, {0, 0, -90});
+    co_return;
+  }
   cut->Require<Collider>().SetEnabled(true);
   Sparkle(*cut, {0, 0, -90});
   manager().ActiveArmBandage();

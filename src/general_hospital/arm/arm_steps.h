@@ -89,9 +89,12 @@ class ArmTissueCollision final : public Step {
 };
 
 // Drags itself (an OwnDrag beside it carries it), with its cap off while it is held, and pours on
-// the cut. The drag handlers call these two beside the OwnDrag's.
-class ArmAntisepticCollision final : public Step {
+// the cut. The drag handlers call these two beside the OwnDrag's. The finger's bottle is the same
+// with other numbers.
+class ArmAntisepticCollision : public Step {
  public:
+  ArmAntisepticCollision() : ArmAntisepticCollision({37, {204, 798, 0}, 80, {}, false}) {}
+
   void PyodineBeginDrag();
   void PyodineEndDrag();
 
@@ -99,7 +102,19 @@ class ArmAntisepticCollision final : public Step {
   Ref<Particles> antisepticLiquid;
   Ref<Node> ointmentOnCut;
 
+ protected:
+  struct Setting {
+    int hint;
+    Vec3 workPlace;
+    float turn;
+    std::optional<Vec3> ointmentPlace;  // under the cut; or where it is
+    bool handsTheCutOver;               // the hand-over opens the cut's trigger, or the bottle does
+  };
+  explicit ArmAntisepticCollision(Setting setting) : setting_(setting) {}
+
  private:
+  Setting setting_;
+
   void OnStart() override;
   void OnTriggerBegin(Node& other) override;
   Routine OintmentAppear(Ref<Node> cut);
