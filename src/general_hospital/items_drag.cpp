@@ -121,6 +121,38 @@ void ItemsDrag::LipsCottonEndDrag(int x) {
   LetGoOfIt();
 }
 
+void OwnDrag::BeginDrag(int x) {
+  if (IsFrozen() || IsHolding()) return;
+  PickUp();
+  ShowHints(x, true);
+}
+
+void OwnDrag::Drag() {
+  if (IsFrozen() || !IsHolding()) return;
+  node().SetLocalScale(Uniform(heldScale));
+  FollowPointer();
+}
+
+void OwnDrag::EndDrag(int x) {
+  if (!IsFrozen() && IsHolding()) {
+    SendHome(slot, Uniform(releasedScale));
+    ShowHints(x, false);
+  }
+  LetGoOfIt();
+}
+
+void OwnDrag::ShowHints(int x, bool shown) {
+  if (hintImages.empty() && hintObjects.empty()) {
+    _HeadSurgeryGameManager->ShowHint(x, shown);
+    return;
+  }
+  for (const int hint : hintObjects) _HeadSurgeryGameManager->ShowHint(hint, shown);
+  for (const int hint : hintImages) {
+    if (Image* image = _HeadSurgeryGameManager->hints.at(hint)->Get<Image>())
+      image->SetEnabled(shown);
+  }
+}
+
 void ItemsDrag1::BeginDrag() {
   if (IsFrozen() || IsHolding()) return;
   PickUp();

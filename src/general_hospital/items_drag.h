@@ -47,6 +47,24 @@ class ItemsDrag1 : public ItemsDrag {
   void ShowHintGroup(bool shown);
 };
 
+// The lip's tools, which carry handlers of their own with their own numbers: a size in the hand
+// and in the tray, a slot, and either the hint they are bound with or the images of a few hints.
+class OwnDrag final : public ItemsDrag {
+ public:
+  void BeginDrag(int x);
+  void Drag();
+  void EndDrag(int x);
+
+  float heldScale = 1;
+  float releasedScale = 0.5f;
+  Vec3 slot;
+  // If either is given, these are shown in place of hint x: whole objects, or their images.
+  std::vector<int> hintObjects, hintImages;
+
+ private:
+  void ShowHints(int x, bool shown);
+};
+
 // Which tools show their hint while held.
 bool IsHintedName(std::string_view name);
 

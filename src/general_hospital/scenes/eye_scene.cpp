@@ -55,18 +55,6 @@ Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
   return hint;
 }
 
-ItemsDrag1& AddGrouped(Node& tool, const LevelFrame& frame) {
-  auto& drag = tool.Add<ItemsDrag1>();
-  drag._HeadSurgeryGameManager = frame.manager;
-  drag.restScale = tool.LocalScale().x;
-  drag.pointerOffset = {0, 80};
-  PointerEvents& pointer = tool.Pointer();
-  pointer.onBeginDrag.Add(drag, &ItemsDrag1::BeginDrag);
-  pointer.onDrag.Add(drag, &ItemsDrag1::Drag);
-  pointer.onEndDrag.Add(drag, &ItemsDrag1::EndDrag);
-  return drag;
-}
-
 void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, {.name = "TissueEye", .picture = Tool("tissue"), .first = true});
   AddDragged(frame, tool, 5);
@@ -87,7 +75,7 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
                                    .tip = {0, 110},
                                    .hitArea = {200, 300},
                                    .finger = {0, -40}});
-  AddGrouped(tool, frame);
+  AddGrouped(frame, tool);
   auto& step = tool.Add<TweezerCollision>();
   step.holding = {Picture(Tool("tweezer_dirt1")), Picture(Tool("tweezer_green")),
                   Picture(Tool("tweezer_pin"))};
@@ -124,7 +112,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
                                    .tip = {0, 110},
                                    .hitArea = {200, 300},
                                    .finger = {0, -40}});
-  AddGrouped(tool, frame);
+  AddGrouped(frame, tool);
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];

@@ -138,6 +138,48 @@ ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint) {
   return drag;
 }
 
+ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool) {
+  auto& drag = tool.Add<ItemsDrag1>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.pointerOffset = {0, 80};
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag1::BeginDrag);
+  pointer.onDrag.Add(drag, &ItemsDrag1::Drag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag1::EndDrag);
+  return drag;
+}
+
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec) {
+  auto& drag = tool.Add<OwnDrag>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.slotPosition = spec.slot;
+  drag.pointerOffset = {0, 80};
+  drag.heldScale = spec.held;
+  drag.releasedScale = spec.released;
+  drag.slot = spec.slot;
+  drag.hintObjects = std::move(spec.objects);
+  drag.hintImages = std::move(spec.images);
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, spec.hint);
+  pointer.onDrag.Add(drag, &OwnDrag::Drag);
+  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, spec.hint);
+  return drag;
+}
+
+Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn) {
+  auto& hints = frame.manager.hints;
+  if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
+  Node& hint =
+      frame.hints.Sprite(fmt::format("Hint{}", index), "general_hospital/pointer").At(place);
+  hint.SetActive(objectOn);
+  hint.image().SetEnabled(imageOn);
+  kit::Spin(hint, 6);
+  hints[index] = hint;
+  return hint;
+}
+
 Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }
 
 }  // namespace general_hospital

@@ -51,6 +51,22 @@ Node& AddToolNode(const LevelFrame& frame, const ToolSpec& spec);
 // An ItemsDrag on the tool, with its pointer bound to the generic handlers.
 ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint);
 
+// ItemsDrag1 on the tool, bound to its pointer.
+ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool);
+
+// An OwnDrag on the tool, bound to its pointer with `hint`.
+struct OwnDragSpec {
+  float held = 0.7f;
+  float released = 0.5f;
+  Vec3 slot = {0, 0, 0};
+  int hint = -1;
+  std::vector<int> objects = {}, images = {};
+};
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec);
+
+// A hint that is a picture of its own, for the steps that light hints by their images.
+Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn);
+
 // A sparkle that waits to be played.
 Particles& AddSparkle(Node& parent);
 
