@@ -2,6 +2,7 @@
 
 #include "dentist/scenes.h"
 #include "eye/scenes.h"
+#include "foot/scenes.h"
 #include "heart/scenes.h"
 #include "shell/scenes.h"
 
@@ -13,6 +14,7 @@ SceneCatalogue Catalogue() {
   heart::AddScenes(catalogue);
   eye::AddScenes(catalogue);
   dentist::AddScenes(catalogue);
+  foot::AddScenes(catalogue);
   return catalogue;
 }
 

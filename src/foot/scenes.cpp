@@ -2,9 +2,13 @@
 
 #include "foot/shell/keys.h"
 #include "foot/shell/scenes/selection_scene.h"
+#include "foot/surgeries/surgery1/scenes/surgery1_scene.h"
 
 namespace foot {
 
-void AddScenes(SceneCatalogue& catalogue) { catalogue.Add(kSelectionScene, BuildSelection); }
+void AddScenes(SceneCatalogue& catalogue) {
+  catalogue.Add(kSelectionScene, BuildSelection);
+  catalogue.Add(kLevelScenes[0], BuildSurgery1);
+}
 
 }  // namespace foot

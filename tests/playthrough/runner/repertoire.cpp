@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kLevelReward = 100;
 // What a child has left after every level, having bought each clinic on the way.
-constexpr int kCampaignPurse = 2000;
+constexpr int kCampaignPurse = 1500;
 
 template <class T>
 std::vector<const T*>& Registered() {
@@ -75,7 +75,7 @@ void PlayLevel(Player& player, const Level& level) {
   player.WaitUntil(InScene(level.clinic.selectionScene));
   ExpectNothingLeftOver(player);
 
-  ExpectEqual(Coins() - coins, kLevelReward, "the pay");
+  ExpectEqual(Coins() - coins, level.clinic.reward, "the pay");
   ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number),
               "the count of \"Started\" events");
   ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
@@ -117,7 +117,7 @@ void PlayCampaign(Player& player) {
     fmt::print(stderr, "{}\n", NameOf(*level));
     PlayLevel(player, *level);
     levelsPlayed = level->number;
-    purse += kLevelReward;
+    purse += level->clinic.reward;
     ExpectEqual(Coins(), purse, "the wallet");
     for (const auto& [key, value] : level->clinic.keysAfter(level->number)) opened[key] = value;
   }
