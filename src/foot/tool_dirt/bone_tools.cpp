@@ -231,6 +231,8 @@ void BrokenBoneScript::OnTriggerBegin(Node& other) {
 
 void BrokenBoneScript::SnapOnto(Node& place) {
   SwitchOff(thisGameObjectCollider ? thisGameObjectCollider.get() : node().Get<Collider>());
+  // A place takes one piece.
+  SwitchOff(place.Get<Collider>());
   node().SetParent(place);
   RotateTo(node(), {0, 0, rotationAfterTrigger}, Evenly(0.5f));
   MoveTo(node(), positionAfterTrigger, Evenly(0.5f));

@@ -114,14 +114,14 @@ Node& AddDirt(const LegRoom& room, Side side, const DirtLook& look) {
 }
 
 ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool first) {
-  Node& slot = room.tools[side]->Child(look.name + "Slot").At(kSlotPlace);
-  Node& tool = slot.Sprite(look.name, look.picture).Turned(look.handAngle);
+  Node& slot = room.tools[side]->Child(look.name + "Slot").At(kSlotPlace + look.slotOffset);
+  Node& tool = slot.Sprite(look.name, look.picture).At(-look.slotOffset).Turned(look.handAngle);
   tool.BoxTrigger(look.tipSize).WithBody().WithHitArea(look.grabSize, look.grabOffset);
   tool.Require<Collider>().SetEnabled(false);
   kit::Pulse(tool, 1.12f, 0.45f).SetEnabled(false);
   auto& controller = tool.Add<MoveTool_Controller>();
   controller.slot = slot;
-  controller.stationaryPosition = {0, 0, 0};
+  controller.stationaryPosition = -look.slotOffset;
   controller.endingRotation = look.handAngle;
   controller.GO_gameplayManager = room.patient->node();
   shell::BindToolPointer(controller);

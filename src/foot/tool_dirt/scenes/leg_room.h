@@ -44,6 +44,8 @@ struct ToolLook {
   Vec2 grabOffset = {50, 90};
   Vec2 grabSize = {150, 220};
   float handAngle = 0;
+  // A slot placed this far from the tray, with the tool resting in the tray all the same.
+  Vec2 slotOffset = {0, 0};
   // The tag of what it treats, for the hand that shows the way.
   std::string target = {};
 };

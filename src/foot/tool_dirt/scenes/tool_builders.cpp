@@ -147,14 +147,17 @@ SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
 }
 
 MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
-  return Add<MassagerToolScript>(room, use, Look("Massager", {90, 70}, {30, 80}, {180, 260}));
+  // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
+  ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
+  look.slotOffset = {0, 80};
+  return Add<MassagerToolScript>(room, use, look);
 }
 
 Node& AddGelCut(const LegRoom& room, Side side, std::string tag, Vec2 place) {
   Node& cut = AddDirt(
       room, side,
       {.name = "Cut", .tag = tag, .picture = Art("cut"), .place = place, .trigger = {100, 60}});
-  Node& gel = cut.Sprite("Gel", Art("gel"));
+  Node& gel = cut.Sprite("GelFill", Art("gel"));
   gel.image().SetFillAmount(0);
   auto& support = cut.Add<GelToolSupportScript>();
   support.thisCut = cut.ChildAt(0).image();

@@ -3,29 +3,119 @@
 namespace playthrough::tool_dirt {
 
 void PlayGerms(Player& player) {
-  player.Shot("the muddy leg");
   RubAll(player, "Shower", "LeftLeg/Mud");
   for (const char* germ : {"Ant", "Lobster", "Worm", "PathGerm"}) {
     const Thing target = Thing(germ).Pinned();
+    if (!target.HasLiveTrigger()) continue;
     player.AwaitTurn(Pulsing("Laser"));
     player.Apply("Laser", target, !TriggerLive(target));
   }
   AwaitLeg(player, "RightLeg");
-  player.Shot("the other leg");
   TreatEach(player, "Laser", "RightLeg/Germs/Germ");
   RubAll(player, "Cotton", "RightLeg/Sore");
   player.AwaitTurn(Pulsing("Spray"));
   player.Apply("Spray", "RightLeg/Skin", !TriggerLive("RightLeg/Skin"));
 }
 
-namespace {
-const Script kGermsDirect("foot/5-direct", {[](Player& player) {
-                            player.WaitUntil(InScene("1-GermsGameplay"));
-                            player.Wait(2.5f);
-                            PlayGerms(player);
-                            player.WaitUntil(LevelComplete() || Active("LevelComplete"), 20);
-                          }},
-                          {}, "1-GermsGameplay");
-}  // namespace
+void PlayFingerBreak(Player& player) {
+  TreatEach(player, "IceBag", "LeftLeg/Bruise");
+  AwaitLeg(player, "RightLeg");
+  MendBone(player, false, true);
+}
 
+void PlayBoils(Player& player) {
+  DrawEach(player, "LeftLeg/Boil");
+  RubAll(player, "Cotton", "LeftLeg/Sore");
+  AwaitLeg(player, "RightLeg");
+  TreatEach(player, "Suction", "RightLeg/Pus");
+  TreatEach(player, "Laser", "RightLeg/Lump");
+  TreatEach(player, "Bandage", "RightLeg/Wound");
+}
+
+void PlayGlass(Player& player) {
+  TreatEach(player, "Tweezer", "LeftLeg/Splinter");
+  RubAll(player, "Cotton", "LeftLeg/Blood");
+  AwaitLeg(player, "RightLeg");
+  TreatEach(player, "Tweezer", "RightLeg/Splinter");
+  TreatEach(player, "Gel", "RightLeg/Cut");
+  TreatEach(player, "Bandage", "RightLeg/Wound");
+}
+
+void PlayThumbBreak(Player& player) {
+  RubAll(player, "Cotton", "LeftLeg/Sore");
+  TreatEach(player, "IceBag", "LeftLeg/Bruise");
+  AwaitLeg(player, "RightLeg");
+  MendBone(player, true, false);
+}
+
+void PlayPedicure(Player& player) {
+  for (const std::string leg : {"LeftLeg", "RightLeg"}) {
+    AwaitLeg(player, leg);
+    RubAll(player, "Soap", leg + "/Mud");
+    RubAll(player, "Shower", leg + "/Foam");
+    if (leg == "LeftLeg") RubAll(player, "Tissue", leg + "/Smudge", 80);
+    RubAll(player, "Cracker", leg + "/HardSkin");
+  }
+  TreatEach(player, "Massager", "RightLeg/Tired");
+}
+
+void PlayPin(Player& player) {
+  TreatEach(player, "Tweezer", "LeftLeg/Splinter");
+  TreatEach(player, "Suction", "LeftLeg/Pus");
+  TreatEach(player, "Gel", "LeftLeg/Cut");
+  AwaitLeg(player, "RightLeg");
+  TreatEach(player, "Tweezer", "RightLeg/Splinter");
+  RubAll(player, "Cotton", "RightLeg/Sore");
+  TreatEach(player, "IceBag", "RightLeg/Bruise");
+}
+
+void PlayBoneBreak(Player& player) {
+  DrawEach(player, "LeftLeg/Boil");
+  TreatEach(player, "IceBag", "LeftLeg/Bruise");
+  AwaitLeg(player, "RightLeg");
+  MendBone(player, true, true);
+}
+
+namespace {
+
+struct Direct {
+  const char* scene;
+  int level;
+  void (*play)(Player&);
+};
+
+constexpr std::array<Direct, 8> kDirect{{{"1-GermsGameplay", 5, PlayGerms},
+                                         {"2-FingerBreakGameplay", 6, PlayFingerBreak},
+                                         {"3-PhoraGameplay", 7, PlayBoils},
+                                         {"4-KanchGameplay", 8, PlayGlass},
+                                         {"5-ThumbBreakGameplay", 9, PlayThumbBreak},
+                                         {"6-PedicureGameplay", 10, PlayPedicure},
+                                         {"7-PinGameplay", 11, PlayPin},
+                                         {"8-BoneBreakGameplay", 12, PlayBoneBreak}}};
+
+// Each level loaded straight into its scene, played to its popup.
+Play FromItsScene(const Direct& direct) {
+  return [direct](Player& player) {
+    player.WaitUntil(InScene(direct.scene));
+    player.Wait(2.5f);
+    player.Shot("the leg");
+    direct.play(player);
+    const std::string key = "Surgery" + std::to_string(direct.level);
+    player.WaitUntil({"the level's mark is stored", [key] { return StoredInt(key) == 1; }}, 20);
+    player.WaitUntil(Reachable("Done"), 10);
+    player.Shot("popup");
+  };
+}
+
+Script Direct(int index) {
+  const auto& direct = kDirect[index];
+  return Script("foot/" + std::to_string(direct.level) + "-scene", {FromItsScene(direct)}, {},
+                direct.scene);
+}
+
+const Script kGerms = Direct(0), kFingerBreak = Direct(1), kBoils = Direct(2), kGlass = Direct(3),
+             kThumbBreak = Direct(4), kPedicure = Direct(5), kPin = Direct(6),
+             kBoneBreak = Direct(7);
+
+}  // namespace
 }  // namespace playthrough::tool_dirt

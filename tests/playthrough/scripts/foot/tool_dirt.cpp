@@ -1,6 +1,27 @@
 #include "foot/tool_dirt.h"
 
 namespace playthrough::tool_dirt {
+namespace {
+
+// The bone tweezers take each piece of `pieces` and put it down on `place(i)`, named `placeName`.
+void CarryPieces(Player& player, const std::string& pieces, const std::function<Thing(int)>& place,
+                 const std::string& placeName) {
+  const std::vector<Thing> all = Thing::All(pieces);
+  for (int i = 0; i < std::ssize(all); ++i) {
+    const Thing piece = all[i].Pinned();
+    player.Step("carry " + pieces + " to " + placeName, ChildOf(piece, placeName), [&] {
+      player.AwaitTurn(Pulsing("BoneTweezers"), 0.3f);
+      player.Grab("BoneTweezers");
+      player.Carry(piece);
+      player.WaitUntil(ChildOf(piece, "InHand"), 3);
+      player.Carry(place(i));
+      player.Wait(0.3f);
+      player.Release();
+    });
+  }
+}
+
+}  // namespace
 
 void TakeUp(Player& player, const std::string& tool) {
   player.AwaitTurn(Pulsing(tool));
@@ -20,14 +41,60 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts, f
 void TreatEach(Player& player, const std::string& tool, const std::string& dirts) {
   for (const Thing& dirt : Thing::All(dirts)) {
     const Thing each = dirt.Pinned();
+    if (!each.HasLiveTrigger()) continue;
     player.AwaitTurn(Pulsing(tool));
     player.Apply(tool, each, !TriggerLive(each));
+  }
+}
+
+void DrawEach(Player& player, const std::string& boils) {
+  for (const Thing& boil : Thing::All(boils)) {
+    const Thing each = boil.Pinned();
+    player.AwaitTurn(Pulsing("Syringe"));
+    player.Apply("Syringe", each, ChildOf("Syringe", "Boil"));
+    player.TapUntil("Syringe", !ChildOf("Syringe", "Boil"), 0.5f);
   }
 }
 
 void AwaitLeg(Player& player, const std::string& leg) {
   player.WaitUntil(Active(leg));
   player.Wait(1);
+}
+
+void MendBone(Player& player, bool chips, bool setsBone) {
+  player.AwaitTurn(Pulsing("XRay"));
+  player.Apply("XRay", "LegArea", Active("BoneBreakPanel"));
+  player.WaitUntil(Active("BoneBreakPanel"));
+  player.Wait(1);
+  player.Shot("the broken bone");
+  if (chips) {
+    CarryPieces(
+        player, "Bone/Chip", [](int) { return Thing("HandPlate"); }, "HandPlate");
+    player.WaitUntil(Shown("CleanChip"), 5);
+    const std::vector<Thing> gaps = Thing::All("Bone/Gap");
+    CarryPieces(
+        player, "HandPlate/CleanChip", [gaps](int i) { return gaps[i].Pinned(); }, "Gap");
+  }
+  if (setsBone) {
+    player.AwaitTurn(Pulsing("SettingTweezer"));
+    player.Apply("SettingTweezer", "Lower", ChildOf("SettingTweezerInHand", "Lower"),
+                 {.tip = Thing("SettingTweezerInHand")});
+  }
+  player.AwaitTurn(Pulsing("BonePlate") || Active("FixedPlate"));
+  player.Apply("BonePlate", "PlatePlace", Active("FixedPlate"));
+  player.WaitUntil(Active("ScrewTray/Screw"));
+  player.Wait(0.6f);
+  const std::vector<Thing> holes = Thing::All("FixedPlate/Hole");
+  const std::vector<Thing> screws = Thing::All("ScrewTray/Screw");
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    const Thing hole = holes[i].Pinned();
+    player.Apply(screws[i].Pinned(), hole, !TriggerLive(hole));
+  }
+  for (const Thing& head : Thing::All("ScrewHead")) {
+    const Thing each = head.Pinned();
+    player.AwaitTurn(Pulsing("Screwdriver"));
+    player.Apply("Screwdriver", each, !TriggerLive(each));
+  }
 }
 
 }  // namespace playthrough::tool_dirt
