@@ -2,7 +2,8 @@
 
 #include "dentist/scenes.h"
 #include "eye/scenes.h"
-#include "foot/tool_dirt/scenes/scenes.h"
+#include "foot/scenes.h"
+#include "general_hospital/scenes.h"
 #include "heart/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
@@ -15,7 +16,8 @@ SceneCatalogue Catalogue() {
   heart::AddScenes(catalogue);
   eye::AddScenes(catalogue);
   dentist::AddScenes(catalogue);
-  foot::tool_dirt::AddScenes(catalogue);
+  general_hospital::AddScenes(catalogue);
+  foot::AddScenes(catalogue);
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;

@@ -1,8 +1,9 @@
 #include "foot/tool_dirt/scenes/sound.h"
 
+#include "foot/shell/last_popup.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/sound_controller_script.h"
-#include "shell/scenes/popups.h"
+#include "kit/kit.h"
 
 namespace foot::tool_dirt {
 namespace {
@@ -49,12 +50,17 @@ void AddSoundController(Scene& scene) {
   sound._sadSound = {Ours("sad_1"), Ours("sad_2")};
 }
 
-Node& AddLevelEnd(Node& canvas, ManagerLegsSwipe& manager, int patient) {
-  shell::LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, SkinOf(patient));
-  popup.reward = 0;
-  popup.onDone.Add(popup, &shell::LevelCompletePopup::LeaveFor, std::string(kFootSelection));
-  popup.onHome.Add(popup, &shell::LevelCompletePopup::LeaveFor, std::string(kFootSelection));
-  manager.openPopup.Add(popup, &shell::LevelCompletePopup::ShowLevelCompletePopup);
+Node& AddLevelEnd(Node& canvas, ManagerLegsSwipe& manager, int /*patient*/) {
+  auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
+  popup.level = manager.level;
+  const kit::PopupParts parts =
+      kit::Popup(popup.node(), "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
+  parts.panel.Sprite("HappyFoot", "foot/happy_foot").At(0, 40);
+  kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
+  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
+  kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
+  popup.FinishPop = parts.root;
+  manager.openPopup.Add(popup, &LastPopup::LastPopUpScaleUp);
   return popup.node();
 }
 

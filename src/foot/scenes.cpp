@@ -1,0 +1,14 @@
+#include "foot/scenes.h"
+
+#include "foot/shell/keys.h"
+#include "foot/shell/scenes/selection_scene.h"
+#include "foot/tool_dirt/scenes/scenes.h"
+
+namespace foot {
+
+void AddScenes(SceneCatalogue& catalogue) {
+  catalogue.Add(kSelectionScene, BuildSelection);
+  tool_dirt::AddScenes(catalogue);
+}
+
+}  // namespace foot
