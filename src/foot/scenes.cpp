@@ -2,12 +2,14 @@
 
 #include "foot/shell/keys.h"
 #include "foot/shell/scenes/selection_scene.h"
+#include "foot/surgeries/surgery1/scenes/surgery1_scene.h"
 #include "foot/tool_dirt/scenes/scenes.h"
 
 namespace foot {
 
 void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kSelectionScene, BuildSelection);
+  catalogue.Add(kLevelScenes[0], BuildSurgery1);
   tool_dirt::AddScenes(catalogue);
 }
 

@@ -65,20 +65,13 @@ TEST_F(SelectionTest, ThePagerNeverRunsPastEitherEndAndBringsTheChosenCardIntoVi
 }
 
 TEST_F(SelectionTest, ALevelTapShowsTheLoadingPanelAndLoadsTheLevelsScene) {
-  bool loaded = false;
-  Restart([&] {
-    GameConfig config = Config();
-    config.scenes.Add(shell::kHubScene, [](Scene&) {});
-    AddScenes(config.scenes);
-    config.scenes.Add(kLevelScenes[0], [&](Scene&) { loaded = true; });
-    return config;
-  }());
   Enter(kSelectionScene);
   Tap(Named("Level1"));
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("Loading").IsActive());
+  EXPECT_EQ(CurrentSceneName(), kSelectionScene);
   RunSeconds(1);
-  EXPECT_TRUE(loaded);
+  EXPECT_EQ(CurrentSceneName(), kLevelScenes[0]);
 }
 
 TEST_F(SelectionTest, TheHubButtonLeadsBackToTheHub) {

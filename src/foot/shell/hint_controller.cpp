@@ -10,9 +10,15 @@ void HintController::HintDisable(const Hints& hints) {
   for (const Ref<Node>& hint : hints) HintDisable(hint);
 }
 
+void HintController::SwitchImage(Node& hint, bool on) {
+  if (Image* image = hint.Get<Image>()) return image->SetEnabled(on);
+  // A hint that moves by itself draws on its child.
+  for (int i = 0; i < hint.ChildCount(); ++i) SwitchImage(hint.ChildAt(i), on);
+}
+
 void HintController::SwitchShownImages(const Hints& hints, bool on) {
   for (const Ref<Node>& hint : hints) {
-    if (hint->IsActive()) hint->image().SetEnabled(on);
+    if (hint->IsActive()) SwitchImage(*hint, on);
   }
 }
 

@@ -16,6 +16,8 @@ class HintController final : public Component {
   // Only the images of hints that are showing are switched; no node is switched on or off.
   static void HintGameObjectEnable(const Hints& hints) { SwitchShownImages(hints, true); }
   static void HintGameObjectDisable(const Hints& hints) { SwitchShownImages(hints, false); }
+  // The hint's picture, left where it is.
+  static void SwitchImage(Node& hint, bool on);
 
  private:
   static void SwitchShownImages(const Hints& hints, bool on);

@@ -26,7 +26,8 @@ void SelectionScript::CheckLevelLock() {
     if (level == kLevelCount) {
       LogDebug("Level 12  {}", kLevels.IsOpen(level) ? "True" : "False");
     }
-    if (!kLevels.IsOpen(level)) continue;
+    // A level still to be built keeps its card locked.
+    if (!kLevels.IsOpen(level) || !SceneExists(kLevelScenes[level - 1])) continue;
     Node& button = *levels[level - 1];
     button.ChildAt(0).SetActive(true);
     button.ChildAt(1).SetActive(false);

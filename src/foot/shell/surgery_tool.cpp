@@ -15,8 +15,9 @@ void SurgeryTool::Drag() {
 }
 
 void SurgeryTool::EndDrag() {
+  // Also for a tool that locked itself in the hand, whose hints would otherwise stay on for good.
+  if (IsHeld()) HintController::HintDisable(hints);
   if (!IsFrozen() && IsHeld()) {
-    HintController::HintDisable(hints);
     MoveHome();
     ChangeImages();
     OnEndDrag();

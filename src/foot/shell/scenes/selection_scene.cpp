@@ -48,6 +48,7 @@ void AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigat
         kit::LevelCard(window, level, fmt::format("foot/selection/emblem_{}", level),
                        {.hue = hue, .size = {440, 520}, .caption = caption, .locked = level != 1});
     card.At(kPageWidth * static_cast<float>(i), 0);
+    if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
     kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
                            std::string(kLevelScenes[i]));
     selection.levels.push_back(card);

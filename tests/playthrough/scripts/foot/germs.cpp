@@ -1,3 +1,4 @@
+#include "foot/clinic.h"
 #include "foot/tool_dirt.h"
 
 namespace playthrough::tool_dirt {
@@ -78,23 +79,23 @@ void PlayBoneBreak(Player& player) {
 
 namespace {
 
-struct Direct {
+struct LegLevel {
   const char* scene;
   int level;
   void (*play)(Player&);
 };
 
-constexpr std::array<Direct, 8> kDirect{{{"1-GermsGameplay", 5, PlayGerms},
-                                         {"2-FingerBreakGameplay", 6, PlayFingerBreak},
-                                         {"3-PhoraGameplay", 7, PlayBoils},
-                                         {"4-KanchGameplay", 8, PlayGlass},
-                                         {"5-ThumbBreakGameplay", 9, PlayThumbBreak},
-                                         {"6-PedicureGameplay", 10, PlayPedicure},
-                                         {"7-PinGameplay", 11, PlayPin},
-                                         {"8-BoneBreakGameplay", 12, PlayBoneBreak}}};
+constexpr std::array<LegLevel, 8> kDirect{{{"1-GermsGameplay", 5, PlayGerms},
+                                           {"2-FingerBreakGameplay", 6, PlayFingerBreak},
+                                           {"3-PhoraGameplay", 7, PlayBoils},
+                                           {"4-KanchGameplay", 8, PlayGlass},
+                                           {"5-ThumbBreakGameplay", 9, PlayThumbBreak},
+                                           {"6-PedicureGameplay", 10, PlayPedicure},
+                                           {"7-PinGameplay", 11, PlayPin},
+                                           {"8-BoneBreakGameplay", 12, PlayBoneBreak}}};
 
 // Each level loaded straight into its scene, played to its popup.
-Play FromItsScene(const Direct& direct) {
+Play FromItsScene(const LegLevel& direct) {
   return [direct](Player& player) {
     player.WaitUntil(InScene(direct.scene));
     player.Wait(2.5f);
@@ -107,15 +108,34 @@ Play FromItsScene(const Direct& direct) {
   };
 }
 
-Script Direct(int index) {
+Script StraightIn(int index) {
   const auto& direct = kDirect[index];
   return Script("foot/" + std::to_string(direct.level) + "-scene", {FromItsScene(direct)}, {},
                 direct.scene);
 }
 
-const Script kGerms = Direct(0), kFingerBreak = Direct(1), kBoils = Direct(2), kGlass = Direct(3),
-             kThumbBreak = Direct(4), kPedicure = Direct(5), kPin = Direct(6),
-             kBoneBreak = Direct(7);
+// From the foot selection to the popup.
+Play FromTheSelection(const LegLevel& direct) {
+  return [direct](Player& player) {
+    player.WaitUntil(InScene(direct.scene));
+    player.Wait(2.5f);
+    player.Shot("the leg");
+    direct.play(player);
+  };
+}
+
+const Level kLevel5(FootClinic(), 5, FromTheSelection(kDirect[0]));
+const Level kLevel6(FootClinic(), 6, FromTheSelection(kDirect[1]));
+const Level kLevel7(FootClinic(), 7, FromTheSelection(kDirect[2]));
+const Level kLevel8(FootClinic(), 8, FromTheSelection(kDirect[3]));
+const Level kLevel9(FootClinic(), 9, FromTheSelection(kDirect[4]));
+const Level kLevel10(FootClinic(), 10, FromTheSelection(kDirect[5]));
+const Level kLevel11(FootClinic(), 11, FromTheSelection(kDirect[6]));
+const Level kLevel12(FootClinic(), 12, FromTheSelection(kDirect[7]));
+
+const Script kGerms = StraightIn(0), kFingerBreak = StraightIn(1), kBoils = StraightIn(2),
+             kGlass = StraightIn(3), kThumbBreak = StraightIn(4), kPedicure = StraightIn(5),
+             kPin = StraightIn(6), kBoneBreak = StraightIn(7);
 
 }  // namespace
 }  // namespace playthrough::tool_dirt
