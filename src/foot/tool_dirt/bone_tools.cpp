@@ -44,6 +44,8 @@ void HandPlateScript::OnTriggerBegin(Node& other) {
 }
 
 void HandPlateScript::Deliver(Node& piece) {
+  if (std::ranges::find(delivered_, Ref(piece)) != delivered_.end()) return;
+  delivered_.emplace_back(piece);
   SwitchOff(piece.Get<Collider>());
   piece.SetParent(node());
   if (!restingPlaces.empty()) {
@@ -90,7 +92,7 @@ void BoneTweezerToolScript::OnTriggerBegin(Node& other) {
     controller().canMove = false;
     controller().isOnDirt = false;
     hasDirt = false;
-    if (Ref<Node> piece = HeldPiece()) handPlate->Deliver(*piece);
+    if (gripped_) handPlate->Deliver(*std::exchange(gripped_, {}));
     if (!isPickingDirts) StartRoutine(&BoneTweezerToolScript::Remove);
   } else if (other.tag == cleanTag && !hasDirt) {
     cleanBone = other;
@@ -101,9 +103,11 @@ void BoneTweezerToolScript::OnTriggerBegin(Node& other) {
     }
     TurnJaw(rotationToLeaveDirt);
     hasDirt = false;
-    if (Ref<Node> piece = HeldPiece()) {
+    // The piece goes onto its place in this step, and the place takes no other.
+    if (Ref<Node> piece = std::exchange(gripped_, {})) {
       if (auto* snap = piece->Get<BrokenBoneScript>()) snap->SnapOnto(other);
     }
+    SwitchOff(other.Get<Collider>());
     StartRoutine(&BoneTweezerToolScript::Attach);
   }
 }
@@ -111,18 +115,12 @@ void BoneTweezerToolScript::OnTriggerBegin(Node& other) {
 void BoneTweezerToolScript::Grip(Node& piece) {
   if (const auto* size = piece.Get<Collider>()) thisGameObjectCollider->size = size->size;
   hasDirt = true;
+  gripped_ = piece;
   TurnJaw(rotationToPickDirt);
   piece.SetParent(*movingBoneTweezer);
   piece.SetSiblingIndex(0);
   MoveTo(piece, dirtPositionOnTool, Evenly(0.5f));
   controller().isOnDirt = true;
-}
-
-Ref<Node> BoneTweezerToolScript::HeldPiece() {
-  if (!movingBoneTweezer || movingBoneTweezer->ChildCount() == 0) return {};
-  Node& first = movingBoneTweezer->ChildAt(0);
-  if (first.tag == dirtTag || first.tag == cleanTag) return first;
-  return {};
 }
 
 void BoneTweezerToolScript::TurnJaw(float degrees) {
@@ -231,8 +229,6 @@ void BrokenBoneScript::OnTriggerBegin(Node& other) {
 
 void BrokenBoneScript::SnapOnto(Node& place) {
   SwitchOff(thisGameObjectCollider ? thisGameObjectCollider.get() : node().Get<Collider>());
-  // A place takes one piece.
-  SwitchOff(place.Get<Collider>());
   node().SetParent(place);
   RotateTo(node(), {0, 0, rotationAfterTrigger}, Evenly(0.5f));
   MoveTo(node(), positionAfterTrigger, Evenly(0.5f));

@@ -41,6 +41,7 @@ class HandPlateScript final : public Component, public NamedMessages {
   std::vector<Vec3> restingPlaces;
 
  private:
+  std::vector<Ref<Node>> delivered_;
   void OnTriggerBegin(Node& other) override;
   Routine MoveOutLater();
 };
@@ -73,10 +74,11 @@ class BoneTweezerToolScript final : public BoneTool {
   void OnTriggerBegin(Node& other) override;
   void Grip(Node& piece);
   void TurnJaw(float degrees);
-  Ref<Node> HeldPiece();
   Routine Remove();
   Routine Attach();
   void SlidePlate(Vec3 to);
+
+  Ref<Node> gripped_;  // the piece in the tweezers, whatever has become of its parent since
 };
 
 // On each bone to set: where the clamp sits on it, and the angle it is turned to.

@@ -24,7 +24,8 @@ const Vec2 kSlotPlace{-262, -500};
 // In the panel's frame.
 const Vec2 kDishPlace{-190, -300};
 const std::array<Vec2, 3> kChipPlaces{{{-58, 30}, {52, -10}, {-4, -70}}};
-const std::array<Vec2, 3> kHolePlaces{{{0, 70}, {0, -70}, {0, 0}}};
+// From the bottom up, the way a screw comes from the tray.
+Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
 
 struct Panel {
   Ref<Node> root, bone, lowerBone, tools;
@@ -135,7 +136,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   for (int i = 0; i < chips; ++i) {
     Node& gap = Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44});
     Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {50, 44});
-    chip.Add<BrokenBoneScript>().tagtoCheck = kGap;
+    auto& loose = chip.Add<BrokenBoneScript>();
+    loose.tagtoCheck = kDish;
+    loose.positionAfterTrigger = plate.restingPlaces[i];
     plate.dirtToMoveOut.emplace_back(chip);
     Node& clean =
         Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {50, 44})
@@ -147,7 +150,12 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   return tool;
 }
 
-Node& AddSettingTweezer(const Panel& panel, bool first) {
+// The tool it comes in as, and the picture in hand that hands over.
+struct Link {
+  Ref<Node> in, out;
+};
+
+Link AddSettingTweezer(const Panel& panel, bool first) {
   Node& bone = *panel.lowerBone;
   bone.Tagged(kBone).BoxTrigger({80, 200}, {0, -150}).Turned(16);
   auto& setting = bone.Add<BoneSupportScript>();
@@ -177,7 +185,7 @@ Node& AddSettingTweezer(const Panel& panel, bool first) {
   clamp.tagtoCheck = kBone;
   clamp.timeToSetTheBone = 1.2f;
   inHand.Add<NextToolScript>();
-  return inHand;
+  return {tool, inHand};
 }
 
 Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
@@ -196,7 +204,7 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
 std::vector<Ref<Node>> AddScrews(const Panel& panel, Node& fixedPlate, int count, Node& tray) {
   std::vector<Ref<Node>> screws;
   for (int i = 0; i < count; ++i) {
-    Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), kHolePlaces[i], {40, 40});
+    Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
     auto& support = hole.Add<ScrewSupportScript>();
     Node& head = Target(hole, "ScrewHead", kScrew, Art("screw_head"), {0, 0}, {40, 40}).Hidden();
     head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
@@ -205,7 +213,7 @@ std::vector<Ref<Node>> AddScrews(const Panel& panel, Node& fixedPlate, int count
     pose.thisToolHasToStay = true;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(-40 + 40.f * i, 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(105.f * i, 0);
     screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();
@@ -229,12 +237,15 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   const Panel panel = AddPanel(room);
   Node& xray = AddXRay(room, surgery, *panel.root);
 
-  std::vector<Ref<Node>> chain;
-  if (surgery.chips > 0) chain.emplace_back(AddChipTweezers(panel, surgery.chips, chain.empty()));
-  if (surgery.setsBone) chain.emplace_back(AddSettingTweezer(panel, chain.empty()));
+  std::vector<Link> chain;
+  if (surgery.chips > 0) {
+    Node& tweezers = AddChipTweezers(panel, surgery.chips, chain.empty());
+    chain.push_back({tweezers, tweezers});
+  }
+  if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
   Ref<Node> plateTool;
   Node& fixedPlate = AddPlate(panel, chain.empty(), plateTool);
-  chain.emplace_back(plateTool);
+  chain.push_back({plateTool, plateTool});
 
   Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace).Hidden();
   const std::vector<Ref<Node>> screws = AddScrews(panel, fixedPlate, surgery.screws, tray);
@@ -247,9 +258,13 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   turns.thisPanel = panel.root;
   turns.boneBandage = panel.bone->Sprite("Cast", Art("cast")).At(0, 0).Hidden();
 
-  Chain(chain);
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    auto& next = chain[i].out->Require<NextToolScript>();
+    next.nextTool = chain[i + 1].in;
+    next.nextMethodToCall = "MoveIn";
+  }
   // The plate hands over to the screw tray, whose screws are ready; each points at the driver.
-  auto& plateNext = chain.back()->Require<NextToolScript>();
+  auto& plateNext = chain.back().out->Require<NextToolScript>();
   plateNext.nextTool = tray;
   plateNext.nextMethodToCall = "";
   for (const Ref<Node>& screw : screws) {

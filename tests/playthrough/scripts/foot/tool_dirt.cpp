@@ -3,22 +3,21 @@
 namespace playthrough::tool_dirt {
 namespace {
 
-// The bone tweezers take each piece of `pieces` and put it down on `place(i)`, named `placeName`.
-void CarryPieces(Player& player, const std::string& pieces, const std::function<Thing(int)>& place,
-                 const std::string& placeName) {
-  const std::vector<Thing> all = Thing::All(pieces);
-  for (int i = 0; i < std::ssize(all); ++i) {
-    const Thing piece = all[i].Pinned();
-    player.Step("carry " + pieces + " to " + placeName, ChildOf(piece, placeName), [&] {
-      player.AwaitTurn(Pulsing("BoneTweezers"), 0.3f);
-      player.Grab("BoneTweezers");
-      player.Carry(piece);
-      player.WaitUntil(ChildOf(piece, "InHand"), 3);
-      player.Carry(place(i));
-      player.Wait(0.3f);
-      player.Release();
-    });
-  }
+// The bone tweezers take pieces from `pieces` to `places` until no place of `goal` is left. The
+// tweezers grip whichever piece they touch first, and between two clean pieces they stay where
+// they were let go.
+void CarryPieces(Player& player, const std::string& pieces, const std::string& places,
+                 const std::string& goal) {
+  player.Step("carry " + pieces + " to " + places, NoneLive(Thing::All(goal)), [&] {
+    player.WaitUntil(Reachable("BoneTweezers"));
+    player.Grab("BoneTweezers");
+    player.Carry(Thing::FirstLive(pieces));
+    player.Wait(0.8f);
+    player.Carry(Thing::FirstLive(places));
+    player.Wait(0.4f);
+    player.Release();
+    player.Wait(1.2f);
+  });
 }
 
 }  // namespace
@@ -68,12 +67,9 @@ void MendBone(Player& player, bool chips, bool setsBone) {
   player.Wait(1);
   player.Shot("the broken bone");
   if (chips) {
-    CarryPieces(
-        player, "Bone/Chip", [](int) { return Thing("HandPlate"); }, "HandPlate");
+    CarryPieces(player, "Bone/Chip", "HandPlate", "Bone/Chip");
     player.WaitUntil(Shown("CleanChip"), 5);
-    const std::vector<Thing> gaps = Thing::All("Bone/Gap");
-    CarryPieces(
-        player, "HandPlate/CleanChip", [gaps](int i) { return gaps[i].Pinned(); }, "Gap");
+    CarryPieces(player, "HandPlate/CleanChip", "Bone/Gap", "Bone/Gap");
   }
   if (setsBone) {
     player.AwaitTurn(Pulsing("SettingTweezer"));
