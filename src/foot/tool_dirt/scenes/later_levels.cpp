@@ -112,7 +112,12 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    AddDirt(room, side, Dirt("Tired", "MassageDirt", "sore", {30, 140}, {120, 120}));
+    // Where the foot is tired: a ring, which goes when the massage begins.
+    Node& tired =
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "hint_ring", {30, 140}, {120, 120}));
+    auto& support = tired.Require<ToolDirtSupportScript>();
+    support.thisHint = tired.ChildAt(0);
+    support.hasHint = true;
     chain.emplace_back(AddMassager(room, {side, "MassageDirt", 1}).node());
   }
   ChainLeg(room, side, chain);

@@ -18,7 +18,7 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 const Vec3 kLegPlace{0, -20, 0};
 const Vec2 kSlotPlace{-262, -500};
 const Vec2 kTrayPlace{-215, -560};
-const Vec2 kPatientPlace{-228, 318};
+const Vec2 kPatientPlace{-228, 300};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
