@@ -28,8 +28,6 @@ struct Clinic {
   std::function<void(Player&, int level)> choose = [](Player& player, int level) {
     player.Tap("Level" + std::to_string(level));
   };
-  // The coins that each level pays.
-  int reward = 100;
   // Whether the level sends "Started".
   std::function<bool(int level)> announcesStart = [](int) { return true; };
   // What a level pays, once.
