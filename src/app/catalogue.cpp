@@ -3,6 +3,7 @@
 #include "dentist/scenes.h"
 #include "eye/scenes.h"
 #include "heart/scenes.h"
+#include "shell/scene_names.h"
 #include "shell/scenes.h"
 
 namespace app {
@@ -13,6 +14,8 @@ SceneCatalogue Catalogue() {
   heart::AddScenes(catalogue);
   eye::AddScenes(catalogue);
   dentist::AddScenes(catalogue);
+  // Some screens load the hub and the general hospital's selection by position.
+  catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;
 }
 
