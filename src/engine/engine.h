@@ -22,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "engine/settings/settings.h"
 #include "engine/tween/animation.h"
+#include "engine/tween/animator.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
