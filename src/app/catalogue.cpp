@@ -3,6 +3,7 @@
 #include "dentist/scenes.h"
 #include "eye/scenes.h"
 #include "heart/scenes.h"
+#include "minigames/heartline/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
 
@@ -14,6 +15,7 @@ SceneCatalogue Catalogue() {
   heart::AddScenes(catalogue);
   eye::AddScenes(catalogue);
   dentist::AddScenes(catalogue);
+  heartline::AddScenes(catalogue);
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;
