@@ -54,6 +54,12 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
+
+  FingerTap(PixelOf(Named("Next")));
+  RunSeconds(3);
+  EXPECT_EQ(Heart()._currentLevel, 2);
+  EXPECT_EQ(Heart()._score_Required, target);
+  EXPECT_EQ(Heart().CurrentLevel->text, "2");
 }
 
 TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {

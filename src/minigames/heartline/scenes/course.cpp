@@ -21,15 +21,22 @@ struct Germ {
   const char* kind = "green";
 };
 
-void Wall(Node& chunk, Side side, float length) {
+Node& WallTiles(Node& parent, Side side, float from, float length) {
   const bool floor = side == Side::Floor;
   const float surface = floor ? kFloorTop : kCeilingBottom;
-  Node& wall = chunk.Child(floor ? "Floor" : "Ceiling");
-  for (float x = 0; x < length; x += kWallTile) {
+  Node& wall = parent.Child(floor ? "Floor" : "Ceiling");
+  for (float x = from; x < from + length; x += kWallTile) {
     wall.Sprite("Tile", pictures::kWall)
         .At({x, surface, 0})
         .Scaled(kArtScale, floor ? kArtScale : -kArtScale);
   }
+  return wall;
+}
+
+void Wall(Node& chunk, Side side, float length) {
+  Node& wall = WallTiles(chunk, side, 0, length);
+  const bool floor = side == Side::Floor;
+  const float surface = floor ? kFloorTop : kCeilingBottom;
   const float middle = surface + (floor ? -kWallDepth : kWallDepth) / 2;
   wall.Child("Edge").At(length / 2, middle).BoxTrigger({length, kWallDepth});
 }
@@ -59,6 +66,11 @@ Node& Chunk(Node& parent, std::string name, float length, std::initializer_list<
 }
 
 }  // namespace
+
+void VeinWalls(Node& parent, float from, float length) {
+  WallTiles(parent, Side::Floor, from, length);
+  WallTiles(parent, Side::Ceiling, from, length);
+}
 
 Node& FirstChunk(Node& parent) {
   Node& chunk = Chunk(parent, "FirstChunk", 16, {{14, -3.5f, Side::Floor}});

@@ -4,6 +4,7 @@
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
+#include "minigames/heartline/heart_look.h"
 #include "minigames/heartline/heartline_sound.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/parallax_effect.h"
@@ -73,6 +74,9 @@ CircleMovement& Heart(Scene& scene) {
                            0.2f);
   Node& sensor = heart.Child("Sensor").CircleTrigger(kHeartRadius);
   auto& movement = heart.Add<CircleMovement>();
+  auto& wince = look.Add<HeartLook>();
+  wince.heart = movement;
+  wince.hurt = pictures::kHeartHurt;
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
@@ -130,6 +134,7 @@ void BuildGame(Scene& scene) {
 
   Backdrop(scene);
   BackgroundMoveScript& flow = Flow(scene);
+  VeinWalls(scene.Child("Vein"), -8, 16);
   Node& generatorNode = scene.Child("Generator");
   auto& generator = generatorNode.Add<ChallengeGenerator>();
   generator.SetEnabled(false);
@@ -189,15 +194,16 @@ void BuildGame(Scene& scene) {
       kit::Popup(canvas, "LevelCompletePanal", "", {580, 560}, Hue::Purple);
   endRoot.Hidden();
   heart._levelComplete_Panal = endRoot;
+  kit::Rays(panel, 150).At(0, 110);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
   won.name = "WinText";
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
-  kit::Rays(panel, 150).At(0, 110);
-  Node& badge = panel.Sprite("Badge", pictures::kHeartFlying).At(0, 110).Scaled(1.3f);
-  heart.sessionScore = kit::TextOf(kit::Figures(badge, "0", 60, kit::kWhite).At(0, 4));
+  won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
+  lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
+  heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 76, kit::kWhite).At(0, 112));
   kit::Label(panel, "Taps", 36).At(-110, -20);
   heart._levelComplete_currentScore =
       kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -18));

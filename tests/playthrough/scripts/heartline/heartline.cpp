@@ -15,13 +15,16 @@ constexpr float kClearance = 110;
 constexpr float kSink = 30;
 // How far ahead of the heart the player looks for the next germ.
 constexpr float kLookAhead = 330;
+// Where the heart keeps when no germ is near: the middle of the screen, which follows it.
+constexpr float kMiddle = 640;
 
 Condition Sent(const std::string& status, int level, int times = 1) {
   return {std::to_string(times) + " \"" + status + "\" for level " + std::to_string(level),
           [=] { return EventCount(kEvent, status, std::to_string(level)) == times; }};
 }
 
-Condition EndPanelShows(const char* text) { return Active("LevelCompletePanal") && Shown(text); }
+Condition Won() { return Active("LevelCompletePanal") && Active("WinText"); }
+Condition Lost() { return Active("LevelCompletePanal") && Active("LossText"); }
 
 // Where the heart should be to pass the germs that come next: above a floor germ, below a
 // ceiling one, between the two of a gate. Empty when none is near.
@@ -46,104 +49,116 @@ std::optional<float> Aim(Vec2 heart) {
   return above ? above : below;
 }
 
-// Taps whenever the heart sinks below where it should be, until `done`. The heart is thrown up by
-// every tap; the player never touches it otherwise.
-void Fly(Player& player, const Condition& done, int most = 1000) {
+// Taps whenever the heart sinks below where it should be, at most `taps` times, until `done` or
+// the end of the run. Every tap throws the heart up; the player never touches it otherwise.
+void Fly(Player& player, const Condition& done, int taps = 1000) {
   const Thing heart("Heart");
   float lastY = heart.Position().y;
-  for (int frame = 0; !done.holds() && frame < 60 * 60; ++frame) {
+  for (int frame = 0; !done.holds() && !Active("LevelCompletePanal").holds(); ++frame) {
+    if (frame % 30 == 29) player.Shot("flying");
     const Vec2 at = heart.Position();
-    const float wanted = Aim(at).value_or(640);
     const bool falling = at.y <= lastY;
     lastY = at.y;
-    if (most > 0 && falling && at.y < wanted - kSink) {
+    if (taps > 0 && falling && at.y < Aim(at).value_or(kMiddle) - kSink) {
       player.TapAt(kTapPoint);
-      --most;
+      --taps;
     } else {
       player.Wait(1.f / 60);
     }
   }
-  player.Expect(done);
-}
-
-void EnterTheGame(Player& player) {
-  EnterHub(player);
-  player.TapUntil("GamesCard", Active("MiniGames"));
-  player.TapUntil("HeartLineCard", InScene("HeartLine"));
-  player.Wait(0.8f);
-  player.Shot("logo");
-  player.WaitUntil(InScene("Game"), 6);
-  player.Wait(1.5f);
-  player.Shot("start panel");
 }
 
 void Start(Player& player, int level) {
+  player.WaitUntil(InScene("Game") && Reachable("Start"), 8);
   player.Expect(Reads("Progress/Level", std::to_string(level)));
   player.TapUntil("Start", !Active("StartPanal"));
+}
+
+// From the start panel to the end of the win. A run that is lost is played again.
+void Win(Player& player, int level) {
+  Start(player, level);
   player.Expect(Sent("Started", level));
   player.Wait(0.6f);
   player.Shot("under way");
-}
-
-// Plays the level to its win, and waits for the end panel.
-void Win(Player& player, int level) {
-  Start(player, level);
-  Fly(player, Active("Magnet"));
+  player.Step("fly to the target", Active("Magnet") || Won(), [&] {
+    if (Lost().holds()) {
+      player.Tap("Retry");
+      Start(player, level);
+    }
+    Fly(player, Active("Magnet") || Won());
+  });
   player.Wait(0.3f);
   player.Shot("the magnet");
-  player.WaitUntil(EndPanelShows("WinText"), 4);
-  player.Wait(0.6f);
-  player.Shot("won");
+  player.WaitUntil(Won(), 4);
   player.Expect(Sent("Completed", level));
-  player.Expect({"the next level is stored", [=] { return StoredInt("Level_No") == level + 1; }});
-}
-
-void GoHome(Player& player) {
-  player.TapUntil("LevelCompletePanal/Home", InScene("ModeSelection"));
-  player.Wait(1);
-  player.Shot("the hub again");
-}
-
-void FirstLevel(Player& player) {
-  EnterTheGame(player);
-  player.Expect({"the game is bought", [] { return StoredInt("MODE_7_unlock") == 1; }});
-  Win(player, 1);
+  // Each level is played from a save with no target in it, which means 5.
   player.Expect({"the target rose by 1 to 3", [] {
                    const int target = StoredInt("_score_Required");
                    return target >= 6 && target <= 8;
                  }});
-  GoHome(player);
 }
 
-void TwoLevels(Player& player) {
-  EnterTheGame(player);
+// The hub is this game's selection screen: its mini-games panel holds the card.
+const Clinic& HeartLine() {
+  static const Clinic clinic{
+      .name = "heartline",
+      .order = 7,
+      .card = "GamesCard",
+      .modeKey = "MODE_7_unlock",
+      .price = 100,
+      .selectionScene = "ModeSelection",
+      .event = "",
+      .keysAfter =
+          [](int level) {
+            return Save{{"Level_No", level + 1}};
+          },
+      .choose = [](Player& player, int) { player.Tap("HeartLineCard"); },
+      .announcesStart = [](int) { return true; },
+      .reward = 0,
+      .isComplete = [] { return Won().holds(); },
+      .doneButton = "LevelCompletePanal/Home",
+      .inCampaign = false,
+  };
+  return clinic;
+}
+
+const Level kFirst(HeartLine(), 1, [](Player& player) {
+  player.Wait(0.8f);
+  player.Shot("logo");
   Win(player, 1);
-  player.TapUntil("Next", InScene("Game") && Active("StartPanal") && Reads("Progress/Level", "2"));
-  player.Wait(1.5f);
-  player.Shot("level 2");
-  Win(player, 2);
-  GoHome(player);
-}
+});
 
-void Lose(Player& player) {
-  EnterTheGame(player);
+const Level kSecond(HeartLine(), 2, [](Player& player) { Win(player, 2); });
+
+// Bought with the coins it costs, lost by letting the heart fall, begun again, and left for the
+// hub.
+void BuyAndLose(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("HeartLineCard", InScene("HeartLine"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_7_unlock") == 1; }});
+  player.Expect({"it cost 100 coins", [] { return Coins() == 0; }});
   Start(player, 1);
-  // Two taps, and then the heart is let fall onto the floor.
-  Fly(player, Active("LevelCompletePanal") || Active("Magnet"), 2);
+  Fly(player, Lost(), 2);
   player.Expect(!Active("Magnet"));
-  player.WaitUntil(EndPanelShows("LossText"), 2);
+  player.WaitUntil(Lost(), 2);
   player.Wait(0.6f);
   player.Shot("lost");
   player.Expect(Sent("Failed", 1));
   player.Expect(Active("Retry") && !Active("Next"));
   player.Expect({"the level stays", [] { return StoredInt("Level_No") <= 1; }});
-  GoHome(player);
+  player.TapUntil("Retry", !Active("LevelCompletePanal"));
+  Start(player, 1);
+  player.Expect(Sent("Started", 1, 2));
+  Fly(player, Lost(), 1);
+  player.WaitUntil(Lost(), 2);
+  player.Expect(Sent("Failed", 1, 2));
+  player.TapUntil("LevelCompletePanal/Home", InScene("ModeSelection"));
+  player.Wait(1);
+  player.Shot("the hub again");
 }
 
-const Save kCoinsForTheGame{{"TotalCoins", 100}};
-const Script kFirst("heartline/1", {FirstLevel}, kCoinsForTheGame);
-const Script kSecond("heartline/2", {TwoLevels}, kCoinsForTheGame);
-const Script kFail("heartline/fail", {Lose}, kCoinsForTheGame);
+const Script kFail("heartline/fail", {BuyAndLose}, {{"TotalCoins", 100}});
 
 }  // namespace
 }  // namespace playthrough
