@@ -85,12 +85,12 @@ std::vector<ChunkTemplate> ChunkTemplates() {
                      {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, "orange"}});
       },
       [](Node& parent) -> Node& {
-        return Chunk(parent, "LowThenHigh", 12,
-                     {{3, 0.5f, Side::Floor, "orange"}, {9, -0.5f, Side::Ceiling}});
+        return Chunk(parent, "LowThenHigh", 16,
+                     {{4, 0, Side::Floor, "orange"}, {12, 0, Side::Ceiling}});
       },
       [](Node& parent) -> Node& {
-        return Chunk(parent, "HighThenLow", 12,
-                     {{3, 0.5f, Side::Ceiling}, {9, -0.5f, Side::Floor, "orange"}});
+        return Chunk(parent, "HighThenLow", 16,
+                     {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, "orange"}});
       },
       [](Node& parent) -> Node& {
         return Chunk(parent, "TwoGates", 16,

@@ -13,8 +13,10 @@ constexpr Vec2 kTapPoint{360, 260};
 // may sink below where it wants to be before the player taps.
 constexpr float kClearance = 110;
 constexpr float kSink = 30;
-// How far ahead of the heart the player looks for the next germ.
-constexpr float kLookAhead = 330;
+// How far ahead of the heart the player looks for the next germ, and how far behind it a germ
+// is passed: the heart's and the germ's reach together.
+constexpr float kLookAhead = 360;
+constexpr float kPassed = 70;
 // Where the heart keeps when no germ is near: the middle of the screen, which follows it.
 constexpr float kMiddle = 640;
 
@@ -35,7 +37,7 @@ std::optional<float> Aim(Vec2 heart) {
     for (const Thing& head : Thing::All(std::string(side) + "/Head")) {
       const Vec2 at = head.Position();
       const float ahead = at.x - heart.x;
-      if (ahead < -kClearance || ahead > nearest + 1) continue;
+      if (ahead < -kPassed || ahead > nearest + 1) continue;
       if (ahead < nearest - 1) {
         above.reset();
         below.reset();
@@ -83,7 +85,9 @@ void Win(Player& player, int level) {
   player.Step("fly to the target", Active("Magnet") || Won(), [&] {
     if (Lost().holds()) {
       player.Tap("Retry");
-      Start(player, level);
+      player.WaitUntil(InScene("Game") && Reachable("Start"), 8);
+      player.Tap("Start");
+      player.WaitUntil(!Active("StartPanal"));
     }
     Fly(player, Active("Magnet") || Won());
   });
