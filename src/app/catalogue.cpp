@@ -5,6 +5,7 @@
 #include "foot/scenes.h"
 #include "general_hospital/scenes.h"
 #include "heart/scenes.h"
+#include "minigames/heartline/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
 
@@ -18,6 +19,7 @@ SceneCatalogue Catalogue() {
   dentist::AddScenes(catalogue);
   general_hospital::AddScenes(catalogue);
   foot::AddScenes(catalogue);
+  heartline::AddScenes(catalogue);
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;
