@@ -131,6 +131,15 @@ class EngineTest : protected Witnesses, public GameTest {
     return RunUntil(done, 10) ? static_cast<int>(FrameCount() - first) : -1;
   }
 
+  // Runs up to and including the next `count` physics steps.
+  void RunSteps(int count = 1) {
+    int steps = 0;
+    Probe& clock = AddProbe("clock");
+    clock.on["physics"] = [&] { ++steps; };
+    EXPECT_TRUE(RunUntil([&] { return steps == count; }));
+    clock.node().DestroyAtOnce();
+  }
+
   // The screen pixel of a point of the canvas.
   static Vec2 Pixel(float x, float y) { return Vec2(x, y) + kScreenSize / 2.f; }
 

@@ -1,7 +1,7 @@
 #include "engine/render/picture_pixels.h"
 
 #include "engine_test.h"
-#include "support/camera.h"
+#include "support/photographer.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ class DrawnPixels : public EngineTest {
     return {pixel.r, pixel.g, pixel.b, pixel.a};
   }
 
-  Camera camera{*game};
+  Photographer camera{*game};
 };
 
 TEST_F(DrawnPixels, GoUpOnceAFrameOnlyWhenChanged) {

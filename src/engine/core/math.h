@@ -48,6 +48,19 @@ struct Rect {
   }
 };
 
+// An upright box in space.
+struct Box3 {
+  Vec3 min;
+  Vec3 max;
+
+  static Box3 None() { return {Uniform(1), Uniform(0)}; }
+  bool Empty() const { return max.x < min.x || max.y < min.y || max.z < min.z; }
+  Vec3 Centre() const { return (min + max) / 2.f; }
+  Vec3 Corner(int index) const {
+    return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+  }
+};
+
 // Channels run from 0 to 1. They are stored as given and clamped only when drawn.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

@@ -49,7 +49,7 @@ double PeakMegabytes() {
 
 }  // namespace
 
-Bench::Bench(Game& game, Camera& camera) : game_(game), camera_(camera) {
+Bench::Bench(Game& game, Photographer& camera) : game_(game), camera_(camera) {
   MeasureFloor(kFirstFloorFrames);
 }
 

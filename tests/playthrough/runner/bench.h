@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "support/camera.h"
+#include "support/photographer.h"
 
 namespace playthrough {
 
@@ -12,7 +12,7 @@ namespace playthrough {
 // that the floor is taken under the same load on the machine as the frames it is set against.
 class Bench {
  public:
-  Bench(Game& game, Camera& camera);
+  Bench(Game& game, Photographer& camera);
 
   void Frame();
   // Menus and loading panels are cheap, and would flatter a level: once this has been called, only
@@ -31,7 +31,7 @@ class Bench {
   void MeasureFloor(int frames);
 
   Game& game_;
-  Camera& camera_;
+  Photographer& camera_;
   Samples samples_;
   int framesSinceFloor_ = 0;
   bool counting_ = true;

@@ -6,6 +6,9 @@
 namespace dentist {
 namespace {
 
+// From a tool's place on the tray: the tick it gets once its work is done.
+constexpr Vec2 kTickPlace{40, -54};
+
 void AddBars(Node& canvas, GameplayMainManager& manager) {
   manager.bar1 = canvas.Child("Bar1").Hidden();
   manager.bar2 = canvas.Child("Bar2").Hidden();
@@ -64,6 +67,8 @@ Node& BarOf(const TreatmentRoom& room, int index) {
 void EnlistTool(const TreatmentRoom& room, TreatmentTool& tool, Vec2 place) {
   tool.node().Hidden().SetParent(BarOf(room, tool.Index()));
   room.manager.bottomTools.at(tool.Index()) = tool.node().At(place);
+  Node& tick = BarOf(room, tool.Index()).Sprite("Tick", "dentist/tray/tick").At(place + kTickPlace);
+  room.manager.doneTicks.at(tool.Index()) = kit::PopIn(tick.Scaled(0.6f));
   tool._gameplayMainManager = room.manager;
   tool.moveableParent = room.work;
   ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 2.2f);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/drag_tool.h"
+
+namespace general_hospital {
+
+class HeadSurgeryGameManager;
+
+// A tray tool that the player drags onto the patient. Its step, a component beside it, does the
+// treatment when its trigger meets the target; this only carries it, shows its hint while it is
+// held, and sends it home when it is let go. A step freezes it ("NotMove") while it works.
+class ItemsDrag : public shell::DragTool {
+ public:
+  // The handlers of the tool's pointer; `x` is the index of its hint.
+  void BeginDrag(int x);
+  void Drag();
+  void EndDrag(int x);
+  // The dropper's: its hint whatever its name, no change of size, and its own slot.
+  void DropperBeginDrag(int x);
+  void DropperEndDrag(int x);
+  // The lip cotton's, which the dropper shares: the tool only follows the finger.
+  void LipsCottonBeginDrag(int x) { DropperBeginDrag(x); }
+  void LipsCottonDrag();
+  void LipsCottonEndDrag(int x);
+
+  Ref<HeadSurgeryGameManager> _HeadSurgeryGameManager;
+  // Where the tool was when the last drag began; rub steps send it back there.
+  Vec3 ItemPos;
+  Ref<Node> imageToMove;
+
+ protected:
+  void OnCreate() override;
+  bool IsHolding() const { return static_cast<bool>(imageToMove); }
+  void PickUp();
+  void SendHome(Vec3 slot, std::optional<Vec3> scale);
+  void LetGoOfIt();
+};
+
+// The same, for a tool whose hint is a group of pointers, one over each thing it treats.
+class ItemsDrag1 : public ItemsDrag {
+ public:
+  void BeginDrag();
+  void Drag();
+  void EndDrag();
+
+ private:
+  void ShowHintGroup(bool shown);
+};
+
+// Which tools show their hint while held.
+bool IsHintedName(std::string_view name);
+
+}  // namespace general_hospital
