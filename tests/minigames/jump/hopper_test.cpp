@@ -91,7 +91,7 @@ TEST_F(HopperTest, ARestartStartsTheRunOnceWithoutThePlayButton) {
   EXPECT_EQ(ScoreManager_Jump::Instance()->Score, 1);
 }
 
-TEST(RunLengthTest, CrossedOrMetBoundsStillGiveARunOfOneOrMore) {
+TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {
   for (const auto& [low, high] : {std::pair{5, 10}, {5, 5}, {5, 2}, {0, 0}, {3, -4}}) {
     for (int draw = 0; draw < 50; ++draw) {
       const int length = DrawRunLength(low, high);

@@ -3,8 +3,10 @@
 namespace jump::models {
 namespace {
 
+using ModelsTest = GameTest;
+
 // A mesh that cannot be drawn is left out of the picture without a word.
-TEST(ModelsTest, EveryToyCanBeDrawn) {
+TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   std::vector<std::pair<std::string, std::shared_ptr<const Mesh>>> toys{
       {"red pad", Pad(kRed)}, {"finish", FinishMat()}, {"coin", Coin()},
       {"water", Water()},     {"lily pad", LilyPad()}, {"island", Island()}};
