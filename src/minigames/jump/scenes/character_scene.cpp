@@ -13,8 +13,8 @@ using kit::Hue;
 const Vec3 kCentre{0, 0, 0};
 
 void Stage(Scene& scene) {
-  Node& eye = scene.Child("MainCamera").At({0, 2.4f, -9}).Tagged("MainCamera");
-  eye.LookAt({0, 1, 1});
+  Node& eye = scene.Child("MainCamera").At({0, 3.2f, -13}).Tagged("MainCamera");
+  eye.LookAt({0, 0.9f, 0});
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 40;
@@ -55,26 +55,28 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.build = CarouselCopy;
 
   Node& canvas = kit::Canvas(scene);
-  kit::Title(canvas, "Pick a hopper", 80, Hue::Green).At(0, 520);
-  Node& coins = kit::CoinCounter(canvas).At(230, 420);
+  kit::Title(canvas, "Pick a hopper", 80, Hue::Green).At(0, 470);
+  Node& coins = kit::CoinCounter(canvas).At(230, 380);
   carousel.totalGold = kit::TextOf(coins.ChildAt(0));
-  carousel.characterName = kit::TextOf(kit::Figures(canvas, "", 64, kit::kWhite).At(0, -250));
-  Node& price = kit::PriceTag(canvas, 0).At(0, -340);
+  Node& name = kit::Figures(canvas, "", 64, kit::kWhite).At(0, -300);
+  name.name = "Name";
+  carousel.characterName = kit::TextOf(name);
+  Node& price = kit::PriceTag(canvas, 0).At(0, -390);
   price.name = "Price";
   carousel.priceTag = price;
   carousel.characterPrice = kit::TextOf(price.ChildAt(0));
 
   Node& select =
-      kit::WideButton(canvas, "Select", kit::icon::kTick, Hue::Green, "Choose").At(0, -470);
+      kit::WideButton(canvas, "Select", kit::icon::kTick, Hue::Green, "Choose").At(0, -500);
   kit::OnClick(select).Add(carousel, &CharacterScroller_Jump::SelectButton);
-  Node& unlock = kit::WideButton(canvas, "Unlock", kit::icon::kPlus, Hue::Gold, "Buy").At(0, -470);
+  Node& unlock = kit::WideButton(canvas, "Unlock", kit::icon::kPlus, Hue::Gold, "Buy").At(0, -500);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller_Jump::UnlockButton);
   Node& locked =
-      kit::WideButton(canvas, "Lock", kit::icon::kCross, Hue::Grey, "Need coins").At(0, -470);
+      kit::WideButton(canvas, "Lock", kit::icon::kCross, Hue::Grey, "Need coins").At(0, -500);
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();
-  kit::Label(canvas, "Swipe to see them all", 36, kit::kInk).At(0, 330);
+  kit::Label(canvas, "Swipe to see them all", 36, kit::kInk).At(0, 300);
 }
 
 }  // namespace jump

@@ -78,8 +78,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   score.name = "Score";
   ui.score = kit::TextOf(score);
 
-  ui.playBtnBackgoung = kit::Glow(canvas, 170, "PlayGlow").At(0, -300);
-  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -300);
+  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -370);
+  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -370);
   ui.playBtn = play;
   kit::OnClick(play).Add(ui, &UIManager_Jump::StartGame);
 
@@ -92,7 +92,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   // The end of a run.
   ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
-  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no, a splash!", Hue::Orange).At(0, 200).Hidden();
+  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
@@ -104,7 +104,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 
   // Home, the characters, the settings and the gift: only where no run is under way.
-  Node& menu = canvas.Child("MenuButtons").At(0, -470);
+  Node& menu = canvas.Child("MenuButtons").At(0, -520);
   ui.menuButtons = menu;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},

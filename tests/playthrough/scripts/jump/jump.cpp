@@ -13,7 +13,7 @@ Condition Sent(const std::string& status, int level, int times = 1) {
 }
 
 Condition Won() { return Active("LevelCompleted") && Reachable("Next"); }
-[[maybe_unused]] Condition Lost() { return Active("LevelFailed") && Reachable("Restart"); }
+Condition Lost() { return Active("LevelFailed") && Reachable("Restart"); }
 
 void Start(Player& player, int level) {
   player.WaitUntil(InScene("Main") && Reachable("Play"), 8);
@@ -75,6 +75,70 @@ const Clinic& Jump() {
 
 const Level kFirst(Jump(), 1, [](Player& player) { Win(player, 1); });
 const Level kSecond(Jump(), 2, [](Player& player) { Win(player, 2); });
+
+// Swipes the carousel one hopper to the left, bringing the next one to the middle.
+void SwipeToNext(Player& player) {
+  player.PressAt({500, 700});
+  player.MoveFinger({-140, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+}
+
+// Bought from the hub, a run lost by a wrong colour, a hopper bought with the game's coins and
+// chosen, the daily gift taken into the gem wallet, and home again.
+void BuyLoseAndChoose(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("JumpCard", InScene("Main"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_5_unlock") == 1; }});
+  player.Expect({"it cost 100 coins", [] { return Coins() == 0; }});
+  Start(player, 1);
+  Hop(player, 5, 2);
+  player.WaitUntil(Lost(), 4);
+  player.Wait(0.5f);
+  player.Shot("a wrong colour");
+  player.Expect(Sent("Failed", 1) && !Active("Next"));
+
+  player.TapUntil("Characters", InScene("_JumpCharacterSelection"));
+  player.Wait(0.5f);
+  player.Shot("the characters");
+  player.Expect(Reads("Name", "FROGGY") && Reachable("Select"));
+  SwipeToNext(player);
+  player.Shot("the chick");
+  player.Expect(Reads("Name", "CHICK") && Reachable("Unlock") && !Active("Select"));
+  player.Tap("Unlock");
+  player.WaitUntil(Reachable("Select"), 2);
+  player.Expect({"the chick cost 60 of the game's 100 coins",
+                 [] { return StoredInt("COINS") == 40 && StoredInt("CHICK") == 1; }});
+  SwipeToNext(player);
+  player.Expect(Reads("Name", "BUNNY") && Reachable("Lock") && !Active("Select"));
+  player.Shot("too dear");
+  player.PressAt({200, 700});
+  player.MoveFinger({140, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+  player.Expect(Reads("Name", "CHICK"));
+  player.TapUntil("Select", InScene("Main"));
+  player.Expect({"the chick is chosen", [] { return StoredInt("ARCADE_CURRENT_CHARACTER") == 1; }});
+  player.WaitUntil(Reachable("Gift"), 4);
+  player.Shot("the chick at the start");
+
+  player.Tap("Gift");
+  player.Wait(1);
+  player.Shot("the gift shakes");
+  player.WaitUntil(Reachable("CloseGift"), 8);
+  player.Shot("the gift");
+  player.Expect({"the gift paid gems, a multiple of 5 from 20 to 50", [] {
+                   const int gems = StoredInt("ARCADE_COINS");
+                   return gems >= 20 && gems <= 50 && gems % 5 == 0;
+                 }});
+  player.TapUntil("CloseGift", !Active("GiftPanel"));
+  player.TapUntil("Home", InScene("ModeSelection"));
+  player.Wait(1);
+  player.Shot("the hub again");
+}
+
+const Script kCharacters("jump/characters", {BuyLoseAndChoose}, {{"TotalCoins", 100}});
 
 }  // namespace
 }  // namespace playthrough
