@@ -28,6 +28,8 @@ void MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   camera.ambient = 0.55f;
   auto& follow = eye.Add<CameraController_Jump>();
   follow.playerController = hopper;
+  // Quick enough that the hopper keeps to the middle of the screen at two hops a second.
+  follow.cameraFollowSpeed = 2.5f;
   follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
 }
 
@@ -48,6 +50,7 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     return plane;
   };
   hopper.coinPrefab = BuildCoin;
+  hopper.particle = CoinSparkle;
 }
 
 // A big button in a lower corner, with a hand that shows it on level 1.

@@ -252,6 +252,18 @@ std::shared_ptr<const Mesh> Coin() {
 
 // A grid of small squares, so that the fog, which is worked out at the corners, greys the far
 // water only; every few squares ripple a little paler.
+std::shared_ptr<const Mesh> Sparkle() {
+  std::vector<ModelPart> parts;
+  for (int i = 0; i < 8; ++i) {
+    const float angle = glm::radians(45.f * static_cast<float>(i));
+    const float height = i % 2 == 0 ? 0.2f : -0.1f;
+    parts.push_back({Shape::Cone, {0.16f, 0.3f, 0.16f}, i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
+                     {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
+                     {0, 0, 0}});
+  }
+  return Model(parts);
+}
+
 std::shared_ptr<const Mesh> Water() {
   constexpr int kSquares = 64;
   constexpr float kSquare = 4;

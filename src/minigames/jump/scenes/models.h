@@ -31,6 +31,8 @@ inline constexpr int kDecorationCount = 6;
 // The final platform's chequered mat and flag.
 std::shared_ptr<const Mesh> FinishMat();
 std::shared_ptr<const Mesh> Coin();
+// Gold stars round a point.
+std::shared_ptr<const Mesh> Sparkle();
 std::shared_ptr<const Mesh> Water();
 // Reeds and lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();

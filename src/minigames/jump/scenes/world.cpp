@@ -47,6 +47,19 @@ Node& BuildCoin(Vec3 at) {
   return coin;
 }
 
+void CoinSparkle(Vec3 at) {
+  Node& sparkle = SceneRoot().Child("CoinSparkle");
+  sparkle.SetPosition(at);
+  sparkle.Add<MeshRenderer>(models::Sparkle());
+  sparkle.SetLocalScale({0.3f, 0.3f, 0.3f});
+  const auto shrink = [sparkle = Ref(sparkle)] {
+    if (sparkle) ScaleTo(*sparkle, {0, 0, 0}, {.time = 0.3f, .delay = 0.1f, .ease = Ease::InBack});
+  };
+  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f}, {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
+  RotateAdd(sparkle, {0, 180, 0}, {.time = 0.65f, .ease = Ease::Linear});
+  sparkle.Destroy(1);
+}
+
 Animator& HopperAnimator(Node& hopper) {
   const Vec3 one{1, 1, 1};
   AnimationClip idle{.name = "Idle",
