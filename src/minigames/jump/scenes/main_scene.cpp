@@ -68,16 +68,16 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   // Along the top: the level and the coins.
   Node& header = canvas.Child("Header");
   ui.header = header;
-  ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 54, kit::kWhite).At(0, 570));
-  Node& coins = kit::CoinCounter(header).At(230, 570);
+  ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 48, kit::kWhite).At(-150, 468));
+  Node& coins = kit::CoinCounter(header).At(200, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
 
-  Node& title = canvas.Child("Title").At(0, 330);
+  Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);
   kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
   ui.title = title;
 
-  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite).At(0, 430);
+  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite).At(0, 360);
   score.name = "Score";
   ui.score = kit::TextOf(score);
 

@@ -244,8 +244,9 @@ std::shared_ptr<const Mesh> FinishMat() {
 
 std::shared_ptr<const Mesh> Coin() {
   const std::vector<ModelPart> parts{
-      {Shape::Cylinder, {0.6f, 0.12f, 0.6f}, kWhite, {}, {90, 0, 0}},
-      {Shape::Cylinder, {0.38f, 0.14f, 0.38f}, Color::Hex(0xfff0b0), {}, {90, 0, 0}},
+      {Shape::Cylinder, {0.8f, 0.14f, 0.8f}, Color::Hex(0xf0d8a0), {}, {90, 0, 0}},
+      {Shape::Cylinder, {0.66f, 0.18f, 0.66f}, kWhite, {}, {90, 0, 0}},
+      {Shape::Cylinder, {0.3f, 0.2f, 0.3f}, Color::Hex(0xfff0b0), {0, 0.08f, 0}, {90, 0, 0}},
   };
   return Model(parts);
 }
@@ -257,7 +258,9 @@ std::shared_ptr<const Mesh> Sparkle() {
   for (int i = 0; i < 8; ++i) {
     const float angle = glm::radians(45.f * static_cast<float>(i));
     const float height = i % 2 == 0 ? 0.2f : -0.1f;
-    parts.push_back({Shape::Cone, {0.16f, 0.3f, 0.16f}, i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
+    parts.push_back({Shape::Cone,
+                     {0.16f, 0.3f, 0.16f},
+                     i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
                      {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
                      {0, 0, 0}});
   }

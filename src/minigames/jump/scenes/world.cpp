@@ -40,7 +40,7 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
 Node& BuildCoin(Vec3 at) {
   Node& coin = SceneRoot().Child("Coin").Tagged(kCoinTag).SphereVolume(0.4f);
   coin.SetPosition(at);
-  coin.SetRotation({0, 45, 0});
+  RotateAdd(coin, {0, 360, 0}, {.time = 1.6f, .ease = Ease::Linear, .loop = Loop::Restart});
   auto& colours = coin.Add<CoinController_Jump>();
   colours.look = coin.Add<MeshRenderer>(models::Coin());
   colours.colors = {Color::Hex(0xffc62e), Color::Hex(0xffdf6b), Color::Hex(0xffb020)};
@@ -55,7 +55,8 @@ void CoinSparkle(Vec3 at) {
   const auto shrink = [sparkle = Ref(sparkle)] {
     if (sparkle) ScaleTo(*sparkle, {0, 0, 0}, {.time = 0.3f, .delay = 0.1f, .ease = Ease::InBack});
   };
-  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f}, {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
+  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f},
+          {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
   RotateAdd(sparkle, {0, 180, 0}, {.time = 0.65f, .ease = Ease::Linear});
   sparkle.Destroy(1);
 }
