@@ -20,6 +20,7 @@
 #include "engine/physics/volume.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture_pixels.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"

@@ -1,7 +1,5 @@
 #include "engine/tween/animator.h"
 
-#include <ranges>
-
 #include "engine_test.h"
 
 namespace {
@@ -32,19 +30,6 @@ class Animators : public EngineTest {
     hopper.Child("Model").Sprite("Arm", "square");
     hopper.Add<Hopper>(journal);
     return hopper;
-  }
-  // The debug lines written while `work` runs.
-  Lines DebugLinesOf(const std::function<void()>& work) {
-    SetVerboseLog(true);
-    testing::internal::CaptureStderr();
-    work();
-    const std::string written = testing::internal::GetCapturedStderr();
-    SetVerboseLog(false);
-    Lines lines;
-    for (const auto line : std::views::split(written, '\n')) {
-      if (!line.empty()) lines.emplace_back(line.begin(), line.end());
-    }
-    return lines;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "fake_speaker.h"
 #include "support/game_test.h"
@@ -67,6 +68,20 @@ class Probe : public Component {
     if (on.contains(callback)) on[callback]();
   }
 };
+
+// The debug lines written while `work` runs.
+inline Lines DebugLinesOf(const std::function<void()>& work) {
+  SetVerboseLog(true);
+  testing::internal::CaptureStderr();
+  work();
+  const std::string written = testing::internal::GetCapturedStderr();
+  SetVerboseLog(false);
+  Lines lines;
+  for (const auto line : std::views::split(written, '\n')) {
+    if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+  }
+  return lines;
+}
 
 MATCHER_P(IsNear, expected, "") {
   *result_listener << fmt::format("which is ({}, {})", arg.x, arg.y);

@@ -21,72 +21,44 @@ class Rays : public EngineTest {
 };
 
 TEST_F(Rays, MeetTheNearestColliderOnTheirWay) {
+  using Build = std::function<void(Node&)>;
+  const Build wall = [](Node& c) { AddBox(c, "wall", {0, 0}); };
+  // A wall with another in front of it, which `near` changes.
+  const auto twoWalls = [](void (*near)(Node&)) -> Build {
+    return [near](Node& c) {
+      AddBox(c, "far", {0, 0});
+      near(AddBox(c, "near", {-150, 0}));
+    };
+  };
+  const Vec2 left{-1, 0}, up{0, 1}, right{1, 0}, down{0, -1};
   const struct {
     const char* name;
-    std::function<void(Node&)> build;
+    Build build;
     Vec2 from, direction;
     float length;
     LayerMask mask;
     const char* hit;  // null for none
     Vec2 point, normal;
   } cases[] = {
-      {"from outside",
-       [](Node& c) {
-         AddBox(c, "wall", {0, 0});
-       },
-       {-200, 0},
-       {1, 0},
-       kEndless,
-       {},
-       "wall",
-       {-50, 0},
-       {-1, 0}},
-      {"a direction of any length",
-       [](Node& c) {
-         AddBox(c, "wall", {0, 0});
-       },
-       {-200, 0},
-       {7, 0},
-       kEndless,
-       {},
-       "wall",
-       {-50, 0},
-       {-1, 0}},
-      {"too short",
-       [](Node& c) {
-         AddBox(c, "wall", {0, 0});
-       },
-       {-200, 0},
-       {1, 0},
-       149,
-       {},
-       nullptr},
-      {"from inside, at its origin",
-       [](Node& c) {
-         AddBox(c, "wall", {0, 0});
-       },
-       {10, 20},
-       {0, -1},
-       50,
-       {},
-       "wall",
-       {10, 20},
-       {0, 1}},
+      {"from outside", wall, {-200, 0}, right, kEndless, {}, "wall", {-50, 0}, left},
+      {"a direction of any length", wall, {-200, 0}, {7, 0}, kEndless, {}, "wall", {-50, 0}, left},
+      {"too short", wall, {-200, 0}, right, 149, {}, nullptr},
+      {"from inside, at its origin", wall, {10, 20}, down, 50, {}, "wall", {10, 20}, up},
       {"circle",
        [](Node& c) { c.Child("ball").CircleTrigger(50); },
        {0, 200},
-       {0, -1},
+       down,
        kEndless,
        {},
        "ball",
        {0, 50},
-       {0, 1}},
+       up},
       {"turned box",
        [](Node& c) {
          AddBox(c, "wall", {0, 0}).Turned(45);
        },
        {-200, 10},
-       {1, 0},
+       right,
        kEndless,
        {},
        "wall",
@@ -97,72 +69,60 @@ TEST_F(Rays, MeetTheNearestColliderOnTheirWay) {
          c.Child("wall").Scaled(-1, 1).BoxTrigger({100, 100}, {50, 0});
        },
        {-300, 0},
-       {1, 0},
+       right,
        kEndless,
        {},
        "wall",
        {-100, 0},
-       {-1, 0}},
+       left},
       {"nearer of two",
-       [](Node& c) {
-         AddBox(c, "far", {0, 0});
-         AddBox(c, "near", {-150, 0});
-       },
+       twoWalls([](Node&) {}),
        {-400, 0},
-       {1, 0},
+       right,
        kEndless,
        {},
        "near",
        {-200, 0},
-       {-1, 0}},
+       left},
       {"past a skipped layer",
-       [](Node& c) {
-         AddBox(c, "far", {0, 0});
-         AddBox(c, "near", {-150, 0}).OnLayer(3);
-       },
+       twoWalls([](Node& n) { n.OnLayer(3); }),
        {-400, 0},
-       {1, 0},
+       right,
        kEndless,
        LayerMask().Without(3),
        "far",
        {-50, 0},
-       {-1, 0}},
+       left},
       {"past a switched-off collider",
-       [](Node& c) {
-         AddBox(c, "far", {0, 0});
-         AddBox(c, "near", {-150, 0}).Require<Collider>().SetEnabled(false);
-       },
+       twoWalls([](Node& n) { n.Require<Collider>().SetEnabled(false); }),
        {-400, 0},
-       {1, 0},
+       right,
        kEndless,
        {},
        "far",
        {-50, 0},
-       {-1, 0}},
+       left},
       {"past an inactive node",
-       [](Node& c) {
-         AddBox(c, "far", {0, 0});
-         AddBox(c, "near", {-150, 0}).Hidden();
-       },
+       twoWalls([](Node& n) { n.SetActive(false); }),
        {-400, 0},
-       {1, 0},
+       right,
        kEndless,
        {},
        "far",
        {-50, 0},
-       {-1, 0}},
+       left},
       {"inside two: the one on top",
        [](Node& c) {
          AddBox(c, "under", {0, 0}, {300, 300}).Child("under's child").BoxTrigger({100, 100});
          AddBox(c, "over", {0, 0});
        },
        {0, 0},
-       {0, -1},
+       down,
        10,
        {},
        "over",
        {0, 0},
-       {0, 1}},
+       up},
   };
   for (const auto& [name, build, from, direction, length, mask, hit, point, normal] : cases) {
     SCOPED_TRACE(name);
@@ -185,6 +145,7 @@ TEST_F(Rays, OfNoLengthMeetNothing) {
   EXPECT_FALSE(Cast({0, 0}, {1, 0}, 0));
   EXPECT_FALSE(Cast({0, 0}, {1, 0}, -5));
   EXPECT_FALSE(Cast({0, 0}, {0, 0}));
+  EXPECT_FALSE(Cast({0, 0}, {std::nanf(""), 0}));
 }
 
 TEST_F(Rays, ReportTheBoundsTheyHitInWorldUnits) {

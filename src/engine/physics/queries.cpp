@@ -46,7 +46,7 @@ b2Transform Identity() {
 }  // namespace
 
 std::optional<RayHit> CastRay(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
-  if (!(length > 0) || glm::length(direction) < 1e-6f) {
+  if (!(length > 0) || !(glm::length(direction) >= 1e-6f)) {  // NaN too
     LogDebug("A ray of no length from ({}, {}) meets nothing", origin.x, origin.y);
     return std::nullopt;
   }

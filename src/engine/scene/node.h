@@ -125,6 +125,19 @@ class Node final : public Tracked {
   void SetPosition(Vec3 position);
   void SetRotation(Vec3 degrees);
   void Rotate(Vec3 degrees) { SetLocalRotation(rotation_ + degrees); }
+  // The same turns as quaternions. Space is left-handed with y up: a node faces its +z, so that a
+  // yaw of 0 faces +z and a yaw of 90 degrees faces +x.
+  Quat LocalOrientation() const;
+  Quat Orientation() const;
+  void SetLocalOrientation(const Quat& turn);
+  void SetOrientation(const Quat& turn);
+  // Its own axes, in the world, of unit length.
+  Vec3 Forward() const;
+  Vec3 Up() const;
+  Vec3 Right() const;
+  // Turns it to face `target`, its up as near `up` as may be. Facing its own position is ignored,
+  // with a debug line.
+  void LookAt(Vec3 target, Vec3 up = {0, 1, 0});
   Vec3 LocalToWorld(Vec3 point) const { return glm::vec3(WorldMatrix() * glm::vec4(point, 1)); }
   Vec3 WorldToLocal(Vec3 point) const;
   const glm::mat4& WorldMatrix() const;
