@@ -11,6 +11,7 @@
 #include "minigames/heartline/scenes/course.h"
 #include "minigames/heartline/scenes/pictures.h"
 #include "shell/scene_names.h"
+#include "shell/scenes/popups.h"
 #include "shell/tween_player.h"
 
 namespace heartline {
@@ -240,6 +241,7 @@ void BuildGame(Scene& scene) {
   kit::OnClick(
       kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
       .Add(heart, &CircleMovement::Revive);
+  shell::AddExitPopup(canvas);
 }
 
 }  // namespace heartline
