@@ -173,21 +173,21 @@ void BuildGame(Scene& scene) {
   kit::Label(hint, "Tap!", 56, kit::kWhite).At(-90, 10);
   heart.TapToJump = hint;
 
-  // The start panel.
+  // The start panel, low enough for the heart to be seen bobbing above it.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  Node& card = kit::Panel(start, {560, 520}).At(0, -20);
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 250);
+  Node& card = kit::Panel(start, {560, 480}).At(0, -370);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
   kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
              Align::Centre, 440)
-      .At(0, 120);
-  kit::Label(card, "Best", 36).At(-60, 20);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 22));
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -100))
+      .At(0, 106);
+  kit::Label(card, "Best", 36).At(-60, 16);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 18));
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -92))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-180, -230);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-180, -210);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(180, -230);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(180, -210);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
