@@ -115,11 +115,11 @@ struct Hud {
 
 Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 430);
-  kit::Label(top, "Level", 38, kit::kWhite, Align::Right).At(4, 86);
-  Node& level = kit::Figures(top, "1", 44, kit::kWhite, Align::Left).At(16, 88);
+  kit::Label(top, "Level", 38, kit::kInk, Align::Right).At(4, 86);
+  Node& level = kit::Figures(top, "1", 44, kit::kInk, Align::Left).At(16, 88);
   level.name = "Level";
-  Node& score = kit::Figures(top, "0", 96, kit::kWhite, Align::Right).At(-6, 0);
-  Node& target = kit::Figures(top, "/ 5", 60, kit::kWhite, Align::Left).At(6, -8).Hidden();
+  Node& score = kit::Figures(top, "0", 96, kit::FillOf(Hue::Red), Align::Right).At(-6, 0);
+  Node& target = kit::Figures(top, "/ 5", 60, kit::kInk, Align::Left).At(6, -8).Hidden();
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 360);
   progress.node().At(0, -78).Hidden();
   score.Hidden();
@@ -170,7 +170,7 @@ void BuildGame(Scene& scene) {
 
   Node& hint = canvas.Child("TapToJump").At(0, -330).Hidden();
   kit::HintHand(hint).At(30, -40);
-  kit::Label(hint, "Tap!", 56, kit::kWhite).At(-90, 10);
+  kit::Title(hint, "Tap!", 64, Hue::Red).At(-100, 10);
   heart.TapToJump = hint;
 
   // The start panel, low enough for the heart to be seen bobbing above it.
