@@ -37,11 +37,17 @@ void Backdrop(Scene& scene) {
   auto& parallax = eye.Add<ParallaxEffect>();
   parallax.scrollSpeed = 6;
   parallax.choke = 0.02f;
-  for (const auto& [picture, depth] : {std::pair{pictures::kBack, 100.f},
-                                       {pictures::kFarCells, 30.f},
-                                       {pictures::kNearCells, 15.f}}) {
-    parallax.levels.push_back(
-        backdrop.Sprite("Layer", picture).At({0, kBackdropY, depth}).Scaled(kArtScale));
+  struct Layer {
+    const char* name;
+    const char* picture;
+    float depth;
+  };
+  for (const Layer& layer :
+       {Layer{"Back", pictures::kBack, 100}, Layer{"FarCells", pictures::kFarCells, 30},
+        Layer{"NearCells", pictures::kNearCells, 15}}) {
+    parallax.levels.push_back(backdrop.Sprite(layer.name, layer.picture)
+                                  .At({0, kBackdropY, layer.depth})
+                                  .Scaled(kArtScale));
   }
 }
 
