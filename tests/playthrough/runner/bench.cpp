@@ -45,7 +45,7 @@ double PeakMegabytes() {
 
 }  // namespace
 
-Bench::Bench(Game& game, Camera& camera)
+Bench::Bench(Game& game, Photographer& camera)
     : game_(game), camera_(camera), floor_(kFullScreenPicture) {}
 
 void Bench::SetInLevel(bool inLevel) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "support/camera.h"
+#include "support/photographer.h"
 
 namespace playthrough {
 
@@ -12,7 +12,7 @@ namespace playthrough {
 // so that each floor is taken under the same load on the machine as the frame it is set against.
 class Bench {
  public:
-  Bench(Game& game, Camera& camera);
+  Bench(Game& game, Photographer& camera);
 
   void Frame();
   // Menus and loading panels are cheap, and would flatter a level: once this has been called, only
@@ -29,7 +29,7 @@ class Bench {
   };
 
   Game& game_;
-  Camera& camera_;
+  Photographer& camera_;
   const Picture floor_;  // held throughout, so that no scene change releases it
   Samples samples_;
   bool counting_ = true;

@@ -72,11 +72,6 @@ Node& AddTapHint(Node& parent, Vec2 place) {
 
 Node& KeepUpright(Node& hint) { return hint.Add<Upright>().node(); }
 
-void AddHand(Node& parent, HandGuide& guide, Node& start) {
-  guide.Drag_Hint = kit::HintHand(parent, "DragHint").Tagged(kHandTag).Hidden();
-  guide.Drag_Hint_IntialPostion = start;
-}
-
 void AddCues(const Stage& stage, PopupSequencer& sequencer, Node& corner) {
   AddHand(stage.root, sequencer, corner);
   sequencer.FinishParticles = kit::SparkleBurst(stage.root);
