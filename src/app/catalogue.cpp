@@ -4,6 +4,7 @@
 #include "eye/scenes.h"
 #include "heart/scenes.h"
 #include "shell/scenes.h"
+#include "showcase/scenes.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ SceneCatalogue Catalogue() {
   heart::AddScenes(catalogue);
   eye::AddScenes(catalogue);
   dentist::AddScenes(catalogue);
+  showcase::AddScenes(catalogue);
   return catalogue;
 }
 

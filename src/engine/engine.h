@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader_values.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
 #include "engine/settings/settings.h"
