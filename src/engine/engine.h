@@ -12,6 +12,7 @@
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/noise.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
