@@ -2,6 +2,7 @@
 
 #include "general_hospital/keys.h"
 #include "general_hospital/scenes/arm_scene.h"
+#include "general_hospital/scenes/ear_scene.h"
 #include "general_hospital/scenes/eye_scene.h"
 #include "general_hospital/scenes/finger_scene.h"
 #include "general_hospital/scenes/head_scene.h"
@@ -21,6 +22,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[4], BuildArm);
   catalogue.Add(kLevelScenes[5], BuildFinger);
   catalogue.Add(kLevelScenes[6], BuildKnee);
+  catalogue.Add(kLevelScenes[7], BuildEar);
 }
 
 }  // namespace general_hospital
