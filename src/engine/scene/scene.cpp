@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/game.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ Director& TheDirector() { return Game::Current().director; }
 Node& Scene::Canvas(Vec2 size, std::string name) {
   Node& canvas = Child(std::move(name));
   canvas.SetLocalScale(Uniform(kWorldHeight / size.y));
+  canvas.Add<ScreenCanvas>();
   return canvas;
 }
 

@@ -160,6 +160,10 @@ void EnterHub(Player& player) {
 }
 
 void EnterClinic(Player& player, const Clinic& clinic) {
+  if (!clinic.panelCard.empty()) {
+    player.Tap(clinic.panelCard);
+    player.WaitUntil(Reachable(clinic.card));
+  }
   player.Tap(clinic.card);
   player.WaitUntil(InScene(clinic.selectionScene));
   player.Wait(2);
