@@ -61,11 +61,7 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   auto& syringe = tool.Add<InjectionCollision>();
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
 
-  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
-  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50});
-  tool.Sprite("Glass", Tool("syringe_glass"));
-  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   syringe.hintToClick = pull;
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;

@@ -91,11 +91,7 @@ void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
   syringe.hint2 = frame.manager.hints[1];
   syringe.waters = ear.waters;
 
-  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
-  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50});
-  tool.Sprite("Glass", Tool("syringe_glass"));
-  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;

@@ -180,6 +180,16 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
   return hint;
 }
 
+SyringeParts AddSyringeParts(Node& syringe) {
+  Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
+  Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
+  plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
+  plunger.image().takesPointer = false;
+  syringe.Sprite("Glass", "general_hospital/syringe_glass");
+  Node& pull = kit::HintHand(syringe, "PullHint").At(40, -110).Hidden();
+  return {fill, plunger, pull};
+}
+
 Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }
 
 }  // namespace general_hospital

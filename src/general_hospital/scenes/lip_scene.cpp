@@ -94,11 +94,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   const std::array hints{frame.manager.hints[2], frame.manager.hints[3], frame.manager.hints[4]};
   syringe.hintsOnPhoray = hints;
 
-  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
-  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50});
-  tool.Sprite("Glass", Tool("syringe_glass"));
-  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   auto& pulling = plunger.Add<LipInjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;
