@@ -23,11 +23,12 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = words.patient;
   narration.nurseDialogue = words.nurse;
 
-  Node& patient = root.Child("Patient").At(0, 250);
+  // Each bubble's tail points down and left, at its speaker.
+  Node& patient = root.Child("Patient").At(-160, 130);
   narration.char1 = patient.Sprite("Char1", kit::Portrait(1, kit::Mood::Worried)).Hidden();
   narration.char2 = patient.Sprite("Char2", kit::Portrait(2, kit::Mood::Worried)).Hidden();
   narration.char3 = patient.Sprite("Char3", kit::Portrait(3, kit::Mood::Worried)).Hidden();
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(0, -250);
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
   narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
 
   Node& bar = root.Child("BottomBar").At(900, -330);
