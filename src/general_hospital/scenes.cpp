@@ -10,6 +10,7 @@
 #include "general_hospital/scenes/lip_scene.h"
 #include "general_hospital/scenes/selection_scene.h"
 #include "general_hospital/scenes/shoulder_scene.h"
+#include "general_hospital/scenes/title_scenes.h"
 
 namespace general_hospital {
 
@@ -23,6 +24,8 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[5], BuildFinger);
   catalogue.Add(kLevelScenes[6], BuildKnee);
   catalogue.Add(kLevelScenes[7], BuildEar);
+  catalogue.Add(kStartingScene, BuildStarting);
+  catalogue.Add(kTitleScene, BuildTitle);
 }
 
 }  // namespace general_hospital
