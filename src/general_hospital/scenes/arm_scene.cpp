@@ -151,18 +151,17 @@ void AddBottle(const LevelFrame& frame, const ArmParts& arm) {
   pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
   pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.ointmentOnCut = arm.ointment;
-  pour.antisepticLiquid =
-      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
-                                                                   .colors = {Color::Hex(0xd98a3a)},
-                                                                   .rate = 30,
-                                                                   .duration = 2,
-                                                                   .life = {0.5f, 0.7f},
-                                                                   .direction = {140, 170},
-                                                                   .speed = {100, 180},
-                                                                   .gravity = {0, -900},
-                                                                   .scale = {0.5f, 0.8f},
-                                                                   .followsNode = false,
-                                                                   .playOnEnable = false});
+  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(
+      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
+                    .rate = 30,
+                    .duration = 2,
+                    .life = {0.5f, 0.7f},
+                    .direction = {140, 170},
+                    .speed = {100, 180},
+                    .gravity = {0, -900},
+                    .scale = {0.5f, 0.8f},
+                    .followsNode = false,
+                    .playOnEnable = false});
   pour.particle = AddSparkle(frame.canvas);
   frame.manager.pyodine = bottle;
 }

@@ -78,18 +78,17 @@ void AddBottle(const LevelFrame& frame, const FingerParts& finger) {
   pointer.onEndDrag.Add(pour, &AntisepticCollision::PyodineEndDrag);
   pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.ointmentOnCut = finger.ointment;
-  pour.antisepticLiquid =
-      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
-                                                                   .colors = {Color::Hex(0xd98a3a)},
-                                                                   .rate = 30,
-                                                                   .duration = 2,
-                                                                   .life = {0.4f, 0.6f},
-                                                                   .direction = {10, 40},
-                                                                   .speed = {60, 120},
-                                                                   .gravity = {0, -900},
-                                                                   .scale = {0.5f, 0.8f},
-                                                                   .followsNode = false,
-                                                                   .playOnEnable = false});
+  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(
+      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
+                    .rate = 30,
+                    .duration = 2,
+                    .life = {0.4f, 0.6f},
+                    .direction = {10, 40},
+                    .speed = {60, 120},
+                    .gravity = {0, -900},
+                    .scale = {0.5f, 0.8f},
+                    .followsNode = false,
+                    .playOnEnable = false});
   pour.particle = AddSparkle(frame.canvas);
   frame.manager.pyodine = bottle;
 }

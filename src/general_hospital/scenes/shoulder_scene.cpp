@@ -152,18 +152,17 @@ void AddBottle(const LevelFrame& frame, const ShoulderParts& parts) {
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
   pour.capOnTray = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.LiquidOnCut = parts.antiseptic;
-  pour.liquidParticle =
-      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
-                                                                   .colors = {Color::Hex(0xd98a3a)},
-                                                                   .rate = 30,
-                                                                   .duration = 1.5f,
-                                                                   .life = {0.5f, 0.7f},
-                                                                   .direction = {150, 170},
-                                                                   .speed = {120, 200},
-                                                                   .gravity = {0, -900},
-                                                                   .scale = {0.5f, 0.8f},
-                                                                   .followsNode = false,
-                                                                   .playOnEnable = false});
+  pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
+      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
+                    .rate = 30,
+                    .duration = 1.5f,
+                    .life = {0.5f, 0.7f},
+                    .direction = {150, 170},
+                    .speed = {120, 200},
+                    .gravity = {0, -900},
+                    .scale = {0.5f, 0.8f},
+                    .followsNode = false,
+                    .playOnEnable = false});
   pour.particle = AddSparkle(frame.canvas);
   pour.particle->node().At(kWound);
   frame.manager.pyodine = bottle;
