@@ -56,8 +56,7 @@ void EarLaserCollision::OnUpdate() {
 }
 
 Routine EarLaserCollision::ParticleEnable() {
-  particle->node().SetParent(node());
-  particle->node().SetLocalPosition({0, 0, -90});
+  PlaceSparkle(node(), {0, 0, -90});
   co_await Seconds(0.6f);
   Step::ParticleEnable();
 }
@@ -117,8 +116,7 @@ void EarSprayCollision::OnUpdate() {
 }
 
 Routine EarSprayCollision::ParticleEnable() {
-  particle->node().SetParent(*sprayDirt);
-  particle->node().SetLocalPosition({0, 0, -90});
+  PlaceSparkle(*sprayDirt, {0, 0, -90});
   co_await Seconds(0.8f);
   Step::ParticleEnable();
   co_await Seconds(1);

@@ -71,7 +71,7 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   pulling.injection = tool;
   pulling.phora = frame.body.Child("DrainedSparkle").At(-100, 0);
   pulling._InjectionCollision = syringe;
-  pulling.particle = AddSparkle(frame.canvas);
+  pulling.particle = AddSparkle(frame.sparkles);
   PointerEvents& pointer = plunger.Pointer();
   pointer.onBeginDrag.Add(pulling, &InjectionBackDrag::BeginDrag);
   pointer.onDrag.Add(pulling, &InjectionBackDrag::Drag);
@@ -107,7 +107,7 @@ void AddSideTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
     step.nails[i] = laid;
   }
   step.openTweezer = Tool("tweezer");
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
 }
 
@@ -120,7 +120,7 @@ void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   SetAlpha(dirt, 0);
   step.dirtyCotton = dirt;
   step.injury = frame.body.Child("CleanSparkle").At(0, 50);
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
   frame.manager.fingerCotton = tool;
 }
@@ -133,7 +133,7 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   SetAlpha(dirt, 0);
   step.dirtyTissue = dirt;
   step.blood = arm.blood;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
@@ -162,7 +162,7 @@ void AddBottle(const LevelFrame& frame, const ArmParts& arm) {
                     .scale = {0.5f, 0.8f},
                     .followsNode = false,
                     .playOnEnable = false});
-  pour.particle = AddSparkle(frame.canvas);
+  pour.particle = AddSparkle(frame.sparkles);
   frame.manager.pyodine = bottle;
 }
 
@@ -171,7 +171,7 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
   AddDragged(frame, tool, 38);
   auto& step = tool.Add<armBandageCollision>();
   step.bandage = arm.wrap;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
   return step;
 }

@@ -101,7 +101,7 @@ void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
   pulling.injection = tool;
   pulling.phora = frame.body.Child("DrainedSparkle").At(60, 250);
   pulling._EarInjectionCollision = syringe;
-  pulling.particle = AddSparkle(frame.canvas);
+  pulling.particle = AddSparkle(frame.sparkles);
   PointerEvents& pointer = plunger.Pointer();
   pointer.onBeginDrag.Add(pulling, &InjectionBackDrag::BeginDrag);
   pointer.onDrag.Add(pulling, &InjectionBackDrag::DragEarInjection);
@@ -128,7 +128,7 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
   pointer.onEndDrag.Add(drag, &ItemsDrag::CottonBudEndDrag, 2);
   auto& step = tool.Add<EarBudCollision>();
   step.dirt = ear.budDirt;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cottonBud = tool;
 }
 
@@ -144,7 +144,7 @@ void AddLaser(const LevelFrame& frame, const EarParts& ear) {
   burn.openLaser = Tool("laser_on");
   burn.closeLaser = Tool("laser");
   burn.laser = tool;
-  burn.particle = AddSparkle(frame.canvas);
+  burn.particle = AddSparkle(frame.sparkles);
   frame.manager.laser = tool;
 }
 
@@ -168,7 +168,7 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
   auto& step = tool.Add<EarTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
   step.tubePaste = ear.paste;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
 
@@ -189,7 +189,7 @@ void AddSpray(const LevelFrame& frame, const EarParts& ear) {
   auto& shower = tool.Add<AudioSource>(Clip("general_hospital/shower"));
   shower.loop = true;
   step.audioShower = shower;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
 
@@ -200,7 +200,7 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
   step.waters = ear.waters;
   step.waterTissue = AddDirtLayer(tool, Tool("tissue_wet"));
   step.splash = frame.body.Child("DrySparkle").At(kDirtyPatch);
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
@@ -216,7 +216,7 @@ void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
 
@@ -235,7 +235,7 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
                                                                .scale = {0.3f, 0.5f},
                                                                .endScale = 2,
                                                                .playOnEnable = false});
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.ice = tool;
   return step;
 }

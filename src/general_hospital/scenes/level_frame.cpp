@@ -88,11 +88,13 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -900, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
-  return {canvas, body, hints, tray, manager, sounds};
+  Node& sparkles = canvas.Child("Sparkles");
+  return {canvas, body, hints, tray, sparkles, manager, sounds};
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   AddSettingsStrip(frame.canvas, true);
+  frame.sparkles.BringToFront();
   AddNarration(frame, words);
   LevelCompletePopup& popup = shell::AddLevelCompletePopup(frame.canvas, 1);
   popup.barDelay = 0.3f;

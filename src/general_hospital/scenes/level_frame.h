@@ -13,9 +13,10 @@ inline constexpr Vec2 kTrayPlace{0, -520};
 // What a level scene is built on. Its body part and tools go between the two calls.
 struct LevelFrame {
   Node& canvas;
-  Node& body;   // the body part, in canvas units
-  Node& hints;  // above the body
-  Node& tray;   // in view, with its slide; the tools' positions are in its frame
+  Node& body;      // the body part, in canvas units
+  Node& hints;     // above the body
+  Node& tray;      // in view, with its slide; the tools' positions are in its frame
+  Node& sparkles;  // above the tray and the settings
   HeadSurgeryGameManager& manager;
   SoundController& sounds;
 };
