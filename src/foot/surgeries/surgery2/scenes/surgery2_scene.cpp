@@ -242,7 +242,7 @@ void WirePotion(const Level& level, Tools& tools) {
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
-  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -10).image();
+  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -45).Scaled(0.5f).image();
   inBottle.SetEnabled(false);
 
   auto& bowl = panel.bowl.Add<G2PotionMakingScript>();
