@@ -4,6 +4,7 @@
 #include "foot/shell/scenes/selection_scene.h"
 #include "foot/surgeries/surgery1/scenes/surgery1_scene.h"
 #include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
+#include "foot/surgeries/surgery4/scenes/surgery4_scene.h"
 
 namespace foot {
 
@@ -11,6 +12,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kSelectionScene, BuildSelection);
   catalogue.Add(kLevelScenes[0], BuildSurgery1);
   catalogue.Add(kLevelScenes[1], BuildSurgery2);
+  catalogue.Add(kLevelScenes[3], BuildSurgery4);
 }
 
 }  // namespace foot
