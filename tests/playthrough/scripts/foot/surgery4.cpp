@@ -63,8 +63,7 @@ void PlaySurgery4(Player& player) {
   player.Apply("Spray", "FootSpot", !TriggerLive("FootSpot"));
 }
 
-// Played by itself until level 3, before it, has a script of its own.
-const Level kSurgery4(FootClinic(), 4, PlaySurgery4, {.name = "veins"});
+const Level kSurgery4(FootClinic(), 4, PlaySurgery4);
 
 }  // namespace
 }  // namespace playthrough
