@@ -13,7 +13,7 @@ void BuildSplash(Scene& scene) {
   canvas.Sprite("Backdrop", "foot/selection/backdrop");
   Node& screen = kit::ScreenHolder(canvas);
   kit::Title(screen, "Foot Clinic", 84, kit::Hue::Green).At(0, 120);
-  screen.Sprite("Mascot", "foot/char/1").At(0, -160);
+  screen.Sprite("Mascot", "foot/char/1").At(0, -160).Scaled(0.65f);
   canvas.Add<SplashManager>();
 }
 
@@ -22,7 +22,7 @@ void BuildMainMenu(Scene& scene) {
   canvas.Sprite("Backdrop", "foot/selection/backdrop");
   Node& screen = kit::ScreenHolder(canvas);
   kit::Title(screen, "Foot Clinic", 84, kit::Hue::Green).At(0, 380);
-  screen.Sprite("Character", "foot/char/1").At(0, 60).Add<MainMenuCharacterAnim>();
+  screen.Sprite("Character", "foot/char/1").At(0, 90).Scaled(0.65f).Add<MainMenuCharacterAnim>();
 
   Node& nurse = kit::Nurse(screen).At(-230, -470).Scaled(0.42f);
   Node& lids =
