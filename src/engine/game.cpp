@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include "engine/render/visibility.h"
+
 namespace engine {
 
 Game::Game(GameConfig config)
@@ -54,6 +56,7 @@ void Game::PlayFrame() {
   scheduler.RunDue();
   world.CreateNewcomers();
   world.Tick(&Component::OnLateUpdate, everything);
+  Seen::JudgeAll();
   world.DestroyDoomed();
   if (const SceneCatalogue::Entry* scene = director.TakeNext()) ChangeScene(*scene);
   // Whatever appeared in this frame is set up before it is first drawn.
@@ -73,6 +76,7 @@ void Game::StepPhysics() {
   for (; physicsDebt_ >= kPhysicsStepSeconds - kTimeTolerance;
        physicsDebt_ -= kPhysicsStepSeconds) {
     world.Tick(&Component::OnPhysicsStep, world.Root());
+    bodies.Step(kPhysicsStepSeconds);
     contacts.Step();
   }
 }

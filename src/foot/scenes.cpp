@@ -7,6 +7,7 @@
 #include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
 #include "foot/surgeries/surgery3/scenes/surgery3_scenes.h"
 #include "foot/surgeries/surgery4/scenes/surgery4_scene.h"
+#include "foot/tool_dirt/scenes/scenes.h"
 
 namespace foot {
 
@@ -19,6 +20,7 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[3], BuildSurgery4);
   catalogue.Add(kSplashScene, BuildSplash);
   catalogue.Add(kMainMenuScene, BuildMainMenu);
+  tool_dirt::AddScenes(catalogue);
 }
 
 }  // namespace foot

@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/gl_program.h"
+
 namespace platform {
 namespace {
 
@@ -36,10 +38,12 @@ flat in vec4 tint;
 out vec4 color;
 void main() { color = tint; })";
 
-GLuint MakeProgram(const char* fragmentSource) {
+}  // namespace
+
+GLuint MakeProgram(const char* vertexSource, const char* fragmentSource) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+       {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -52,6 +56,8 @@ GLuint MakeProgram(const char* fragmentSource) {
   if (!linked) throw std::runtime_error("the graphics driver cannot run OpenGL ES 3 shaders");
   return program;
 }
+
+namespace {
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -73,7 +79,8 @@ Texture::Texture(const Bitmap& bitmap) {
 Texture::~Texture() { glDeleteTextures(1, &name_); }
 
 Gpu::Gpu()
-    : texturedProgram_(MakeProgram(kTexturedShader)), flatProgram_(MakeProgram(kFlatShader)) {
+    : texturedProgram_(MakeProgram(kVertexShader, kTexturedShader)),
+      flatProgram_(MakeProgram(kVertexShader, kFlatShader)) {
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -89,6 +96,7 @@ Gpu::Gpu()
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0.11f, 0.16f, 0.27f, 1);
+  MakeSolidProgram();
 }
 
 Gpu::~Gpu() {
@@ -96,6 +104,7 @@ Gpu::~Gpu() {
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteProgram(texturedProgram_);
   glDeleteProgram(flatProgram_);
+  glDeleteProgram(solidProgram_);
 }
 
 void Gpu::PrepareMipmaps() {
@@ -116,6 +125,27 @@ void Gpu::Draw(const Viewport& viewport, std::span<const Vertex> vertices,
   }
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glClear(GL_COLOR_BUFFER_BIT);
+  DrawBatches(vertices, batches);
+}
+
+void Gpu::DrawFlat(const Viewport& whole, const Viewport& area, std::span<const Vertex> vertices,
+                   std::span<const Batch> batches) {
+  if (++draws_ == 2) PrepareMipmaps();
+  for (const Batch& batch : batches) {
+    if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
+    glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  glViewport(whole.x, whole.y, whole.width, whole.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  DrawBatches(vertices, batches);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches) {
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
   for (const Batch& batch : batches) {
     glUseProgram(batch.texture ? texturedProgram_ : flatProgram_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -39,6 +40,67 @@ struct Viewport {
   int x, y, width, height;
 };
 
+// Column by column, as GL takes it.
+using Matrix = std::array<float, 16>;
+
+// A corner of a lit, opaque mesh.
+struct SolidVertex {
+  float x, y, z;
+  float nx, ny, nz;  // of unit length
+  Pixel color;       // alpha unused
+};
+
+// A mesh on the graphics card.
+class MeshBuffer {
+ public:
+  MeshBuffer(std::span<const SolidVertex> vertices, std::span<const std::uint32_t> indices);
+  MeshBuffer(const MeshBuffer&) = delete;
+  ~MeshBuffer();
+
+ private:
+  friend class Gpu;
+  unsigned vertexArray_ = 0;
+  unsigned buffers_[2] = {};
+  int indexCount_ = 0;
+};
+
+// Where a camera draws other than the window: colour and depth, of a fixed size.
+class RenderTarget {
+ public:
+  RenderTarget(int width, int height);
+  RenderTarget(const RenderTarget&) = delete;
+  ~RenderTarget();
+
+  const int width, height;
+
+ private:
+  friend class Gpu;
+  unsigned framebuffer_ = 0;
+  unsigned renderbuffers_[2] = {};  // colour, depth
+};
+
+// What one camera's meshes share.
+struct SolidPass {
+  Matrix view, projection;
+  std::array<float, 3> lightDirection;  // of unit length, the way the light shines
+  float ambient;
+  bool fog;
+  std::array<float, 3> fogColor;
+  float fogStart, fogEnd;
+  // The world's bend: where it starts along z, how strongly it grows, and how far across and up.
+  float horizon, spread, bendX, bendY;
+  Matrix cameraToWorld, worldToCamera;
+};
+
+struct SolidDraw {
+  const MeshBuffer* mesh;
+  Matrix model;
+  std::array<float, 9> normals;  // turns the mesh's normals into the world's
+  std::array<float, 3> tint;
+  bool bends;
+  bool mirrored;  // turned inside out by a negative scale
+};
+
 // OpenGL ES 3, on the window that is open.
 class Gpu {
  public:
@@ -50,9 +112,22 @@ class Gpu {
             std::span<const Batch> batches);
   // Waits until everything has been drawn.
   void Finish();
+  // From the framebuffer drawn to last.
   Bitmap ReadBack(const Viewport& viewport);
 
+  // Null for the window.
+  void DrawInto(const RenderTarget* target);
+  // The depth within `area`, and its colour too if one is given.
+  void Clear(const Viewport& area, const Pixel* color);
+  // Sprites over what is there, with `whole` as the screen and only `area` of it touched.
+  void DrawFlat(const Viewport& whole, const Viewport& area, std::span<const Vertex> vertices,
+                std::span<const Batch> batches);
+  void DrawSolids(const Viewport& area, const SolidPass& pass, std::span<const SolidDraw> draws);
+
  private:
+  void DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  void MakeSolidProgram();
+
   // The driver makes its way of building mipmaps ready when first asked, which takes a tenth of a
   // second: better once the first frame is out than in the middle of some later scene change.
   void PrepareMipmaps();
@@ -62,6 +137,11 @@ class Gpu {
   unsigned flatProgram_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned samplers_[2] = {};  // without and with mipmaps
+  unsigned solidProgram_ = 0;
+  struct SolidUniforms {
+    int model, normals, view, projection, light, ambient, fog, fogColor, fogRange, bend, bends,
+        cameraToWorld, worldToCamera, tint;
+  } solid_{};
 };
 
 }  // namespace platform

@@ -3,48 +3,53 @@
 namespace shell {
 
 void DragTool::OnCreate() {
-  if (!slot) slot = node().Parent();
+  if (!slot) slot = carriesInHand ? Ref<Node>(node()) : node().Parent();
 }
 
 void DragTool::TakeUp() {
   held_ = true;
-  StopTweens(node(), TweenKind::Move);
+  StopTweens(Carried(), TweenKind::Move);
   CancelCall(&DragTool::ChangeImages);
   ShowHeldLook(true);
 }
 
 void DragTool::LandOn(Node& target) {
   held_ = false;
-  StopTweens(node(), TweenKind::Move);
+  StopTweens(Carried(), TweenKind::Move);
   CancelCall(&DragTool::ChangeImages);
-  node().SetParent(target);
+  Carried().SetParent(target);
 }
 
 void DragTool::GlideHome(TweenOptions glide) {
   held_ = false;
   glide.local = true;
-  if (slot) node().SetParent(*slot);
-  MoveTo(node(), slotPosition, std::move(glide));
+  GoUnderSlot();
+  MoveTo(Carried(), slotPosition, std::move(glide));
 }
 
 void DragTool::JumpHome() {
   held_ = false;
-  StopTweens(node(), TweenKind::Move);
-  if (slot) node().SetParent(*slot);
-  node().SetLocalPosition(slotPosition);
+  StopTweens(Carried(), TweenKind::Move);
+  GoUnderSlot();
+  Carried().SetLocalPosition(slotPosition);
+}
+
+void DragTool::GoUnderSlot() {
+  if (slot && Carried().Parent() != slot.get()) Carried().SetParent(*slot);
 }
 
 void DragTool::TurnUpright(TweenOptions turn) {
   turn.local = true;
-  RotateTo(node(), {0, 0, 0}, std::move(turn));
+  RotateTo(Carried(), {0, 0, 0}, std::move(turn));
 }
 
 void DragTool::ShowHeldLook(bool held) {
   if (Image* image = node().Get<Image>()) {
     const Picture& look = held ? heldPicture : trayPicture;
     if (look) image->picture = look;
-    if (inHand) image->SetEnabled(!held);
+    if (inHand && !carriesInHand) image->SetEnabled(!held);
   }
+  if (inHand && inTray) inTray->SetActive(!held);
   if (inHand) inHand->SetActive(held);
 }
 

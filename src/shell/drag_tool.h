@@ -23,6 +23,12 @@ class DragTool : public Component {
   // Either, both or neither may be given; an empty picture changes nothing.
   Picture heldPicture, trayPicture;
   Ref<Node> inHand;
+  // A child that shows the tray look, for a node without a picture of its own; it gives way to
+  // `inHand`.
+  Ref<Node> inTray;
+  // The in-hand child alone leaves the tray, follows the finger and glides home, while the node
+  // stays in its slot with its own picture: a jar that hands out a bud.
+  bool carriesInHand = false;
   // From the finger to the tool, in screen pixels, so that the finger hides nothing.
   Vec2 pointerOffset{0};
   // The scale it rests at; the pulse swells from here, and stopping it comes back here.
@@ -42,14 +48,14 @@ class DragTool : public Component {
   // Into the hand: calls off the glide home and a pending tray look, and shows the held look. It
   // neither moves the tool (FollowPointer does) nor stops the pulse (SetPulse does).
   void TakeUp();
-  void FollowPointer() { node().SetPosition(PointerWorld(pointerOffset)); }
+  void FollowPointer() { Carried().SetPosition(PointerWorld(pointerOffset)); }
   // Out of the hand, wherever it is.
   void LetGo() { held_ = false; }
   // Out of the hand for good, onto `target`, keeping its place on the screen.
   void LandOn(Node& target);
 
-  // Back under the slot (appended last, so drawn over its neighbours), keeping its place on the
-  // screen, then a move to the slot position. The options are made local to the slot.
+  // Back under the slot if it has left it (appended last, so drawn over its neighbours), keeping
+  // its place on the screen, then a move to the slot position. The options are made local.
   void GlideHome(TweenOptions glide);
   void JumpHome();
   void TurnUpright(TweenOptions turn);
@@ -68,6 +74,10 @@ class DragTool : public Component {
   void SwitchTrigger(bool live) { trigger().SetEnabled(live); }
 
  private:
+  // What moves: the node, or its in-hand child.
+  Node& Carried() { return carriesInHand ? *inHand : node(); }
+  void GoUnderSlot();
+
   bool held_ = false;
 };
 

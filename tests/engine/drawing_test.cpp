@@ -1,5 +1,5 @@
-#include "support/camera.h"
 #include "support/game_test.h"
+#include "support/photographer.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class Drawing : public GameTest {
            << fmt::format("({}, {}) is {} {} {}", at.x, at.y, seen.r, seen.g, seen.b);
   }
 
-  Camera camera{*game};
+  Photographer camera{*game};
 };
 
 TEST_F(Drawing, FollowsTreeOrderAlphasAndMasks) {
@@ -130,7 +130,7 @@ TEST_F(GameTest, ASceneChangeReleasesThePicturesThatNothingHolds) {
   });
   config.scenes.Add("Bare", [](Scene&) {});
   Restart(config);
-  Camera camera(*game);
+  Photographer camera(*game);
   for (const auto& [scene, pictures] : {std::pair{"Busy", 3}, {"Bare", 1}}) {
     LoadScene(scene);
     RunFrames(1);

@@ -33,7 +33,7 @@ class GameTest : public testing::Test {
   void Tap(Vec2 pixel);
   void Tap(const Node& node) { Tap(PixelOf(node)); }
   void PressKey(Key key);
-  static Vec2 PixelOf(const Node& node) { return WorldToScreen(node.Position()); }
+  static Vec2 PixelOf(const Node& node) { return ScreenPixelOf(node); }
 
   // A new folder that goes when the test ends.
   std::filesystem::path TemporaryFolder();

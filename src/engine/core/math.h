@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/trigonometric.hpp>
@@ -14,6 +15,8 @@
 namespace engine {
 
 using Vec2 = glm::vec2;
+// A turn in space. Angles in degrees turn about z first, then x, then y.
+using Quat = glm::quat;
 
 template <class T>
 concept Number = std::integral<T> || std::floating_point<T>;
@@ -45,6 +48,19 @@ struct Rect {
   }
   Rect Overlap(const Rect& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};
+  }
+};
+
+// An upright box in space.
+struct Box3 {
+  Vec3 min;
+  Vec3 max;
+
+  static Box3 None() { return {Uniform(1), Uniform(0)}; }
+  bool Empty() const { return max.x < min.x || max.y < min.y || max.z < min.z; }
+  Vec3 Centre() const { return (min + max) / 2.f; }
+  Vec3 Corner(int index) const {
+    return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
   }
 };
 

@@ -1,7 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/core/screen.h"
 #include "engine/game.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader_values.h"
 #include "engine/ui/button.h"
 
 namespace engine {
@@ -10,6 +14,53 @@ namespace {
 constexpr float kPressedBrightness = 0.85f;
 constexpr float kFaintestAlpha = 0.5f / 255;
 constexpr std::chrono::microseconds kDecodingPoll(500);
+constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
+
+platform::Matrix Flat(const glm::mat4& matrix) {
+  platform::Matrix flat;
+  std::copy_n(glm::value_ptr(matrix), 16, flat.begin());
+  return flat;
+}
+
+std::array<float, 3> Flat(const glm::vec3& vector) { return {vector.x, vector.y, vector.z}; }
+
+platform::Viewport Part(const platform::Viewport& whole, const Rect& share) {
+  const auto across = [](int from, int length, float at) {
+    return from + static_cast<int>(std::lround(length * at));
+  };
+  const int x = across(whole.x, whole.width, share.min.x);
+  const int y = across(whole.y, whole.height, share.min.y);
+  return {x, y, across(whole.x, whole.width, share.max.x) - x,
+          across(whole.y, whole.height, share.max.y) - y};
+}
+
+// What a camera draws from: the scene's top nodes that are not canvases, or its own subtrees.
+template <class Visitor>
+void ForEachShown(const Camera& camera, Visitor visit) {
+  const Node& sceneRoot = Game::Current().world.SceneRoot();
+  for (const Node* root : camera.Roots()) {
+    if (root != &sceneRoot) {
+      visit(*root);
+      continue;
+    }
+    for (int i = 0; i < root->ChildCount(); ++i) {
+      const Node& top = root->ChildAt(i);
+      if (!IsOnScreenLayer(top) && !camera.LeavesOut(top)) visit(top);
+    }
+  }
+}
+
+void GatherMeshes(const Camera& camera, const Node& node, std::vector<const MeshRenderer*>& into) {
+  if (!node.IsActive()) return;
+  for (int i = 0; i < node.ComponentCount(); ++i) {
+    const auto* renderer = dynamic_cast<const MeshRenderer*>(&node.ComponentAt(i));
+    if (renderer && renderer->IsEnabled() && renderer->IsDrawable() &&
+        camera.Sees(node, renderer->LocalBox())) {
+      into.push_back(renderer);
+    }
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) GatherMeshes(camera, node.ChildAt(i), into);
+}
 
 }  // namespace
 
@@ -17,17 +68,151 @@ Renderer::Renderer(Game& game)
     : game_(game), pictures_(game.assets.folder()), lettering_(game.assets.folder()) {}
 
 void Renderer::Draw(const platform::Viewport& viewport) {
+  const std::vector<Camera*> cameras = Camera::InOrder();
+  if (cameras.empty()) {
+    DrawFixedView(viewport);
+  } else {
+    Camera::CullAll();
+    gpu_.DrawInto(nullptr);
+    gpu_.Clear(kEverywhere, nullptr);
+    for (Camera* camera : cameras) DrawThrough(*camera, viewport);
+    DrawScreenLayer(viewport);
+  }
+  if (screenReader_.Wanted()) screenReader_.Deliver(gpu_.ReadBack(viewport));
+  lettering_.EndFrame();
+  std::erase_if(meshes_, [](const auto& slot) { return slot.second.mesh.expired(); });
+  std::erase_if(targets_, [&](const auto& target) {
+    return std::ranges::none_of(
+        cameras, [&](const Camera* camera) { return camera->target.get() == target.first; });
+  });
+}
+
+void Renderer::DrawFixedView(const platform::Viewport& viewport) {
   stamps_.clear();
   Visit(game_.world.Root(), {}, 1);
+  Batch();
+  gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
+}
+
+void Renderer::Batch() {
   // By now every picture of the frame is being decoded, side by side, and these can queue behind.
   if (std::exchange(loadsSeen_, game_.director.loads()) != game_.director.loads()) {
     pictures_.Refresh(game_.assets);
   }
   GiveStampsTheirSprites();
-
   batcher_.Build(stamps_);
-  gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
-  lettering_.EndFrame();
+}
+
+void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
+  if (!camera.IsUsable()) return;
+  platform::RenderTarget* target = camera.target ? &TargetOf(camera) : nullptr;
+  const platform::Viewport whole =
+      target ? platform::Viewport{0, 0, target->width, target->height} : window;
+  const platform::Viewport area = Part(whole, camera.viewport);
+  if (area.width <= 0 || area.height <= 0) return;
+  gpu_.DrawInto(target);
+  const platform::Pixel background{
+      static_cast<std::uint8_t>(Clamp01(camera.clearColor.r) * 255 + 0.5f),
+      static_cast<std::uint8_t>(Clamp01(camera.clearColor.g) * 255 + 0.5f),
+      static_cast<std::uint8_t>(Clamp01(camera.clearColor.b) * 255 + 0.5f), 255};
+  gpu_.Clear(area, camera.clearsColor ? &background : nullptr);
+  if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
+  DrawMeshes(camera, area);
+  if (camera.projection == Projection::Orthographic) DrawFlat(camera, whole, area);
+  if (target) {
+    camera.target->pixels = gpu_.ReadBack(whole);
+    ++camera.target->framesDrawn;
+    gpu_.DrawInto(nullptr);
+  }
+}
+
+void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area) {
+  std::vector<const MeshRenderer*> shown;
+  ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
+  if (shown.empty()) return;
+  solids_.clear();
+  for (const MeshRenderer* renderer : shown) {
+    const glm::mat4& model = renderer->node().WorldMatrix();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
+    const Material& material = renderer->ShownMaterial();
+    platform::SolidDraw draw{&BufferOf(renderer->mesh()),
+                             Flat(model),
+                             {},
+                             {material.color.r, material.color.g, material.color.b},
+                             material.bends,
+                             glm::determinant(glm::mat3(model)) < 0};
+    std::copy_n(glm::value_ptr(normals), 9, draw.normals.begin());
+    solids_.push_back(draw);
+  }
+  const Fog& fog = camera.fog;
+  const glm::vec3 light = glm::length(glm::vec3(camera.lightDirection)) > 0
+                              ? glm::normalize(glm::vec3(camera.lightDirection))
+                              : glm::vec3(0, -1, 0);
+  const auto matrixOr = [](const char* name, const glm::mat4& otherwise) {
+    return Flat(HasShaderMatrix(name) ? ShaderMatrix(name) : otherwise);
+  };
+  const platform::SolidPass pass{Flat(camera.WorldToCamera()),
+                                 Flat(camera.ProjectionMatrix()),
+                                 Flat(light),
+                                 Clamp01(camera.ambient),
+                                 fog.on,
+                                 {fog.color.r, fog.color.g, fog.color.b},
+                                 fog.start,
+                                 fog.end,
+                                 ShaderFloat("_HORIZON"),
+                                 ShaderFloat("_SPREAD"),
+                                 ShaderFloat("_BEND_X"),
+                                 ShaderFloat("_BEND_Y"),
+                                 matrixOr("_Camera2World", camera.CameraToWorld()),
+                                 matrixOr("_World2Camera", camera.WorldToCamera())};
+  gpu_.DrawSolids(area, pass, solids_);
+}
+
+void Renderer::DrawFlat(Camera& camera, const platform::Viewport& whole,
+                        const platform::Viewport& area) {
+  const Affine view = camera.FlatView();
+  if (view.Collapsed()) return;
+  stamps_.clear();
+  view_ = view;
+  shownArea_ = {camera.viewport.min * kScreenSize, camera.viewport.max * kScreenSize};
+  Inherited unclipped;
+  unclipped.clip = {Vec2(-1e9f), Vec2(1e9f)};
+  ForEachShown(camera, [&](const Node& top) { Visit(top, unclipped, 1); });
+  view_.reset();
+  Batch();
+  gpu_.DrawFlat(whole, area, batcher_.vertices(), batcher_.batches());
+}
+
+void Renderer::DrawScreenLayer(const platform::Viewport& viewport) {
+  stamps_.clear();
+  World& world = game_.world;
+  for (int i = 0; i < world.SceneRoot().ChildCount(); ++i) {
+    const Node& top = world.SceneRoot().ChildAt(i);
+    if (IsOnScreenLayer(top)) Visit(top, {}, 1);
+  }
+  Visit(world.Persistent(), {}, 1);
+  Batch();
+  gpu_.DrawInto(nullptr);
+  gpu_.DrawFlat(viewport, viewport, batcher_.vertices(), batcher_.batches());
+}
+
+const platform::MeshBuffer& Renderer::BufferOf(const std::shared_ptr<const Mesh>& mesh) {
+  MeshSlot& slot = meshes_[mesh.get()];
+  // The same address may have been taken by a later mesh.
+  if (!slot.buffer || slot.mesh.expired()) {
+    slot.mesh = mesh;
+    slot.buffer = std::make_unique<platform::MeshBuffer>(mesh->vertices, mesh->indices);
+  }
+  return *slot.buffer;
+}
+
+platform::RenderTarget& Renderer::TargetOf(const Camera& camera) {
+  auto& target = targets_[camera.target.get()];
+  if (!target || target->width != camera.target->width || target->height != camera.target->height) {
+    target = std::make_unique<platform::RenderTarget>(std::max(1, camera.target->width),
+                                                      std::max(1, camera.target->height));
+  }
+  return *target;
 }
 
 void Renderer::DrawOnly(const Picture& picture, const platform::Viewport& viewport) {
@@ -75,6 +260,10 @@ void Renderer::GiveStampsTheirSprites() {
 
 bool Renderer::AddStamp(Stamp stamp) {
   stamp.part = stamp.part.Within(clip_);
+  if (view_) {
+    stamp.toScreen = *view_ * stamp.toScreen;
+    stamp.part = stamp.part.Mapped(*view_).Within(shownArea_);
+  }
   if (stamp.part.Empty() || stamp.toScreen.Collapsed()) return false;
   stamps_.push_back(stamp);
   return true;

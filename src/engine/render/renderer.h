@@ -1,14 +1,20 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/batcher.h"
+#include "engine/render/camera.h"
 #include "engine/render/lettering.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_pixels.h"
 #include "engine/render/picture_store.h"
 #include "engine/ui/regions.h"
 
 namespace engine {
 
+class Camera;
 class Game;
+class Mesh;
 
 // Draws a game into the window that is open, which must outlive it.
 class Renderer final : private Painter {
@@ -23,6 +29,18 @@ class Renderer final : private Painter {
   const PictureStore& pictures() const { return pictures_; }
 
  private:
+  // Everything in tree order, as in a scene without cameras.
+  void DrawFixedView(const platform::Viewport& viewport);
+  void DrawThrough(Camera& camera, const platform::Viewport& window);
+  void DrawMeshes(Camera& camera, const platform::Viewport& area);
+  // The flat pictures of what the camera shows, when it looks straight at the world's plane.
+  void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
+  void DrawScreenLayer(const platform::Viewport& viewport);
+  // Turns the stamps gathered into batches.
+  void Batch();
+  const platform::MeshBuffer& BufferOf(const std::shared_ptr<const Mesh>& mesh);
+  platform::RenderTarget& TargetOf(const Camera& camera);
+
   void Visit(const Node& node, const Inherited& above, float brightness);
   void DrawPicture(const Picture& picture, const Affine& toScreen, const Polygon& part,
                    Color tint) override;
@@ -39,9 +57,22 @@ class Renderer final : private Painter {
   Batcher batcher_;
   int loadsSeen_ = 0;
 
+  // From the fixed view's pixels to those of the camera being drawn.
+  std::optional<Affine> view_;
+  Rect shownArea_;
   Rect clip_;
   std::vector<Stamp> stamps_;
   std::vector<std::pair<std::size_t, Picture>> stampsAwaitingSprites_;
+
+  struct MeshSlot {
+    std::weak_ptr<const Mesh> mesh;
+    std::unique_ptr<platform::MeshBuffer> buffer;
+  };
+  std::map<const Mesh*, MeshSlot> meshes_;
+  std::map<const CameraPicture*, std::unique_ptr<platform::RenderTarget>> targets_;
+  std::vector<platform::SolidDraw> solids_;
+  // Hands the frame just drawn to a read of the screen that waits for it.
+  ScreenReader screenReader_;
 };
 
 }  // namespace engine

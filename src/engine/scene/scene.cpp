@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/game.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -13,12 +14,23 @@ Director& TheDirector() { return Game::Current().director; }
 Node& Scene::Canvas(Vec2 size, std::string name) {
   Node& canvas = Child(std::move(name));
   canvas.SetLocalScale(Uniform(kWorldHeight / size.y));
+  canvas.Add<ScreenCanvas>();
   return canvas;
 }
 
 void SceneCatalogue::Add(std::string name, std::function<void(Scene&)> build) {
   if (Find(name)) LogError("two scenes are called \"{}\"", name);
   entries_.push_back({std::move(name), std::move(build)});
+}
+
+void SceneCatalogue::PutFirst(std::initializer_list<std::string_view> names) {
+  auto next = entries_.begin();
+  for (const std::string_view name : names) {
+    const auto found = std::ranges::find(next, entries_.end(), name, &Entry::name);
+    if (found == entries_.end()) continue;
+    std::rotate(next, found, found + 1);
+    ++next;
+  }
 }
 
 const SceneCatalogue::Entry* SceneCatalogue::Find(std::string_view name) const {

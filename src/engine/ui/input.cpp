@@ -2,11 +2,16 @@
 
 #include "engine/core/screen.h"
 #include "engine/game.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
 Vec2 PointerPosition() { return Game::Current().input.position(); }
-Vec3 PointerWorld(Vec2 pixelOffset) { return ScreenToWorld(PointerPosition() + pixelOffset); }
+Vec3 PointerWorld(Vec2 pixelOffset) {
+  const Vec2 pixel = PointerPosition() + pixelOffset;
+  const Camera* camera = Camera::Main();
+  return camera && camera->IsUsable() ? camera->ScreenToPlane(pixel) : ScreenToWorld(pixel);
+}
 bool PointerHeld() { return Game::Current().input.held(); }
 bool PointerPressed() { return Game::Current().input.thisFrame().pressed; }
 bool PointerReleased() { return Game::Current().input.thisFrame().released; }

@@ -9,7 +9,8 @@ enum class Key : char { Left = 1, Right, Up, Down, Enter = '\r', Back = 27, Spac
 
 // In screen pixels.
 Vec2 PointerPosition();
-// The world point under the pointer, or that many screen pixels from it.
+// The point of the world's plane z = 0 under the pointer, or that many screen pixels from it,
+// through the main camera if there is one.
 Vec3 PointerWorld(Vec2 pixelOffset = {0, 0});
 bool PointerHeld();
 // These are true for one frame.

@@ -13,10 +13,10 @@ inline constexpr const char* kMainMenuScene = "MainMenu_FootSurgery";
 
 // The scene that each level button loads, level 1 first.
 inline constexpr std::array<const char*, kLevelCount> kLevelScenes{
-    "Gameplay1_FootSurgery",  "Gameplay2_FootSurgery",  "Gameplay3_FootSurgery",
-    "Gameplay4_FootSurgery",  "Gameplay5_FootSurgery",  "Gameplay6_FootSurgery",
-    "Gameplay7_FootSurgery",  "Gameplay8_FootSurgery",  "Gameplay9_FootSurgery",
-    "Gameplay10_FootSurgery", "Gameplay11_FootSurgery", "Gameplay12_FootSurgery"};
+    "Gameplay1_FootSurgery", "Gameplay2_FootSurgery", "Gameplay3_FootSurgery",
+    "Gameplay4_FootSurgery", "1-GermsGameplay",       "2-FingerBreakGameplay",
+    "3-PhoraGameplay",       "4-KanchGameplay",       "5-ThumbBreakGameplay",
+    "6-PedicureGameplay",    "7-PinGameplay",         "8-BoneBreakGameplay"};
 // Level 3 goes on from its x-ray to this scene.
 inline constexpr const char* kBoneSurgeryScene = "Gameplay3 (1)_FootSurgery";
 

@@ -27,7 +27,7 @@ class Stage {
   const Options& options_;
   int run_;
   Game game_;
-  std::optional<Camera> camera_;
+  std::optional<Photographer> camera_;
   std::optional<Bench> bench_;
   Watchman watchman_;
   std::int64_t frames_ = 0;

@@ -118,7 +118,7 @@ int Thing::ChildCount() const { return node() ? node()->ChildCount() : 0; }
 
 Vec2 Thing::Position() const {
   const Node* found = node();
-  return found ? WorldToScreen(found->Position()) : Vec2(0);
+  return found ? ScreenPixelOf(*found) : Vec2(0);
 }
 
 Vec2 Thing::Spot() const {

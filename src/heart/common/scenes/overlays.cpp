@@ -14,6 +14,11 @@ Node& ClinicCanvas(Scene& scene) {
   return kit::Canvas(scene);
 }
 
+Node& SleeperHead(Node& parent, int patient) {
+  return kit::PatientHead(
+      parent, patient, {.mood = kit::Mood::Asleep, .blinks = false, .faceFolder = "heart/sleeper"});
+}
+
 NurseNote AddNurseNote(Node& canvas, float y) {
   const Vec2 away{640, y};
   Node& note = canvas.Child("NurseNote").At(away);

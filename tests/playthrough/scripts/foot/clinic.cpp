@@ -16,11 +16,13 @@ void Choose(Player& player, int level) {
   player.Tap(card);
 }
 
-// The next level's key, and the mark of the surgeries.
+// The next level's key, and the progress mark.
 Save KeysAfter(int level) {
   Save save;
   if (level < kLevels) save["level_" + std::to_string(level + 1) + "_unlock_Foot"] = 1;
   if (level <= 4) save["Surgery" + std::to_string(level + 1)] = 1;
+  // The leg levels, 5 to 12, store their own number.
+  if (level >= 5) save["Surgery" + std::to_string(level)] = 1;
   return save;
 }
 
@@ -36,7 +38,9 @@ const Clinic& FootClinic() {
                              .event = "LevelProgression",
                              .keysAfter = KeysAfter,
                              .choose = Choose,
-                             .reward = 0};
+                             .reward = 0,
+                             // Until its levels 5 to 12 have scripts.
+                             .inCampaign = false};
   return clinic;
 }
 

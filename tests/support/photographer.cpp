@@ -1,28 +1,28 @@
-#include "support/camera.h"
+#include "support/photographer.h"
 
 #include "engine/core/screen.h"
 
-Camera::Camera(engine::Game& game)
+Photographer::Photographer(engine::Game& game)
     : window_("Camera", engine::kScreenSize.x, engine::kScreenSize.y,
               platform::Window::Mode::Offscreen),
       renderer_(game) {}
 
-void Camera::Draw() {
+void Photographer::Draw() {
   renderer_.Draw(window_.Letterbox());
   renderer_.gpu().Finish();
 }
 
-void Camera::DrawOnly(const engine::Picture& picture) {
+void Photographer::DrawOnly(const engine::Picture& picture) {
   renderer_.DrawOnly(picture, window_.Letterbox());
   renderer_.gpu().Finish();
 }
 
-platform::Bitmap Camera::Photograph() {
+platform::Bitmap Photographer::Photograph() {
   Draw();
   return renderer_.gpu().ReadBack(window_.Letterbox());
 }
 
-void Camera::Save(const std::filesystem::path& png) {
+void Photographer::Save(const std::filesystem::path& png) {
   if (!platform::SavePng(Photograph(), png))
     throw std::runtime_error("cannot write " + png.string());
 }

@@ -10,9 +10,9 @@
 #endif
 
 // Draws a game at 720 x 1280 with no display. It must not outlive the game.
-class Camera {
+class Photographer {
  public:
-  explicit Camera(engine::Game& game);
+  explicit Photographer(engine::Game& game);
 
   // Returns when the drawing is finished.
   void Draw();

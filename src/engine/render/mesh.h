@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/visibility.h"
+#include "platform/gpu.h"
+
+namespace engine {
+
+// Triangles with a colour at each corner, wound anticlockwise seen from outside, in the node's own
+// units. Made in code (see shapes.h), never loaded.
+class Mesh {
+ public:
+  std::uint32_t AddVertex(Vec3 position, Vec3 normal, Color color);
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // Another mesh, placed by `pose`; with `color`, its corners take that colour instead.
+  void Append(const Mesh& part, const glm::mat4& pose, const std::optional<Color>& color = {});
+  void Recolor(Color color);
+
+  Box3 Bounds() const;
+  // False, with one debug line naming `owner`, for a mesh that cannot be drawn: no corners, a
+  // corner that is not there, or a triangle of no area.
+  bool Check(std::string_view owner) const;
+
+  std::vector<platform::SolidVertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+// How a mesh is coloured. The tint multiplies the mesh's own colours; it is opaque, so its alpha
+// counts for nothing: a locked thing's black of alpha 0 shows as a dark silhouette.
+struct Material {
+  Color color;
+  // Whether it follows the world's bend (shader_values.h).
+  bool bends = true;
+
+  // From `from` at 0 to `to` at 1.
+  static Material Blend(const Material& from, const Material& to, float t);
+  bool operator==(const Material&) const = default;
+};
+
+// Draws a mesh with the lit shader, through every camera that sees it.
+class MeshRenderer final : public Seen {
+ public:
+  explicit MeshRenderer(std::shared_ptr<const Mesh> mesh,
+                        std::shared_ptr<Material> material = nullptr);
+
+  // Shared with other renderers: a change shows on all of them.
+  std::shared_ptr<Material> sharedMaterial;
+  // This renderer's own, copied from the shared one when first asked for.
+  Material& material();
+  const Material& ShownMaterial() const { return *sharedMaterial; }
+
+  const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<const Mesh> mesh);
+  // Checked once: a mesh that cannot be drawn is left out.
+  bool IsDrawable() const;
+  Box3 LocalBox() const override { return bounds_; }
+
+ private:
+  std::shared_ptr<const Mesh> mesh_;
+  Box3 bounds_;
+  bool ownMaterial_ = false;
+  mutable std::optional<bool> drawable_;
+};
+
+}  // namespace engine

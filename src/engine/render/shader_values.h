@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Values that every mesh's shader sees, set by game code before the cameras cull and draw. The lit
+// shader reads "_HORIZON" (the world z where the bend starts), "_SPREAD" (how fast it grows),
+// "_BEND_X" and "_BEND_Y" (how far across and up), and the matrices "_Camera2World" and
+// "_World2Camera" (the axes the bend follows; the drawing camera's own while unset). A value never
+// set reads 0, and a matrix the identity.
+void SetShaderFloat(const std::string& name, float value);
+void SetShaderMatrix(const std::string& name, const glm::mat4& value);
+float ShaderFloat(const std::string& name);
+// Whether it has been set since the last clearing.
+bool HasShaderMatrix(const std::string& name);
+glm::mat4 ShaderMatrix(const std::string& name);
+void ClearShaderValues();
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/render/shapes.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kTurn = 2 * glm::pi<float>();
+
+Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
+  const auto& v = mesh.vertices[index];
+  return {v.x, v.y, v.z};
+}
+
+// Winds the triangle to face the way its corners' normals point, and leaves out one of no area,
+// as at the pole of a sphere.
+void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const Vec3 pa = PositionOf(mesh, a);
+  const glm::vec3 across = glm::cross(PositionOf(mesh, b) - pa, PositionOf(mesh, c) - pa);
+  if (glm::length(across) < 1e-9f) return;
+  glm::vec3 normal(0);
+  for (const std::uint32_t i : {a, b, c}) {
+    normal += glm::vec3(mesh.vertices[i].nx, mesh.vertices[i].ny, mesh.vertices[i].nz);
+  }
+  glm::dot(across, normal) >= 0 ? mesh.AddTriangle(a, b, c) : mesh.AddTriangle(a, c, b);
+}
+
+void AddQuad(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  AddFacing(mesh, a, b, c);
+  AddFacing(mesh, a, c, d);
+}
+
+// A point of a profile turned about the y axis: its distance from the axis, its height, and its
+// normal in the same two terms.
+struct ProfilePoint {
+  float radius, y, normalOut, normalUp;
+};
+
+// Turns each run of the profile about the y axis; the runs are not joined to each other.
+Mesh Lathe(std::initializer_list<std::vector<ProfilePoint>> runs, Color color, int sides) {
+  Mesh mesh;
+  sides = std::max(sides, 3);
+  for (const std::vector<ProfilePoint>& run : runs) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const ProfilePoint& point : run) {
+      for (int side = 0; side <= sides; ++side) {
+        const float angle = kTurn * side / sides;
+        const Vec3 out(std::cos(angle), 0, std::sin(angle));
+        mesh.AddVertex(out * point.radius + Vec3(0, point.y, 0),
+                       glm::normalize(out * point.normalOut + Vec3(0, point.normalUp, 0)), color);
+      }
+    }
+    const auto at = [&](std::size_t ring, int side) {
+      return first + static_cast<std::uint32_t>(ring * (sides + 1) + side);
+    };
+    for (std::size_t ring = 0; ring + 1 < run.size(); ++ring) {
+      for (int side = 0; side < sides; ++side) {
+        AddQuad(mesh, at(ring, side), at(ring, side + 1), at(ring + 1, side + 1),
+                at(ring + 1, side));
+      }
+    }
+  }
+  return mesh;
+}
+
+// A quarter circle of the profile round a centre, from pointing along `from` to along `to`.
+void AddArc(std::vector<ProfilePoint>& run, float radius, Vec2 centre, float from, float to,
+            int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const float angle = from + (to - from) * i / steps;
+    const Vec2 out(std::cos(angle), std::sin(angle));
+    run.push_back({centre.x + out.x * radius, centre.y + out.y * radius, out.x, out.y});
+  }
+}
+
+// Where a rounded box's grid lines lie along one side: close together round the edges.
+std::vector<float> RoundedSteps(float half, float radius, int steps) {
+  std::vector<float> at;
+  for (int i = 0; i <= steps; ++i) {
+    at.push_back(-(half - radius) - radius * std::cos(glm::half_pi<float>() * i / steps));
+  }
+  for (int i = steps; i >= 0; --i) at.push_back(-at[i]);
+  return at;
+}
+
+}  // namespace
+
+namespace shapes {
+
+Mesh Box(Vec3 size, Color color) { return RoundedBox(size, 0, color, 1); }
+
+Mesh RoundedBox(Vec3 size, float radius, Color color, int steps) {
+  const Vec3 half = size / 2.f;
+  radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}));
+  const Vec3 inner = half - Uniform(radius);
+  Mesh mesh;
+  // Each face is a grid laid on the box, its points then pulled round the edges.
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    const std::vector<float> us = RoundedSteps(half[u], radius, radius > 0 ? steps : 0);
+    const std::vector<float> vs = RoundedSteps(half[v], radius, radius > 0 ? steps : 0);
+    for (const float side : {-1.f, 1.f}) {
+      const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+      for (const float a : us) {
+        for (const float b : vs) {
+          glm::vec3 point(0);
+          point[axis] = side * half[axis];
+          point[u] = a;
+          point[v] = b;
+          const glm::vec3 core = glm::clamp(point, -glm::vec3(inner), glm::vec3(inner));
+          glm::vec3 normal(0);
+          normal[axis] = side;
+          if (radius > 0) normal = glm::normalize(point - core);
+          mesh.AddVertex(core + normal * radius, normal, color);
+        }
+      }
+      const auto at = [&](std::size_t i, std::size_t j) {
+        return first + static_cast<std::uint32_t>(i * vs.size() + j);
+      };
+      for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+          AddQuad(mesh, at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+      }
+    }
+  }
+  return mesh;
+}
+
+Mesh Cylinder(float radius, float height, Color color, int sides) {
+  const float top = height / 2;
+  return Lathe({{{0, -top, 0, -1}, {radius, -top, 0, -1}},
+                {{radius, -top, 1, 0}, {radius, top, 1, 0}},
+                {{radius, top, 0, 1}, {0, top, 0, 1}}},
+               color, sides);
+}
+
+Mesh Cone(float radius, float height, Color color, int sides) {
+  const float top = height / 2;
+  const Vec2 slope = glm::normalize(Vec2(height, radius));
+  return Lathe({{{0, -top, 0, -1}, {radius, -top, 0, -1}},
+                {{radius, -top, slope.x, slope.y}, {0, top, slope.x, slope.y}}},
+               color, sides);
+}
+
+Mesh Sphere(float radius, Color color, int rings, int sides) {
+  std::vector<ProfilePoint> run;
+  AddArc(run, radius, {0, 0}, -glm::half_pi<float>(), glm::half_pi<float>(), std::max(rings, 2));
+  return Lathe({run}, color, sides);
+}
+
+Mesh Capsule(float radius, float height, Color color, int rings, int sides) {
+  const float straight = std::max(height / 2 - radius, 0.f);
+  std::vector<ProfilePoint> run;
+  AddArc(run, radius, {0, -straight}, -glm::half_pi<float>(), 0, std::max(rings, 1));
+  AddArc(run, radius, {0, straight}, 0, glm::half_pi<float>(), std::max(rings, 1));
+  return Lathe({run}, color, sides);
+}
+
+Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees,
+          float toDegrees, int sides) {
+  const float from = glm::radians(fromDegrees), to = glm::radians(toDegrees);
+  const bool whole = std::abs(to - from) >= kTurn - 1e-4f;
+  const int steps = std::max(1, static_cast<int>(std::ceil(sides * std::abs(to - from) / kTurn)));
+  const float front = length / 2;
+  Mesh mesh;
+  const auto around = [&](float radius, float facing, float z, Vec3 flatNormal) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int i = 0; i <= steps; ++i) {
+      const float angle = from + (to - from) * i / steps;
+      const Vec3 out(std::cos(angle), std::sin(angle), 0);
+      const Vec3 normal = flatNormal == Vec3() ? Vec3(out * facing) : flatNormal;
+      mesh.AddVertex(out * radius + Vec3(0, 0, z), normal, color);
+    }
+    return first;
+  };
+  const auto join = [&](std::uint32_t a, std::uint32_t b) {
+    for (int i = 0; i < steps; ++i) AddQuad(mesh, a + i, a + i + 1, b + i + 1, b + i);
+  };
+  join(around(outerRadius, 1, -front, {}), around(outerRadius, 1, front, {}));
+  join(around(innerRadius, -1, -front, {}), around(innerRadius, -1, front, {}));
+  for (const float end : {-1.f, 1.f}) {
+    join(around(outerRadius, 0, end * front, {0, 0, end}),
+         around(innerRadius, 0, end * front, {0, 0, end}));
+  }
+  if (whole) return mesh;
+  for (const float angle : {from, to}) {
+    const Vec3 out(std::cos(angle), std::sin(angle), 0);
+    const Vec3 normal = Vec3(-out.y, out.x, 0) * (angle == from ? -1.f : 1.f);
+    const std::uint32_t a = mesh.AddVertex(out * innerRadius + Vec3(0, 0, -front), normal, color);
+    mesh.AddVertex(out * outerRadius + Vec3(0, 0, -front), normal, color);
+    mesh.AddVertex(out * outerRadius + Vec3(0, 0, front), normal, color);
+    mesh.AddVertex(out * innerRadius + Vec3(0, 0, front), normal, color);
+    AddQuad(mesh, a, a + 1, a + 2, a + 3);
+  }
+  return mesh;
+}
+
+}  // namespace shapes
+
+std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts) {
+  auto model = std::make_shared<Mesh>();
+  for (const ModelPart& part : parts) {
+    using Shape = ModelPart::Shape;
+    Mesh piece;
+    Vec3 stretch = part.size;  // round shapes are made of unit size, then stretched
+    switch (part.shape) {
+      case Shape::Box:
+        piece = shapes::Box(part.size, part.color);
+        stretch = Uniform(1);
+        break;
+      case Shape::RoundedBox:
+        piece = shapes::RoundedBox(part.size, part.rounding, part.color);
+        stretch = Uniform(1);
+        break;
+      case Shape::Cylinder:
+        piece = shapes::Cylinder(0.5f, 1, part.color);
+        break;
+      case Shape::Cone:
+        piece = shapes::Cone(0.5f, 1, part.color);
+        break;
+      case Shape::Sphere:
+        piece = shapes::Sphere(0.5f, part.color);
+        break;
+      case Shape::Capsule: {
+        const float radius = std::min(part.size.x, part.size.z) / 2;
+        piece = shapes::Capsule(radius, part.size.y, part.color);
+        stretch = {part.size.x / 2 / radius, 1, part.size.z / 2 / radius};
+        break;
+      }
+      case Shape::Tube:
+        piece =
+            shapes::Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees);
+        break;
+    }
+    const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));
+    const glm::mat4 turn = glm::mat4_cast(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
+                                          glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
+                                          glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
+    glm::mat4 pose = glm::translate(glm::mat4(1), glm::vec3(part.position)) * turn;
+    model->Append(piece, glm::scale(pose, glm::vec3(stretch)));
+  }
+  return model;
+}
+
+}  // namespace engine

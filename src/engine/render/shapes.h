@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+// Meshes made in code, centred on the origin, in one colour each.
+namespace shapes {
+
+Mesh Box(Vec3 size, Color color);
+// Its edges and corners rounded to `radius`, at most half its smallest side.
+Mesh RoundedBox(Vec3 size, float radius, Color color, int steps = 3);
+// Upright along y.
+Mesh Cylinder(float radius, float height, Color color, int sides = 24);
+// Its tip at the top.
+Mesh Cone(float radius, float height, Color color, int sides = 24);
+Mesh Sphere(float radius, Color color, int rings = 10, int sides = 18);
+// `height` from end to end, upright along y.
+Mesh Capsule(float radius, float height, Color color, int rings = 4, int sides = 18);
+// A thick ring round the z axis, `length` long, or the part of one from `fromDegrees` to
+// `toDegrees` (anticlockwise from +x, seen looking along +z).
+Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees = 0,
+          float toDegrees = 360, int sides = 32);
+
+}  // namespace shapes
+
+// One piece of a model, described as data: a toy is a handful of these.
+struct ModelPart {
+  enum class Shape { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Tube };
+
+  Shape shape;
+  // The extent along x, y and z. Round shapes are stretched to it; a tube's axis is z.
+  Vec3 size;
+  Color color;
+  Vec3 position = {};
+  Vec3 rotation = {};                      // Euler angles in degrees, as a node's
+  float rounding = 0;                      // a rounded box's radius
+  float hole = 0.7f;                       // a tube's inner radius as a share of its outer one
+  float fromDegrees = 0, toDegrees = 360;  // a tube's arc
+};
+
+// The parts in one mesh, drawn at once, each in its own colour.
+std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts);
+
+}  // namespace engine

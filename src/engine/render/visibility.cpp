@@ -1,0 +1,58 @@
+#include "engine/render/visibility.h"
+
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Seen>>& Watched() {
+  static std::vector<Ref<Seen>> watched;
+  return watched;
+}
+
+}  // namespace
+
+void Seen::JudgeAll() {
+  Camera::CullAll();
+  // A listener may destroy, switch off or make others: judge those of the frame's start.
+  std::vector<Ref<Seen>> now = Watched();
+  for (const Ref<Seen>& seen : now) {
+    if (seen && seen->IsLive()) seen->Judge();
+  }
+}
+
+void Seen::Judge() {
+  const std::vector<Camera*> cameras = Camera::InOrder();
+  const Box3 box = LocalBox();
+  const bool inSight = std::ranges::any_of(cameras, [&](const Camera* camera) {
+    return camera->IsUsable() && camera->Shows(node()) && camera->Sees(node(), box);
+  });
+  if (inSight == visible_) return;
+  visible_ = inSight;
+  Node& here = node();
+  if (inSight) {
+    here.Send(&VisibilityListener::OnBecameVisible);
+  } else {
+    here.Send(&VisibilityListener::OnBecameInvisible);
+  }
+}
+
+void Seen::OnEnable() { Watched().emplace_back(*this); }
+
+void Seen::OnDisable() {
+  std::erase_if(Watched(), [this](const Ref<Seen>& seen) { return !seen || seen.get() == this; });
+  visible_ = false;
+}
+
+Box3 SpriteVisibility::LocalBox() const {
+  const Image* image = node().Get<Image>();
+  if (!image) return Box3::None();
+  // The world is 128 pixels to a unit only in the fixed view; a sprite's units are its node's.
+  const Rect area = image->Area();
+  return {Vec3(area.min), Vec3(area.max)};
+}
+
+}  // namespace engine

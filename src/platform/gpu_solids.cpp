@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "platform/gl_program.h"
+#include "platform/gpu.h"
+
+namespace platform {
+namespace {
+
+// Lit and fogged at the corners, which a software rasteriser pays far less for than per pixel.
+// The bend pushes what lies beyond the horizon across and up, in the camera's own axes, by the
+// square of its distance there.
+constexpr const char* kSolidVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 vertexColor;
+uniform mat4 model, view, projection, cameraToWorld, worldToCamera;
+uniform mat3 normals;
+uniform vec3 light, fogColor, tint;
+uniform vec2 fogRange;
+uniform vec4 bend;
+uniform float ambient, fog, bends;
+out vec3 shaded;
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  if (bends > 0.5) {
+    float beyond = max(world.z - bend.x, 0.0);
+    vec4 seen = worldToCamera * world;
+    seen.xy += bend.zw * bend.y * beyond * beyond;
+    world = cameraToWorld * seen;
+  }
+  vec3 facing = normalize(normals * normal);
+  float lit = ambient + (1.0 - ambient) * max(dot(facing, -light), 0.0);
+  vec3 color = clamp(vertexColor.rgb * tint, 0.0, 1.0) * lit;
+  vec4 eye = view * world;
+  float haze = fog * clamp((length(eye.xyz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+  shaded = mix(color, fogColor, haze);
+  gl_Position = projection * eye;
+})";
+
+constexpr const char* kSolidFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec3 shaded;
+out vec4 color;
+void main() { color = vec4(shaded, 1.0); })";
+
+void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(SolidVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+MeshBuffer::MeshBuffer(std::span<const SolidVertex> vertices,
+                       std::span<const std::uint32_t> indices)
+    : indexCount_(static_cast<int>(indices.size())) {
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(2, buffers_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
+  DescribeAttribute(0, 3, GL_FLOAT, offsetof(SolidVertex, x));
+  DescribeAttribute(1, 3, GL_FLOAT, offsetof(SolidVertex, nx));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(SolidVertex, color));
+  glBindVertexArray(0);
+}
+
+MeshBuffer::~MeshBuffer() {
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(2, buffers_);
+}
+
+RenderTarget::RenderTarget(int width, int height) : width(width), height(height) {
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glGenRenderbuffers(2, renderbuffers_);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            renderbuffers_[0]);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                            renderbuffers_[1]);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTarget::~RenderTarget() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(2, renderbuffers_);
+}
+
+void Gpu::MakeSolidProgram() {
+  solidProgram_ = MakeProgram(kSolidVertexShader, kSolidFragmentShader);
+  const auto at = [this](const char* name) { return glGetUniformLocation(solidProgram_, name); };
+  solid_ = {at("model"),   at("normals"),       at("view"),          at("projection"), at("light"),
+            at("ambient"), at("fog"),           at("fogColor"),      at("fogRange"),   at("bend"),
+            at("bends"),   at("cameraToWorld"), at("worldToCamera"), at("tint")};
+}
+
+void Gpu::DrawInto(const RenderTarget* target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer_ : 0);
+}
+
+void Gpu::Clear(const Viewport& area, const Pixel* color) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+  glDepthMask(GL_TRUE);
+  if (color) glClearColor(color->r / 255.f, color->g / 255.f, color->b / 255.f, 1);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+  glClearColor(0.11f, 0.16f, 0.27f, 1);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::DrawSolids(const Viewport& area, const SolidPass& pass,
+                     std::span<const SolidDraw> draws) {
+  if (draws.empty()) return;
+  glViewport(area.x, area.y, area.width, area.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glUseProgram(solidProgram_);
+  glUniformMatrix4fv(solid_.view, 1, GL_FALSE, pass.view.data());
+  glUniformMatrix4fv(solid_.projection, 1, GL_FALSE, pass.projection.data());
+  glUniformMatrix4fv(solid_.cameraToWorld, 1, GL_FALSE, pass.cameraToWorld.data());
+  glUniformMatrix4fv(solid_.worldToCamera, 1, GL_FALSE, pass.worldToCamera.data());
+  glUniform3fv(solid_.light, 1, pass.lightDirection.data());
+  glUniform1f(solid_.ambient, pass.ambient);
+  glUniform1f(solid_.fog, pass.fog ? 1 : 0);
+  glUniform3fv(solid_.fogColor, 1, pass.fogColor.data());
+  glUniform2f(solid_.fogRange, pass.fogStart, std::max(pass.fogEnd, pass.fogStart + 1e-3f));
+  glUniform4f(solid_.bend, pass.horizon, pass.spread, pass.bendX, pass.bendY);
+  for (const SolidDraw& draw : draws) {
+    // Meshes are wound anticlockwise seen from outside, which the left-handed view shows
+    // clockwise.
+    glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(solid_.model, 1, GL_FALSE, draw.model.data());
+    glUniformMatrix3fv(solid_.normals, 1, GL_FALSE, draw.normals.data());
+    glUniform3fv(solid_.tint, 1, draw.tint.data());
+    glUniform1f(solid_.bends, draw.bends ? 1 : 0);
+    glBindVertexArray(draw.mesh->vertexArray_);
+    glDrawElements(GL_TRIANGLES, draw.mesh->indexCount_, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace platform
