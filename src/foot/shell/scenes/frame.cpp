@@ -56,7 +56,7 @@ UI& AddInGameButtons(Node& canvas) {
   return ui;
 }
 
-LevelFrame AddLevelFrame(Scene& scene, int level) {
+LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
   Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, -1250);
@@ -71,9 +71,12 @@ LevelFrame AddLevelFrame(Scene& scene, int level) {
   sparkles.node().Scaled(kKitScale);
   gameManager.finishParticles = sparkles;
   AddInGameButtons(canvas);
-  auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
-  popup.level = level;
-  popup.FinishPop = AddFinishPanel(popup.node(), popup);
+  Ref<LastPopup> popup;
+  if (withPopup) {
+    popup = canvas.Child("LastPopup").Add<LastPopup>();
+    popup->level = level;
+    popup->FinishPop = AddFinishPanel(popup->node(), *popup);
+  }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,
           .stage = stage,

@@ -10,6 +10,7 @@ struct ToolShape {
   Vec2 tip{0, 0};
   Vec2 grip{260, 260};  // the area the finger takes it by
   Vec2 gripCentre{0, 0};
+  bool followsFinger = true;  // false: only the start of a drag is heard
 };
 
 // A tool in the tray at its slot, wired to the frame and to the pointer, hidden until its turn.
@@ -25,8 +26,10 @@ Tool& AddTool(LevelFrame& frame, std::string name, const Picture& picture, const
   tool.gameManager = frame.gameManager;
   PointerEvents& pointer = node.Pointer();
   pointer.onBeginDrag.Add(tool, &SurgeryTool::BeginDrag);
-  pointer.onDrag.Add(tool, &SurgeryTool::Drag);
-  pointer.onEndDrag.Add(tool, &SurgeryTool::EndDrag);
+  if (shape.followsFinger) {
+    pointer.onDrag.Add(tool, &SurgeryTool::Drag);
+    pointer.onEndDrag.Add(tool, &SurgeryTool::EndDrag);
+  }
   if (!first) node.SetActive(false);
   return tool;
 }

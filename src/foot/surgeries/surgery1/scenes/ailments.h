@@ -11,7 +11,7 @@ inline constexpr std::array<Vec2, 2> kGrazes{{{-170, 290}, {205, 225}}};
 inline constexpr std::array<Vec2, 2> kMuds{{{-125, -365}, {150, -385}}};
 inline constexpr std::array<Vec2, 3> kSplinters{{{-150, 110}, {195, 20}, {-25, 175}}};
 inline constexpr Vec2 kScrew{20, -55};
-inline constexpr std::array<Vec2, 2> kPinCuts{{{-180, -130}, {160, -175}}};
+inline constexpr std::array<Vec2, 2> kPinCuts{{{-175, -40}, {145, -150}}};
 inline constexpr Vec2 kGash{0, -265};
 inline constexpr std::array<Vec2, 5> kStitches{{{-80, 0}, {-40, 4}, {0, 6}, {40, 4}, {80, 0}}};
 inline constexpr Vec2 kZoomCentre{0, 170};
