@@ -23,6 +23,24 @@ TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
   EXPECT_NEAR(Named("ZoomPanel").LocalPosition().y, -2400, 1);
 }
 
+// Taps on the plier while it pulls start overlapping pulls; once the screw is out, none starts,
+// and the tube's turn comes once.
+TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
+  Enter(kLevelScenes[0]);
+  Named("Plier").SetActive(true);
+  RunFrames(2);
+  Grab("Plier");
+  CarryTo("Plier", "Screw");
+  RunFrames(3);
+  Release();
+  for (int tap = 0; tap < 40; ++tap) {
+    Tap(Named("Plier"));
+    RunSeconds(0.15f);
+  }
+  EXPECT_TRUE(Named("Tube").IsActive());
+  EXPECT_FALSE(Named("Plier").IsActive());
+}
+
 // Quick hands can drop the three ingredients before the first one's colour comes; the potion is
 // still made once, with the third's colour.
 TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
