@@ -88,6 +88,15 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
           .popup = popup};
 }
 
+shell::TweenPlayer& StageShake(LevelFrame& frame) {
+  if (auto* shake = frame.stage.Get<shell::TweenPlayer>()) return *shake;
+  return frame.stage.Add<shell::TweenPlayer>(
+      shell::TweenRecipe{.callType = shell::CallType::Manual,
+                         .tweenType = shell::TweenType::ShakePosition,
+                         .tweenValue = {10, 10, 0},
+                         .duration = 0.3f});
+}
+
 Node& TapHint(Node& parent, Vec2 place) {
   return kit::HintHand(parent, "TapHint").At(place).Scaled(kKitScale).Hidden();
 }

@@ -6,6 +6,7 @@
 #include "foot/shell/sound_controller_foot.h"
 #include "foot/shell/tool_controller_script.h"
 #include "foot/shell/ui.h"
+#include "shell/tween_player.h"
 
 namespace foot {
 
@@ -33,6 +34,9 @@ struct LevelFrame {
 
 // With the buttons, the level-complete popup for `level` and the exit popup over the stage.
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
+
+// A shake of the stage, for the tools that jolt the foot as they pull.
+shell::TweenPlayer& StageShake(LevelFrame& frame);
 
 // A hint hand whose fingertip taps at the node.
 Node& TapHint(Node& parent, Vec2 place);

@@ -124,6 +124,7 @@ void WireOpening(const Level& level, Tools& tools) {
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.gumInTweezer = Art("gum_pinched");
   tweezer.particleSpot = level.foot.gum;
+  tweezer.cameraShake = StageShake(level.frame);
   tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
   tweezer.hints = {level.Ring(kGum, 90)};
   auto& plate = level.foot.plate.Add<G2PlateScript>();
