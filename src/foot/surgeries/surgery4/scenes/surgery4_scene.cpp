@@ -198,6 +198,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     top.Require<Collider>().SetEnabled(false);
     Node& mark = RingHint(top, {0, 0}, 50);
     mark.SetSiblingIndex(0);
+    // The join still open, until the laser seals it.
+    mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
