@@ -5,8 +5,10 @@
 #include "foot/scenes.h"
 #include "general_hospital/scenes.h"
 #include "heart/scenes.h"
+#include "minigames/heartline/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
+#include "showcase/scenes.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ SceneCatalogue Catalogue() {
   dentist::AddScenes(catalogue);
   general_hospital::AddScenes(catalogue);
   foot::AddScenes(catalogue);
+  heartline::AddScenes(catalogue);
+  showcase::AddScenes(catalogue);  // for the engine's developers, never reached from the hub
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;

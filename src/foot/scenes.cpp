@@ -2,6 +2,7 @@
 
 #include "foot/shell/keys.h"
 #include "foot/shell/scenes/selection_scene.h"
+#include "foot/shell/scenes/start_scenes.h"
 #include "foot/surgeries/surgery1/scenes/surgery1_scene.h"
 #include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
 #include "foot/surgeries/surgery3/scenes/surgery3_scenes.h"
@@ -17,6 +18,8 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[2], BuildXray);
   catalogue.Add(kBoneSurgeryScene, BuildBoneSurgery);
   catalogue.Add(kLevelScenes[3], BuildSurgery4);
+  catalogue.Add(kSplashScene, BuildSplash);
+  catalogue.Add(kMainMenuScene, BuildMainMenu);
   tool_dirt::AddScenes(catalogue);
 }
 

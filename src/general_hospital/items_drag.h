@@ -22,6 +22,16 @@ class ItemsDrag : public shell::DragTool {
   void LipsCottonBeginDrag(int x) { DropperBeginDrag(x); }
   void LipsCottonDrag();
   void LipsCottonEndDrag(int x);
+  // The cotton bud's: the jar turns into a single bud while it is out, and back after.
+  void CottonBeginDrag(int x);
+  void CottonBudDrag();
+  void CottonBudEndDrag(int x);
+  // The tube's end, which keeps it mirrored.
+  void TubeEndDrag(int x);
+
+  // The cotton bud's pictures, and the bud left in the jar while one is out.
+  Picture cottonBud, jar;
+  Ref<Node> cottonBudStatic;
 
   Ref<HeadSurgeryGameManager> _HeadSurgeryGameManager;
   // Where the tool was when the last drag began; rub steps send it back there.
@@ -34,6 +44,9 @@ class ItemsDrag : public shell::DragTool {
   void PickUp();
   void SendHome(Vec3 slot, std::optional<Vec3> scale);
   void LetGoOfIt();
+
+ private:
+  Routine EarBudJarActive();
 };
 
 // The same, for a tool whose hint is a group of pointers, one over each thing it treats.
@@ -45,6 +58,24 @@ class ItemsDrag1 : public ItemsDrag {
 
  private:
   void ShowHintGroup(bool shown);
+};
+
+// The lip's tools, which carry handlers of their own with their own numbers: a size in the hand
+// and in the tray, a slot, and either the hint they are bound with or the images of a few hints.
+class OwnDrag final : public ItemsDrag {
+ public:
+  void BeginDrag(int x);
+  void Drag();
+  void EndDrag(int x);
+
+  float heldScale = 1;
+  float releasedScale = 0.5f;
+  Vec3 slot;
+  // If either is given, these are shown in place of hint x: whole objects, or their images.
+  std::vector<int> hintObjects, hintImages;
+
+ private:
+  void ShowHints(int x, bool shown);
 };
 
 // Which tools show their hint while held.

@@ -1,7 +1,5 @@
 #include "engine/tween/animator.h"
 
-#include <ranges>
-
 #include "engine_test.h"
 
 namespace {
@@ -32,19 +30,6 @@ class Animators : public EngineTest {
     hopper.Child("Model").Sprite("Arm", "square");
     hopper.Add<Hopper>(journal);
     return hopper;
-  }
-  // The debug lines written while `work` runs.
-  Lines DebugLinesOf(const std::function<void()>& work) {
-    SetVerboseLog(true);
-    testing::internal::CaptureStderr();
-    work();
-    const std::string written = testing::internal::GetCapturedStderr();
-    SetVerboseLog(false);
-    Lines lines;
-    for (const auto line : std::views::split(written, '\n')) {
-      if (!line.empty()) lines.emplace_back(line.begin(), line.end());
-    }
-    return lines;
   }
 };
 
@@ -142,7 +127,7 @@ TEST_F(Animators, BoolsTriggersAndEndsChangeTheClipAndAnEventMayPlayAnother) {
   EXPECT_EQ(animator.Current(), "Idle");
 }
 
-TEST_F(Animators, ADisabledAnimatorIsFrozenWhereItIsAndGoesOnWhenEnabled) {
+TEST_F(Animators, ADisabledAnimatorIsFrozenAndGoesOnWhenEnabledAndPlayStartsAgain) {
   Node& hopper = AddHopper();
   auto& animator = hopper.Add<Animator>(std::vector{Slide("Walk", 1)});
   RunFrames(30);
@@ -152,6 +137,9 @@ TEST_F(Animators, ADisabledAnimatorIsFrozenWhereItIsAndGoesOnWhenEnabled) {
   animator.SetEnabled(true);
   RunFrames(10);
   EXPECT_THAT(hopper.LocalPosition(), IsAt(40, 0));
+  animator.Play("Walk");
+  RunFrames(10);
+  EXPECT_THAT(hopper.LocalPosition(), IsAt(10, 0));
 }
 
 TEST_F(Animators, ClipsPlayOnNodesIn3D) {

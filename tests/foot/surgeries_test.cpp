@@ -50,5 +50,47 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   EXPECT_FALSE(Named("PotionPanel").IsActive());
 }
 
+// Level 4's close-up, opened, with the muscle clipper's turn come.
+class VeinTest : public SurgeriesTest {
+ protected:
+  void SetUp() override {
+    Enter(kLevelScenes[3]);
+    Named("ZoomPanel").SetLocalScale({1, 1, 1});
+    Named("MuscleClipper").SetActive(true);
+    RunFrames(2);
+  }
+  void CarryClipperTo(std::string_view target) {
+    Aim(Named("MuscleClipper").ChildAt(0), Named(target));
+    RunFrames(3);
+  }
+  static bool Locked() { return Named("MuscleClipper").tag == "NotMove"; }
+};
+
+TEST_F(VeinTest, AnEmptyClipperLetGoOrBroughtBackToAJoinedVeinDoesNothing) {
+  Grab("MuscleClipper");
+  Release();  // empty-handed: no vein's target to switch off
+  RunSeconds(0.5f);
+
+  Grab("MuscleClipper");
+  CarryClipperTo("CellDown (1)");
+  ASSERT_FALSE(Named("CellDown (1)").Require<Collider>().IsEnabled());
+  CarryClipperTo("CellTop (1)");
+  ASSERT_TRUE(Locked());
+  Release();
+  RunSeconds(3);
+  ASSERT_TRUE(Named("Laser").IsActive());
+  EXPECT_TRUE(Named("CellTop (1)").Require<Collider>().IsEnabled());
+
+  // The clipper's next turn, before vein 1 is sealed: its old vein number must not join again.
+  Named("MuscleClipper").SetActive(true);
+  Named("MuscleClipper").tag = kUntagged;
+  RunFrames(2);
+  Grab("MuscleClipper");
+  CarryClipperTo("CellTop (1)");
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Locked());
+  Release();
+}
+
 }  // namespace
 }  // namespace foot

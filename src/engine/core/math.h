@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/trigonometric.hpp>
@@ -14,6 +15,8 @@
 namespace engine {
 
 using Vec2 = glm::vec2;
+// A turn in space. Angles in degrees turn about z first, then x, then y.
+using Quat = glm::quat;
 
 template <class T>
 concept Number = std::integral<T> || std::floating_point<T>;

@@ -24,6 +24,8 @@ class Node final : public Tracked {
 
   std::string name;
   std::string tag{kUntagged};
+  // Which of the layers 0 to 31 rays and triggers sort the node into (physics/layer_mask.h).
+  int layer = 0;
 
   // Building. Child and Sprite return the new node and Add the new component; the rest chain.
   Node& Child(std::string childName);
@@ -42,9 +44,13 @@ class Node final : public Tracked {
   // Anticlockwise, in degrees.
   Node& Turned(float degrees);
   Node& Tagged(std::string_view newTag);
+  Node& OnLayer(int newLayer);
   Node& Hidden();
   Node& BoxTrigger(Vec2 size, Vec2 offset = {0, 0});
   Node& CircleTrigger(float radius, Vec2 offset = {0, 0});
+  // Volumes for the 3D games, which meet only each other.
+  Node& BoxVolume(Vec3 size, Vec3 offset = {});
+  Node& SphereVolume(float radius, Vec3 offset = {});
   // Two triggers touch only if one of them has a body. Tools have one.
   Node& WithBody();
   // An unseen rectangle that takes the pointer, whether or not any picture shows.
@@ -119,6 +125,19 @@ class Node final : public Tracked {
   void SetPosition(Vec3 position);
   void SetRotation(Vec3 degrees);
   void Rotate(Vec3 degrees) { SetLocalRotation(rotation_ + degrees); }
+  // The same turns as quaternions. Space is left-handed with y up: a node faces its +z, so that a
+  // yaw of 0 faces +z and a yaw of 90 degrees faces +x.
+  Quat LocalOrientation() const;
+  Quat Orientation() const;
+  void SetLocalOrientation(const Quat& turn);
+  void SetOrientation(const Quat& turn);
+  // Its own axes, in the world, of unit length.
+  Vec3 Forward() const;
+  Vec3 Up() const;
+  Vec3 Right() const;
+  // Turns it to face `target`, its up as near `up` as may be. Facing its own position is ignored,
+  // with a debug line.
+  void LookAt(Vec3 target, Vec3 up = {0, 1, 0});
   Vec3 LocalToWorld(Vec3 point) const { return glm::vec3(WorldMatrix() * glm::vec4(point, 1)); }
   Vec3 WorldToLocal(Vec3 point) const;
   const glm::mat4& WorldMatrix() const;
@@ -140,7 +159,7 @@ class Node final : public Tracked {
   std::vector<std::unique_ptr<Node>> children_;
   bool switchedOn_ = true;
   bool active_ = true;
-  int layer_ = 0;
+  int persistLayer_ = 0;
 
   Vec3 position_;
   Vec3 rotation_;

@@ -1,5 +1,6 @@
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/scene/node.h"
 
@@ -16,9 +17,13 @@ glm::mat3 Turn(Vec3 degrees) {
 }
 
 Vec3 AnglesOf(const glm::mat3& turn) {
-  return glm::degrees(glm::vec3(std::asin(std::clamp(-turn[2][1], -1.f, 1.f)),
-                                std::atan2(turn[2][0], turn[2][2]),
-                                std::atan2(turn[0][1], turn[1][1])));
+  const float pitch = std::asin(std::clamp(-turn[2][1], -1.f, 1.f));
+  // Facing straight up or down, yaw and roll turn about the same axis: all of it goes to yaw.
+  if (std::abs(turn[2][1]) > 0.99999f) {
+    return glm::degrees(glm::vec3(pitch, std::atan2(-turn[0][2], turn[0][0]), 0));
+  }
+  return glm::degrees(
+      glm::vec3(pitch, std::atan2(turn[2][0], turn[2][2]), std::atan2(turn[0][1], turn[1][1])));
 }
 
 glm::mat3 Stretch(glm::mat3 axes, glm::vec3 scale) {
@@ -74,6 +79,33 @@ void Node::SetRotation(Vec3 degrees) {
   const glm::mat3 above = WorldTurn(parent_);
   SetLocalRotation(above == glm::mat3(1) ? degrees
                                          : AnglesOf(glm::transpose(above) * Turn(degrees)));
+}
+
+Quat Node::LocalOrientation() const { return glm::quat_cast(Turn(rotation_)); }
+Quat Node::Orientation() const { return glm::quat_cast(WorldTurn(this)); }
+void Node::SetLocalOrientation(const Quat& turn) {
+  SetLocalRotation(AnglesOf(glm::mat3_cast(glm::normalize(turn))));
+}
+void Node::SetOrientation(const Quat& turn) {
+  SetRotation(AnglesOf(glm::mat3_cast(glm::normalize(turn))));
+}
+Vec3 Node::Forward() const { return WorldTurn(this)[2]; }
+Vec3 Node::Up() const { return WorldTurn(this)[1]; }
+Vec3 Node::Right() const { return WorldTurn(this)[0]; }
+
+void Node::LookAt(Vec3 target, Vec3 up) {
+  const glm::vec3 ahead = target - Position();
+  if (!(glm::length(ahead) > 1e-6f)) {
+    LogDebug("\"{}\" cannot look at the point where it stands", name);
+    return;
+  }
+  const glm::vec3 forward = glm::normalize(ahead);
+  glm::vec3 right = glm::cross(glm::vec3(up), forward);
+  // Looking along `up` itself, any right will do.
+  if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 0, 1), forward);
+  if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 1, 0), forward);
+  right = glm::normalize(right);
+  SetRotation(AnglesOf(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
 Vec3 Node::WorldToLocal(Vec3 point) const { return InverseAxes(this) * (point - Position()); }

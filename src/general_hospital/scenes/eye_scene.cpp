@@ -55,18 +55,6 @@ Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
   return hint;
 }
 
-ItemsDrag1& AddGrouped(Node& tool, const LevelFrame& frame) {
-  auto& drag = tool.Add<ItemsDrag1>();
-  drag._HeadSurgeryGameManager = frame.manager;
-  drag.restScale = tool.LocalScale().x;
-  drag.pointerOffset = {0, 80};
-  PointerEvents& pointer = tool.Pointer();
-  pointer.onBeginDrag.Add(drag, &ItemsDrag1::BeginDrag);
-  pointer.onDrag.Add(drag, &ItemsDrag1::Drag);
-  pointer.onEndDrag.Add(drag, &ItemsDrag1::EndDrag);
-  return drag;
-}
-
 void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, {.name = "TissueEye", .picture = Tool("tissue"), .first = true});
   AddDragged(frame, tool, 5);
@@ -75,7 +63,7 @@ void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
   Node& wet = tool.Sprite("Wet", Tool("tissue_wet"));
   SetAlpha(wet, 0);
   step.wateryTissue = wet;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
   AddHint(frame, 5, kTears);
 }
@@ -87,11 +75,11 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
                                    .tip = {0, 110},
                                    .hitArea = {200, 300},
                                    .finger = {0, -40}});
-  AddGrouped(tool, frame);
+  AddGrouped(frame, tool);
   auto& step = tool.Add<TweezerCollision>();
   step.holding = {Picture(Tool("tweezer_dirt1")), Picture(Tool("tweezer_green")),
                   Picture(Tool("tweezer_pin"))};
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
   for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
@@ -113,7 +101,7 @@ void AddSideTray(const LevelFrame& frame, TweezerCollision& tweezer) {
   }
   step.originalTweezer = Tool("tweezer");
   step._TweezerCollision = tweezer;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
 }
 
@@ -124,7 +112,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
                                    .tip = {0, 110},
                                    .hitArea = {200, 300},
                                    .finger = {0, -40}});
-  AddGrouped(tool, frame);
+  AddGrouped(frame, tool);
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];
@@ -133,7 +121,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
     burn.laser2 = Tool("laser_on");
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
-    burn.particle = AddSparkle(frame.canvas);
+    burn.particle = AddSparkle(frame.sparkles);
     AddHintOn(frame, 9 + i, pimple);
   }
 }
@@ -145,7 +133,7 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   Node& dirt = tool.Sprite("Dirt", Tool("cotton_red"));
   SetAlpha(dirt, 0);
   step.dirtyCotton = dirt;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + Vec2{150, 0}, 50);
 }
@@ -177,7 +165,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
   AddHint(frame, 14, kEye, 80);
   return step;

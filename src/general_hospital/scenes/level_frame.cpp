@@ -23,11 +23,12 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = words.patient;
   narration.nurseDialogue = words.nurse;
 
-  Node& patient = root.Child("Patient").At(0, 250);
+  // Each bubble's tail points down and left, at its speaker.
+  Node& patient = root.Child("Patient").At(-160, 130);
   narration.char1 = patient.Sprite("Char1", kit::Portrait(1, kit::Mood::Worried)).Hidden();
   narration.char2 = patient.Sprite("Char2", kit::Portrait(2, kit::Mood::Worried)).Hidden();
   narration.char3 = patient.Sprite("Char3", kit::Portrait(3, kit::Mood::Worried)).Hidden();
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(0, -250);
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
   narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
 
   Node& bar = root.Child("BottomBar").At(900, -330);
@@ -87,11 +88,13 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -900, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
-  return {canvas, body, hints, tray, manager, sounds};
+  Node& sparkles = canvas.Child("Sparkles");
+  return {canvas, body, hints, tray, sparkles, manager, sounds};
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   AddSettingsStrip(frame.canvas, true);
+  frame.sparkles.BringToFront();
   AddNarration(frame, words);
   LevelCompletePopup& popup = shell::AddLevelCompletePopup(frame.canvas, 1);
   popup.barDelay = 0.3f;
@@ -136,6 +139,58 @@ ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint) {
   pointer.onDrag.Add(drag, &ItemsDrag::Drag);
   pointer.onEndDrag.Add(drag, &ItemsDrag::EndDrag, hint);
   return drag;
+}
+
+ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool) {
+  auto& drag = tool.Add<ItemsDrag1>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.pointerOffset = {0, 80};
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag1::BeginDrag);
+  pointer.onDrag.Add(drag, &ItemsDrag1::Drag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag1::EndDrag);
+  return drag;
+}
+
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec) {
+  auto& drag = tool.Add<OwnDrag>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.slotPosition = spec.slot;
+  drag.pointerOffset = {0, 80};
+  drag.heldScale = spec.held;
+  drag.releasedScale = spec.released;
+  drag.slot = spec.slot;
+  drag.hintObjects = std::move(spec.objects);
+  drag.hintImages = std::move(spec.images);
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, spec.hint);
+  pointer.onDrag.Add(drag, &OwnDrag::Drag);
+  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, spec.hint);
+  return drag;
+}
+
+Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn) {
+  auto& hints = frame.manager.hints;
+  if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
+  Node& hint =
+      frame.hints.Sprite(fmt::format("Hint{}", index), "general_hospital/pointer").At(place);
+  hint.SetActive(objectOn);
+  hint.image().SetEnabled(imageOn);
+  kit::Spin(hint, 6);
+  hints[index] = hint;
+  return hint;
+}
+
+SyringeParts AddSyringeParts(Node& syringe) {
+  Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
+  Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
+  plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
+  plunger.image().takesPointer = false;
+  syringe.Sprite("Glass", "general_hospital/syringe_glass");
+  Node& pull = kit::HintHand(syringe, "PullHint").At(40, -110).Hidden();
+  return {fill, plunger, pull};
 }
 
 Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }

@@ -4,7 +4,7 @@ namespace playthrough {
 namespace {
 
 // What a child has left after every level, having bought each clinic on the way.
-constexpr int kCampaignPurse = 1500;
+constexpr int kCampaignPurse = 2000;
 
 template <class T>
 std::vector<const T*>& Registered() {
@@ -160,6 +160,10 @@ void EnterHub(Player& player) {
 }
 
 void EnterClinic(Player& player, const Clinic& clinic) {
+  if (!clinic.panelCard.empty()) {
+    player.Tap(clinic.panelCard);
+    player.WaitUntil(Reachable(clinic.card));
+  }
   player.Tap(clinic.card);
   player.WaitUntil(InScene(clinic.selectionScene));
   player.Wait(2);

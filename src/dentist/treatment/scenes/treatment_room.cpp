@@ -21,6 +21,9 @@ void AddBars(Node& canvas, GameplayMainManager& manager) {
 TreatmentRoom AddTreatmentRoom(Node& canvas) {
   auto& manager = canvas.Child("GameplayMainManager").Add<GameplayMainManager>();
   const Mouth mouth = AddPatientInChair(canvas);
+  // Over the mouth once a filling is done, until the brush comes.
+  Node& oxygen = canvas.Sprite("GreenOxygen", "dentist/mouth/green_oxygen").At(kMouthMiddle);
+  manager.greenOxygen = kit::Pulse(oxygen, 1.04f, 1.2f).node().Hidden();
   Node& troubles = canvas.Child("Troubles");
   Node& hints = canvas.Child("Hints");
   Node& sideTrays = canvas.Child("SideTrays");
@@ -50,7 +53,7 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
 }
 
 Node& AddDish(const TreatmentRoom& room, std::string name) {
-  Node& holder = room.sideTrays.Child("DishHolder").At(0, -356);
+  Node& holder = room.sideTrays.Child("DishHolder").At(0, -404);  // on the bib
   Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway);
   dish.Add<PositionTweener>(kDishAway, Vec3(-220, 0),
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});

@@ -16,7 +16,8 @@ UI& AddSettingsCorner(Node& canvas) {
   auto& ui = corner.Add<UI>();
   const auto button = [&](std::string name, const Picture& icon, kit::Hue hue) -> Node& {
     Node& node = kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.5f);
-    return node.WithHitArea({150, 150});
+    // Just over 96 pixels of the screen, so that neighbours on the bar do not cover each other.
+    return node.WithHitArea({74, 74});
   };
   ui.settingBar = corner.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
   ui.soundBtn = button("Music", kit::icon::kMusicOn, kit::Hue::Green);

@@ -16,6 +16,8 @@ struct Clinic {
   std::string name;  // "heart"
   int order;         // in the campaign
   std::string card;  // its node in the hub
+  // For a mini-game: the hub's card that opens the panel its own card is on ("GamesCard").
+  std::string panelCard = {};
   std::string modeKey;
   int price;
   std::string selectionScene;

@@ -38,7 +38,9 @@ const Clinic& FootClinic() {
                              .event = "LevelProgression",
                              .keysAfter = KeysAfter,
                              .choose = Choose,
-                             .reward = 0};
+                             .reward = 0,
+                             // Until its levels 5 to 12 have scripts.
+                             .inCampaign = false};
   return clinic;
 }
 

@@ -154,7 +154,8 @@ void WireCleaning(const Level& level, Tools& tools) {
   syringe.cotton = tools.cotton.node();
 
   G2CottonScript& cotton = tools.cotton;
-  Node& held = InHand(cotton, "foot/level1/cotton_used");
+  // Held slanting down, so that the stick stays on the screen over the toenails.
+  Node& held = InHand(cotton, "foot/level1/cotton_used").Turned(-150);
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
   cotton.hints = level.Rings(kNails, 70);
