@@ -62,5 +62,33 @@ TEST_F(StandaloneTest, ALockGoesOnlyForAKeyStoredAsOne) {
   }
 }
 
+TEST_F(StandaloneTest, TheFannedBarMutesEverySoundAndItsButtonsComeBackToTheGear) {
+  Ref<SettingButtonsScript2> bar;
+  BuildCanvas([&](Node& canvas) {
+    bar = canvas.Add<SettingButtonsScript2>();
+    bar->settingBtn = canvas.Child("Gear").At(100, 0);
+    bar->settingBtn->Add<Button>();
+    bar->homeBtn = canvas.Sprite("Home", "kit/icon/home").At(100, 0);
+    bar->musicBtn = canvas.Sprite("Music", "kit/icon/music_on").At(100, 0);
+    bar->rateBtn = canvas.Sprite("Rate", "kit/icon/star").At(100, 0);
+  });
+  Prefs::SetBool(Constants::KEY_BGSOUND, true);
+  bar->MusicBtnClick();
+  EXPECT_EQ(ListenerVolume(), 0);
+  EXPECT_EQ(Prefs::GetInt(Constants::KEY_BGSOUND), 0);
+  bar->MusicBtnClick();
+  EXPECT_EQ(ListenerVolume(), 1);
+
+  bar->settingBtnClick();
+  EXPECT_FALSE(bar->settingBtn->Require<Button>().interactable);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(bar->settingBtn->Require<Button>().interactable);
+  EXPECT_NEAR(bar->rateBtn->LocalPosition().x, 223, 0.01f);
+  bar->settingBtnClick();
+  RunSeconds(0.3f);
+  EXPECT_NEAR(bar->rateBtn->LocalPosition().x, 100, 0.01f);
+  EXPECT_NEAR(bar->homeBtn->LocalPosition().x, -6, 0.01f);
+}
+
 }  // namespace
 }  // namespace foot::tool_dirt
