@@ -59,7 +59,7 @@ Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
   node().SetLocalScale(Uniform(0.5f));
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
-  (manager().*setting_.handOver)();
+  setting_.handOver(manager());
   Sparkle(*wound, setting_.sparkleAt);
 }
 

@@ -24,7 +24,12 @@ class CottonCollision final : public Step {
 class SprayCollision : public Step {
  public:
   SprayCollision()
-      : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
+      : SprayCollision({"",
+                        {-230, 873, 0},
+                        1,
+                        false,
+                        [](Manager& manager) { manager.ActivePlier(); },
+                        {0, 120, 0}}) {}
 
   std::array<Picture, 2> spraySprites;  // at rest, spraying
 
@@ -35,7 +40,7 @@ class SprayCollision : public Step {
     Vec3 workPlace;
     int hint;
     bool reopensTarget;
-    void (Manager::*handOver)();
+    void (*handOver)(Manager&);
     Vec3 sparkleAt;
   };
   explicit SprayCollision(Setting setting) : setting_(setting) {}
