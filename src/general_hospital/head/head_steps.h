@@ -24,12 +24,7 @@ class CottonCollision final : public Step {
 class SprayCollision : public Step {
  public:
   SprayCollision()
-      : SprayCollision({"",
-                        {-230, 873, 0},
-                        1,
-                        false,
-                        [](Manager& manager) { manager.ActivePlier(); },
-                        {0, 120, 0}}) {}
+      : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
 
   std::array<Picture, 2> spraySprites;  // at rest, spraying
 
@@ -40,7 +35,7 @@ class SprayCollision : public Step {
     Vec3 workPlace;
     int hint;
     bool reopensTarget;
-    void (*handOver)(Manager&);
+    void (Manager::*handOver)();
     Vec3 sparkleAt;
   };
   explicit SprayCollision(Setting setting) : setting_(setting) {}
@@ -48,6 +43,7 @@ class SprayCollision : public Step {
  private:
   void OnTriggerBegin(Node& other) override;
   Routine SprayAnim(Ref<Node> wound);
+  void HandOver();
   Setting setting_;
   bool spraying_ = false;
 };

@@ -24,12 +24,7 @@ class KneeIceCollision final : public Step {
 class KneeSprayCollision final : public SprayCollision {
  public:
   KneeSprayCollision()
-      : SprayCollision({"Cut",
-                        {-221, 633, 0},
-                        2,
-                        true,
-                        [](Manager& manager) { manager.ActiveKneeTube(); },
-                        {0, 0, -90}}) {}
+      : SprayCollision({"Cut", {-221, 633, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}}) {}
 };
 
 // Squeezes its paste onto the cut, which then soaks in.
