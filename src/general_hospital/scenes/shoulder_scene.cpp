@@ -79,7 +79,6 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
                         .slot = {0, 70, 0},
                         .first = true},
                        {0, 1}, {});
-  tool.Require<OwnDrag>().slot = {0, 70, 0};
   auto& step = tool.Add<ZitCollision>();
   step.bigZit = parts.big.zit;
   step.smallZit = parts.small.zit;
