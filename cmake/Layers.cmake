@@ -1,13 +1,16 @@
-# A library of everything in src/<name>; the remaining arguments say what it links to.
+# A library of everything in src/<folder>; the remaining arguments say what it links to. The folder
+# may lie deeper than src/ ("minigames/jump"); the library is named after its last part.
 #
 # Its headers are reached through a folder that holds nothing but a link to them, so a layer can
 # include only the layers it links to: an include that points upwards does not compile.
-function(add_layer name)
+function(add_layer folder)
+  get_filename_component(name ${folder} NAME)
+  get_filename_component(parent ${folder} DIRECTORY)
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
-  file(MAKE_DIRECTORY ${include_root})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${include_root}/${name} SYMBOLIC)
+  file(MAKE_DIRECTORY ${include_root}/${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_root}/${folder} SYMBOLIC)
 
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${include_root})
@@ -15,7 +18,8 @@ function(add_layer name)
 endfunction()
 
 # A layer above the engine.
-function(add_game_layer name)
-  add_layer(${name} ${ARGN})
+function(add_game_layer folder)
+  add_layer(${folder} ${ARGN})
+  get_filename_component(name ${folder} NAME)
   target_precompile_headers(${name} PRIVATE <engine/engine.h>)
 endfunction()

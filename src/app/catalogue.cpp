@@ -2,7 +2,11 @@
 
 #include "dentist/scenes.h"
 #include "eye/scenes.h"
+#include "foot/scenes.h"
+#include "general_hospital/scenes.h"
 #include "heart/scenes.h"
+#include "minigames/heartline/scenes.h"
+#include "shell/scene_names.h"
 #include "shell/scenes.h"
 #include "showcase/scenes.h"
 
@@ -14,7 +18,12 @@ SceneCatalogue Catalogue() {
   heart::AddScenes(catalogue);
   eye::AddScenes(catalogue);
   dentist::AddScenes(catalogue);
+  general_hospital::AddScenes(catalogue);
+  foot::AddScenes(catalogue);
+  heartline::AddScenes(catalogue);
   showcase::AddScenes(catalogue);
+  // Some screens load the hub and the general hospital's selection by position.
+  catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;
 }
 

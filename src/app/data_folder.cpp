@@ -30,8 +30,9 @@ fs::path UsersFolder() {
 UnusableDataFolder::UnusableDataFolder(const fs::path& folder, std::string_view why)
     : runtime_error(fmt::format("cannot keep the save in {}: {}", folder.string(), why)) {}
 
-fs::path PrepareDataFolder(fs::path chosen) {
-  const fs::path folder = chosen.empty() ? UsersFolder() : std::move(chosen);
+fs::path PrepareDataFolder(std::optional<fs::path> chosen) {
+  if (chosen && chosen->empty()) throw UnusableDataFolder("\"\"", "the folder has no name");
+  const fs::path folder = chosen ? std::move(*chosen) : UsersFolder();
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw UnusableDataFolder(folder, error.message());

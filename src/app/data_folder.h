@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +12,7 @@ struct UnusableDataFolder : std::runtime_error {
 };
 
 // Makes the folder, or the user's own if none is chosen, and throws unless it can be written to.
-std::filesystem::path PrepareDataFolder(std::filesystem::path chosen);
+// A folder chosen with an empty name is refused, not taken for the user's own.
+std::filesystem::path PrepareDataFolder(std::optional<std::filesystem::path> chosen);
 
 }  // namespace app

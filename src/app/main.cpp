@@ -19,10 +19,11 @@ int Complain(const std::exception& error, int status) {
 
 int main(int argc, char** argv) {
   app::Options options;
+  std::optional<std::filesystem::path> dataFolder;
   bool verbose = false;
   CLI::App commandLine("Patchwell Hospital, a doctor game for children.", "patchwell");
   commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-  commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder")
+  commandLine.add_option("--data-dir", dataFolder, "Keep the save in this folder")
       ->type_name("DIR");
   commandLine.add_flag("--verbose", verbose, "Write the debug log to the terminal");
   commandLine.add_flag("--debug-keys", options.debugKeys, "Switch on the developers' letter keys");
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   try {
     commandLine.parse(argc, argv);
     SetVerboseLog(verbose);
-    options.dataFolder = app::PrepareDataFolder(options.dataFolder);
+    options.dataFolder = app::PrepareDataFolder(dataFolder);
     app::PlayOnDesktop(options);
   } catch (const CLI::Success& answered) {
     return commandLine.exit(answered);

@@ -15,6 +15,10 @@ void KeepScreenAwake(bool awake) {
   if (const auto& keep = Game::Current().config().keepScreenAwake) keep(awake);
 }
 
+void Vibrate() {
+  if (const auto& buzz = Game::Current().config().vibrate) buzz();
+}
+
 const std::filesystem::path& DataFolder() { return Game::Current().config().dataFolder; }
 
 void SuspendGame(Node& modal) { Game::Current().SetModal(modal); }

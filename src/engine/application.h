@@ -12,6 +12,8 @@ void Quit();
 // Hands an http or https address to the desktop's browser. Any other, or none, does nothing.
 void OpenUrl(const std::string& url);
 void KeepScreenAwake(bool awake);
+// A short buzz of the device, where it has a motor; the desktop has none.
+void Vibrate();
 // Where the save is. Empty when nothing is saved.
 const std::filesystem::path& DataFolder();
 

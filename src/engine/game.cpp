@@ -76,6 +76,7 @@ void Game::StepPhysics() {
   for (; physicsDebt_ >= kPhysicsStepSeconds - kTimeTolerance;
        physicsDebt_ -= kPhysicsStepSeconds) {
     world.Tick(&Component::OnPhysicsStep, world.Root());
+    bodies.Step(kPhysicsStepSeconds);
     contacts.Step();
   }
 }

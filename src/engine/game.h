@@ -7,6 +7,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/bodies.h"
 #include "engine/physics/contacts.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/director.h"
@@ -27,6 +28,7 @@ struct GameConfig {
   platform::Speaker* speaker = nullptr;
   std::function<void(const std::string&)> openUrl = {};
   std::function<void(bool)> keepScreenAwake = {};
+  std::function<void()> vibrate = {};
 };
 
 // One run of the game, with no window of its own. The program's main loop and the tests drive it;
@@ -62,6 +64,7 @@ class Game {
   Mixer mixer;
   Scheduler scheduler;
   TweenRunner tweens;
+  Bodies bodies;
   Contacts contacts;
   InputRouter input;
   Director director;

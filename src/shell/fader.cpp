@@ -24,6 +24,13 @@ void Fader::Darken(Kind kind, float seconds) {
   imgOfFade->SetEnabled(true);
   imgOfFade->CrossFadeAlpha(0, 0);
   imgOfFade->CrossFadeAlpha(1, seconds, Clock::Real);
+  StopRoutine(&Fader::TellWhenCovered);
+  StartRoutine(&Fader::TellWhenCovered, seconds);
+}
+
+Routine Fader::TellWhenCovered(float seconds) {
+  co_await RealSeconds(seconds);
+  if (covering_) onCovered.Raise();
 }
 
 void Fader::Clear(Kind kind, float seconds) {
@@ -39,6 +46,7 @@ Routine Fader::FadeInThenFadeOutAnimE() {
 
 Routine Fader::DisableFadeImage(Kind kind, float seconds) {
   covering_ = false;
+  StopRoutine(&Fader::TellWhenCovered);
   imgOfFade->CrossFadeAlpha(0, seconds, Clock::Real);
   co_await RealSeconds(seconds);
   imgOfFade->SetEnabled(false);

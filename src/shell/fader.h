@@ -21,6 +21,8 @@ class Fader : public Component {
   bool IsCovering() const { return covering_; }
 
   Ref<Image> imgOfFade;
+  // Each time the screen is wholly dark, for faders that change the scene there.
+  Event onCovered;
   bool delayFadeInStart = false;
   float delayAmount = 1;
 
@@ -38,6 +40,7 @@ class Fader : public Component {
 
  private:
   void Darken(Kind kind, float seconds);
+  Routine TellWhenCovered(float seconds);
   void Clear(Kind kind, float seconds);
   Routine FadeInThenFadeOutAnimE();
   Routine DisableFadeImage(Kind kind, float seconds);

@@ -15,7 +15,8 @@ void LogProgress(const char* event, const char* status, int level) {
 
 bool LevelLadder::IsOpen(int level) const {
   if (level < 1 || level > std::ssize(keys) + 1) return false;
-  return level == 1 || MyUtils::GetBool(keys[level - 2]);
+  return level == 1 || std::ranges::find(openFromStart, level) != openFromStart.end() ||
+         MyUtils::GetBool(keys[level - 2]);
 }
 
 void LevelLadder::OpenAfter(int level) const {
@@ -24,7 +25,10 @@ void LevelLadder::OpenAfter(int level) const {
 }
 
 int LevelLadder::HighestPassed(int most) const {
-  while (most > 0 && !IsOpen(most + 1)) --most;
+  const auto earned = [this](int level) {
+    return level <= std::ssize(keys) && MyUtils::GetBool(keys[level - 1]);
+  };
+  while (most > 0 && !earned(most)) --most;
   return most;
 }
 

@@ -8,7 +8,7 @@ namespace shell {
 
 // A clinic's levels, numbered from 1, each opened by a stored key that the one before it earns.
 struct LevelLadder {
-  // The first level always is.
+  // The first level always is, and so are those of `openFromStart`.
   bool IsOpen(int level) const;
   // Stores the key that `level` earns. A level with no key after it earns nothing.
   void OpenAfter(int level) const;
@@ -22,6 +22,7 @@ struct LevelLadder {
 
   const char* event;                       // the analytics event
   std::span<const std::string_view> keys;  // of levels 2 and up
+  std::span<const int> openFromStart = {};
 };
 
 }  // namespace shell

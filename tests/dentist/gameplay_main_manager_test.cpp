@@ -28,6 +28,8 @@ TEST_F(TreatmentManager, ALevelCompletesOnceHoweverOftenItIsAskedTo) {
   for (int i = 0; i < 4; ++i) Manager().NextTool();
   EXPECT_EQ(Turn(), 7);
   RunFrames(2);
+  EXPECT_FALSE(Manager()._completePopUp->IsOpen()) << "the mended mouth shows first";
+  RunSeconds(2);
   EXPECT_TRUE(Manager()._completePopUp->IsOpen());
 
   Manager().GameFinished();

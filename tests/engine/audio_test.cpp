@@ -56,6 +56,38 @@ TEST_F(Audio, APausedClipGoesOnFromWhereItWas) {
   EXPECT_EQ(FramesOf(source), 20);
 }
 
+TEST_F(Audio, PausingOrStoppingCutsOneShotsAndALaterOneShotSounds) {
+  const std::pair<const char*, void (*)(AudioSource&)> cases[] = {
+      {"pause", [](AudioSource& s) { s.Pause(); }}, {"stop", [](AudioSource& s) { s.Stop(); }}};
+  for (const bool device : {true, false}) {
+    for (const auto& [name, silence] : cases) {
+      SCOPED_TRACE(fmt::format("{}, with a device: {}", name, device));
+      GameConfig config = Config();
+      if (!device) config.speaker = nullptr;
+      Reset(config);
+      AudioSource& source = AddSource("hum");
+      source.Play();
+      source.PlayOneShot("gong");
+      RunFrames(10);
+      silence(source);
+      EXPECT_FALSE(source.IsPlaying());
+      EXPECT_THAT(speaker.Heard(), IsEmpty());
+
+      source.PlayOneShot("ding");
+      EXPECT_THAT(speaker.Heard(), device ? Lines{"ding"} : Lines{});
+      EXPECT_EQ(FramesOf(source), 30);
+      // Music goes on from its pause; the cut one-shot does not come back.
+      source.Play();
+      RunFrames(1);
+      EXPECT_TRUE(source.IsPlaying());
+      if (device) {
+        EXPECT_THAT(speaker.Heard(), testing::Contains("hum"));
+        EXPECT_THAT(speaker.Heard(), testing::Not(testing::Contains("gong")));
+      }
+    }
+  }
+}
+
 TEST_F(Audio, EveryWayOfSilencingReachesLoopsAndOneShots) {
   const std::pair<const char*, void (*)(AudioSource&)> cases[] = {
       {"stop", [](AudioSource& s) { s.Stop(); }},

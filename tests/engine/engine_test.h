@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "fake_speaker.h"
 #include "support/game_test.h"
@@ -68,6 +69,20 @@ class Probe : public Component {
   }
 };
 
+// The debug lines written while `work` runs.
+inline Lines DebugLinesOf(const std::function<void()>& work) {
+  SetVerboseLog(true);
+  testing::internal::CaptureStderr();
+  work();
+  const std::string written = testing::internal::GetCapturedStderr();
+  SetVerboseLog(false);
+  Lines lines;
+  for (const auto line : std::views::split(written, '\n')) {
+    if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+  }
+  return lines;
+}
+
 MATCHER_P(IsNear, expected, "") {
   *result_listener << fmt::format("which is ({}, {})", arg.x, arg.y);
   return glm::distance(Vec2(arg.x, arg.y), expected) < 0.01f;
@@ -114,6 +129,15 @@ class EngineTest : protected Witnesses, public GameTest {
   int FramesUntil(const std::function<bool()>& done) {
     const auto first = FrameCount();
     return RunUntil(done, 10) ? static_cast<int>(FrameCount() - first) : -1;
+  }
+
+  // Runs up to and including the next `count` physics steps.
+  void RunSteps(int count = 1) {
+    int steps = 0;
+    Probe& clock = AddProbe("clock");
+    clock.on["physics"] = [&] { ++steps; };
+    EXPECT_TRUE(RunUntil([&] { return steps == count; }));
+    clock.node().DestroyAtOnce();
   }
 
   // The screen pixel of a point of the canvas.

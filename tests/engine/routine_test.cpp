@@ -141,6 +141,32 @@ TEST_F(Routines, RepeatingCallsKeepTheirPeriodWithoutRounding) {
   }
 }
 
+// A tool that hides itself still hands over by its delayed call, and a repetition started on a
+// panel lasts as long as the panel does, whether shown or not.
+TEST_F(Routines, RepeatingCallsLikeDelayedOnesOutliveHidingAndEndWithTheirComponent) {
+  const struct {
+    const char* name;
+    void (*act)(Worker&);
+    int countInASecond;
+  } cases[] = {
+      {"nothing", [](Worker&) {}, 10},
+      {"hiding", [](Worker& w) { w.node().SetActive(false); }, 10},
+      {"hiding the parent", [](Worker& w) { w.node().Parent()->SetActive(false); }, 10},
+      {"disabling", [](Worker& w) { w.SetEnabled(false); }, 10},
+      {"destroying it", [](Worker& w) { w.Destroy(); }, 0},
+      {"destroying its node", [](Worker& w) { w.node().Destroy(); }, 0},
+  };
+  for (const auto& [name, act, countInASecond] : cases) {
+    SCOPED_TRACE(name);
+    Worker& worker = AddWorker();
+    worker.CallEvery(0.1f, 0.1f, &Worker::Count);
+    act(worker);
+    const Ref<Worker> kept = worker;
+    RunSeconds(1);
+    EXPECT_EQ(kept ? kept->count : 0, countInASecond);
+  }
+}
+
 TEST_F(Routines, ARepeatingCallCanCancelItselfInTheMiddleOfAFrame) {
   Worker& worker = AddWorker();
   worker.stopAt = 2;

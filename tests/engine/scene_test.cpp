@@ -146,3 +146,19 @@ TEST_F(Scenes, QuittingFinishesTheFrameAndIsAnnouncedOnce) {
 }
 
 }  // namespace
+
+TEST(SceneCatalogueOrder, NamedScenesTakeTheFirstPositionsAndTheRestKeepTheirOrder) {
+  const auto names = [](const SceneCatalogue& catalogue) {
+    std::vector<std::string> names;
+    for (const auto& entry : catalogue.entries()) names.push_back(entry.name);
+    return names;
+  };
+  SceneCatalogue catalogue;
+  for (const char* name : {"splash", "menu", "hub", "heart", "hospital", "foot"}) {
+    catalogue.Add(name, [](Scene&) {});
+  }
+  catalogue.PutFirst({"splash", "hub", "absent", "hospital"});
+  EXPECT_THAT(names(catalogue), ElementsAre("splash", "hub", "hospital", "menu", "heart", "foot"));
+  catalogue.PutFirst({"splash", "hub", "hospital"});
+  EXPECT_THAT(names(catalogue), ElementsAre("splash", "hub", "hospital", "menu", "heart", "foot"));
+}

@@ -84,4 +84,20 @@ TEST_F(Time, TheSeedDecidesTheDrawsAndTheHighEndIsNeverDrawn) {
   EXPECT_EQ(RandomInt(4, 4), 4);
 }
 
+TEST(Dice, RealsReachTheHighEndOnlyWhenItIsIncluded) {
+  // Each end is one of 2^24 values, so 2^27 draws all but surely meet it.
+  for (const bool including : {false, true}) {
+    Dice dice(3);
+    float lowest = 1, highest = 0;
+    for (int draw = 0; draw < (1 << 27) && highest < 1; ++draw) {
+      const float value = including ? dice.FloatIncluding(0, 1) : dice.Float(0, 1);
+      lowest = std::min(lowest, value);
+      highest = std::max(highest, value);
+    }
+    EXPECT_LT(lowest, 1e-6f) << including;
+    EXPECT_EQ(highest == 1, including);
+    EXPECT_GT(highest, 0.9999f);
+  }
+}
+
 }  // namespace

@@ -10,11 +10,7 @@ class Triggers : public EngineTest {
 
   // Runs up to and including the next physics step.
   Lines Step() {
-    bool stepped = false;
-    Probe& clock = AddProbe();
-    clock.on["physics"] = [&] { stepped = true; };
-    EXPECT_TRUE(RunUntil([&] { return stepped; }));
-    clock.on.clear();
+    RunSteps();
     return journal.Take();
   }
 };

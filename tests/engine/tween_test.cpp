@@ -72,6 +72,7 @@ TEST_F(Tweens, EachKindGoesItsWay) {
       {"half a turn on", RotateTo, &Node::LocalRotation, 190, 10, 100, 190},
       {"half a turn back", RotateTo, &Node::LocalRotation, -170, 10, -80, -170},
       {"rotate add", RotateAdd, &Node::LocalRotation, 600, 10, 310, 610},
+      {"scale add", ScaleAdd, &Node::LocalScale, 2, 10, 11, 12},
   };
   for (const auto& [name, play, read, value, atOnce, halfway, end] : cases) {
     SCOPED_TRACE(name);
@@ -128,6 +129,73 @@ TEST_F(Tweens, ANewTweenDropsTheRunningOneOfItsKindWithNoCallback) {
   RunSeconds(2);
   EXPECT_THAT(node.LocalPosition(), IsAt(0, 50));
   EXPECT_THAT(journal.Take(), ElementsAre("scale", "other"));
+}
+
+TEST_F(Tweens, TheSameTweenAgainIsDroppedAndADifferentOneReplacesTheRunningOne) {
+  const TweenOptions first{.time = 1, .ease = Ease::Linear, .onComplete = journal.Noting("first")};
+  const auto changed = [&](void (*change)(TweenOptions&)) {
+    TweenOptions options = first;
+    options.onComplete = journal.Noting("second");
+    change(options);
+    return options;
+  };
+  const struct {
+    const char* name;
+    Vec3 value;
+    TweenOptions options;
+    bool replaces;
+  } cases[] = {
+      {"the same, other callbacks", {60, 0, 0}, changed([](auto&) {}), false},
+      {"another target", {61, 0, 0}, changed([](auto&) {}), true},
+      {"another time", {60, 0, 0}, changed([](auto& o) { o.time = 2; }), true},
+      {"a speed", {60, 0, 0}, changed([](auto& o) { o.speed = 60; }), true},
+      {"a delay", {60, 0, 0}, changed([](auto& o) { o.delay = 0.2f; }), true},
+      {"another ease", {60, 0, 0}, changed([](auto& o) { o.ease = Ease::InQuad; }), true},
+      {"a loop", {60, 0, 0}, changed([](auto& o) { o.loop = Loop::PingPong; }), true},
+      {"local space", {60, 0, 0}, changed([](auto& o) { o.local = true; }), true},
+      {"the real clock", {60, 0, 0}, changed([](auto& o) { o.clock = Clock::Real; }), true},
+  };
+  for (const auto& [name, value, options, replaces] : cases) {
+    SCOPED_TRACE(name);
+    Node& node = canvas->Child("it");
+    MoveTo(node, {60, 0, 0}, first);
+    RunFrames(30);
+    MoveTo(node, value, options);
+    RunFrames(30);
+    if (!replaces) {
+      EXPECT_THAT(node.Position(), IsAt(60, 0));
+    }
+    RunSeconds(3);
+    StopTweens(node);
+    const Lines heard = journal.Take();
+    EXPECT_EQ(std::ranges::count(heard, "first"), replaces ? 0 : 1);
+    EXPECT_EQ(std::ranges::count(heard, "second") > 0, replaces);
+  }
+}
+
+TEST_F(Tweens, AMoveByAnAmountStartedInEveryStepSinksOnceUntilAnotherReplacesIt) {
+  Node& platform = canvas->Child("platform").At(0, 100);
+  const float start = platform.Position().y;  // in world units, as the amounts are
+  const auto sink = [&](float depth) { MoveAdd(platform, {0, depth, 0}, {.time = 120}); };
+  for (int frame = 0; frame < 60; ++frame) {
+    sink(-5);
+    RunFrames(1);
+  }
+  EXPECT_NEAR(platform.Position().y, start - 5 * Eased(Ease::OutExpo, 1 / 120.f), 1e-4);
+  const float before = platform.Position().y;
+  sink(-25);
+  RunSeconds(120);
+  EXPECT_NEAR(platform.Position().y, before - 25, 1e-3);
+}
+
+TEST_F(Tweens, AMoveByAnAmountGoesAlongTheNodesOwnAxesWhenLocal) {
+  for (const bool local : {false, true}) {
+    Node& node = canvas->Child("turned").At(10, 10).Turned(90).Scaled(3);
+    const Vec3 start = node.Position();
+    MoveAdd(node, {2, 0, 0}, {.time = 0.1f, .local = local});
+    RunSeconds(0.2f);
+    EXPECT_THAT(node.Position() - start, local ? IsAt(0, 2) : IsAt(2, 0));
+  }
 }
 
 TEST_F(Tweens, OneInItsDelayNeitherDropsNorIsDropped) {

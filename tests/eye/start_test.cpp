@@ -34,6 +34,9 @@ TEST_F(StartTest, TheLensReadsAFullTurnAndTheLettersLandAgain) {
   StopTweens(menu.rotatingLense->Turned(-45));
   RunFrames(1);
   EXPECT_EQ(menu.lenseText->text, "3.15");
+  StopTweens(menu.rotatingLense->Turned(59.08333f));
+  RunFrames(1);
+  EXPECT_EQ(menu.lenseText->text, "0.59") << "a reading, not the raw angle";
 
   Node& letter = *Find<LettersAnimation_Eye>()->letters[0];
   EXPECT_TRUE(RunUntil([&] { return letter.LocalPosition().y == 12; }, 3));

@@ -49,3 +49,22 @@ TEST_F(FadeTest, FadeInStaysDarkUntilTheNextSceneAndShutsOutTheBackKey) {
 
 }  // namespace
 }  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(FadeTest, TellsOnceEachTimeTheScreenIsWhollyDark) {
+  std::vector<float> darknessWhenTold;
+  Fade::_Fade->onCovered.Add([&] { darknessWhenTold.push_back(Darkness()); });
+  Fade::_Fade->FadeInFadeOut();
+  RunSeconds(2);
+  Fade::_Fade->FadeIn();
+  Fade::_Fade->FadeOut();  // clears before it was ever dark
+  RunSeconds(2);
+  Fade::_Fade->FadeIn();
+  RunSeconds(2);
+  EXPECT_THAT(darknessWhenTold, testing::ElementsAre(1, 1));
+}
+
+}  // namespace
+}  // namespace shell

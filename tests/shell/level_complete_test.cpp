@@ -72,5 +72,38 @@ TEST_F(LevelCompleteTest, EveryVideoPaysEvenWhenItsSceneHasGone) {
   EXPECT_EQ(wallet::Coins(), 300);
 }
 
+constexpr std::string_view kFootKeys[] = {"level_2_unlock_Foot", "level_3_unlock_Foot",
+                                          "level_4_unlock_Foot", "level_5_unlock_Foot"};
+constexpr int kAlsoOpen[] = {4};
+constexpr LevelLadder kFoot{"LevelProgression", kFootKeys, kAlsoOpen};
+
+TEST_F(LevelCompleteTest, AClinicWithoutCoinsPaysNothingAndCanLeaveTheKeyToThePopup) {
+  BuildLevel();
+  popup->reward = 0;
+  popup->storesKey = {.ladder = &kFoot, .level = 2};
+  popup->ShowLevelCompletePopup();
+  RunSeconds(3);
+  EXPECT_EQ(wallet::Coins(), 0);
+  EXPECT_EQ(popup->_coinText->text, "0");
+  EXPECT_TRUE(kFoot.IsOpen(3));
+  TapOn("Done");
+  EXPECT_TRUE(Shows("Loading"));
+  EXPECT_FALSE(settings::Has("level_4_unlock_Foot"));
+}
+
+TEST_F(LevelCompleteTest, LevelsOpenFromTheStartOrByTheKeyOfTheOneBefore) {
+  struct Case {
+    int level;
+    bool open;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true},
+                       Case{5, false}, Case{6, false}}) {
+    EXPECT_EQ(kFoot.IsOpen(c.level), c.open) << c.level;
+  }
+  kFoot.OpenAfter(1);
+  EXPECT_TRUE(kFoot.IsOpen(2));
+  EXPECT_EQ(kFoot.HighestPassed(5), 1);
+}
+
 }  // namespace
 }  // namespace shell

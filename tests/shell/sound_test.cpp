@@ -74,3 +74,31 @@ TEST_F(SoundTest, TheHubsScreensTakeTheSoundBackFromAClinic) {
 
 }  // namespace
 }  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(SoundTest, AModesSwitchReadsItsOwnKeyInItsOwnSense) {
+  struct Case {
+    SoundSwitch sound;
+    std::optional<int> stored;
+    bool on;
+  };
+  const SoundSwitch footMusic{.key = "Sound", .oneMeansOn = false, .onWhenMissing = true};
+  const SoundSwitch lineSound{.key = "Sound", .oneMeansOn = true, .onWhenMissing = true};
+  const SoundSwitch always{};
+  for (const Case& c :
+       {Case{footMusic, {}, true}, Case{footMusic, 1, false}, Case{footMusic, 0, true},
+        Case{lineSound, 1, true}, Case{lineSound, 0, false}, Case{lineSound, {}, true},
+        Case{always, 0, true}}) {
+    settings::Remove("Sound");
+    if (c.stored) settings::SetInt("Sound", *c.stored);
+    EXPECT_EQ(c.sound.IsOn(), c.on) << c.sound.oneMeansOn << " " << c.stored.value_or(-1);
+  }
+  footMusic.Set(true);
+  EXPECT_EQ(settings::GetInt("Sound", -1), 0);
+  EXPECT_FALSE(lineSound.IsOn());
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,5 +1,6 @@
 #include "services/providers/config.h"
 #include "services/tallyvane.h"
+#include "shell/screens/main_screen.h"
 #include "shell/screens/splash_manager.h"
 #include "shell/sound/sound_controller.h"
 #include "shell_test.h"
@@ -64,6 +65,40 @@ TEST_F(StartUpTest, PlayLeadsToTheHubOnceEvenAfterAPausedLevel) {
   EXPECT_EQ(CurrentSceneName(), "ModeSelection");
   RunSeconds(5);
   EXPECT_EQ(game->director.loads(), loads + 1);
+}
+
+TEST_F(StartUpTest, PlayTappedAsAnAdComesLeadsOnOnceItIsClosedOrIsNotTaken) {
+  // The main screen's own ad, five seconds in, and a start-up ad so late that the menu is up first.
+  for (const float loadDelay : {0.f, 6.f, 10.f}) {
+    for (int tapFrame = 0; tapFrame < 330; tapFrame += 3) {
+      Restart(GameConfig(game->config()));
+      MainScreen::isOpenAdWatched = false;
+      services::Configuration().adLoadDelay = loadDelay;
+      Open("Splash");
+      for (int ad = 0; ad < 2 && CurrentSceneName() != "MainMenu"; ++ad) {
+        if (RunUntil([] { return Shows("AdClose") || CurrentSceneName() == "MainMenu"; }, 20) &&
+            Shows("AdClose")) {
+          TapOn("AdClose");
+        }
+      }
+      ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "MainMenu"; }, 20));
+      RunFrames(tapFrame);
+      if (IsGameSuspended()) continue;
+      // A finger that stays down for a tenth of a second.
+      Press(PixelOf(*FindNode("Play")));
+      RunFrames(5);
+      Release();
+      while (RunUntil([] { return Shows("AdClose"); }, 6)) {
+        RunSeconds(0.5f);
+        TapOn("AdClose");
+      }
+      if (CurrentSceneName() == "MainMenu") {
+        TapOn("Play");  // not taken, then, and Play still works
+        RunSeconds(8);
+      }
+      EXPECT_EQ(CurrentSceneName(), "ModeSelection") << loadDelay << " s, frame " << tapFrame;
+    }
+  }
 }
 
 TEST_F(StartUpTest, TheMusicButtonStoresNothingAndQuitAsksFirst) {

@@ -67,6 +67,7 @@ class WindowTest(unittest.TestCase):
             (["--nonsense"], 2, "--nonsense"),
             (["--data-dir", folder / "file" / "save"], 2, "cannot keep the save"),
             (["--data-dir", "/proc"], 2, "cannot keep the save"),
+            (["--data-dir", ""], 2, "cannot keep the save"),
             (["--data-dir", folder], 1, "display"),
         ]:
             with self.subTest(arguments):

@@ -7,8 +7,8 @@ namespace dentist {
 const TweenOptions DragTool::kLinearGlide = Steadily(shell::MyConstants::moveBackSpeedMain);
 
 void DragTool::OnCreate() {
+  shell::DragTool::OnCreate();
   stationartyPos = node().LocalPosition();
-  if (!stationaryParent) stationaryParent = node().Parent();
 }
 
 void DragTool::OnUpdate() {
@@ -25,7 +25,7 @@ void DragTool::ObjectBeginDrag() {
   StopTweens(node(), TweenKind::Move);  // it may be caught on its way home
   FollowPointer();
   if (!IsCarrying()) ShowInHand(true);
-  SetTrigger(true);
+  SwitchTrigger(true);
   ShowHint(true);
   SetPulse(false);
   OnPickedUp();
@@ -45,8 +45,8 @@ void DragTool::ObjectPointerUp() {
 void DragTool::SettleOnPatient() {
   canMove = false;
   isBegin = false;
-  node().SetParent(*moveableParent);
-  SetTrigger(false);
+  LandOn(*moveableParent);
+  SwitchTrigger(false);
   ShowHint(false);
   onWorkBegun.Raise();
 }
@@ -58,10 +58,9 @@ void DragTool::ReturnToTray() {
 
 void DragTool::GlideToSlot(TweenOptions glide) {
   isBegin = false;
-  node().SetParent(*stationaryParent);
-  MoveTo(node(), stationartyPos, std::move(glide));
+  GlideHome(std::move(glide));
   ShowInHand(false);
-  SetTrigger(false);
+  SwitchTrigger(false);
   ShowHint(false);
 }
 
@@ -72,9 +71,7 @@ Routine DragTool::ShowFinishParticle(float seconds) {
   if (finishParticle) finishParticle->SetActive(false);
 }
 
-void DragTool::ShowInHand(bool inHand) {
-  Show(inHand ? spriteOfMovableTool : spriteOfStationaryTool);
-}
+void DragTool::ShowInHand(bool held) { ShowHeldLook(held); }
 
 void DragTool::Show(const Picture& picture) {
   if (picture) node().image().picture = picture;
@@ -82,11 +79,6 @@ void DragTool::Show(const Picture& picture) {
 
 void DragTool::ShowHint(bool on) {
   if (hint) hint->SetActive(on);
-}
-
-void DragTool::SetPulse(bool on) {
-  node().Require<ScaleTweener>().SetEnabled(on);
-  if (!on) node().SetLocalScale(Uniform(1));
 }
 
 Routine Pop(Ref<Node> node) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shell/drag_tool.h"
 
 namespace dentist {
 
 // The shape of the clinic's tools. One rests in its tray slot, follows the finger while it is its
 // turn, and glides back unless its trigger meets a target. Its node has an image, a trigger and a
 // pulse; its pictures are drawn with the grip, which is where the finger is, at the origin.
-class DragTool : public Component {
+class DragTool : public shell::DragTool {
  public:
   virtual void ObjectPointerDown() {}
   virtual void ObjectBeginDrag();
@@ -23,12 +23,13 @@ class DragTool : public Component {
   bool IsWaiting() const { return IsUsable() && !isBegin && !IsCarrying(); }
 
   bool canMove = true;
-  Ref<Node> moveableParent;    // shares the frame of the targets
-  Ref<Node> stationaryParent;  // the tray; if unset, the parent it is created under
-  Picture spriteOfStationaryTool, spriteOfMovableTool, spriteOfMovableTool2;
+  Ref<Node> moveableParent;            // shares the frame of the targets
+  Ref<Node>& stationaryParent = slot;  // the tray; if unset, the parent it is created under
+  Picture& spriteOfStationaryTool = trayPicture;
+  Picture& spriteOfMovableTool = heldPicture;
+  Picture spriteOfMovableTool2;
   Ref<Node> hint;            // shown during a drag; optional
   Ref<Node> finishParticle;  // optional
-  Vec2 pointerOffset{0};     // in screen pixels
 
   // For the scene to bind the patient's reactions to.
   Event onWorkBegun, onWorkDone;
@@ -47,7 +48,7 @@ class DragTool : public Component {
   // A contact has begun, with anything at all. Never called while the tool cannot move.
   virtual void OnHit(Node& /*other*/) {}
   // Swaps the held and the resting picture.
-  virtual void ShowInHand(bool inHand);
+  virtual void ShowInHand(bool held);
 
   // Takes the tool from the finger and puts it under `moveableParent`, with its trigger off.
   void SettleOnPatient();
@@ -55,14 +56,11 @@ class DragTool : public Component {
   void ReturnToTray();
   Routine ShowFinishParticle(float seconds);
 
-  void FollowPointer() { node().SetPosition(PointerWorld(pointerOffset)); }
   // An empty picture changes nothing.
   void Show(const Picture& picture);
   void ShowHint(bool on);
-  void SetPulse(bool on);
-  void SetTrigger(bool on) { node().Require<Collider>().SetEnabled(on); }
 
-  Vec3 stationartyPos;
+  Vec3& stationartyPos = slotPosition;
   bool isBegin = false;  // from a pick-up to the release, or until it settles or returns
   // How it glides to the slot after a miss, and after its work.
   TweenOptions missGlide_ = kLinearGlide;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kGumLevel = 0;
 constexpr int kBlackToothLevel = 1;
 constexpr int kFirstNewBarLevel = 6;
+constexpr float kCureShownSeconds = 1.5f;
 
 void Switch(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -62,6 +63,7 @@ void GameplayMainManager::NextTool() {
   if (AllToolsDone()) return;
   toolSelected = false;
   PulseToolInTurn(false);
+  if (const Ref<Tweener>& tick = doneTicks.at(currentSelectedTool)) tick->SetEnabled(true);
   ++currentSelectedTool;
   NextToolCoroutineMethod();
 }
@@ -69,6 +71,9 @@ void GameplayMainManager::NextTool() {
 Routine GameplayMainManager::NextTool_Coroutine() {
   co_await NextFrame();
   if (AllToolsDone()) {
+    // The mended mouth shows for a moment before the popup covers it.
+    onCured.Raise();
+    co_await Seconds(kCureShownSeconds);
     ShowLevelCompletePopup();
   } else {
     PulseToolInTurn(true);

@@ -45,13 +45,15 @@ class GameplayMainManager final : public Component {
   std::vector<std::string> _descriptions;
   Ref<Text> _startingDescription;
   std::array<Ref<Node>, kToolCount> bottomTools;
-  std::array<Ref<Node>, kToolCount> _gandagi;  // the troubles that each tool treats
+  std::array<Ref<Tweener>, kToolCount> doneTicks;  // pop in as each tool's turn passes
+  std::array<Ref<Node>, kToolCount> _gandagi;      // the troubles that each tool treats
   std::vector<Ref<Node>> _gandagiForNewBar;
   Ref<Node> bar1, bar2, bar3, barNew;
   Ref<Image> BigTooth;  // the sound tooth whose place the black one takes
   Ref<Node> greenOxygen;
   Ref<Node> mouthWaterGO;
   Event onMouthWaterBack;
+  Event onCured;  // the last tool has done its work; the popup follows in a moment
   Ref<Node> gumInjuryPopup, bottomToolInjury;
   Ref<Tweener> _tweenInjuryPopup;
   Ref<shell::LevelCompletePopup> _completePopUp;

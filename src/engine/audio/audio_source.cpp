@@ -43,17 +43,23 @@ void AudioSource::PlayOneShot(const Clip& shot) {
   oneShots_.push_back(Begin(shot, false));
 }
 
+// One-shots are not kept to be resumed: a pause cuts them as a stop does.
 void AudioSource::Pause() {
+  CutOneShots();
   if (!main_ || pausedAt_ || main_->endsAt <= RealNow()) return;
   pausedAt_ = RealNow();
   TheMixer().SetPaused(main_->id, true);
 }
 
 void AudioSource::Stop() {
+  CutOneShots();
   if (main_) TheMixer().Stop(main_->id);
-  for (const Voice& voice : oneShots_) TheMixer().Stop(voice.id);
   main_.reset();
   pausedAt_.reset();
+}
+
+void AudioSource::CutOneShots() {
+  for (const Voice& voice : oneShots_) TheMixer().Stop(voice.id);
   oneShots_.clear();
 }
 

@@ -17,10 +17,10 @@ class AudioSource final : public Component {
 
   // From the start, or from where it was paused.
   void Play();
-  // Over whatever else the source is playing.
+  // Over whatever else the source is playing, paused or not.
   void PlayOneShot(const Clip& shot);
+  // Both cut the one-shots that are sounding; Play resumes only the source's own clip.
   void Pause();
-  // One-shots too.
   void Stop();
   bool IsPlaying() const;
 
@@ -42,6 +42,7 @@ class AudioSource final : public Component {
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }
   Voice Begin(const Clip& sound, bool looping);
+  void CutOneShots();
   void ApplyVolume();
 
   std::optional<Voice> main_;

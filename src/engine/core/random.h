@@ -14,7 +14,12 @@ class Dice {
     const std::int64_t count = std::int64_t{high} - low;
     return count <= 0 ? low : static_cast<int>(low + static_cast<std::int64_t>(Next() % count));
   }
+  // From `low` up to, but not including, `high`.
   float Float(float low, float high) { return low + (high - low) * (Next() >> 40) / 16777216.f; }
+  // Either bound may come up.
+  float FloatIncluding(float low, float high) {
+    return low + (high - low) * (Next() >> 40) / 16777215.f;
+  }
   bool Chance(float probability) { return Float(0, 1) < probability; }
 
  private:
@@ -31,5 +36,7 @@ class Dice {
 // The game's own dice. `high` is excluded.
 int RandomInt(int low, int high);
 float RandomFloat(float low, float high);
+// Both bounds included, for draws such as "a real in [0, 1] is at most the chance".
+float RandomFloatIncluding(float low, float high);
 
 }  // namespace engine

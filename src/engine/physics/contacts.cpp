@@ -1,26 +1,66 @@
 #include "engine/physics/contacts.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/body.h"
 #include "engine/physics/overlap.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
 
-Node* BodyOf(Collider& collider) {
-  Node* node = &collider.node();
+Node* BodyOf(Trigger& trigger) {
+  Node* node = &trigger.node();
   while (node && !node->Get<Body>()) node = node->Parent();
   return node;
 }
 
+WorldBox Union(const WorldBox& a, const WorldBox& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// What one side brings to the test of a pair.
+struct Candidate {
+  Trigger* trigger;
+  std::uint64_t serial;
+  Node* body;
+  WorldBox bounds;
+  std::optional<Solid> solid;
+  glm::vec3 sweep{0};  // how far a continuous body has come since the last step
+};
+
+bool Meet(const Candidate& a, const Candidate& b) {
+  return a.trigger->meets.Contains(b.trigger->node().layer) &&
+         b.trigger->meets.Contains(a.trigger->node().layer);
+}
+
+// Tries the pair at points along both sweeps, close enough that neither skips the other.
+bool SweptOverlap(const Candidate& a, const Candidate& b) {
+  const float gap = std::min(a.solid->Thinnest(), b.solid->Thinnest()) / 2;
+  const float travel = glm::length(a.sweep - b.sweep);
+  const int samples = gap > 0 ? std::clamp(static_cast<int>(std::ceil(travel / gap)), 0, 64) : 0;
+  for (int k = samples; k >= 0; --k) {
+    const float back = samples == 0 ? 0.f : static_cast<float>(k) / samples;
+    if (Overlap(a.solid->Shifted(-a.sweep * back), b.solid->Shifted(-b.sweep * back))) return true;
+  }
+  return false;
+}
+
+bool Touch(const Candidate& a, const Candidate& b) {
+  if (a.solid.has_value() != b.solid.has_value() || a.body == b.body || !Meet(a, b)) return false;
+  if (!a.bounds.Overlaps(b.bounds)) return false;
+  if (a.solid) return SweptOverlap(a, b);
+  return Overlap(static_cast<const Collider&>(*a.trigger),
+                 static_cast<const Collider&>(*b.trigger));
+}
+
 }  // namespace
 
-void Contacts::Add(Collider& collider) { colliders_.push_back({&collider, nextSerial_++}); }
+void Contacts::Add(Trigger& trigger) { colliders_.push_back({&trigger, nextSerial_++}); }
 
-void Contacts::Remove(Collider& collider) {
-  std::erase_if(colliders_, [&](const Spell& spell) { return spell.collider == &collider; });
+void Contacts::Remove(Trigger& trigger) {
+  std::erase_if(colliders_, [&](const Spell& spell) { return spell.collider == &trigger; });
   for (const ContactPtr& contact : std::vector(contacts_)) {
-    if (contact->first.collider == &collider || contact->second.collider == &collider) End(contact);
+    if (contact->first.collider == &trigger || contact->second.collider == &trigger) End(contact);
   }
 }
 
@@ -45,23 +85,27 @@ void Contacts::Step() {
   }
 }
 
-std::vector<Contacts::Contact> Contacts::FindOverlaps() const {
-  struct Candidate {
-    Spell spell;
-    Node* body;
-    Rect bounds;
-  };
+std::vector<Contacts::Contact> Contacts::FindOverlaps() {
+  ++steps_;
   std::vector<Candidate> all;
   for (const Spell& spell : colliders_) {
-    all.push_back({spell, BodyOf(*spell.collider), spell.collider->ScreenBounds()});
+    Candidate side{spell.collider, spell.serial, BodyOf(*spell.collider), spell.collider->Bounds()};
+    if (auto* volume = dynamic_cast<Volume*>(spell.collider)) {
+      side.solid = Solid::Of(*volume);
+      Body* body = side.body ? side.body->Get<Body>() : nullptr;
+      if (body && body->continuous) {
+        side.sweep = body->SweepSince(steps_);
+        side.bounds = Union(side.bounds, side.solid->Shifted(-side.sweep).Bounds());
+      }
+    }
+    all.push_back(side);
   }
   const auto bodiless = std::ranges::stable_partition(all, &Candidate::body).begin();
 
   std::vector<Contact> overlaps;
   for (auto a = all.begin(); a != bodiless; ++a) {
     for (auto b = std::next(a); b != all.end(); ++b) {
-      if (a->body == b->body || a->bounds.Overlap(b->bounds).Empty()) continue;
-      if (Overlap(*a->spell.collider, *b->spell.collider)) overlaps.push_back({a->spell, b->spell});
+      if (Touch(*a, *b)) overlaps.push_back({{a->trigger, a->serial}, {b->trigger, b->serial}});
     }
   }
   return overlaps;
@@ -94,12 +138,12 @@ void Contacts::End(const ContactPtr& contact) {
 
 std::vector<Contacts::Listener> Contacts::ListenersOf(const Contact& contact) {
   std::vector<Listener> listeners;
-  const auto add = [&](Node& node, Collider& other) {
+  const auto add = [&](Node& node, Trigger& other) {
     for (const auto& component : node.components_) {
       if (component->created_) listeners.push_back({component.get(), &other.node()});
     }
   };
-  const auto addSide = [&](Collider& own, Collider& other) {
+  const auto addSide = [&](Trigger& own, Trigger& other) {
     add(own.node(), other);
     if (Node* body = BodyOf(own); body && body != &own.node()) add(*body, other);
   };

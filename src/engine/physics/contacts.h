@@ -3,16 +3,21 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/collider.h"
+#include "engine/physics/trigger.h"
 
 namespace engine {
 
-// The list of touching colliders, and the begin, stay and end calls that follow from it.
+// The list of touching triggers, and the begin, stay and end calls that follow from it.
 class Contacts {
  public:
-  void Add(Collider& collider);
-  void Remove(Collider& collider);
+  void Add(Trigger& trigger);
+  void Remove(Trigger& trigger);
   void Step();
+  // Every trigger that is on, in the order they were switched on.
+  template <class Visit>
+  void ForEachOn(Visit&& visit) const {
+    for (const Spell& spell : colliders_) visit(*spell.collider);
+  }
   // Drops every contact unannounced, for when both sides are going away.
   void Forget() { contacts_.clear(); }
 
@@ -20,7 +25,7 @@ class Contacts {
   using Hook = void (Component::*)(Node&);
   // One spell of a collider being on; switching it off and on again makes another.
   struct Spell {
-    Collider* collider;
+    Trigger* collider;
     std::uint64_t serial;
     bool operator==(const Spell&) const = default;
   };
@@ -39,7 +44,7 @@ class Contacts {
   };
   using ContactPtr = std::shared_ptr<Contact>;
 
-  std::vector<Contact> FindOverlaps() const;
+  std::vector<Contact> FindOverlaps();
   bool IsOn(const Spell& spell) const;
   void Announce(const ContactPtr& contact, Hook hook);
   void End(const ContactPtr& contact);
@@ -48,6 +53,7 @@ class Contacts {
   std::vector<Spell> colliders_;
   std::vector<ContactPtr> contacts_;
   std::uint64_t nextSerial_ = 0;
+  std::uint64_t steps_ = 0;
 };
 
 }  // namespace engine

@@ -8,11 +8,22 @@
 
 namespace engine {
 
+struct PixelSheet;
+
+// In pixels, from the lower left corner.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 struct PictureInfo {
   std::string name;
   Vec2 size{1};
   Vec2 pivot{0.5f};
   std::string fileBytes = {};  // only for a picture that is not in the baked folder
+  // Only for a picture of pixels made at run time: those pixels, and the part of them it shows.
+  std::shared_ptr<const PixelSheet> pixels = {};
+  PixelRect area = {};
 };
 
 // A handle to a baked picture, such as "kit/coin". Naming one that does not exist logs an error.
@@ -39,6 +50,8 @@ class Picture {
   const std::shared_ptr<const PictureInfo>& info() const { return info_; }
 
  private:
+  friend class PixelPicture;
+
   std::shared_ptr<const PictureInfo> info_;
 };
 

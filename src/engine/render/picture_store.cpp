@@ -1,6 +1,7 @@
 #include "engine/render/picture_store.h"
 
 #include "engine/core/log.h"
+#include "engine/render/picture_pixels.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ void PictureStore::Work(std::stop_token stop) {
 }
 
 void PictureStore::Enqueue(const Key& picture, bool urgent) {
+  if (picture->pixels) return;
   const auto [slot, isNew] = slots_.try_emplace(picture);
   if (slot->second.sprite) return;
   const std::scoped_lock lock(jobsMutex_);
@@ -46,17 +48,20 @@ void PictureStore::Enqueue(const Key& picture, bool urgent) {
 }
 
 bool PictureStore::IsDecoded(const Key& picture) const {
+  if (picture->pixels) return true;
   const Slot& slot = slots_.find(picture)->second;
   return slot.sprite ||
          slot.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureStore::AwaitDecoding(const Key& picture, std::chrono::microseconds longest) const {
+  if (picture->pixels) return;
   const Slot& slot = slots_.find(picture)->second;
   if (!slot.sprite) slot.decoding.wait_for(longest);
 }
 
 const Sprite& PictureStore::Get(const Key& picture) {
+  if (picture->pixels) return PixelSprite(*picture);
   Want(picture);
   Slot& slot = slots_.find(picture)->second;
   if (!slot.sprite) {
@@ -68,8 +73,25 @@ const Sprite& PictureStore::Get(const Key& picture) {
   return *slot.sprite;
 }
 
+const Sprite& PictureStore::PixelSprite(const PictureInfo& picture) {
+  const PixelPart part{picture.pixels, picture.area};
+  if (pixelSlots_.try_emplace(part).second) {
+    std::erase_if(pixelSlots_, [](const auto& slot) { return slot.first.sheet.expired(); });
+  }
+  // The sprite stays the same within a frame, since pixels change only while the game plays one.
+  PixelSlot& slot = pixelSlots_.find(part)->second;
+  const PixelSheet& sheet = *picture.pixels;
+  if (!slot.sprite || slot.version != sheet.version) {
+    slot.sprite = std::make_unique<Sprite>(Cutout(ToBitmap(sheet, picture.area, true)));
+    slot.version = sheet.version;
+    ++pixelUploads_;
+  }
+  return *slot.sprite;
+}
+
 void PictureStore::Refresh(const Assets& assets) {
   // The index itself holds each baked picture once.
+  std::erase_if(pixelSlots_, [](const auto& slot) { return slot.first.sheet.expired(); });
   std::erase_if(slots_, [](const auto& slot) {
     const Key picture = slot.first.lock();
     return !picture || (picture->fileBytes.empty() && picture.use_count() <= 2);

@@ -29,12 +29,36 @@ class PictureStore {
   // Releases what nothing in the game holds any more, and starts on what something does.
   void Refresh(const Assets& assets);
   int loadedCount() const { return static_cast<int>(slots_.size()); }
+  // How often pictures of pixels made at run time have gone to the graphics card.
+  int pixelUploads() const { return pixelUploads_; }
 
  private:
   struct Slot {
     std::future<Cutout> decoding;
     std::unique_ptr<Sprite> sprite;
   };
+  // One sprite for each part of a sheet of pixels, whichever of its pictures asks: a game may make
+  // a new picture of the same pixels every frame.
+  struct PixelPart {
+    std::weak_ptr<const PixelSheet> sheet;
+    PixelRect area;
+  };
+  struct PixelPartOrder {
+    bool operator()(const PixelPart& a, const PixelPart& b) const {
+      if (a.sheet.owner_before(b.sheet) || b.sheet.owner_before(a.sheet)) {
+        return a.sheet.owner_before(b.sheet);
+      }
+      return std::tie(a.area.x, a.area.y, a.area.width, a.area.height) <
+             std::tie(b.area.x, b.area.y, b.area.width, b.area.height);
+    }
+  };
+  struct PixelSlot {
+    std::uint64_t version = 0;
+    std::unique_ptr<Sprite> sprite;
+  };
+
+  // Takes the pixels up again when they have changed since.
+  const Sprite& PixelSprite(const PictureInfo& picture);
   struct Job {
     const PictureInfo* picture;  // only to tell jobs apart
     std::packaged_task<Cutout()> decode;
@@ -45,6 +69,8 @@ class PictureStore {
 
   std::filesystem::path assetFolder_;
   std::map<std::weak_ptr<const PictureInfo>, Slot, std::owner_less<>> slots_;
+  std::map<PixelPart, PixelSlot, PixelPartOrder> pixelSlots_;
+  int pixelUploads_ = 0;
   std::mutex jobsMutex_;
   std::condition_variable_any jobAdded_;
   std::deque<Job> jobs_;

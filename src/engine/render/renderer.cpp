@@ -78,6 +78,7 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     for (Camera* camera : cameras) DrawThrough(*camera, viewport);
     DrawScreenLayer(viewport);
   }
+  if (screenReader_.Wanted()) screenReader_.Deliver(gpu_.ReadBack(viewport));
   lettering_.EndFrame();
   std::erase_if(meshes_, [](const auto& slot) { return slot.second.mesh.expired(); });
   std::erase_if(targets_, [&](const auto& target) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/lettering.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_pixels.h"
 #include "engine/render/picture_store.h"
 #include "engine/ui/regions.h"
 
@@ -70,6 +71,8 @@ class Renderer final : private Painter {
   std::map<const Mesh*, MeshSlot> meshes_;
   std::map<const CameraPicture*, std::unique_ptr<platform::RenderTarget>> targets_;
   std::vector<platform::SolidDraw> solids_;
+  // Hands the frame just drawn to a read of the screen that waits for it.
+  ScreenReader screenReader_;
 };
 
 }  // namespace engine

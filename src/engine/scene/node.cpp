@@ -72,9 +72,9 @@ void Node::SetSiblingIndex(int index) {
 
 void Node::Persist(int layer) {
   Node& home = Game::Current().world.Persistent();
-  layer_ = layer;
+  persistLayer_ = layer;
   SetParent(home);
-  std::ranges::stable_sort(home.children_, {}, [](auto& node) { return node->layer_; });
+  std::ranges::stable_sort(home.children_, {}, [](auto& node) { return node->persistLayer_; });
 }
 
 void Node::SetActive(bool on) {

@@ -24,6 +24,8 @@ class Node final : public Tracked {
 
   std::string name;
   std::string tag{kUntagged};
+  // Which of the layers 0 to 31 rays and triggers sort the node into (physics/layer_mask.h).
+  int layer = 0;
 
   // Building. Child and Sprite return the new node and Add the new component; the rest chain.
   Node& Child(std::string childName);
@@ -42,9 +44,13 @@ class Node final : public Tracked {
   // Anticlockwise, in degrees.
   Node& Turned(float degrees);
   Node& Tagged(std::string_view newTag);
+  Node& OnLayer(int newLayer);
   Node& Hidden();
   Node& BoxTrigger(Vec2 size, Vec2 offset = {0, 0});
   Node& CircleTrigger(float radius, Vec2 offset = {0, 0});
+  // Volumes for the 3D games, which meet only each other.
+  Node& BoxVolume(Vec3 size, Vec3 offset = {});
+  Node& SphereVolume(float radius, Vec3 offset = {});
   // Two triggers touch only if one of them has a body. Tools have one.
   Node& WithBody();
   // An unseen rectangle that takes the pointer, whether or not any picture shows.
@@ -153,7 +159,7 @@ class Node final : public Tracked {
   std::vector<std::unique_ptr<Node>> children_;
   bool switchedOn_ = true;
   bool active_ = true;
-  int layer_ = 0;
+  int persistLayer_ = 0;
 
   Vec3 position_;
   Vec3 rotation_;

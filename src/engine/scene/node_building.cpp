@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/volume.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
@@ -30,6 +31,11 @@ Node& Node::Tagged(std::string_view newTag) {
   return *this;
 }
 
+Node& Node::OnLayer(int newLayer) {
+  layer = newLayer;
+  return *this;
+}
+
 Node& Node::Hidden() {
   SetActive(false);
   return *this;
@@ -41,6 +47,14 @@ Node& Node::BoxTrigger(Vec2 size, Vec2 offset) {
 
 Node& Node::CircleTrigger(float radius, Vec2 offset) {
   return Add<Collider>(Collider::Shape::Circle, Vec2(2 * radius), offset).node();
+}
+
+Node& Node::BoxVolume(Vec3 size, Vec3 offset) {
+  return Add<Volume>(Volume::Shape::Box, size, offset).node();
+}
+
+Node& Node::SphereVolume(float radius, Vec3 offset) {
+  return Add<Volume>(Volume::Shape::Sphere, Uniform(2 * radius), offset).node();
 }
 
 Node& Node::WithBody() { return Add<Body>().node(); }

@@ -23,6 +23,16 @@ void SceneCatalogue::Add(std::string name, std::function<void(Scene&)> build) {
   entries_.push_back({std::move(name), std::move(build)});
 }
 
+void SceneCatalogue::PutFirst(std::initializer_list<std::string_view> names) {
+  auto next = entries_.begin();
+  for (const std::string_view name : names) {
+    const auto found = std::ranges::find(next, entries_.end(), name, &Entry::name);
+    if (found == entries_.end()) continue;
+    std::rotate(next, found, found + 1);
+    ++next;
+  }
+}
+
 const SceneCatalogue::Entry* SceneCatalogue::Find(std::string_view name) const {
   const auto found = std::ranges::find(entries_, name, &Entry::name);
   return found == entries_.end() ? nullptr : &*found;

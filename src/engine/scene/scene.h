@@ -32,6 +32,9 @@ class SceneCatalogue {
   };
 
   void Add(std::string name, std::function<void(Scene&)> build);
+  // Gives these scenes the first positions, in this order, for loading by position; the rest keep
+  // theirs after them. A name not in the catalogue is passed over.
+  void PutFirst(std::initializer_list<std::string_view> names);
   const Entry* Find(std::string_view name) const;
   const std::vector<Entry>& entries() const { return entries_; }
 

@@ -5,19 +5,6 @@
 #include "engine/ui/regions.h"
 
 namespace engine {
-namespace {
-
-template <class Value>
-Value Sample(const std::vector<Keyframe<Value>>& track, float time) {
-  const auto next = std::ranges::upper_bound(track, time, {}, &Keyframe<Value>::time);
-  if (next == track.begin()) return track.front().value;
-  if (next == track.end()) return track.back().value;
-  const auto& last = *std::prev(next);
-  const float t = (time - last.time) / (next->time - last.time);
-  return Lerp(last.value, next->value, Eased(next->ease, t));
-}
-
-}  // namespace
 
 void Animation::Play() {
   SetEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/tween/keyframe.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -41,13 +42,6 @@ class FrameAnimation final : public Animation {
 
   std::vector<Picture> frames_;
   float frameSeconds_;
-};
-
-template <class Value>
-struct Keyframe {
-  float time;
-  Value value;
-  Ease ease = Ease::InOutSine;  // of the way to this key
 };
 
 // Local poses over time. A track with no keys leaves its property alone.

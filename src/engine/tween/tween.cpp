@@ -33,8 +33,14 @@ void RotateFrom(Node& node, Vec3 degrees, TweenOptions options) {
 void ScaleFrom(Node& node, Vec3 scale, TweenOptions options) {
   Play(node, TweenKind::Scale, Property::Scale, Motion::From, scale, options);
 }
+void MoveAdd(Node& node, Vec3 amount, TweenOptions options) {
+  Play(node, TweenKind::MoveAdd, Property::Position, Motion::Add, amount, options);
+}
 void RotateAdd(Node& node, Vec3 degrees, TweenOptions options) {
   Play(node, TweenKind::RotateAdd, Property::Rotation, Motion::Add, degrees, options);
+}
+void ScaleAdd(Node& node, Vec3 amount, TweenOptions options) {
+  Play(node, TweenKind::ScaleAdd, Property::Scale, Motion::Add, amount, options);
 }
 void PunchPosition(Node& node, Vec3 amount, TweenOptions options) {
   Play(node, TweenKind::PunchPosition, Property::Position, Motion::Punch, amount, options);

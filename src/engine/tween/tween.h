@@ -25,10 +25,13 @@ struct TweenOptions {
   Action onComplete = {};  // at the end of every round of a loop
 };
 
-// A tween that starts drops the running one of its kind on that node.
+// A tween that starts drops the running one of its kind on that node, unless the two are the same
+// tween (target or amount, time or speed, delay, ease, loop, space and clock alike): then the new
+// one is dropped, and the running one goes on undisturbed. So a tween started again in every step
+// plays once.
 enum class TweenKind {
   // clang-format off
-  Move, Rotate, Scale, RotateAdd,
+  Move, Rotate, Scale, MoveAdd, RotateAdd, ScaleAdd,
   PunchPosition, PunchRotation, PunchScale,
   ShakePosition, ShakeRotation, ShakeScale,
   // clang-format on
@@ -45,8 +48,11 @@ void MoveFrom(Node& node, Vec3 position, TweenOptions options = {});
 void RotateFrom(Node& node, Vec3 degrees, TweenOptions options = {});
 void ScaleFrom(Node& node, Vec3 scale, TweenOptions options = {});
 
-// By the whole angle, however large.
+// By an amount from where the node is when the tween starts. With `local`, a move goes along the
+// node's own axes. A rotation goes by the whole angle, however large.
+void MoveAdd(Node& node, Vec3 amount, TweenOptions options = {});
 void RotateAdd(Node& node, Vec3 degrees, TweenOptions options = {});
+void ScaleAdd(Node& node, Vec3 amount, TweenOptions options = {});
 
 // These die down and end where they began; they take no ease.
 void PunchPosition(Node& node, Vec3 amount, TweenOptions options = {});

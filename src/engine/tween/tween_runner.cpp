@@ -4,10 +4,28 @@
 
 namespace engine {
 
+namespace {
+
+// A move by an amount along the node's own axes still goes in world space.
+bool InWorld(TweenRunner::Property property, TweenRunner::Motion motion, bool local) {
+  return !local ||
+         (property == TweenRunner::Property::Position && motion == TweenRunner::Motion::Add);
+}
+
+Vec3 AlongOwnAxes(const Node& node, Vec3 amount) {
+  const glm::mat3 axes(node.WorldMatrix());
+  const auto unit = [](glm::vec3 axis) {
+    return glm::length(axis) > 0 ? glm::normalize(axis) : axis;
+  };
+  return unit(axes[0]) * amount.x + unit(axes[1]) * amount.y + unit(axes[2]) * amount.z;
+}
+
+}  // namespace
+
 Vec3 TweenRunner::Tween::Read() const {
   if (property == Property::Scale) return node->LocalScale();
   if (property == Property::Position) {
-    return options.local ? node->LocalPosition() : node->Position();
+    return InWorld(property, motion, options.local) ? node->Position() : node->LocalPosition();
   }
   return options.local ? node->LocalRotation() : node->Rotation();
 }
@@ -15,21 +33,35 @@ Vec3 TweenRunner::Tween::Read() const {
 void TweenRunner::Tween::Write(Vec3 newValue) const {
   if (property == Property::Scale) return node->SetLocalScale(newValue);
   if (property == Property::Position) {
-    return options.local ? node->SetLocalPosition(newValue) : node->SetPosition(newValue);
+    return InWorld(property, motion, options.local) ? node->SetPosition(newValue)
+                                                    : node->SetLocalPosition(newValue);
   }
   options.local ? node->SetLocalRotation(newValue) : node->SetRotation(newValue);
 }
 
 void TweenRunner::Play(Node& node, TweenKind kind, Property property, Motion motion, Vec3 value,
                        TweenOptions options) {
-  Tween& tween =
-      *tweens_.emplace_back(new Tween{node, kind, property, motion, value, std::move(options)});
+  const Shape shape{kind,          motion,       value,        options.time,  options.speed,
+                    options.delay, options.ease, options.loop, options.local, options.clock};
+  auto made = std::make_unique<Tween>(
+      Tween{node, shape, kind, property, motion, value, std::move(options)});
+  Tween& tween = *made;
+  // A repeat is dropped before a move-from could place the node.
+  if (tween.options.delay <= 0 && IsRepeat(tween)) return;
+  tweens_.push_back(std::move(made));
   if (motion == Motion::From) {
     tween.motion = Motion::To;
     tween.value = tween.Read();
     tween.Write(value);
   }
   if (tween.options.delay <= 0) Begin(tween);
+}
+
+bool TweenRunner::IsRepeat(const Tween& tween) const {
+  return std::ranges::any_of(tweens_, [&](auto& other) {
+    return other.get() != &tween && other->stage != Stage::Delayed &&
+           other->stage != Stage::Ended && other->node == tween.node && other->shape == tween.shape;
+  });
 }
 
 void TweenRunner::Stop(const Node& node, std::optional<TweenKind> kind) {
@@ -55,6 +87,10 @@ void TweenRunner::Update() {
 }
 
 void TweenRunner::Begin(Tween& tween) {
+  if (IsRepeat(tween)) {
+    tween.stage = Stage::Ended;
+    return;
+  }
   for (auto& other : tweens_) {
     if (other->stage == Stage::Delayed || other->kind != tween.kind) continue;
     if (other->node == tween.node) other->stage = Stage::Ended;
@@ -65,7 +101,9 @@ void TweenRunner::Begin(Tween& tween) {
 
 void TweenRunner::ReadStart(Tween& tween) {
   tween.from = tween.Read();
-  tween.to = tween.motion == Motion::To ? tween.value : Vec3(tween.from + tween.value);
+  const bool ownAxes = tween.kind == TweenKind::MoveAdd && tween.options.local;
+  const Vec3 amount = ownAxes ? AlongOwnAxes(*tween.node, tween.value) : tween.value;
+  tween.to = tween.motion == Motion::To ? tween.value : Vec3(tween.from + amount);
   if (tween.kind == TweenKind::Rotate) {
     // Moving the start by whole turns makes the way short, and leaves the target exact. Half a
     // turn goes the way it was written.

@@ -24,11 +24,25 @@ class TweenRunner {
 
  private:
   enum class Stage { Delayed, Starting, Running, Ended };
+  // What tells two tweens apart, as they were asked for.
+  struct Shape {
+    bool operator==(const Shape&) const = default;
+
+    TweenKind kind;
+    Motion motion;
+    Vec3 value;
+    float time, speed, delay;
+    Ease ease;
+    Loop loop;
+    bool local;
+    Clock clock;
+  };
   struct Tween {
     Vec3 Read() const;
     void Write(Vec3 newValue) const;
 
     Ref<Node> node;
+    Shape shape;
     TweenKind kind;
     Property property;
     Motion motion;
@@ -41,7 +55,9 @@ class TweenRunner {
     Vec3 to = {};
   };
 
+  // Drops the tween instead when the same one is running on that node already.
   void Begin(Tween& tween);
+  bool IsRepeat(const Tween& tween) const;
   static void ReadStart(Tween& tween);
   void Advance(Tween& tween);
   Vec3 ValueAt(const Tween& tween, float t);

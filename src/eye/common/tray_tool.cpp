@@ -3,23 +3,21 @@
 namespace eye {
 
 void TrayTool::PickUp() {
-  StopTweens(node(), TweenKind::Move);
+  TakeUp();
   node().SetParent(*moveableParent);
   FollowPointer();
-  ShowMovableSprite();
-  trigger().SetEnabled(true);
+  SwitchTrigger(true);
 }
 
 void TrayTool::ReturnToTray() {
-  node().SetParent(*stationaryParent);
-  MoveTo(node(), returnPosition, {.local = true});
+  GlideHome({});
   Rest();
 }
 
 void TrayTool::Rest() {
   // The trigger first, since the end of a contact may change the picture.
-  trigger().SetEnabled(false);
-  Show(stationarySprite_);
+  SwitchTrigger(false);
+  ShowHeldLook(false);
 }
 
 }  // namespace eye

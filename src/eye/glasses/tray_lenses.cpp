@@ -7,29 +7,24 @@ namespace eye {
 
 void TrayLensesTool::ObjectBeginDrag() {
   StopTweens(node());  // it may still be gliding home
+  TakeUp();
   node().SetParent(*moveableParent);
-  ObjectDrag();
-  node().image().picture = spriteOfMovableGlass;
-  node().Require<Collider>().SetEnabled(true);
+  FollowPointer();
+  SwitchTrigger(true);
 }
 
 void TrayLensesTool::ObjectEndDrag() {
-  ReturnToStrip();
-  node().image().picture = spriteOfStationaryGlass;
-  MoveTo(node(), stationaryPos, {.local = true});
+  SwitchTrigger(false);
+  GlideHome({});
+  ShowHeldLook(false);
 }
 
 // The finger may carry it off again, but it meets no other slot until it is taken anew.
 void TrayLensesTool::OnTriggerBegin(Node& other) {
   if (other.tag != kLeftSlotTag && other.tag != kRightSlotTag) return;
   Sounds().PLAY_LensAttachSound();
-  ReturnToStrip();
-  node().SetLocalPosition(stationaryPos);
-}
-
-void TrayLensesTool::ReturnToStrip() {
-  node().Require<Collider>().SetEnabled(false);
-  node().SetParent(*stationaryParent);
+  SwitchTrigger(false);
+  JumpHome();
 }
 
 void TrayLensesPanel::TurnTo(int page) {

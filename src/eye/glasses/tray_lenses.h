@@ -1,25 +1,26 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shell/drag_tool.h"
 
 namespace eye {
 
 // A lens in the case. A slot takes only a copy of it, so it always goes home.
-class TrayLensesTool final : public Component {
+class TrayLensesTool final : public shell::DragTool {
  public:
   void ObjectBeginDrag();
-  void ObjectDrag() { node().SetPosition(PointerWorld()); }
+  void ObjectDrag() { FollowPointer(); }
   void ObjectEndDrag();
 
-  Ref<Node> moveableParent, stationaryParent;
-  Picture spriteOfMovableGlass, spriteOfStationaryGlass;
+  Ref<Node> moveableParent;
+  Ref<Node>& stationaryParent = slot;
+  Picture& spriteOfMovableGlass = heldPicture;
+  Picture& spriteOfStationaryGlass = trayPicture;
 
  private:
   void OnStart() override { stationaryPos = node().LocalPosition(); }
   void OnTriggerBegin(Node& other) override;
-  void ReturnToStrip();
 
-  Vec3 stationaryPos;
+  Vec3& stationaryPos = slotPosition;
 };
 
 // Pages through the strip of lenses.

@@ -57,7 +57,8 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::OnUpdate() {
-  lenseText->text = fmt::format("{:.7g}", glm::mod(rotatingLense->LocalRotation().z, 360.f) / 100);
+  // Read as a lens's strength, to two places.
+  lenseText->text = fmt::format("{:.2f}", glm::mod(rotatingLense->LocalRotation().z, 360.f) / 100);
 }
 
 void MainMenu::LenseAnimation() {

@@ -14,39 +14,36 @@ Vec2 TipFor(Landing landing) {
 void DragTool::OnStart() { bottom_tray = node().Parent(); }
 
 void DragTool::BeginDrag() {
-  if (IsLocked(node())) return;
+  if (IsFrozen()) return;
   canMove = true;
   TakeUp();
   OnPickedUp();
 }
 
 void DragTool::Drag() {
-  if (canMove && !IsLocked(node())) node().SetPosition(PointerWorld(pointerOffset));
+  if (canMove && !IsFrozen()) FollowPointer();
 }
 
 void DragTool::EndDrag() {
-  if (IsLocked(node())) return;
+  if (IsFrozen()) return;
   MoveTo(node(), returnPosition, {.time = 0.25f, .local = true});
-  CallAfter(swapDelay_, &DragTool::ChangeImages);
-  node().Require<ScaleTweener>().SetEnabled(true);
+  ChangeImagesAfter(swapDelay_);
+  SetPulse(true);
   OnDropped();
 }
 
 void DragTool::LandOn(Node& target) {
   TakeUp();
   node().tag = kUntagged;
-  node().SetParent(target);
-  node().Require<Collider>().SetEnabled(false);
+  shell::DragTool::LandOn(target);
+  SwitchTrigger(false);
   onLanded.Raise();
 }
 
 void DragTool::ReturnToTray(float seconds) {
-  node().SetParent(*bottom_tray);
-  MoveTo(node(), returnPosition, {.time = seconds, .local = true});
-  RotateTo(node(), {0, 0, 0}, {.time = seconds, .local = true});
+  GlideHome({.time = seconds});
+  TurnUpright({.time = seconds});
 }
-
-void DragTool::ChangeImages() { ShowInHand(false); }
 
 void DragTool::SlideOut(TweenOptions options) {
   options.local = true;
@@ -55,17 +52,8 @@ void DragTool::SlideOut(TweenOptions options) {
 
 // A tool can be grabbed again, or brush its target, while it is still gliding home.
 void DragTool::TakeUp() {
-  StopTweens(node(), TweenKind::Move);
-  CancelCall(&DragTool::ChangeImages);
-  node().Require<ScaleTweener>().SetEnabled(false);
-  node().SetLocalScale(Uniform(1));
-  ShowInHand(true);
-}
-
-void DragTool::ShowInHand(bool inHand) {
-  if (!moving_tool) return;
-  node().image().SetEnabled(!inHand);
-  moving_tool->SetActive(inHand);
+  shell::DragTool::TakeUp();
+  SetPulse(false);
 }
 
 }  // namespace heart

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heart/common/tags.h"
+#include "shell/drag_tool.h"
 
 namespace heart {
 
@@ -14,20 +15,23 @@ struct Landing {
 Vec2 TipFor(Landing landing);
 
 // A tool that is dragged out of the tray, and glides back there unless it lands on its target.
-// The node's own image is the tray picture, and its parent is its holder.
-class DragTool : public Component {
+// The node's own image is the tray picture, and its parent is its holder. It ignores the player
+// while it has no tag.
+class DragTool : public shell::DragTool {
  public:
+  DragTool() { pointerOffset = {-150, 150}; }
+
   virtual void BeginDrag();
   virtual void Drag();
   virtual void EndDrag();
 
-  Vec3 returnPosition;            // in the holder
-  Ref<Node> moving_tool;          // the picture in the hand; without one, the tray picture stays on
-  Vec2 pointerOffset{-150, 150};  // in screen pixels, so that the finger hides nothing
+  Vec3& returnPosition = slotPosition;  // in the holder
+  Ref<Node>& moving_tool = inHand;  // the picture in the hand; without one, the tray picture stays
   Event onLanded;
 
  protected:
   void OnStart() override;
+  bool IsFrozen() const override { return IsLocked(node()); }
   virtual void OnPickedUp() {}
   // Let go short of the target.
   virtual void OnDropped() {}
@@ -36,19 +40,14 @@ class DragTool : public Component {
   void LandOn(Node& target);
   // Back into the holder, and upright.
   void ReturnToTray(float seconds = 0.3f);
-  // Shows the tray picture again.
-  virtual void ChangeImages();
-  // Grabbing or landing the tool in the meantime calls it off.
-  void ChangeImagesAfter(float seconds) { CallAfter(seconds, &DragTool::ChangeImages); }
   // Out of sight to the right.
   void SlideOut(TweenOptions options);
 
   float swapDelay_ = 0.26f;  // from a drop to ChangeImages
-  Ref<Node> bottom_tray;
+  Ref<Node>& bottom_tray = slot;
 
  private:
   void TakeUp();
-  void ShowInHand(bool inHand);
 
   bool canMove = false;
 };

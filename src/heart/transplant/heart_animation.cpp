@@ -45,22 +45,22 @@ void Heart_Animation::ReplaceFreshHeart() {
 }
 
 void Heart_Animation::BeginDrag() {
-  if (IsLocked(node())) return;
+  if (IsFrozen()) return;
   Find<HS_Tools>()->NotePickUp();
-  StopTweens(node(), TweenKind::Move);
+  TakeUp();
   RotateTo(node(), {0, 0, 0}, {.time = 0.25f, .local = true});
 }
 
 void Heart_Animation::Drag() {
-  if (!IsLocked(node())) node().SetPosition(PointerWorld({-150, 150}));
+  if (!IsFrozen()) FollowPointer();
 }
 
 void Heart_Animation::EndDrag() {
-  if (!IsLocked(node())) LieOnTray();
+  if (!IsFrozen()) LieOnTray();
 }
 
 void Heart_Animation::LieOnTray() {
-  MoveTo(node(), {-70, 95}, {.time = 0.25f, .local = true});
+  MoveTo(node(), slotPosition, {.time = 0.25f, .local = true});
   RotateTo(node(), {0, 0, -270}, {.time = 0.25f, .local = true});
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "shell/drag_tool.h"
+
 #include "heart/common/tags.h"
 
 namespace heart {
 
 // The patient's heart. It beats feebly from the start; on the hand tray it is exchanged for a fresh
 // one, which the player drags back into the slot that was its parent.
-class Heart_Animation : public Component {
+class Heart_Animation : public shell::DragTool {
  public:
+  Heart_Animation() {
+    pointerOffset = {-150, 150};
+    slotPosition = {-70, 95};
+  }
+
   static constexpr const char* kSlot = "HeartParent";
 
   // Freezes on the frame it is showing.
@@ -30,6 +37,7 @@ class Heart_Animation : public Component {
   Picture freshheart_Sprite1, freshheart_Sprite2;
 
  private:
+  bool IsFrozen() const override { return IsLocked(node()); }
   void OnStart() override;
   void OnTriggerBegin(Node& other) override;
   Routine badheartbeat_start() { return Beat(badheart_Sprite1, badheart_Sprite2); }

@@ -17,6 +17,7 @@ Routine FillBar(Ref<Slider> bar, float mark, float stepPerFrame) {
 
 void LevelCompletePopup::ShowLevelCompletePopup() {
   if (std::exchange(open_, true)) return;
+  if (storesKey) storesKey->ladder->OpenAfter(storesKey->level);
   onOpen.Raise();
   dedicaitonlevel = RandomInt(4, 8);
   _completePopUp->SetActive(true);
@@ -24,12 +25,12 @@ void LevelCompletePopup::ShowLevelCompletePopup() {
 }
 
 void LevelCompletePopup::GiveRandomCoin() {
-  wallet::Earn(wallet::kLevelReward);
+  if (reward > 0) wallet::Earn(reward);
   StartRoutine(&LevelCompletePopup::CountLevelReward);
 }
 
 Routine LevelCompletePopup::CountLevelReward() {
-  co_await TextCounter(wallet::kLevelReward);
+  if (reward > 0) co_await TextCounter(reward);
   AnimateSkillBar();
 }
 

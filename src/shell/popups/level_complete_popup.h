@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/level_ladder.h"
+#include "shell/wallet.h"
 
 namespace shell {
 
@@ -32,6 +34,15 @@ class LevelCompletePopup final : public Component {
   std::function<int()> skillLevel = [] { return 0; };
   float barDelay = 0;  // seconds between the count-up and the bars
   bool oneVideoOnly = false;
+  // Paid on opening. With none, nothing is paid or counted up.
+  int reward = wallet::kLevelReward;
+  // The key that the level earns, stored on opening, for a clinic whose popup stores it; others
+  // store it themselves, from their last step or from onOpen.
+  struct KeyOfLevel {
+    const LevelLadder* ladder;
+    int level;
+  };
+  std::optional<KeyOfLevel> storesKey;
 
   Ref<Node> _completePopUp;
   Ref<Text> _coinText;

@@ -87,13 +87,14 @@ Node& LockBadge(Node& face, Mode mode, Vec2 cardSize) {
   const float scale = std::min(cardSize.x / 280, 0.9f);
   Node& badge = face.Child("LockBadge").At(cardSize / 2.f - Vec2(106 * scale, 10)).Scaled(scale);
   if (IsBuilt(mode)) {
+    kit::Glow(badge, 150, "CanBuy").At(-40, 0).SetActive(false);  // child 0
     kit::PriceTag(badge, PriceOf(mode));
   } else {
     Node& pill = badge.Sprite("Soon", "kit/pill");
     kit::Stretch(pill.image(), {186, 66}, {34, 0});
     kit::Figures(pill, "Soon", 40);
   }
-  badge.Sprite("Lock", "kit/lock").At(-122, 0).Scaled(0.66f).Turned(10);
+  badge.Sprite("Lock", ModeSelection::kLock).At(-122, 0).Scaled(0.66f).Turned(10);  // last
   return badge;
 }
 
@@ -102,7 +103,9 @@ Event& AddModeCard(Node& parent, ModeSelection& hub, Mode mode, const CardLook& 
   const auto [button, card, emblem] = EmblemCard(parent, look);
   // A card that cannot be pressed yet looks faded, unlike one that only wants its price.
   if (!IsBuilt(mode)) card.Add<CanvasGroup>(0.7f);
-  hub._mode[mode] = {button, emblem, LockBadge(kit::FaceOf(button), mode, look.size).Hidden()};
+  Node& badge = LockBadge(kit::FaceOf(button), mode, look.size).Hidden();
+  hub._mode[mode] = {button, emblem, badge, IsBuilt(mode) ? &badge.ChildAt(0) : nullptr,
+                     badge.ChildAt(badge.ChildCount() - 1).image()};
   return OnTap(button);
 }
 
@@ -153,7 +156,6 @@ void BuildHub(Scene& scene) {
   auto& hub = canvas.Add<ModeSelection>();
 
   kit::Sky(canvas);
-  kit::Title(canvas, "Pick a clinic!", 74).At(0, 354);
   for (const auto& [mode, buy, look] : kClinics) AddModeCard(canvas, hub, mode, look).Add(hub, buy);
   hub.mode5Button = EmblemCard(canvas, kGamesCard).button;
   OnTap(*hub.mode5Button).Add(hub, &ModeSelection::Mode5ButtonMethod);
@@ -161,6 +163,8 @@ void BuildHub(Scene& scene) {
   hub.RewardPartical = kit::SparkleBurst(canvas);
   hub.RewardPartical->node().At(kit::kCoinCounterPlace);
   TopBar(canvas, hub);
+  // Over the sparkles, which would hide it.
+  kit::Title(canvas, "Pick a clinic!", 74).At(0, 354);
 
   MiniGamesPanel(canvas, hub);
   ShortfallPopup(canvas, hub);

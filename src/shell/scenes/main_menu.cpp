@@ -8,6 +8,7 @@
 #include "shell/scenes/popups.h"
 #include "shell/scenes/screens.h"
 #include "shell/screens/main_screen.h"
+#include "shell/sound/sound_bank.h"
 #include "shell/tween_player.h"
 
 namespace shell {
@@ -69,7 +70,9 @@ void SmallButtons(Node& canvas, MainScreen& screen) {
   Node& row = canvas.Child("SmallButtons").At(0, -558);
   Node& rate = kit::RoundButton(row, "Rate", kit::icon::kStar, Hue::Gold);
   Node& more = kit::RoundButton(row, "More", kit::icon::kMoreGames);
-  Node& music = kit::RoundButton(row, "Music", kit::icon::kMusicOff, Hue::Purple);
+  // A note while the music plays, crossed out once it is silenced.
+  Node& music = kit::RoundButton(
+      row, "Music", MusicIsOn() ? kit::icon::kMusicOn : kit::icon::kMusicOff, Hue::Purple);
   screen.rateButton = rate.At(-136, kOutOfSight);
   screen.moreButton = more.At(0, kOutOfSight);
   screen.musicButton = music.At(136, kOutOfSight);

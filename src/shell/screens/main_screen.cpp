@@ -1,5 +1,6 @@
 #include "shell/screens/main_screen.h"
 
+#include "kit/kit.h"
 #include "services/ads/open_ads_manager.h"
 #include "services/gameplay_ads.h"
 #include "services/links.h"
@@ -96,7 +97,10 @@ Routine MainScreen::MoreClickedDelay() {
   services::OpenLink(services::Link::MoreGames);
 }
 
-void MainScreen::MusicClicked() { SoundController::_sc->StopBgMusic(); }
+void MainScreen::MusicClicked() {
+  SoundController::_sc->StopBgMusic();
+  kit::IconOf(*musicButton).picture = Picture(kit::icon::kMusicOff);
+}
 
 void MainScreen::QuitClicked() {
   QuitPopupGO->SetActive(true);

@@ -26,6 +26,10 @@ void ModeSelection::CheckLocked() {
     if (mode == Mode::Heart || IsBought(mode)) continue;
     card.picture->SetEnabled(false);
     card.lockBadge->SetActive(true);
+    if (!card.canBuy) continue;
+    const bool affordable = wallet::Coins() >= PriceOf(mode);
+    card.canBuy->SetActive(affordable);
+    card.lock->picture = Picture(affordable ? kOpenLock : kLock);
   }
 }
 
@@ -108,7 +112,7 @@ void ModeSelection::Give_VedioReward() {
 void ModeSelection::ShowVideoReward() {
   LogDebug("KKKKKKKKKK");
   if (RewardPartical) RewardPartical->Play();
-  updateCoins();
+  CheckLocked();
   _donthaveCoins->SetActive(false);
 }
 

@@ -10,10 +10,6 @@
 namespace playthrough {
 namespace {
 
-constexpr int kFirstFloorFrames = 60;
-// Every five seconds of play, a few more: enough to follow the machine's load as it changes.
-constexpr int kFramesBetweenFloors = 300;
-constexpr int kFloorFrames = 20;
 constexpr const char* kFullScreenPicture = "kit/ward";
 
 // Each run of a script is a process of its own, forked one after another from this one. Opened
@@ -49,21 +45,11 @@ double PeakMegabytes() {
 
 }  // namespace
 
-Bench::Bench(Game& game, Photographer& camera) : game_(game), camera_(camera) {
-  MeasureFloor(kFirstFloorFrames);
-}
-
-void Bench::MeasureFloor(int frames) {
-  // Held only while it is drawn, so that the next scene change releases it like any other.
-  const Picture floor(kFullScreenPicture);
-  for (int i = 0; i < frames; ++i) {
-    samples_.floors.push_back(Milliseconds([&] { camera_.DrawOnly(floor); }));
-  }
-  framesSinceFloor_ = 0;
-}
+Bench::Bench(Game& game, Photographer& camera)
+    : game_(game), camera_(camera), floor_(kFullScreenPicture) {}
 
 void Bench::SetInLevel(bool inLevel) {
-  if (!std::exchange(sawLevel_, true)) samples_.frames = samples_.logic = {};
+  if (!std::exchange(sawLevel_, true)) samples_.frames = samples_.logic = samples_.floors = {};
   counting_ = inLevel;
 }
 
@@ -71,14 +57,16 @@ void Bench::Frame() {
   const int loads = game_.director.loads();
   const double logic = Milliseconds([&] { game_.Frame(); });
   const double whole = logic + Milliseconds([&] { camera_.Draw(); });
+  // Straight after each frame, under the very same load on the machine.
+  const double floor = Milliseconds([&] { camera_.DrawOnly(floor_); });
   if (game_.director.loads() != loads) {
     // The first scene is no change: it is timed, with the rest of start-up, in the real program.
     if (loads > 0) samples_.longestLoad = std::max(samples_.longestLoad, whole);
   } else if (counting_) {
     samples_.logic.push_back(logic);
     samples_.frames.push_back(whole);
+    samples_.floors.push_back(floor);
   }
-  if (++framesSinceFloor_ == kFramesBetweenFloors) MeasureFloor(kFloorFrames);
 }
 
 std::string Bench::Report() const {
@@ -119,11 +107,14 @@ std::string Bench::Report() const {
       }
     }
   }
+  const double floor = Percentile(all.floors, 0.5);
+  const double p50 = Percentile(all.frames, 0.5), p99 = Percentile(all.frames, 0.99);
+  const auto over = [floor](double frame) { return floor > 0 ? frame / floor : 0; };
   return fmt::format(R"({{"floor_ms": {:.2f}, "frame_p50_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
+                     R"("frame_p50_x": {:.2f}, "frame_p99_x": {:.2f}, )"
                      R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {:.0f}}})",
-                     Percentile(all.floors, 0.5), Percentile(all.frames, 0.5),
-                     Percentile(all.frames, 0.99), Percentile(all.logic, 0.99), all.longestLoad,
-                     all.peakMegabytes);
+                     floor, p50, p99, over(p50), over(p99), Percentile(all.logic, 0.99),
+                     all.longestLoad, all.peakMegabytes);
 }
 
 }  // namespace playthrough

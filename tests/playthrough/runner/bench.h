@@ -8,8 +8,8 @@
 
 namespace playthrough {
 
-// Draws and times every frame, and now and then a floor frame of one full-screen picture alone, so
-// that the floor is taken under the same load on the machine as the frames it is set against.
+// Draws and times every frame, and after each one a floor frame of one full-screen picture alone,
+// so that each floor is taken under the same load on the machine as the frame it is set against.
 class Bench {
  public:
   Bench(Game& game, Photographer& camera);
@@ -28,12 +28,10 @@ class Bench {
     double peakMegabytes = 0;
   };
 
-  void MeasureFloor(int frames);
-
   Game& game_;
   Photographer& camera_;
+  const Picture floor_;  // held throughout, so that no scene change releases it
   Samples samples_;
-  int framesSinceFloor_ = 0;
   bool counting_ = true;
   bool sawLevel_ = false;
 };

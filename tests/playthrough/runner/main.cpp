@@ -1,4 +1,6 @@
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +38,24 @@ bool PlayChosen(Options options, const Journey& journey) {
   return passed;
 }
 
+// A whole number from `least` up, within the type's range: no sign, no fraction, no wrapping round.
+template <class Number>
+CLI::Validator Count(Number least) {
+  return CLI::Validator(
+      [least](const std::string& given) -> std::string {
+        Number value{};
+        const char* end = given.data() + given.size();
+        const auto [stop, error] = std::from_chars(given.data(), end, value);
+        if (given.empty() || given[0] == '-' || error != std::errc() || stop != end) {
+          return fmt::format("\"{}\" is not a whole number from {} to {}", given, least,
+                             std::numeric_limits<Number>::max());
+        }
+        if (value < least) return fmt::format("{} is less than {}", given, least);
+        return {};
+      },
+      "COUNT");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -47,12 +67,22 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder");
   commandLine.add_option("--shots", options.shotsFolder, "Write pictures of every step here");
   commandLine.add_option("--every", options.shotEvery, "With --shots: also every so many seconds");
-  commandLine.add_option("--clumsy", options.clumsySeed, "Fumble, from this seed");
-  commandLine.add_option("--monkey", options.monkeySeed, "Play at random, from this seed");
-  commandLine.add_option("--frames", options.monkeyFrames, "How long the monkey plays");
+  commandLine.add_option("--clumsy", options.clumsySeed, "Fumble, from this seed")
+      ->check(Count<std::uint64_t>(0));
+  commandLine.add_option("--monkey", options.monkeySeed, "Play at random, from this seed")
+      ->check(Count<std::uint64_t>(0));
+  commandLine.add_option("--frames", options.monkeyFrames, "How long the monkey plays")
+      ->check(Count<std::int64_t>(1));
   commandLine.add_flag("--bench", options.bench, "Draw and time every frame");
   commandLine.add_flag("--verbose", options.verbose, "Write the debug log");
-  CLI11_PARSE(commandLine, argc, argv);
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    return commandLine.exit(answered);
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "playthrough: {}\n", error.what());
+    return kBadUsage;
+  }
   SetVerboseLog(options.verbose);
 
   if (list) {

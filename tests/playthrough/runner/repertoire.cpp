@@ -3,7 +3,6 @@
 namespace playthrough {
 namespace {
 
-constexpr int kLevelReward = 100;
 // What a child has left after every level, having bought each clinic on the way.
 constexpr int kCampaignPurse = 2000;
 
@@ -19,7 +18,10 @@ struct {
   int completions = 0;
 } playing;
 
+bool SendsEvents(const Clinic& clinic) { return !clinic.event.empty(); }
+
 int EventsOf(const Level& level, const char* status) {
+  if (!SendsEvents(level.clinic)) return 0;
   return EventCount(level.clinic.event, status, fmt::format("Level{}", level.number));
 }
 
@@ -67,22 +69,23 @@ void PlayLevel(Player& player, const Level& level) {
   currentStage->SetInLevel(true);
   level.play(player);
   player.WaitUntil(LevelComplete());
-  player.WaitUntil(Reachable("Done"));
+  player.WaitUntil(Reachable(level.clinic.doneButton));
   player.Wait(0.6f);
   player.Shot("popup");
   currentStage->SetInLevel(false);
-  player.Tap("Done");
+  player.Tap(level.clinic.doneButton);
   player.WaitUntil(InScene(level.clinic.selectionScene));
   ExpectNothingLeftOver(player);
 
-  ExpectEqual(Coins() - coins, kLevelReward, "the pay");
+  ExpectEqual(Coins() - coins, level.clinic.reward, "the pay");
+  for (const auto& [key, value] : level.clinic.keysAfter(level.number)) {
+    ExpectEqual(StoredInt(key), value, "\"" + key + "\"");
+  }
+  if (!SendsEvents(level.clinic)) return;
   ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number),
               "the count of \"Started\" events");
   ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
               "the count of \"Completed\" events");
-  for (const auto& [key, value] : level.clinic.keysAfter(level.number)) {
-    ExpectEqual(StoredInt(key), value, "\"" + key + "\"");
-  }
 }
 
 // The selection screen shows no level past the last one played.
@@ -100,7 +103,7 @@ void PlayCampaign(Player& player) {
   int levelsPlayed = 0;
   Save opened;
   for (const Level* level : Levels()) {
-    if (!level->variant.name.empty()) continue;
+    if (!level->variant.name.empty() || !level->clinic.inCampaign) continue;
     if (!open || open->name != level->clinic.name) {
       if (open) {
         ExpectEveryLevelPlayed(*open, levelsPlayed);
@@ -117,7 +120,7 @@ void PlayCampaign(Player& player) {
     fmt::print(stderr, "{}\n", NameOf(*level));
     PlayLevel(player, *level);
     levelsPlayed = level->number;
-    purse += kLevelReward;
+    purse += level->clinic.reward;
     ExpectEqual(Coins(), purse, "the wallet");
     for (const auto& [key, value] : level->clinic.keysAfter(level->number)) opened[key] = value;
   }
@@ -143,7 +146,10 @@ Script::Script(std::string name, std::vector<Play> runs, Save save, std::string 
 
 Condition LevelComplete() {
   return {"the level is complete", [] {
-            return playing.level && EventsOf(*playing.level, "Completed") > playing.completions;
+            if (!playing.level) return false;
+            const Clinic& clinic = playing.level->clinic;
+            if (!SendsEvents(clinic)) return clinic.isComplete && clinic.isComplete();
+            return EventsOf(*playing.level, "Completed") > playing.completions;
           }};
 }
 
@@ -154,6 +160,10 @@ void EnterHub(Player& player) {
 }
 
 void EnterClinic(Player& player, const Clinic& clinic) {
+  if (!clinic.panelCard.empty()) {
+    player.Tap(clinic.panelCard);
+    player.WaitUntil(Reachable(clinic.card));
+  }
   player.Tap(clinic.card);
   player.WaitUntil(InScene(clinic.selectionScene));
   player.Wait(2);

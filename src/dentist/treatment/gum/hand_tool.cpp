@@ -25,7 +25,7 @@ void HandTool::WakeAt(Vec3 place) {
 void HandTool::CantIntract() {
   canMove = false;
   SetPulse(false);
-  SetTrigger(false);
+  SwitchTrigger(false);
 }
 
 void HandTool::LetGo() {

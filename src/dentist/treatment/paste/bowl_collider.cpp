@@ -4,6 +4,11 @@
 #include "dentist/treatment/paste/move_objects_script.h"
 
 namespace dentist {
+namespace {
+
+constexpr float kSpentAlpha = 0.4f;
+
+}  // namespace
 
 void BowlCollider::OnTriggerBegin(Node& item) {
   const bool honey = item.name == kHoneyStick;
@@ -65,6 +70,13 @@ Routine BowlCollider::StopParticles(Ref<Node> item) {
   co_await Seconds(2);
   ObjectParticles->Stop();
   tween->Destroy();
+  // Used up: a vegetable is all in the bowl, and the jar is spent, so nothing on the shelf
+  // suggests that it is wanted again.
+  if (item->name == kHoneyStick) {
+    Honey_Shelf->image().CrossFadeAlpha(kSpentAlpha, 0.3f);
+  } else {
+    item->image().SetEnabled(false);
+  }
   co_await Seconds(0.5f);
   item->SetParent(*Shelf);
   MoveTo(*item, returnPosition, {.time = 0.25f, .local = true});

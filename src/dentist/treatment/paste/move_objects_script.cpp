@@ -13,13 +13,13 @@ void MoveObjects_Script::BeginDrag() {
 
 void MoveObjects_Script::Drag() {
   if (IsUsed() || _BC->animation_on) return;
-  if (!IsHoney()) node().SetPosition(PointerWorld());
+  if (!IsHoney()) FollowPointer();
   if (honey_stick) honey_stick->SetPosition(PointerWorld());
 }
 
 void MoveObjects_Script::EndDrag() {
   if (IsUsed()) return;
-  if (!IsHoney()) node().SetLocalPosition(returnPosition);
+  if (!IsHoney()) JumpHome();
   if (!honey_stick) return;
   honey_stick->SetLocalPosition({0, 0});
   honey_stick->image().SetEnabled(false);

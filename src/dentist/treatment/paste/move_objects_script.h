@@ -1,17 +1,19 @@
 #pragma once
 
+#include "shell/drag_tool.h"
+
 #include "dentist/treatment/paste/bowl_collider.h"
 
 namespace dentist {
 
 // A shelf item under the finger. The honey jar stays where it is and lends its stick, child 0.
-class MoveObjects_Script final : public Component {
+class MoveObjects_Script final : public shell::DragTool {
  public:
   void BeginDrag();
   void Drag();
   void EndDrag();
 
-  Vec3 returnPosition;
+  Vec3& returnPosition = slotPosition;
   Ref<BowlCollider> _BC;
 
  private:

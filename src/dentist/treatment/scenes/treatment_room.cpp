@@ -6,6 +6,9 @@
 namespace dentist {
 namespace {
 
+// From a tool's place on the tray: the tick it gets once its work is done.
+constexpr Vec2 kTickPlace{40, -54};
+
 void AddBars(Node& canvas, GameplayMainManager& manager) {
   manager.bar1 = canvas.Child("Bar1").Hidden();
   manager.bar2 = canvas.Child("Bar2").Hidden();
@@ -18,6 +21,9 @@ void AddBars(Node& canvas, GameplayMainManager& manager) {
 TreatmentRoom AddTreatmentRoom(Node& canvas) {
   auto& manager = canvas.Child("GameplayMainManager").Add<GameplayMainManager>();
   const Mouth mouth = AddPatientInChair(canvas);
+  // Over the mouth once a filling is done, until the brush comes.
+  Node& oxygen = canvas.Sprite("GreenOxygen", "dentist/mouth/green_oxygen").At(kMouthMiddle);
+  manager.greenOxygen = kit::Pulse(oxygen, 1.04f, 1.2f).node().Hidden();
   Node& troubles = canvas.Child("Troubles");
   Node& hints = canvas.Child("Hints");
   Node& sideTrays = canvas.Child("SideTrays");
@@ -47,7 +53,7 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
 }
 
 Node& AddDish(const TreatmentRoom& room, std::string name) {
-  Node& holder = room.sideTrays.Child("DishHolder").At(0, -356);
+  Node& holder = room.sideTrays.Child("DishHolder").At(0, -404);  // on the bib
   Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway);
   dish.Add<PositionTweener>(kDishAway, Vec3(-220, 0),
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
@@ -64,6 +70,8 @@ Node& BarOf(const TreatmentRoom& room, int index) {
 void EnlistTool(const TreatmentRoom& room, TreatmentTool& tool, Vec2 place) {
   tool.node().Hidden().SetParent(BarOf(room, tool.Index()));
   room.manager.bottomTools.at(tool.Index()) = tool.node().At(place);
+  Node& tick = BarOf(room, tool.Index()).Sprite("Tick", "dentist/tray/tick").At(place + kTickPlace);
+  room.manager.doneTicks.at(tool.Index()) = kit::PopIn(tick.Scaled(0.6f));
   tool._gameplayMainManager = room.manager;
   tool.moveableParent = room.work;
   ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 2.2f);

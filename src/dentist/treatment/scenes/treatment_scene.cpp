@@ -53,6 +53,7 @@ void BuildTreatment(Scene& scene) {
   kTreatments.at(GameplayMainManager::currentLevelIndex).addStations(room);
 
   manager._completePopUp = AddLevelOverlays(canvas);
+  manager.onCured.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
   manager._completePopUp->onOpen.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
 }
 

@@ -39,7 +39,8 @@ Routine BracesTool::Treat(Vec3 spot) {
   co_await Seconds(1);
   ReturnToTray();
   co_await Seconds(0.5f);
-  node().image().SetEnabled(true);
+  // Both sets are on the teeth now, so none is left to show in the tray.
+  node().image().SetEnabled(!BothTreated());
   co_await Seconds(1);
 }
 

@@ -62,10 +62,10 @@ Routine TeethHoleRemoveTool::Drill(Ref<Node> innerView) {
 }
 
 Routine TeethHoleRemoveTool::RestAfterTooth() {
-  SetTrigger(false);
+  SwitchTrigger(false);
   canMove = false;
   co_await Seconds(1);
-  SetTrigger(isBegin);
+  SwitchTrigger(isBegin);
   canMove = true;
   if (++processedTeethCount > 3) co_await MoveBackE();
 }

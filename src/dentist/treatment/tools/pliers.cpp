@@ -28,16 +28,16 @@ Routine PlasBlackDirtTool::MoveBackE() {
 }
 
 void TeethAttachBack::ObjectBeginDrag() {
-  StopTweens(node(), TweenKind::Move);
+  TakeUp();
   ObjectDrag();
 }
 
 void TeethAttachBack::ObjectDrag() {
-  if (canMove) node().SetPosition(PointerWorld());
+  if (canMove) FollowPointer();
 }
 
 void TeethAttachBack::ObjectPointerUp() {
-  if (canMove) MoveTo(node(), stationartyPos, Steadily(shell::MyConstants::moveBackSpeedMain));
+  if (canMove) GlideHome(Steadily(shell::MyConstants::moveBackSpeedMain));
 }
 
 void TeethAttachBack::OnTriggerBegin(Node& other) {

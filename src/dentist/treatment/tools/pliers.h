@@ -29,7 +29,7 @@ class PlasBlackDirtTool final : public GrippingTool {
 };
 
 // The new tooth, which vanishes when it touches the gap.
-class TeethAttachBack final : public Component {
+class TeethAttachBack final : public shell::DragTool {
  public:
   void ObjectBeginDrag();
   void ObjectDrag();
@@ -38,10 +38,13 @@ class TeethAttachBack final : public Component {
   bool canMove = true;
 
  private:
-  void OnCreate() override { stationartyPos = node().LocalPosition(); }
+  void OnCreate() override {
+    shell::DragTool::OnCreate();
+    stationartyPos = node().LocalPosition();
+  }
   void OnTriggerBegin(Node& other) override;
 
-  Vec3 stationartyPos;
+  Vec3& stationartyPos = slotPosition;
 };
 
 // The gap, whose own tooth pops in when the new one touches it.

@@ -49,9 +49,9 @@ void TeethBrushTool::FallSilentUnlessBrushing() {
 }
 
 Routine TeethBrushTool::RestAfterTooth() {
-  SetTrigger(false);
+  SwitchTrigger(false);
   co_await Seconds(1);
-  SetTrigger(isBegin);
+  SwitchTrigger(isBegin);
   ++processedTeethCount;
   LogDebug("processed {}", processedTeethCount);
   if (processedTeethCount != kYellowTeeth) co_return;

@@ -14,6 +14,17 @@ Node& ClinicCanvas(Scene& scene) {
   return kit::Canvas(scene);
 }
 
+Node& SleeperHead(Node& parent, int patient) {
+  Node& root = parent.Child("Patient");
+  Node& head = root.Sprite("Head", kit::PatientPicture(patient, "head"));
+  Image& face = head.Child("Face").Add<Image>();
+  Image& lids = head.Sprite("Lids", kit::ClosedLids(patient)).image();
+  lids.SetEnabled(false);
+  root.Add<kit::PatientFace>(patient, face, lids, kit::Mood::Asleep, "heart/sleeper").blinks =
+      false;
+  return root;
+}
+
 NurseNote AddNurseNote(Node& canvas, float y) {
   const Vec2 away{640, y};
   Node& note = canvas.Child("NurseNote").At(away);

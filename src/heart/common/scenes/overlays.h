@@ -11,6 +11,10 @@ namespace heart {
 // The canvas of any heart scene. It makes sure of the hub's sound controller and fader.
 Node& ClinicCanvas(Scene& scene);
 
+// The head of a patient under anaesthetic, as kit::PatientHead gives it, but whatever her mood
+// her eyes stay shut: pleased, she smiles in her sleep.
+Node& SleeperHead(Node& parent, int patient);
+
 // The nurse's word on what the matter is. It waits out of sight at height `y`.
 struct NurseNote {
   Text& words;

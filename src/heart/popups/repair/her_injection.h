@@ -23,7 +23,7 @@ class HER_InjectionToolDrag : public RepairTool {
   void ObjectDrag() override;
   void ObjectPointerUp() override;
   void CanMove() { NextPipe(); }
-  void EnableTween() { SetPulsing(true); }
+  void EnableTween() { SetPulse(true); }
 
   Ref<Node> Injection_Hint;  // asks for the strokes
   Ref<Node> injectionHandle;

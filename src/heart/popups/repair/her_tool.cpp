@@ -4,14 +4,12 @@
 
 namespace heart {
 
-void RepairTool::OnCreate() { stationaryParent = node().Parent(); }
-
 void RepairTool::OnStart() {
   if (canMove) ShowTheWay();
 }
 
 void RepairTool::NextPipe() {
-  SetPulsing(true);
+  SetPulse(true);
   canMove = true;
 }
 
@@ -35,20 +33,19 @@ void RepairTool::ObjectDrag() {
   if (!canMove || !isBegin) return;
   // The finger may have stayed down while the tool went back to the tray.
   TakeUp();
-  node().SetPosition(PointerWorld({-150, 150}));
+  FollowPointer();
 }
 
 void RepairTool::ObjectPointerUp() {
   if (!canMove) return;
   hintParent->SetActive(false);
-  SetPulsing(true);
+  SetPulse(true);
   GlideHome();
 }
 
 void RepairTool::TakeUp() {
-  StopTweens(node(), TweenKind::Move);
-  SetPulsing(false);
-  ShowInHand(true);
+  shell::DragTool::TakeUp();
+  SetPulse(false);
   HideHand();
 }
 
@@ -67,15 +64,8 @@ Routine RepairTool::PopE(float peak, float rest) {
 }
 
 void RepairTool::GlideHome() {
-  node().SetParent(*stationaryParent);
-  MoveTo(node(), stationartyPos, Steadily(0.3f));
-  ShowInHand(false);
-}
-
-void RepairTool::ShowInHand(bool inHand) {
-  if (!moveableGO) return;
-  stationaryGO->SetActive(!inHand);
-  moveableGO->SetActive(inHand);
+  shell::DragTool::GlideHome(Steadily(0.3f));
+  ShowHeldLook(false);
 }
 
 void RepairTarget::Take() {

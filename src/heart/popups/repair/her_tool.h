@@ -6,8 +6,10 @@
 namespace heart {
 
 // A tool of the heart repair. It is taken up by a press, and has a pointing hand of its own.
-class RepairTool : public HandGuide, public PipeFollower {
+class RepairTool : public HandGuideOn<shell::DragTool>, public PipeFollower {
  public:
+  RepairTool() { pointerOffset = {-150, 150}; }
+
   // Makes the tool ready.
   void NextPipe() override;
   virtual void ObjectPointerDown();
@@ -15,13 +17,14 @@ class RepairTool : public HandGuide, public PipeFollower {
   virtual void ObjectPointerUp();
 
   bool canMove = false;
-  Vec3 stationartyPos;                 // its place in the tray
-  Ref<Node> stationaryGO, moveableGO;  // its looks in the tray and in the hand, if it has two
-  Ref<Node> hintParent;                // shown while it is held
+  Vec3& stationartyPos = slotPosition;  // its place in the tray
+  // Its looks in the tray and in the hand, if it has two.
+  Ref<Node>& stationaryGO = inTray;
+  Ref<Node>& moveableGO = inHand;
+  Ref<Node> hintParent;  // shown while it is held
   Ref<HER_SubManager> manager;
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
 
   // Sends the hand to the first target that is still free.
@@ -32,15 +35,9 @@ class RepairTool : public HandGuide, public PipeFollower {
   void Place();
   Routine PopE(float peak = 1.2f, float rest = 1);
   void GlideHome();
-  void SetPulsing(bool on) { node().Require<ScaleTweener>().SetEnabled(on); }
-  void SetTouching(bool on) { SetTrigger(node(), on); }
+  void SetTouching(bool on) { SwitchTrigger(on); }
 
   bool isBegin = false;  // it has been pressed
-
- private:
-  void ShowInHand(bool inHand);
-
-  Ref<Node> stationaryParent;
 };
 
 // A place on the heart that a tool treats.

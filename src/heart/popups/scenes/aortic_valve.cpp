@@ -174,7 +174,7 @@ void AddAorticValve(const OperatingRoom& room, HS_PopupManager& popups) {
   manager.hints = {AddMarker(stage.root, 104).At(kValvePlace).Hidden()};
   AddToy<VALVE_TouchTools1>(stage.root, "CottonBall", "cotton_ball", {-110, 472});
   Node& sponge = AddToy<VALVE_TouchTools2>(stage.root, "Sponge", "sponge", {20, 472});
-  Unseen(sponge.Sprite("Squeezed", Art("sponge_squeezed")));
+  sponge.Sprite("Squeezed", Art("sponge_squeezed")).Hidden();
 
   Node& sideTray = AddSideTray(stage.root);
   Node& corner = stage.root.Child("Corner").At(kTrayPlace);

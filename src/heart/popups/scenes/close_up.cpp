@@ -1,6 +1,7 @@
 #include "heart/popups/scenes/close_up.h"
 
 #include "heart/common/constans.h"
+#include "heart/common/scenes/overlays.h"
 
 namespace heart::close_up {
 
@@ -33,7 +34,7 @@ Stage AddStage(const OperatingRoom& room, std::string name) {
   for (int i = 0; i < room.closeUps.SiblingIndex(); ++i) {
     cover.behind.push_back(room.canvas.ChildAt(i).Add<CanvasGroup>());
   }
-  Node& head = kit::PatientHead(root, Constans::CHAR_NO, {.mood = kit::Mood::Asleep});
+  Node& head = SleeperHead(root, Constans::CHAR_NO);
   kit::Sway(head.At(-90, -496).Scaled(0.56f), 2, 2);
   Node& dream = root.Sprite("Dream", "heart/transplant/dream").At(-262, -440).Scaled(0.7f);
   kit::Bob(dream);
@@ -70,11 +71,6 @@ Node& AddTapHint(Node& parent, Vec2 place) {
 }
 
 Node& KeepUpright(Node& hint) { return hint.Add<Upright>().node(); }
-
-void AddHand(Node& parent, HandGuide& guide, Node& start) {
-  guide.Drag_Hint = kit::HintHand(parent, "DragHint").Tagged(kHandTag).Hidden();
-  guide.Drag_Hint_IntialPostion = start;
-}
 
 void AddCues(const Stage& stage, PopupSequencer& sequencer, Node& corner) {
   AddHand(stage.root, sequencer, corner);

@@ -34,7 +34,11 @@ Node& AddTapHint(Node& parent, Vec2 place);
 // For a hint that rides on a tool, however the tool turns.
 Node& KeepUpright(Node& hint);
 // Gives the guide a hand that sets out from `start`.
-void AddHand(Node& parent, HandGuide& guide, Node& start);
+template <class Guide>
+void AddHand(Node& parent, Guide& guide, Node& start) {
+  guide.Drag_Hint = kit::HintHand(parent, "DragHint").Tagged(kHandTag).Hidden();
+  guide.Drag_Hint_IntialPostion = start;
+}
 // The hand and the sparkles, over whatever has been added so far.
 void AddCues(const Stage& stage, PopupSequencer& sequencer, Node& corner);
 // The laser's beam and the sparks that it strikes, round the point where it burns.

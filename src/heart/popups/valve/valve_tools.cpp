@@ -66,29 +66,27 @@ Routine ValveTool::ComeHome(float pause) {
 }
 
 void VALVE_TouchTools1::Drag() {
-  if (IsLocked(node())) return;
+  if (IsFrozen()) return;
   StopTweens(node(), TweenKind::Move);
-  node().SetPosition(PointerWorld({-150, 150}));
+  FollowPointer();
 }
 
 void VALVE_TouchTools1::EndDrag() {
-  if (!IsLocked(node())) MoveTo(node(), returnPosition, {.time = 0.25f, .local = true});
+  if (!IsFrozen()) MoveTo(node(), returnPosition, {.time = 0.25f, .local = true});
+}
+
+void VALVE_TouchTools2::OnCreate() {
+  VALVE_TouchTools1::OnCreate();
+  inHand = node().ChildAt(0);
 }
 
 void VALVE_TouchTools2::BeginDrag() {
-  if (IsLocked(node())) return;
-  CancelCall(&VALVE_TouchTools2::ShowHeld);
-  ShowHeld(true);
+  if (!IsFrozen()) TakeUp();
 }
 
 void VALVE_TouchTools2::EndDrag() {
   VALVE_TouchTools1::EndDrag();
-  CallAfter(0.23f, &VALVE_TouchTools2::ShowHeld, false);
-}
-
-void VALVE_TouchTools2::ShowHeld(bool held) {
-  node().image().SetEnabled(!held);
-  node().ChildAt(0).image().SetEnabled(held);
+  ChangeImagesAfter(0.23f);
 }
 
 }  // namespace heart

@@ -51,13 +51,18 @@ class ValveTool : public PopupTool {
 };
 
 // Something to play with: it follows the finger and glides back.
-class VALVE_TouchTools1 : public Component {
+class VALVE_TouchTools1 : public shell::DragTool {
  public:
+  VALVE_TouchTools1() { pointerOffset = {-150, 150}; }
+
   virtual void BeginDrag() {}
   void Drag();
   virtual void EndDrag();
 
-  Vec3 returnPosition;
+  Vec3& returnPosition = slotPosition;
+
+ protected:
+  bool IsFrozen() const override { return IsLocked(node()); }
 };
 
 // The same, showing the picture of child 0 while it is held.
@@ -67,7 +72,7 @@ class VALVE_TouchTools2 : public VALVE_TouchTools1 {
   void EndDrag() override;
 
  private:
-  void ShowHeld(bool held);
+  void OnCreate() override;
 };
 
 }  // namespace heart

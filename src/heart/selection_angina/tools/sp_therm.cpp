@@ -66,6 +66,7 @@ Routine SP_Therm::ThermBack() {
   SendOut();
   if (HasFever()) {
     PopUp->SetActive(true);
+    onFever.Raise();
   } else {
     _manager->EnableTool(3);
   }

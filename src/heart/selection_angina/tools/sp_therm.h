@@ -21,6 +21,7 @@ class SP_Therm : public CheckUpTool {
   int upper_reading = 90;  // on the display; it only counts up
   Ref<Text> ThermText;
   Ref<Node> PopUp;
+  Event onFever;  // as the popup opens
 
  private:
   int HintIndex() const override;

@@ -88,8 +88,8 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   auto& manager = canvas.Add<HS_Tools>();
   manager.characterBody = canvas.Child("Body").Add<Image>().node();
   manager.charBodyLoc = "heart/transplant/table_";
-  Node& head = kit::PatientHead(canvas, Constans::CHAR_NO,
-                                {.mood = awake ? kit::Mood::Worried : kit::Mood::Asleep});
+  Node& head =
+      awake ? kit::PatientHead(canvas, Constans::CHAR_NO) : SleeperHead(canvas, Constans::CHAR_NO);
   auto& face = head.At(0, 378).Scaled(0.74f).Require<kit::PatientFace>();
   Node& dream = canvas.Sprite("Dream", "heart/transplant/dream").At(250, 420);
   kit::Bob(dream);

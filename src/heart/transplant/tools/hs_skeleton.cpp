@@ -8,13 +8,13 @@
 namespace heart {
 
 void HS_Skeleton::BeginDrag() {
-  if (IsLocked(node())) return;
+  if (IsFrozen()) return;
   // Caught on its way back, it still belongs where it was going.
   if (!IsTweening(node(), TweenKind::Move)) {
     returnPosition = node().LocalPosition();
     returnRotation = node().LocalRotation();
   }
-  StopTweens(node(), TweenKind::Move);
+  TakeUp();
   node().BringToFront();
   RotateTo(node(), {0, 0, 0}, {.time = 0.25f, .local = true});
   Find<HS_Tools>()->NotePickUp();
@@ -22,7 +22,7 @@ void HS_Skeleton::BeginDrag() {
 }
 
 void HS_Skeleton::Drag() {
-  if (canMove) node().SetPosition(PointerWorld({-70, 100}));
+  if (canMove) FollowPointer();
 }
 
 void HS_Skeleton::EndDrag() {
@@ -54,8 +54,8 @@ void HS_Skeleton::OnTriggerBegin(Node& other) {
 void HS_Skeleton::LandOn(Node& target, Vec2 place, float scale, float degrees) {
   canMove = false;
   node().tag = kUntagged;
-  SetTrigger(node(), false);
-  node().SetParent(target);
+  SwitchTrigger(false);
+  shell::DragTool::LandOn(target);
   const TweenOptions settle{.time = 0.6f, .local = true};
   ScaleTo(node(), Uniform(scale), settle);
   MoveTo(node(), place, settle);

@@ -79,33 +79,31 @@ void TrayTool::Retire(int successor) {
 }
 
 void Dispenser::BeginDrag() {
-  if (IsLocked(node())) return;
-  held_ = true;
+  if (IsFrozen()) return;
   StopTweens(*moving_tool);
-  CancelCall(&Dispenser::ChangeImages);
-  node().Require<ScaleTweener>().SetEnabled(false);
-  moving_tool->SetActive(true);
+  TakeUp();
+  SetPulse(false);
   Find<HS_Tools>()->NotePickUp();
   SetShown(Hints(), true);
   OnPickedUp();
 }
 
 void Dispenser::Drag() {
-  if (held_) moving_tool->SetPosition(PointerWorld({-150, 150}));
+  if (IsHeld()) FollowPointer();
 }
 
 void Dispenser::EndDrag() {
-  if (!std::exchange(held_, false)) return;
-  node().Require<ScaleTweener>().SetEnabled(true);
-  MoveTo(*moving_tool, returnPosition, {.time = 0.25f, .local = true});
-  CallAfter(0.21f, &Dispenser::ChangeImages);
+  if (!IsHeld()) return;
+  SetPulse(true);
+  GlideHome({.time = 0.25f});
+  ChangeImagesAfter(0.21f);
   SetShown(Hints(), false);
 }
 
 void Dispenser::Lock() {
-  held_ = false;
+  LetGo();
   node().tag = kUntagged;
-  node().Require<ScaleTweener>().SetEnabled(false);
+  SetPulse(false);
   StopTweens(*moving_tool);
   CancelCall(&Dispenser::ChangeImages);
 }

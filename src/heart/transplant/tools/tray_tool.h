@@ -51,24 +51,26 @@ class TrayTool : public DragTool {
 };
 
 // A tool that stays in the tray and hands out its child `moving_tool`.
-class Dispenser : public Component {
+class Dispenser : public shell::DragTool {
  public:
+  Dispenser() {
+    carriesInHand = true;
+    pointerOffset = {-150, 150};
+  }
+
   void BeginDrag();
   virtual void Drag();
   virtual void EndDrag();
-  void ChangeImages() { moving_tool->SetActive(false); }
   // For good: it ignores the player, and leaves `moving_tool` alone.
   void Lock();
 
-  Ref<Node> moving_tool;
-  Vec3 returnPosition;
+  Ref<Node>& moving_tool = inHand;
+  Vec3& returnPosition = slotPosition;  // of `moving_tool`
 
  protected:
+  bool IsFrozen() const override { return IsLocked(node()); }
   virtual void OnPickedUp() {}
   virtual const Nodes& Hints() const = 0;
-
- private:
-  bool held_ = false;
 };
 
 }  // namespace heart

@@ -16,6 +16,8 @@ struct Clinic {
   std::string name;  // "heart"
   int order;         // in the campaign
   std::string card;  // its node in the hub
+  // For a mini-game: the hub's card that opens the panel its own card is on ("GamesCard").
+  std::string panelCard = {};
   std::string modeKey;
   int price;
   std::string selectionScene;
@@ -28,6 +30,15 @@ struct Clinic {
   };
   // Whether the level sends "Started".
   std::function<bool(int level)> announcesStart = [](int) { return true; };
+  // What a level pays, once.
+  int reward = 100;
+  // For a clinic that sends no progress `event`: when its level is complete. The event counts are
+  // then not checked.
+  std::function<bool()> isComplete = {};
+  // The popup's button that leads back to the selection.
+  std::string doneButton = "Done";
+  // The campaign plays the clinics that are in it, in `order`, and must end with its purse.
+  bool inCampaign = true;
 };
 
 // What finishing a level stores in a clinic of `levels` levels whose keys end in `suffix`. Level

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace foot {
+
+// The end of every foot level: stores the key of the next level, tells analytics, and shows the
+// panel, whose OK leads back to the selection. It pays nothing.
+class LastPopup final : public Component {
+ public:
+  int level = 1;  // the level that this scene plays, 1 to 12
+  Ref<Node> FinishPop;
+  int currentLevel = 0;  // the level the events name
+
+  void LastPopUpScaleUp();
+  void CheckLevelLock();
+  void OkClicked();
+
+ private:
+  void OnStart() override;
+  Routine PopUpScaleUp();
+  void Log(const char* stage) const;
+};
+
+}  // namespace foot

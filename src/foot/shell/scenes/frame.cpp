@@ -1,0 +1,95 @@
+#include "foot/shell/scenes/frame.h"
+
+#include "foot/shell/scenes/clips.h"
+#include "kit/kit.h"
+#include "shell/scenes/popups.h"
+
+namespace foot {
+namespace {
+
+constexpr float kKitScale = 1.5f;  // the kit's pieces are drawn for a 720-wide screen
+
+// Home and music lie behind the gear, and the bar behind all three, until the gear is pressed.
+// The parent is doubled so that the buttons' places on the bar come out far enough apart.
+UI& AddSettingsCorner(Node& canvas) {
+  Node& corner = canvas.Child("SettingsCorner").At(-420, 702).Scaled(2);
+  auto& ui = corner.Add<UI>();
+  const auto button = [&](std::string name, const Picture& icon, kit::Hue hue) -> Node& {
+    Node& node = kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.5f);
+    return node.WithHitArea({150, 150});
+  };
+  ui.settingBar = corner.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
+  ui.soundBtn = button("Music", kit::icon::kMusicOn, kit::Hue::Green);
+  ui.homeBtn = button("Home", kit::icon::kHome, kit::Hue::Blue);
+  Node& settings = button("Settings", kit::icon::kGear, kit::Hue::Gold);
+  ui.soundIcon = kit::IconOf(*ui.soundBtn);
+  ui.Soundon = kit::icon::kMusicOn;
+  ui.Soundoff = kit::icon::kMusicOff;
+  kit::OnClick(settings).Add(ui, &UI::SettingButton);
+  kit::OnClick(*ui.homeBtn).Add(ui, &UI::HomeButton);
+  kit::OnClick(*ui.soundBtn).Add(ui, &UI::SoundButton);
+  return ui;
+}
+
+Node& AddFinishPanel(Node& canvas, LastPopup& popup) {
+  const kit::PopupParts parts =
+      kit::Popup(canvas, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
+  parts.panel.Sprite("HappyFoot", "foot/happy_foot").At(0, 40);
+  kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
+  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
+  kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
+  return parts.root;
+}
+
+}  // namespace
+
+Node& FootCanvas(Scene& scene) {
+  AddSoundController(scene);
+  return kit::Canvas(scene, kCanvasSize);
+}
+
+UI& AddInGameButtons(Node& canvas) {
+  UI& ui = AddSettingsCorner(canvas);
+  Node& back = kit::RoundButton(kit::ScreenHolder(canvas, "BackHolder"), "Back", kit::icon::kBack)
+                   .At(kit::kTopRightButton);
+  kit::OnClick(back).Add(ui, &UI::BackButton);
+  return ui;
+}
+
+LevelFrame AddLevelFrame(Scene& scene, int level) {
+  Node& canvas = FootCanvas(scene);
+  Node& stage = canvas.Child("Stage");
+  Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, -1250);
+  tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -1250, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& services = canvas.Child("Services");
+  auto& toolController = services.Add<ToolControllerScript>();
+  toolController.tray = tray.Require<PositionTweener>();
+  auto& gameManager = services.Add<GameManager>();
+  gameManager.Canvas = canvas;
+  Particles& sparkles = kit::SparkleBurst(canvas, "FinishParticles");
+  sparkles.node().Scaled(kKitScale);
+  gameManager.finishParticles = sparkles;
+  AddInGameButtons(canvas);
+  auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
+  popup.level = level;
+  popup.FinishPop = AddFinishPanel(popup.node(), popup);
+  shell::AddExitPopup(canvas);
+  return {.canvas = canvas,
+          .stage = stage,
+          .tray = tray,
+          .toolController = toolController,
+          .hintController = services.Add<HintController>(),
+          .gameManager = gameManager,
+          .popup = popup};
+}
+
+Node& TapHint(Node& parent, Vec2 place) {
+  return kit::HintHand(parent, "TapHint").At(place).Scaled(kKitScale).Hidden();
+}
+
+Node& RingHint(Node& parent, Vec2 place, float radius) {
+  return kit::TargetRing(parent, "Ring", radius / kKitScale).At(place).Scaled(kKitScale).Hidden();
+}
+
+}  // namespace foot

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foot/shell/game_manager.h"
+#include "foot/shell/hint_controller.h"
+#include "foot/shell/last_popup.h"
+#include "foot/shell/sound_controller_foot.h"
+#include "foot/shell/tool_controller_script.h"
+#include "foot/shell/ui.h"
+
+namespace foot {
+
+// The clinic's canvas, on which the pictures are drawn to scale.
+inline constexpr Vec2 kCanvasSize{1080, 1920};
+// The tray's middle once it has come in.
+inline constexpr Vec2 kTrayPlace{0, -650};
+
+// A foot scene's canvas, with its sound controller. Add the rest in drawing order.
+Node& FootCanvas(Scene& scene);
+// Back, and the settings button with home and music on its bar.
+UI& AddInGameButtons(Node& canvas);
+
+// What every level scene is built on. The level draws its foot in `stage`, puts its tools in
+// `tray` (the first one active, the others hidden) and its hints where they point.
+struct LevelFrame {
+  Node& canvas;
+  Node& stage;
+  Node& tray;
+  ToolControllerScript& toolController;
+  HintController& hintController;
+  GameManager& gameManager;
+  LastPopup& popup;
+};
+
+// With the buttons, the level-complete popup for `level` and the exit popup over the stage.
+LevelFrame AddLevelFrame(Scene& scene, int level);
+
+// A hint hand whose fingertip taps at the node.
+Node& TapHint(Node& parent, Vec2 place);
+// A ring round the place a tool goes, hidden until the tool is held.
+Node& RingHint(Node& parent, Vec2 place, float radius);
+
+}  // namespace foot

@@ -1,0 +1,110 @@
+#include "foot/shell/scenes/selection_scene.h"
+
+#include "foot/shell/keys.h"
+#include "foot/shell/main_menu_script.h"
+#include "foot/shell/panel_navigation.h"
+#include "foot/shell/scenes/frame.h"
+#include "foot/shell/selection_script.h"
+#include "kit/kit.h"
+#include "shell/scenes/popups.h"
+
+namespace foot {
+namespace {
+
+using kit::Hue;
+
+struct LevelLook {
+  const char* caption;
+  Hue hue;
+};
+
+constexpr std::array<LevelLook, kLevelCount> kLooks{{
+    {"Ouchy toe", Hue::Pink},
+    {"Smelly foot", Hue::Green},
+    {"Broken bone", Hue::Blue},
+    {"Sore toe", Hue::Purple},
+    {"Muddy feet", Hue::Orange},
+    {"Scratches", Hue::Teal},
+    {"Bug bites", Hue::Gold},
+    {"Splinters", Hue::Pink},
+    {"Blisters", Hue::Blue},
+    {"Dry skin", Hue::Green},
+    {"Warts", Hue::Purple},
+    {"Sprain", Hue::Red},
+}};
+
+constexpr float kPageWidth = 720;  // in the kit's screen
+
+// One big card a page, on a strip that follows the navigation.
+void AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {
+  Node& window = screen.Child("Pages").At(0, -40);
+  auto& strip = window.Add<PageStrip>();
+  strip.navigation = navigation;
+  strip.pageWidth = kPageWidth;
+  for (int i = 0; i < kLevelCount; ++i) {
+    const int level = i + 1;
+    const auto& [caption, hue] = kLooks[i];
+    Node& card =
+        kit::LevelCard(window, level, fmt::format("foot/selection/emblem_{}", level),
+                       {.hue = hue, .size = {440, 520}, .caption = caption, .locked = level != 1});
+    card.At(kPageWidth * static_cast<float>(i), 0);
+    if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
+    kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
+                           std::string(kLevelScenes[i]));
+    selection.levels.push_back(card);
+  }
+}
+
+void AddArrows(Node& screen, PanelNavigation& navigation) {
+  Node& left = kit::RoundButton(screen, "Left", kit::icon::kLeft, Hue::Gold).At(-290, -40);
+  Node& right = kit::RoundButton(screen, "Right", kit::icon::kRight, Hue::Gold).At(290, -40);
+  kit::OnClick(left).Add(navigation, &PanelNavigation::Left);
+  kit::OnClick(right).Add(navigation, &PanelNavigation::Right);
+  navigation.leftArrow = left.Require<Button>();
+  navigation.rightArrow = right.Require<Button>();
+}
+
+// The nurse who waits with the next patient, and blinks.
+void AddNurseAndPatients(Node& screen, SelectionScript& selection) {
+  Node& nurse = kit::Nurse(screen).At(-230, -470).Scaled(0.42f);
+  Node& lids =
+      nurse.ChildAt(0).Sprite("Lids", "foot/selection/nurse_lids_half").At(0, 527).Scaled(0.76f);
+  auto& blink = nurse.Add<NurseScript>();
+  blink.eyes = lids.image();
+  blink.eyesSprite = {"foot/selection/nurse_lids_half", "foot/selection/nurse_lids_closed"};
+  lids.image().SetEnabled(false);
+  for (int patient = 1; patient <= 3; ++patient) {
+    Node& portrait =
+        screen.Sprite(fmt::format("Patient{}", patient), kit::Portrait(patient, kit::Mood::Worried))
+            .At(215, -470)
+            .Scaled(0.75f);
+    portrait.SetActive(false);
+    selection.patients.push_back(portrait);
+  }
+  selection.onScreenStart.Add(selection, &SelectionScript::RandomPatient);
+}
+
+}  // namespace
+
+void BuildSelection(Scene& scene) {
+  Node& canvas = FootCanvas(scene);
+  canvas.Sprite("Backdrop", "foot/selection/backdrop");
+  Node& screen = kit::ScreenHolder(canvas);
+  kit::Title(screen, "Foot Clinic", 80, Hue::Green).At(0, 372);
+
+  auto& selection = screen.Add<SelectionScript>();
+  auto& navigation = screen.Add<PanelNavigation>();
+  navigation.pageCount = kLevelCount;
+  AddPages(screen, selection, navigation);
+  AddArrows(screen, navigation);
+  AddNurseAndPatients(screen, selection);
+
+  auto& menu = screen.Add<MainMenuScript>();
+  kit::OnClick(kit::RoundButton(screen, "Hub", kit::icon::kBack).At(kit::kTopLeftButton))
+      .Add(menu, &MainMenuScript::PlayClicked);
+  selection.loadingScene = kit::LoadingPanel(canvas);
+  menu.loadingScene = selection.loadingScene;
+  shell::AddExitPopup(canvas);
+}
+
+}  // namespace foot

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace foot {
+
+void BuildSelection(Scene& scene);
+
+}  // namespace foot

@@ -1,0 +1,22 @@
+#include "foot/shell/tool_controller_script.h"
+
+namespace foot {
+
+void ToolControllerScript::ToolChange(Ref<Node> previous, Ref<Node> next) {
+  StartRoutine(&ToolControllerScript::HandOver, previous, next, true);
+}
+
+void ToolControllerScript::ToolChangeWithTrayStop(Ref<Node> previous, Ref<Node> next) {
+  StartRoutine(&ToolControllerScript::HandOver, previous, next, false);
+}
+
+Routine ToolControllerScript::HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack) {
+  TrayReverseAnimation();
+  co_await Seconds(0.4f);
+  previous->SetActive(false);
+  co_await Seconds(0.1f);
+  next->SetActive(true);
+  if (trayComesBack) TrayAnimation();
+}
+
+}  // namespace foot

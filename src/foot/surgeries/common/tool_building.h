@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foot/shell/scenes/frame.h"
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+struct ToolShape {
+  Vec2 trigger{80, 80};  // round the tip, which is the picture's origin unless moved
+  Vec2 tip{0, 0};
+  Vec2 grip{260, 260};  // the area the finger takes it by
+  Vec2 gripCentre{0, 0};
+  bool followsFinger = true;  // false: only the start of a drag is heard
+};
+
+// A tool in the tray at its slot, wired to the frame and to the pointer, hidden until its turn.
+template <class Tool>
+Tool& AddTool(LevelFrame& frame, std::string name, const Picture& picture, const ToolShape& shape,
+              bool first = false) {
+  Node& node = frame.tray.Sprite(std::move(name), picture);
+  node.BoxTrigger(shape.trigger, shape.tip).WithBody().WithHitArea(shape.grip, shape.gripCentre);
+  Tool& tool = node.Add<Tool>();
+  node.At(tool.FinalPos);
+  tool.hintController = frame.hintController;
+  tool.toolController = frame.toolController;
+  tool.gameManager = frame.gameManager;
+  PointerEvents& pointer = node.Pointer();
+  pointer.onBeginDrag.Add(tool, &SurgeryTool::BeginDrag);
+  if (shape.followsFinger) {
+    pointer.onDrag.Add(tool, &SurgeryTool::Drag);
+    pointer.onEndDrag.Add(tool, &SurgeryTool::EndDrag);
+  }
+  if (!first) node.SetActive(false);
+  return tool;
+}
+
+// A target: a picture with a trigger and a tag.
+inline Node& AddTarget(Node& parent, std::string name, const Picture& picture, Vec2 place,
+                       std::string_view tag, Vec2 trigger) {
+  return parent.Sprite(std::move(name), picture).At(place).Tagged(tag).BoxTrigger(trigger);
+}
+
+}  // namespace foot

@@ -1,0 +1,56 @@
+#include "foot/surgeries/surgery1/ice_tool_script.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+IceToolScript::IceToolScript() { FinalPos = {0, 0, 0}; }
+
+void IceToolScript::OnStart() {
+  fadeImage->CrossFadeAlpha(0, 1);
+  // By the cross-fade, so that the jar can fade each one in again.
+  for (const Ref<Image>& image : medicine) image->CrossFadeAlpha(0, 0);
+}
+
+void IceToolScript::OnContact(Node& other) {
+  if (other.tag != "FingerSwell") return;
+  Sounds().IceBarSound();
+  iceBar->PlayForward();
+  isCollide = true;
+}
+
+void IceToolScript::OnContactEnd(Node& other) {
+  if (other.tag != "FingerSwell" || !isCollide) return;
+  Sounds().IceBarSound();
+  iceBar->PlayReverse();
+  isCollide = false;
+}
+
+void IceToolScript::OnUpdate() {
+  if (isCollide) {
+    LowerAlpha(*swelling, 0.01f);
+    fillBar->SetFillAmount(fillBar->FillAmount() + 0.01f);
+    if (AlphaOf(*swelling) <= 0) {
+      Freeze();
+      SwitchTrigger(false);
+      iceBar->PlayReverse();
+      HintController::HintDisable(hints);
+      isCollide = false;
+      isParticleEnable = true;
+    }
+  }
+  if (isParticleEnable) {
+    isParticleEnable = false;
+    StartRoutine(&IceToolScript::FinishTool);
+  }
+}
+
+Routine IceToolScript::FinishTool() {
+  Sounds().FinishParticlesSound(Sounds()._happyString);
+  gameManager->EnableParticle(swelling);
+  MoveHome();
+  co_await Seconds(1);
+  HandOver(*injection);
+}
+
+}  // namespace foot

@@ -1,0 +1,54 @@
+#include "foot/surgeries/surgery1/injection_script.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+InjectionScript::InjectionScript() { FinalPos = {0, 15, 0}; }
+
+void InjectionScript::OnEndDrag() { node().SetLocalRotation({0, 0, 70}); }
+
+void InjectionScript::OnContact(Node& other) {
+  if (other.tag != "Pimple") return;
+  Freeze();
+  SwitchTrigger(false);
+  LandOn(*other.Parent());
+  node().SetLocalPosition({-66, 360, 0});
+  HintController::HintDisable(hints);
+  HintController::HintEnable(hintToClick);
+  Sounds().InjectionInsertSound();
+  StartRoutine(&InjectionScript::BoolEnable);
+  currentCollider = other;
+}
+
+Routine InjectionScript::BoolEnable() {
+  co_await Seconds(0.5f);
+  isClicked = false;
+}
+
+void InjectionScript::OnClick() {
+  if (isClicked || i > 1) return;
+  initialScale = pimple->LocalScale();
+  pimple->SetLocalScale(initialScale - Vec3{0.5f, 0.5f, 0.5f});
+  isClicked = true;
+  image().picture = injectionRefill[i];
+  Sounds().InjectionSuckSound();
+  ++i;
+  StartRoutine(&InjectionScript::BoolEnable);
+  if (i == 2) {
+    Freeze();
+    node().SetLocalRotation({0, 0, 70});
+    MoveHome();
+    HintController::HintDisable(hintToClick);
+    StartRoutine(&InjectionScript::FinishTool);
+  }
+}
+
+Routine InjectionScript::FinishTool() {
+  gameManager->EnableParticle(currentCollider);
+  MoveHome();
+  co_await Seconds(1);
+  HandOver(*shower);
+}
+
+}  // namespace foot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The syringe: it locks into the pimple, and two taps, half a second apart at least, draw the
+// pimple out.
+class InjectionScript final : public SurgeryTool {
+ public:
+  InjectionScript();
+  void OnClick();
+
+  Vec3 initialScale;
+  Ref<Node> hintToClick;
+  Ref<Node> pimple;
+  Ref<Node> tray;
+  bool isClicked = true;
+  std::array<Picture, 2> injectionRefill;
+  int i = 0;
+  Ref<Node> shower;  // the next tool
+  Ref<Node> currentCollider;
+
+ private:
+  void OnBeginDrag() override { node().SetLocalRotation({0, 0, 0}); }
+  void OnEndDrag() override;
+  void OnContact(Node& other) override;
+  Routine BoolEnable();
+  Routine FinishTool();
+};
+
+}  // namespace foot

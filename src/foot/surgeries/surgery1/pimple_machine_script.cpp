@@ -1,0 +1,93 @@
+#include "foot/surgeries/surgery1/pimple_machine_script.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+PimpleMachineScript::PimpleMachineScript() { FinalPos = {0, 151, 0}; }
+
+void PimpleMachineScript::ShowLight(bool on) {
+  lightOn->SetActive(on);
+  laser->SetActive(on);
+}
+
+void PimpleMachineScript::OnBeginDrag() {
+  image().picture = laserMachine[0];
+  ShowLight(true);
+}
+
+void PimpleMachineScript::OnEndDrag() {
+  if (isInsect) insect = {};
+  isInsect = false;
+  Sounds().PauseSound();
+  image().picture = laserMachine[1];
+  ShowLight(false);
+}
+
+void PimpleMachineScript::OnContact(Node& other) {
+  if (other.tag != "Insect") return;
+  insect = other;
+  isInsect = true;
+  Sounds().LaserSound();
+}
+
+void PimpleMachineScript::OnContactEnd(Node& other) {
+  if (other.tag != "Insect") return;
+  insect = {};
+  isInsect = false;
+  Sounds().PauseSound();
+}
+
+void PimpleMachineScript::OnUpdate() {
+  if (isInsect && insect) {
+    StartRoutine(&PimpleMachineScript::LaserOnOff);
+    LowerAlpha(*insect, 0.01f);
+    if (AlphaOf(*insect) <= 0.5f) {
+      Ref<Node> burnt = insect;
+      burnt->image().CrossFadeAlpha(0, 0.5f);
+      Sounds().PauseSound();
+      StartRoutine(&PimpleMachineScript::ParticleEnable, burnt);
+      SwitchCollider(*burnt, false);  // ends the contact at once, so it counts once
+      if (--count == 0) allInsectKilled = true;
+    }
+  }
+  if (allInsectKilled) {
+    allInsectKilled = false;
+    Sounds().PauseSound();
+    StartRoutine(&PimpleMachineScript::FinishTool);
+  }
+}
+
+Routine PimpleMachineScript::LaserOnOff() {
+  Image& beam = laser->image();
+  const int flickers = RandomInt(1, 3);
+  for (int i = 0; i < flickers; ++i) {
+    if (i > 0) co_await Seconds(0.1f);
+    beam.SetEnabled(false);
+    co_await Seconds(0.1f);
+    beam.SetEnabled(true);
+  }
+}
+
+Routine PimpleMachineScript::ParticleEnable(Ref<Node> other) {
+  other->ChildAt(0).image().SetEnabled(false);
+  co_await Seconds(0.2f);
+  gameManager->EnableParticle(other);
+  Sounds().FinishParticlesSound("");
+}
+
+Routine PimpleMachineScript::FinishTool() {
+  co_await Seconds(1);
+  Freeze();
+  image().picture = laserMachine[1];
+  ShowLight(false);
+  MoveHome();
+  co_await Seconds(0.4f);
+  zoomScreen->Require<ScaleTweener>().PlayReverse();
+  Sounds().ZoomPanelScaleSound();
+  blackImage->SetActive(false);
+  co_await Seconds(1);
+  HandOver(*stapler);
+}
+
+}  // namespace foot

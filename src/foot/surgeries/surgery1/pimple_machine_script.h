@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The laser machine in the close-up: held on a germ, it burns it pale, and the germ fades and
+// counts. Eight germs; then the close-up closes.
+class PimpleMachineScript final : public SurgeryTool {
+ public:
+  PimpleMachineScript();
+
+  bool isInsect = false;
+  bool allInsectKilled = false;
+  std::array<Picture, 2> laserMachine;  // in the hand, in the tray
+  Ref<Node> lightOn;
+  Ref<Node> laser;  // the beam, which flickers
+  Ref<Node> blackImage;
+  Ref<Node> insect;
+  int count = 8;
+  Ref<Node> zoomScreen;  // closed by reversing its scale tweener
+  Ref<Node> stapler;     // the next tool
+
+ private:
+  void OnUpdate() override;
+  void OnBeginDrag() override;
+  void OnEndDrag() override;
+  void OnContact(Node& other) override;
+  void OnContactEnd(Node& other) override;
+  void ShowLight(bool on);
+  Routine LaserOnOff();
+  Routine ParticleEnable(Ref<Node> other);
+  Routine FinishTool();
+};
+
+}  // namespace foot

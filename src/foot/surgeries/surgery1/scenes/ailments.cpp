@@ -1,0 +1,143 @@
+#include "foot/surgeries/surgery1/scenes/ailments.h"
+
+#include "foot/surgeries/common/tool_building.h"
+
+namespace foot::surgery1 {
+namespace {
+
+constexpr const char* kWoundNames[] = {"SmallWound (1)", "SmallWound (2)", "SmallWound (3)"};
+constexpr const char* kSplinterNames[] = {"Thorn", "Pin", "Glass"};
+
+// A small wound that the tube treats: child 0 the dab of cream, child 1 the sore. Its node sits
+// where the squeeze puts the tube, so the picture is drawn at `picture` from it.
+void AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
+  Node& wound = stage.Child(std::move(name)).At(place - picture).Tagged("SmallWound");
+  wound.BoxTrigger({90, 90}, picture);
+  Node& cream = wound.Sprite("Cream", "foot/level1/cream_dab").At(picture).Scaled(0.2f);
+  cream.Add<ScaleTweener>(Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},
+                          TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  wound.Sprite("Sore", "foot/level1/small_wound").At(picture);
+}
+
+Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
+  constexpr std::array<Vec2, 8> kGerms{{{-250, 120},
+                                        {-120, 230},
+                                        {40, 170},
+                                        {210, 200},
+                                        {-220, -110},
+                                        {-60, -40},
+                                        {120, -150},
+                                        {260, -40}}};
+  Node& holder = stage.Child("ZoomHolder").At(kZoomCentre);
+  Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(0, -2400);
+  // Closed by playing it back, so it rests open.
+  panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 0.5f});
+  for (std::size_t i = 0; i < kGerms.size(); ++i) {
+    Node& germ = AddTarget(panel, fmt::format("Insect{}", i + 1), "foot/level1/germ", kGerms[i],
+                           "Insect", {90, 90});
+    germ.Sprite("Legs", "foot/level1/germ_legs").SetSiblingIndex(0);
+    germ.Turned(static_cast<float>(i) * 47);
+    germs.push_back(germ);
+  }
+  return panel;
+}
+
+}  // namespace
+
+Ailments AddAilments(Node& stage) {
+  for (int i = 0; i < 3; ++i)
+    AddSmallWound(stage, kWoundNames[i], kSplinters[i], kSqueeze + kNozzle);
+  AddSmallWound(stage, "ScrewWoundGO", kScrew, kScrewSqueeze + kNozzle);
+  std::array<Ref<Node>, 3> splinters;
+  for (int i = 0; i < 3; ++i) {
+    Node& splinter =
+        AddTarget(stage, kSplinterNames[i], fmt::format("foot/level1/{}_in", kSplinterNames[i]),
+                  kSplinters[i], "Dirt", {80, 80});
+    splinter.Sprite("Sore", "foot/level1/sore");
+    splinter.ChildAt(0).SetSiblingIndex(0);
+    splinters[i] = splinter;
+  }
+  Node& screw = AddTarget(stage, "Screw", "foot/level1/screw_in", kScrew, "Screw", {80, 80});
+
+  std::array<Ref<Node>, 2> pinCuts;
+  std::vector<Ref<Image>> medicine;
+  for (int i = 0; i < 2; ++i) {
+    Node& holder =
+        stage.Child(fmt::format("PinCutHolder{}", i + 1)).At(kPinCuts[i] - kJarSpot - kJarMouth);
+    Node& cut = AddTarget(holder, fmt::format("PinCut{}", i + 1), "foot/level1/pin_cut",
+                          kJarSpot + kJarMouth, "PinCut", {90, 90});
+    medicine.push_back(cut.Sprite("Salve", "foot/level1/pin_cut_salve").image());
+    pinCuts[i] = cut;
+  }
+  std::array<Ref<Node>, 2> grazes, muds;
+  for (int i = 0; i < 2; ++i) {
+    Node& graze = AddTarget(stage, fmt::format("Graze{}", i + 1), "foot/level1/graze", kGrazes[i],
+                            "Wound1", {120, 90});
+    graze.Sprite("Grime", "foot/level1/grime");
+    grazes[i] = graze;
+  }
+  for (int i = 0; i < 2; ++i) {
+    Node& mud = AddTarget(stage, fmt::format("Mud{}", i + 1), "foot/level1/mud", kMuds[i], "Mud1",
+                          {150, 110});
+    mud.Sprite("Drips", "foot/level1/mud_drips");
+    muds[i] = mud;
+  }
+
+  Node& gashHolder = stage.Child("GashHolder").At(kGash - kSuckerOnCut);
+  Node& gash = gashHolder.Sprite("CutClose", "foot/level1/gash").At(kSuckerOnCut);
+  std::array<Ref<Node>, 5> stitches;
+  for (int i = 0; i < 5; ++i) {
+    Node& stitch =
+        gash.Child(fmt::format("StitchPlace{}", i + 1)).At(kStitches[i]).Tagged("CutClose");
+    stitch.BoxTrigger({50, 70});
+    if (i > 0) stitch.SetActive(false);
+    stitches[i] = stitch;
+  }
+  Node& blood = AddTarget(gashHolder, "Cut", "foot/level1/blood", kSuckerOnCut, "Cut", {200, 90});
+  blood.Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.05f, 0.05f, 1},
+                          TweenerOptions{.time = 0.8f, .ease = Ease::InCubic, .enabled = false});
+
+  Node& pimpleHolder = stage.Child("PimpleHolder").At(kPimple - kSyringeOnPimple);
+  Node& pimple = AddTarget(pimpleHolder, "Pimple", "foot/level1/pimple", kSyringeOnPimple, "Pimple",
+                           {110, 110});
+  Node& swelling =
+      AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
+
+  Node& bandageArea = stage.Child("FootBandage").At(0, 40).Tagged("Bandage").BoxTrigger({420, 320});
+  Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
+  footBandage.Add<ScaleTweener>(
+      Vec3{0, 1, 1}, Vec3{1, 1, 1},
+      TweenerOptions{.time = 0.6f, .ease = Ease::OutBack, .enabled = false});
+
+  Node& hints = stage.Child("Hints");
+  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+  plate.Add<PositionTweener>(
+      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
+  Node& dim = stage.Child("BlackImage").Hidden();
+  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 0.7f}, kCanvasSize);
+  std::vector<Ref<Node>> germs;
+  Node& zoomPanel = AddZoomPanel(stage, germs);
+  return {.swelling = swelling,
+          .pimple = pimple,
+          .muds = muds,
+          .grazes = grazes,
+          .splinters = splinters,
+          .screw = screw,
+          .pinCuts = pinCuts,
+          .blood = blood,
+          .gash = gash,
+          .stitches = stitches,
+          .bandageArea = bandageArea,
+          .footBandage = footBandage,
+          .hints = hints,
+          .plate = plate,
+          .zoomArea = zoomArea,
+          .zoomPanel = zoomPanel,
+          .dim = dim,
+          .germs = germs,
+          .medicine = medicine};
+}
+
+}  // namespace foot::surgery1

@@ -1,0 +1,282 @@
+#include "foot/surgeries/surgery1/scenes/surgery1_scene.h"
+
+#include <span>
+
+#include "foot/shell/zoom_screen_script.h"
+#include "foot/surgeries/common/tool_building.h"
+#include "foot/surgeries/surgery1/bandage_script.h"
+#include "foot/surgeries/surgery1/blood_sucker_script.h"
+#include "foot/surgeries/surgery1/cotton_script.h"
+#include "foot/surgeries/surgery1/ice_tool_script.h"
+#include "foot/surgeries/surgery1/injection_script.h"
+#include "foot/surgeries/surgery1/ointment_script.h"
+#include "foot/surgeries/surgery1/pimple_machine_script.h"
+#include "foot/surgeries/surgery1/plier_script.h"
+#include "foot/surgeries/surgery1/scenes/ailments.h"
+#include "foot/surgeries/surgery1/shower_script.h"
+#include "foot/surgeries/surgery1/stapler_script.h"
+#include "foot/surgeries/surgery1/tube_script.h"
+#include "foot/surgeries/surgery1/tweezer_script.h"
+#include "kit/kit.h"
+
+namespace foot {
+namespace {
+
+using namespace surgery1;
+
+struct Level {
+  LevelFrame& frame;
+  Ailments& foot;
+
+  Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
+  // Round the middle of the target's trigger.
+  Node& Ring(const Ref<Node>& target, float radius) const {
+    const Collider& trigger = target->Require<Collider>();
+    return Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
+  }
+  Hints Rings(std::span<const Ref<Node>> targets, float radius) const {
+    Hints rings;
+    for (const Ref<Node>& target : targets) rings.push_back(Ring(target, radius));
+    return rings;
+  }
+};
+
+// The tools in the order of the chain. Each names the one that follows it.
+struct Tools {
+  IceToolScript& ice;
+  InjectionScript& syringe;
+  ShowerScript& shower;
+  CottonScript& cotton;
+  TweezerScript& tweezer;
+  PlierScript& plier;
+  TubeScript& tube;
+  OintmentScript& jar;
+  BloodSuckerScript& sucker;
+  PimpleMachineScript& laser;
+  StaplerScript& stapler;
+  BandageScript& bandage;
+};
+
+Tools AddTools(LevelFrame& frame) {
+  const auto picture = [](std::string_view name) {
+    return Picture(fmt::format("foot/level1/{}", name));
+  };
+  return {
+      .ice = AddTool<IceToolScript>(frame, "IcePack", picture("ice_pack"),
+                                    {.trigger = {120, 120}, .grip = {300, 260}}, true),
+      .syringe = AddTool<InjectionScript>(
+          frame, "Syringe", picture("syringe"),
+          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+      .shower = AddTool<ShowerScript>(
+          frame, "Shower", picture("shower_tray"),
+          {.trigger = {100, 100}, .tip = {0, -30}, .grip = {240, 320}, .gripCentre = {0, -60}}),
+      .cotton =
+          AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
+                                {.trigger = {60, 60}, .grip = {200, 320}, .gripCentre = {0, -130}}),
+      .tweezer = AddTool<TweezerScript>(
+          frame, "Tweezer", picture("tweezer"),
+          {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
+      .plier = AddTool<PlierScript>(
+          frame, "Plier", picture("plier_tray"),
+          {.trigger = {50, 50}, .tip = kPlierJaws, .grip = {280, 260}, .gripCentre = {-30, -20}}),
+      .tube = AddTool<TubeScript>(
+          frame, "Tube", picture("tube_closed"),
+          {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}}),
+      .jar = AddTool<OintmentScript>(
+          frame, "Jar", picture("jar_closed"),
+          {.trigger = {80, 80}, .tip = kJarMouth, .grip = {240, 260}, .gripCentre = {0, -80}}),
+      .sucker = AddTool<BloodSuckerScript>(
+          frame, "BloodSucker", picture("sucker_tray"),
+          {.trigger = {70, 70}, .grip = {220, 320}, .gripCentre = {0, -140}}),
+      .laser = AddTool<PimpleMachineScript>(
+          frame, "Laser", picture("laser_tray"),
+          {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}}),
+      .stapler = AddTool<StaplerScript>(frame, "Stapler", picture("stapler"),
+                                        {.trigger = {50, 60},
+                                         .tip = -kStaplerOnStitch,
+                                         .grip = {300, 220},
+                                         .gripCentre = {60, 0}}),
+      .bandage = AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
+                                        {.trigger = {120, 120}, .grip = {300, 260}}),
+  };
+}
+
+void WireIce(const Level& level, Tools& tools) {
+  IceToolScript& ice = tools.ice;
+  ice.iceToolIcon = "foot/level1/ice_pack";
+  ice.iceToolBag = "foot/level1/ice_bag";
+  ice.swelling = level.foot.swelling;
+  ice.injection = tools.syringe.node();
+  ice.hints = {level.Ring(kSwelling, 150)};
+  ice.medicine = level.foot.medicine;
+  Node& bar = level.frame.canvas.Sprite("IceBar", "foot/level1/ice_bar").At(700, 430);
+  bar.Add<PositionTweener>(Vec3{700, 430, 0}, Vec3{420, 430, 0},
+                           TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
+  ice.iceBar = bar.Require<PositionTweener>();
+  Image& fill = bar.Sprite("Fill", "foot/level1/ice_fill").image();
+  fill.fill = Fill::FromBottom;
+  fill.SetFillAmount(0);
+  ice.fillBar = fill;
+  Node& fade = level.frame.canvas.Child("FadeImage");
+  ice.fadeImage = fade.Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+}
+
+void WireWashing(const Level& level, Tools& tools) {
+  InjectionScript& syringe = tools.syringe;
+  syringe.node().Turned(70);
+  syringe.pimple = level.foot.pimple;
+  syringe.tray = level.frame.tray;
+  syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};
+  syringe.hints = {level.Ring(kPimple, 90)};
+  syringe.hintToClick = TapHint(level.foot.hints, kPimple + Vec2{60, 230});
+  syringe.node().Pointer().onClick.Add(syringe, &InjectionScript::OnClick);
+  syringe.shower = tools.shower.node();
+
+  ShowerScript& shower = tools.shower;
+  shower.shower = {"foot/level1/shower_hand", "foot/level1/shower_tray"};
+  shower.node().Require<Collider>().SetEnabled(false);
+  Particles& water = kit::Drops(shower.node(), "Water");
+  water.node().At(0, -40).Scaled(1.5f);
+  water.style.playOnEnable = false;
+  shower.spray = water;
+  shower.hints = level.Rings(level.foot.muds, 110);
+  shower.cotton = tools.cotton.node();
+
+  CottonScript& cotton = tools.cotton;
+  cotton.cottons = {"foot/level1/cotton_used", "foot/level1/cotton_fresh"};
+  cotton.neatCotton = cotton.node().Sprite("Clean", "foot/level1/cotton_clean");
+  cotton.hints = level.Rings(level.foot.grazes, 100);
+  cotton.tweezer = tools.tweezer.node();
+}
+
+void WirePulling(const Level& level, Tools& tools) {
+  TweezerScript& tweezer = tools.tweezer;
+  tweezer.thorn = "foot/level1/thorn";
+  tweezer.pin = "foot/level1/pin";
+  tweezer.hints = level.Rings(level.foot.splinters, 70);
+  tweezer.plate = level.foot.plate;
+  auto& plate = level.foot.plate.Add<PlateCollision>();
+  plate._TweezerScript = tweezer;
+  plate.toolController = level.frame.toolController;
+  plate.tweezer = tweezer.node();
+  plate.plier = tools.plier.node();
+  plate.dirtPositions = {Vec3{-60, 10, 0}, Vec3{0, -12, 0}, Vec3{60, 10, 0}};
+
+  PlierScript& plier = tools.plier;
+  plier.pliers = {"foot/level1/plier_hand", "foot/level1/plier_tray"};
+  plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
+                       "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
+  plier.tray = level.frame.tray;
+  plier.hints = {level.Ring(kScrew, 70)};
+  plier.hintToClick = TapHint(level.foot.hints, kScrew + Vec2{150, 40});
+  plier.node().Pointer().onClick.Add(plier, &PlierScript::OnClick, Ref(level.foot.screw));
+  plier.tube = tools.tube.node();
+}
+
+void WireCreams(const Level& level, Tools& tools) {
+  TubeScript& tube = tools.tube;
+  tube.tubes = {"foot/level1/tube_open", "foot/level1/tube_closed"};
+  tube.tray = level.frame.tray;
+  constexpr Vec2 kAway{40, 40};
+  tube.tubePos = {Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway),
+                  Vec3(kScrewSqueeze + kAway)};
+  Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
+  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-60, -110}),
+                           TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
+  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 160},
+                           TweenerOptions{.time = 0.25f, .enabled = false});
+  tube.cap = tube.node().Add<RemovableCap>();
+  tube.cap->cap = cap;
+  for (const Ref<Node>& splinter : level.foot.splinters)
+    tube.hints.push_back(level.Ring(splinter, 60));
+  tube.hints.push_back(level.Ring(kScrew, 60));
+  tube.ointment = tools.jar.node();
+
+  OintmentScript& jar = tools.jar;
+  jar.ointmentImages = {"foot/level1/jar_open", "foot/level1/jar_closed"};
+  jar.node().Add<RotationTweener>(
+      Vec3{0, 0, 0}, Vec3{0, 0, -150},
+      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{150, 90, 0},
+                           TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
+  lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -40},
+                           TweenerOptions{.time = 0.25f, .enabled = false});
+  jar.cap = jar.node().Add<RemovableCap>();
+  jar.cap->cap = lid;
+  Particles& cream = kit::Bubbles(jar.node(), "Cream");
+  cream.style.playOnEnable = false;
+  jar.medicineParticle = cream;
+  jar.medicine = level.foot.medicine;
+  for (const Ref<Node>& cut : level.foot.pinCuts) jar.hints.push_back(level.Ring(cut, 80));
+  jar.bloodSucker = tools.sucker.node();
+}
+
+void WireGash(const Level& level, Tools& tools) {
+  BloodSuckerScript& sucker = tools.sucker;
+  sucker.sucker = {"foot/level1/sucker_hand", "foot/level1/sucker_tray"};
+  sucker.node().Require<Collider>().SetEnabled(false);
+  Node& slurp = kit::Bubbles(sucker.node(), "Slurp").node();
+  slurp.SetActive(false);
+  sucker._suckingparticals = slurp;
+  // One hand: on the gash while the sucker is held, and after it as the cue for the close-up.
+  Node& tapGash = TapHint(level.foot.hints, kGash + Vec2{30, -20});
+  sucker.hints = {tapGash};
+  sucker.laser = tools.laser.node();
+
+  auto& zoom = level.foot.zoomArea.Add<ZoomScreenScript>();
+  zoom.zoomScreen = level.foot.zoomPanel;
+  zoom.toolController = level.frame.toolController;
+  zoom.hint = tapGash;
+  zoom.blackImage = level.foot.dim;
+  level.foot.zoomArea.Pointer().onClick.Add(zoom, &ZoomScreenScript::OnClick);
+  sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
+
+  PimpleMachineScript& laser = tools.laser;
+  laser.laserMachine = {"foot/level1/laser_hand", "foot/level1/laser_tray"};
+  laser.lightOn = laser.node().Sprite("Light", "foot/level1/laser_light").Hidden();
+  laser.laser = laser.node().Sprite("Beam", "foot/level1/laser_beam").Hidden();
+  laser.laser->SetSiblingIndex(0);
+  laser.blackImage = level.foot.dim;
+  laser.zoomScreen = level.foot.zoomPanel;
+  laser.hints = level.Rings(level.foot.germs, 60);
+  laser.stapler = tools.stapler.node();
+
+  StaplerScript& stapler = tools.stapler;
+  stapler.moveableStapler = stapler.node().Sprite("InHand", "foot/level1/stapler_hand").Hidden();
+  stapler.staplerHandle = stapler.moveableStapler->Sprite("Handle", "foot/level1/stapler_handle");
+  stapler.staplerHandle->Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -12},
+                                              TweenerOptions{.time = 0.2f, .enabled = false});
+  stapler.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 8},
+                                      TweenerOptions{.time = 0.2f, .enabled = false});
+  stapler.tray = level.frame.tray;
+  stapler.cutClose = level.foot.gash;
+  for (int i = 1; i <= 5; ++i) stapler.stitches[i] = fmt::format("foot/level1/gash_stitched_{}", i);
+  stapler.emptyColliders = level.foot.stitches;
+  stapler.hints = {level.Ring(kGash, 120)};
+  stapler.bandage = tools.bandage.node();
+
+  BandageScript& bandage = tools.bandage;
+  bandage.bandages = {"foot/level1/bandage_hand", "foot/level1/bandage_tray"};
+  bandage.footBandage = level.foot.footBandage;
+  bandage.levelCompletePopup = level.frame.popup;
+  bandage.hints = {level.Ring(Ref(level.foot.bandageArea), 170)};
+}
+
+}  // namespace
+
+void BuildSurgery1(Scene& scene) {
+  LevelFrame frame = AddLevelFrame(scene, 1);
+  frame.stage.Sprite("Room", "foot/room");
+  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  Ailments foot = AddAilments(frame.stage);
+  const Level level{frame, foot};
+  Tools tools = AddTools(frame);
+  WireIce(level, tools);
+  WireWashing(level, tools);
+  WirePulling(level, tools);
+  WireCreams(level, tools);
+  WireGash(level, tools);
+}
+
+}  // namespace foot

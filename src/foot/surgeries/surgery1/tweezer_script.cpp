@@ -1,0 +1,46 @@
+#include "foot/surgeries/surgery1/tweezer_script.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void TweezerScript::OnContact(Node& other) {
+  if (other.tag != "Dirt" || dirtPicked) return;
+  dirtPicked = true;
+  other.SetParent(node());
+  other.SetSiblingIndex(1);
+  other.SetLocalPosition({-132, 45, 0});
+  if (other.name == "Thorn") other.image().picture = thorn;
+  if (other.name == "Pin") other.image().picture = pin;
+  Sounds().PullOutObjectsSound();
+  other.ChildAt(0).image().SetEnabled(false);
+  plate->Require<PositionTweener>().PlayForward();
+  gameManager->EnableParticle(other);
+  if (cameraShake) cameraShake->PlayTween();
+  Sounds().FinishParticlesSound(Sounds()._sadString);
+  gameManager->Sparkles().SetParent(*node().Parent()->Parent());
+}
+
+void PlateCollision::OnTriggerBegin(Node& other) {
+  if (other.tag != "Dirt" || count >= 3) return;
+  other.SetParent(node());
+  SwitchCollider(other, false);
+  _TweezerScript->dirtPicked = false;
+  other.SetLocalPosition(dirtPositions[count]);
+  other.SetLocalScale({0.5f, 0.5f, 0.5f});
+  other.SetLocalRotation({0, 0, -74});
+  Sounds().PlateObjectsSound();
+  if (++count != 3) return;
+  node().Require<PositionTweener>().PlayReverse();
+  StartRoutine(&PlateCollision::TweezerPosition);
+}
+
+Routine PlateCollision::TweezerPosition() {
+  tweezer->tag = shell::kNotMoveTag;
+  co_await Seconds(1);
+  MoveTo(*tweezer, FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(1);
+  toolController->ToolChange(tweezer, plier);
+}
+
+}  // namespace foot

@@ -1,0 +1,98 @@
+#include "foot/surgeries/surgery2/injection_cotton.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void G2InjcetionScript::OnContact(Node& other) {
+  if (other.tag != "Infection") return;
+  SwitchCollider(other, false);
+  node().ChildAt(0).SetActive(true);
+  Node& holder = *other.Parent();
+  holder.SetSiblingIndex(std::min(15, holder.Parent()->ChildCount() - 1));
+  HintController::HintDisable(hints);
+  other.ChildAt(0).image().SetEnabled(false);
+  infection = other;
+  Freeze();
+  SwitchTrigger(false);
+  LandOn(holder);
+  node().SetLocalPosition({0, -181, 0});
+  Sounds().FinishParticlesSound(Sounds()._sadString);
+  StartRoutine(&G2InjcetionScript::BoolEnable);
+}
+
+Routine G2InjcetionScript::BoolEnable() {
+  co_await Seconds(1);
+  isClicked = false;
+}
+
+void G2InjcetionScript::OnClick() {
+  if (isClicked || !infection) return;
+  injection->picture = injectionSprite.at(count - 1);
+  infection->SetLocalScale(infection->LocalScale() - Vec3{0.5f, 0.5f, 0.5f});
+  Sounds().InjectionSuckSound();
+  if (count-- != 1) return;
+  node().ChildAt(0).SetActive(false);
+  isClicked = true;
+  count = 2;
+  Freeze();
+  node().SetParent(*tray);
+  node().SetLocalRotation({0, 0, 70});
+  gameManager->EnableParticle(Ref(*infection->Parent()));
+  gameManager->Sparkles().SetParent(*node().Parent()->Parent());
+  Sounds().FinishParticlesSound("");
+  if (infectionCount == 0) {
+    StartRoutine(&G2InjcetionScript::FinishTool);
+  } else {
+    StartRoutine(&G2InjcetionScript::InjectionRefillAnimation);
+    --infectionCount;
+  }
+}
+
+Routine G2InjcetionScript::InjectionRefillAnimation() {
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  infection = {};
+  co_await Seconds(1);
+  toolController->TrayReverseAnimation();
+  injection->picture = injectionSprite.back();
+  SwitchTrigger(true);
+  co_await Seconds(1);
+  toolController->TrayAnimation();
+  co_await Seconds(1);
+  Unfreeze();
+}
+
+Routine G2InjcetionScript::FinishTool() {
+  Freeze();
+  node().SetLocalRotation({0, 0, 70});
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(1);
+  HandOver(*cotton);
+}
+
+void G2CottonScript::OnContact(Node& other) {
+  if (other.tag != "Plaque") return;
+  LowerAlpha(other, 0.1f);
+  cleanCottonStick->color = Color{1, 1, 1, cleanCottonStick->color.a - 0.01f};
+  Sounds().RubbingSound();
+  if (AlphaOf(other) > 0.09f) return;
+  gameManager->EnableParticle(other);
+  gameManager->Sparkles().SetParent(*node().Parent()->Parent());
+  Sounds().FinishParticlesSound(Sounds()._happyString);
+  other.SetActive(false);
+  if (count-- == 1) {
+    Freeze();
+    StartRoutine(&G2CottonScript::FinishTool);
+  }
+}
+
+Routine G2CottonScript::FinishTool() {
+  cottonStick->SetEnabled(true);
+  cottonInHand->SetActive(false);
+  co_await Seconds(0.5f);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(1);
+  HandOver(*UV);
+}
+
+}  // namespace foot

@@ -1,0 +1,188 @@
+#include "foot/surgeries/surgery2/potion.h"
+
+#include "foot/shell/keys.h"
+#include "foot/shell/selection_script.h"
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void G2PotionBottle::PanelAnimation() {
+  if (isClicked) return;
+  isClicked = true;
+  StartRoutine(&G2PotionBottle::PanelActive);
+  rand = RandomInt(0, 2);
+  (rand == 1 ? bar2 : bar1)->SetActive(true);
+  const auto& ingredients = rand == 1 ? potion2ingredients : potion1ingredients;
+  SwitchCollider(*ingredients.front(), true);
+  for (const Ref<Node>& ingredient : ingredients) ingredient->Add<Body>();
+}
+
+void G2PotionBottle::OnContact(Node& other) {
+  if (other.tag != "Potion") return;
+  SwitchCollider(other, false);
+  Freeze();
+  PanelAnimation();
+}
+
+Routine G2PotionBottle::PanelActive() {
+  blackBg->CrossFadeAlpha(1, 0.2f);
+  co_await Seconds(0.2f);
+  potionPanel->SetActive(true);
+  co_await Seconds(0.2f);
+  blackBg->CrossFadeAlpha(0, 0.2f);
+  co_await Seconds(1);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+}
+
+void G2PotionMakingScript::OnTriggerBegin(Node& other) {
+  struct Ingredient {
+    std::string_view tag;
+    Ref<Particles> G2PotionMakingScript::*particles;
+    Ref<Node> G2PotionMakingScript::*unlocks;
+  };
+  const std::array<Ingredient, 6> kIngredients{{
+      {"Onion", &G2PotionMakingScript::onionParticle, &G2PotionMakingScript::lavander},
+      {"Lavander", nullptr, nullptr},
+      {"Mint", &G2PotionMakingScript::mintParticle, nullptr},
+      {"Coriander", &G2PotionMakingScript::corianderParticle, &G2PotionMakingScript::lime},
+      {"Lemon", &G2PotionMakingScript::lemonParticle, &G2PotionMakingScript::rose},
+      {"Rose", &G2PotionMakingScript::roseParticle, nullptr},
+  }};
+  const auto found = std::ranges::find(kIngredients, other.tag, &Ingredient::tag);
+  if (found == kIngredients.end()) return;
+  const int number = static_cast<int>(found - kIngredients.begin());
+  SwitchCollider(other, false);
+  other.tag = shell::kNotMoveTag;
+  const bool last = --count == 0;
+  if (found->tag == "Lavander") {
+    other.image().SetEnabled(false);
+    lavanderOnPotionBottle->SetActive(true);
+    StartRoutine(&G2PotionMakingScript::LavanderDropAnimation, Ref(other), last);
+    return;
+  }
+  other.SetLocalPosition({-0.7f, -157, 0});
+  (this->*found->particles)->Play();
+  if (found->unlocks) SwitchCollider(*(this->*found->unlocks), true);
+  StartRoutine(&G2PotionMakingScript::PotionImageChange, number, Ref(other), last);
+}
+
+Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool last) {
+  co_await Seconds(1);
+  lavanderOnPotionBottle->Require<RotationTweener>().PlayForward();
+  co_await Seconds(0.3f);
+  lavanderDrop->SetActive(true);
+  lavanderDrop->Require<PositionTweener>().PlayForward();
+  Sounds().DropSound();
+  co_await Seconds(0.3f);
+  lavanderDrop->SetActive(false);
+  StartRoutine(&G2PotionMakingScript::PotionImageChange, 1, lavender, last);
+  co_await Seconds(0.5f);
+  lavanderOnPotionBottle->SetActive(false);
+  lavender->image().SetEnabled(true);
+  MoveTo(*lavender, {18, 106, 0}, Linear(0.5f));
+  co_await Seconds(0.5f);
+  SwitchCollider(*mint, true);
+  lavender->tag = "Lavander";
+}
+
+Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient, bool last) {
+  co_await Seconds(1.5f);
+  if (ingredient->tag != "Lavander") {
+    ingredient->Require<PositionTweener>().PlayForward();
+    ingredient->Require<ScaleTweener>().PlayForward();
+  }
+  co_await Seconds(0.5f);
+  potionImage->SetEnabled(true);
+  potionImage->picture = potions[number];
+  ticks[number]->SetEnabled(true);
+  // Only the third ingredient's turn ends the mixing, however quickly the three were dropped.
+  if (!last) co_return;
+  bottle->tag = shell::kNotMoveTag;
+  potionBottle->SetEnabled(true);
+  potionBottle->picture = potions[number];
+  bottle->image().picture = bottleWithoutCap;
+  bottle->image().SetNativeSize();
+  const int recipe = g2PotionBottle->rand != 0 ? 1 : 0;
+  dropper->image().SetEnabled(true);
+  dropper->image().picture = droppers[recipe];
+  dropper->ChildAt(0).image().picture = drops[recipe];
+  co_await Seconds(2);
+  blackBg->CrossFadeAlpha(1, 1);
+  co_await Seconds(1);
+  potionPanel->SetActive(false);
+  blackBg->CrossFadeAlpha(0, 1);
+  dropper->tag = kUntagged;
+}
+
+void G2DropperScript::OnContact(Node& other) {
+  if (other.tag != "Foot") return;
+  foot = other;
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  SwitchCollider(other, false);
+  Freeze();
+  StartRoutine(&G2DropperScript::DropperAnimation);
+}
+
+Routine G2DropperScript::DropperAnimation() {
+  MoveTo(node(), {36, 815, 0}, Linear(0.5f));
+  co_await Seconds(0.5f);
+  node().Require<RotationTweener>().PlayForward();
+  co_await Seconds(0.5f);
+  hintToClick->SetActive(true);
+  isClick = true;
+}
+
+void G2DropperScript::OnClick() {
+  if (isClick) StartRoutine(&G2DropperScript::BoolEnable);
+}
+
+Routine G2DropperScript::BoolEnable() {
+  isClick = false;
+  drop->image().SetEnabled(true);
+  drop->Require<ScaleTweener>().PlayForward();
+  co_await Seconds(0.5f);
+  drop->Require<PositionTweener>().PlayForward();
+  Sounds().DropSound();
+  co_await Seconds(0.5f);
+  gameManager->EnableParticle(drop);
+  drop->image().SetEnabled(false);
+  gameManager->Sparkles().SetParent(*foot);
+  Sounds().FinishParticlesSound("");
+  co_await Seconds(1);
+  drop->Require<ScaleTweener>().PlayReverse();
+  drop->Require<PositionTweener>().PlayReverse();
+  co_await Seconds(1);
+  isClick = true;
+  if (count-- == 1) StartRoutine(&G2DropperScript::FinishTool);
+}
+
+Routine G2DropperScript::FinishTool() {
+  isClick = false;
+  hintToClick->SetActive(false);
+  Freeze();
+  node().Require<RotationTweener>().PlayReverse();
+  co_await Seconds(1);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  levelCompletePopup->LastPopUpScaleUp();
+  Mark(3);
+  SelectionScript::RemovePreviousPatient();
+}
+
+void ItemsDrag::BeginDrag() {
+  if (IsFrozen() || IsHeld()) return;
+  ItemPos = node().LocalPosition();
+  if (returnsToDragStart_) {
+    FinalPos = ItemPos;
+  } else {
+    node().BringToFront();
+    node().Parent()->BringToFront();
+  }
+  TakeUp();
+}
+
+void ItemsDrag::EndDrag() {
+  if (!IsFrozen() && IsHeld()) MoveTo(node(), FinalPos, Linear(glideSeconds_));
+  LetGo();
+}
+
+}  // namespace foot

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foot/shell/last_popup.h"
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The potion bottle: touching it opens the panel where the potion is mixed, with one of two
+// recipes drawn at random.
+class G2PotionBottle final : public SurgeryTool {
+ public:
+  G2PotionBottle() { FinalPos = {0, 58, 0}; }
+  void PanelAnimation();
+
+  bool isClicked = false;
+  Ref<Image> blackBg;
+  Ref<Node> potionPanel;
+  Ref<Node> bar1, bar2;
+  std::vector<Ref<Node>> potion1ingredients, potion2ingredients;
+  int rand = 0;
+
+ private:
+  void OnBeginDrag() override { PanelAnimation(); }
+  void OnContact(Node& other) override;
+  Routine PanelActive();
+};
+
+// The mixing bowl in the panel: each ingredient of the drawn recipe colours the potion and lets
+// the next one in; the third fills the bottle and readies the dropper.
+class G2PotionMakingScript final : public Component {
+ public:
+  Ref<Particles> onionParticle, mintParticle, corianderParticle, lemonParticle, roseParticle;
+  Ref<Node> lavander, mint, lime, rose;
+  Ref<Node> lavanderOnPotionBottle, lavanderDrop;
+  Ref<Image> potionImage, potionBottle, blackBg;
+  Ref<Node> potionPanel;
+  std::array<Picture, 6> potions;
+  std::array<Ref<Image>, 6> ticks;
+  Ref<Node> bottle;
+  Picture bottleWithoutCap;
+  Ref<Node> dropper;
+  std::array<Picture, 2> droppers, drops;
+  Ref<G2PotionBottle> g2PotionBottle;
+  int count = 3;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine LavanderDropAnimation(Ref<Node> lavender, bool last);
+  Routine PotionImageChange(int number, Ref<Node> ingredient, bool last);
+};
+
+// The dropper that ends level 2: set above the foot, three taps let three drops fall.
+class G2DropperScript final : public SurgeryTool {
+ public:
+  G2DropperScript() { FinalPos = {-1, 42, 0}; }
+  void OnClick();
+
+  Ref<Node> hintToClick;
+  Ref<LastPopup> levelCompletePopup;
+  Ref<Node> drop;
+  Ref<Node> foot;
+  bool isClick = false;
+  int count = 3;
+
+ private:
+  void OnContact(Node& other) override;
+  Routine DropperAnimation();
+  Routine BoolEnable();
+  Routine FinishTool();
+};
+
+// Ingredients, dragged and let go: ItemsDrag goes back to a set place, ItemsDrag1 to where its
+// drag began. Drawn on top of their neighbours while held.
+class ItemsDrag : public shell::DragTool {
+ public:
+  void BeginDrag();
+  void Drag() {
+    if (!IsFrozen() && IsHeld()) FollowPointer();
+  }
+  void EndDrag();
+
+  Vec3& FinalPos = slotPosition;
+  Vec3 ItemPos;
+
+ protected:
+  float glideSeconds_ = 0.1f;
+  bool returnsToDragStart_ = false;
+};
+
+class ItemsDrag1 final : public ItemsDrag {
+ public:
+  ItemsDrag1() {
+    glideSeconds_ = 0.25f;
+    returnsToDragStart_ = true;
+  }
+};
+
+}  // namespace foot

@@ -1,0 +1,139 @@
+#include "foot/surgeries/surgery2/scenes/layout.h"
+
+#include "foot/surgeries/common/tool_building.h"
+#include "foot/surgeries/surgery2/spray_script.h"
+#include "kit/kit.h"
+
+namespace foot::surgery2 {
+namespace {
+
+// A target with a marker as child 0.
+Node& Marked(Node& parent, std::string name, std::string_view picture, Vec2 place,
+             std::string_view tag, Vec2 trigger) {
+  Node& target = AddTarget(parent, std::move(name), Art(picture), place, tag, trigger);
+  target.Sprite("Marker", Art(fmt::format("{}_mark", picture)));
+  return target;
+}
+
+template <std::size_t N>
+std::array<Ref<Node>, N> MarkedRow(Node& parent, std::string_view name, std::string_view picture,
+                                   const std::array<Vec2, N>& places, std::string_view tag,
+                                   Vec2 trigger) {
+  std::array<Ref<Node>, N> row;
+  for (std::size_t i = 0; i < N; ++i) {
+    row[i] = Marked(parent, fmt::format("{}{}", name, i + 1), picture, places[i], tag, trigger);
+  }
+  return row;
+}
+
+std::array<Ref<Node>, 3> AddClouds(Node& stage) {
+  std::array<Ref<Node>, 3> clouds;
+  for (int i = 0; i < 3; ++i) {
+    Node& cloud = stage.Sprite(fmt::format("Smell ({})", i + 1), Art("smell")).At(kClouds[i]);
+    cloud.BoxTrigger({210, 170});
+    cloud.Add<SmellAnimation>();
+    cloud.Sprite("Lines", Art("smell_lines"));
+    Particles& fresh = kit::SparkleBurst(cloud, "Fresh");
+    fresh.node().Scaled(1.5f);
+    fresh.node().Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, 120, 0},
+                                      TweenerOptions{.time = 1, .enabled = false});
+    clouds[i] = cloud;
+  }
+  return clouds;
+}
+
+// A cut that the tube slides along. Its node sits where the squeeze ends with the tube's finger,
+// so the cut is drawn from the nozzle there onwards.
+Ref<Node> AddCut(Node& stage, int number) {
+  const Vec2 nozzle = kSqueezeEnds[number - 1] + kNozzle;
+  const Vec2 middle = nozzle + kSqueezeLength / 2.f;
+  Node& cut =
+      stage.Sprite(fmt::format("Cut ({})", number), Art("cut")).At(kCuts[number - 1] - middle);
+  cut.image().SetPivot(
+      {0.5f - middle.x / cut.image().Size().x, 0.5f - middle.y / cut.image().Size().y});
+  cut.Tagged("Cut").BoxTrigger({180, 70}, middle);
+  Node& cream = cut.Sprite("Cream", Art("cut_cream")).At(middle).Scaled(0, 1);
+  cream.Add<ScaleTweener>(Vec3{0, 1, 1}, Vec3{1, 1, 1},
+                          TweenerOptions{.time = 1, .enabled = false});
+  cut.Sprite("Marker", Art("cut_mark")).At(middle);
+  return cut;
+}
+
+Node& AddFoam(Node& stage) {
+  Node& foam = AddTarget(stage, "Foam", Art("foam"), {0, 40}, "ShowerBubble", {420, 520});
+  foam.image().color.a = 0;
+  return foam;
+}
+
+Node& AddDrops(Node& stage) {
+  Node& drops = stage.Child("Drops");
+  drops.Add<CanvasGroup>(0.f);
+  for (int i = 0; i < 5; ++i) {
+    Marked(drops, fmt::format("Drop{}", i + 1), "drop", kDrops[i], "Drop", {90, 100});
+  }
+  return drops;
+}
+
+}  // namespace
+
+PotionPanel AddPotionPanel(Node& stage);
+
+Ailments AddAilments(Node& stage) {
+  std::array<Ref<Node>, 2> cuts{AddCut(stage, 1), AddCut(stage, 2)};
+  auto rashes = MarkedRow(stage, "Rash", "rash", kRashes, "Rash", {100, 90});
+  auto pimples = MarkedRow(stage, "Pimple", "blackhead", kPimples, "Pimple", {80, 80});
+  for (const Ref<Node>& pimple : pimples) {
+    pimple->Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.1f, 0.1f, 1},
+                              TweenerOptions{.time = 0.3f, .ease = Ease::InBack, .enabled = false});
+  }
+  Node& patch =
+      AddTarget(stage, "GreenPatch", Art("green_patch"), kPatch, "GreenLayer", {300, 200});
+  Node& crack = patch.Sprite("Crack", Art("crack"));
+  crack.image().color.a = 0;
+  Node& layers = patch.Child("Layers");
+  layers.Add<CanvasGroup>(0.f);
+  for (int i = 0; i < 6; ++i)
+    Marked(layers, fmt::format("Layer{}", i + 1), "layer", kLayers[i], "Layer", {70, 60});
+  auto plaques = MarkedRow(stage, "Plaque", "plaque", kNails, "Plaque", {70, 60});
+  std::array<Ref<Node>, 2> infections;
+  for (int i = 0; i < 2; ++i) {
+    Node& holder = stage.Child(fmt::format("InfectionHolder{}", i + 1))
+                       .At(kInfections[i] - kSyringeOnInfection);
+    infections[i] = Marked(holder, fmt::format("Infection{}", i + 1), "infection",
+                           kSyringeOnInfection, "Infection", {100, 100});
+  }
+  Node& gum = AddTarget(stage, "Gum", Art("gum"), kGum, "Gum", {100, 90});
+  Node& soapArea = stage.Child("SoapArea").At(0, 40).Tagged("Bubble").BoxTrigger({260, 300});
+  Node& foam = AddFoam(stage);
+  Node& drops = AddDrops(stage);
+  Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
+  auto clouds = AddClouds(stage);
+  Node& hints = stage.Child("Hints");
+  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+  plate.Add<PositionTweener>(
+      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  PotionPanel panel = AddPotionPanel(stage);
+  Node& dim = stage.Child("BlackBg");
+  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 1}, kCanvasSize);
+  return {.clouds = clouds,
+          .gum = gum,
+          .infections = infections,
+          .plaques = plaques,
+          .patch = patch,
+          .crack = crack,
+          .layers = layers,
+          .pimples = pimples,
+          .rashes = rashes,
+          .cuts = cuts,
+          .soapArea = soapArea,
+          .foam = foam,
+          .drops = drops,
+          .foot = foot,
+          .hints = hints,
+          .plate = plate,
+          .dim = dim,
+          .panel = panel};
+}
+
+}  // namespace foot::surgery2

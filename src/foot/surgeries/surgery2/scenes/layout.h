@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foot/shell/scenes/frame.h"
+
+namespace foot::surgery2 {
+
+// Places on the canvas; the foot is that of level 1, pointing up.
+inline constexpr std::array<Vec2, 3> kClouds{{{-330, 470}, {330, 320}, {-330, -160}}};
+inline constexpr Vec2 kGum{150, 420};
+inline constexpr std::array<Vec2, 2> kInfections{{{-150, 330}, {20, 230}}};
+inline constexpr std::array<Vec2, 4> kNails{{{-196, 582}, {-48, 612}, {63, 594}, {158, 548}}};
+inline constexpr Vec2 kPatch{-20, 40};
+inline constexpr std::array<Vec2, 6> kLayers{
+    {{-100, 50}, {0, 62}, {100, 42}, {-90, -40}, {10, -52}, {110, -40}}};
+inline constexpr std::array<Vec2, 4> kPimples{{{-150, -200}, {0, -250}, {150, -190}, {80, -380}}};
+inline constexpr std::array<Vec2, 4> kRashes{{{-130, -380}, {200, -300}, {-210, -70}, {205, -60}}};
+inline constexpr std::array<Vec2, 2> kCuts{{{-190, 180}, {190, 190}}};
+inline constexpr std::array<Vec2, 5> kDrops{
+    {{-150, 300}, {120, 260}, {-60, 80}, {160, -110}, {-120, -260}}};
+inline constexpr Vec2 kFootSpot{0, 150};
+
+// Poses the tools take on their targets, which the targets are placed to suit.
+inline constexpr Vec2 kNozzle{-214, -107};  // the tube's, from the finger
+inline constexpr std::array<Vec2, 2> kSqueezeEnds{{{94, 88}, {87, 98}}};
+inline constexpr Vec2 kSqueezeLength{150, 0};
+inline constexpr Vec2 kSyringeOnInfection{0, -181};
+inline constexpr Vec2 kTweezerJaws{-96, 49};
+inline constexpr Vec2 kDropperOnFoot{36, 815};  // in the tray
+
+inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
+
+struct PotionPanel {
+  Node& root;
+  Node& bowl;
+  Node& bar1;
+  Node& bar2;
+  std::vector<Ref<Node>> onionRecipe, corianderRecipe;  // in the order they go in
+  std::array<Ref<Image>, 6> ticks;
+  Ref<Image> potion;
+  Ref<Node> sprig, sprigDrop;
+  std::array<Ref<Particles>, 6> bursts;
+};
+
+struct Ailments {
+  std::array<Ref<Node>, 3> clouds;
+  Node& gum;
+  std::array<Ref<Node>, 2> infections;
+  std::array<Ref<Node>, 4> plaques;
+  Node& patch;
+  Node& crack;
+  Node& layers;
+  std::array<Ref<Node>, 4> pimples, rashes;
+  std::array<Ref<Node>, 2> cuts;
+  Node& soapArea;
+  Node& foam;
+  Node& drops;
+  Node& foot;
+  Node& hints;
+  Node& plate;
+  Node& dim;
+  PotionPanel panel;
+};
+
+Ailments AddAilments(Node& stage);
+
+}  // namespace foot::surgery2

@@ -1,0 +1,86 @@
+#include "foot/surgeries/surgery2/potion.h"
+#include "foot/surgeries/surgery2/scenes/layout.h"
+#include "kit/kit.h"
+
+namespace foot::surgery2 {
+namespace {
+
+constexpr Vec2 kBowl{0, -230};
+// Where an ingredient is let go into the bowl, in the frame of the ingredients.
+constexpr Vec2 kIntoBowl{-0.7f, -157};
+constexpr const char* kNames[6] = {"Onion", "Lavander", "Mint", "Coriander", "Lemon", "Rose"};
+constexpr const char* kPictures[6] = {"onion", "lavender", "mint", "coriander", "lemon", "rose"};
+
+// The recipe's card: its three ingredients, each with a tick that comes when it is in.
+Node& AddBar(Node& panel, std::string name, int first, std::array<Ref<Image>, 6>& ticks) {
+  Node& bar = panel.Sprite(std::move(name), Art("recipe_bar")).At(0, 560).Hidden();
+  for (int i = 0; i < 3; ++i) {
+    Node& icon = bar.Sprite(fmt::format("Needs{}", kNames[first + i]), Art(kPictures[first + i]))
+                     .At(static_cast<float>(i - 1) * 180, 0)
+                     .Scaled(0.6f);
+    Image& tick = icon.Sprite("Tick", Art("tick")).At(60, -50).Scaled(1 / 0.6f).image();
+    tick.SetEnabled(false);
+    ticks[first + i] = tick;
+  }
+  return bar;
+}
+
+}  // namespace
+
+PotionPanel AddPotionPanel(Node& stage) {
+  Node& root = stage.Sprite("PotionPanel", Art("panel")).Hidden();
+  std::array<Ref<Image>, 6> ticks;
+  Node& bar1 = AddBar(root, "Recipe1", 0, ticks);
+  Node& bar2 = AddBar(root, "Recipe2", 3, ticks);
+  Node& bowl = root.Sprite("Bowl", Art("bowl")).At(kBowl).BoxTrigger({240, 120}, {0, 60});
+  Image& potion = bowl.Sprite("Potion", {}).At(0, 20).image();
+  potion.SetEnabled(false);
+  Node& sprig = bowl.Sprite("SprigOverBowl", Art("lavender")).At(60, 220).Hidden();
+  sprig.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 60},
+                             TweenerOptions{.time = 0.3f, .enabled = false});
+  Node& drop = bowl.Sprite("LavenderDrop", Art("lavender_drop")).At(20, 160).Hidden();
+  drop.Add<PositionTweener>(Vec3{20, 160, 0}, Vec3{20, 40, 0},
+                            TweenerOptions{.time = 0.3f, .enabled = false});
+  std::array<Ref<Particles>, 6> bursts;
+  for (int i = 0; i < 6; ++i) {
+    Particles& burst = kit::SparkleBurst(bowl, fmt::format("{}Burst", kNames[i]));
+    burst.node().At(0, 80).Scaled(1.5f);
+    bursts[i] = burst;
+  }
+
+  // The ingredients hang in a frame whose point kIntoBowl lies just over the bowl.
+  Node& shelf = root.Child("Ingredients").At(kBowl + Vec2{0, 110} - kIntoBowl);
+  std::vector<Ref<Node>> recipes[2];
+  for (int i = 0; i < 6; ++i) {
+    const int recipe = i / 3;
+    const Vec2 place{recipe == 0 ? -300.f : 300.f, 420.f - static_cast<float>(i % 3) * 210};
+    Node& item = shelf.Sprite(kNames[i], Art(kPictures[i])).At(place).Tagged(kNames[i]);
+    item.BoxTrigger({110, 110}).WithHitArea({170, 170});
+    item.Require<Collider>().SetEnabled(false);
+    item.Add<PositionTweener>(Vec3(kIntoBowl), Vec3(kIntoBowl + Vec2{0, -120}),
+                              TweenerOptions{.time = 0.5f, .enabled = false});
+    item.Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.3f, 0.3f, 1},
+                           TweenerOptions{.time = 0.5f, .enabled = false});
+    ItemsDrag& drag =
+        recipe == 0 ? static_cast<ItemsDrag&>(item.Add<ItemsDrag>()) : item.Add<ItemsDrag1>();
+    drag.FinalPos = place;
+    PointerEvents& pointer = item.Pointer();
+    pointer.onBeginDrag.Add(drag, &ItemsDrag::BeginDrag);
+    pointer.onDrag.Add(drag, &ItemsDrag::Drag);
+    pointer.onEndDrag.Add(drag, &ItemsDrag::EndDrag);
+    recipes[recipe].push_back(item);
+  }
+  return {.root = root,
+          .bowl = bowl,
+          .bar1 = bar1,
+          .bar2 = bar2,
+          .onionRecipe = recipes[0],
+          .corianderRecipe = recipes[1],
+          .ticks = ticks,
+          .potion = potion,
+          .sprig = sprig,
+          .sprigDrop = drop,
+          .bursts = bursts};
+}
+
+}  // namespace foot::surgery2

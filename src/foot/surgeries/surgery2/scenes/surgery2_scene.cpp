@@ -1,0 +1,309 @@
+#include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
+
+#include <span>
+
+#include "foot/surgeries/common/tool_building.h"
+#include "foot/surgeries/surgery2/injection_cotton.h"
+#include "foot/surgeries/surgery2/plate_tweezers.h"
+#include "foot/surgeries/surgery2/potion.h"
+#include "foot/surgeries/surgery2/scenes/layout.h"
+#include "foot/surgeries/surgery2/skin_tools.h"
+#include "foot/surgeries/surgery2/spray_script.h"
+#include "foot/surgeries/surgery2/wash_tools.h"
+#include "kit/kit.h"
+
+namespace foot {
+namespace {
+
+using namespace surgery2;
+
+struct Level {
+  LevelFrame& frame;
+  Ailments& foot;
+
+  Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
+  Hints Rings(std::span<const Vec2> places, float radius) const {
+    Hints rings;
+    for (const Vec2 place : places) rings.push_back(Ring(place, radius));
+    return rings;
+  }
+};
+
+struct Tools {
+  G2PotionBottle& bottle;
+  G2DropperScript& dropper;
+  SprayScript& spray;
+  G2TweezerScript& gumTweezer;
+  G2InjcetionScript& syringe;
+  G2CottonScript& cotton;
+  G2UVScript& uv;
+  G2TweezerGreenLayerScript& layerTweezer;
+  G2BlackHeadRemoverScript& remover;
+  G2FilerScript& filer;
+  G2TubeScript& tube;
+  G2SoapScript& soap;
+  G2ShowerScript& shower;
+  G2TissueScript& tissue;
+};
+
+// The bottle and the dropper come first, so that the dropper lies over the bottle and under the
+// tools before it. Of all, the spray is active at the start; the dropper waits, locked and unseen.
+Tools AddTools(LevelFrame& frame) {
+  return {
+      .bottle = AddTool<G2PotionBottle>(
+          frame, "PotionBottle", Art("bottle"),
+          {.grip = {200, 260}, .gripCentre = {0, 40}, .followsFinger = false}),
+      .dropper = AddTool<G2DropperScript>(
+          frame, "Dropper", Art("dropper_1"),
+          {.trigger = {60, 60}, .grip = {160, 300}, .gripCentre = {0, 100}}, true),
+      .spray = AddTool<SprayScript>(
+          frame, "Spray", Art("spray"),
+          {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}}, true),
+      .gumTweezer = AddTool<G2TweezerScript>(
+          frame, "GumTweezer", Art("tweezer_tray"),
+          {.trigger = {60, 60}, .tip = kTweezerJaws, .grip = {300, 220}, .gripCentre = {-40, 20}}),
+      .syringe = AddTool<G2InjcetionScript>(
+          frame, "Syringe", "foot/level1/syringe",
+          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+      .cotton = AddTool<G2CottonScript>(
+          frame, "Cotton", {}, {.trigger = {60, 60}, .grip = {200, 320}, .gripCentre = {0, 130}}),
+      .uv = AddTool<G2UVScript>(
+          frame, "UVLamp", Art("uv"),
+          {.trigger = {110, 110}, .tip = {0, -60}, .grip = {240, 320}, .gripCentre = {0, 100}}),
+      .layerTweezer = AddTool<G2TweezerGreenLayerScript>(
+          frame, "LayerTweezer", Art("tweezer_tray"),
+          {.trigger = {60, 60}, .tip = kTweezerJaws, .grip = {300, 220}, .gripCentre = {-40, 20}}),
+      .remover = AddTool<G2BlackHeadRemoverScript>(
+          frame, "Remover", Art("remover"),
+          {.trigger = {50, 50}, .grip = {200, 320}, .gripCentre = {0, 130}}),
+      .filer =
+          AddTool<G2FilerScript>(frame, "Filer", Art("filer"),
+                                 {.trigger = {70, 70}, .grip = {200, 320}, .gripCentre = {0, 130}}),
+      .tube = AddTool<G2TubeScript>(
+          frame, "Tube", "foot/level1/tube_closed",
+          {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}}),
+      .soap = AddTool<G2SoapScript>(frame, "Soap", Art("soap"),
+                                    {.trigger = {110, 80}, .grip = {260, 220}}),
+      .shower = AddTool<G2ShowerScript>(
+          frame, "Shower", "foot/level1/shower_tray",
+          {.trigger = {100, 100}, .tip = {0, -30}, .grip = {240, 320}, .gripCentre = {0, -60}}),
+      .tissue = AddTool<G2TissueScript>(frame, "Tissue", Art("tissue"),
+                                        {.trigger = {100, 90}, .grip = {240, 240}}),
+  };
+}
+
+// The picture in the hand, child 0 of the tool.
+Node& InHand(SurgeryTool& tool, const Picture& picture) {
+  Node& held = tool.node().Sprite("InHand", picture).Hidden();
+  held.SetSiblingIndex(0);
+  tool.inHand = held;
+  return held;
+}
+
+void WireOpening(const Level& level, Tools& tools) {
+  SprayScript& spray = tools.spray;
+  Node& held = InHand(spray, Art("spray_hand"));
+  spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
+  spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
+                                  TweenerOptions{.time = 0.15f, .enabled = false});
+  Particles& mist = kit::Spray(held, 180, "Mist");
+  mist.node().At(-34, 132).Scaled(1.5f);
+  mist.style.playOnEnable = false;
+  spray.sprayParticle = mist;
+  spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 20},
+                                    TweenerOptions{.time = 0.3f, .enabled = false});
+  for (int i = 0; i < 3; ++i)
+    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{190, -30} - kTrayPlace);
+  spray.hints = level.Rings(kClouds, 120);
+  spray.fadeImage =
+      level.frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  spray.blackBg = level.foot.dim.image();
+  spray.tweezer = tools.gumTweezer.node();
+
+  G2TweezerScript& tweezer = tools.gumTweezer;
+  InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
+  tweezer.gumInTweezer = Art("gum_pinched");
+  tweezer.particleSpot = level.foot.gum;
+  tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
+  tweezer.hints = {level.Ring(kGum, 90)};
+  auto& plate = level.foot.plate.Add<G2PlateScript>();
+  plate.plate = tweezer.plateSlide;
+  plate.tweezer = tweezer.node();
+  plate.tweezerForLayer = tools.layerTweezer.node();
+  plate.tweezerInHand = tweezer.inHand;
+  plate.injection = tools.syringe.node();
+  plate.blackHeadRemover = tools.remover.node();
+  for (int i = 0; i < 6; ++i) {
+    plate.layersPositions[i] = Vec3{static_cast<float>(i % 3 - 1) * 55, i < 3 ? 14.f : -14.f, 0};
+  }
+  plate.tweezerGreenLayerScript = tools.layerTweezer;
+  plate.gameManager = level.frame.gameManager;
+  plate.toolController = level.frame.toolController;
+}
+
+void WireCleaning(const Level& level, Tools& tools) {
+  G2InjcetionScript& syringe = tools.syringe;
+  syringe.node().Turned(70);
+  TapHint(syringe.node(), {90, 200}).SetSiblingIndex(0);
+  syringe.injection = syringe.node().image();
+  syringe.injectionSprite = {"foot/level1/syringe_2", "foot/level1/syringe_1",
+                             "foot/level1/syringe"};
+  syringe.tray = level.frame.tray;
+  syringe.hints = level.Rings(kInfections, 80);
+  syringe.node().Pointer().onClick.Add(syringe, &G2InjcetionScript::OnClick);
+  syringe.cotton = tools.cotton.node();
+
+  G2CottonScript& cotton = tools.cotton;
+  Node& held = InHand(cotton, "foot/level1/cotton_used");
+  cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
+  cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
+  cotton.hints = level.Rings(kNails, 70);
+  cotton.UV = tools.uv.node();
+
+  G2UVScript& uv = tools.uv;
+  uv.node().Scaled(-0.6f, 0.6f);
+  Node& lamp = InHand(uv, Art("uv"));
+  Image& rays = lamp.Sprite("Rays", Art("uv_rays")).image();
+  rays.fill = Fill::FromTop;
+  rays.SetFillAmount(0);
+  uv.UvRays = rays;
+  uv.greenLayer = level.foot.patch;
+  uv.crack = level.foot.crack;
+  uv.layersGO = level.foot.layers.Require<CanvasGroup>();
+  uv.hints = {level.Ring(kPatch, 170)};
+  uv.tweezer = tools.layerTweezer.node();
+
+  G2TweezerGreenLayerScript& tweezer = tools.layerTweezer;
+  InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
+  tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
+  std::array<Vec2, 6> layers;
+  for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
+  tweezer.hints = level.Rings(layers, 50);
+
+  G2BlackHeadRemoverScript& remover = tools.remover;
+  InHand(remover, Art("remover"));
+  remover.hints = level.Rings(kPimples, 60);
+  remover.filer = tools.filer.node();
+  G2FilerScript& filer = tools.filer;
+  InHand(filer, Art("filer"));
+  filer.hints = level.Rings(kRashes, 70);
+  filer.tube = tools.tube.node();
+}
+
+void WireWashing(const Level& level, Tools& tools) {
+  G2TubeScript& tube = tools.tube;
+  InHand(tube, "foot/level1/tube_open");
+  tube.tray = level.frame.tray;
+  for (int i = 0; i < 2; ++i) tube.tubePos[i] = Vec3(kSqueezeEnds[i] + kSqueezeLength);
+  Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
+  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-60, -110}),
+                           TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
+  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 160},
+                           TweenerOptions{.time = 0.25f, .enabled = false});
+  tube.cap = tube.node().Add<RemovableCap>();
+  tube.cap->cap = cap;
+  tube.hints = level.Rings(kCuts, 100);
+  tube.soap = tools.soap.node();
+
+  G2SoapScript& soap = tools.soap;
+  InHand(soap, Art("soap"));
+  soap.soapBubble = level.foot.foam;
+  Particles& suds = kit::Bubbles(*soap.inHand, "Suds");
+  suds.node().Scaled(1.5f);
+  soap.soapBubbleParticle = suds.node();
+  suds.node().SetActive(false);
+  soap.hints = {level.Ring(Vec2{0, 40}, 180)};
+  soap.shower = tools.shower.node();
+
+  G2ShowerScript& shower = tools.shower;
+  InHand(shower, "foot/level1/shower_hand");
+  Particles& water = kit::Drops(*shower.inHand, "Water");
+  water.node().At(0, -40).Scaled(1.5f);
+  water.style.playOnEnable = false;
+  shower.showerParticles = water;
+  shower.soapBubble = level.foot.foam;
+  shower.soapGameObj = level.foot.soapArea;
+  shower.drops = level.foot.drops.Require<CanvasGroup>();
+  shower.hints = {level.Ring(Vec2{0, 40}, 180)};
+  shower.tissue = tools.tissue.node();
+
+  G2TissueScript& tissue = tools.tissue;
+  InHand(tissue, Art("tissue_hand"));
+  tissue.hints = level.Rings(kDrops, 70);
+  tissue.potionBottle = tools.bottle.node();
+}
+
+void WirePotion(const Level& level, Tools& tools) {
+  G2PotionBottle& bottle = tools.bottle;
+  const PotionPanel& panel = level.foot.panel;
+  bottle.blackBg = level.foot.dim.image();
+  bottle.potionPanel = panel.root;
+  bottle.bar1 = panel.bar1;
+  bottle.bar2 = panel.bar2;
+  bottle.potion1ingredients = panel.onionRecipe;
+  bottle.potion2ingredients = panel.corianderRecipe;
+  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -10).image();
+  inBottle.SetEnabled(false);
+
+  auto& bowl = panel.bowl.Add<G2PotionMakingScript>();
+  bowl.onionParticle = panel.bursts[0];
+  bowl.mintParticle = panel.bursts[2];
+  bowl.corianderParticle = panel.bursts[3];
+  bowl.lemonParticle = panel.bursts[4];
+  bowl.roseParticle = panel.bursts[5];
+  bowl.lavander = panel.onionRecipe[1];
+  bowl.mint = panel.onionRecipe[2];
+  bowl.lime = panel.corianderRecipe[1];
+  bowl.rose = panel.corianderRecipe[2];
+  bowl.lavanderOnPotionBottle = panel.sprig;
+  bowl.lavanderDrop = panel.sprigDrop;
+  bowl.potionImage = panel.potion;
+  bowl.potionBottle = inBottle;
+  bowl.blackBg = level.foot.dim.image();
+  bowl.potionPanel = panel.root;
+  for (int i = 0; i < 6; ++i) bowl.potions[i] = Art(fmt::format("potion_{}", i + 1));
+  bowl.ticks = panel.ticks;
+  bowl.bottle = bottle.node();
+  bowl.bottleWithoutCap = Art("bottle_open");
+  bowl.droppers = {Art("dropper_1"), Art("dropper_2")};
+  bowl.drops = {Art("drop_1"), Art("drop_2")};
+  bowl.g2PotionBottle = bottle;
+
+  G2DropperScript& dropper = tools.dropper;
+  bowl.dropper = dropper.node();
+  dropper.node().tag = shell::kNotMoveTag;
+  dropper.node().image().SetEnabled(false);
+  Node& drop = dropper.node().Sprite("Drop", Art("drop_1"));
+  drop.SetSiblingIndex(0);
+  drop.image().SetEnabled(false);
+  drop.Add<ScaleTweener>(Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},
+                         TweenerOptions{.time = 0.5f, .enabled = false});
+  drop.Add<PositionTweener>(Vec3{0, -10, 0}, Vec3{0, -230, 0},
+                            TweenerOptions{.time = 0.5f, .ease = Ease::InQuad, .enabled = false});
+  drop.SetLocalScale({0.2f, 0.2f, 1});
+  drop.At(0, -10);
+  dropper.drop = drop;
+  dropper.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -15},
+                                      TweenerOptions{.time = 0.4f, .enabled = false});
+  dropper.hints = {level.Ring(kFootSpot, 160)};
+  dropper.hintToClick = TapHint(level.foot.hints, kTrayPlace + kDropperOnFoot + Vec2{90, 120});
+  dropper.levelCompletePopup = level.frame.popup;
+  dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
+}
+
+}  // namespace
+
+void BuildSurgery2(Scene& scene) {
+  LevelFrame frame = AddLevelFrame(scene, 2);
+  frame.stage.Sprite("Room", "foot/room");
+  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  Ailments foot = AddAilments(frame.stage);
+  const Level level{frame, foot};
+  Tools tools = AddTools(frame);
+  WireOpening(level, tools);
+  WireCleaning(level, tools);
+  WireWashing(level, tools);
+  WirePotion(level, tools);
+}
+
+}  // namespace foot

@@ -1,0 +1,115 @@
+#include "foot/surgeries/surgery2/skin_tools.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void G2UVScript::OnContact(Node& other) {
+  if (other.tag != "GreenLayer") return;
+  node().SetLocalScale({-1, 1, 1});
+  isGreenLayer = true;
+  Sounds().LaserSound();
+  StartRoutine(&G2UVScript::UvRaysActive);
+}
+
+void G2UVScript::OnContactEnd(Node& other) {
+  if (other.tag != "GreenLayer" || !isGreenLayer) return;
+  node().SetLocalScale({-1, 1, 1});
+  isGreenLayer = false;
+  StartRoutine(&G2UVScript::UvRaysActive);
+  Sounds().PauseSound();
+}
+
+void G2UVScript::OnEndDrag() {
+  node().SetLocalScale({-0.6f, 0.6f, 0.6f});
+  Sounds().PauseSound();
+}
+
+void G2UVScript::OnUpdate() {
+  if (!isGreenLayer) return;
+  SetAlpha(*crack, AlphaOf(*crack) + 0.005f);
+  if (AlphaOf(*crack) >= 1) {
+    Sounds().PauseSound();
+    StartRoutine(&G2UVScript::FinishTool);
+  }
+}
+
+Routine G2UVScript::UvRaysActive() {
+  const float step = isGreenLayer ? 0.1f : -0.1f;
+  for (int i = 0; i < 10; ++i) {
+    co_await Seconds(0.01f);
+    UvRays->SetFillAmount(UvRays->FillAmount() + step);
+  }
+}
+
+Routine G2UVScript::FinishTool() {
+  Freeze();
+  SwitchCollider(*greenLayer, false);
+  isGreenLayer = false;
+  StartRoutine(&G2UVScript::UvRaysActive);
+  HintController::HintDisable(hints);
+  ShowHeldLook(false);
+  node().SetLocalScale({-0.6f, 0.6f, 0.6f});
+  MoveHome();
+  co_await Seconds(1);
+  gameManager->EnableParticle(crack);
+  Sounds().FinishParticlesSound("");
+  co_await Seconds(1);
+  toolController->TrayReverseAnimation();
+  StartRoutine(&G2UVScript::LayersEnable);
+  co_await Seconds(2);
+  HandOver(*tweezer);
+}
+
+Routine G2UVScript::LayersEnable() {
+  for (int i = 0; i < 10; ++i) {
+    layersGO->alpha += 0.1f;
+    co_await Seconds(0.1f);
+  }
+  co_await Seconds(0.5f);
+  greenLayer->image().CrossFadeAlpha(0, 0.5f);
+  crack->image().CrossFadeAlpha(0, 0.5f);
+}
+
+void CountingTool::TargetDone() {
+  if (count-- == 1) StartRoutine(&CountingTool::FinishTool);
+}
+
+Routine CountingTool::FinishTool() {
+  Freeze();
+  ShowHeldLook(false);
+  MoveHome();
+  co_await Seconds(1);
+  HandOver(*next);
+}
+
+void G2BlackHeadRemoverScript::OnContact(Node& other) {
+  if (other.tag != "Pimple") return;
+  SwitchCollider(other, false);
+  other.ChildAt(0).image().SetEnabled(false);
+  other.Require<ScaleTweener>().PlayForward();
+  Sounds().ZoomPanelScaleSound();
+  Sounds().FinishParticlesSound(Sounds()._happyString);
+  StartRoutine(&G2BlackHeadRemoverScript::ParticleMovement, Ref(other));
+  TargetDone();
+}
+
+Routine G2BlackHeadRemoverScript::ParticleMovement(Ref<Node> pimple) {
+  gameManager->EnableParticle(pimple);
+  co_await NextFrame();
+  gameManager->Sparkles().SetParent(*node().Parent()->Parent());
+}
+
+void G2FilerScript::OnContact(Node& other) {
+  if (other.tag != "Rash") return;
+  Sounds().RubbingSound();
+  LowerAlpha(other, 0.1f);
+  if (AlphaOf(other) > 0) return;
+  SwitchCollider(other, false);
+  other.ChildAt(0).image().SetEnabled(false);
+  gameManager->EnableParticle(other);
+  Sounds().FinishParticlesSound("");
+  TargetDone();
+}
+
+}  // namespace foot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace foot::tool_dirt {
+
+// The full-screen fade of these levels. The fades run on real time; the image goes off on scaled
+// time.
+class Fade final : public Component {
+ public:
+  static inline Ref<Fade> _instance;
+
+  void ScreenLoad();
+  void FadeIn();
+  void FadeInFast();
+  void FadeOut();
+  void FadeOutFast();
+  void FadeInFadeOut();
+
+  Ref<Image> imgOfFade;
+  bool delayFadeInStart = false;
+  float delayAmount = 1;
+
+ private:
+  void OnStart() override;
+  void Cover(float seconds);
+  void Uncover(float seconds);
+  Routine SwitchOffAfter(float seconds);
+  Routine InAndOut();
+};
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foot/tool_dirt/messages.h"
+
+namespace foot::tool_dirt {
+
+// Swaps the patient's legs, one leg's tools after the other's, and completes the level.
+class ManagerLegsSwipe final : public Component, public NamedMessages {
+ public:
+  enum class Orientation { Left = 0, Right = 1 };
+
+  static inline Ref<ManagerLegsSwipe> _instance;
+
+  // The first leg's last tool hands over to the manager with "Move".
+  void Receive(std::string_view message) override;
+  void Move() { LevelComplete(false); }
+  void LevelComplete(bool done);
+  Routine ChangeLeg(bool leftToRight, float time);
+
+  int level = 0;
+  Ref<Node> leftLeg, rightLeg;
+  Ref<Node> leftLegTools, rightLegTools;
+  bool isRandom = false;
+  Orientation orientation = Orientation::Left;
+  Ref<Node> GO_DonePopUp;
+  bool moving = false;
+  // Opens the level-complete popup on GO_DonePopUp.
+  Event openPopup;
+
+  static constexpr float kLegShift = 518;
+
+ private:
+  void OnCreate() override { _instance = *this; }
+  void OnStart() override;
+};
+
+// On the patient: slides to the side of the leg in view.
+class SlideCharacter final : public Component {
+ public:
+  void MoveCharacter(bool toRight, float time);
+};
+
+// What a patient's face hears.
+class Expressions {
+ public:
+  virtual ~Expressions() = default;
+  virtual void Happy() = 0;
+  virtual void Normal() = 0;
+  virtual void Pain() = 0;
+};
+
+// The patient in view: passes the tools' messages to its face, and says the patient's lines.
+class GamePlayManager final : public Component, public PatientMessages {
+ public:
+  void CharacterIsHappy() override { Tell(&Expressions::Happy); }
+  void CharacterIsNormal() override { Tell(&Expressions::Normal); }
+  void CharacterIsInPain() override { Tell(&Expressions::Pain); }
+
+  void PlayLaser();
+  void PlayInjection();
+  void PlayTakingOutGerms();
+  void PlayLevelComplete();
+
+  void RandomChar();
+  void GenerateRandomCharacter();
+
+  std::vector<Ref<Node>> characters;  // 0 and 1 are women, 2 and 3 men
+  Ref<Node> currentCharacter;
+  int ch_no = 0;
+
+ private:
+  void OnCreate() override;
+  void Tell(void (Expressions::*method)());
+  // 0 for a woman, 1 for a man, none for another index.
+  std::optional<bool> IsMan() const;
+};
+
+}  // namespace foot::tool_dirt

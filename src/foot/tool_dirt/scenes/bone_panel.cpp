@@ -1,0 +1,278 @@
+#include "foot/tool_dirt/scenes/bone_panel.h"
+
+#include "foot/tool_dirt/bone_tools.h"
+#include "foot/tool_dirt/scenes/tool_builders.h"
+#include "foot/tool_dirt/xray.h"
+#include "kit/kit.h"
+#include "shell/scenes/wiring.h"
+
+namespace foot::tool_dirt {
+namespace {
+
+constexpr const char* kLegArea = "XRayArea";
+constexpr const char* kChip = "Chip";
+constexpr const char* kDish = "Dish";
+constexpr const char* kClean = "CleanChip";
+constexpr const char* kGap = "Gap";
+constexpr const char* kBone = "BoneToSet";
+constexpr const char* kPlatePlace = "PlatePlace";
+constexpr const char* kHole = "Hole";
+constexpr const char* kScrew = "Screw";
+
+const Vec2 kPanelPlace{0, -30};
+const Vec2 kSlotPlace{-262, -500};
+// In the panel's frame.
+const Vec2 kDishPlace{-190, -300};
+const std::array<Vec2, 3> kChipPlaces{{{-58, 30}, {52, -10}, {-4, -70}}};
+// From the bottom up, the way a screw comes from the tray.
+Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
+
+struct Panel {
+  Ref<Node> root, bone, lowerBone, tools;
+};
+
+// A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn".
+template <class Controller = MoveTool_Controller>
+Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& picture, Vec2 tip,
+                         bool first, Vec2 grabOffset = {50, 90}) {
+  Node& slot = tools.Child(name + "Slot").At(kSlotPlace);
+  Node& tool = slot.Sprite(name, picture);
+  tool.BoxTrigger(tip).WithBody().WithHitArea({160, 220}, grabOffset);
+  tool.Require<Collider>().SetEnabled(false);
+  kit::Pulse(tool, 1.12f, 0.45f).SetEnabled(first);
+  auto& controller = tool.Add<Controller>();
+  controller.slot = slot;
+  controller.canMove = true;
+  shell::BindToolPointer(controller);
+  tool.Add<NextToolScript>();
+  if (!first) tool.At(MoveTool_Controller::kOutPosition).Hidden();
+  return controller;
+}
+
+Node& Target(Node& parent, const std::string& name, const std::string& tag, const Picture& picture,
+             Vec2 place, Vec2 trigger) {
+  Node& target = parent.Sprite(name, picture).At(place).Tagged(tag).BoxTrigger(trigger);
+  target.Add<ToolDirtSupportScript>();
+  return target;
+}
+
+Panel AddPanel(const LegRoom& room) {
+  Panel panel;
+  Node& root = room.tools[kRight]->Sprite("BoneBreakPanel", Art("panel")).At(kPanelPlace).Hidden();
+  root.Add<BoneBreakPanelScript>();
+  panel.root = root;
+  Node& bone = root.Child("Bone").At(0, 60);
+  bone.Sprite("Upper", Art("bone_upper"));
+  panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
+  panel.bone = bone;
+  panel.tools = root.Child("Tools").At(-kPanelPlace);
+  return panel;
+}
+
+Node& AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
+  Node& leg = room.Leg(kRight);
+  Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
+  area.Add<ToolDirtSupportScript>();
+  Node& scanner = leg.Sprite("Scanner", Art("scanner")).At(surgery.sweep.front()).Hidden();
+  auto& sweep = scanner.Add<XRayToolSupportScript>();
+  sweep.TweenPositions = surgery.sweep;
+  Node& hint = scanner.Sprite("CircleHint", Art("circle_hint")).Hidden();
+  hint.Add<XRayPositionController>();
+  sweep.circleHint = hint;
+
+  const ToolParts parts = AddTool(room, kRight,
+                                  {.name = "XRay",
+                                   .picture = Art("xray"),
+                                   .tipSize = {120, 80},
+                                   .grabOffset = {0, 40},
+                                   .grabSize = {200, 220},
+                                   .target = kLegArea},
+                                  true);
+  auto& xray = parts.node->Add<XRayToolScript>();
+  xray.tagtoCheck = kLegArea;
+  xray.xRayDirt = scanner;
+  xray.boneBreakPanel = panel;
+  sweep.thisTool = parts.node;
+  return *parts.node;
+}
+
+// Broken pieces out to the dish, clean ones back in.
+Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
+  Node& dish = panel.root->Sprite("HandPlate", Art("dish"))
+                   .At(kDishPlace)
+                   .Tagged(kDish)
+                   .BoxTrigger({200, 80});
+  dish.Hidden();
+  auto& plate = dish.Add<HandPlateScript>();
+  plate.tagtoCheck = kChip;
+  plate.totalDirtsToCollect = chips;
+  plate.trayMoveInPosition = kDishPlace;
+  plate.hasToDisableDirtOnMoveOut = true;
+  plate.hasToEnableCleanDirtOnMoveIn = true;
+  plate.restingPlaces = {{-50, 10, 0}, {0, 14, 0}, {50, 10, 0}};
+
+  auto& controller =
+      AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer"), {40, 40}, first);
+  Node& tool = controller.node();
+  Node& inHand = tool.Child("InHand").Hidden();
+  inHand.Sprite("Arm", Art("bone_tweezer"));
+  Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw"));
+  controller.hasMoveAbleSprite = true;
+  controller.GO_movingSpriteObject = inHand;
+  auto& tweezers = tool.Add<BoneTweezerToolScript>();
+  tweezers.dirtTag = kChip;
+  tweezers.plateTag = kDish;
+  tweezers.cleanTag = kClean;
+  tweezers.attachTag = kGap;
+  tweezers.GO_TweezerHandle = jaw;
+  tweezers.movingBoneTweezer = inHand;
+  tweezers.handPlate = plate;
+  tweezers.numberOfDirtsToRemove = chips;
+  tweezers.numberOfDirtsToAttach = chips;
+  tweezers.rotationToPickDirt = 8;
+  tweezers.rotationToLeaveDirt = 0;
+  tweezers.trayMoveInPosition = kDishPlace;
+
+  for (int i = 0; i < chips; ++i) {
+    Node& gap = Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44});
+    Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {50, 44});
+    auto& loose = chip.Add<BrokenBoneScript>();
+    loose.tagtoCheck = kDish;
+    loose.positionAfterTrigger = plate.restingPlaces[i];
+    plate.dirtToMoveOut.emplace_back(chip);
+    Node& clean =
+        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {50, 44})
+            .Hidden();
+    clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
+    plate.dirtToMoveIn.emplace_back(clean);
+    (void)gap;
+  }
+  return tool;
+}
+
+// The tool it comes in as, and the picture in hand that hands over.
+struct Link {
+  Ref<Node> in, out;
+};
+
+Link AddSettingTweezer(const Panel& panel, bool first) {
+  Node& bone = *panel.lowerBone;
+  bone.Tagged(kBone).BoxTrigger({80, 200}, {0, -150}).Turned(16);
+  auto& setting = bone.Add<BoneSupportScript>();
+  setting.boneRotation = 0;
+  setting.timeToTween = 0.8f;
+  setting.thisTweezerHandlePosition = {0, -150, 0};
+  auto& pose = bone.Add<ToolDirtSupportScript>();
+  pose.thisToolHasToStay = true;
+  pose.toolPositionOnThisDirt = {0, -150, 0};
+
+  auto& controller = AddPanelTool<MoveTool_Controller_2>(*panel.tools, "SettingTweezer",
+                                                         Art("setting_tweezer"), {1, 1}, first);
+  Node& tool = controller.node();
+  SwitchOff(tool.Get<Collider>());
+  // The picture in hand is the tool that clamps: it carries the script and the hand-over.
+  Node& inHand = tool.Sprite("SettingTweezerInHand", Art("setting_tweezer")).Hidden();
+  inHand.Sprite("Clamp", Art("clamp")).SetSiblingIndex(0);
+  inHand.BoxTrigger({44, 44}).WithBody();
+  inHand.Require<Collider>().SetEnabled(false);
+  controller.hasMoveAbleSprite = true;
+  controller.GO_movingSpriteObject = inHand;
+  controller.GO_stationaryParent = tool;
+  controller.stationaryPosition = {0, 0, 0};
+  auto& clamp = inHand.Add<BoneTweezerToolScript_2>();
+  clamp.thisGameObjectCollider = inHand.Require<Collider>();
+  clamp.thisGameObjectMoveTool_Controller = controller;
+  clamp.tagtoCheck = kBone;
+  clamp.timeToSetTheBone = 1.2f;
+  inHand.Add<NextToolScript>();
+  return {tool, inHand};
+}
+
+Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
+  Node& place =
+      Target(*panel.bone, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
+  auto& support = place.Add<BonePlateSupportScript>();
+  Node& fixed = place.Sprite("FixedPlate", Art("fixed_plate")).Hidden();
+  support.thisPlate = fixed;
+  auto& controller =
+      AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {60, 40}, first, {0, 0});
+  controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
+  tool = controller.node();
+  return fixed;
+}
+
+std::vector<Ref<Node>> AddScrews(const Panel& panel, Node& fixedPlate, int count, Node& tray) {
+  std::vector<Ref<Node>> screws;
+  for (int i = 0; i < count; ++i) {
+    Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
+    auto& support = hole.Add<ScrewSupportScript>();
+    Node& head = Target(hole, "ScrewHead", kScrew, Art("screw_head"), {0, 0}, {40, 40}).Hidden();
+    head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
+    kit::Spin(head.ChildAt(0), 1);
+    auto& pose = head.Require<ToolDirtSupportScript>();
+    pose.thisToolHasToStay = true;
+    support.thisScrew = head;
+
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(105.f * i, 0);
+    screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
+    screw.Require<Collider>().SetEnabled(false);
+    auto& controller = screw.Add<MoveTool_Controller>();
+    controller.slot = tray;
+    controller.stationaryPosition = screw.LocalPosition();
+    controller.canMove = true;
+    shell::BindToolPointer(controller);
+    auto& script = screw.Add<ScrewScript>();
+    script.tagtoCheck = kHole;
+    script.numberOfDirtsToRemove = count;
+    screw.Add<NextToolScript>();
+    screws.emplace_back(screw);
+  }
+  (void)panel;
+  return screws;
+}
+
+}  // namespace
+
+void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
+  const Panel panel = AddPanel(room);
+  Node& xray = AddXRay(room, surgery, *panel.root);
+
+  std::vector<Link> chain;
+  if (surgery.chips > 0) {
+    Node& tweezers = AddChipTweezers(panel, surgery.chips, chain.empty());
+    chain.push_back({tweezers, tweezers});
+  }
+  if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
+  Ref<Node> plateTool;
+  Node& fixedPlate = AddPlate(panel, chain.empty(), plateTool);
+  chain.push_back({plateTool, plateTool});
+
+  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace).Hidden();
+  const std::vector<Ref<Node>> screws = AddScrews(panel, fixedPlate, surgery.screws, tray);
+
+  auto& driver =
+      AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false, {0, 130});
+  auto& turns = driver.node().Add<ScrewDriverToolScript>();
+  turns.tagtoCheck = kScrew;
+  turns.numberOfDirtsToRemove = surgery.screws;
+  turns.thisPanel = panel.root;
+  turns.boneBandage = panel.bone->Sprite("Cast", Art("cast")).At(0, 0).Hidden();
+
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    auto& next = chain[i].out->Require<NextToolScript>();
+    next.nextTool = chain[i + 1].in;
+    next.nextMethodToCall = "MoveIn";
+  }
+  // The plate hands over to the screw tray, whose screws are ready; each points at the driver.
+  auto& plateNext = chain.back().out->Require<NextToolScript>();
+  plateNext.nextTool = tray;
+  plateNext.nextMethodToCall = "";
+  for (const Ref<Node>& screw : screws) {
+    auto& next = screw->Require<NextToolScript>();
+    next.nextTool = driver.node();
+    next.nextMethodToCall = "MoveIn";
+  }
+  (void)xray;
+}
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,90 @@
+#include "foot/tool_dirt/creatures.h"
+#include "foot/tool_dirt/scenes/levels.h"
+#include "foot/tool_dirt/scenes/tool_builders.h"
+
+// Level 5: mud washed off, a crowd of crawling germs lasered away; then the other leg's germs,
+// sores wiped, and a spray to finish.
+namespace foot::tool_dirt {
+namespace {
+
+constexpr const char* kMud = "ShowerDirt";
+constexpr const char* kGerm = "Germ";
+constexpr const char* kSore = "CottonDirt";
+constexpr const char* kSkin = "SprayArea";
+
+// A creature on the leg that the laser kills: its picture on its own node, a splash for its end.
+Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec2 place) {
+  Node& germ = parent.Sprite(name, picture).At(place).Tagged(kGerm).BoxTrigger({70, 70});
+  germ.Add<ToolDirtSupportScript>();
+  auto& kill = germ.Add<GermsKillController>();
+  kill.GO_GermSplashImage = germ.Sprite("Splash", Art("germ_splash")).image();
+  kill.GO_GermAnimationScript = germ;
+  return germ;
+}
+
+template <class Walk>
+Walk& AddCreature(Node& parent, const std::string& name, Vec2 place, std::string_view sound = {}) {
+  Node& germ = AddGerm(parent, name, Art(Lower(name)), place);
+  if (!sound.empty()) germ.Add<AudioSource>(Clip(fmt::format("foot/tool_dirt/{}", sound)));
+  return germ.Add<Walk>();
+}
+
+void AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector<Vec3> path) {
+  Node& germ = AddGerm(parent, name, Art("germ"), place);
+  auto& walk = germ.Add<GermsAnimationScript_Dorvanek>();
+  walk.ant = germ;
+  walk.antMovementsTime.assign(path.size(), 0.8f);
+  walk.antMovementsWait.assign(path.size(), 0.6f);
+  walk.antMovements = std::move(path);
+}
+
+void FirstLeg(const LegRoom& room) {
+  for (const Vec2 place : {Vec2{-10, 190}, Vec2{20, -230}}) {
+    AddDirt(
+        room, kLeft,
+        {.name = "Mud", .tag = kMud, .picture = Art("mud"), .place = place, .trigger = {110, 100}});
+  }
+  // The creatures walk a little way to either side of their parent's middle.
+  Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
+  AddCreature<AntAnimationScript>(crowd, "Ant", {150, -200}, "ant_patter");
+  AddCreature<LobsterAnimationScript>(crowd, "Lobster", {250, 35}, "lobster_click");
+  AddCreature<EarthWormAnimationScript>(crowd, "Worm", {120, 40}, "worm_squirm");
+  AddPathGerm(crowd, "PathGerm", {200, -120},
+              {{200, -120, 0}, {230, -40, 0}, {160, -60, 0}, {150, -150, 0}});
+
+  auto& shower = AddShower(room, {kLeft, kMud, 2, true});
+  auto& laser = AddLaser(room, {kLeft, kGerm, 4}, true);
+  ChainLeg(room, kLeft, Nodes(shower, laser));
+}
+
+void SecondLeg(const LegRoom& room) {
+  Node& crowd = room.Leg(kRight).Child("Germs").At(0, 0);
+  AddPathGerm(crowd, "Germ", {-40, 200}, {{-40, 200, 0}, {-10, 220, 0}});
+  AddPathGerm(crowd, "Germ", {40, 40}, {{40, 40, 0}, {60, 10, 0}});
+  AddPathGerm(crowd, "Germ", {-20, -200}, {{-20, -200, 0}, {10, -180, 0}});
+  for (const Vec2 place : {Vec2{-30, 120}, Vec2{10, -90}}) {
+    AddDirt(room, kRight, {.name = "Sore", .tag = kSore, .picture = Art("sore"), .place = place});
+  }
+  AddStayingDirt(room, kRight,
+                 {.name = "Skin",
+                  .tag = kSkin,
+                  .picture = Art("swelling"),
+                  .place = {0, 30},
+                  .trigger = {160, 300}},
+                 {30, 60});
+
+  auto& laser = AddLaser(room, {kRight, kGerm, 3, true}, true);
+  auto& cotton = AddCotton(room, {kRight, kSore, 2});
+  auto& spray = AddSpray(room, {kRight, kSkin});
+  ChainLeg(room, kRight, Nodes(laser, cotton, spray));
+}
+
+}  // namespace
+
+void BuildGermsLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 5, 0);
+  FirstLeg(room);
+  SecondLeg(room);
+}
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,204 @@
+#include "foot/tool_dirt/scenes/bone_panel.h"
+#include "foot/tool_dirt/scenes/levels.h"
+#include "foot/tool_dirt/scenes/tool_builders.h"
+
+// Levels 6 to 12.
+namespace foot::tool_dirt {
+namespace {
+
+DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 place,
+              Vec2 trigger = {90, 90}) {
+  return {.name = std::move(name),
+          .tag = std::move(tag),
+          .picture = Art(art),
+          .place = place,
+          .trigger = trigger};
+}
+
+// An ice bag lies on each bruise.
+IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
+  for (const Vec2 place : places)
+    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {0, 0});
+  return AddIceBag(room, use);
+}
+
+CottonToolScript& AddWiping(const LegRoom& room, const Use& use, std::vector<Vec2> places,
+                            std::string_view art = "sore") {
+  for (const Vec2 place : places) AddDirt(room, use.side, Dirt("Sore", use.tag, art, place));
+  return AddCotton(room, use);
+}
+
+BandageToolScript& AddBandaging(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
+  for (const Vec2 place : places) AddBandagedWound(room, use.side, use.tag, place, Art("wound"));
+  return AddBandage(room, use);
+}
+
+GelToolScript& AddGelling(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
+  for (const Vec2 place : places) AddGelCut(room, use.side, use.tag, place);
+  return AddGel(room, use);
+}
+
+TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<Vec2> places,
+                               std::string_view art, bool bleeds) {
+  for (const Vec2 place : places) AddPlucked(room, use.side, use.tag, place, Art(art), bleeds);
+  return AddTweezer(room, use, Art(art));
+}
+
+// The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
+void BoilsFirstLeg(const LegRoom& room) {
+  const std::vector<Vec2> places{{-20, 160}, {20, -150}};
+  for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
+  for (const Vec2 place : places) {
+    AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
+  }
+  auto& syringe = AddInjection(room, {kLeft, "Boil", 2, true});
+  auto& cotton = AddCotton(room, {kLeft, "CottonDirt", 2});
+  ChainLeg(room, kLeft, Nodes(syringe, cotton));
+}
+
+void BoilsSecondLeg(const LegRoom& room) {
+  for (const Vec2 place : {Vec2{-20, 200}, Vec2{30, 20}}) {
+    AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
+  }
+  for (const Vec2 place : {Vec2{20, -120}, Vec2{-30, -250}}) {
+    AddDirt(room, kRight, Dirt("Lump", "Lump", "swelling", place));
+  }
+  auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
+  auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 200}, {30, 20}});
+  ChainLeg(room, kRight, Nodes(suction, laser, bandage));
+}
+
+// Each shard of glass leaves a drop of blood, which the cotton wipes.
+void GlassFirstLeg(const LegRoom& room) {
+  const std::vector<Vec2> places{{-30, 200}, {30, 40}, {-10, -200}};
+  std::vector<Ref<Node>> drops;
+  for (const Vec2 place : places) {
+    drops.emplace_back(AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place)).Hidden());
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    Node& shard = AddPlucked(room, kLeft, "Glass", places[i], Art("glass"), false);
+    shard.Require<TweezerToolSupportScript>().blood = drops[i];
+  }
+  auto& tweezer = AddTweezer(room, {kLeft, "Glass", 3, true}, Art("glass"));
+  tweezer.dirtHasBloodToEnable = true;
+  auto& cotton = AddCotton(room, {kLeft, "CottonDirt", 3});
+  ChainLeg(room, kLeft, Nodes(tweezer, cotton));
+}
+
+void GlassSecondLeg(const LegRoom& room) {
+  const std::vector<Vec2> places{{-20, 150}, {20, -140}};
+  auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
+  auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-40, 240}, {30, -20}});
+  ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
+}
+
+void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
+  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {130, 110}));
+  (void)mud;
+  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {150, 120}));
+  Image& bubbles = foam.ChildAt(0).image();
+  bubbles.color.a = 0;
+  auto& soap = AddSoap(room, {side, "SoapDirt", 1, true}, bubbles);
+  auto& shower = AddShower(room, {side, "ShowerDirt", 1});
+  std::vector<Ref<Node>> chain = Nodes(soap, shower);
+  if (tissue) {
+    for (const Vec2 place : {Vec2{-60, -320}, Vec2{10, -340}, Vec2{70, -320}}) {
+      AddDirt(room, side, Dirt("Smudge", "TissueDirt", "smudge", place, {60, 60}));
+    }
+    chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
+  }
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
+  chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
+  if (!tissue) {
+    // Where the foot is tired: a ring, which goes when the massage begins.
+    Node& tired =
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "hint_ring", {30, 140}, {120, 120}));
+    auto& support = tired.Require<ToolDirtSupportScript>();
+    support.thisHint = tired.ChildAt(0);
+    support.hasHint = true;
+    chain.emplace_back(AddMassager(room, {side, "MassageDirt", 1}).node());
+  }
+  ChainLeg(room, side, chain);
+}
+
+void PinFirstLeg(const LegRoom& room) {
+  auto& tweezer =
+      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 220}, {30, 60}, {-20, -120}}, "pin", false);
+  for (const Vec2 place : {Vec2{-30, 220}, Vec2{30, 60}}) {
+    AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "sore", place), {0, 0});
+  }
+  auto& suction = AddSuction(room, {kLeft, "Pus", 2});
+  auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
+  ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
+}
+
+void PinSecondLeg(const LegRoom& room) {
+  auto& tweezer =
+      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 180}, {30, -60}}, "pin", false);
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 180}, {30, -60}});
+  auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
+  // The ice bag ends the level; it hands over to nothing.
+  ice.hasToSetLevelPref = true;
+  ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
+}
+
+const std::vector<Vec3> kShortSweep{{0, 260, 0}, {0, -40, 0}, {0, -260, 0}};
+
+}  // namespace
+
+void BuildFingerBreakLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 6, 1);
+  auto& ice = AddIcing(room, {kLeft, "Bruise", 1, true}, {{0, -40}});
+  ChainLeg(room, kLeft, Nodes(ice));
+  AddBoneSurgery(room, {.sweep = kShortSweep, .setsBone = true, .screws = 2});
+}
+
+void BuildBoilsLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 7, 2);
+  BoilsFirstLeg(room);
+  BoilsSecondLeg(room);
+}
+
+void BuildGlassLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 8, 3);
+  GlassFirstLeg(room);
+  GlassSecondLeg(room);
+}
+
+void BuildThumbBreakLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 9, 0);
+  auto& cotton = AddWiping(room, {kLeft, "CottonDirt", 1, true}, {{0, 150}}, "mud");
+  auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{10, -200}});
+  ChainLeg(room, kLeft, Nodes(cotton, ice));
+  AddBoneSurgery(room, {.sweep = kShortSweep, .chips = 2, .screws = 2});
+}
+
+void BuildPedicureLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 10, 1);
+  PedicureLeg(room, kLeft, true);
+  PedicureLeg(room, kRight, false);
+}
+
+void BuildPinLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 11, 2);
+  PinFirstLeg(room);
+  PinSecondLeg(room);
+}
+
+void BuildBoneBreakLevel(Scene& scene) {
+  const LegRoom room = BuildLegRoom(scene, 12, 3);
+  const std::vector<Vec2> boils{{0, 120}};
+  for (const Vec2 place : boils)
+    AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
+  auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
+  auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -180}});
+  ChainLeg(room, kLeft, Nodes(syringe, ice));
+  AddBoneSurgery(room, {.sweep = {{0, 300, 0}, {0, 100, 0}, {0, -60, 0}, {0, -280, 0}},
+                        .chips = 3,
+                        .setsBone = true,
+                        .screws = 3});
+}
+
+}  // namespace foot::tool_dirt

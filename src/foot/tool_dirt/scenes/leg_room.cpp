@@ -1,0 +1,167 @@
+#include "foot/tool_dirt/scenes/leg_room.h"
+
+#include "foot/tool_dirt/fade.h"
+#include "foot/tool_dirt/scenes/patient.h"
+#include "foot/tool_dirt/scenes/sound.h"
+#include "foot/tool_dirt/shell_pieces.h"
+#include "kit/kit.h"
+#include "shell/scene_names.h"
+#include "shell/scenes/fixtures.h"
+#include "shell/scenes/popups.h"
+#include "shell/scenes/wiring.h"
+
+namespace foot::tool_dirt {
+namespace {
+
+constexpr const char* kFolder = "foot/tool_dirt/";
+// Where the legs lie in view, and where each tool rests: the tray at the bottom left.
+const Vec3 kLegPlace{0, -20, 0};
+const Vec2 kSlotPlace{-262, -500};
+const Vec2 kTrayPlace{-215, -560};
+const Vec2 kPatientPlace{-228, 300};
+
+Node& AddLeg(Node& parent, Side side, int skin) {
+  Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
+  Node& picture = leg.Sprite("LegPicture", fmt::format("{}leg_{}", kFolder, skin));
+  if (side == kRight) {
+    picture.Scaled(-1, 1);
+    leg.At(kLegPlace - Vec3{ManagerLegsSwipe::kLegShift, 0, 0}).Hidden();
+  } else {
+    leg.At(kLegPlace);
+  }
+  return leg;
+}
+
+void AddSettings(Node& canvas) {
+  Node& gear = kit::RoundButton(canvas, "Settings", kit::icon::kGear).At(kit::kTopRightButton);
+  Node& bar = canvas.Child("SettingsBar").At(kit::kTopRightButton + Vec2{0, -40}).Hidden();
+  gear.BringToFront();
+  auto& settings = canvas.Add<SettingButtonsScript_New>();
+  settings.settingBtn = gear;
+  settings.bar = bar;
+  settings.barMoveOutPosition = bar.LocalPosition();
+  settings.barMoveInPosition = bar.LocalPosition() + Vec3{0, -84, 0};
+  settings.homeBtn = kit::RoundButton(bar, "Home", kit::icon::kHome).At(0, -20).Scaled(0.86f);
+  settings.musicBtn = kit::RoundButton(bar, "Music", kit::icon::kMusicOn).At(0, -128).Scaled(0.86f);
+  settings.rateBtn =
+      kit::RoundButton(bar, "Rate", kit::icon::kStar, kit::Hue::Gold).At(0, -236).Scaled(0.86f);
+  settings.imgMusicBtn = kit::IconOf(*settings.musicBtn);
+  settings.musicOnSprite = kit::icon::kMusicOn;
+  settings.musicOffSprite = kit::icon::kMusicOff;
+  kit::OnClick(gear).Add(settings, &SettingButtonsScript_New::SettingClicked);
+  kit::OnClick(*settings.homeBtn)
+      .Add(settings, &SettingButtonsScript_New::HomeButtonClick, std::string(kFootSelection));
+  kit::OnClick(*settings.musicBtn).Add(settings, &SettingButtonsScript_New::MusicBtnClick);
+  kit::OnClick(*settings.rateBtn).Add(settings, &SettingButtonsScript_New::RateBtnClick);
+}
+
+void AddFinishParticle(Node& parent) {
+  Node& holder = parent.Child("FinishParticle");
+  auto& finish = holder.Add<FinishParticleController>();
+  finish.thisParticle = kit::SparkleBurst(holder);
+  finish.thisParticle->style.playOnEnable = false;
+  FinishParticleController::_finishParticle = finish;
+}
+
+Node* FirstLiveTarget(const std::string& tag) {
+  return FindNodeWhere([&](Node& node) {
+    const Collider* trigger = node.tag == tag ? node.Get<Collider>() : nullptr;
+    return trigger && trigger->IsEnabled();
+  });
+}
+
+}  // namespace
+
+LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
+  AddSoundController(scene);
+  LegRoom room;
+  Node& canvas = kit::Canvas(scene);
+  room.canvas = canvas;
+  canvas.Sprite("Room", fmt::format("{}room", kFolder));
+  room.skin = SkinOf(patient);
+
+  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
+  room.patient = patientNode.Require<GamePlayManager>();
+
+  Node& legs = canvas.Child("Legs");
+  room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace);
+  room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
+  room.overlay = canvas.Child("Overlay");
+  AddFinishParticle(*room.overlay);
+
+  auto& manager = canvas.Child("ManagerLegsSwipe").Add<ManagerLegsSwipe>();
+  manager.level = level;
+  manager.leftLeg = room.legs[kLeft];
+  manager.rightLeg = room.legs[kRight];
+  manager.leftLegTools = room.tools[kLeft];
+  manager.rightLegTools = room.tools[kRight];
+  room.manager = manager;
+
+  AddSettings(canvas);
+  shell::AddExitPopup(canvas);
+  manager.GO_DonePopUp = AddLevelEnd(canvas, manager, patient);
+  shell::AddFadeImage(scene).Add<Fade>();
+  return room;
+}
+
+Node& AddDirt(const LegRoom& room, Side side, const DirtLook& look) {
+  const Vec2 place = side == kLeft ? look.place : Vec2{-look.place.x, look.place.y};
+  Node& dirt = room.Leg(side).Child(look.name).At(place).Tagged(look.tag).BoxTrigger(look.trigger);
+  dirt.Sprite("Picture", look.picture);
+  dirt.Add<ToolDirtSupportScript>();
+  return dirt;
+}
+
+ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool first) {
+  Node& slot = room.tools[side]->Child(look.name + "Slot").At(kSlotPlace + look.slotOffset);
+  Node& tool = slot.Sprite(look.name, look.picture).At(-look.slotOffset).Turned(look.handAngle);
+  tool.BoxTrigger(look.tipSize).WithBody().WithHitArea(look.grabSize, look.grabOffset);
+  tool.Require<Collider>().SetEnabled(false);
+  kit::Pulse(tool, 1.12f, 0.45f).SetEnabled(false);
+  auto& controller = tool.Add<MoveTool_Controller>();
+  controller.slot = slot;
+  controller.stationaryPosition = -look.slotOffset;
+  controller.endingRotation = look.handAngle;
+  controller.GO_gameplayManager = room.patient->node();
+  shell::BindToolPointer(controller);
+  auto& next = tool.Add<NextToolScript>();
+  controller.canMove = true;
+  if (first) {
+    tool.Require<ScaleTweener>().SetEnabled(true);
+  } else {
+    tool.At(MoveTool_Controller::kOutPosition).Hidden();
+  }
+  kit::GuideHand& guide = kit::Guide(*room.overlay);
+  guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
+  guide.patience = 1.5f;
+  guide.nextMove = [controller = Ref(controller), target = look.target]() -> kit::GuideHand::Move {
+    if (!controller || !controller->node().IsActive() || !controller->IsWaiting()) return {};
+    return {&controller->node(), FirstLiveTarget(target)};
+  };
+  return {slot, tool, controller, next};
+}
+
+void Chain(const std::vector<Ref<Node>>& tools) {
+  for (std::size_t i = 0; i + 1 < tools.size(); ++i) {
+    auto& next = tools[i]->Require<NextToolScript>();
+    next.nextTool = tools[i + 1];
+    next.nextMethodToCall = "MoveIn";
+  }
+}
+
+void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
+  auto& next = lastTool.Require<NextToolScript>();
+  next.nextTool = room.manager->node();
+  next.nextMethodToCall = "Move";
+}
+
+void AddHint(Node& dirt) {
+  auto& support = dirt.Require<ToolDirtSupportScript>();
+  Node& ring = dirt.Sprite("Hint", fmt::format("{}hint_ring", kFolder));
+  kit::Pulse(ring, 1.1f, 0.5f);
+  support.thisHint = ring;
+  support.hasHint = true;
+}
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foot/tool_dirt/legs.h"
+#include "foot/tool_dirt/move_tool_controller.h"
+#include "foot/tool_dirt/support.h"
+
+namespace foot::tool_dirt {
+
+enum Side { kLeft = 0, kRight = 1 };
+
+// A scene of these levels: the patient above, the leg in view, each leg's tools, and the rest.
+struct LegRoom {
+  Ref<Node> canvas;
+  Ref<ManagerLegsSwipe> manager;
+  Ref<GamePlayManager> patient;
+  std::array<Ref<Node>, 2> legs;
+  std::array<Ref<Node>, 2> tools;
+  Ref<Node> overlay;  // above the tools: particles and popups
+  int skin = 1;       // the patient's colours, 1 to 5
+
+  Node& Leg(Side side) const { return *legs[side]; }
+};
+
+// `level` is the button's number; `patient` is the patient's index, 0 and 1 women, 2 and 3 men.
+LegRoom BuildLegRoom(Scene& scene, int level, int patient);
+
+struct DirtLook {
+  std::string name;
+  std::string tag;
+  Picture picture;
+  Vec2 place;
+  Vec2 trigger = {90, 90};
+};
+
+// A dirt on a leg: its trigger, its support and its picture as the first child. Places are for the
+// left leg, and are mirrored on the right.
+Node& AddDirt(const LegRoom& room, Side side, const DirtLook& look);
+
+struct ToolLook {
+  std::string name;
+  Picture picture;
+  Vec2 tipSize = {44, 44};
+  // Of the tool's grip, from its tip, for the pointer.
+  Vec2 grabOffset = {50, 90};
+  Vec2 grabSize = {150, 220};
+  float handAngle = 0;
+  // A slot placed this far from the tray, with the tool resting in the tray all the same.
+  Vec2 slotOffset = {0, 0};
+  // The tag of what it treats, for the hand that shows the way.
+  std::string target = {};
+};
+
+struct ToolParts {
+  Ref<Node> slot;
+  Ref<Node> node;
+  Ref<MoveTool_Controller> controller;
+  Ref<NextToolScript> next;
+};
+
+// A tool in a slot of its own in the leg's tray. The first of a leg lies in its slot and may be
+// used; the others wait off the screen until they are handed "MoveIn".
+ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool first);
+
+template <class Script>
+Script& AddToolWith(const LegRoom& room, Side side, const ToolLook& look, bool first) {
+  const ToolParts parts = AddTool(room, side, look, first);
+  auto& script = parts.node->Add<Script>();
+  script.GO_gameplayManager = room.patient->node();
+  return script;
+}
+
+// Each tool hands over to the next with "MoveIn"; the first leg's last hands over to the manager
+// with "Move".
+void Chain(const std::vector<Ref<Node>>& tools);
+void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
+
+// A glowing ring that points at a dirt until its tool starts on it.
+void AddHint(Node& dirt);
+
+}  // namespace foot::tool_dirt

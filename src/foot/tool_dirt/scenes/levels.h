@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace foot::tool_dirt {
+
+void BuildGermsLevel(Scene& scene);
+void BuildFingerBreakLevel(Scene& scene);
+void BuildBoilsLevel(Scene& scene);
+void BuildGlassLevel(Scene& scene);
+void BuildThumbBreakLevel(Scene& scene);
+void BuildPedicureLevel(Scene& scene);
+void BuildPinLevel(Scene& scene);
+void BuildBoneBreakLevel(Scene& scene);
+
+// "Ant" becomes "ant".
+std::string Lower(std::string_view name);
+
+}  // namespace foot::tool_dirt

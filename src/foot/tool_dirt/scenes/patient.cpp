@@ -1,0 +1,52 @@
+#include "foot/tool_dirt/scenes/patient.h"
+
+#include "foot/tool_dirt/legs.h"
+#include "foot/tool_dirt/shell_pieces.h"
+#include "kit/kit.h"
+
+namespace foot::tool_dirt {
+namespace {
+
+// The kit's children who play the two women and the two men.
+constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
+
+// A face that answers the manager's "Happy", "Normal" and "Pain".
+class LegPatientFace final : public Component, public Expressions {
+ public:
+  explicit LegPatientFace(kit::PatientFace& face) : face_(face) {}
+  void Happy() override { face_->SetMood(kit::Mood::Happy); }
+  void Normal() override { face_->SetMood(kit::Mood::Calm); }
+  void Pain() override { face_->SetMood(kit::Mood::Ouch); }
+
+ private:
+  Ref<kit::PatientFace> face_;
+};
+
+}  // namespace
+
+int SkinOf(int patient) { return kSkins.at(patient); }
+
+Node& AddPatient(Node& parent, int patient) {
+  Node& root = parent.Child("Patient");
+  root.Add<SlideCharacter>();
+  auto& manager = root.Add<GamePlayManager>();
+  manager.ch_no = patient;
+  for (int i = 0; i < std::ssize(kSkins); ++i) {
+    Node& variant =
+        kit::PatientHead(root, kSkins[i], {.mood = kit::Mood::Calm, .blinks = false}).Scaled(0.5f);
+    auto& face = variant.Require<kit::PatientFace>();
+    face.blinks = false;
+    variant.Add<LegPatientFace>(face);
+    // The eyes blink by themselves, with the kit's closed lids.
+    Image& lids = face.lids();
+    lids.picture = kit::ClosedLids(kSkins[i]);
+    lids.SetEnabled(false);
+    lids.node().Add<EyeBlinkCanvas>().imgOfEyeBlink = lids;
+    manager.characters.emplace_back(variant);
+    if (i != patient) variant.Hidden();
+  }
+  manager.currentCharacter = manager.characters[patient];
+  return root;
+}
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace foot::tool_dirt {
+
+// The kit's colours of patient `patient` (0 to 3).
+int SkinOf(int patient);
+
+// The patient above the leg: four variants of whom `patient` is shown, with a GamePlayManager and
+// a SlideCharacter on the node.
+Node& AddPatient(Node& parent, int patient);
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,208 @@
+#include "foot/tool_dirt/scenes/tool_builders.h"
+
+#include "kit/kit.h"
+
+namespace foot::tool_dirt {
+namespace {
+
+ToolLook Look(std::string name, Vec2 tip, Vec2 grabOffset, Vec2 grabSize,
+              std::string_view art = {}) {
+  ToolLook look{.name = name, .picture = Art(art.empty() ? name : art)};
+  look.tipSize = tip;
+  look.grabOffset = grabOffset;
+  look.grabSize = grabSize;
+  return look;
+}
+
+template <class Script>
+Script& Add(const LegRoom& room, const Use& use, ToolLook look) {
+  look.target = use.tag;
+  auto& script = AddToolWith<Script>(room, use.side, look, use.first);
+  script.tagtoCheck = use.tag;
+  script.numberOfDirtsToRemove = use.count;
+  return script;
+}
+
+std::string Snake(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !out.empty()) out += '_';
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+}  // namespace
+
+Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Snake(name)); }
+
+ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
+  const kit::BarParts parts = kit::Bar(*room.tools[side], std::move(name), kit::Hue::Green, 200);
+  parts.root.At(0, 478).Hidden();
+  auto& bar = parts.root.Add<ProgressBar>();
+  bar.progressBarFill = parts.fill;
+  bar.useScale = false;
+  return bar;
+}
+
+ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
+  auto& shower = Add<ShowerToolScript>(room, use, Look("Shower", {80, 60}, {40, 70}, {190, 230}));
+  kit::Drops(shower.node()).node().At(0, -10);
+  shower.bar = AddProgressBar(room, use.side, "ShowerBar");
+  return shower;
+}
+
+LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
+  auto& laser = Add<LaserToolScript>(room, use, Look("Laser", {40, 40}, {45, 95}, {150, 220}));
+  laser.isRemovingGerms = germs;
+  laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
+  return laser;
+}
+
+CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
+  auto& cotton = Add<CottonToolScript>(room, use, Look("Cotton", {44, 44}, {48, 80}, {150, 210}));
+  cotton.bar = AddProgressBar(room, use.side, "CottonBar");
+  return cotton;
+}
+
+SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
+  auto& spray = Add<SprayToolScript>(room, use, Look("Spray", {60, 60}, {70, 100}, {160, 220}));
+  Node& cap = spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205);
+  spray.sprayBottleCapTween = cap.Add<PositionTweener>(
+      Vec3{75, 205, 0}, Vec3{75, 193, 0},
+      TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
+  spray.sprayParticles = kit::Spray(spray.node(), 250);
+  spray.sprayParticles->node().At(20, 180);
+  spray.sprayParticles->style.playOnEnable = false;
+  return spray;
+}
+
+IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
+  auto& ice = Add<IceBagToolScript>(room, use, Look("IceBag", {90, 70}, {0, 30}, {180, 190}));
+  ice.iceParticles = kit::Twinkles(ice.node(), {150, 90});
+  return ice;
+}
+
+SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
+  auto& suction =
+      Add<SucktionToolScript>(room, use, Look("Suction", {44, 44}, {40, 90}, {160, 230}));
+  Particles& pull = kit::Bubbles(suction.node());
+  pull.node().At(0, 10);
+  suction.SuckingParticals = pull.node();
+  pull.node().SetActive(false);
+  return suction;
+}
+
+GelToolScript& AddGel(const LegRoom& room, const Use& use) {
+  return Add<GelToolScript>(room, use, Look("Gel", {40, 40}, {0, 120}, {130, 230}, "gel_tube"));
+}
+
+TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
+  auto& tweezer =
+      Add<TweezerToolScript>(room, use, Look("Tweezer", {40, 40}, {55, 90}, {150, 210}));
+  Node& holding = tweezer.node().Child("Holding").Hidden();
+  holding.Sprite("Dirt", held).Scaled(0.7f);
+  holding.Sprite("Tips", Art("tweezer"));
+  tweezer.GO_spriteWithDirt = holding;
+  return tweezer;
+}
+
+InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
+  auto& syringe =
+      Add<InjectionToolScript>(room, use, Look("Syringe", {30, 40}, {0, 150}, {120, 280}));
+  Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine")).At(0, 146);
+  medicine.image().fill = Fill::FromBottom;
+  medicine.image().SetFillAmount(0);
+  syringe.GO_medicine = medicine;
+  Node& plunger = syringe.node().Sprite("Plunger", Art("syringe_plunger")).At(0, 222);
+  syringe.GO_InjectionStick = plunger;
+  syringe.injectionStickTweenPosition = {0, 290, 0};
+  syringe.node().Pointer().onDown.Add(syringe, &InjectionToolScript::StartSucking);
+  return syringe;
+}
+
+BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
+  auto& bandage = Add<BandageToolScript>(
+      room, use, Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll"));
+  bandage.GO_bandageSprite = bandage.node().Sprite("Strip", Art("bandage")).Scaled(0.5f);
+  return bandage;
+}
+
+TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
+  return Add<TissueToolScript>(room, use, Look("Tissue", {56, 56}, {35, 55}, {170, 170}));
+}
+
+CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
+  auto& cracker =
+      Add<CrackerToolScript>(room, use, Look("Cracker", {70, 60}, {30, 40}, {180, 180}));
+  cracker.bar = AddProgressBar(room, use.side, "CrackerBar");
+  return cracker;
+}
+
+SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
+  auto& soap = Add<SoapToolScript>(room, use, Look("Soap", {80, 56}, {0, 0}, {150, 120}));
+  soap.GO_jhag = foam;
+  soap.bar = AddProgressBar(room, use.side, "SoapBar");
+  return soap;
+}
+
+MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
+  // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
+  ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
+  look.slotOffset = {0, 80};
+  return Add<MassagerToolScript>(room, use, look);
+}
+
+Node& AddGelCut(const LegRoom& room, Side side, std::string tag, Vec2 place) {
+  Node& cut = AddDirt(
+      room, side,
+      {.name = "Cut", .tag = tag, .picture = Art("cut"), .place = place, .trigger = {100, 60}});
+  Node& gel = cut.Sprite("GelFill", Art("gel"));
+  gel.image().SetFillAmount(0);
+  auto& support = cut.Add<GelToolSupportScript>();
+  support.thisCut = cut.ChildAt(0).image();
+  support.thisGel = gel.image();
+  support.thisTubeEndingPosition = {50, 10, 0};
+  auto& pose = cut.Require<ToolDirtSupportScript>();
+  pose.thisToolHasToStay = true;
+  pose.toolPositionOnThisDirt = {-46, 4, 0};
+  pose.toolRotationOnThisDirt = 70;
+  return cut;
+}
+
+Node& AddBandagedWound(const LegRoom& room, Side side, std::string tag, Vec2 place,
+                       const Picture& wound) {
+  Node& dirt = AddDirt(room, side, {.name = "Wound", .tag = tag, .picture = wound, .place = place});
+  auto& support = dirt.Add<BandageToolSupportScript>();
+  support.thisWound = dirt.ChildAt(0).image();
+  support.thisBandage = dirt.Sprite("LaidBandage", Art("bandage")).Hidden();
+  return dirt;
+}
+
+Node& AddPlucked(const LegRoom& room, Side side, std::string tag, Vec2 place,
+                 const Picture& picture, bool bleeds) {
+  Node& dirt = AddDirt(
+      room, side,
+      {.name = "Splinter", .tag = tag, .picture = picture, .place = place, .trigger = {70, 70}});
+  auto& support = dirt.Add<TweezerToolSupportScript>();
+  if (bleeds) {
+    support.blood = dirt.Sprite("Blood", Art("blood")).At(0, -14).Hidden();
+  }
+  return dirt;
+}
+
+Node& AddStayingDirt(const LegRoom& room, Side side, const DirtLook& look, Vec2 pose, float angle) {
+  Node& dirt = AddDirt(room, side, look);
+  auto& support = dirt.Require<ToolDirtSupportScript>();
+  support.thisToolHasToStay = true;
+  support.toolPositionOnThisDirt = pose;
+  support.toolRotationOnThisDirt = angle;
+  return dirt;
+}
+
+void ChainLeg(const LegRoom& room, Side side, const std::vector<Ref<Node>>& tools) {
+  Chain(tools);
+  if (side == kLeft && !tools.empty()) HandOverToOtherLeg(room, *tools.back());
+}
+
+}  // namespace foot::tool_dirt

@@ -1,0 +1,239 @@
+#include "general_hospital/arm/arm_steps.h"
+
+#include "general_hospital/keys.h"
+#include "general_hospital/selection_manager.h"
+
+namespace general_hospital {
+namespace {
+
+constexpr float kDrawStep = 0.009f;
+
+struct Boil {
+  Vec3 needle, side;
+};
+
+// The syringe's places in the tray's frame, by boil.
+const std::array<Boil, 5> kBoils{{
+    {{-196, 433, 0}, {-429, 433, 0}},
+    {{-225, 280, 0}, {-435, 280, 0}},
+    {{-94, 204, 0}, {-470, 204, 0}},
+    {{69, 463, 0}, {-480, 463, 0}},
+    {{69, 622, 0}, {-450, 622, 0}},
+}};
+
+// The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
+std::optional<int> NumberOf(std::string_view name, std::string_view prefix, int count) {
+  if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return {};
+  const int number = name.back() - '0';
+  if (number < 1 || number > count) return {};
+  return number;
+}
+
+}  // namespace
+
+bool& InjectionCollision::FlagOf(int boil) {
+  const std::array flags{&isPhora1, &isPhora2, &isPhora3, &isPhora4, &isPhora5};
+  return *flags[boil - 1];
+}
+
+void InjectionCollision::OnTriggerBegin(Node& other) {
+  const auto boil = NumberOf(other.name, "Phora", 5);
+  if (!boil) return;
+  sounds().InjectionInsertSound();
+  SwitchOwnTrigger(false);
+  Freeze();
+  MoveTo(node(), kBoils[*boil - 1].needle, Evenly(0.5f));
+  StartRoutine(&InjectionCollision::HintDisable);
+  isClicked = true;
+  FlagOf(*boil) = true;
+  --phoraCount;
+}
+
+Routine InjectionCollision::HintDisable() {
+  for (const auto& hint : hints) hint->Require<Image>().SetEnabled(false);
+  co_await Seconds(0.5f);
+  hintToClick->SetActive(true);
+}
+
+void InjectionBackDrag::BeginDrag() {
+  if (injectionBack->tag == shell::kNotMoveTag || imageToMove) return;
+  ItemPos = injectionBack->LocalPosition();
+  imageToMove = injectionBack;
+}
+
+void InjectionBackDrag::Drag() {
+  InjectionCollision& syringe = *_InjectionCollision;
+  if (injectionBack->tag == shell::kNotMoveTag || !imageToMove || !syringe.isClicked) return;
+  int boil = 1;
+  while (boil <= 5 && !syringe.FlagOf(boil)) ++boil;
+  if (boil > 5) return;
+  Node& drained = *phoras[boil - 1];
+  const Vec3 fill = dirt->LocalScale();
+  dirt->SetLocalScale({fill.x, fill.y + kDrawStep, fill.z});
+  injectionBack->SetLocalPosition(injectionBack->LocalPosition() - Vec3{0, 0.5f, 0});
+  drained.SetLocalScale(drained.LocalScale() - Uniform(kDrawStep));
+  sounds().InjectionSuckSound();
+  if (dirt->LocalScale().y < 1) return;
+  injectionBack->tag = shell::kNotMoveTag;
+  hintToClick->SetActive(false);
+  syringe.isClicked = false;
+  syringe.FlagOf(boil) = false;
+  sidePosInjection = kBoils[boil - 1].side;
+  StartRoutine(&InjectionBackDrag::InjectionReset, sidePosInjection, phoras[boil - 1]);
+}
+
+Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
+  MoveTo(*injection, side, Evenly(0.2f));
+  co_await Seconds(0.8f);
+  dirt->SetLocalScale({1, 0, 1});
+  injectionBack->SetLocalPosition({0, -40, 0});
+  boil->Require<Collider>().SetEnabled(false);
+  co_await Seconds(0.5f);
+  MoveTo(*injection, {side.x, 50, 0}, Evenly(0.5f));
+  injection->Require<ScaleTweener>().SetEnabled(true);
+  injection->tag = kUntagged;
+  injectionBack->tag = kUntagged;
+  co_await Seconds(0.5f);
+  injection->SetLocalScale(Uniform(0.8f));
+  MoveTo(*injection, {0, 50, 0}, Evenly(0.5f));
+  injection->Require<Collider>().SetEnabled(true);
+  if (_InjectionCollision->phoraCount > 0) co_return;
+  Sparkle(*phora, {0, 0, -90});
+  manager().ActiveArmTweezer();
+}
+
+void ArmTweezerCollsion::OnTriggerBegin(Node& other) {
+  const auto piece = NumberOf(other.name, "Steel", 5);
+  if (!piece || HeadSurgeryGameManager::isCollide) return;
+  if (!std::exchange(isTrayCome, true)) sideTray->Require<PositionTweener>().PlayForward();
+  SelectionManager::characterNo == 1 ? sounds().GirlOuchSound() : sounds().PlierSound();
+  HeadSurgeryGameManager::isCollide = true;
+  HeadSurgeryGameManager::nailNo = *piece - 1;
+  node().image().picture = closeTweezer;
+  hints[*piece - 1]->Require<Image>().SetEnabled(false);
+  other.SetActive(false);
+}
+
+void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "ArmTweezer") return;
+  const int k = HeadSurgeryGameManager::nailNo;
+  if (k >= 0 && k < 5) {
+    sounds().TrayCollisionSound();
+    HeadSurgeryGameManager::nailNo = -1;
+    HeadSurgeryGameManager::isCollide = false;
+    other.image().picture = openTweezer;
+    nails[k]->Require<Image>().SetEnabled(true);
+    --nailCount;
+  }
+  // Touched again after the last piece, it has nothing more to end.
+  if (nailCount > 0 || std::exchange(emptied_, true)) return;
+  node().Require<PositionTweener>().PlayReverse();
+  other.SetLocalScale(Uniform(0.5f));
+  other.SetLocalPosition({0, 0, 0});
+  other.tag = shell::kNotMoveTag;
+  manager().ActiveFingerCotton();
+  StartRoutine(&ArmSideTrayCollision::ParticleCoroutine);
+}
+
+Routine ArmSideTrayCollision::ParticleCoroutine() {
+  co_await Seconds(1);
+  Sparkle(node(), {0, 456, -90});
+}
+
+void ArmCottonInjuryCollision::OnTriggerBegin(Node& other) {
+  if (!NumberOf(other.name, "SteelInjury", 5) || done_) return;
+  AddAlpha(*dirtyCotton, 0.007f);
+  AddAlpha(other, -0.05f);
+  sounds().RubbingSound();
+  if (AlphaOf(other) <= 0) other.SetActive(false);
+  if (std::ranges::any_of(injuries, [](const Ref<Node>& wound) { return AlphaOf(*wound) > 0; })) {
+    return;
+  }
+  done_ = true;
+  Freeze();
+  node().SetLocalPosition({0, 0, 0});
+  node().SetLocalScale(Uniform(0.5f));
+  Sparkle(*injury, {0, 0, -90});
+  manager().ActiveArmTissue();
+}
+
+void ArmTissueCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Blood" || done_) return;
+  sounds().RubbingSound();
+  AddAlpha(other, -0.05f);
+  AddAlpha(*dirtyTissue, 0.025f);
+  if (AlphaOf(*blood) > 0) return;
+  // The blood keeps its trigger, so the end is kept from coming again.
+  done_ = true;
+  Freeze();
+  node().SetLocalPosition({0, 20, 0});
+  node().SetLocalScale(Uniform(0.5f));
+  Sparkle(other, {0, 0, -90});
+  manager().ActiveArmPyodine();
+}
+
+void ArmAntisepticCollision::OnStart() {
+  ointmentOnCut->Require<Image>().CrossFadeAlpha(0, 0.001f, Clock::Real);
+}
+
+void ArmAntisepticCollision::PyodineBeginDrag() {
+  if (IsFrozen()) return;
+  node().ChildAt(0).SetActive(false);
+  cap->SetActive(true);
+}
+
+void ArmAntisepticCollision::PyodineEndDrag() {
+  if (IsFrozen()) return;
+  cap->SetActive(false);
+  node().ChildAt(0).SetActive(true);
+}
+
+void ArmAntisepticCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Cut" || IsFrozen()) return;
+  manager().ShowHint(setting_.hint, false);
+  Freeze();
+  other.Require<Collider>().SetEnabled(false);
+  MoveTo(node(), setting_.workPlace, Evenly(0.5f));
+  RotateTo(node(), {0, 0, setting_.turn}, Evenly(0.5f));
+  ointmentOnCut->SetParent(other);
+  if (setting_.ointmentPlace) ointmentOnCut->SetLocalPosition(*setting_.ointmentPlace);
+  StartRoutine(&ArmAntisepticCollision::OintmentAppear, Ref(other));
+}
+
+Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
+  co_await Seconds(0.5f);
+  sounds().OintmentSound();
+  antisepticLiquid->Play();
+  ointmentOnCut->Require<Image>().CrossFadeAlpha(1, 2.5f);
+  co_await Seconds(3.5f);
+  ointmentOnCut->Require<Image>().CrossFadeAlpha(0, 1.5f);
+  node().SetLocalRotation({0, 0, 0});
+  MoveTo(node(), {0, 34, 165}, Evenly(1));
+  node().SetLocalScale(Uniform(0.5f));
+  cap->SetActive(false);
+  if (setting_.handsTheCutOver) {
+    manager().ActiveTissueFinger(cut->Require<Collider>());
+    Sparkle(*cut, {0, 0, -90});
+    co_return;
+  }
+  cut->Require<Collider>().SetEnabled(true);
+  Sparkle(*cut, {0, 0, -90});
+  manager().ActiveArmBandage();
+}
+
+void armBandageCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Cut" || node().tag == shell::kNotMoveTag) return;
+  sounds().BandageSound();
+  other.Require<Collider>().SetEnabled(false);
+  Freeze();
+  node().image().SetEnabled(false);
+  MoveTo(node(), {-10, 3, 0}, Evenly(0.4f));
+  ScaleTo(*bandage, {0.9f, 0.85f, 0.9f}, {.time = 1, .ease = Ease::OutBack, .local = true});
+  Sparkle(other, {0, 0, -90});
+  StartRoutine(&armBandageCollision::SurgeryComplete);
+  manager().TrayAnim(38);
+  MyUtils::SetBool(MyConstants_Genral::LEVEL_6_UNLOCK, true);
+  onHealed.Raise();
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,185 @@
+#include "general_hospital/eye/eye_steps.h"
+
+#include "general_hospital/keys.h"
+#include "general_hospital/selection_manager.h"
+
+namespace general_hospital {
+namespace {
+
+constexpr float kRubStep = 0.05f;
+constexpr float kBurnStep = 0.005f;
+constexpr std::array<std::string_view, 3> kPieces{"dirt1", "greenDirt", "pin"};
+
+void PlayPickSound(SoundController& sounds) {
+  SelectionManager::characterNo == 1 ? sounds.GirlOuchSound() : sounds.PlierSound();
+}
+
+}  // namespace
+
+void TissueCollisionEye::OnTriggerBegin(Node& other) {
+  if (other.name != "Water") return;
+  sounds().RubbingSound();
+  AddAlpha(*water, -kRubStep);
+  AddAlpha(*wateryTissue, kRubStep);
+  if (AlphaOf(*water) > 0) return;
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  SwitchOwnTrigger(false);
+  other.Require<Collider>().SetEnabled(false);
+  MoveTo(node(), {0, 20, 0}, Evenly(0.5f));
+  manager().ActiveTweezer();
+  Sparkle(other, {0, 0, -90});
+}
+
+void TweezerCollision::OnTriggerBegin(Node& other) {
+  const auto piece = std::ranges::find(kPieces, other.name);
+  if (HeadSurgeryGameManager::isCollide || piece == kPieces.end()) return;
+  const int number = static_cast<int>(piece - kPieces.begin()) + 1;
+  PlayPickSound(sounds());
+  HeadSurgeryGameManager::isCollide = true;
+  HeadSurgeryGameManager::dirtNo = number;
+  --toolUseCount;
+  node().image().picture = holding[number - 1];
+  other.SetActive(false);
+  sideTray->Require<PositionTweener>().PlayForward();
+  Sparkle(*dirt, {0, 0, -90});
+}
+
+void SideTrayCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Tweezer") return;
+  const int number = HeadSurgeryGameManager::dirtNo;
+  if (number >= 1 && number <= 3) TweezerTrayCollision(*pieces[number - 1], other);
+  // The tray is emptied of its task once; touching it again only lays the last piece again.
+  if (_TweezerCollision->toolUseCount > 0 || std::exchange(emptied_, true)) return;
+  manager().ActiveLaser();
+  other.tag = shell::kNotMoveTag;
+  other.SetLocalPosition({0, 0, 0});
+  other.SetLocalScale(Uniform(0.5f));
+  StartRoutine(&SideTrayCollision::ParticleEnab);
+}
+
+void SideTrayCollision::TweezerTrayCollision(Node& piece, Node& tweezer) {
+  sounds().TrayCollisionSound();
+  piece.SetActive(true);
+  tweezer.image().picture = originalTweezer;
+  tweezer.SetLocalPosition({0, 0, 0});
+  node().Require<PositionTweener>().PlayReverse();
+  HeadSurgeryGameManager::isCollide = false;
+}
+
+Routine SideTrayCollision::ParticleEnab() {
+  co_await Seconds(1.3f);
+  Sparkle(node(), {0, 560, -90});
+}
+
+bool& LaserCollision::FlagOf(int number) {
+  static std::array<bool*, 4> flags{
+      &HeadSurgeryGameManager::pimp1Comp, &HeadSurgeryGameManager::pimp2Comp,
+      &HeadSurgeryGameManager::pimp3Comp, &HeadSurgeryGameManager::pimp4Comp};
+  return *flags[number - 1];
+}
+
+void LaserCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Laser") return;
+  isEnter = true;
+  laser->image().picture = laser2;
+  sounds().LaserSound();
+}
+
+void LaserCollision::OnTriggerEnd(Node& other) {
+  if (other.name != "Laser") return;
+  isEnter = false;
+  laser->image().picture = laser1;
+  sounds().PauseAll();
+}
+
+void LaserCollision::OnUpdate() {
+  const std::string& tag = node().tag;
+  const bool tagged =
+      tag.size() == 7 && tag.starts_with("Pimple") && tag[6] >= '1' && tag[6] <= '4';
+  if (isEnter && tagged) Burn(tag[6] - '0');
+  if (HeadSurgeryGameManager::pimp1Comp && HeadSurgeryGameManager::pimp2Comp &&
+      HeadSurgeryGameManager::pimp3Comp && HeadSurgeryGameManager::pimp4Comp) {
+    laser->tag = shell::kNotMoveTag;
+    MoveTo(*laser, {0, 0, 0}, Evenly(1));
+    manager().ActiveCotton();
+  }
+}
+
+void LaserCollision::Burn(int number) {
+  if (AlphaOf(node()) >= 0) {
+    laser->image().picture = RandomInt(0, 2) == 1 ? laser1 : laser2;
+    AddAlpha(node(), -kBurnStep);
+    return;
+  }
+  node().SetActive(false);
+  FlagOf(number) = true;
+  laser->image().picture = laser1;
+  isEnter = false;
+  sounds().StopAll();
+  Sparkle(*pimple, {0, 0, -90});
+}
+
+void CottonEyeCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "RedCircle" || done_) return;
+  sounds().RubbingSound();
+  AddAlpha(*dirtyCotton, kRubStep);
+  AddAlpha(other, -kRubStep);
+  if (AlphaOf(*dirtyCotton) < 1) return;
+  // Its collider stays on, so it ends once by its own flag.
+  done_ = true;
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  node().SetLocalPosition({0, 0, 0});
+  manager().ActiveDropper();
+  Sparkle(other, {0, 0, -90});
+}
+
+void DropperCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Eye") return;
+  manager().ShowHint(14, false);
+  other.Require<Collider>().SetEnabled(false);
+  Freeze();
+  MoveTo(node(), {-78, 950, 0}, Evenly(1));
+  node().SetLocalRotation({0, 0, 45});
+  isDropFall = true;
+  StartRoutine(&DropperCollision::hintActive);
+}
+
+Routine DropperCollision::hintActive() {
+  co_await Seconds(1.5f);
+  hintOnDropper->SetActive(true);
+}
+
+Routine DropperCollision::DropAnim() {
+  if (!isDropFall) co_return;
+  isDropFall = false;
+  node().image().picture = squeezeDropper;
+  drop->SetActive(true);
+  sounds().DropSound();
+  MoveTo(*drop, {-213, -337, 0}, Evenly(0.5f));
+  co_await Seconds(0.5f);
+  node().image().picture = openDropper;
+  drop->SetActive(false);
+  drop->SetLocalPosition({-20, -127, 0});
+  StopTweens(*drop);
+  if (--dropCount > 0) {
+    StartRoutine(&DropperCollision::DropEnableFalse);
+    co_return;
+  }
+  hintOnDropper->SetActive(false);
+  Freeze();
+  MoveTo(node(), {0, 47, 0}, Evenly(1));
+  manager().TrayAnim(14);
+  MyUtils::SetBool(MyConstants_Genral::LEVEL_3_UNLOCK, true);
+  onHealed.Raise();
+  Sparkle(*eye, {0, 0, -90});
+  StartRoutine(&DropperCollision::SurgeryComplete);
+}
+
+Routine DropperCollision::DropEnableFalse() {
+  co_await Seconds(0.5f);
+  isDropFall = true;
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,124 @@
+#include "general_hospital/finger/finger_steps.h"
+
+#include "general_hospital/keys.h"
+#include "general_hospital/selection_manager.h"
+
+namespace general_hospital {
+namespace {
+
+constexpr float kRubStep = 0.05f;
+
+// The piece's number less one, for "Steel1" to "Steel7".
+std::optional<int> PieceOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return {};
+  const int k = name.back() - '1';
+  if (k < 0 || k >= 7) return {};
+  return k;
+}
+
+}  // namespace
+
+void FingerCottonCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Blood") return;
+  sounds().RubbingSound();
+  AddAlpha(other, -kRubStep);
+  AddAlpha(*dirtyCotton, kRubStep);
+  if (AlphaOf(*dirtyCotton) < 1) return;
+  SwitchOwnTrigger(false);
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  node().SetLocalPosition({0, 0, 0});
+  manager().ActivePyodine();
+  Sparkle(other, {0, 0, -90});
+}
+
+void FingerTissueCollision::OnTriggerBegin(Node& other) {
+  if ((other.name != "BloodDirt" && other.name != "Swelling") || done_) return;
+  sounds().RubbingSound();
+  AddAlpha(other, -kRubStep);
+  AddAlpha(*dirtyTissue, 0.025f);
+  if (AlphaOf(*swelling) > 0 || AlphaOf(*clotBlood) > 0) return;
+  // Both stay touchable, so the end is kept from coming again.
+  done_ = true;
+  Freeze();
+  node().SetLocalPosition({0, 20, 0});
+  node().SetLocalScale(Uniform(0.5f));
+  manager().ActiveFingerTweezer();
+  Sparkle(other, {0, 0, -90});
+}
+
+void FingerTweezerCollision::OnTriggerBegin(Node& other) {
+  const auto k = PieceOf(other.name, "Steel");
+  if (!k || HeadSurgeryGameManager::isCollide) return;
+  auto& slide = sideTray->Require<PositionTweener>();
+  if (!std::exchange(oneTimeTrayCome, true)) slide.PlayForward();
+  if (*k > 0) slide.PlayForward();
+  SelectionManager::characterNo == 1 ? sounds().GirlOuchSound() : sounds().PlierSound();
+  HeadSurgeryGameManager::isCollide = true;
+  HeadSurgeryGameManager::nailNo = *k;
+  --nailCount;
+  node().image().picture = closeTweezer;
+  pointers[*k]->Require<Image>().SetEnabled(false);
+  other.SetActive(false);
+}
+
+void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "FingerTweezer") return;
+  const int k = HeadSurgeryGameManager::nailNo;
+  if (k >= 0 && k < 7) {
+    sounds().TrayCollisionSound();
+    HeadSurgeryGameManager::isCollide = false;
+    nails[k]->SetActive(true);
+    other.image().picture = openTweezer;
+  }
+  if (_FingerTweezerCollision->nailCount > 0 || std::exchange(emptied_, true)) return;
+  node().Require<PositionTweener>().PlayReverse();
+  other.SetLocalScale(Uniform(0.5f));
+  other.SetLocalPosition({0, 0, 0});
+  other.tag = shell::kNotMoveTag;
+  manager().ActiveFingerCotton();
+  StartRoutine(&FingerSideTrayCollision::ParticleActive);
+}
+
+Routine FingerSideTrayCollision::ParticleActive() {
+  co_await Seconds(1.5f);
+  Sparkle(node(), {0, 528, -90});
+}
+
+void FingerCottonInjruyCollision::OnTriggerBegin(Node& other) {
+  if (!PieceOf(other.name, "SteelInjury") || done_) return;
+  sounds().RubbingSound();
+  AddAlpha(*dirtyCotton, 0.007f);
+  AddAlpha(other, -kRubStep);
+  if (AlphaOf(other) <= 0) other.SetActive(false);
+  if (std::ranges::any_of(injuries, [](const Ref<Node>& wound) { return AlphaOf(*wound) > 0; })) {
+    return;
+  }
+  done_ = true;
+  Freeze();
+  node().SetLocalPosition({0, 0, 0});
+  node().SetLocalScale(Uniform(0.5f));
+  manager().ActiveFingerBandage();
+  Sparkle(*steels, {0, 0, -90});
+}
+
+void FingerBandageCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "Cut" || node().tag == shell::kNotMoveTag) return;
+  sounds().BandageSound();
+  other.Require<Collider>().SetEnabled(false);
+  Freeze();
+  node().image().SetEnabled(false);
+  ScaleTo(*bandage, Uniform(1), {.time = 1, .ease = Ease::OutBack, .local = true});
+  manager().TrayAnim(25);
+  StartRoutine(&FingerBandageCollision::ParticleActive);
+  MyUtils::SetBool(MyConstants_Genral::LEVEL_7_UNLOCK, true);
+  onHealed.Raise();
+}
+
+Routine FingerBandageCollision::ParticleActive() {
+  co_await Seconds(1);
+  Sparkle(*cut, {0, 0, -90});
+  co_await SurgeryComplete();
+}
+
+}  // namespace general_hospital

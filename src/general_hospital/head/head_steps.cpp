@@ -1,0 +1,130 @@
+#include "general_hospital/head/head_steps.h"
+
+#include "general_hospital/keys.h"
+
+namespace general_hospital {
+namespace {
+
+constexpr float kRubStep = 0.05f;
+
+}  // namespace
+
+void CottonCollision::OnCreate() {
+  Step::OnCreate();
+  if (!_ItemsDrag) _ItemsDrag = node().Get<ItemsDrag>();
+}
+
+void CottonCollision::OnTriggerBegin(Node& other) {
+  if (node().name != "Cotton1") return;
+  sounds().RubbingSound();
+  AddAlpha(*dirtyCottonAlpha, kRubStep);
+  AddAlpha(other, -kRubStep);
+  if (AlphaOf(*dirtyCottonAlpha) < 1) return;
+  Sparkle(other, {0, 120, 0});
+  Freeze();
+  SwitchOwnTrigger(false);
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), _ItemsDrag->ItemPos, Evenly(0.25f));
+  manager().ActiveSpray();
+}
+
+void SprayCollision::OnTriggerBegin(Node& other) {
+  const bool meant =
+      setting_.target.empty() ? node().name == "Spray1" : other.name == setting_.target;
+  // Frozen, it could be touched again by what moves under it: one spraying is all.
+  if (!meant || std::exchange(spraying_, true)) return;
+  node().SetLocalRotation({0, 0, -45});
+  node().SetLocalScale(Uniform(0.6f));
+  MoveTo(node(), setting_.workPlace, Evenly(0.6f));
+  Freeze();
+  other.Require<Collider>().SetEnabled(false);
+  SwitchOwnTrigger(false);
+  manager().ShowHint(setting_.hint, false);
+  StartRoutine(&SprayCollision::SprayAnim, Ref(other));
+}
+
+Routine SprayCollision::SprayAnim(Ref<Node> wound) {
+  co_await Seconds(1.5f);
+  Image& image = node().image();
+  for (int pulse = 0; pulse < 3; ++pulse) {
+    if (pulse > 0) co_await Seconds(1);
+    image.picture = spraySprites[1];
+    sounds().SpraySound();
+    node().ChildAt(0).Require<Particles>().Play();
+    co_await Seconds(1);
+    image.picture = spraySprites[0];
+  }
+  Unfreeze();
+  node().SetLocalRotation({0, 0, 0});
+  MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
+  node().SetLocalScale(Uniform(0.5f));
+  if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
+  (manager().*setting_.handOver)();
+  Sparkle(*wound, setting_.sparkleAt);
+}
+
+void PlierCollision::OnTriggerBegin(Node& other) {
+  if (node().name != "Plier") return;
+  sounds().PlierSound();
+  manager().ShowHint(2, false);
+  other.Require<Collider>().SetEnabled(false);
+  SwitchOwnTrigger(false);
+  MoveTo(node(), {-50, 622, 0}, Evenly(1));
+  RotateTo(*plier2, {0, 0, 10}, Evenly(0.2f));
+  RotateTo(*plier1, {0, 0, -10}, Evenly(0.2f));
+  Freeze();
+  other.SetParent(node());
+  other.SetSiblingIndex(1);
+  other.SetLocalPosition({-93, 235, 0});
+  StartRoutine(&PlierCollision::PlierOnTray);
+}
+
+Routine PlierCollision::PlierOnTray() {
+  co_await Seconds(1.5f);
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), {0, 0, 0}, Evenly(0.5f));
+  ParticleEnable();
+  co_await Seconds(1);
+  manager().ActiveTissue();
+}
+
+void TissueCollision::OnCreate() {
+  Step::OnCreate();
+  if (!_ItemsDrag) _ItemsDrag = node().Get<ItemsDrag>();
+}
+
+void TissueCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "InjuryBold") return;
+  sounds().RubbingSound();
+  AddAlpha(*dirtyTissueAlpha, kRubStep);
+  AddAlpha(other, -kRubStep);
+  if (AlphaOf(*dirtyTissueAlpha) < 1) return;
+  Freeze();
+  SwitchOwnTrigger(false);
+  node().SetLocalScale(Uniform(0.5f));
+  other.Require<Collider>().SetEnabled(false);
+  MoveTo(node(), _ItemsDrag->ItemPos, Evenly(0.25f));
+  manager().ActiveBandage();
+  Sparkle(other, {0, 0, -90});
+}
+
+void BandageCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "InjurySmall") return;
+  sounds().BandageSound();
+  SwitchOwnTrigger(false);
+  Freeze();
+  node().SetParent(other);
+  MoveTo(node(), {-10, 3, 0}, Evenly(0.4f));
+  manager().TrayAnim(4);
+  StartRoutine(&BandageCollision::ParticlesCoroutine, Ref(other));
+  MyUtils::SetBool(MyConstants_Genral::LEVEL_2_UNLOCK, true);
+  onHealed.Raise();
+}
+
+Routine BandageCollision::ParticlesCoroutine(Ref<Node> injury) {
+  co_await Seconds(1.5f);
+  Sparkle(*injury, {0, 0, -90});
+  co_await SurgeryComplete();
+}
+
+}  // namespace general_hospital

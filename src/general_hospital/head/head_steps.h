@@ -1,0 +1,78 @@
+#pragma once
+
+#include "general_hospital/items_drag.h"
+#include "general_hospital/step.h"
+
+namespace general_hospital {
+
+// The head's five steps: cotton on the dirty wound, spray on it, the plier pulls the nail, the
+// tissue wipes the bold injury, and a bandage goes on the small one.
+
+// Rubs any trigger it meets (only the wound's is on), until its own dirt is full.
+class CottonCollision final : public Step {
+ public:
+  Ref<Node> dirtyCottonAlpha;
+  Ref<ItemsDrag> _ItemsDrag;
+
+ private:
+  void OnCreate() override;
+  void OnTriggerBegin(Node& other) override;
+};
+
+// Sprays three times from where it works, and comes home. The head's reacts to whatever it meets
+// (only the wound's trigger is on); other levels' test the name of what they meet.
+class SprayCollision : public Step {
+ public:
+  SprayCollision()
+      : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
+
+  std::array<Picture, 2> spraySprites;  // at rest, spraying
+
+ protected:
+  using Manager = HeadSurgeryGameManager;
+  struct Setting {
+    std::string_view target;  // empty: the tool's own name is tested instead
+    Vec3 workPlace;
+    int hint;
+    bool reopensTarget;
+    void (Manager::*handOver)();
+    Vec3 sparkleAt;
+  };
+  explicit SprayCollision(Setting setting) : setting_(setting) {}
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine SprayAnim(Ref<Node> wound);
+  Setting setting_;
+  bool spraying_ = false;
+};
+
+// Closes its jaws on the nail and carries it back to the tray.
+class PlierCollision final : public Step {
+ public:
+  Ref<Node> plier1, plier2;  // the jaws
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine PlierOnTray();
+};
+
+// Wipes the bold injury until its own dirt is full.
+class TissueCollision final : public Step {
+ public:
+  Ref<Node> dirtyTissueAlpha;
+  Ref<ItemsDrag> _ItemsDrag;
+
+ private:
+  void OnCreate() override;
+  void OnTriggerBegin(Node& other) override;
+};
+
+// Sticks on the small injury, stores the key that opens level 2 and ends the level.
+class BandageCollision final : public FinalStep {
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine ParticlesCoroutine(Ref<Node> injury);
+};
+
+}  // namespace general_hospital

@@ -1,0 +1,61 @@
+#include "general_hospital/head_surgery_game_manager.h"
+
+namespace general_hospital {
+
+void HeadSurgeryGameManager::Reset() {
+  dirtNo = 0;
+  earPhoraCount = 0;
+  nailNo = 0;
+  isCollide = false;
+  pimp1Comp = pimp2Comp = pimp3Comp = pimp4Comp = false;
+}
+
+void HeadSurgeryGameManager::ShowHint(int index, bool shown) { hints.at(index)->SetActive(shown); }
+
+void HeadSurgeryGameManager::ActivePlier() {
+  HandOver({}, plier, spray);
+  SwitchTrigger(nail);
+}
+
+void HeadSurgeryGameManager::ActiveTissue() {
+  HandOver({}, tissue, plier);
+  SwitchTrigger(boldInjury);
+}
+
+void HeadSurgeryGameManager::ActiveBandage() {
+  HandOver(3, bandage, tissue);
+  SwitchTrigger(minorInjury);
+}
+
+void HeadSurgeryGameManager::ActiveTissueFinger(Ref<Collider> collider) {
+  collider->SetEnabled(true);
+  HandOver({}, tissue, pyodine);
+}
+
+void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
+  target->Require<Collider>().SetEnabled(true);
+}
+
+void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
+  if (hint) ShowHint(*hint, false);
+  StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
+}
+
+Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous) {
+  auto& slide = tray->Require<PositionTweener>();
+  co_await Seconds(1);
+  slide.PlayReverse();
+  co_await Seconds(1);
+  next->SetActive(true);
+  co_await Seconds(0.5f);
+  slide.PlayForward();
+  previous->SetActive(false);
+}
+
+Routine HeadSurgeryGameManager::TrayAnimReverse(int hint) {
+  ShowHint(hint, false);
+  co_await Seconds(1);
+  tray->Require<PositionTweener>().PlayReverse();
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace general_hospital {
+
+// One level's manager, whatever the body part: it hands the tray over from one tool to the next,
+// holds the scene's hints by number, and keeps what the steps of a level share.
+class HeadSurgeryGameManager final : public Component {
+ public:
+  // What the steps of the level being played share. Every way out of a level clears them.
+  static inline int dirtNo = 0;
+  static inline bool isCollide = false;
+  static inline bool pimp1Comp = false, pimp2Comp = false, pimp3Comp = false, pimp4Comp = false;
+  static inline int earPhoraCount = 0;
+  static inline int nailNo = 0;
+  static void Reset();
+
+  std::vector<Ref<Node>> hints;
+  // Its position tweener has the tray in view at the forward end.
+  Ref<Node> tray;
+  // The tools' roles; which tool plays which is the scene's choice.
+  Ref<Node> spray, cotton, plier, tissue, bandage, tweezer, laser, dropper, pyodine, fingerCotton,
+      injection, ice, tube, stitch, cottonBud, zit, tissue1;
+  // The head's targets, whose triggers wake with their step.
+  Ref<Node> nail, boldInjury, minorInjury;
+
+  void ShowHint(int index, bool shown);
+
+  // Each ends a step: hides its hint, if any, and starts a hand-over to the next tool.
+  void ActiveSpray() { HandOver(0, spray, cotton); }
+  void ActivePlier();
+  void ActiveTissue();
+  void ActiveBandage();
+  void ActiveTweezer() { HandOver(5, tweezer, tissue); }
+  void ActiveLaser() { HandOver({}, laser, tweezer); }
+  void ActiveCotton() { HandOver({}, cotton, laser); }
+  void ActiveDropper() { HandOver(13, dropper, cotton); }
+  void ActivePyodine() { HandOver(15, pyodine, cotton); }
+  void ActiveTissueFinger(Ref<Collider> collider);
+  void ActiveFingerTweezer() { HandOver(17, tweezer, tissue); }
+  void ActiveFingerCotton() { HandOver({}, fingerCotton, tweezer); }
+  void ActiveFingerBandage() { HandOver({}, bandage, fingerCotton); }
+  void ActiveArmTweezer() { HandOver({}, tweezer, injection); }
+  void ActiveArmTissue() { HandOver({}, tissue, cotton); }
+  void ActiveArmPyodine() { HandOver(36, pyodine, tissue); }
+  void ActiveArmBandage() { HandOver({}, bandage, pyodine); }
+  void ActiveKneeIce() { HandOver(0, ice, cotton); }
+  void ActiveKneeSpray() { HandOver(1, spray, ice); }
+  void ActiveKneeTube() { HandOver({}, tube, spray); }
+  void ActiveKneeStitch() { HandOver({}, stitch, tube); }
+  void ActiveKneeBandage() { HandOver({}, bandage, stitch); }
+  void ActiveEarCottonBud() { HandOver({}, cottonBud, injection); }
+  void ActiveEarLaser() { HandOver({}, laser, cottonBud); }
+  void ActiveEarTube(int hint) { HandOver(hint, tube, laser); }
+  void ActiveEarSpray() { HandOver({}, spray, tube); }
+  void ActiveEarTissue() { HandOver({}, tissue, spray); }
+  void ActiveEarNeedle() { HandOver({}, stitch, tissue); }
+  void ActiveEarIce() { HandOver({}, ice, stitch); }
+  void ActiveLipInjection() { HandOver({}, injection, tissue); }
+  void ActiveLipSpray() { HandOver({}, spray, injection); }
+  void ActiveLipTube() { HandOver({}, tube, spray); }
+  void ActiveShoulderTissue() { HandOver({}, tissue, zit); }
+  void ActiveShoulderTube() { HandOver({}, tube, tissue); }
+  void ActiveShoulderIce() { HandOver({}, ice, tube); }
+  void ActiveShoulderPyodine() { HandOver({}, pyodine, ice); }
+  void ActiveShoulderTissue1() { HandOver({}, tissue1, pyodine); }
+  void ActiveShoulderSpray() { HandOver({}, spray, tissue1); }
+
+  // The end of a level: hides that hint, and sends the tray away for good.
+  void TrayAnim(int hint) { StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint); }
+
+ private:
+  void HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous);
+  Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
+  Routine TrayAnimReverse(int hint);
+  void SwitchTrigger(const Ref<Node>& target);
+};
+
+}  // namespace general_hospital

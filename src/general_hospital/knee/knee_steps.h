@@ -1,0 +1,59 @@
+#pragma once
+
+#include "general_hospital/head/head_steps.h"
+
+namespace general_hospital {
+
+// The knee's six steps: the cotton wipes the blood, the ice pack cools the bruise, the spray, the
+// ointment tube and five stitches close the cut, and a bandage covers it.
+
+class KneeCottonCollisiom final : public Step {
+ public:
+  Ref<Node> dirtyCottonAlpha;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+};
+
+// Silent, and with no layer of its own: only the bruise fades.
+class KneeIceCollision final : public Step {
+ private:
+  void OnTriggerBegin(Node& other) override;
+};
+
+class KneeSprayCollision final : public SprayCollision {
+ public:
+  KneeSprayCollision()
+      : SprayCollision({"Cut", {-221, 633, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}}) {}
+};
+
+// Squeezes its paste onto the cut, which then soaks in.
+class KneeTubeCollision final : public Step {
+ public:
+  std::array<Picture, 2> tube;  // as it is, squeezed
+  Ref<Node> tubePaste;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine TubeAnim(Ref<Node> cut);
+};
+
+class KneeNeedleCollsion final : public Step {
+ public:
+  int stitchNo = 0;
+  Ref<Node> cut;
+  std::array<Picture, 5> stitches;  // the cut with one to five
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+};
+
+class KneeBandageCollsion final : public FinalStep {
+ public:
+  Ref<Node> bandage;  // grows over the cut
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+};
+
+}  // namespace general_hospital

@@ -1,0 +1,63 @@
+#include "general_hospital/narration.h"
+
+#include "general_hospital/selection_manager.h"
+
+namespace general_hospital {
+namespace {
+
+Routine Type(Ref<Text> text, std::string line) {
+  for (const char letter : line) {
+    text->text += letter;
+    co_await Seconds(0.1f);
+  }
+}
+
+}  // namespace
+
+void CharactersNarration::OnStart() {
+  const std::array figures{char1, char2, char3};
+  const int shown = SelectionManager::characterNo;
+  if (shown >= 0 && shown < 3) figures[shown]->SetActive(true);
+  StartRoutine(&CharactersNarration::CharacterSpeak);
+}
+
+Routine CharactersNarration::CharacterSpeak() {
+  co_await Seconds(1.5f);
+  co_await Type(charText, characterDialogue);
+  bottomBar->Require<PositionTweener>().PlayForward();
+  nurse->Require<PositionTweener>().PlayForward();
+  co_await Seconds(1);
+  StartRoutine(&CharactersNarration::NurseSpeak);
+}
+
+Routine CharactersNarration::NurseSpeak() {
+  co_await Type(nurseText, nurseDialogue);
+  if (auto* talking = nurse->Get<KeyframeAnimation>()) talking->SetEnabled(false);
+  co_await Seconds(1);
+  done->Require<PositionTweener>().PlayForward();
+  trans->SetEnabled(true);
+}
+
+Routine CharactersNarration::TransBgAlpha() {
+  auto& group = node().Require<CanvasGroup>();
+  for (int step = 0; step < 10; ++step) {
+    group.alpha -= 0.1f;
+    co_await Seconds(0.1f);
+  }
+  node().SetActive(false);
+}
+
+Routine EyeBlinkCanvas::Blink() {
+  while (true) {
+    ran = RandomInt(1, 3);
+    imgOfEyeBlink->SetEnabled(true);
+    parentImg->SetEnabled(false);
+    co_await Seconds(0.1f);
+    imgOfEyeBlink->SetEnabled(false);
+    parentImg->SetEnabled(true);
+    co_await Seconds(0.1f);
+    co_await Seconds(static_cast<float>(ran));
+  }
+}
+
+}  // namespace general_hospital

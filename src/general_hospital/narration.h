@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace general_hospital {
+
+// The patient and the nurse say a line each, typed out, at the start of a level. The panel takes
+// the pointer until its done button fades it away.
+class CharactersNarration final : public Component {
+ public:
+  void DoneClick() { StartRoutine(&CharactersNarration::TransBgAlpha); }
+
+  std::string characterDialogue, nurseDialogue;
+  Ref<Node> char1, char2, char3;
+  Ref<Text> charText, nurseText;
+  Ref<Node> bottomBar, nurse, done;
+  Ref<Image> trans;
+
+ private:
+  void OnStart() override;
+  Routine CharacterSpeak();
+  Routine NurseSpeak();
+  Routine TransBgAlpha();
+};
+
+// Shuts a character's eyes for a moment every second or two.
+class EyeBlinkCanvas final : public Component {
+ public:
+  Ref<Image> imgOfEyeBlink;  // the shut eyes
+  Ref<Image> parentImg;      // the open ones
+
+  // Another face, such as a happy one once the patient is well. It blinks as the old one did.
+  void ShowFaces(Picture open, Picture shut) {
+    parentImg->picture = std::move(open);
+    imgOfEyeBlink->picture = std::move(shut);
+  }
+
+ private:
+  void OnStart() override { StartRoutine(&EyeBlinkCanvas::Blink); }
+  Routine Blink();
+  int ran = 1;
+};
+
+}  // namespace general_hospital

@@ -1,0 +1,209 @@
+#include "general_hospital/scenes/arm_scene.h"
+
+#include "general_hospital/arm/arm_steps.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. The syringe's point, 150 above it, enters the boils at the places its steps
+// give.
+constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
+constexpr std::array<Vec2, 5> kSteels{
+    {{-250, -230}, {-20, -30}, {230, 150}, {-60, 130}, {200, 330}}};
+// The bottle pours on it from where it works.
+constexpr Vec2 kCut{150, 210};
+const Vec3 kSideTrayIn{250, -760, 0};
+const Vec3 kSideTrayOut{620, -760, 0};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct ArmParts {
+  std::array<Ref<Node>, 5> boils, wounds;
+  Node& cut;
+  Node& blood;
+  Node& ointment;
+  Node& wrap;
+};
+
+ArmParts AddArm(const LevelFrame& frame) {
+  Node& body = frame.body;
+  ArmParts parts{.cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
+                 .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
+                 .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
+                 .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(0)};
+  // Hidden until the bottle pours it.
+  parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  for (int i = 0; i < 5; ++i) {
+    parts.boils[i] =
+        body.Sprite(fmt::format("Phora{}", i + 1), Art("boil")).At(kBoils[i]).BoxTrigger({60, 60});
+    parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
+                          .At(kSteels[i])
+                          .BoxTrigger({56, 56});
+    body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kSteels[i]).BoxTrigger({50, 50});
+  }
+  return parts;
+}
+
+void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
+  Node& tool = AddToolNode(frame, {.name = "Injection",
+                                   .picture = Tool("syringe"),
+                                   .trigger = {30, 30},
+                                   .tip = {0, 150},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, 40},
+                                   .slot = {0, 50, 0},
+                                   .restScale = 0.8f,
+                                   .first = true});
+  AddGrouped(frame, tool);
+  auto& syringe = tool.Add<InjectionCollision>();
+  for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
+
+  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
+  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
+  plunger.WithHitArea({150, 130}, {0, -50});
+  tool.Sprite("Glass", Tool("syringe_glass"));
+  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  syringe.hintToClick = pull;
+  auto& pulling = plunger.Add<InjectionBackDrag>();
+  pulling.dirt = fill;
+  pulling.injectionBack = plunger;
+  pulling.phoras = arm.boils;
+  pulling.hintToClick = pull;
+  pulling.injection = tool;
+  pulling.phora = frame.body.Child("DrainedSparkle").At(-100, 0);
+  pulling._InjectionCollision = syringe;
+  pulling.particle = AddSparkle(frame.canvas);
+  PointerEvents& pointer = plunger.Pointer();
+  pointer.onBeginDrag.Add(pulling, &InjectionBackDrag::BeginDrag);
+  pointer.onDrag.Add(pulling, &InjectionBackDrag::Drag);
+  frame.manager.injection = tool;
+}
+
+ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "ArmTweezer",
+                                   .picture = Tool("tweezer"),
+                                   .trigger = {36, 36},
+                                   .tip = {0, 110},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, -40}});
+  AddGrouped(frame, tool);
+  auto& step = tool.Add<ArmTweezerCollsion>();
+  step.closeTweezer = Tool("tweezer_shut");
+  for (int i = 0; i < 5; ++i) step.hints[i] = frame.manager.hints[31 + i];
+  frame.manager.tweezer = tool;
+  return step;
+}
+
+void AddSideTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
+  Node& tray = frame.canvas.Child("SideTray").At(kSideTrayOut);
+  tray.Sprite("Dish", Art("side_tray")).At(0, 456);
+  tray.BoxTrigger({220, 110}, {0, 456});
+  tray.Add<PositionTweener>(kSideTrayOut, kSideTrayIn,
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  auto& step = tray.Add<ArmSideTrayCollision>();
+  for (int i = 0; i < 5; ++i) {
+    Node& laid = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
+                     .At(-80 + i * 40, 456 + (i % 2) * 14);
+    laid.image().SetEnabled(false);
+    step.nails[i] = laid;
+  }
+  step.openTweezer = Tool("tweezer");
+  step.particle = AddSparkle(frame.canvas);
+  tweezer.sideTray = tray;
+}
+
+void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
+  Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
+  AddGrouped(frame, tool);
+  auto& step = tool.Add<ArmCottonInjuryCollision>();
+  step.injuries = arm.wounds;
+  Node& dirt = tool.Sprite("Dirt", Tool("cotton_red"));
+  SetAlpha(dirt, 0);
+  step.dirtyCotton = dirt;
+  step.injury = frame.body.Child("CleanSparkle").At(0, 50);
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.cotton = tool;
+  frame.manager.fingerCotton = tool;
+}
+
+void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
+  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
+  AddDragged(frame, tool, 36);
+  auto& step = tool.Add<ArmTissueCollision>();
+  Node& dirt = tool.Sprite("Dirt", Tool("tissue_dirt"));
+  SetAlpha(dirt, 0);
+  step.dirtyTissue = dirt;
+  step.blood = arm.blood;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tissue = tool;
+}
+
+void AddBottle(const LevelFrame& frame, const ArmParts& arm) {
+  Node& bottle = AddToolNode(frame, {.name = "ArmBottle",
+                                     .picture = Tool("bottle"),
+                                     .trigger = {50, 50},
+                                     .tip = {0, 100},
+                                     .hitArea = {200, 300}});
+  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+  AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 37});
+  auto& pour = bottle.Add<ArmAntisepticCollision>();
+  PointerEvents& pointer = bottle.Pointer();
+  pointer.onBeginDrag.Add(pour, &ArmAntisepticCollision::PyodineBeginDrag);
+  pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
+  pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.ointmentOnCut = arm.ointment;
+  pour.antisepticLiquid =
+      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
+                                                                   .colors = {Color::Hex(0xd98a3a)},
+                                                                   .rate = 30,
+                                                                   .duration = 2,
+                                                                   .life = {0.5f, 0.7f},
+                                                                   .direction = {140, 170},
+                                                                   .speed = {100, 180},
+                                                                   .gravity = {0, -900},
+                                                                   .scale = {0.5f, 0.8f},
+                                                                   .followsNode = false,
+                                                                   .playOnEnable = false});
+  pour.particle = AddSparkle(frame.canvas);
+  frame.manager.pyodine = bottle;
+}
+
+armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
+  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  AddDragged(frame, tool, 38);
+  auto& step = tool.Add<armBandageCollision>();
+  step.bandage = arm.wrap;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.bandage = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildArm(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const ArmParts arm = AddArm(frame);
+  for (int i = 0; i < 5; ++i) {
+    AddImageHint(frame, 26 + i, kBoils[i], true, false);
+    // Over a steel piece and then its wound, and gone with the wound.
+    Node& hint = AddImageHint(frame, 31 + i, kSteels[i], false, true);
+    hint.SetParent(*arm.wounds[i]);
+    hint.SetLocalPosition({0, 0, 0});
+  }
+  AddHint(frame, 36, kCut, 70);
+  AddHint(frame, 37, kCut, 60);
+  AddHint(frame, 38, kCut, 60);
+  AddSyringe(frame, arm);
+  AddSideTray(frame, AddTweezer(frame));
+  AddCotton(frame, arm);
+  AddTissue(frame, arm);
+  AddBottle(frame, arm);
+  armBandageCollision& bandage = AddBandage(frame, arm);
+  EndLevel(frame, {"I fell into a prickly bush! My arm hurts.", "Let's take care of every spot."},
+           bandage);
+}
+
+}  // namespace general_hospital

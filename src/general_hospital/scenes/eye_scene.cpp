@@ -1,0 +1,189 @@
+#include "general_hospital/scenes/eye_scene.h"
+
+#include "general_hospital/eye/eye_steps.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. The dropper lets its drops fall on the middle of the eye.
+constexpr Vec2 kEye{10, 40};
+constexpr Vec2 kTears{0, -150};
+constexpr std::array<Vec2, 3> kPieces{{{-150, 90}, {175, 60}, {-140, 0}}};
+constexpr std::array<Vec2, 4> kPimples{{{-175, 215}, {-45, 250}, {100, 245}, {225, 195}}};
+// In view, the side tray's dish is 560 above its node.
+const Vec3 kSideTrayIn{250, -860, 0};
+const Vec3 kSideTrayOut{620, -860, 0};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct EyeParts {
+  Node& eye;
+  Node& tears;
+  Node& ring;
+  std::array<Ref<Node>, 3> pieces;
+  std::array<Ref<Node>, 4> pimples;
+};
+
+EyeParts AddEye(const LevelFrame& frame) {
+  Node& ring = frame.body.Sprite("RedCircle", Art("red_ring")).At(kEye).BoxTrigger({200, 160});
+  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(70);
+  std::array<Ref<Node>, 3> pieces;
+  constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
+  constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
+  for (int i = 0; i < 3; ++i) {
+    pieces[i] = frame.body.Sprite(kNames[i], Art(kPictures[i])).At(kPieces[i]).BoxTrigger({50, 50});
+  }
+  std::array<Ref<Node>, 4> pimples;
+  for (int i = 0; i < 4; ++i) {
+    pimples[i] = frame.body.Sprite(fmt::format("Pimple{}", i + 1), Art("pimple"))
+                     .At(kPimples[i])
+                     .Tagged(fmt::format("Pimple{}", i + 1))
+                     .BoxTrigger({50, 50});
+  }
+  Node& tears = frame.body.Sprite("Water", Art("tears")).At(kTears).BoxTrigger({150, 50});
+  return {eye, tears, ring, pieces, pimples};
+}
+
+// A hint that lives on the thing it points at, and goes when that goes.
+Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
+  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44);
+  hint.SetParent(target);
+  hint.SetLocalPosition({0, 0, 0});
+  return hint;
+}
+
+void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
+  Node& tool = AddToolNode(frame, {.name = "TissueEye", .picture = Tool("tissue"), .first = true});
+  AddDragged(frame, tool, 5);
+  auto& step = tool.Add<TissueCollisionEye>();
+  step.water = eye.tears;
+  Node& wet = tool.Sprite("Wet", Tool("tissue_wet"));
+  SetAlpha(wet, 0);
+  step.wateryTissue = wet;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tissue = tool;
+  AddHint(frame, 5, kTears);
+}
+
+TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
+  Node& tool = AddToolNode(frame, {.name = "Tweezer",
+                                   .picture = Tool("tweezer"),
+                                   .trigger = {36, 36},
+                                   .tip = {0, 110},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, -40}});
+  AddGrouped(frame, tool);
+  auto& step = tool.Add<TweezerCollision>();
+  step.holding = {Picture(Tool("tweezer_dirt1")), Picture(Tool("tweezer_green")),
+                  Picture(Tool("tweezer_pin"))};
+  step.particle = AddSparkle(frame.canvas);
+  step.dirt = frame.body.Child("PickSparkles").At(kEye);
+  frame.manager.tweezer = tool;
+  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
+  return step;
+}
+
+void AddSideTray(const LevelFrame& frame, TweezerCollision& tweezer) {
+  Node& tray = frame.canvas.Child("SideTray").At(kSideTrayOut);
+  tray.Sprite("Dish", Art("side_tray")).At(0, 560);
+  tray.BoxTrigger({200, 110}, {0, 560});
+  tray.Add<PositionTweener>(kSideTrayOut, kSideTrayIn,
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  auto& step = tray.Add<SideTrayCollision>();
+  constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
+  for (int i = 0; i < 3; ++i) {
+    step.pieces[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art(kPictures[i]))
+                         .At(-50 + i * 50, 560 + (i == 1 ? 12 : -6))
+                         .Hidden();
+  }
+  step.originalTweezer = Tool("tweezer");
+  step._TweezerCollision = tweezer;
+  step.particle = AddSparkle(frame.canvas);
+  tweezer.sideTray = tray;
+}
+
+void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
+  Node& tool = AddToolNode(frame, {.name = "Laser",
+                                   .picture = Tool("laser"),
+                                   .trigger = {30, 30},
+                                   .tip = {0, 110},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, -40}});
+  AddGrouped(frame, tool);
+  frame.manager.laser = tool;
+  for (int i = 0; i < 4; ++i) {
+    Node& pimple = *eye.pimples[i];
+    auto& burn = pimple.Add<LaserCollision>();
+    burn.laser1 = Tool("laser");
+    burn.laser2 = Tool("laser_on");
+    burn.laser = tool;
+    burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
+    burn.particle = AddSparkle(frame.canvas);
+    AddHintOn(frame, 9 + i, pimple);
+  }
+}
+
+void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
+  Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
+  AddDragged(frame, tool, 13);
+  auto& step = tool.Add<CottonEyeCollision>();
+  Node& dirt = tool.Sprite("Dirt", Tool("cotton_red"));
+  SetAlpha(dirt, 0);
+  step.dirtyCotton = dirt;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.cotton = tool;
+  AddHint(frame, 13, eye.ring.LocalPosition().xy() + Vec2{150, 0}, 50);
+}
+
+DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
+  Node& tool = AddToolNode(frame, {.name = "Dropper",
+                                   .picture = Tool("dropper"),
+                                   .trigger = {40, 40},
+                                   .tip = {-20, -100},
+                                   .hitArea = {200, 260},
+                                   .finger = {-20, 20},
+                                   .slot = {0, 47, 0},
+                                   .restScale = 1});
+  tool.Require<ScaleTweener>().to = Uniform(1.06f);
+  auto& drag = tool.Add<ItemsDrag>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.slotPosition = {0, 47, 0};
+  drag.pointerOffset = {20, 40};
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag::DropperBeginDrag, 14);
+  pointer.onDrag.Add(drag, &ItemsDrag::LipsCottonDrag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag::DropperEndDrag, 14);
+
+  auto& step = tool.Add<DropperCollision>();
+  pointer.onDown.Add(step, &DropperCollision::PointerDown);
+  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Hidden();
+  step.drop->SetSiblingIndex(0);
+  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(30, 30).Hidden();
+  step.eye = eye.eye;
+  step.squeezeDropper = Tool("dropper_squeeze");
+  step.openDropper = Tool("dropper");
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.dropper = tool;
+  AddHint(frame, 14, kEye, 80);
+  return step;
+}
+
+}  // namespace
+
+void BuildEye(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const EyeParts eye = AddEye(frame);
+  AddTissue(frame, eye);
+  AddSideTray(frame, AddTweezer(frame, eye));
+  AddLaser(frame, eye);
+  AddCotton(frame, eye);
+  DropperCollision& dropper = AddDropper(frame, eye);
+  EndLevel(frame,
+           {"My eye itches and it won't stop watering!", "Let's clean it and make it better!"},
+           dropper);
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,185 @@
+#include "general_hospital/scenes/finger_scene.h"
+
+#include "general_hospital/finger/finger_steps.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. The bottle pours on the cut from where it works.
+constexpr Vec2 kCut{-30, 250};
+constexpr Vec2 kSwelling{40, 60};
+constexpr std::array<Vec2, 7> kSteels{
+    {{-100, 130}, {100, 180}, {-110, -40}, {110, -60}, {-60, -180}, {70, -230}, {-10, -330}}};
+const Vec3 kSideTrayIn{280, -828, 0};
+const Vec3 kSideTrayOut{640, -828, 0};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/finger/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct FingerParts {
+  std::array<Ref<Node>, 7> wounds;
+  Node& cut;
+  Node& blood;
+  Node& ointment;
+  Node& swelling;
+  Node& clot;
+  Node& wrap;
+};
+
+FingerParts AddFinger(const LevelFrame& frame) {
+  Node& body = frame.body;
+  FingerParts parts{
+      .cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 50}),
+      .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({110, 70}),
+      .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
+      .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
+      .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
+      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(0)};
+  // Hidden until the bottle pours it.
+  parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  for (int i = 0; i < 7; ++i) {
+    parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
+                          .At(kSteels[i])
+                          .BoxTrigger({56, 56});
+    body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kSteels[i]).BoxTrigger({50, 50});
+  }
+  return parts;
+}
+
+Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
+  Node& dirt = tool.Sprite("Dirt", picture);
+  SetAlpha(dirt, 0);
+  return dirt;
+}
+
+void AddCotton(const LevelFrame& frame) {
+  Node& tool =
+      AddToolNode(frame, {.name = "CottonFinger", .picture = Tool("cotton"), .first = true});
+  AddDragged(frame, tool, 15);
+  auto& step = tool.Add<FingerCottonCollision>();
+  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.cotton = tool;
+}
+
+void AddBottle(const LevelFrame& frame, const FingerParts& finger) {
+  Node& bottle = AddToolNode(frame, {.name = "FingerBottle",
+                                     .picture = Tool("bottle"),
+                                     .trigger = {50, 50},
+                                     .tip = {0, 100},
+                                     .hitArea = {200, 300}});
+  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+  AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
+  auto& pour = bottle.Add<AntisepticCollision>();
+  PointerEvents& pointer = bottle.Pointer();
+  pointer.onBeginDrag.Add(pour, &AntisepticCollision::PyodineBeginDrag);
+  pointer.onEndDrag.Add(pour, &AntisepticCollision::PyodineEndDrag);
+  pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.ointmentOnCut = finger.ointment;
+  pour.antisepticLiquid =
+      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
+                                                                   .colors = {Color::Hex(0xd98a3a)},
+                                                                   .rate = 30,
+                                                                   .duration = 2,
+                                                                   .life = {0.4f, 0.6f},
+                                                                   .direction = {10, 40},
+                                                                   .speed = {60, 120},
+                                                                   .gravity = {0, -900},
+                                                                   .scale = {0.5f, 0.8f},
+                                                                   .followsNode = false,
+                                                                   .playOnEnable = false});
+  pour.particle = AddSparkle(frame.canvas);
+  frame.manager.pyodine = bottle;
+}
+
+void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
+  Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Tool("tissue")});
+  AddDragged(frame, tool, 17);
+  auto& step = tool.Add<FingerTissueCollision>();
+  step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
+  step.swelling = finger.swelling;
+  step.clotBlood = finger.clot;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tissue = tool;
+}
+
+void AddTweezerAndTray(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "FingerTweezer",
+                                   .picture = Tool("tweezer"),
+                                   .trigger = {36, 36},
+                                   .tip = {0, 110},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, -40}});
+  AddGrouped(frame, tool);
+  auto& tweezer = tool.Add<FingerTweezerCollision>();
+  tweezer.closeTweezer = Tool("tweezer_shut");
+  for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
+  frame.manager.tweezer = tool;
+
+  Node& tray = frame.canvas.Child("SideTray").At(kSideTrayOut);
+  tray.Sprite("Dish", "general_hospital/arm/side_tray").At(0, 528);
+  tray.BoxTrigger({220, 110}, {0, 528});
+  tray.Add<PositionTweener>(kSideTrayOut, kSideTrayIn,
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  auto& laying = tray.Add<FingerSideTrayCollision>();
+  for (int i = 0; i < 7; ++i) {
+    laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
+                          .At(-90 + i * 30, 528 + (i % 2) * 16)
+                          .Scaled(0.8f)
+                          .Hidden();
+  }
+  laying.openTweezer = Tool("tweezer");
+  laying._FingerTweezerCollision = tweezer;
+  laying.particle = AddSparkle(frame.canvas);
+  tweezer.sideTray = tray;
+}
+
+void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
+  Node& tool = AddToolNode(frame, {.name = "CottonFinger1", .picture = Tool("cotton")});
+  AddGrouped(frame, tool);
+  auto& step = tool.Add<FingerCottonInjruyCollision>();
+  step.injuries = finger.wounds;
+  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.steels = frame.body.Child("CleanSparkle").At(0, -50);
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.fingerCotton = tool;
+}
+
+FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& finger) {
+  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  AddDragged(frame, tool, 25);
+  auto& step = tool.Add<FingerBandageCollision>();
+  step.bandage = finger.wrap;
+  step.cut = finger.cut;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.bandage = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildFinger(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const FingerParts finger = AddFinger(frame);
+  AddHint(frame, 15, kCut, 60);
+  AddHint(frame, 16, kCut, 60);
+  AddHint(frame, 17, kSwelling, 70);
+  for (int i = 0; i < 7; ++i) {
+    // Over a steel piece and then its wound, and gone with the wound.
+    Node& hint = AddImageHint(frame, 18 + i, kSteels[i], false, true);
+    hint.SetParent(*finger.wounds[i]);
+    hint.SetLocalPosition({0, 0, 0});
+  }
+  AddHint(frame, 25, kCut, 60);
+  AddCotton(frame);
+  AddBottle(frame, finger);
+  AddTissue(frame, finger);
+  AddTweezerAndTray(frame);
+  AddSecondCotton(frame, finger);
+  FingerBandageCollision& bandage = AddBandage(frame, finger);
+  EndLevel(frame, {"I got splinters in my finger!", "Let's pull them out one by one."}, bandage);
+}
+
+}  // namespace general_hospital

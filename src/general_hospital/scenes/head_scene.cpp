@@ -1,0 +1,133 @@
+#include "general_hospital/scenes/head_scene.h"
+
+#include "general_hospital/head/head_steps.h"
+#include "general_hospital/narration.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+constexpr Vec2 kHeadMiddle{10, 170};
+// In canvas units. The plier pulls the nail out to where it was drawn.
+constexpr Vec2 kWound{-118, 312};
+constexpr Vec2 kNail{-143, 337};
+constexpr Vec2 kBoldInjury{150, 60};
+constexpr Vec2 kSmallInjury{-125, 45};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
+  Node& face = frame.body.Sprite("Face", Art("face")).At(kHeadMiddle);
+  auto& blink = face.Add<EyeBlinkCanvas>();
+  blink.parentImg = face.image();
+  Node& lids = face.Sprite("Lids", Art("lids"));
+  blink.imgOfEyeBlink = lids.image();
+  lids.image().SetEnabled(false);
+
+  frame.body.Sprite("Cut", Art("cut")).At(kWound);
+  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({110, 90});
+  Node& nail = frame.body.Sprite("Nail", Art("nail")).At(kNail).BoxTrigger({70, 70}, {10, -10});
+  nail.Require<Collider>().SetEnabled(false);
+
+  frame.body.Sprite("Graze", Art("graze")).At(kBoldInjury);
+  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({90, 80});
+  bold.Require<Collider>().SetEnabled(false);
+  Node& small = frame.body.Sprite("InjurySmall", Art("small_cut")).At(kSmallInjury);
+  small.BoxTrigger({90, 60}).Require<Collider>().SetEnabled(false);
+
+  frame.manager.nail = nail;
+  frame.manager.boldInjury = bold;
+  frame.manager.minorInjury = small;
+  return blink;
+}
+
+// A layer of dirt on a wiping tool, clean at first.
+Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
+  Node& dirt = tool.Sprite("Dirt", picture);
+  dirt.image().color = Color{1, 1, 1, 0};
+  return dirt;
+}
+
+void AddCotton(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "Cotton1", .picture = Tool("cotton"), .first = true});
+  AddDragged(frame, tool, 0);
+  auto& step = tool.Add<CottonCollision>();
+  step.dirtyCottonAlpha = AddDirtLayer(tool, Tool("cotton_dirt"));
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.cotton = tool;
+}
+
+void AddSpray(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "Spray1",
+                                   .picture = Tool("spray"),
+                                   .trigger = {50, 50},
+                                   .tip = {50, 110},
+                                   .finger = {0, -60},
+                                   .slot = {0, 21, 0}});
+  Particles& mist = kit::Spray(tool, -10, "Mist");
+  mist.style.duration = 0.6f;
+  mist.style.playOnEnable = false;
+  mist.node().At(48, 112).SetSiblingIndex(0);
+  AddDragged(frame, tool, 1);
+  auto& step = tool.Add<SprayCollision>();
+  step.spraySprites = {Tool("spray"), Tool("spray_on")};
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.spray = tool;
+}
+
+void AddPlier(const LevelFrame& frame) {
+  Node& tool = frame.tray.Child("Plier").At(0, 23).Scaled(0.5f);
+  tool.BoxTrigger({44, 44}, {-93, 235}).WithBody().WithHitArea({200, 320}, {-40, 110});
+  kit::Pulse(tool, 1.1f, 0.6f);
+  tool.SetActive(false);
+  constexpr Vec2 kHinge{-55, 140};
+  auto& step = tool.Add<PlierCollision>();
+  step.plier1 = tool.Sprite("Jaw1", Tool("plier_left")).At(kHinge);
+  step.plier2 = tool.Sprite("Jaw2", Tool("plier_right")).At(kHinge);
+  AddDragged(frame, tool, 2);
+  step.particle = AddSparkle(frame.canvas);
+  step.particle->node().At(kNail);
+  frame.manager.plier = tool;
+}
+
+void AddTissue(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
+  AddDragged(frame, tool, 3);
+  auto& step = tool.Add<TissueCollision>();
+  step.dirtyTissueAlpha = AddDirtLayer(tool, Tool("tissue_dirt"));
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tissue = tool;
+}
+
+BandageCollision& AddBandage(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage")});
+  AddDragged(frame, tool, 4);
+  auto& step = tool.Add<BandageCollision>();
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.bandage = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildHead(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  EyeBlinkCanvas& face = AddHead(frame);
+  AddHint(frame, 0, kWound);
+  AddHint(frame, 1, kWound);
+  AddHint(frame, 2, kNail, 50);
+  AddHint(frame, 3, kBoldInjury);
+  AddHint(frame, 4, kSmallInjury, 50);
+  AddCotton(frame);
+  AddSpray(frame);
+  AddPlier(frame);
+  AddTissue(frame);
+  BandageCollision& bandage = AddBandage(frame);
+  bandage.onHealed.Add(face, &EyeBlinkCanvas::ShowFaces, Picture(Art("face_happy")),
+                       Picture(Art("face_happy")));
+  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!"}, bandage);
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,126 @@
+#include "general_hospital/scenes/knee_scene.h"
+
+#include "general_hospital/knee/knee_steps.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. The spray and the tube work on the cut from where their steps put them.
+constexpr Vec2 kCut{-30, 20};
+constexpr Vec2 kBruise{95, 165};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/knee/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct KneeParts {
+  Node& cut;
+  Node& paste;
+  Node& wrap;
+};
+
+KneeParts AddKnee(const LevelFrame& frame) {
+  Node& cut = frame.body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({120, 50});
+  Node& paste = frame.body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
+  frame.body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({130, 80});
+  frame.body.Sprite("IceInjury", Art("bruise")).At(kBruise).BoxTrigger({90, 70});
+  Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{10, 10}).Scaled(0);
+  return {cut, paste, wrap};
+}
+
+template <class Step>
+Step& AddRubbing(const LevelFrame& frame, const ToolSpec& spec, int hint) {
+  Node& tool = AddToolNode(frame, spec);
+  AddDragged(frame, tool, hint);
+  auto& step = tool.Add<Step>();
+  step.particle = AddSparkle(frame.canvas);
+  return step;
+}
+
+void AddSpray(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "Spray1",
+                                   .picture = Tool("spray"),
+                                   .trigger = {50, 50},
+                                   .tip = {50, 110},
+                                   .finger = {0, -60},
+                                   .slot = {0, 21, 0}});
+  // From where it works, the cut is a long way off.
+  Particles& mist = kit::Spray(tool, 0, "Mist");
+  mist.style.duration = 0.6f;
+  mist.style.playOnEnable = false;
+  mist.style.speed = {600, 800};
+  mist.style.drag = 1.2f;
+  mist.node().At(48, 112).SetSiblingIndex(0);
+  AddDragged(frame, tool, 2);
+  auto& step = tool.Add<KneeSprayCollision>();
+  step.spraySprites = {Tool("spray"), Tool("spray_on")};
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.spray = tool;
+}
+
+void AddTube(const LevelFrame& frame, const KneeParts& knee) {
+  Node& tool = AddToolNode(frame, {.name = "KneeTube",
+                                   .picture = Tool("knee_tube"),
+                                   .trigger = {40, 40},
+                                   .tip = {-216, 257},
+                                   .hitArea = {260, 260},
+                                   .finger = {-90, 110}});
+  AddDragged(frame, tool, 3).pointerOffset = {60, -40};
+  auto& step = tool.Add<KneeTubeCollision>();
+  step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
+  step.tubePaste = knee.paste;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tube = tool;
+}
+
+void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
+  Node& tool = AddToolNode(frame, {.name = "StitchNeedle",
+                                   .picture = Tool("needle"),
+                                   .trigger = {30, 30},
+                                   .tip = {0, 110},
+                                   .hitArea = {200, 260}});
+  AddDragged(frame, tool, 4);
+  auto& step = tool.Add<KneeNeedleCollsion>();
+  step.cut = knee.cut;
+  for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.stitch = tool;
+}
+
+KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) {
+  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  AddDragged(frame, tool, 5);
+  auto& step = tool.Add<KneeBandageCollsion>();
+  step.bandage = knee.wrap;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.bandage = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildKnee(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const KneeParts knee = AddKnee(frame);
+  AddHint(frame, 0, kCut, 80);
+  AddHint(frame, 1, kBruise);
+  for (const int hint : {2, 3, 4, 5}) AddHint(frame, hint, kCut, 70);
+
+  auto& cotton = AddRubbing<KneeCottonCollisiom>(
+      frame, {.name = "KneeCotton", .picture = Tool("cotton"), .first = true}, 0);
+  Node& dirt = cotton.node().Sprite("Dirt", Tool("cotton_red"));
+  SetAlpha(dirt, 0);
+  cotton.dirtyCottonAlpha = dirt;
+  frame.manager.cotton = cotton.node();
+  frame.manager.ice =
+      AddRubbing<KneeIceCollision>(frame, {.name = "Ice", .picture = Tool("ice")}, 1).node();
+  AddSpray(frame);
+  AddTube(frame, knee);
+  AddNeedle(frame, knee);
+  KneeBandageCollsion& bandage = AddBandage(frame, knee);
+  EndLevel(frame, {"I fell off my bike and hurt my knee!", "Brave kid! Let's patch it up."},
+           bandage);
+}
+
+}  // namespace general_hospital

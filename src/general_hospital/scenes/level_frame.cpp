@@ -1,0 +1,185 @@
+#include "general_hospital/scenes/level_frame.h"
+
+#include "general_hospital/keys.h"
+#include "general_hospital/music.h"
+#include "general_hospital/narration.h"
+#include "general_hospital/scenes/sound_bank.h"
+#include "general_hospital/scenes/strip.h"
+#include "kit/kit.h"
+#include "shell/scenes/popups.h"
+
+namespace general_hospital {
+namespace {
+
+using shell::LevelCompletePopup;
+
+constexpr float kTraySlideSeconds = 0.5f;
+
+void AddNarration(const LevelFrame& frame, const Narration& words) {
+  Node& root = frame.canvas.Child("Narration");
+  auto& narration = root.Add<CharactersNarration>();
+  root.Add<CanvasGroup>();
+  kit::Shade(root);
+  narration.characterDialogue = words.patient;
+  narration.nurseDialogue = words.nurse;
+
+  Node& patient = root.Child("Patient").At(0, 250);
+  narration.char1 = patient.Sprite("Char1", kit::Portrait(1, kit::Mood::Worried)).Hidden();
+  narration.char2 = patient.Sprite("Char2", kit::Portrait(2, kit::Mood::Worried)).Hidden();
+  narration.char3 = patient.Sprite("Char3", kit::Portrait(3, kit::Mood::Worried)).Hidden();
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(0, -250);
+  narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
+
+  Node& bar = root.Child("BottomBar").At(900, -330);
+  bar.Add<PositionTweener>(Vec3{900, -330, 0}, Vec3{110, -330, 0},
+                           TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
+  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble");
+  narration.nurseText = kit::Speech(nurseBubble, "", 34, {284, 160});
+  narration.bottomBar = bar;
+
+  Node& nurse = kit::Nurse(root).At(-700, -270).Scaled(0.62f);
+  nurse.Add<PositionTweener>(
+      Vec3{-700, -270, 0}, Vec3{-220, -270, 0},
+      TweenerOptions{.time = 0.5f, .ease = Ease::OutCubic, .enabled = false});
+  narration.nurse = nurse;
+
+  Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
+  done.At(200, -800).Add<PositionTweener>(
+      Vec3{200, -800, 0}, Vec3{200, -560, 0},
+      TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
+  kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
+  narration.done = done;
+  narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
+  narration.trans->SetEnabled(false);
+}
+
+// The doctor signs the popup's panel, and stamps it one way or the other.
+void AddSignature(Node& canvas, FinalStep& step) {
+  // Either side of the coins, on the popup's panel.
+  Node& corner = canvas.Child("Signature");
+  Node& sign = corner.Sprite("Sign", "general_hospital/sign").Scaled(0.5f).Hidden();
+  sign.Add<PositionTweener>(Vec3{-520, 30, 0}, Vec3{-190, 30, 0},
+                            TweenerOptions{.time = 0.35f, .ease = Ease::OutBack, .enabled = false});
+  step.sign = sign;
+  step.stamp1 = corner.Sprite("Stamp1", "general_hospital/stamp_heart").At(196, 0).Scaled(0.8f);
+  step.stamp1->Turned(12).Hidden();
+  step.stamp2 = corner.Sprite("Stamp2", "general_hospital/stamp_star").At(196, 0).Scaled(0.8f);
+  step.stamp2->Turned(-10).Hidden();
+  Node& bursts = canvas.Child("Bursts");
+  step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
+  step.completeParticle1->node().At(-220, 300);
+  step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
+  step.completeParticle2->node().At(220, 300);
+  step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
+  step.completeParticle3->node().At(0, 380);
+}
+
+}  // namespace
+
+LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
+  SoundController& sounds = AddSoundBank(scene);
+  AddMusic(scene);
+  Node& canvas = kit::Canvas(scene);
+  auto& manager = canvas.Child("Manager").Add<HeadSurgeryGameManager>();
+  Node& body = canvas.Sprite("Body", backdrop);
+  Node& hints = canvas.Child("Hints");
+  Node& tray = kit::Tray(canvas).At(kTrayPlace);
+  tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -900, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
+                            TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
+  manager.tray = tray;
+  return {canvas, body, hints, tray, manager, sounds};
+}
+
+void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
+  AddSettingsStrip(frame.canvas, true);
+  AddNarration(frame, words);
+  LevelCompletePopup& popup = shell::AddLevelCompletePopup(frame.canvas, 1);
+  popup.barDelay = 0.3f;
+  popup.skillLevel = [] { return RandomInt(0, 6); };
+  const auto leave = [ref = Ref(popup)] {
+    HeadSurgeryGameManager::Reset();
+    ref->LeaveFor(kSelectionScene);
+  };
+  popup.onDone.Add(leave);
+  popup.onHome.Add(leave);
+  finalStep.completePopup = popup;
+  AddSignature(frame.canvas, finalStep);
+  shell::AddExitPopup(frame.canvas);
+}
+
+Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius) {
+  auto& hints = frame.manager.hints;
+  if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
+  Node& hint = frame.hints.Child(fmt::format("Hint{}", index)).At(place).Hidden();
+  kit::TargetRing(hint, "Ring", radius);
+  kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
+  hints[index] = hint;
+  return hint;
+}
+
+Node& AddToolNode(const LevelFrame& frame, const ToolSpec& spec) {
+  Node& tool = frame.tray.Sprite(spec.name, spec.picture).At(spec.slot).Scaled(spec.restScale);
+  tool.BoxTrigger(spec.trigger, spec.tip).WithBody().WithHitArea(spec.hitArea, spec.finger);
+  kit::Pulse(tool, 1.1f, 0.6f);
+  if (!spec.first) tool.SetActive(false);
+  return tool;
+}
+
+ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint) {
+  auto& drag = tool.Add<ItemsDrag>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.slotPosition = tool.LocalPosition();
+  drag.pointerOffset = {0, 80};  // above the finger
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag::BeginDrag, hint);
+  pointer.onDrag.Add(drag, &ItemsDrag::Drag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag::EndDrag, hint);
+  return drag;
+}
+
+ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool) {
+  auto& drag = tool.Add<ItemsDrag1>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.pointerOffset = {0, 80};
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag1::BeginDrag);
+  pointer.onDrag.Add(drag, &ItemsDrag1::Drag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag1::EndDrag);
+  return drag;
+}
+
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec) {
+  auto& drag = tool.Add<OwnDrag>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = tool.LocalScale().x;
+  drag.slotPosition = spec.slot;
+  drag.pointerOffset = {0, 80};
+  drag.heldScale = spec.held;
+  drag.releasedScale = spec.released;
+  drag.slot = spec.slot;
+  drag.hintObjects = std::move(spec.objects);
+  drag.hintImages = std::move(spec.images);
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, spec.hint);
+  pointer.onDrag.Add(drag, &OwnDrag::Drag);
+  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, spec.hint);
+  return drag;
+}
+
+Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn) {
+  auto& hints = frame.manager.hints;
+  if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
+  Node& hint =
+      frame.hints.Sprite(fmt::format("Hint{}", index), "general_hospital/pointer").At(place);
+  hint.SetActive(objectOn);
+  hint.image().SetEnabled(imageOn);
+  kit::Spin(hint, 6);
+  hints[index] = hint;
+  return hint;
+}
+
+Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }
+
+}  // namespace general_hospital

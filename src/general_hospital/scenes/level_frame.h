@@ -1,0 +1,73 @@
+#pragma once
+
+#include "general_hospital/head_surgery_game_manager.h"
+#include "general_hospital/items_drag.h"
+#include "general_hospital/sound_controller.h"
+#include "general_hospital/step.h"
+
+namespace general_hospital {
+
+// The tray sits in view here, and slides in from below.
+inline constexpr Vec2 kTrayPlace{0, -520};
+
+// What a level scene is built on. Its body part and tools go between the two calls.
+struct LevelFrame {
+  Node& canvas;
+  Node& body;   // the body part, in canvas units
+  Node& hints;  // above the body
+  Node& tray;   // in view, with its slide; the tools' positions are in its frame
+  HeadSurgeryGameManager& manager;
+  SoundController& sounds;
+};
+
+// The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
+LevelFrame BeginLevel(Scene& scene, const Picture& backdrop);
+
+struct Narration {
+  std::string patient, nurse;
+};
+// The settings strip, the narration, the popup with its signature and stamps, which it wires into
+// the final step, and the exit popup.
+void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
+
+// A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units.
+Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60);
+
+// A tray tool, inactive unless it is the first: its node, trigger, body, hit area and pulse. Its
+// picture is its look in the tray at half size, and in the hand at full size.
+struct ToolSpec {
+  std::string name;
+  Picture picture;
+  Vec2 trigger = {44, 44};
+  Vec2 tip = {0, 0};  // the trigger's middle
+  Vec2 hitArea = {220, 220};
+  Vec2 finger = {0, -70};  // where the finger holds it, from its origin
+  Vec3 slot = {0, 0, 0};
+  float restScale = 0.5f;
+  bool first = false;
+};
+Node& AddToolNode(const LevelFrame& frame, const ToolSpec& spec);
+
+// An ItemsDrag on the tool, with its pointer bound to the generic handlers.
+ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint);
+
+// ItemsDrag1 on the tool, bound to its pointer.
+ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool);
+
+// An OwnDrag on the tool, bound to its pointer with `hint`.
+struct OwnDragSpec {
+  float held = 0.7f;
+  float released = 0.5f;
+  Vec3 slot = {0, 0, 0};
+  int hint = -1;
+  std::vector<int> objects = {}, images = {};
+};
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec);
+
+// A hint that is a picture of its own, for the steps that light hints by their images.
+Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn);
+
+// A sparkle that waits to be played.
+Particles& AddSparkle(Node& parent);
+
+}  // namespace general_hospital

@@ -1,0 +1,198 @@
+#include "general_hospital/scenes/lip_scene.h"
+
+#include "general_hospital/lip/lip_steps.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. Each boil leaves a sore where it was, which the spray reaches from its place.
+constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
+constexpr Vec2 kBoil2{-196, -203};  // "Phora2", then "Chala3"
+constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
+constexpr Vec2 kCut{-61, -60};
+constexpr Vec2 kRedBlood{10, -245};
+constexpr Vec2 kDryBlood{-95, -150};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/lip/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct LipParts {
+  Node& redBlood;
+  Node& dryBlood;
+  std::array<Ref<Node>, 3> boils;  // "Phora1" to "Phora3"
+  Node& cut;
+  Node& paste;
+  std::array<Ref<Image>, 3> stitches;
+};
+
+LipParts AddLip(const LevelFrame& frame) {
+  Node& body = frame.body;
+  const std::array<Vec2, 3> boilPlaces{kBoil1, kBoil2, kBoil3};
+  constexpr std::array<const char*, 3> kSores{"Chala1", "Chala3", "Chala2"};
+  std::array<Ref<Node>, 3> boils;
+  for (int i = 0; i < 3; ++i) {
+    body.Sprite(kSores[i], Art("blister")).At(boilPlaces[i]).BoxTrigger({70, 70});
+    boils[i] = body.Sprite(fmt::format("Phora{}", i + 1), Art("boil"))
+                   .At(boilPlaces[i])
+                   .BoxTrigger({60, 60});
+  }
+  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
+  std::array<Ref<Image>, 3> stitches;
+  for (int i = 0; i < 3; ++i) {
+    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
+                      .At(-30 + i * 30, -2 + i * -4)
+                      .image();
+    stitches[i]->SetEnabled(false);
+  }
+  Node& paste = body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
+  Node& dryBlood = body.Sprite("DryBlood", Art("dry_blood")).At(kDryBlood).BoxTrigger({80, 50});
+  Node& redBlood = body.Sprite("RedBlood", Art("red_blood")).At(kRedBlood).BoxTrigger({90, 60});
+  return {redBlood, dryBlood, boils, cut, paste, stitches};
+}
+
+void AddCotton(const LevelFrame& frame, const LipParts& lip) {
+  Node& tool = AddToolNode(frame, {.name = "LipCotton", .picture = Tool("cotton"), .first = true});
+  auto& drag = AddDragged(frame, tool, 0);
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Clear();
+  pointer.onDrag.Clear();
+  pointer.onEndDrag.Clear();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag::LipsCottonBeginDrag, 0);
+  pointer.onDrag.Add(drag, &ItemsDrag::LipsCottonDrag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag::LipsCottonEndDrag, 0);
+  auto& step = tool.Add<LipCottonCollision>();
+  step.Cotton = tool;
+  step.blood = lip.redBlood;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.cotton = tool;
+}
+
+void AddTissue(const LevelFrame& frame, const LipParts& lip) {
+  Node& tool =
+      AddToolNode(frame, {.name = "LipTissue", .picture = Tool("tissue"), .slot = {0, 26, 0}});
+  AddOwnDrag(frame, tool, {.slot = {0, 26, 0}, .hint = 1});
+  auto& step = tool.Add<LipTissueCollision>();
+  step.tissue = tool;
+  step.dryBlood = lip.dryBlood;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tissue = tool;
+}
+
+void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
+  Node& tool = AddToolNode(frame, {.name = "LipInjection",
+                                   .picture = Tool("syringe"),
+                                   .trigger = {30, 30},
+                                   .tip = {0, 150},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, 40},
+                                   .slot = {0, 50, 0},
+                                   .restScale = 0.8f});
+  AddOwnDrag(frame, tool, {.held = 1, .released = 0.8f, .slot = {0, 50, 0}, .images = {2, 3, 4}});
+  auto& syringe = tool.Add<LipInjectionCollision>();
+  const std::array hints{frame.manager.hints[2], frame.manager.hints[3], frame.manager.hints[4]};
+  syringe.hintsOnPhoray = hints;
+
+  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
+  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
+  plunger.WithHitArea({150, 130}, {0, -50});
+  tool.Sprite("Glass", Tool("syringe_glass"));
+  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  auto& pulling = plunger.Add<LipInjectionBackDrag>();
+  pulling.dirt = fill;
+  pulling.injectionBack = plunger;
+  pulling.phora1 = lip.boils[0];
+  pulling.phora2 = lip.boils[1];
+  pulling.phora3 = lip.boils[2];
+  pulling.hintToClick = pull;
+  pulling.phora = frame.body.Child("DrainedSparkle").At(0, -195);
+  pulling.injection = tool;
+  pulling.hintsOnPhoray = hints;
+  pulling._LipInjectionCollision = syringe;
+  pulling.particle = AddSparkle(frame.canvas);
+  PointerEvents& pointer = plunger.Pointer();
+  pointer.onBeginDrag.Add(pulling, &LipInjectionBackDrag::InjBackBeginDrag);
+  pointer.onDrag.Add(pulling, &LipInjectionBackDrag::InjBackDrag);
+  frame.manager.injection = tool;
+}
+
+void AddSpray(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "LipSpray",
+                                   .picture = Tool("spray"),
+                                   .trigger = {50, 50},
+                                   .tip = {50, 110},
+                                   .finger = {0, -60},
+                                   .slot = {0, 39, 0}});
+  AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}});
+  auto& step = tool.Add<LipSprayCollision>();
+  Particles& jet = kit::Spray(tool, 38, "Jet");
+  jet.style.duration = 0.5f;
+  jet.style.playOnEnable = false;
+  jet.node().At(48, 112);
+  step.sprayParticle = jet;
+  step.openSpray = Tool("spray");
+  step.closeSpray = Tool("spray_on");
+  step.phora = frame.body.Child("SoothedSparkle").At(0, -150);
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.spray = tool;
+}
+
+void AddTube(const LevelFrame& frame, const LipParts& lip) {
+  Node& tool = AddToolNode(frame, {.name = "LipTube",
+                                   .picture = Tool("knee_tube"),
+                                   .trigger = {40, 40},
+                                   .tip = {-216, 257},
+                                   .hitArea = {260, 260},
+                                   .finger = {-90, 110},
+                                   .slot = {0, 25, 0}});
+  AddOwnDrag(frame, tool, {.held = 0.8f, .slot = {0, 25, 0}, .hint = 5}).pointerOffset = {60, -40};
+  auto& step = tool.Add<LipTubeCollision>();
+  step.paste = lip.paste;
+  step.cut = lip.cut;
+  step.normalTube = Tool("knee_tube");
+  step.squeezeTube = Tool("knee_tube_squeezed");
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.tube = tool;
+}
+
+LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
+  Node& tool = AddToolNode(frame, {.name = "LipNeedle",
+                                   .picture = Tool("needle"),
+                                   .trigger = {24, 24},
+                                   .tip = {0, 110},
+                                   .hitArea = {140, 200},
+                                   .slot = {0, 25, 0},
+                                   .restScale = 1});
+  tool.Require<ScaleTweener>().to = Uniform(1.08f);
+  AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
+  auto& step = tool.Add<LipNeedleCollision>();
+  step.stitches = lip.stitches;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.stitch = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildLip(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LipParts lip = AddLip(frame);
+  AddHint(frame, 0, kRedBlood);
+  AddHint(frame, 1, kDryBlood);
+  AddImageHint(frame, 2, kBoil1, true, false);
+  AddImageHint(frame, 3, kBoil3, true, false);
+  AddImageHint(frame, 4, kBoil2, true, false);
+  AddHint(frame, 5, kCut, 50);
+  AddHint(frame, 6, kCut, 50);
+  AddCotton(frame, lip);
+  AddTissue(frame, lip);
+  AddSyringe(frame, lip);
+  AddSpray(frame);
+  AddTube(frame, lip);
+  LipNeedleCollision& needle = AddNeedle(frame, lip);
+  EndLevel(frame, {"Ouch, my lip! It hurts when I smile.", "Hold still, we'll make it all better!"},
+           needle);
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,208 @@
+#include "general_hospital/scenes/shoulder_scene.h"
+
+#include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/shoulder/shoulder_steps.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. The bottle pours and the spray sprays on the wound from where they work.
+constexpr Vec2 kWound{-50, 100};
+constexpr Vec2 kBigZit{170, 10};
+constexpr Vec2 kSmallZit{140, -140};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/shoulder/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct Spot {
+  Ref<Node> zit, splash, liquid, gel;
+};
+
+Spot AddSpot(Node& body, Vec2 place, bool big) {
+  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({60, 60});
+  Node& liquid = body.Sprite(big ? "Liquid1" : "Liquid2", Art("liquid")).At(place);
+  liquid.BoxTrigger({70, 50}).SetActive(false);
+  Node& gel = body.Sprite(big ? "Gel" : "Gel1", Art("gel")).At(place);
+  Node& zit =
+      body.Sprite(big ? "BigZit" : "SmallZit", Art(big ? "zit_big" : "zit_small")).At(place);
+  zit.BoxTrigger({56, 56});
+  Node& splash =
+      body.Sprite(fmt::format("Splash{}", big ? 1 : 2), Art("splash")).At(place).Scaled(0);
+  return {zit, splash, liquid, gel};
+}
+
+struct ShoulderParts {
+  Spot big, small;
+  Node& wound;
+  Node& redness;
+  Node& veins;
+  Node& antiseptic;
+};
+
+ShoulderParts AddShoulder(const LevelFrame& frame) {
+  Node& body = frame.body;
+  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({130, 100});
+  Node& wound = body.Sprite("Wound", Art("wound")).At(kWound).Tagged("Chalay").BoxTrigger({90, 60});
+  Node& veins = body.Sprite("Veins", Art("veins")).At(kWound);
+  SetAlpha(veins, 0.8f);
+  Node& antiseptic = body.Sprite("LiquidOnCut", Art("antiseptic")).At(kWound).BoxTrigger({100, 70});
+  return {AddSpot(body, kBigZit, true),
+          AddSpot(body, kSmallZit, false),
+          wound,
+          redness,
+          veins,
+          antiseptic};
+}
+
+Node& AddTool(const LevelFrame& frame, ToolSpec spec, std::vector<int> objects,
+              std::vector<int> images) {
+  Node& tool = AddToolNode(frame, spec);
+  AddOwnDrag(frame, tool,
+             {.slot = spec.slot, .objects = std::move(objects), .images = std::move(images)});
+  return tool;
+}
+
+Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
+  Node& dirt = tool.Sprite("Dirt", picture);
+  SetAlpha(dirt, 0);
+  return dirt;
+}
+
+void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
+  Node& tool = AddTool(frame,
+                       {.name = "Zit",
+                        .picture = Tool("zit_tool"),
+                        .trigger = {40, 40},
+                        .tip = {0, 110},
+                        .hitArea = {200, 300},
+                        .slot = {0, 70, 0},
+                        .first = true},
+                       {0, 1}, {});
+  tool.Require<OwnDrag>().slot = {0, 70, 0};
+  auto& step = tool.Add<ZitCollision>();
+  step.bigZit = parts.big.zit;
+  step.smallZit = parts.small.zit;
+  step.splash1 = parts.big.splash;
+  step.liquid1 = parts.big.liquid;
+  step.splash2 = parts.small.splash;
+  step.liquid2 = parts.small.liquid;
+  step.Chalay = parts.wound;
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.zit = tool;
+}
+
+void AddTissues(const LevelFrame& frame, const ShoulderParts& parts) {
+  Node& tissue = AddTool(
+      frame, {.name = "ShoulderTissue", .picture = Tool("tissue"), .slot = {0, 30, 0}}, {}, {0, 1});
+  auto& wipe = tissue.Add<ShoulderTissueCollision>();
+  wipe.dirtyTissue = AddDirtLayer(tissue, Tool("tissue_wet"));
+  wipe.liquid1 = parts.big.liquid;
+  wipe.liquid2 = parts.small.liquid;
+  wipe.particle = AddSparkle(frame.canvas);
+  wipe.particle->node().At(kBigZit);
+  frame.manager.tissue = tissue;
+
+  Node& second = AddTool(
+      frame, {.name = "ShoulderTissue1", .picture = Tool("tissue"), .slot = {0, 30, 0}}, {2}, {});
+  auto& dry = second.Add<TissueAntisepticCollsion>();
+  dry.liquidOnCut = parts.antiseptic;
+  dry.veins = parts.veins;
+  dry.dirtyTissue = AddDirtLayer(second, Tool("tissue_dirt"));
+  dry.particle = AddSparkle(frame.canvas);
+  frame.manager.tissue1 = second;
+}
+
+void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
+  Node& tube = AddTool(frame,
+                       {.name = "GelTube",
+                        .picture = Tool("gel_tube"),
+                        .trigger = {36, 36},
+                        .tip = {0, 120},
+                        .hitArea = {200, 280},
+                        .slot = {0, 30, 0}},
+                       {}, {0, 1});
+  auto& gel = tube.Add<ShoulderTubeCollision>();
+  gel.gel1 = parts.big.gel;
+  gel.gel2 = parts.small.gel;
+  gel.particle = AddSparkle(frame.canvas);
+  gel.particle->node().At(kSmallZit);
+  frame.manager.tube = tube;
+
+  Node& ice =
+      AddTool(frame, {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}}, {2}, {});
+  auto& cool = ice.Add<ShoulderIceCollision>();
+  cool.redness = parts.redness;
+  cool.particle = AddSparkle(frame.canvas);
+  frame.manager.ice = ice;
+}
+
+void AddBottle(const LevelFrame& frame, const ShoulderParts& parts) {
+  Node& bottle = AddToolNode(frame, {.name = "Bottle",
+                                     .picture = Tool("bottle"),
+                                     .trigger = {50, 50},
+                                     .tip = {0, 100},
+                                     .hitArea = {200, 300},
+                                     .slot = {0, 30, 0}});
+  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+  AddOwnDrag(frame, bottle, {.slot = {0, 30, 0}, .objects = {3}});
+  auto& pour = bottle.Add<ShoulderAntisepticCollision>();
+  PointerEvents& pointer = bottle.Pointer();
+  pointer.onDrag.Add(pour, &ShoulderAntisepticCollision::Dragged);
+  pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
+  pour.capOnTray = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.LiquidOnCut = parts.antiseptic;
+  pour.liquidParticle =
+      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
+                                                                   .colors = {Color::Hex(0xd98a3a)},
+                                                                   .rate = 30,
+                                                                   .duration = 1.5f,
+                                                                   .life = {0.5f, 0.7f},
+                                                                   .direction = {150, 170},
+                                                                   .speed = {120, 200},
+                                                                   .gravity = {0, -900},
+                                                                   .scale = {0.5f, 0.8f},
+                                                                   .followsNode = false,
+                                                                   .playOnEnable = false});
+  pour.particle = AddSparkle(frame.canvas);
+  pour.particle->node().At(kWound);
+  frame.manager.pyodine = bottle;
+}
+
+ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
+  Node& tool = AddToolNode(frame, {.name = "ShoulderSpray",
+                                   .picture = Tool("spray_left"),
+                                   .trigger = {50, 50},
+                                   .tip = {-50, 110},
+                                   .finger = {0, -60},
+                                   .slot = {0, 35, 0}});
+  Particles& jet = kit::Spray(tool, 180, "Jet");
+  jet.style.duration = 0.6f;
+  jet.style.playOnEnable = false;
+  jet.node().At(-48, 112).SetSiblingIndex(0);
+  AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
+  auto& step = tool.Add<ShoulderSprayCollision>();
+  step.spraySprites = {Tool("spray_left"), Tool("spray_left_on")};
+  step.particle = AddSparkle(frame.canvas);
+  frame.manager.spray = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildShoulder(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const ShoulderParts parts = AddShoulder(frame);
+  AddImageHint(frame, 0, kBigZit, false, true);
+  AddImageHint(frame, 1, kSmallZit, false, true);
+  AddHint(frame, 2, kWound, 80);
+  AddHint(frame, 3, kWound, 60);
+  AddZitTool(frame, parts);
+  AddTissues(frame, parts);
+  AddGelAndIce(frame, parts);
+  AddBottle(frame, parts);
+  ShoulderSprayCollision& spray = AddSpray(frame);
+  EndLevel(frame, {"My shoulder is sore and spotty!", "We'll have it smooth in no time."}, spray);
+}
+
+}  // namespace general_hospital

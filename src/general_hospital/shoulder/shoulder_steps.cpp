@@ -1,0 +1,227 @@
+#include "general_hospital/shoulder/shoulder_steps.h"
+
+#include "general_hospital/keys.h"
+
+namespace general_hospital {
+namespace {
+
+constexpr float kRubStep = 0.05f;
+constexpr int kSqueezes = 5;
+
+void FadeOut(std::string_view name) {
+  if (Node* node = FindNode(name)) node->Require<Image>().CrossFadeAlpha(0, 0.01f);
+}
+
+}  // namespace
+
+void ZitCollision::OnStart() {
+  for (const std::string_view name : {"Gel", "Gel1", "LiquidOnCut"}) FadeOut(name);
+}
+
+void ZitCollision::OnTriggerBegin(Node& other) {
+  if (done_) return;
+  const auto squeeze = [&](int& count, Ref<Node> zit, int hint, Ref<Node> splash,
+                           Ref<Node> liquid) {
+    sounds().RubbingSound();
+    if (++count < kSqueezes) return;
+    zit->SetActive(false);
+    manager().hints[hint]->Require<Image>().SetEnabled(false);
+    StartRoutine(&ZitCollision::WoundSplashAnim, splash, liquid);
+  };
+  if (other.name == "BigZit") squeeze(bigZitCount, bigZit, 0, splash1, liquid1);
+  if (other.name == "SmallZit") squeeze(smallZitCount, smallZit, 1, splash2, liquid2);
+  if (smallZit->IsActive() || bigZit->IsActive()) return;
+  // Its trigger stays on, so the end is kept from coming twice.
+  done_ = true;
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), {0, 70, 0}, Evenly(0.7f));
+  manager().ActiveShoulderTissue();
+  StartRoutine(&ZitCollision::ParticleEnable, Chalay);
+}
+
+Routine ZitCollision::WoundSplashAnim(Ref<Node> splash, Ref<Node> liquid) {
+  sounds().PuchukSound();
+  ScaleTo(*splash, Uniform(1), Evenly(0.5f));
+  co_await Seconds(0.5f);
+  splash->SetActive(false);
+  liquid->SetActive(true);
+}
+
+Routine ZitCollision::ParticleEnable(Ref<Node> place) {
+  particle->node().SetParent(*place);
+  particle->node().SetLocalPosition({0, 0, -90});
+  co_await Seconds(0.6f);
+  sounds().FinishParticleSound();
+  particle->Play();
+}
+
+Routine ShoulderStep::TimedSparkle() {
+  co_await Seconds(0.6f);
+  Step::ParticleEnable();
+}
+
+Routine ShoulderStep::TimedSparkleUnder(Ref<Node> place) {
+  particle->node().SetParent(*place);
+  particle->node().SetLocalPosition({0, 0, -90});
+  co_await TimedSparkle();
+}
+
+void ShoulderTissueCollision::OnTriggerBegin(Node& other) {
+  if (done_) return;
+  const Ref<Node> liquid = other.name == "Liquid1"   ? liquid1
+                           : other.name == "Liquid2" ? liquid2
+                                                     : Ref<Node>{};
+  if (liquid) {
+    AddAlpha(*liquid, -kRubStep);
+    AddAlpha(*dirtyTissue, kRubStep);
+    sounds().RubbingSound();
+  }
+  if (AlphaOf(*liquid1) > -0.1f || AlphaOf(*liquid2) > -0.1f) return;
+  done_ = true;
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), {0, 30, 0}, Evenly(0.5f));
+  StartRoutine(&ShoulderTissueCollision::TimedSparkle);
+  manager().ActiveShoulderTube();
+}
+
+void ShoulderTissueCollision::OnUpdate() {
+  if (AlphaOf(*liquid1) <= 0) manager().hints[0]->Require<Image>().SetEnabled(false);
+  if (AlphaOf(*liquid2) <= 0) manager().hints[1]->Require<Image>().SetEnabled(false);
+}
+
+void ShoulderTubeCollision::OnTriggerBegin(Node& other) {
+  if (done_) return;
+  const bool big = other.name == "ChalaBig";
+  // Each spot once.
+  if ((big || other.name == "ChalaSmall") &&
+      std::ranges::find(gelled_, other.name) == gelled_.end()) {
+    gelled_.push_back(other.name);
+    ++gelCount;
+    sounds().TubeSound();
+    Ref<Node> gel = big ? gel1 : gel2;
+    gel->Require<Image>().CrossFadeAlpha(1, 1);
+    manager().hints[big ? 0 : 1]->Require<Image>().SetEnabled(false);
+    StartRoutine(&ShoulderTubeCollision::GelDisappear, gel);
+  }
+  if (gelCount < 2) return;
+  done_ = true;
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), {0, 40, 0}, Evenly(0.5f));
+  StartRoutine(&ShoulderTubeCollision::TimedSparkle);
+  manager().ActiveShoulderIce();
+}
+
+Routine ShoulderTubeCollision::GelDisappear(Ref<Node> gel) {
+  co_await Seconds(1);
+  gel->Require<Image>().CrossFadeAlpha(0, 1);
+}
+
+void ShoulderIceCollision::OnTriggerBegin(Node& other) {
+  if (other.name != "RedInjury" || done_) return;
+  AddAlpha(*redness, -kRubStep);
+  if (AlphaOf(*redness) > 0) return;
+  done_ = true;
+  manager().ShowHint(2, false);
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  SwitchOwnTrigger(false);
+  MoveTo(node(), {0, 30, 0}, Evenly(0.5f));
+  StartRoutine(&ShoulderIceCollision::TimedSparkleUnder, Ref(other));
+  manager().ActiveShoulderPyodine();
+}
+
+void ShoulderAntisepticCollision::OnStart() { FadeOut("LiquidOnCut"); }
+
+void ShoulderAntisepticCollision::Dragged() {
+  capOnTray->SetActive(true);
+  node().ChildAt(0).SetActive(false);
+}
+
+void ShoulderAntisepticCollision::Released() {
+  if (node().tag != shell::kNotMoveTag) StartRoutine(&ShoulderAntisepticCollision::CapDeactive);
+}
+
+Routine ShoulderAntisepticCollision::CapDeactive() {
+  co_await Seconds(0.5f);
+  capOnTray->SetActive(false);
+  node().ChildAt(0).SetActive(true);
+}
+
+void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
+  if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
+  Freeze();
+  SwitchOwnTrigger(false);
+  manager().ShowHint(3, false);
+  MoveTo(node(), {60, 749, 0}, Evenly(1));
+  node().SetLocalRotation({0, 0, 70});
+  StartRoutine(&ShoulderAntisepticCollision::AntisepticParticlesEnable);
+}
+
+Routine ShoulderAntisepticCollision::AntisepticParticlesEnable() {
+  co_await Seconds(1);
+  sounds().OintmentSound();
+  liquidParticle->Play();
+  co_await Seconds(0.5f);
+  LiquidOnCut->Require<Image>().CrossFadeAlpha(1, 1);
+  co_await Seconds(1.8f);
+  node().SetLocalRotation({0, 0, 0});
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), {0, 25, 0}, Evenly(0.6f));
+  co_await Seconds(0.5f);
+  ParticleEnable();
+  capOnTray->SetActive(false);
+  manager().ActiveShoulderTissue1();
+}
+
+void TissueAntisepticCollsion::OnTriggerBegin(Node& other) {
+  if (other.name != "LiquidOnCut" || done_) return;
+  AddAlpha(*liquidOnCut, -kRubStep);
+  SetAlpha(*veins, AlphaOf(*liquidOnCut) - kRubStep);
+  AddAlpha(*dirtyTissue, kRubStep);
+  sounds().RubbingSound();
+  if (AlphaOf(*liquidOnCut) > 0) return;
+  done_ = true;
+  Freeze();
+  node().SetLocalScale(Uniform(0.5f));
+  MoveTo(node(), {0, 30, 0}, Evenly(0.5f));
+  manager().ShowHint(2, false);
+  StartRoutine(&TissueAntisepticCollsion::TimedSparkleUnder, Ref(other));
+  manager().ActiveShoulderSpray();
+}
+
+void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
+  if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
+  Freeze();
+  SwitchOwnTrigger(false);
+  manager().ShowHint(3, false);
+  MoveTo(node(), {60, 749, 0}, Evenly(1));
+  node().SetLocalRotation({0, 0, 70});
+  StartRoutine(&ShoulderSprayCollision::ActiveParticle, Ref(other));
+}
+
+Routine ShoulderSprayCollision::ActiveParticle(Ref<Node> wound) {
+  co_await Seconds(1.5f);
+  Image& image = node().image();
+  for (int pulse = 0; pulse < 3; ++pulse) {
+    if (pulse > 0) co_await Seconds(1);
+    image.picture = spraySprites[1];
+    sounds().SpraySound();
+    node().ChildAt(0).Require<Particles>().Play();
+    co_await Seconds(1);
+    image.picture = spraySprites[0];
+  }
+  Unfreeze();
+  node().SetLocalRotation({0, 0, 0});
+  MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
+  node().SetLocalScale(Uniform(0.5f));
+  Sparkle(*wound, {0, 0, -90});
+  StartRoutine(&ShoulderSprayCollision::SurgeryComplete);
+  manager().TrayAnim(3);
+  MyUtils::SetBool(MyConstants_Genral::LEVEL_5_UNLOCK, true);
+  onHealed.Raise();
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,48 @@
+#include "general_hospital/step.h"
+
+#include "services/gameplay_ads.h"
+#include "shell/popups/level_complete_popup.h"
+
+namespace general_hospital {
+
+float AlphaOf(const Node& node) { return const_cast<Node&>(node).Require<Image>().color.a; }
+
+void SetAlpha(Node& node, float alpha) { node.Require<Image>().color = Color{1, 1, 1, alpha}; }
+
+void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change); }
+
+void Step::OnCreate() {
+  if (!_HeadSurgeryGameManager) _HeadSurgeryGameManager = Find<HeadSurgeryGameManager>();
+  if (!_SoundController) _SoundController = Find<SoundController>();
+}
+
+void Step::Sparkle(Node& place, Vec3 at) {
+  particle->node().SetParent(place);
+  particle->node().SetLocalPosition(at);
+  ParticleEnable();
+}
+
+void Step::ParticleEnable() {
+  sounds().FinishParticleSound();
+  particle->Play();
+}
+
+Routine FinalStep::SurgeryComplete() {
+  co_await Seconds(1.5f);
+  completePopup->ShowLevelCompletePopup();
+  sounds().GoodJobSound();
+  services::ShowTopBanner();
+  co_await Seconds(0.8f);
+  sign->SetActive(true);
+  sign->Require<PositionTweener>().PlayForward();
+  co_await Seconds(0.8f);
+  StampAnim();
+  for (const auto& burst : {completeParticle1, completeParticle2, completeParticle3}) {
+    co_await Seconds(0.1f);
+    burst->Play();
+  }
+}
+
+void FinalStep::StampAnim() { (RandomInt(0, 2) == 0 ? stamp1 : stamp2)->SetActive(true); }
+
+}  // namespace general_hospital

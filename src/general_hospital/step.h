@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "general_hospital/head_surgery_game_manager.h"
+#include "general_hospital/sound_controller.h"
+#include "shell/drag_tool.h"
+
+namespace shell {
+class LevelCompletePopup;
+}
+
+namespace general_hospital {
+
+// An image's alpha as the steps see it: the colour's own, unclamped, so that it may pass 1.
+float AlphaOf(const Node& node);
+void SetAlpha(Node& node, float alpha);
+void AddAlpha(Node& node, float change);
+
+// What every step of a level has: its manager, the scene's clips, and its sparkle.
+class Step : public Component {
+ public:
+  Ref<HeadSurgeryGameManager> _HeadSurgeryGameManager;
+  Ref<SoundController> _SoundController;
+  Ref<Particles> particle;
+
+ protected:
+  void OnCreate() override;
+
+  HeadSurgeryGameManager& manager() { return *_HeadSurgeryGameManager; }
+  SoundController& sounds() { return *_SoundController; }
+  // The sparkle moves under `place`, to `at`, and bursts with its clip.
+  void Sparkle(Node& place, Vec3 at);
+  // The sparkle bursts where it is.
+  void ParticleEnable();
+  void Freeze() { node().tag = shell::kNotMoveTag; }
+  void Unfreeze() { node().tag = kUntagged; }
+  void SwitchOwnTrigger(bool live) { node().Require<Collider>().SetEnabled(live); }
+};
+
+// The last step of a level, which shows the level-complete popup, signs and stamps it.
+class FinalStep : public Step {
+ public:
+  Ref<shell::LevelCompletePopup> completePopup;
+  Ref<Node> sign, stamp1, stamp2;
+  Ref<Particles> completeParticle1, completeParticle2, completeParticle3;
+  // At the contact that ends the level, for the patient's face.
+  Event onHealed;
+
+ protected:
+  Routine SurgeryComplete();
+  void StampAnim();
+};
+
+// Tweens of the steps: at an even pace, in the parent's frame.
+inline TweenOptions Evenly(float seconds) {
+  return {.time = seconds, .ease = Ease::Linear, .local = true};
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,43 @@
+#include "minigames/heartline/fader.h"
+
+#include <cmath>
+
+namespace heartline {
+namespace {
+
+Ref<Fader> working;
+
+float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
+
+}  // namespace
+
+// It begins to uncover a frame after it is dark, when the scene it asked for has been built.
+Fader::Fader(float damp)
+    : shell::Fader(SecondsEachWay(damp), SecondsEachWay(damp) + kFrameSeconds) {}
+
+void Fader::OnCreate() {
+  shell::Fader::OnCreate();
+  onCovered.Add(*this, &Fader::LoadOnce);
+}
+
+void Fader::LoadOnce() {
+  if (loadRequested_) return;
+  loadRequested_ = true;
+  node().Persist();
+  LoadScene(fadeScene);
+}
+
+void Fader::OnFadeEnded(Kind kind) {
+  if (kind == Kind::InAndOut) node().Destroy();
+}
+
+void Initiate::Fade(const std::string& scene, Color colour, float damp) {
+  if (working) return;
+  Node& cover = engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
+  cover.Add<Image>(colour, kScreenSize).takesPointer = true;
+  auto& fader = cover.Add<Fader>(damp);
+  fader.fadeScene = scene;
+  working = fader;
+}
+
+}  // namespace heartline

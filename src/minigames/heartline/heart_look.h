@@ -1,0 +1,23 @@
+#pragma once
+
+#include "minigames/heartline/circle_movement.h"
+
+namespace heartline {
+
+// The heart's picture: it beats its wings while it flies, and winces and stops once a germ or a
+// wall has ended the level.
+class HeartLook : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Picture hurt;
+
+ private:
+  void OnUpdate() override {
+    if (!heart->isOver || heart->score >= heart->_score_Required) return;
+    if (auto* wings = node().Get<FrameAnimation>()) wings->SetEnabled(false);
+    node().image().picture = hurt;
+    SetEnabled(false);
+  }
+};
+
+}  // namespace heartline

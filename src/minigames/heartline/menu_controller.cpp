@@ -1,0 +1,43 @@
+#include "minigames/heartline/menu_controller.h"
+
+#include "minigames/heartline/fader.h"
+#include "minigames/heartline/keys.h"
+#include "shell/keys.h"
+
+namespace heartline {
+
+void MenuController::OnCreate() {
+  if (!instance_) instance_ = *this;
+}
+
+void MenuController::SetSoundButton() {
+  if (!soundOn || !soundOff || !soundButtonStart || !soundButtonEnd) {
+    LogError("Please Assign all the variables");
+  }
+  // A fresh install plays with the sound on.
+  const bool on = settings::GetInt(kSoundKey, 1) == 1;
+  SetListenerVolume(on ? 1 : 0);
+  for (const auto& button : {soundButtonStart, soundButtonEnd}) {
+    if (button) button->picture = on ? soundOn : soundOff;
+  }
+}
+
+void MenuController::ChangeSound() {
+  const int sound = settings::GetInt(kSoundKey, 1);
+  if (sound == 1) settings::SetInt(kSoundKey, 0);
+  if (sound == 0) settings::SetInt(kSoundKey, 1);
+  SetSoundButton();
+}
+
+void MenuController::Replay() { Initiate::Fade(CurrentSceneName(), fadeColor, 2); }
+
+void MenuController::GoHome(std::string name) { LoadScene(name); }
+
+void MenuController::Leaderboard() { LogDebug("Leaderboard is not available"); }
+
+void MenuController::ShowRevvivvePanal() { RevivePanal->SetActive(true); }
+void MenuController::HideRevvivvePanal() { RevivePanal->SetActive(false); }
+
+void LogoScene::StartGame() { Initiate::Fade(kGameScene, Color::Hex(0xff5d6c), 2); }
+
+}  // namespace heartline

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace heartline {
+
+// The game scene's menu: the sound switch of both panels, replay, home, the revive panel, and
+// whether a level is in play, which the obstacles' sensor reads.
+class MenuController : public Component {
+ public:
+  // The first live one; a later one does not replace it.
+  static MenuController* Instance() { return instance_.get(); }
+
+  // Shows the stored switch on both buttons and sets the volume of the whole app from it, which
+  // stays in force in every other mode.
+  void SetSoundButton();
+  void ChangeSound();
+  // Covers the scene in `fadeColor`, loads it again and uncovers it.
+  void Replay();
+  void GoHome(std::string name);
+  void Leaderboard();
+  void ShowRevvivvePanal();
+  void HideRevvivvePanal();
+
+  bool UpCollion = false;  // which way a revive throws the heart
+  Color fadeColor = Color::Hex(0xffffff);
+  Ref<Image> soundButtonStart;
+  Ref<Image> soundButtonEnd;
+  Picture soundOn;
+  Picture soundOff;
+  Ref<Node> RevivePanal;
+  bool GameInPlay = false;
+
+ private:
+  static inline Ref<MenuController> instance_;
+
+  void OnCreate() override;
+  void OnStart() override { SetSoundButton(); }
+};
+
+// The logo scene, which fades in red into the game after 1.5 s.
+class LogoScene : public Component {
+ public:
+  static constexpr float kShowsFor = 1.5f;
+
+  void StartGame();
+
+ private:
+  void OnStart() override { CallAfter(kShowsFor, &LogoScene::StartGame); }
+};
+
+}  // namespace heartline

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace heartline {
+
+void AddScenes(SceneCatalogue& catalogue);
+
+}  // namespace heartline

@@ -1,0 +1,105 @@
+#include "minigames/heartline/scenes/course.h"
+
+#include "minigames/heartline/scenes/pictures.h"
+
+namespace heartline {
+namespace {
+
+constexpr float kWallTile = 4;    // units between one wall tile and the next
+constexpr float kWallDepth = 10;  // as deep as a camera's half height and more
+constexpr float kStalkLength = 650 * kArtScale;
+constexpr float kGermRadius = 0.5f;
+constexpr float kStalkWidth = 0.4f;
+
+enum class Side { Floor, Ceiling };
+
+// Where the germ's head is: a floor germ's top, a ceiling germ's bottom.
+struct Germ {
+  float x;
+  float y;
+  Side side;
+  const char* kind = "green";
+};
+
+Node& WallTiles(Node& parent, Side side, float from, float length) {
+  const bool floor = side == Side::Floor;
+  const float surface = floor ? kFloorTop : kCeilingBottom;
+  Node& wall = parent.Child(floor ? "Floor" : "Ceiling");
+  for (float x = from; x < from + length; x += kWallTile) {
+    wall.Sprite("Tile", pictures::kWall)
+        .At({x, surface, 0})
+        .Scaled(kArtScale, floor ? kArtScale : -kArtScale);
+  }
+  return wall;
+}
+
+void Wall(Node& chunk, Side side, float length) {
+  Node& wall = WallTiles(chunk, side, 0, length);
+  const bool floor = side == Side::Floor;
+  const float surface = floor ? kFloorTop : kCeilingBottom;
+  const float middle = surface + (floor ? -kWallDepth : kWallDepth) / 2;
+  wall.Child("Edge").At(length / 2, middle).BoxTrigger({length, kWallDepth});
+}
+
+void AddGerm(Node& chunk, const Germ& germ) {
+  const bool floor = germ.side == Side::Floor;
+  Node& obstacle = chunk.Child(floor ? "FloorGerm" : "CeilingGerm").At(germ.x, germ.y);
+  // The stalk runs from the head into the wall, which hides its end.
+  const float wall = floor ? kFloorTop : kCeilingBottom;
+  const float reach = std::abs(germ.y - wall) + 0.5f;
+  obstacle.Sprite("Stalk", pictures::Stalk(germ.kind))
+      .Scaled(kArtScale, floor ? kArtScale : -kArtScale);
+  obstacle.Child("StalkEdge")
+      .At(0, floor ? -reach / 2 : reach / 2)
+      .BoxTrigger({kStalkWidth, reach});
+  Node& head = obstacle.Sprite("Head", pictures::Germ(germ.kind)).Scaled(kArtScale);
+  head.CircleTrigger(kGermRadius / kArtScale);
+}
+
+Node& Chunk(Node& parent, std::string name, float length, std::initializer_list<Germ> germs) {
+  Node& chunk = parent.Child(std::move(name));
+  for (const Germ& germ : germs) AddGerm(chunk, germ);
+  Wall(chunk, Side::Floor, length);
+  Wall(chunk, Side::Ceiling, length);
+  chunk.Add<ChallengeInfo>().endPos = chunk.Child("End").At(length, 0);
+  return chunk;
+}
+
+}  // namespace
+
+void VeinWalls(Node& parent, float from, float length) {
+  WallTiles(parent, Side::Floor, from, length);
+  WallTiles(parent, Side::Ceiling, from, length);
+}
+
+Node& FirstChunk(Node& parent) {
+  Node& chunk = Chunk(parent, "FirstChunk", 16, {{14, -3.5f, Side::Floor}});
+  chunk.At(-8, 0);
+  return chunk;
+}
+
+std::vector<ChunkTemplate> ChunkTemplates() {
+  return {
+      [](Node& parent) -> Node& {
+        return Chunk(parent, "Gate", 12,
+                     {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, "orange"}});
+      },
+      [](Node& parent) -> Node& {
+        return Chunk(parent, "LowThenHigh", 16,
+                     {{4, 0, Side::Floor, "orange"}, {12, 0, Side::Ceiling}});
+      },
+      [](Node& parent) -> Node& {
+        return Chunk(parent, "HighThenLow", 16,
+                     {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, "orange"}});
+      },
+      [](Node& parent) -> Node& {
+        return Chunk(parent, "TwoGates", 16,
+                     {{4, -1, Side::Floor},
+                      {4, 4, Side::Ceiling, "orange"},
+                      {12, -4, Side::Floor, "orange"},
+                      {12, 1, Side::Ceiling}});
+      },
+  };
+}
+
+}  // namespace heartline

@@ -1,0 +1,245 @@
+#include "minigames/heartline/scenes/game_scene.h"
+
+#include "kit/kit.h"
+#include "minigames/heartline/camera_controller.h"
+#include "minigames/heartline/challenge_generator.h"
+#include "minigames/heartline/circle_movement.h"
+#include "minigames/heartline/heart_look.h"
+#include "minigames/heartline/heartline_sound.h"
+#include "minigames/heartline/menu_controller.h"
+#include "minigames/heartline/parallax_effect.h"
+#include "minigames/heartline/scenes/course.h"
+#include "minigames/heartline/scenes/pictures.h"
+#include "shell/scene_names.h"
+#include "shell/tween_player.h"
+
+namespace heartline {
+namespace {
+
+using kit::Hue;
+
+constexpr float kHeartRadius = 0.42f;
+constexpr float kCameraSize = 9;
+constexpr float kCameraZ = -10;
+// The inside of the vein lies far below the course, where only its own camera looks.
+constexpr float kBackdropY = -1000;
+
+// Three rows of tiles, far to near.
+void Backdrop(Scene& scene) {
+  Node& backdrop = scene.Child("Backdrop");
+  Node& eye = backdrop.Child("BackgroundCamera").At({0, kBackdropY, kCameraZ});
+  auto& camera = eye.Add<Camera>();
+  camera.size = kCameraSize;
+  camera.clearColor = Color::Hex(0xdfe3ff);
+  camera.order = 0;
+  camera.ShowOnly(backdrop);
+  auto& parallax = eye.Add<ParallaxEffect>();
+  parallax.scrollSpeed = 6;
+  parallax.choke = 0.02f;
+  for (const auto& [picture, depth] : {std::pair{pictures::kBack, 100.f},
+                                       {pictures::kFarCells, 30.f},
+                                       {pictures::kNearCells, 15.f}}) {
+    parallax.levels.push_back(
+        backdrop.Sprite("Layer", picture).At({0, kBackdropY, depth}).Scaled(kArtScale));
+  }
+}
+
+// The blood's flow, which carries the heart along while a level is under way.
+BackgroundMoveScript& Flow(Scene& scene) {
+  Node& flow = scene.Child("Flow").At(-10, 0).Scaled(kArtScale);
+  flow.Add<Image>(pictures::kFlow).color.a = 0.8f;
+  auto& drift = flow.Add<BackgroundMoveScript>();
+  drift.scrollSpeed = 2;
+  drift.Start_Post = scene.Child("FlowStart").At(-10, 0);
+  drift.End_Post = scene.Child("FlowEnd").At(0, 0);
+  return drift;
+}
+
+CameraController& MainCamera(Scene& scene) {
+  Node& eye = scene.Child("MainCamera").At({0, 0, kCameraZ}).Tagged("MainCamera");
+  auto& camera = eye.Add<Camera>();
+  camera.size = kCameraSize;
+  camera.clearsColor = false;
+  camera.order = 1;
+  return eye.Add<CameraController>();
+}
+
+// The heart, a root of the scene with its body, sensor, sound and bursts.
+CircleMovement& Heart(Scene& scene) {
+  Node& heart = scene.Child("Heart");
+  heart.Add<Body>().gravityScale = 0;
+  heart.Add<AudioSource>();
+  Node& look = heart.Sprite("Look", pictures::kHeartFlying).Scaled(kArtScale);
+  look.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
+                           0.2f);
+  Node& sensor = heart.Child("Sensor").CircleTrigger(kHeartRadius);
+  auto& movement = heart.Add<CircleMovement>();
+  auto& wince = look.Add<HeartLook>();
+  wince.heart = movement;
+  wince.hurt = pictures::kHeartHurt;
+  movement.jump = "minigames/heartline/jump";
+  movement.crash = "minigames/heartline/crash";
+
+  Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
+  auto& ouch = kit::SparkleBurst(bursts, "Ouch");
+  sensor.Add<CollisionSensor>().Particals = ouch;
+  auto& joy = kit::HeartBurst(bursts, "Joy");
+  joy.style.playOnEnable = true;
+  joy.node().Hidden();
+  movement._bloodParticals = joy;
+  return movement;
+}
+
+// Comes down over the heart at the end of a won level; the level is complete when it has.
+Node& Magnet(Scene& scene, CircleMovement& heart) {
+  Node& magnet = scene.Child("Magnet").Hidden();
+  Node& look = magnet.Sprite("Look", pictures::kMagnet).Scaled(kArtScale);
+  look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
+  auto& motion = magnet.Add<KeyframeAnimation>(
+      Keyframes{
+          .position = {{0, {0, 9, 0}}, {0.5f, {0, 1.9f, 0}, Ease::OutBack}, {1.4f, {0, 1.9f, 0}}},
+          .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
+          .scale = {{0, {0.6f, 0.6f, 1}}, {0.5f, {1, 1, 1}}}},
+      Loop::Once);
+  motion.onFinished.Add(heart, &CircleMovement::levelComplete);
+  return magnet;
+}
+
+struct Hud {
+  Text& level;
+  Text& score;
+  Text& target;
+  Slider& progress;
+};
+
+Hud Progress(Node& canvas) {
+  Node& top = canvas.Child("Progress").At(0, 430);
+  kit::Label(top, "Level", 38, kit::kWhite, Align::Right).At(4, 86);
+  Node& level = kit::Figures(top, "1", 44, kit::kWhite, Align::Left).At(16, 88);
+  level.name = "Level";
+  Node& score = kit::Figures(top, "0", 96, kit::kWhite, Align::Right).At(-6, 0);
+  Node& target = kit::Figures(top, "/ 5", 60, kit::kWhite, Align::Left).At(6, -8).Hidden();
+  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 360);
+  progress.node().At(0, -78).Hidden();
+  score.Hidden();
+  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
+}
+
+}  // namespace
+
+void BuildGame(Scene& scene) {
+  Node& sound = scene.Child("Sound");
+  auto& bank = sound.Add<HeartLineSound>();
+  bank.music = bank.AddSource("minigames/heartline/music");
+
+  Backdrop(scene);
+  BackgroundMoveScript& flow = Flow(scene);
+  VeinWalls(scene.Child("Vein"), -8, 16);
+  Node& generatorNode = scene.Child("Generator");
+  auto& generator = generatorNode.Add<ChallengeGenerator>();
+  generator.SetEnabled(false);
+  generator.firstChallenge = FirstChunk(generatorNode);
+  generator.challenges = ChunkTemplates();
+
+  CircleMovement& heart = Heart(scene);
+  heart.myGenerator = generator;
+  heart._magnet = Magnet(scene, heart);
+  flow.CircleMovement = heart;
+  auto& follow = MainCamera(scene);
+  follow.target = heart.node();
+  heart._cameraController = follow;
+
+  Node& canvas = kit::Canvas(scene);
+  auto& menu = canvas.Add<MenuController>();
+  heart.menuController = menu;
+  const Hud hud = Progress(canvas);
+  heart.CurrentLevel = hud.level;
+  heart.currentScore = hud.score;
+  heart._requiredScoreText = hud.target;
+  heart.Slider = hud.progress;
+  heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
+      shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                         .tweenType = shell::TweenType::PunchScale,
+                         .tweenValue = {0.4f, 0.4f, 0},
+                         .duration = 0.3f,
+                         .callbackTrigger = shell::CallbackTrigger::oncomplete},
+      false);
+  heart._score_TweenPlayer->eventCallbacks.Add(*heart._score_TweenPlayer, &Component::SetEnabled,
+                                               false);
+
+  Node& hint = canvas.Child("TapToJump").At(0, -330).Hidden();
+  kit::HintHand(hint).At(30, -40);
+  kit::Label(hint, "Tap!", 56, kit::kWhite).At(-90, 10);
+  heart.TapToJump = hint;
+
+  // The start panel.
+  Node& start = canvas.Child("StartPanal");
+  heart.StartPanal = start;
+  Node& card = kit::Panel(start, {560, 520}).At(0, -20);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 250);
+  kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
+             Align::Centre, 440)
+      .At(0, 120);
+  kit::Label(card, "Best", 36).At(-60, 20);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 22));
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -100))
+      .Add(heart, &CircleMovement::StartTheGame);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-180, -230);
+  kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(180, -230);
+  kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
+
+  // The end panel: won or lost.
+  auto [endRoot, shade, panel] =
+      kit::Popup(canvas, "LevelCompletePanal", "", {580, 560}, Hue::Purple);
+  endRoot.Hidden();
+  heart._levelComplete_Panal = endRoot;
+  kit::Rays(panel, 150).At(0, 110);
+  Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
+  Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
+  won.name = "WinText";
+  lost.name = "LossText";
+  heart._Win_Text = won;
+  heart._Loss_Text = lost;
+  won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
+  lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
+  heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 76, kit::kWhite).At(0, 112));
+  kit::Label(panel, "Taps", 36).At(-110, -20);
+  heart._levelComplete_currentScore =
+      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -18));
+  kit::Figures(panel, "/", 48).At(118, -18);
+  heart._levelComplete__requiredScoreText =
+      kit::TextOf(kit::Figures(panel, "5", 48, kit::kCoinInk, Align::Left).At(140, -18));
+  kit::Label(panel, "Best", 36).At(-110, -84);
+  heart.endBest = kit::TextOf(kit::Figures(panel, "0", 48).At(118, -82));
+  Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
+                   .At(0, -190)
+                   .Hidden();
+  Node& retry = kit::WideButton(panel, "Retry", kit::icon::kRetry, Hue::Orange, "Again", 260)
+                    .At(0, -190)
+                    .Hidden();
+  heart._next_Button = next;
+  heart._retry_Button = retry;
+  kit::OnClick(next).Add(menu, &MenuController::Replay);
+  kit::OnClick(retry).Add(menu, &MenuController::Replay);
+  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-232, -190);
+  kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
+  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(232, -190);
+  kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
+
+  menu.soundButtonStart = kit::IconOf(soundAtStart);
+  menu.soundButtonEnd = kit::IconOf(soundAtEnd);
+  menu.soundOn = kit::icon::kSoundOn;
+  menu.soundOff = kit::icon::kSoundOff;
+
+  // No code opens it; it stands ready for a revive.
+  auto [revive, reviveShade, revivePanel] =
+      kit::Popup(canvas, "RevivePanal", "Keep going?", {520, 420}, Hue::Blue);
+  revive.Hidden();
+  menu.RevivePanal = revive;
+  kit::OnClick(
+      kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
+      .Add(heart, &CircleMovement::Revive);
+}
+
+}  // namespace heartline

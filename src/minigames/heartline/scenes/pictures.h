@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The heart line's pictures, and the heart's three looks.
+namespace heartline::pictures {
+
+inline constexpr const char* kHeartFlying = "minigames/heartline/heart_fly";
+inline constexpr const char* kHeartFlapping = "minigames/heartline/heart_flap";
+inline constexpr const char* kHeartHurt = "minigames/heartline/heart_ouch";
+inline constexpr const char* kWonBadge = "minigames/heartline/badge_won";
+inline constexpr const char* kLostBadge = "minigames/heartline/badge_lost";
+inline constexpr const char* kBack = "minigames/heartline/back";
+inline constexpr const char* kFarCells = "minigames/heartline/cells_far";
+inline constexpr const char* kNearCells = "minigames/heartline/cells_near";
+inline constexpr const char* kFlow = "minigames/heartline/flow";
+inline constexpr const char* kCell = "minigames/heartline/cell";
+inline constexpr const char* kWall = "minigames/heartline/wall";
+inline constexpr const char* kMagnet = "minigames/heartline/magnet";
+
+inline Picture Germ(std::string_view kind) {
+  return fmt::format("minigames/heartline/germ_{}", kind);
+}
+inline Picture Stalk(std::string_view kind) {
+  return fmt::format("minigames/heartline/stalk_{}", kind);
+}
+
+}  // namespace heartline::pictures

@@ -1,0 +1,131 @@
+// Behaviours that differ from the framework as it first stood, where it lost a dirt, a tool, the
+// player's sound or the level. Each test says what changed.
+#include "foot/tool_dirt/bone_tools.h"
+#include "foot/tool_dirt/keys.h"
+#include "foot/tool_dirt/rubbing_tools.h"
+#include "foot/tool_dirt/scenes/scenes.h"
+#include "foot/tool_dirt/scenes/sound.h"
+#include "shell/scenes/fixtures.h"
+#include "shell/sound/sound_controller.h"
+#include "tool_test.h"
+
+namespace foot::tool_dirt {
+namespace {
+
+class MendsTest : public ToolTest {
+ protected:
+  // Rubs until `dirt` is finished, then goes on rubbing it.
+  template <class Tool>
+  int CountsAfterFinishing() {
+    auto& tool = AddTool<Tool>(3);
+    tool.bar = canvas().Child("Bar").Add<ProgressBar>();
+    Node& dirt = AddDirt({0, 0}, 0.05f);
+    Start();
+    Pick();
+    for (int contact = 0; contact < 4; ++contact) {
+      Touch(dirt);
+      if (!controller().isBegin) Pick();  // it goes home after each dirt
+    }
+    return tool.dirtCount;
+  }
+};
+
+// It was: the cracker and the soap left a finished dirt's collider on, so it counted again and the
+// tool ended with dirt left on the leg.
+TEST_F(MendsTest, ACrackerCountsAFinishedDirtOnce) {
+  EXPECT_EQ(CountsAfterFinishing<CrackerToolScript>(), 1);
+}
+TEST_F(MendsTest, ASoapCountsAFinishedDirtOnce) {
+  EXPECT_EQ(CountsAfterFinishing<SoapToolScript>(), 1);
+}
+
+// It was: a tissue in mid-chain switched its slot off and handed over to nothing.
+TEST_F(MendsTest, ATissueHandsOverBeforeItsSlotGoesOff) {
+  AddTool<TissueToolScript>(1);
+  Node& next = canvas().Child("Next").Hidden();
+  tool().Require<NextToolScript>().nextTool = next;
+  Node& dirt = AddDirt({0, 0}, 0.1f);
+  Start();
+  Pick();
+  Touch(dirt);
+  Release();
+  RunSeconds(3);
+  EXPECT_TRUE(next.IsActive());
+  EXPECT_FALSE(tool().Parent()->IsSwitchedOn());
+}
+
+// The framework's texts disagree; here a tool on its way home across the leg rubs nothing.
+TEST_F(MendsTest, AToolOnItsWayHomeRubsNothing) {
+  AddTool<CrackerToolScript>(1);
+  Node& dirt = AddDirt({-100, -200}, 0.05f);
+  Start();
+  Pick();
+  MovePointer(PixelOf(dirt) + Vec2{200, 300});
+  RunFrames(2);
+  Release();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(dirt.Require<Collider>().IsEnabled());
+}
+
+// It was: the plate counted whatever touched it, so tweezers that brushed it cut its count short,
+// and a piece counted while still held. Now the tweezers deliver the piece they let go of.
+TEST_F(MendsTest, ThePlateCountsEachDeliveredPieceOnceAndNoneThatIsStillHeld) {
+  Node& dish = canvas().Child("Dish").Tagged("Dish").BoxTrigger({200, 100});
+  auto& plate = dish.Add<HandPlateScript>();
+  plate.tagtoCheck = "Chip";
+  plate.totalDirtsToCollect = 2;
+  AddTool<CottonToolScript>(9);
+  Node& held = tool().Child("Chip").Tagged("Chip").BoxTrigger({40, 40});
+  Node& other = canvas().Child("Chip").At(500, 0).Tagged("Chip").BoxTrigger({40, 40});
+  Start();
+  Pick();
+  MovePointer(PixelOf(dish));
+  RunFrames(3);
+  EXPECT_EQ(plate.dirtCount, 0) << "held";
+  plate.Deliver(held);
+  plate.Deliver(held);
+  EXPECT_EQ(plate.dirtCount, 1);
+  plate.Deliver(other);
+  EXPECT_EQ(plate.dirtCount, 2);
+  RunSeconds(0.7f);
+  EXPECT_TRUE(IsTweening(dish, TweenKind::Move)) << "full, it leaves";
+}
+
+class SoundTest : public GameTest {
+ protected:
+  SoundTest() {
+    GameConfig config = Config();
+    config.scenes.Add("Hub", [](Scene& scene) { shell::AddHubSound(scene); });
+    AddScenes(config.scenes);
+    Restart(std::move(config));
+  }
+  static SoundControllerScript& Kept() { return *SoundControllerScript::SoundController_Foot; }
+};
+
+// It was: every level stored both switches as on, erasing the player's mute; and once the hub had
+// switched the kept controller off, the levels stayed silent until the game restarted.
+TEST_F(SoundTest, ALevelKeepsThePlayersSwitchesAndSoundsAgainAfterTheHub) {
+  Prefs::SetInt(Constants::KEY_BGSOUND, 0);
+  LoadScene(kLevelScenes[0]);
+  RunSeconds(1);
+  EXPECT_EQ(Prefs::GetInt(Constants::KEY_BGSOUND), 0);
+  EXPECT_EQ(Prefs::GetInt(Constants::KEY_SFX_SOUND), 1) << "never stored, so on";
+  EXPECT_FALSE(Kept().audio_BG->IsPlaying());
+
+  Prefs::SetInt(Constants::KEY_BGSOUND, 1);
+  LoadScene("Hub");
+  RunSeconds(1);
+  shell::SoundController::_sc->TakeOver();  // as the hub's mode screen does
+  RunFrames(1);
+  ASSERT_FALSE(Kept().node().IsActive());
+  LoadScene(kLevelScenes[1]);
+  RunSeconds(1);
+  EXPECT_TRUE(Kept().node().IsActive());
+  EXPECT_TRUE(Kept().audio_BG->IsPlaying());
+  LoadScene("Hub");
+  RunFrames(2);
+  EXPECT_FALSE(Kept().audio_BG->IsPlaying()) << "not over the hub's music";
+}
+
+}  // namespace
+}  // namespace foot::tool_dirt

@@ -1,0 +1,117 @@
+#include "heartline_test.h"
+#include "minigames/heartline/challenge_generator.h"
+#include "services/analytics.h"
+
+namespace heartline {
+namespace {
+
+using CircleMovementTest = HeartLineTest;
+
+int Sent(const char* status, int level) {
+  return services::CountLevelProgress(kLevelEvent, status, std::to_string(level));
+}
+
+TEST_F(CircleMovementTest, AFirstInstallStartsAtLevelOneWithFiveTapsToGo) {
+  EnterGame();
+  EXPECT_EQ(Heart()._currentLevel, 1);
+  EXPECT_EQ(Heart()._score_Required, 5);
+  EXPECT_EQ(Heart()._requiredScoreText->text, "/ 5");
+  EXPECT_EQ(Find<ChallengeGenerator>()->scrollSpeed, 5);
+}
+
+TEST_F(CircleMovementTest, LevelsAboveFiveScrollTwoFaster) {
+  for (const auto& [level, speed] : {std::pair{5, 5.f}, {6, 7.f}}) {
+    settings::SetInt("Level_No", level);
+    EnterGame();
+    EXPECT_EQ(Find<ChallengeGenerator>()->scrollSpeed, speed) << level;
+  }
+}
+
+// The tap that reaches the target wins at once: the heart stops, the crash clip plays, the magnet
+// comes down and its end completes the level once.
+TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
+  EnterGame();
+  StartLevel();
+  EXPECT_EQ(Sent("Started", 1), 1);
+  EXPECT_EQ(settings::GetInt(kLevelStartsKey), 1);
+  TapTimes(4);
+  EXPECT_EQ(Heart().score, 4);
+  EXPECT_FALSE(Heart().isOver);
+  TapAnywhere();
+  EXPECT_TRUE(Heart().isOver);
+  EXPECT_EQ(settings::GetString("HeartLineTutorial"), "Done");
+  EXPECT_EQ(Heart().myRigidbody->velocity, Vec3(0, 0, 0));
+  EXPECT_TRUE(Heart().myAudioPlayer->IsPlaying());
+  EXPECT_TRUE(Named("Magnet").IsActive());
+
+  RunSeconds(3);
+  EXPECT_EQ(Sent("Completed", 1), 1);
+  EXPECT_TRUE(Named("LevelCompletePanal").IsActive());
+  EXPECT_TRUE(Named("Next").IsActive());
+  EXPECT_FALSE(Named("Retry").IsActive());
+  EXPECT_EQ(settings::GetInt("Level_No"), 2);
+  const int target = settings::GetInt("_score_Required");
+  EXPECT_GE(target, 6);
+  EXPECT_LE(target, 8);
+  EXPECT_EQ(settings::GetInt(kBestKey), 5);
+
+  FingerTap(PixelOf(Named("Next")));
+  RunSeconds(3);
+  EXPECT_EQ(Heart()._currentLevel, 2);
+  EXPECT_EQ(Heart()._score_Required, target);
+  EXPECT_EQ(Heart().CurrentLevel->text, "2");
+}
+
+TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
+  settings::SetInt("Level_No", 3);
+  settings::SetInt("_score_Required", 9);
+  settings::SetInt(kBestKey, 2);
+  EnterGame();
+  StartLevel();
+  TapTimes(2);
+  // Let the heart fall onto the floor.
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
+  EXPECT_FALSE(Menu().GameInPlay);
+  EXPECT_FALSE(Named("LevelCompletePanal").IsActive()) << "the panel waits 0.6 s";
+  RunSeconds(0.7f);
+  EXPECT_TRUE(Named("Retry").IsActive());
+  EXPECT_EQ(Sent("Failed", 3), 1);
+  EXPECT_EQ(settings::GetInt("Level_No"), 3);
+  EXPECT_EQ(settings::GetInt("_score_Required"), 9);
+  EXPECT_EQ(settings::GetInt(kBestKey), 2) << "a score equal to the best does not overwrite it";
+  RunSeconds(3);
+  EXPECT_EQ(Sent("Failed", 3), 1);
+}
+
+TEST_F(CircleMovementTest, UntilALevelIsWonTheHeartSinksSlowlyAndTheHintComesBack) {
+  EnterGame();
+  StartLevel();
+  EXPECT_EQ(Heart().myRigidbody->gravityScale, 0.2f);
+  EXPECT_TRUE(Named("TapToJump").IsActive());
+  Press({360, 300});
+  RunFrames(1);
+  EXPECT_FALSE(Named("TapToJump").IsActive());
+  EXPECT_EQ(Heart().myRigidbody->gravityScale, 1);
+  Release();
+  EXPECT_TRUE(Named("TapToJump").IsActive());
+
+  settings::SetString("HeartLineTutorial", "Done");
+  EnterGame();
+  StartLevel();
+  EXPECT_EQ(Heart().myRigidbody->gravityScale, 1);
+  EXPECT_FALSE(Named("TapToJump").IsActive());
+}
+
+TEST_F(CircleMovementTest, ObstaclesDoNothingWhileTheGameIsNotInPlay) {
+  EnterGame();
+  Node& heart = Heart().node();
+  // Before the start: a germ brought onto the heart.
+  Node& germ = *Ref(FindNode("FloorGerm"));
+  germ.SetPosition(heart.Position());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Heart().isOver);
+  EXPECT_FALSE(Named("LevelCompletePanal").IsActive());
+}
+
+}  // namespace
+}  // namespace heartline

@@ -1,0 +1,83 @@
+#include "heartline_test.h"
+
+namespace heartline {
+namespace {
+
+using ScreensTest = HeartLineTest;
+
+TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
+  LoadScene(kLogoScene);
+  RunSeconds(LogoScene::kShowsFor - 0.05f);
+  EXPECT_EQ(FindNode("Fader"), nullptr);
+  RunSeconds(0.1f);
+  const Node* cover = FindNode("Fader");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c));
+  ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == kGameScene; }, 2));
+  ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 2));
+}
+
+// Pressing replay again and again, while the cover comes and while it goes, loads the scene once.
+TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneWhiteCover) {
+  EnterGame();
+  // Each load of the scene makes a new heart, which is marked as it is seen.
+  int hearts = 0;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    const bool fading = FindNode("Fader") != nullptr;
+    if (auto* heart = Find<CircleMovement>(); heart && heart->node().tag != "Seen") {
+      heart->node().tag = "Seen";
+      ++hearts;
+    }
+    if (hearts < 2 || fading) Menu().Replay();
+    RunFrames(1);
+    int covers = 0;
+    for (int i = 0; i < SceneRoot().ChildCount(); ++i)
+      covers += SceneRoot().ChildAt(i).name == "Fader";
+    ASSERT_LE(covers, 1);
+  }
+  EXPECT_EQ(hearts, 2);
+  EXPECT_EQ(FindNode("Fader"), nullptr);
+}
+
+TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
+  EnterGame();
+  const auto buttons = [] {
+    return std::pair{Menu().soundButtonStart->picture, Menu().soundButtonEnd->picture};
+  };
+  EXPECT_EQ(ListenerVolume(), 1) << "a fresh install plays with sound";
+  EXPECT_EQ(buttons(), std::pair(Menu().soundOn, Menu().soundOn));
+
+  Tap(Named("SoundStart"));
+  EXPECT_EQ(settings::GetInt(kSoundKey), 0);
+  EXPECT_EQ(ListenerVolume(), 0);
+  EXPECT_EQ(buttons(), std::pair(Menu().soundOff, Menu().soundOff));
+
+  Tap(Named("SoundStart"));
+  EXPECT_EQ(ListenerVolume(), 1);
+  EXPECT_EQ(buttons(), std::pair(Menu().soundOn, Menu().soundOn));
+
+  // The foot clinic stores 1 under the same key when its music is paused: here that means on.
+  settings::SetInt(kSoundKey, 0);
+  LoadScene("Outside");
+  RunFrames(2);
+  EXPECT_EQ(ListenerVolume(), 1) << "only the game scene sets it";
+  EnterGame();
+  EXPECT_EQ(ListenerVolume(), 0);
+}
+
+TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
+  Restart([] {
+    GameConfig config = Config();
+    config.scenes.Add("ModeSelection", [](Scene&) {});
+    config.scenes.Add("Outside", [](Scene&) {});
+    AddScenes(config.scenes);
+    return config;
+  }());
+  EnterGame();
+  Tap(Named("Home"));
+  RunFrames(1);
+  EXPECT_EQ(CurrentSceneName(), "ModeSelection");
+}
+
+}  // namespace
+}  // namespace heartline

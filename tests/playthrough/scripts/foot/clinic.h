@@ -1,0 +1,9 @@
+#pragma once
+
+#include "script/script.h"
+
+namespace playthrough {
+
+const Clinic& FootClinic();
+
+}  // namespace playthrough

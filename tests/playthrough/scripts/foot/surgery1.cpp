@@ -1,0 +1,70 @@
+#include "foot/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void CoolAndDrain(Player& player) {
+  player.Apply("IcePack", "Swelling", !Shown("Swelling"));
+  player.Apply("Syringe", "Pimple", ChildOf("Syringe", "PimpleHolder"));
+  player.TapUntil("Syringe", !Shown("Pimple"), 0.5f);
+}
+
+void Wash(Player& player) {
+  for (const Thing mud : {"Mud1", "Mud2"}) player.Apply("Shower", mud, !TriggerLive(mud));
+  for (const std::string graze : {"Graze1", "Graze2"}) {
+    player.Step("wipe " + graze, !TriggerLive(graze), [&] {
+      player.Grab("Cotton");
+      player.Rub(graze, {140, 0}, 14);
+      player.Release();
+    });
+  }
+}
+
+void PullOut(Player& player) {
+  for (const std::string splinter : {"Thorn", "Pin", "Glass"}) {
+    player.Step("pull out the " + splinter, ChildOf(splinter, "Plate"), [&] {
+      player.Grab("Tweezer");
+      if (!ChildOf(splinter, "Tweezer").holds()) {
+        player.Carry(splinter);
+        player.WaitUntil(ChildOf(splinter, "Tweezer"), 2);
+      }
+      player.Carry("Plate", {.tip = Thing(splinter)});
+      player.Wait(0.2f);
+      player.Release();
+    });
+  }
+  player.Apply("Plier", "Screw", ChildOf("Plier", "Screw"));
+  player.TapUntil("Plier", Active("Tube"), 0.4f);
+}
+
+void Dress(Player& player) {
+  for (const Thing wound : {"SmallWound (1)", "SmallWound (2)", "SmallWound (3)", "ScrewWoundGO"}) {
+    player.Apply("Tube", wound, !Active(wound));
+  }
+  for (const Thing cut : {"PinCut1", "PinCut2"}) player.Apply("Jar", cut, !Active(cut));
+  player.Apply("BloodSucker", "Cut", ChildOf("BloodSucker", "GashHolder"));
+  player.WaitUntil(Active("TapHint"));
+  player.TapUntil("ZoomSpot", Active("BlackImage"));
+  for (int germ = 1; germ <= 8; ++germ) {
+    const Thing insect = "Insect" + std::to_string(germ);
+    player.Apply("Laser", insect, !TriggerLive(insect));
+  }
+  for (int stitch = 1; stitch <= 5; ++stitch) {
+    const Thing place = "StitchPlace" + std::to_string(stitch);
+    player.WaitUntil(Active(place) && !Tagged("Stapler", "NotMove"), 4);
+    player.Apply("Stapler", place, !TriggerLive(place));
+  }
+  player.Apply("Bandage", "FootBandage", Shown("FootBandage/Wrap"));
+}
+
+void PlaySurgery1(Player& player) {
+  CoolAndDrain(player);
+  Wash(player);
+  PullOut(player);
+  Dress(player);
+}
+
+const Level kSurgery1(FootClinic(), 1, PlaySurgery1);
+
+}  // namespace
+}  // namespace playthrough

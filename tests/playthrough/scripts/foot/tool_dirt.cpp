@@ -1,0 +1,96 @@
+#include "foot/tool_dirt.h"
+
+namespace playthrough::tool_dirt {
+namespace {
+
+// The bone tweezers take pieces from `pieces` to `places` until no place of `goal` is left. The
+// tweezers grip whichever piece they touch first, and between two clean pieces they stay where
+// they were let go.
+void CarryPieces(Player& player, const std::string& pieces, const std::string& places,
+                 const std::string& goal) {
+  player.Step("carry " + pieces + " to " + places, NoneLive(Thing::All(goal)), [&] {
+    player.WaitUntil(Reachable("BoneTweezers"));
+    player.Grab("BoneTweezers");
+    player.Carry(Thing::FirstLive(pieces));
+    player.Wait(0.8f);
+    player.Carry(Thing::FirstLive(places));
+    player.Wait(0.4f);
+    player.Release();
+    player.Wait(1.2f);
+  });
+}
+
+}  // namespace
+
+void TakeUp(Player& player, const std::string& tool) {
+  player.AwaitTurn(Pulsing(tool));
+  player.Grab(tool);
+}
+
+void RubAll(Player& player, const std::string& tool, const std::string& dirts, float swing) {
+  player.Step("rub " + dirts + " with " + tool, NoneLive(Thing::All(dirts)), [&] {
+    TakeUp(player, tool);
+    for (const Thing& dirt : Thing::All(dirts)) {
+      while (dirt.HasLiveTrigger()) player.Rub(dirt, {swing, 0}, 4);
+    }
+    player.Release();
+  });
+}
+
+void TreatEach(Player& player, const std::string& tool, const std::string& dirts) {
+  for (const Thing& dirt : Thing::All(dirts)) {
+    const Thing each = dirt.Pinned();
+    if (!each.HasLiveTrigger()) continue;
+    player.AwaitTurn(Pulsing(tool));
+    player.Apply(tool, each, !TriggerLive(each));
+  }
+}
+
+void DrawEach(Player& player, const std::string& boils) {
+  for (const Thing& boil : Thing::All(boils)) {
+    const Thing each = boil.Pinned();
+    player.AwaitTurn(Pulsing("Syringe"));
+    player.Apply("Syringe", each, ChildOf("Syringe", "Boil"));
+    player.TapUntil("Syringe", !ChildOf("Syringe", "Boil"), 0.5f);
+  }
+}
+
+void AwaitLeg(Player& player, const std::string& leg) {
+  player.WaitUntil(Active(leg));
+  player.Wait(1);
+}
+
+void MendBone(Player& player, bool chips, bool setsBone) {
+  player.AwaitTurn(Pulsing("XRay"));
+  player.Apply("XRay", "LegArea", Active("BoneBreakPanel"));
+  player.WaitUntil(Active("BoneBreakPanel"));
+  player.Wait(1);
+  player.Shot("the broken bone");
+  if (chips) {
+    CarryPieces(player, "Bone/Chip", "HandPlate", "Bone/Chip");
+    player.WaitUntil(Shown("CleanChip"), 5);
+    CarryPieces(player, "HandPlate/CleanChip", "Bone/Gap", "Bone/Gap");
+  }
+  if (setsBone) {
+    player.AwaitTurn(Pulsing("SettingTweezer"));
+    player.Apply("SettingTweezer", "Lower", ChildOf("SettingTweezerInHand", "Lower"),
+                 {.tip = Thing("SettingTweezerInHand")});
+  }
+  player.AwaitTurn(Pulsing("BonePlate") || Active("FixedPlate"));
+  player.Apply("BonePlate", "PlatePlace", Active("FixedPlate"));
+  player.WaitUntil(Active("ScrewTray/Screw"));
+  player.Wait(0.6f);
+  const std::vector<Thing> holes = Thing::All("FixedPlate/Hole");
+  const std::vector<Thing> screws = Thing::All("ScrewTray/Screw");
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    const Thing hole = holes[i].Pinned();
+    player.Apply(screws[i].Pinned(), hole, !TriggerLive(hole));
+  }
+  for (const Thing& head : Thing::All("ScrewHead")) {
+    const Thing each = head.Pinned();
+    player.AwaitTurn(Pulsing("Screwdriver"));
+    player.Apply("Screwdriver", each, !TriggerLive(each));
+  }
+}
+
+}  // namespace playthrough::tool_dirt

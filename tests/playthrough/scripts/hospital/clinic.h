@@ -1,0 +1,14 @@
+#pragma once
+
+#include "script/script.h"
+
+namespace playthrough {
+
+const Clinic& HospitalClinic();
+
+// Taps the narration away, as every level begins with it.
+void Listen(Player& player);
+// Rubs `target` with the tool in the tray until `done`.
+void Wipe(Player& player, const Thing& tool, const Thing& target, const Condition& done);
+
+}  // namespace playthrough

@@ -1,0 +1,52 @@
+#include "hospital/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void TakeOut(Player& player, int piece) {
+  const std::string steel = "Steel" + std::to_string(piece);
+  const Condition laid = Active("SideTray/OnTray" + std::to_string(piece));
+  player.Step("take out " + steel, laid, [&] {
+    player.Grab("FingerTweezer");
+    if (Active(steel).holds()) player.Carry(steel);
+    player.Carry("SideTray");
+    player.WaitUntil(laid, 2);
+  });
+}
+
+void PlayFinger(Player& player) {
+  Listen(player);
+  Wipe(player, "CottonFinger", "Blood", Tagged("CottonFinger", "NotMove"));
+  player.AwaitTurn(Pulsing("FingerBottle"));
+  player.Apply("FingerBottle", "Cut", Tagged("FingerBottle", "NotMove"));
+  player.Wait(2.5f);
+  player.Shot("pouring");
+  player.AwaitTurn(Pulsing("TissueFinger"));
+  player.Step("wipe the swelling", Tagged("TissueFinger", "NotMove"), [&] {
+    player.WaitUntil(Pulsing("TissueFinger"));
+    player.Grab("TissueFinger");
+    player.Rub("BloodDirt", {110, 0}, 24);
+    player.Release();
+  });
+  player.AwaitTurn(Pulsing("FingerTweezer"));
+  for (int piece = 1; piece <= 7; ++piece) TakeOut(player, piece);
+  player.AwaitTurn(Pulsing("CottonFinger1"));
+  player.Step("clean the wounds", Tagged("CottonFinger1", "NotMove"), [&] {
+    player.WaitUntil(Pulsing("CottonFinger1"));
+    player.Grab("CottonFinger1");
+    for (int wound = 1; wound <= 7; ++wound) {
+      const std::string name = "SteelInjury" + std::to_string(wound);
+      if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+    }
+    player.Release();
+  });
+  player.AwaitTurn(Pulsing("Bandage"));
+  player.Apply("Bandage", "Cut", Tagged("Bandage", "NotMove"));
+  player.Wait(1.2f);
+  player.Shot("bandaged");
+}
+
+const Level kFinger(HospitalClinic(), 6, PlayFinger);
+
+}  // namespace
+}  // namespace playthrough

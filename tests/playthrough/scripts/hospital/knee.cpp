@@ -1,0 +1,30 @@
+#include "hospital/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void PlayKnee(Player& player) {
+  Listen(player);
+  Wipe(player, "KneeCotton", "Blood", !Active("KneeCotton") || Tagged("KneeCotton", "NotMove"));
+  player.AwaitTurn(Pulsing("Ice"));
+  Wipe(player, "Ice", "IceInjury", !Active("Ice") || Tagged("Ice", "NotMove"));
+  player.AwaitTurn(Pulsing("Spray1"));
+  player.Apply("Spray1", "Cut", Tagged("Spray1", "NotMove"));
+  player.Wait(3);
+  player.Shot("spraying");
+  player.AwaitTurn(Pulsing("KneeTube"));
+  player.Apply("KneeTube", "Cut", Tagged("KneeTube", "NotMove"));
+  player.Wait(2.5f);
+  player.Shot("ointment");
+  player.AwaitTurn(Pulsing("StitchNeedle"));
+  Wipe(player, "StitchNeedle", "Cut", !Active("StitchNeedle") || Tagged("StitchNeedle", "NotMove"));
+  player.AwaitTurn(Pulsing("Bandage"));
+  player.Apply("Bandage", "Cut", Tagged("Bandage", "NotMove"));
+  player.Wait(1.2f);
+  player.Shot("bandaged");
+}
+
+const Level kKnee(HospitalClinic(), 7, PlayKnee);
+
+}  // namespace
+}  // namespace playthrough

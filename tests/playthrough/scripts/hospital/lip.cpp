@@ -1,0 +1,49 @@
+#include "hospital/clinic.h"
+
+namespace playthrough {
+namespace {
+
+void Drain(Player& player, const std::string& boil) {
+  player.Step("drain " + boil, !TriggerLive(boil), [&] {
+    if (!Tagged("LipInjection", "NotMove").holds()) {
+      player.Grab("LipInjection");
+      player.Carry(boil);
+      player.Release();
+    }
+    player.Grab("Plunger");
+    for (int pull = 0; pull < 80 && TriggerLive(boil).holds(); ++pull) {
+      player.MoveFinger({pull % 2 == 0 ? 30.f : -30.f, -8}, 600);
+    }
+    player.Release();
+    player.WaitUntil(!Tagged("LipInjection", "NotMove"), 3);
+  });
+}
+
+void PlayLip(Player& player) {
+  Listen(player);
+  Wipe(player, "LipCotton", "RedBlood", !Active("LipCotton") || Tagged("LipCotton", "NotMove"));
+  player.AwaitTurn(Pulsing("LipTissue"));
+  Wipe(player, "LipTissue", "DryBlood", !Active("LipTissue") || Tagged("LipTissue", "NotMove"));
+  player.AwaitTurn(Pulsing("LipInjection"));
+  for (const std::string boil : {"Phora1", "Phora2", "Phora3"}) {
+    player.WaitUntil(Pulsing("LipInjection"));
+    Drain(player, boil);
+  }
+  player.AwaitTurn(Pulsing("LipSpray"));
+  for (const std::string sore : {"Chala1", "Chala2", "Chala3"}) {
+    player.WaitUntil(Pulsing("LipSpray") || !Tagged("LipSpray", "NotMove"));
+    player.Apply("LipSpray", sore, Tagged("LipSpray", "NotMove"));
+    player.WaitUntil(!Tagged("LipSpray", "NotMove"), 4);
+  }
+  player.AwaitTurn(Pulsing("LipTube"));
+  player.Apply("LipTube", "Cut", Tagged("LipTube", "NotMove"));
+  player.Wait(1.5f);
+  player.Shot("ointment");
+  player.AwaitTurn(Pulsing("LipNeedle"));
+  Wipe(player, "LipNeedle", "Cut", !TriggerLive("Cut"));
+}
+
+const Level kLip(HospitalClinic(), 3, PlayLip);
+
+}  // namespace
+}  // namespace playthrough

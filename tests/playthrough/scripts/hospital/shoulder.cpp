@@ -1,0 +1,45 @@
+#include "hospital/clinic.h"
+
+namespace playthrough {
+namespace {
+
+// Rubs each of the targets that is still there with one tool, until the tool is done.
+void RubAll(Player& player, const std::string& tool, const std::vector<std::string>& targets) {
+  player.AwaitTurn(Pulsing(tool));
+  player.Step("treat with " + tool, Tagged(tool, "NotMove"), [&] {
+    player.WaitUntil(Pulsing(tool));
+    player.Grab(tool);
+    for (const std::string& target : targets) {
+      if (Active(target).holds()) player.Rub(target, {100, 0}, 14);
+    }
+    player.Release();
+  });
+}
+
+void PlayShoulder(Player& player) {
+  Listen(player);
+  RubAll(player, "Zit", {"BigZit", "SmallZit"});
+  RubAll(player, "ShoulderTissue", {"Liquid1", "Liquid2"});
+  player.AwaitTurn(Pulsing("GelTube"));
+  player.Step("gel the spots", Tagged("GelTube", "NotMove"), [&] {
+    player.Grab("GelTube");
+    player.Carry("ChalaBig");
+    player.Carry("ChalaSmall");
+    player.Release();
+  });
+  RubAll(player, "ShoulderIce", {"RedInjury"});
+  player.AwaitTurn(Pulsing("Bottle"));
+  player.Apply("Bottle", "Wound", Tagged("Bottle", "NotMove"));
+  player.Wait(2.5f);
+  player.Shot("pouring");
+  RubAll(player, "ShoulderTissue1", {"LiquidOnCut"});
+  player.AwaitTurn(Pulsing("ShoulderSpray"));
+  player.Apply("ShoulderSpray", "Wound", Tagged("ShoulderSpray", "NotMove"));
+  player.Wait(3);
+  player.Shot("spraying");
+}
+
+const Level kShoulder(HospitalClinic(), 4, PlayShoulder);
+
+}  // namespace
+}  // namespace playthrough
