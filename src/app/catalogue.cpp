@@ -21,7 +21,7 @@ SceneCatalogue Catalogue() {
   general_hospital::AddScenes(catalogue);
   foot::AddScenes(catalogue);
   heartline::AddScenes(catalogue);
-  showcase::AddScenes(catalogue);
+  showcase::AddScenes(catalogue);  // for the engine's developers, never reached from the hub
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;

@@ -28,11 +28,11 @@ struct LevelFrame {
   ToolControllerScript& toolController;
   HintController& hintController;
   GameManager& gameManager;
-  LastPopup& popup;
+  Ref<LastPopup> popup;  // none in a level's first scene when the level goes on in another
 };
 
 // With the buttons, the level-complete popup for `level` and the exit popup over the stage.
-LevelFrame AddLevelFrame(Scene& scene, int level);
+LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
 
 // A hint hand whose fingertip taps at the node.
 Node& TapHint(Node& parent, Vec2 place);

@@ -23,14 +23,14 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Smelly foot", Hue::Green},
     {"Broken bone", Hue::Blue},
     {"Sore toe", Hue::Purple},
-    {"Muddy feet", Hue::Orange},
-    {"Scratches", Hue::Teal},
-    {"Bug bites", Hue::Gold},
-    {"Splinters", Hue::Pink},
-    {"Blisters", Hue::Blue},
-    {"Dry skin", Hue::Green},
-    {"Warts", Hue::Purple},
-    {"Sprain", Hue::Red},
+    {"Germs", Hue::Orange},
+    {"Broken toe", Hue::Teal},
+    {"Boils", Hue::Gold},
+    {"Glass", Hue::Pink},
+    {"Big toe", Hue::Blue},
+    {"Pedicure", Hue::Green},
+    {"Pins", Hue::Purple},
+    {"Broken leg", Hue::Red},
 }};
 
 constexpr float kPageWidth = 720;  // in the kit's screen

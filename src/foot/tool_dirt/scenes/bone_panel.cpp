@@ -86,6 +86,7 @@ Node& AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                    .tipSize = {120, 80},
                                    .grabOffset = {0, 40},
                                    .grabSize = {200, 220},
+                                   .restShift = {60, 0},
                                    .target = kLegArea},
                                   true);
   auto& xray = parts.node->Add<XRayToolScript>();
@@ -197,6 +198,8 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {60, 40}, first, {0, 0});
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
+  // The plate is wide: it rests along the tray, clear of the screen's edge.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{70, 0, 0});
   tool = controller.node();
   return fixed;
 }

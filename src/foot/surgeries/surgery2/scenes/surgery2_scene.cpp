@@ -154,7 +154,8 @@ void WireCleaning(const Level& level, Tools& tools) {
   syringe.cotton = tools.cotton.node();
 
   G2CottonScript& cotton = tools.cotton;
-  Node& held = InHand(cotton, "foot/level1/cotton_used");
+  // Held slanting down, so that the stick stays on the screen over the toenails.
+  Node& held = InHand(cotton, "foot/level1/cotton_used").Turned(-150);
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
   cotton.hints = level.Rings(kNails, 70);
@@ -242,7 +243,7 @@ void WirePotion(const Level& level, Tools& tools) {
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
-  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -10).image();
+  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -45).Scaled(0.5f).image();
   inBottle.SetEnabled(false);
 
   auto& bowl = panel.bowl.Add<G2PotionMakingScript>();
