@@ -274,3 +274,23 @@ TEST_F(Meshes, ASpriteUnderAnOrthographicCameraIsWatchedToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeshDrawing, APictureACameraDrawsHasItsOwnDepth) {
+  Camera& camera = AddCamera();
+  camera.target = std::make_shared<CameraPicture>(CameraPicture{.width = 180, .height = 320});
+  AddBox("Far", {0, 0, 8}, kBlue, 3);
+  AddBox("Near", {0, 0, 5}, kRed);
+  photographer.Photograph();
+  const platform::Bitmap& picture = camera.target->pixels;
+  ASSERT_EQ(picture.height, 320);
+  const auto at = [&](int x, int y) {
+    const platform::Pixel p = picture.pixels.at((picture.height - 1 - y) * picture.width + x);
+    return glm::vec3(p.r, p.g, p.b) / 255.f;
+  };
+  EXPECT_LT(Off(at(90, 160), kRed), 0.05f);
+  EXPECT_LT(Off(at(90, 160 + 38), kBlue), 0.05f);
+}
+
+}  // namespace
