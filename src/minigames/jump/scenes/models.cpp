@@ -11,25 +11,6 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 Vec3 Even(float size) { return {size, size, size}; }
 
-// The parts in one mesh, less the triangles of no area that a sphere's poles may leave: a mesh
-// with one of them is not drawn at all.
-std::shared_ptr<const Mesh> Model(std::span<const ModelPart> parts) {
-  Mesh mesh = *BuildModel(parts);
-  std::vector<std::uint32_t> kept;
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const auto at = [&](std::size_t corner) {
-      const auto& vertex = mesh.vertices[mesh.indices[i + corner]];
-      return Vec3{vertex.x, vertex.y, vertex.z};
-    };
-    if (glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) > 1e-10f) {
-      kept.insert(kept.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
-                  mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
-    }
-  }
-  mesh.indices = std::move(kept);
-  return std::make_shared<const Mesh>(std::move(mesh));
-}
-
 // A third of the way to white.
 Color Paler(Color c) {
   return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f};
@@ -159,7 +140,7 @@ std::shared_ptr<const Mesh> Hopper(int index) {
     }
   }
   Face(parts, kHead + Vec3{0, index == 0 ? 0.1f : 0, 0}, 0.3f);
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 std::shared_ptr<const Mesh> Pad(Color top) {
@@ -169,7 +150,7 @@ std::shared_ptr<const Mesh> Pad(Color top) {
       {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
       {Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}},
   };
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 std::shared_ptr<const Mesh> Decoration(int index) {
@@ -214,7 +195,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                {Shape::Sphere, {0.22f, 0.2f, 0.22f}, Color::Hex(0x6fd673), {0.12f, 0.26f, 0.06f}}};
       break;
   }
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 std::shared_ptr<const Mesh> FinishMat() {
@@ -239,7 +220,7 @@ std::shared_ptr<const Mesh> FinishMat() {
                    {1.05f, 1.22f, -0.6f},
                    {},
                    0.01f});
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 std::shared_ptr<const Mesh> Coin() {
@@ -248,7 +229,7 @@ std::shared_ptr<const Mesh> Coin() {
       {Shape::Cylinder, {0.66f, 0.18f, 0.66f}, kWhite, {}, {90, 0, 0}},
       {Shape::Cylinder, {0.3f, 0.2f, 0.3f}, Color::Hex(0xfff0b0), {0, 0.08f, 0}, {90, 0, 0}},
   };
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 // A grid of small squares, so that the fog, which is worked out at the corners, greys the far
@@ -264,7 +245,7 @@ std::shared_ptr<const Mesh> Sparkle() {
                      {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
                      {0, 0, 0}});
   }
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 std::shared_ptr<const Mesh> Water() {
@@ -295,7 +276,7 @@ std::shared_ptr<const Mesh> LilyPad() {
       {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},
       {Shape::Sphere, {0.3f, 0.2f, 0.3f}, Color::Hex(0xff9fb2), {0.1f, 0.1f, 0.1f}},
   };
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 std::shared_ptr<const Mesh> Island() {
@@ -305,7 +286,7 @@ std::shared_ptr<const Mesh> Island() {
       {Shape::Cylinder, {0.2f, 1.8f, 0.2f}, Color::Hex(0xb9834a), {-0.6f, 1.6f, 0.2f}},
       {Shape::Sphere, {1.6f, 1.3f, 1.6f}, Color::Hex(0x2f8f46), {-0.6f, 2.8f, 0.2f}},
   };
-  return Model(parts);
+  return BuildModel(parts);
 }
 
 }  // namespace jump::models
