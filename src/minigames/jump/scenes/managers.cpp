@@ -35,7 +35,7 @@ arcade::CoinManager& AddManagers(Scene& scene) {
   jumpSounds.background = sound("music");
   jumpSounds.hitItem = sound("coin");
   jumpSounds.jump = sound("hop");
-  jumpSounds.gameOver = sound("splash");
+  jumpSounds.gameOver = sound("end");
   jumpSounds.tick = sound("tick");
   jumpSounds.unlock = sound("unlock");
 
