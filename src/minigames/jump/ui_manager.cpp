@@ -8,6 +8,7 @@
 #include "minigames/jump/keys.h"
 #include "minigames/jump/player_controller.h"
 #include "minigames/jump/score_manager.h"
+#include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
 #include "services/analytics.h"
 #include "shell/scene_names.h"
@@ -206,6 +207,13 @@ void UIManager_Jump::ShowRewardUI(int reward) {
 
 void UIManager_Jump::HideRewardUI() {
   if (auto* panel = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr) panel->Close();
+}
+
+void UIManager_Jump::ShowShareUI() {
+  const ScreenshotSharer* sharer = ScreenshotSharer::Instance();
+  if (!sharer || sharer->disableSharing || !shareUI) return;
+  if (shareUIController) shareUIController->ImgTex = sharer->CapturedScreenshot;
+  shareUI->SetActive(true);
 }
 
 void UIManager_Jump::LoadCharacterScene() { engine::LoadScene(kCharacterScene); }

@@ -5,6 +5,7 @@
 namespace jump {
 
 class PlayerController_Jump;
+class ShareUIController;
 
 // The daily gift's panel: the box shakes, bursts, and the gems count up into the arcade wallet.
 class RewardUIController final : public Component {
@@ -44,6 +45,8 @@ class UIManager_Jump final : public Component {
   void GrabDailyReward();
   void ShowRewardUI(int reward);
   void HideRewardUI();
+  void ShowShareUI();
+  void HideShareUI() { shareUI->SetActive(false); }
   void LoadCharacterScene();
   void GoHome();
   void ShowColoredButtons() { coloredButtons->SetActive(true); }
@@ -55,7 +58,9 @@ class UIManager_Jump final : public Component {
   Ref<PlayerController_Jump> playerController;
   Ref<Node> coloredButtons, header, title, playBtn, playBtnBackgoung, restartBtn, nextBtn,
       menuButtons, rewardUI, settingsUI, soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn,
-      LevelFailedLabel, LevelCompletedLabel, LevelCompletedParticals, MissedPanal, newBestScore;
+      LevelFailedLabel, LevelCompletedLabel, LevelCompletedParticals, MissedPanal, newBestScore,
+      shareUI;
+  Ref<ShareUIController> shareUIController;
   Ref<Text> score, coinText, levelNumberText;
   std::string textForTotalScore;
   int currentLevel = 1;

@@ -1,6 +1,7 @@
 #include "jump_test.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/jump/daily_reward.h"
+#include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
 
 namespace jump {
@@ -70,6 +71,25 @@ TEST_F(ManagersTest, MusicSwitchedOffPausesAndSwitchedOnResumes) {
   sounds.SetMusicOn(true);
   EXPECT_EQ(changes, 2) << "setting the switch it has raises nothing";
   SoundManager_Jump::MusicStatusChanged.Clear();
+}
+
+}  // namespace
+}  // namespace jump
+
+namespace jump {
+namespace {
+
+TEST_F(ManagersTest, TheSharePanelOpensUnlessSharingIsOff) {
+  for (const bool disabled : {false, true}) {
+    EnterMain();
+    ScreenshotSharer::Instance()->disableSharing = disabled;
+    Play();
+    HopOnto(1, false);
+    RunSeconds(1.1f);
+    Tap(*Named("LevelFailed").Descendant("Share"));
+    RunFrames(2);
+    EXPECT_EQ(Named("SharePanel").IsActive(), !disabled);
+  }
 }
 
 }  // namespace

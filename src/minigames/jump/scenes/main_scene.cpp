@@ -6,6 +6,7 @@
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
 #include "minigames/jump/scenes/world.h"
+#include "minigames/jump/share.h"
 #include "minigames/jump/ui_manager.h"
 
 namespace jump {
@@ -98,6 +99,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
+  // A picture of the end of the run, under either ribbon.
+  for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
+    Node& share = kit::RoundButton(*ribbon, "Share", kit::icon::kHeart, Hue::Pink).At(0, -130);
+    kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
+  }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
@@ -167,6 +173,27 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
 }
 
+void SharePanel(Node& canvas, UIManager_Jump& ui) {
+  auto [root, shade, panel] = kit::Popup(canvas, "SharePanel", "Your hop", {560, 760}, Hue::Blue);
+  root.Hidden();
+  ui.shareUI = root;
+  auto& share = root.Add<ShareUIController>();
+  ui.shareUIController = share;
+  share.container = {360, 460};
+  share.staticImage = panel.Child("Picture").At(0, 40).Add<Image>();
+  share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
+  share.clipPlayer = panel.Sprite("Clip", kit::icon::kVideo).At(0, 40).Scaled(2);
+  share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
+  share.noClipMsg = kit::Label(panel, "No clip to play", 36).At(0, -110).Hidden();
+  kit::OnClick(
+      kit::RoundButton(panel, "SwitchFormat", kit::icon::kRetry, Hue::Purple).At(-150, -300))
+      .Add(share, &ShareUIController::SwitchFormat);
+  kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kNext, Hue::Green).At(0, -300))
+      .Add(share, &ShareUIController::Share);
+  kit::OnClick(kit::RoundButton(panel, "CloseShare", kit::icon::kCross, Hue::Red).At(150, -300))
+      .Add(ui, &UIManager_Jump::HideShareUI);
+}
+
 // No code opens it: a miss ends the run at once.
 void MissedPanel(Node& canvas, UIManager_Jump& ui) {
   auto [root, shade, panel] =
@@ -194,6 +221,7 @@ void BuildMain(Scene& scene) {
   Screens(canvas, ui, hopper);
   SettingsPanel(canvas, ui);
   GiftPanel(canvas, ui, gems);
+  SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
 }
 

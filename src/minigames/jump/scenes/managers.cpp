@@ -6,6 +6,7 @@
 #include "minigames/jump/daily_reward.h"
 #include "minigames/jump/scenes/models.h"
 #include "minigames/jump/score_manager.h"
+#include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
 #include "shell/sound/sound_bank.h"
 
@@ -24,6 +25,7 @@ arcade::CoinManager& AddManagers(Scene& scene) {
   scene.Child("ScoreManager_Jump").Add<ScoreManager_Jump>();
   scene.Child("CoinManager_Jump").Add<CoinManager_Jump>();
   scene.Child("DailyRewardController_Jump").Add<DailyRewardController_Jump>();
+  scene.Child("ScreenshotSharer").Add<ScreenshotSharer>();
 
   Node& sounds = scene.Child("SoundManager_Jump");
   auto& jumpSounds = sounds.Add<SoundManager_Jump>();

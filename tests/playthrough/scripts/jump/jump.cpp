@@ -98,6 +98,13 @@ void BuyLoseAndChoose(Player& player) {
   player.Wait(0.5f);
   player.Shot("a wrong colour");
   player.Expect(Sent("Failed", 1) && !Active("Next"));
+  player.TapUntil("LevelFailed/Share", Active("SharePanel"));
+  player.Expect(Active("Clip") && !Active("Picture"));
+  player.Tap("SwitchFormat");
+  player.Wait(0.3f);
+  player.Shot("the run's picture");
+  player.Expect(!Active("Clip") && (Active("Picture") || Active("No picture yet")));
+  player.TapUntil("CloseShare", !Active("SharePanel"));
 
   player.TapUntil("Characters", InScene("_JumpCharacterSelection"));
   player.Wait(0.5f);
