@@ -1,6 +1,8 @@
 #include "minigames/jump/camera_follow.h"
 
+#include "minigames/jump/find_in.h"
 #include "minigames/jump/player_controller.h"
+#include "minigames/jump/score_manager.h"
 
 namespace jump {
 
@@ -20,6 +22,23 @@ void CameraController_Jump::OnUpdate() {
     if (std::abs(gap[axis]) >= 1) target_[axis] += gap[axis] * cameraFollowSpeed * DeltaTime();
   }
   node().SetPosition(target_);
+}
+
+void TransformFollower::OnStart() {
+  if (target) hopper_ = FindIn<PlayerController_Jump>(*target);
+}
+
+void TransformFollower::OnLateUpdate() {
+  const ScoreManager_Jump* score = ScoreManager_Jump::Instance();
+  if (!target || !hopper_ || !score || score->Score <= 0 || !hopper_->TakeInput) return;
+  node().SetPosition(offsetPositionSpace == Space::Self ? target->LocalToWorld(offsetPosition)
+                                                        : target->Position() + offsetPosition);
+  if (!Looktarget) return;
+  if (lookAt) {
+    node().LookAt(Looktarget->Position());
+  } else {
+    node().SetOrientation(Looktarget->Orientation());
+  }
 }
 
 void FlootingObject::OnStart() {

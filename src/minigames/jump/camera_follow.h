@@ -21,6 +21,25 @@ class CameraController_Jump final : public Component {
   Vec3 offset_{};
 };
 
+enum class Space { Self, World };
+
+// Keeps at an offset from the hopper and faces it, once it has landed once and while it is out of
+// the water.
+class TransformFollower final : public Component {
+ public:
+  Ref<Node> target;
+  Ref<Node> Looktarget;
+  Vec3 offsetPosition{};
+  Space offsetPositionSpace = Space::Self;
+  bool lookAt = true;
+
+ private:
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+  Ref<PlayerController_Jump> hopper_;
+};
+
 // Rocks gently from one tilt to another and back, every `wait` seconds.
 class FlootingObject final : public Component {
  public:

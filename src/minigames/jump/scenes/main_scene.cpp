@@ -213,6 +213,7 @@ void BuildMain(Scene& scene) {
   BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
+  BuildButterfly(scene, hopper);
   MainCamera(scene, hopper);
 
   Node& canvas = kit::Canvas(scene);

@@ -289,4 +289,29 @@ std::shared_ptr<const Mesh> Island() {
   return BuildModel(parts);
 }
 
+std::shared_ptr<const Mesh> ButterflyBody() {
+  std::vector<ModelPart> parts{
+      {Shape::Capsule, {0.12f, 0.5f, 0.12f}, Color::Hex(0x8a5aa8), {0, 0, -0.05f}, {90, 0, 0}},
+      {Shape::Sphere, Even(0.18f), Color::Hex(0x8a5aa8), {0, 0.02f, 0.22f}},
+  };
+  for (const float side : {-1.f, 1.f}) {
+    parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.05f, 0.06f, 0.29f}});
+    parts.push_back({Shape::Cylinder,
+                     {0.015f, 0.22f, 0.015f},
+                     kInk,
+                     {side * 0.05f, 0.18f, 0.26f},
+                     {-25, 0, side * -20}});
+  }
+  return BuildModel(parts);
+}
+
+std::shared_ptr<const Mesh> ButterflyWing() {
+  const std::vector<ModelPart> parts{
+      {Shape::Sphere, {0.42f, 0.04f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
+      {Shape::Sphere, {0.3f, 0.045f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
+      {Shape::Sphere, {0.12f, 0.05f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
+  };
+  return BuildModel(parts);
+}
+
 }  // namespace jump::models

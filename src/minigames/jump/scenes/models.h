@@ -37,6 +37,9 @@ std::shared_ptr<const Mesh> Water();
 // Reeds and lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
 std::shared_ptr<const Mesh> Island();
+// A butterfly's body with its face, and one of its wings, drawn to the right of its hinge.
+std::shared_ptr<const Mesh> ButterflyBody();
+std::shared_ptr<const Mesh> ButterflyWing();
 
 }  // namespace models
 }  // namespace jump

@@ -102,6 +102,33 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   return player;
 }
 
+void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
+  Node& butterfly = scene.Child("Butterfly").At({-1.3f, 1.6f, 1.1f});
+  butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
+  Node& flutter = butterfly.Child("Flutter");
+  flutter.Add<MeshRenderer>(models::ButterflyBody());
+  for (const auto& [name, side] : {std::pair{"RightWing", 1.f}, {"LeftWing", -1.f}}) {
+    Node& wing = flutter.Child(name);
+    wing.SetLocalScale({side, 1, 1});
+    wing.Add<MeshRenderer>(models::ButterflyWing());
+  }
+  const auto beat = [](float side) {
+    return std::vector<Keyframe<Vec3>>{
+        {0, {0, 0, side * 10}}, {0.12f, {0, 0, side * 65}}, {0.24f, {0, 0, side * 10}}};
+  };
+  AnimationClip flap{.name = "Flap",
+                     .length = 0.24f,
+                     .loops = true,
+                     .tracks = {{.path = "RightWing", .rotation = beat(1)},
+                                {.path = "LeftWing", .rotation = beat(-1)},
+                                {.position = {{0, {}}, {0.12f, {0, 0.06f, 0}}, {0.24f, {}}}}}};
+  flutter.Add<Animator>(std::vector{flap});
+  auto& follow = butterfly.Add<TransformFollower>();
+  follow.target = hopper.node();
+  follow.Looktarget = hopper.node();
+  follow.offsetPosition = {1.3f, 1.7f, 0.5f};
+}
+
 void BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
   water.Add<MeshRenderer>(models::Water());
