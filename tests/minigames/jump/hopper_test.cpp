@@ -103,3 +103,30 @@ TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {
 
 }  // namespace
 }  // namespace jump
+
+namespace jump {
+namespace {
+
+// The butterfly waits where it was put until the first landing, then keeps by the hopper, and
+// stays behind once the hopper is in the water.
+TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWater) {
+  settings::SetInt(kLevelKey, 2);
+  EnterMain();
+  Node& butterfly = Named("Butterfly");
+  const Vec3 placed = butterfly.Position();
+  Play();
+  EXPECT_EQ(butterfly.Position(), placed);
+  HopOnto(1);
+  RunFrames(1);
+  const Vec3 beside = Hopper().node().LocalToWorld({1.3f, 1.7f, 0.5f});
+  EXPECT_LT(
+      std::abs(butterfly.Position().x - beside.x) + std::abs(butterfly.Position().z - beside.z),
+      0.01f);
+  ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 8));
+  const Vec3 left = butterfly.Position();
+  RunSeconds(1);
+  EXPECT_EQ(butterfly.Position(), left);
+}
+
+}  // namespace
+}  // namespace jump
