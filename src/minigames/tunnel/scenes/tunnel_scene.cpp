@@ -95,19 +95,19 @@ Node& GemCounter(Node& parent, arcade::CoinManager& wallet) {
 
 void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::CoinManager& wallet) {
   Node& menu = Group(canvas, "Main Menu UI");
-  kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 430);
+  kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -250))
       .Add(flow, &EventManager::StartGame);
   kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -400))
       .Add(flow, &EventManager::CharacterShop);
-  kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 540))
+  kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
-  Node& mute = kit::RoundButton(menu, "Mute", kit::icon::kSoundOn).At(270, 540);
+  Node& mute = kit::RoundButton(menu, "Mute", kit::icon::kSoundOn).At(270, 470);
   kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
   sound.mutedSprite = kit::icon::kSoundOff;
   sound.unmutedSprite = kit::icon::kSoundOn;
   sound.muteRenderer = kit::IconOf(mute);
-  GemCounter(menu, wallet).At(-40, 250);
+  GemCounter(menu, wallet).At(-20, 200);
 }
 
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
