@@ -35,6 +35,7 @@ PlayerController& Rider(Scene& scene) {
   Node& rider = scene.Child("Rider").At({0, 0, 6});
   rider.Add<Body>().kinematic = true;
   Node& wall = rider.Child("OnTheWall").At({0, -kWallReach, 0});
+  wall.SetLocalScale(Uniform(0.8f));
   Node& sensor = wall.Child("Sensor").SphereVolume(0.4f);
   sensor.name = "Sensor";
   auto& controller = rider.Add<PlayerController>();
@@ -60,8 +61,9 @@ PlayerController& Rider(Scene& scene) {
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   controller.playerShooting = gun;
 
-  Node& eye = rider.Child("MainCamera").At({0, -0.6f, -5.5f}).Tagged("MainCamera");
-  eye.LookAt({0, -1.5f, 14});
+  // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
+  Node& eye = rider.Child("MainCamera").At({0, 0.1f, -4.4f}).Tagged("MainCamera");
+  eye.LookAt(rider.Position() + Vec3(0, -2.2f, 14));
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 62;
@@ -69,7 +71,7 @@ PlayerController& Rider(Scene& scene) {
   camera.clearColor = kSky;
   camera.fog = {.on = true, .color = kSky, .start = 30, .end = 85};
   camera.lightDirection = {0.3f, -0.6f, 1};
-  camera.ambient = 0.6f;
+  camera.ambient = 0.8f;
   auto& bend = eye.Add<BendScript>();
   bend.bendPoint = rider;
   bend.horizonOffset = 10;
@@ -113,8 +115,8 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::Coi
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  kit::Figures(hud, "0", 96, kit::kWhite, Align::Centre).At(0, 520).name = "ScoreText";
-  GemCounter(hud, wallet).At(-280, 560);
+  kit::Figures(hud, "0", 96, kit::kWhite, Align::Centre).At(0, 440).name = "ScoreText";
+  GemCounter(hud, wallet).At(-260, 460);
   Node& energy = hud.Child("Energy").At(-300, -560);
   energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-20, 0);
   for (int i = 0; i < PlayerController::kCells; ++i) {
@@ -156,7 +158,7 @@ void Hints(Node& canvas, PlayerController& rider) {
     } else {
       node.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
     }
-    kit::Label(node, hint.words, 34, kit::kWhite, Align::Centre, 220).At(0, -100);
+    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, 220).At(0, -100);
     kit::Pulse(node);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
@@ -165,7 +167,7 @@ void Hints(Node& canvas, PlayerController& rider) {
 
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  Node& card = kit::Panel(over, {560, 560}).At(0, 60);
+  Node& card = kit::Panel(over, {560, 560}).At(0, 200);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
   kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(0, 120).name = "ScoreText2";
   kit::Label(card, "Last", 36).At(-120, -10);

@@ -46,8 +46,18 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
     case 1:
       threat = &Toy(slot, "Block",
                     {{Shape::RoundedBox, {1.4f, 1.4f, 0.8f}, white, {}, {}, 0.25f},
-                     {Shape::Box, {1.45f, 0.25f, 0.85f}, Color::Hex(0x33425b), {0, 0.3f, 0}},
-                     {Shape::Box, {1.45f, 0.25f, 0.85f}, Color::Hex(0x33425b), {0, -0.3f, 0}}},
+                     {Shape::RoundedBox,
+                      {1.45f, 0.25f, 0.85f},
+                      Color::Hex(0x33425b),
+                      {0, 0.3f, 0},
+                      {},
+                      0.03f},
+                     {Shape::RoundedBox,
+                      {1.45f, 0.25f, 0.85f},
+                      Color::Hex(0x33425b),
+                      {0, -0.3f, 0},
+                      {},
+                      0.03f}},
                     material);
       break;
     default:
@@ -157,7 +167,7 @@ Node& Board(Node& parent, int index) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
   return Toy(parent, "Board" + std::to_string(index),
              {{Shape::RoundedBox, {1.0f, 0.16f, 1.9f}, look.deck, {}, {}, 0.08f},
-              {Shape::Box, {0.3f, 0.18f, 1.5f}, look.trim, {0, 0.03f, 0}},
+              {Shape::RoundedBox, {0.3f, 0.18f, 1.5f}, look.trim, {0, 0.03f, 0}, {}, 0.03f},
               {Shape::Cylinder, {0.32f, 0.14f, 0.32f}, Color::Hex(0x8fe8ff), {0, -0.12f, -0.6f}},
               {Shape::Cylinder, {0.32f, 0.14f, 0.32f}, Color::Hex(0x8fe8ff), {0, -0.12f, 0.6f}}});
 }
@@ -167,7 +177,12 @@ Node& RiderToy(Node& parent) {
              {{Shape::Capsule, {0.45f, 0.7f, 0.4f}, Color::Hex(0xff9a3c), {0, 0.5f, 0}},
               {Shape::Sphere, Uniform(0.42f), Color::Hex(0xffd9b3), {0, 1.05f, 0}},
               {Shape::Sphere, {0.46f, 0.3f, 0.46f}, Color::Hex(0x4db5f5), {0, 1.2f, 0}},
-              {Shape::Box, {0.34f, 0.08f, 0.1f}, Color::Hex(0x33425b), {0, 1.08f, 0.18f}},
+              {Shape::RoundedBox,
+               {0.34f, 0.08f, 0.1f},
+               Color::Hex(0x33425b),
+               {0, 1.08f, 0.18f},
+               {},
+               0.03f},
               {Shape::Capsule, {0.16f, 0.45f, 0.16f}, Color::Hex(0x4db5f5), {-0.12f, 0.2f, 0}},
               {Shape::Capsule, {0.16f, 0.45f, 0.16f}, Color::Hex(0x4db5f5), {0.12f, 0.2f, 0}}});
 }
