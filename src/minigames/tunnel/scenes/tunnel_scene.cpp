@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/tunnel/audio_manager.h"
+#include "minigames/tunnel/board_shop.h"
 #include "minigames/tunnel/event_manager.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
@@ -87,10 +88,10 @@ Node& Group(Node& canvas, std::string name) {
   return group;
 }
 
-Node& GemCounter(Node& parent, arcade::CoinManager& wallet) {
+Node& GemCounter(Node& parent, arcade::CoinManager& wallet, Color ink = kit::kWhite) {
   Node& counter = parent.Child("Gems");
   counter.Sprite("Icon", kGemPicture).At(-40, 0);
-  Node& figures = kit::Figures(counter, "0", 52, kit::kWhite, Align::Left).At(0, 2);
+  Node& figures = kit::Figures(counter, "0", 52, ink, Align::Left).At(0, 2);
   wallet.CoinText.emplace_back(kit::TextOf(figures));
   return counter;
 }
@@ -136,8 +137,10 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   rider.playerShooting->bulletsBar = bullets;
 }
 
+// The first hint shows with the menu and fades with it.
 void Hints(Node& canvas, PlayerController& rider) {
   Node& hints = canvas.Child("Hints");
+  Node& menu = *canvas.Descendant("Main Menu UI");
   struct Hint {
     const char* name;
     const char* words;
@@ -150,7 +153,7 @@ void Hints(Node& canvas, PlayerController& rider) {
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
         Hint{"HintShoot", "Tap the middle to shoot", {0, -60}, 0, true}}) {
-    Node& node = hints.Child(hint.name).At(hint.at);
+    Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     if (hint.name == std::string_view("HintStart")) {
       // Only words: it shows with the menu.
     } else if (hint.crosshair) {
@@ -180,6 +183,76 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Sprite("White", "minigames/tunnel/flash");
+}
+
+struct BoardOffer {
+  const char* name;
+  int price;
+};
+// Their names, upper-cased, are their stored keys: apart from every other stored key.
+constexpr std::array<BoardOffer, 4> kOffers{
+    BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
+    BoardOffer{"Starlight Board", 50}};
+// The shop stands far above the tube, where only its own camera looks.
+const Vec3 kShopCentre{0, 500, 0};
+
+void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
+               arcade::CoinManager& wallet) {
+  Node& shop = scene.Child("BoardShop").Hidden();
+  Node& eye = shop.Child("ShopCamera").At(kShopCentre + Vec3(0, 1.8f, 12));
+  eye.LookAt(kShopCentre + Vec3(0, 0.2f, 0));
+  auto& camera = eye.Add<Camera>();
+  camera.projection = Projection::Perspective;
+  camera.fieldOfView = 40;
+  camera.clearColor = Color::Hex(0xcfe9ff);
+  camera.lightDirection = {0.3f, -0.8f, -0.6f};
+  camera.ambient = 0.7f;
+  camera.ShowOnly(shop);
+
+  auto& carousel = shop.Add<CharacterScroller>();
+  carousel.centerPoint = kShopCentre;
+  carousel.originalRotation = {20, 30, 0};
+  carousel.minScale = 0.6f;
+  carousel.maxScale = 1;
+  carousel.characterSpace = 2.4f;
+  carousel.eventManager = flow;
+  for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
+    carousel.characters.emplace_back([i](Node& parent) -> Node& {
+      Node& board = Board(parent, i);
+      board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
+      return board;
+    });
+  }
+
+  Node& panel = canvas.Child("BoardShopPanel").Hidden();
+  carousel.panel = panel;
+  kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 400);
+  GemCounter(panel, wallet, kit::kInk).At(-20, 300);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -250);
+  for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
+    const std::string words =
+        fmt::format("{}: turns {}", kOffers[i].name, static_cast<int>(rider.RotationSpeeds.at(i)));
+    Node& stats = kit::Label(panel, words, 36, kit::kInk, Align::Centre).At(0, 220).Hidden();
+    stats.name = "Stats" + std::to_string(i);
+    carousel.SpeedsAndRotations.emplace_back(stats);
+  }
+  Node& price = panel.Child("Price").At(0, -320);
+  carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
+  Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
+  carousel.priceText = kit::TextOf(priceFigures);
+  Node& select =
+      kit::WideButton(panel, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
+  kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
+  carousel.selectButon = select;
+  Node& unlock =
+      kit::WideButton(panel, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
+  kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
+  carousel.unlockButton = unlock;
+  carousel.lockButton =
+      kit::WideButton(panel, "Locked", kit::icon::kCross, Hue::Grey, "Locked").At(0, -440);
+  kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
+      .Add(carousel, &CharacterScroller::Exit);
+  flow.ShowCharacterShop = shop;
 }
 
 }  // namespace
@@ -223,6 +296,7 @@ void BuildTunnel(Scene& scene) {
   countdown.TimeSlider = kit::SliderBar(revive, "TimeSlider", 5, Hue::Red, 300);
   countdown.Time_t = kit::TextOf(kit::Figures(revive, "5", 64).At(0, 60));
   flow.ReviveGroup = revive;
+  BoardShop(scene, canvas, flow, rider, wallet);
 }
 
 }  // namespace tunnel
