@@ -1,0 +1,46 @@
+#include "minigames/jump/camera_follow.h"
+
+#include "minigames/jump/player_controller.h"
+
+namespace jump {
+
+void CameraController_Jump::OnStart() {
+  if (Camera* camera = node().Get<Camera>(); camera && !colors.empty()) {
+    camera->clearColor = colors[RandomInt(0, static_cast<int>(colors.size()))];
+    camera->fog.color = camera->clearColor;
+  }
+  target_ = node().Position();
+  if (playerController) offset_ = playerController->node().Position() - target_;
+}
+
+void CameraController_Jump::OnUpdate() {
+  if (!playerController || !playerController->isCameraFollow) return;
+  const Vec3 gap = playerController->node().Position() - node().Position() - offset_;
+  for (const int axis : {2, 0}) {
+    if (std::abs(gap[axis]) >= 1) target_[axis] += gap[axis] * cameraFollowSpeed * DeltaTime();
+  }
+  node().SetPosition(target_);
+}
+
+void FlootingObject::OnStart() {
+  rate_ = RandomFloat(0.2f, 0.5f);
+  tiltA_ = RandomFloat(-3, -2);
+  tiltB_ = RandomFloat(3.5f, 4);
+}
+
+void FlootingObject::OnUpdate() {
+  if (!stepping_) StartRoutine(&FlootingObject::Floating, down_);
+  tilt_ = Lerp(tilt_, target_, DeltaTime() * rate_);
+  const Vec3 now = node().LocalRotation();
+  node().SetLocalRotation({now.x, now.y, tilt_});
+}
+
+Routine FlootingObject::Floating(bool down) {
+  stepping_ = true;
+  target_ = down ? tiltB_ : tiltA_;
+  co_await Seconds(wait);
+  down_ = !down;
+  stepping_ = false;
+}
+
+}  // namespace jump

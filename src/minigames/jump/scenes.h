@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace jump {
+
+void AddScenes(SceneCatalogue& catalogue);
+
+}  // namespace jump

@@ -1,0 +1,82 @@
+#include "minigames/jump/scenes/character_scene.h"
+
+#include "kit/kit.h"
+#include "minigames/jump/characters.h"
+#include "minigames/jump/scenes/managers.h"
+#include "minigames/jump/scenes/models.h"
+
+namespace jump {
+namespace {
+
+using kit::Hue;
+
+const Vec3 kCentre{0, 0, 0};
+
+void Stage(Scene& scene) {
+  Node& eye = scene.Child("MainCamera").At({0, 3.2f, -13}).Tagged("MainCamera");
+  eye.LookAt({0, 0.9f, 0});
+  auto& camera = eye.Add<Camera>();
+  camera.projection = Projection::Perspective;
+  camera.fieldOfView = 40;
+  camera.clearColor = Color::Hex(0xd9f2ff);
+  camera.lightDirection = {0.3f, -1, 0.7f};
+  camera.ambient = 0.6f;
+  scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::Water());
+  // A platform for each look to stand on.
+  for (int i = -3; i <= 3; ++i) {
+    scene.Child("Podium")
+        .At({3.f * static_cast<float>(i), 0, 0})
+        .Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : Color::Hex(0x6fd673)));
+  }
+  scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
+  scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());
+}
+
+Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
+  Node& copy = parent.Child("Character");
+  auto& character = copy.Add<Character_Jump>();
+  character.characterName = look.name;
+  character.price = look.price;
+  character.isFree = look.isFree;
+  character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh);
+  return copy;
+}
+
+}  // namespace
+
+void BuildCharacterSelection(Scene& scene) {
+  AddManagers(scene);
+  Stage(scene);
+
+  auto& carousel = scene.Child("Carousel").Add<CharacterScroller_Jump>();
+  carousel.centerPoint = kCentre;
+  carousel.originalRotation = {0, 180, 0};
+  carousel.moveForwardAmount = -1.2f;
+  carousel.build = CarouselCopy;
+
+  Node& canvas = kit::Canvas(scene);
+  kit::Title(canvas, "Pick a hopper", 80, Hue::Green).At(0, 470);
+  Node& coins = kit::CoinCounter(canvas).At(230, 380);
+  carousel.totalGold = kit::TextOf(coins.ChildAt(0));
+  Node& name = kit::Figures(canvas, "", 64, kit::kWhite).At(0, -300);
+  name.name = "Name";
+  carousel.characterName = kit::TextOf(name);
+  Node& price = kit::PriceTag(canvas, 0).At(0, -390);
+  price.name = "Price";
+  carousel.priceTag = price;
+  carousel.characterPrice = kit::TextOf(price.ChildAt(0));
+
+  Node& select =
+      kit::WideButton(canvas, "Select", kit::icon::kTick, Hue::Green, "Choose").At(0, -500);
+  kit::OnClick(select).Add(carousel, &CharacterScroller_Jump::SelectButton);
+  Node& unlock = kit::WideButton(canvas, "Unlock", kit::icon::kPlus, Hue::Gold, "Buy").At(0, -500);
+  kit::OnClick(unlock).Add(carousel, &CharacterScroller_Jump::UnlockButton);
+  Node& locked =
+      kit::WideButton(canvas, "Lock", kit::icon::kCross, Hue::Grey, "Need coins").At(0, -500);
+  carousel.selectButon = select;
+  carousel.unlockButton = unlock.Hidden();
+  carousel.lockButton = locked.Hidden();
+  kit::Label(canvas, "Swipe to see them all", 36, kit::kInk).At(0, 300);
+}
+
+}  // namespace jump

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace jump {
+
+void BuildCharacterSelection(Scene& scene);
+
+}  // namespace jump

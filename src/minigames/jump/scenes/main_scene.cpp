@@ -1,0 +1,200 @@
+#include "minigames/jump/scenes/main_scene.h"
+
+#include "kit/kit.h"
+#include "minigames/jump/camera_follow.h"
+#include "minigames/jump/game_manager.h"
+#include "minigames/jump/scenes/managers.h"
+#include "minigames/jump/scenes/models.h"
+#include "minigames/jump/scenes/world.h"
+#include "minigames/jump/ui_manager.h"
+
+namespace jump {
+namespace {
+
+using kit::Hue;
+
+// Up and behind the hopper, looking along the path's diagonal.
+const Vec3 kCameraAt{-7, 14, -7};
+const Vec3 kLooksAt{2.5f, 0, 2.5f};
+
+void MainCamera(Scene& scene, PlayerController_Jump& hopper) {
+  Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
+  eye.LookAt(kLooksAt);
+  auto& camera = eye.Add<Camera>();
+  camera.projection = Projection::Perspective;
+  camera.fieldOfView = 52;
+  camera.fog = {.on = true, .start = 26, .end = 60};
+  camera.lightDirection = {0.35f, -1, 0.6f};
+  camera.ambient = 0.55f;
+  auto& follow = eye.Add<CameraController_Jump>();
+  follow.playerController = hopper;
+  // Quick enough that the hopper keeps to the middle of the screen at two hops a second.
+  follow.cameraFollowSpeed = 2.5f;
+  follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
+}
+
+void Path(Scene& scene, PlayerController_Jump& hopper) {
+  scene.Child("Dec_Parent");
+  Node& first = BuildPlatform(scene.Child("Start"), "FirstPanal", true);
+  first.tag = "";
+  first.Descendant("Stone")->Require<MeshRenderer>().SetMesh(models::Pad(Color::Hex(0x6fd673)));
+  hopper.firstPlane = first;
+  hopper.redPlanePrefab = [](Vec3 at) -> Node& {
+    Node& plane = BuildPlatform(SceneRoot(), "Plane", true);
+    plane.SetPosition(at);
+    return plane;
+  };
+  hopper.yellowPlanePrefab = [](Vec3 at) -> Node& {
+    Node& plane = BuildPlatform(SceneRoot(), "Plane", false);
+    plane.SetPosition(at);
+    return plane;
+  };
+  hopper.coinPrefab = BuildCoin;
+  hopper.particle = CoinSparkle;
+}
+
+// A big button in a lower corner, with a hand that shows it on level 1.
+Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow, float x,
+                   Ref<Node>& hint) {
+  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -470).Scaled(1.6f);
+  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -470).Hidden();
+  kit::TargetRing(hand, "Ring", 100);
+  kit::HintHand(hand).At(40, -70);
+  hint = hand;
+  return button;
+}
+
+void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
+  // Along the top: the level and the coins.
+  Node& header = canvas.Child("Header");
+  ui.header = header;
+  ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 54, kit::kWhite).At(0, 570));
+  Node& coins = kit::CoinCounter(header).At(230, 570);
+  ui.coinText = kit::TextOf(coins.ChildAt(0));
+
+  Node& title = canvas.Child("Title").At(0, 330);
+  kit::Title(title, "Hop Hop!", 110, Hue::Green);
+  kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
+  ui.title = title;
+
+  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite).At(0, 430);
+  score.name = "Score";
+  ui.score = kit::TextOf(score);
+
+  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -370);
+  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -370);
+  ui.playBtn = play;
+  kit::OnClick(play).Add(ui, &UIManager_Jump::StartGame);
+
+  // The colour buttons, and the hands of level 1 over them.
+  Node& colours = canvas.Child("ColoredButtons");
+  ui.coloredButtons = colours;
+  ColourButton(colours, "YellowButton", Hue::Gold, kit::icon::kLeft, -210, hopper.TapYellow);
+  ColourButton(colours, "RedButton", Hue::Red, kit::icon::kRight, 210, hopper.TapRed);
+
+  // The end of a run.
+  ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
+  ui.LevelCompletedLabel->name = "LevelCompleted";
+  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
+  ui.LevelFailedLabel->name = "LevelFailed";
+  ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
+  ui.nextBtn = next.Hidden();
+  kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
+  Node& again =
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -300);
+  ui.restartBtn = again.Hidden();
+  kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
+
+  // Home, the characters, the settings and the gift: only where no run is under way.
+  Node& menu = canvas.Child("MenuButtons").At(0, -520);
+  ui.menuButtons = menu;
+  const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
+      {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
+      {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},
+      {"Settings", kit::icon::kGear, Hue::Teal, &UIManager_Jump::ShowSettingsUI},
+      {"Gift", kit::icon::kGift, Hue::Pink, &UIManager_Jump::GrabDailyReward},
+  };
+  float x = -225;
+  for (const auto& [name, icon, hue, press] : buttons) {
+    kit::OnClick(kit::RoundButton(menu, name, icon, hue).At(x, 0)).Add(ui, press);
+    x += 150;
+  }
+}
+
+void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
+  auto [root, shade, panel] =
+      kit::Popup(canvas, "SettingsPanel", "Settings", {520, 420}, Hue::Teal);
+  root.Hidden();
+  ui.settingsUI = root;
+  const auto switchButton = [&](const char* name, const Picture& icon, float x, Hue hue,
+                                void (UIManager_Jump::*press)()) -> Node& {
+    Node& button = kit::RoundButton(panel, name, icon, hue).At(x, 0);
+    kit::OnClick(button).Add(ui, press);
+    return button;
+  };
+  ui.musicOnBtn =
+      switchButton("MusicOn", kit::icon::kMusicOn, -90, Hue::Green, &UIManager_Jump::ToggleMusic);
+  ui.musicOffBtn =
+      switchButton("MusicOff", kit::icon::kMusicOff, -90, Hue::Grey, &UIManager_Jump::ToggleMusic);
+  ui.soundOnBtn =
+      switchButton("SoundOn", kit::icon::kSoundOn, 90, Hue::Green, &UIManager_Jump::ToggleSound);
+  ui.soundOffBtn =
+      switchButton("SoundOff", kit::icon::kSoundOff, 90, Hue::Grey, &UIManager_Jump::ToggleSound);
+  kit::OnClick(kit::RoundButton(panel, "CloseSettings", kit::icon::kCross, Hue::Red).At(0, -150))
+      .Add(ui, &UIManager_Jump::HideSettingsUI);
+}
+
+void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
+  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 560}, Hue::Pink);
+  root.Hidden();
+  ui.rewardUI = root;
+  auto& gift = root.Add<RewardUIController>();
+  gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
+  Node& box = panel.Sprite("GiftBox", kit::icon::kGift).At(0, 40).Scaled(2.4f);
+  box.image().color = Color::Hex(0xff9fb2);
+  gift.animatedGiftBox = box;
+  Node& reward = panel.Child("Reward").At(0, 40).Hidden();
+  gift.rewardText = kit::TextOf(kit::Figures(reward, "0", 120, kit::kCoinInk));
+  kit::Label(reward, "gems", 40).At(0, -90);
+  gift.reward = reward;
+  gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
+  Node& wallet = panel.Child("Gems").At(0, -150);
+  kit::Label(wallet, "Your gems:", 34).At(-60, 0);
+  gems.CoinText.push_back(kit::TextOf(kit::Figures(wallet, "0", 44).At(90, 2)));
+  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -300);
+  gift.closeButton = close;
+  kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
+}
+
+// No code opens it: a miss ends the run at once.
+void MissedPanel(Node& canvas, UIManager_Jump& ui) {
+  auto [root, shade, panel] =
+      kit::Popup(canvas, "MissedPanal", "Keep going?", {520, 420}, Hue::Blue);
+  root.Hidden();
+  ui.MissedPanal = root;
+  kit::OnClick(kit::WideButton(panel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -40))
+      .Add(ui, &UIManager_Jump::RevivePlayer);
+}
+
+}  // namespace
+
+void BuildMain(Scene& scene) {
+  scene.Child("GameManager_Jump").Add<GameManager_Jump>();
+  arcade::CoinManager& gems = AddManagers(scene);
+
+  BuildWater(scene);
+  PlayerController_Jump& hopper = BuildHopper(scene);
+  Path(scene, hopper);
+  MainCamera(scene, hopper);
+
+  Node& canvas = kit::Canvas(scene);
+  auto& ui = canvas.Add<UIManager_Jump>();
+  ui.playerController = hopper;
+  Screens(canvas, ui, hopper);
+  SettingsPanel(canvas, ui);
+  GiftPanel(canvas, ui, gems);
+  MissedPanel(canvas, ui);
+}
+
+}  // namespace jump

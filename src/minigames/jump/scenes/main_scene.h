@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace jump {
+
+void BuildMain(Scene& scene);
+
+}  // namespace jump

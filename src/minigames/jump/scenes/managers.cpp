@@ -1,0 +1,57 @@
+#include "minigames/jump/scenes/managers.h"
+
+#include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/sound_manager.h"
+#include "minigames/jump/characters.h"
+#include "minigames/jump/daily_reward.h"
+#include "minigames/jump/scenes/models.h"
+#include "minigames/jump/score_manager.h"
+#include "minigames/jump/sound_manager_jump.h"
+#include "shell/sound/sound_bank.h"
+
+namespace jump {
+namespace {
+
+// Takes the hub's music off while the game is on show; the game plays its own.
+class HubMusicOff final : public shell::SoundBank {
+  void OnStart() override { TakeOver(); }
+};
+
+}  // namespace
+
+arcade::CoinManager& AddManagers(Scene& scene) {
+  scene.Child("HubMusicOff").Add<HubMusicOff>();
+  scene.Child("ScoreManager_Jump").Add<ScoreManager_Jump>();
+  scene.Child("CoinManager_Jump").Add<CoinManager_Jump>();
+  scene.Child("DailyRewardController_Jump").Add<DailyRewardController_Jump>();
+
+  Node& sounds = scene.Child("SoundManager_Jump");
+  auto& jumpSounds = sounds.Add<SoundManager_Jump>();
+  jumpSounds.bgmSource = sounds.Add<AudioSource>();
+  jumpSounds.sfxSource = sounds.Add<AudioSource>();
+  const auto sound = [](const char* name) {
+    return Sound{Clip(std::string("minigames/jump/") + name)};
+  };
+  jumpSounds.background = sound("music");
+  jumpSounds.hitItem = sound("coin");
+  jumpSounds.jump = sound("hop");
+  jumpSounds.gameOver = sound("splash");
+  jumpSounds.tick = sound("tick");
+  jumpSounds.unlock = sound("unlock");
+
+  auto& characters = scene.Child("CharacterManager_Jump").Add<CharacterManager_Jump>();
+  for (int i = 0; i < models::kHopperCount; ++i) {
+    const models::HopperLook& look = models::kHoppers[i];
+    characters.characters.push_back({look.name, look.price, look.isFree, models::Hopper(i)});
+  }
+
+  auto& gems = scene.Child("Arcade.CoinManager").Add<arcade::CoinManager>();
+  Node& arcadeSounds = scene.Child("Arcade.SoundManager");
+  auto& gift = arcadeSounds.Add<arcade::SoundManager>();
+  gift.source = arcadeSounds.Add<AudioSource>();
+  gift.tick = sound("tick");
+  gift.rewarded = sound("rewarded");
+  return gems;
+}
+
+}  // namespace jump

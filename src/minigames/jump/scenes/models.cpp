@@ -1,0 +1,308 @@
+#include "minigames/jump/scenes/models.h"
+
+namespace jump::models {
+namespace {
+
+using Shape = ModelPart::Shape;
+
+constexpr Color kWhite = Color::Hex(0xffffff);
+constexpr Color kInk = Color::Hex(0x33425b);
+constexpr Color kBlush = Color::Hex(0xff9fb2);
+
+Vec3 Even(float size) { return {size, size, size}; }
+
+// The parts in one mesh, less the triangles of no area that a sphere's poles may leave: a mesh
+// with one of them is not drawn at all.
+std::shared_ptr<const Mesh> Model(std::span<const ModelPart> parts) {
+  Mesh mesh = *BuildModel(parts);
+  std::vector<std::uint32_t> kept;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const auto at = [&](std::size_t corner) {
+      const auto& vertex = mesh.vertices[mesh.indices[i + corner]];
+      return Vec3{vertex.x, vertex.y, vertex.z};
+    };
+    if (glm::length(glm::cross(at(1) - at(0), at(2) - at(0))) > 1e-10f) {
+      kept.insert(kept.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                  mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+  }
+  mesh.indices = std::move(kept);
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+// A third of the way to white.
+Color Paler(Color c) {
+  return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f};
+}
+
+struct Colours {
+  Color body, belly, feet, extra;
+};
+
+// Two eyes with pupils and a shine, a smile and cheeks, on the front (+z) of a head at `head`.
+void Face(std::vector<ModelPart>& parts, Vec3 head, float radius) {
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 eye = head + Vec3{side * radius * 0.42f, radius * 0.25f, radius * 0.82f};
+    parts.push_back({Shape::Sphere, Even(radius * 0.42f), kWhite, eye});
+    parts.push_back({Shape::Sphere, Even(radius * 0.24f), kInk, eye + Vec3{0, 0, radius * 0.14f}});
+    parts.push_back({Shape::Cylinder,
+                     Vec3{radius * 0.12f, radius * 0.04f, radius * 0.12f},
+                     kWhite,
+                     eye + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.24f},
+                     {90, 0, 0}});
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.2f, radius * 0.12f, radius * 0.08f), kBlush,
+                     head + Vec3{side * radius * 0.62f, -radius * 0.18f, radius * 0.8f}});
+  }
+  parts.push_back({Shape::Tube,
+                   Vec3(radius * 0.36f, radius * 0.36f, radius * 0.06f),
+                   kInk,
+                   head + Vec3{0, -radius * 0.1f, radius * 0.95f},
+                   {},
+                   0,
+                   0.7f,
+                   200,
+                   340});
+}
+
+std::vector<ModelPart> Body(const Colours& c) {
+  std::vector<ModelPart> parts{
+      {Shape::Sphere, {0.9f, 0.85f, 0.8f}, c.body, {0, 0.45f, 0}},
+      {Shape::Sphere, {0.6f, 0.55f, 0.3f}, c.belly, {0, 0.38f, 0.28f}},
+  };
+  for (const float side : {-1.f, 1.f}) {
+    parts.push_back({Shape::Sphere, {0.3f, 0.14f, 0.38f}, c.feet, {side * 0.24f, 0.06f, 0.12f}});
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Hopper(int index) {
+  std::vector<ModelPart> parts;
+  const Vec3 kHead{0, 0.82f, 0.08f};
+  switch (index) {
+    case 1: {  // a chick with a beak and a tuft
+      parts = Body({Color::Hex(0xffd84a), Color::Hex(0xfff0a8), Color::Hex(0xff9a2e), {}});
+      parts.push_back({Shape::Cone,
+                       {0.18f, 0.22f, 0.18f},
+                       Color::Hex(0xff9a2e),
+                       kHead + Vec3{0, -0.05f, 0.34f},
+                       {90, 0, 0}});
+      parts.push_back(
+          {Shape::Sphere, {0.12f, 0.22f, 0.12f}, Color::Hex(0xffd84a), kHead + Vec3{0, 0.36f, 0}});
+      parts.push_back({Shape::Sphere, {0.62f, 0.58f, 0.58f}, Color::Hex(0xffd84a), kHead});
+      break;
+    }
+    case 2: {  // a bunny with tall ears
+      parts = Body({Color::Hex(0xf4f1ff), Color::Hex(0xffffff), Color::Hex(0xe6dcf5), {}});
+      parts.push_back({Shape::Sphere, {0.64f, 0.58f, 0.58f}, Color::Hex(0xf4f1ff), kHead});
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Capsule,
+                         {0.16f, 0.6f, 0.12f},
+                         Color::Hex(0xf4f1ff),
+                         kHead + Vec3{side * 0.14f, 0.5f, -0.04f},
+                         {0, 0, -side * 12}});
+        parts.push_back({Shape::Capsule,
+                         {0.08f, 0.42f, 0.06f},
+                         kBlush,
+                         kHead + Vec3{side * 0.14f, 0.5f, 0.02f},
+                         {0, 0, -side * 12}});
+      }
+      parts.push_back({Shape::Sphere, Even(0.1f), kBlush, kHead + Vec3{0, -0.04f, 0.3f}});
+      break;
+    }
+    case 3: {  // a penguin with a white front and flippers
+      parts = Body({Color::Hex(0x3d4f78), Color::Hex(0xffffff), Color::Hex(0xff9a2e), {}});
+      parts.push_back({Shape::Sphere, {0.62f, 0.58f, 0.58f}, Color::Hex(0x3d4f78), kHead});
+      parts.push_back({Shape::Sphere, {0.46f, 0.4f, 0.3f}, kWhite, kHead + Vec3{0, -0.04f, 0.16f}});
+      parts.push_back({Shape::Cone,
+                       {0.14f, 0.2f, 0.14f},
+                       Color::Hex(0xff9a2e),
+                       kHead + Vec3{0, -0.1f, 0.34f},
+                       {90, 0, 0}});
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Sphere,
+                         {0.12f, 0.4f, 0.22f},
+                         Color::Hex(0x3d4f78),
+                         {side * 0.45f, 0.42f, 0},
+                         {0, 0, side * 20}});
+      }
+      break;
+    }
+    case 4: {  // a piggy with a snout and little ears
+      parts = Body({Color::Hex(0xffb3c4), Color::Hex(0xffd6df), Color::Hex(0xe88aa0), {}});
+      parts.push_back({Shape::Sphere, {0.64f, 0.58f, 0.58f}, Color::Hex(0xffb3c4), kHead});
+      parts.push_back({Shape::Cylinder,
+                       {0.24f, 0.12f, 0.18f},
+                       Color::Hex(0xff9fb2),
+                       kHead + Vec3{0, -0.08f, 0.3f},
+                       {90, 0, 0}});
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Sphere, Even(0.04f), Color::Hex(0xb02a44),
+                         kHead + Vec3{side * 0.05f, -0.08f, 0.38f}});
+        parts.push_back({Shape::Cone,
+                         {0.16f, 0.16f, 0.08f},
+                         Color::Hex(0xffb3c4),
+                         kHead + Vec3{side * 0.22f, 0.3f, 0},
+                         {0, 0, -side * 25}});
+      }
+      break;
+    }
+    default: {  // a frog with its eyes on top
+      parts = Body({Color::Hex(0x6fd673), Color::Hex(0xcff5b8), Color::Hex(0x2f8f46), {}});
+      parts.push_back({Shape::Sphere, {0.7f, 0.5f, 0.6f}, Color::Hex(0x6fd673), kHead});
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Sphere, Even(0.3f), Color::Hex(0x6fd673),
+                         kHead + Vec3{side * 0.2f, 0.24f, 0.1f}});
+      }
+      break;
+    }
+  }
+  Face(parts, kHead + Vec3{0, index == 0 ? 0.1f : 0, 0}, 0.3f);
+  return Model(parts);
+}
+
+std::shared_ptr<const Mesh> Pad(Color top) {
+  const Color rim = Color::Hex(0xb9834a);
+  const std::vector<ModelPart> parts{
+      {Shape::Cylinder, {2.1f, 0.9f, 2.1f}, rim, {0, -0.5f, 0}},
+      {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
+      {Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}},
+  };
+  return Model(parts);
+}
+
+std::shared_ptr<const Mesh> Decoration(int index) {
+  std::vector<ModelPart> parts;
+  switch (index % kDecorationCount) {
+    case 0:  // a red mushroom
+      parts = {{Shape::Cylinder, {0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}},
+               {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0xff5d6c), {0, 0.3f, 0}},
+               {Shape::Sphere, Even(0.08f), kWhite, {0.1f, 0.38f, 0.08f}}};
+      break;
+    case 1:  // a blue flower
+      parts = {{Shape::Cylinder, {0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}}};
+      for (int petal = 0; petal < 5; ++petal) {
+        const float angle = glm::radians(72.f * static_cast<float>(petal));
+        parts.push_back({Shape::Sphere,
+                         {0.14f, 0.06f, 0.14f},
+                         Color::Hex(0x4db5f5),
+                         {0.09f * std::cos(angle), 0.42f, 0.09f * std::sin(angle)}});
+      }
+      parts.push_back({Shape::Sphere, Even(0.09f), Color::Hex(0xffc62e), {0, 0.44f, 0}});
+      break;
+    case 2:  // a tuft of grass
+      for (int blade = 0; blade < 4; ++blade) {
+        parts.push_back({Shape::Cone,
+                         {0.1f, 0.4f, 0.1f},
+                         Color::Hex(0x4fbf57),
+                         {0.08f * static_cast<float>(blade - 2), 0.2f, 0},
+                         {0, 0, 12.f * static_cast<float>(blade - 1.5f)}});
+      }
+      break;
+    case 3:  // pebbles
+      parts = {{Shape::Sphere, {0.3f, 0.16f, 0.24f}, Color::Hex(0xc9c2d6), {0, 0.06f, 0}},
+               {Shape::Sphere, {0.18f, 0.12f, 0.16f}, Color::Hex(0xe1dbe9), {0.2f, 0.05f, 0.1f}}};
+      break;
+    case 4:  // a pink flower
+      parts = {{Shape::Cylinder, {0.04f, 0.3f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.15f, 0}},
+               {Shape::Sphere, {0.26f, 0.1f, 0.26f}, Color::Hex(0xff9fb2), {0, 0.32f, 0}},
+               {Shape::Sphere, Even(0.08f), Color::Hex(0xfff8e8), {0, 0.36f, 0}}};
+      break;
+    default:  // a little bush
+      parts = {{Shape::Sphere, {0.34f, 0.3f, 0.34f}, Color::Hex(0x4fbf57), {0, 0.15f, 0}},
+               {Shape::Sphere, {0.22f, 0.2f, 0.22f}, Color::Hex(0x6fd673), {0.12f, 0.26f, 0.06f}}};
+      break;
+  }
+  return Model(parts);
+}
+
+std::shared_ptr<const Mesh> FinishMat() {
+  std::vector<ModelPart> parts;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const bool light = (row + column) % 2 == 0;
+      parts.push_back({Shape::RoundedBox,
+                       {0.32f, 0.04f, 0.32f},
+                       light ? kWhite : kInk,
+                       {0.32f * (static_cast<float>(column) - 1.5f), 0.04f,
+                        0.32f * (static_cast<float>(row) - 1.5f)},
+                       {},
+                       0.01f});
+    }
+  }
+  parts.push_back(
+      {Shape::Cylinder, {0.06f, 1.4f, 0.06f}, Color::Hex(0xc98b3c), {0.8f, 0.7f, -0.6f}});
+  parts.push_back({Shape::RoundedBox,
+                   {0.5f, 0.32f, 0.04f},
+                   Color::Hex(0xff5d6c),
+                   {1.05f, 1.22f, -0.6f},
+                   {},
+                   0.01f});
+  return Model(parts);
+}
+
+std::shared_ptr<const Mesh> Coin() {
+  const std::vector<ModelPart> parts{
+      {Shape::Cylinder, {0.6f, 0.12f, 0.6f}, kWhite, {}, {90, 0, 0}},
+      {Shape::Cylinder, {0.38f, 0.14f, 0.38f}, Color::Hex(0xfff0b0), {}, {90, 0, 0}},
+  };
+  return Model(parts);
+}
+
+// A grid of small squares, so that the fog, which is worked out at the corners, greys the far
+// water only; every few squares ripple a little paler.
+std::shared_ptr<const Mesh> Sparkle() {
+  std::vector<ModelPart> parts;
+  for (int i = 0; i < 8; ++i) {
+    const float angle = glm::radians(45.f * static_cast<float>(i));
+    const float height = i % 2 == 0 ? 0.2f : -0.1f;
+    parts.push_back({Shape::Cone, {0.16f, 0.3f, 0.16f}, i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
+                     {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
+                     {0, 0, 0}});
+  }
+  return Model(parts);
+}
+
+std::shared_ptr<const Mesh> Water() {
+  constexpr int kSquares = 64;
+  constexpr float kSquare = 4;
+  constexpr float kFrom = -kSquares * kSquare / 4;
+  Mesh mesh;
+  for (int row = 0; row < kSquares; ++row) {
+    for (int column = 0; column < kSquares; ++column) {
+      const Color colour =
+          (row * 7 + column * 3) % 11 == 0 ? Color::Hex(0x6cc8f8) : Color::Hex(0x4db5f5);
+      const float x = kFrom + kSquare * static_cast<float>(column);
+      const float z = kFrom + kSquare * static_cast<float>(row);
+      const Vec3 up{0, 1, 0};
+      const auto a = mesh.AddVertex({x, 0, z}, up, colour);
+      const auto b = mesh.AddVertex({x, 0, z + kSquare}, up, colour);
+      const auto c = mesh.AddVertex({x + kSquare, 0, z + kSquare}, up, colour);
+      const auto d = mesh.AddVertex({x + kSquare, 0, z}, up, colour);
+      mesh.AddTriangle(a, b, c);
+      mesh.AddTriangle(a, c, d);
+    }
+  }
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+std::shared_ptr<const Mesh> LilyPad() {
+  const std::vector<ModelPart> parts{
+      {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},
+      {Shape::Sphere, {0.3f, 0.2f, 0.3f}, Color::Hex(0xff9fb2), {0.1f, 0.1f, 0.1f}},
+  };
+  return Model(parts);
+}
+
+std::shared_ptr<const Mesh> Island() {
+  const std::vector<ModelPart> parts{
+      {Shape::Sphere, {5, 1.6f, 4}, Color::Hex(0xffe3a3), {0, -0.3f, 0}},
+      {Shape::Sphere, {3.6f, 1.8f, 3}, Color::Hex(0x6fd673), {0.2f, 0.2f, 0}},
+      {Shape::Cylinder, {0.2f, 1.8f, 0.2f}, Color::Hex(0xb9834a), {-0.6f, 1.6f, 0.2f}},
+      {Shape::Sphere, {1.6f, 1.3f, 1.6f}, Color::Hex(0x2f8f46), {-0.6f, 2.8f, 0.2f}},
+  };
+  return Model(parts);
+}
+
+}  // namespace jump::models

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/render/shapes.h"
+
+namespace jump {
+
+// The game's toys, built from rounded shapes. One world unit is about a platform's radius.
+namespace models {
+
+inline constexpr Color kRed = Color::Hex(0xff5d6c);
+inline constexpr Color kYellow = Color::Hex(0xffc62e);
+
+// The looks a hopper may take: each with a face and a body of its own.
+struct HopperLook {
+  const char* name;
+  int price;
+  bool isFree;
+};
+inline constexpr HopperLook kHoppers[] = {
+    {"Froggy", 0, true},     {"Chick", 60, false},  {"Bunny", 120, false},
+    {"Penguin", 200, false}, {"Piggy", 300, false},
+};
+inline constexpr int kHopperCount = static_cast<int>(std::size(kHoppers));
+std::shared_ptr<const Mesh> Hopper(int index);
+
+std::shared_ptr<const Mesh> Pad(Color top);
+// What a platform may carry: flowers, mushrooms, tufts of grass, pebbles.
+std::shared_ptr<const Mesh> Decoration(int index);
+inline constexpr int kDecorationCount = 6;
+// The final platform's chequered mat and flag.
+std::shared_ptr<const Mesh> FinishMat();
+std::shared_ptr<const Mesh> Coin();
+// Gold stars round a point.
+std::shared_ptr<const Mesh> Sparkle();
+std::shared_ptr<const Mesh> Water();
+// Reeds and lily pads floating about.
+std::shared_ptr<const Mesh> LilyPad();
+std::shared_ptr<const Mesh> Island();
+
+}  // namespace models
+}  // namespace jump

@@ -1,0 +1,124 @@
+#include "minigames/jump/scenes/world.h"
+
+#include "minigames/jump/camera_follow.h"
+#include "minigames/jump/decorator.h"
+#include "minigames/jump/keys.h"
+#include "minigames/jump/scenes/models.h"
+
+namespace jump {
+namespace {
+
+// Where a platform's decorations may stand, round the edge of its pad.
+const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0, -0.8f}};
+constexpr float kHopperRadius = 0.35f;
+
+}  // namespace
+
+Node& BuildPlatform(Node& parent, std::string name, bool red) {
+  Node& plane = parent.Child(std::move(name)).Tagged(red ? kRedPlane : kYellowPlane);
+  Node& stone = plane.Child("Stone");
+  stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
+  Node& holderSpot = stone.Child("StonePrent");
+  plane.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
+
+  Node& trigger = plane.Child("Trigger").BoxVolume({2.2f, 3, 2.2f});
+  trigger.Add<PlaneController_Jump>();
+  auto& decorator = trigger.Add<Decorator>();
+  decorator.platform = plane;
+  decorator.myparent = stone;
+  decorator.StonePrent = holderSpot;
+  int kind = RandomInt(0, models::kDecorationCount);
+  for (const Vec3 spot : kDecorationSpots) {
+    Node& decoration = stone.Child("Decoration").At(spot).Hidden();
+    decoration.Add<MeshRenderer>(models::Decoration(kind++));
+    decoration.SetLocalRotation({0, RandomFloat(0, 360), 0});
+    decorator.Decorations.push_back(decoration);
+  }
+  return plane;
+}
+
+Node& BuildCoin(Vec3 at) {
+  Node& coin = SceneRoot().Child("Coin").Tagged(kCoinTag).SphereVolume(0.4f);
+  coin.SetPosition(at);
+  coin.SetRotation({0, 45, 0});
+  auto& colours = coin.Add<CoinController_Jump>();
+  colours.look = coin.Add<MeshRenderer>(models::Coin());
+  colours.colors = {Color::Hex(0xffc62e), Color::Hex(0xffdf6b), Color::Hex(0xffb020)};
+  return coin;
+}
+
+void CoinSparkle(Vec3 at) {
+  Node& sparkle = SceneRoot().Child("CoinSparkle");
+  sparkle.SetPosition(at);
+  sparkle.Add<MeshRenderer>(models::Sparkle());
+  sparkle.SetLocalScale({0.3f, 0.3f, 0.3f});
+  const auto shrink = [sparkle = Ref(sparkle)] {
+    if (sparkle) ScaleTo(*sparkle, {0, 0, 0}, {.time = 0.3f, .delay = 0.1f, .ease = Ease::InBack});
+  };
+  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f}, {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
+  RotateAdd(sparkle, {0, 180, 0}, {.time = 0.65f, .ease = Ease::Linear});
+  sparkle.Destroy(1);
+}
+
+Animator& HopperAnimator(Node& hopper) {
+  const Vec3 one{1, 1, 1};
+  AnimationClip idle{.name = "Idle",
+                     .length = 1.2f,
+                     .loops = true,
+                     .tracks = {{.path = "Model",
+                                 .scale = {{0, one}, {0.6f, {1.05f, 0.94f, 1.05f}}, {1.2f, one}}}}};
+  AnimationClip hop{.name = "Jump",
+                    .length = 0.4f,
+                    .tracks = {{.path = "Model",
+                                .position = {{0, {}},
+                                             {0.2f, {0, 1.3f, 0}, Ease::OutQuad},
+                                             {0.4f, {}, Ease::InQuad}},
+                                .scale = {{0, {1.15f, 0.8f, 1.15f}},
+                                          {0.12f, {0.9f, 1.15f, 0.9f}},
+                                          {0.34f, one},
+                                          {0.4f, {1.1f, 0.9f, 1.1f}}}}},
+                    .events = {ClipEvent::Calls(0.4f, &PlayerController_Jump::OnAnimationEnd)}};
+  AnimationClip die{.name = "Die",
+                    .length = 0.6f,
+                    .tracks = {{.path = "Model",
+                                .rotation = {{0, {}}, {0.5f, {-80, 0, 0}, Ease::OutBounce}},
+                                .scale = {{0, one}, {0.5f, {1.2f, 0.7f, 1.2f}}}}}};
+  return hopper.Add<Animator>(std::vector{idle, hop, die},
+                              std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
+}
+
+PlayerController_Jump& BuildHopper(Scene& scene) {
+  Node& holder = scene.Child("PlayerParent");
+  Node& hopper =
+      holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
+  hopper.Add<Body>();
+  Node& model = hopper.Child("Model");
+  auto& look = model.Add<MeshRenderer>(models::Hopper(0));
+  auto& player = hopper.Add<PlayerController_Jump>();
+  player.anim = HopperAnimator(hopper);
+  player.model = look;
+  player.parentPlayer = holder;
+  return player;
+}
+
+void BuildWater(Scene& scene) {
+  Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
+  water.Add<MeshRenderer>(models::Water());
+  water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
+  for (int i = 0; i < 36; ++i) {
+    const Vec3 at{RandomFloat(-14, 90), 0.02f, RandomFloat(-14, 90)};
+    Node& pad = water.Child("LilyPad").At(at);
+    pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
+    pad.Add<MeshRenderer>(models::LilyPad());
+    pad.Add<FlootingObject>().wait = 1.5f;
+  }
+  // The path keeps near the diagonal x = z; the islands keep clear of it.
+  for (int i = 0; i < 12; ++i) {
+    const float along = RandomFloat(-10, 110);
+    const float aside = RandomFloat(34, 50) * (i % 2 == 0 ? 1.f : -1.f);
+    const Vec3 at{along + aside / 2, -0.2f, along - aside / 2};
+    scene.Child("Island").At(at + Vec3{0, -0.75f, 0}).Add<MeshRenderer>(models::Island());
+  }
+}
+
+}  // namespace jump

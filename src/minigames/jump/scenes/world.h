@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "minigames/jump/player_controller.h"
+
+namespace jump {
+
+// The toy world of the play scene: water, platforms, coins, the hopper and its camera.
+Node& BuildPlatform(Node& parent, std::string name, bool red);
+Node& BuildCoin(Vec3 at);
+// A burst of gold where a coin was taken, gone in a second.
+void CoinSparkle(Vec3 at);
+PlayerController_Jump& BuildHopper(Scene& scene);
+void BuildWater(Scene& scene);
+// The hopper's clips: an idle bob, the hop, whose end is the landing, and "Die".
+Animator& HopperAnimator(Node& hopper);
+
+}  // namespace jump

@@ -1,0 +1,222 @@
+#include "minigames/jump/ui_manager.h"
+
+#include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/revive.h"
+#include "minigames/arcade/sound_manager.h"
+#include "minigames/jump/daily_reward.h"
+#include "minigames/jump/game_manager.h"
+#include "minigames/jump/keys.h"
+#include "minigames/jump/player_controller.h"
+#include "minigames/jump/score_manager.h"
+#include "minigames/jump/sound_manager_jump.h"
+#include "services/analytics.h"
+#include "shell/scene_names.h"
+
+namespace jump {
+namespace {
+
+void Show(const Ref<Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+}  // namespace
+
+void RewardUIController::Reward(int value) {
+  if (isRewarding) return;
+  StartRoutine(&RewardUIController::CRReward, value);
+}
+
+void RewardUIController::Close() {
+  if (!isRewarding) node().SetActive(false);
+}
+
+Routine RewardUIController::CRReward(int value) {
+  isRewarding = true;
+  for (const Ref<Node>& part : {congratsText, reward, sunburst, closeButton}) Show(part, false);
+  Show(animatedGiftBox, true);
+  Node& box = *animatedGiftBox;
+  const Vec3 rest = box.LocalScale();
+  for (float shaken = 0; shaken < 2; shaken += 0.07f) {
+    box.SetLocalRotation({0, 0, RandomFloat(-10, 10)});
+    box.SetLocalScale(rest * Vec3{RandomFloat(0.9f, 1.3f), RandomFloat(0.9f, 1.3f), 1});
+    co_await Seconds(0.07f);
+  }
+  box.SetLocalRotation({});
+  for (float t = 0; t < 0.15f; t += DeltaTime()) {
+    box.SetLocalScale(Lerp(box.LocalScale(), Vec3(rest * 20.f), Clamp01(t / 0.2f)));
+    co_await NextFrame();
+  }
+  box.SetActive(false);
+  box.SetLocalScale(rest);
+  Show(reward, true);
+  arcade::SoundManager* sounds = arcade::SoundManager::Instance();
+  for (int count = 1; count <= value; ++count) {
+    if (rewardText) rewardText->text = std::to_string(count);
+    if (sounds) sounds->PlaySound(sounds->tick);
+    co_await Seconds(0.03f);
+  }
+  // The panel blocks the screen until the gems are in the wallet.
+  if (arcade::CoinManager* wallet = arcade::CoinManager::Instance()) wallet->AddCoins(value);
+  co_await Seconds(0.2f);
+  if (sounds) sounds->PlaySound(sounds->rewarded);
+  Show(congratsText, true);
+  Show(sunburst, true);
+  if (reward) PunchScale(*reward, {0.3f, 0.3f, 0}, {.time = 0.5f});
+  co_await Seconds(3);
+  isRewarding = false;
+  Show(closeButton, true);
+}
+
+void UIManager_Jump::OnCreate() {
+  if (!instance_) instance_ = *this;
+  GameManager_Jump::GameStateChanged.Add(*this, &UIManager_Jump::GameStateChanged);
+  ScoreManager_Jump::ScoreUpdated.Add(*this, &UIManager_Jump::ScoreUpdated);
+}
+
+void UIManager_Jump::OnDestroy() {
+  if (instance_.get() == this) instance_ = {};
+}
+
+void UIManager_Jump::OnStart() {
+  Reset();
+  ShowStartUI();
+  currentLevel = settings::GetInt(kLevelKey, 1);
+  const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
+  if (levelNumberText) levelNumberText->text = level.LevelName;
+  textForTotalScore = "/" + std::to_string(level.totalBlocks);
+}
+
+void UIManager_Jump::OnUpdate() {
+  const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
+  if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
+  if (coinText) {
+    if (const CoinManager_Jump* wallet = CoinManager_Jump::Instance()) {
+      coinText->text = std::to_string(wallet->Coins);
+    }
+  }
+  if (settingsUI && settingsUI->IsActive()) {
+    const bool soundOff = SoundManager_Jump::IsSoundOff();
+    const bool musicOff = SoundManager_Jump::IsMusicOff();
+    Show(soundOnBtn, !soundOff);
+    Show(soundOffBtn, soundOff);
+    Show(musicOnBtn, !musicOff);
+    Show(musicOffBtn, musicOff);
+  }
+}
+
+void UIManager_Jump::GameStateChanged() {
+  if (!IsLive()) return;
+  if (GameManager_Jump::newState == GameState::GameOver) {
+    CallAfter(1, &UIManager_Jump::ShowGameOverUI);
+  } else if (GameManager_Jump::newState == GameState::Playing) {
+    ShowGameUI();
+  }
+}
+
+void UIManager_Jump::ScoreUpdated() {
+  if (IsLive() && score) PunchScale(score->node(), {0.35f, 0.35f, 0}, {.time = 0.3f});
+}
+
+void UIManager_Jump::Reset() {
+  for (const Ref<Node>& part :
+       {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons, settingsUI, nextBtn}) {
+    Show(part, false);
+  }
+  if (score) score->node().SetActive(false);
+}
+
+void UIManager_Jump::ShowStartUI() {
+  Show(settingsUI, false);
+  for (const Ref<Node>& part : {header, title, playBtn, playBtnBackgoung, menuButtons})
+    Show(part, true);
+  Show(restartBtn, false);
+  Show(coloredButtons, false);
+}
+
+void UIManager_Jump::ShowGameUI() {
+  if (playerController) playerController->StartGame();
+  Show(header, true);
+  Show(title, false);
+  if (score) score->node().SetActive(true);
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, false);
+  Show(coloredButtons, true);
+}
+
+void UIManager_Jump::ShowGameOverUI() {
+  Show(header, true);
+  Show(title, false);
+  if (score) score->node().SetActive(false);
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, true);
+  Show(settingsUI, false);
+  Show(coloredButtons, false);
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  if (game && game->successFlag) {
+    for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
+      Show(part, true);
+    Show(playBtn, false);
+    services::LogLevelProgress(kLevelEvent, "Completed",
+                               std::to_string(GameManager_Jump::currentLevel));
+  } else {
+    Show(LevelFailedLabel, true);
+    Show(restartBtn, true);
+    Show(playBtn, false);
+  }
+}
+
+void UIManager_Jump::Myrestart() {
+  Reset();
+  ShowStartUI();
+}
+
+void UIManager_Jump::StartGame() {
+  if (GameManager_Jump* game = GameManager_Jump::Instance()) game->StartGame();
+  LogDebug("Game Started");
+}
+
+void UIManager_Jump::EndGame() {
+  if (GameManager_Jump* game = GameManager_Jump::Instance()) game->GameOver();
+}
+
+void UIManager_Jump::RestartGame() {
+  arcade::reviveFlag = false;
+  if (GameManager_Jump* game = GameManager_Jump::Instance()) game->RestartGame(0.2f);
+}
+
+void UIManager_Jump::ToggleSound() {
+  if (SoundManager_Jump* sound = SoundManager_Jump::Instance()) sound->ToggleSound();
+}
+
+void UIManager_Jump::ToggleMusic() {
+  if (SoundManager_Jump* sound = SoundManager_Jump::Instance()) sound->ToggleMusic();
+}
+
+void UIManager_Jump::GrabDailyReward() {
+  DailyRewardController_Jump* timer = DailyRewardController_Jump::Instance();
+  // Without the wallet that it pays into, the gift waits.
+  if (!timer || !timer->CanRewardNow() || !arcade::CoinManager::Instance()) return;
+  ShowRewardUI(timer->GetRandomReward() / 5 * 5);
+  timer->ResetNextRewardTime();
+}
+
+void UIManager_Jump::ShowRewardUI(int reward) {
+  if (!rewardUI) return;
+  rewardUI->SetActive(true);
+  if (auto* panel = rewardUI->Get<RewardUIController>()) panel->Reward(reward);
+}
+
+void UIManager_Jump::HideRewardUI() {
+  if (auto* panel = rewardUI ? rewardUI->Get<RewardUIController>() : nullptr) panel->Close();
+}
+
+void UIManager_Jump::LoadCharacterScene() { engine::LoadScene(kCharacterScene); }
+
+void UIManager_Jump::GoHome() {
+  if (GameManager_Jump* game = GameManager_Jump::Instance()) game->LoadScene(shell::kHubScene);
+}
+
+void UIManager_Jump::RevivePlayer() {
+  HideMissedGuI();
+  if (playerController) playerController->RetrivePlayerState();
+}
+
+}  // namespace jump

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace jump {
+
+class PlayerController_Jump;
+
+// The daily gift's panel: the box shakes, bursts, and the gems count up into the arcade wallet.
+class RewardUIController final : public Component {
+ public:
+  // Ignored while a gift is on show.
+  void Reward(int value);
+  // Hides the panel, unless a gift is still on show.
+  void Close();
+
+  Ref<Node> animatedGiftBox, congratsText, sunburst, reward, closeButton;
+  Ref<Text> rewardText;
+  bool isRewarding = false;
+
+ private:
+  Routine CRReward(int value);
+};
+
+// The play scene's screens: the start screen, the play screen with the score and the colour
+// buttons, the end panel, the settings, the daily gift and the way to the characters.
+class UIManager_Jump final : public Component {
+ public:
+  static UIManager_Jump* Instance() { return instance_.get(); }
+
+  void ShowStartUI();
+  void ShowGameUI();
+  void ShowGameOverUI();
+  void Myrestart();
+
+  // The buttons.
+  void StartGame();
+  void EndGame();
+  void RestartGame();
+  void ShowSettingsUI() { settingsUI->SetActive(true); }
+  void HideSettingsUI() { settingsUI->SetActive(false); }
+  void ToggleSound();
+  void ToggleMusic();
+  void GrabDailyReward();
+  void ShowRewardUI(int reward);
+  void HideRewardUI();
+  void LoadCharacterScene();
+  void GoHome();
+  void ShowColoredButtons() { coloredButtons->SetActive(true); }
+  void HideColoredButtons() { coloredButtons->SetActive(false); }
+  void ShowMissedGUI() { MissedPanal->SetActive(true); }
+  void HideMissedGuI() { MissedPanal->SetActive(false); }
+  void RevivePlayer();
+
+  Ref<PlayerController_Jump> playerController;
+  Ref<Node> coloredButtons, header, title, playBtn, playBtnBackgoung, restartBtn, nextBtn,
+      menuButtons, rewardUI, settingsUI, soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn,
+      LevelFailedLabel, LevelCompletedLabel, LevelCompletedParticals, MissedPanal, newBestScore;
+  Ref<Text> score, coinText, levelNumberText;
+  std::string textForTotalScore;
+  int currentLevel = 1;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void GameStateChanged();
+  void ScoreUpdated();
+  void Reset();
+
+  static inline Ref<UIManager_Jump> instance_;
+};
+
+}  // namespace jump

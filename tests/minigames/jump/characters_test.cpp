@@ -1,0 +1,71 @@
+#include "minigames/jump/characters.h"
+#include "jump_test.h"
+#include "minigames/arcade/character_index.h"
+
+namespace jump {
+namespace {
+
+class CharactersTest : public JumpTest {
+ protected:
+  void EnterCharacters() {
+    LoadScene(kCharacterScene);
+    RunFrames(3);
+  }
+  static CharacterScroller_Jump& Carousel() { return *Ref(Find<CharacterScroller_Jump>()); }
+  static std::string Centred() {
+    return Carousel().currentCharacter->Require<Character_Jump>().characterName;
+  }
+  void Swipe(Vec2 by) {
+    Press({360, 700});
+    for (int step = 1; step <= 10; ++step) {
+      MovePointer(Vec2{360, 700} + by * (static_cast<float>(step) / 10));
+      RunFrames(1);
+    }
+    Release();
+    RunSeconds(0.5f);
+  }
+};
+
+TEST_F(CharactersTest, TheStoredChoiceCentresItsCharacterClampedToTheList) {
+  for (const auto& [stored, centred] :
+       {std::pair{0, "FROGGY"}, {2, "BUNNY"}, {9, "PIGGY"}, {-3, "FROGGY"}}) {
+    arcade::SetCurrentCharacterIndex(stored);
+    EnterCharacters();
+    EXPECT_EQ(Centred(), centred) << stored;
+  }
+}
+
+TEST_F(CharactersTest, ASwipeMovesOneAlongAndAShortOrSteepOneNone) {
+  EnterCharacters();
+  Swipe({3, 0});
+  Swipe({-40, 120});
+  EXPECT_EQ(Centred(), "FROGGY");
+  Swipe({-140, 0});
+  EXPECT_EQ(Centred(), "CHICK");
+  EXPECT_NEAR(Carousel().currentCharacter->Position().x, 0, 0.01f);
+}
+
+// The first character is free, so a child who comes back to it always has a way out.
+TEST_F(CharactersTest, BuyingNeedsTheCoinsAndChoosingStoresTheSharedIndex) {
+  settings::SetInt(kCoinsKey, 100);
+  EnterCharacters();
+  EXPECT_TRUE(Named("Select").IsActive());
+  Swipe({-140, 0});
+  Swipe({-140, 0});
+  ASSERT_EQ(Centred(), "BUNNY");
+  EXPECT_TRUE(Named("Lock").IsActive() && !Named("Unlock").IsActive() &&
+              !Named("Select").IsActive());
+  Swipe({140, 0});
+  ASSERT_EQ(Centred(), "CHICK");
+  Tap(Named("Unlock"));
+  RunFrames(2);
+  EXPECT_EQ(settings::GetInt(kCoinsKey), 40);
+  EXPECT_EQ(settings::GetInt("CHICK"), 1);
+  Tap(Named("Select"));
+  RunFrames(3);
+  EXPECT_EQ(arcade::CurrentCharacterIndex(), 1);
+  EXPECT_EQ(CurrentSceneName(), kMainScene);
+}
+
+}  // namespace
+}  // namespace jump

@@ -1,0 +1,105 @@
+#include "jump_test.h"
+#include "minigames/jump/find_in.h"
+#include "services/analytics.h"
+
+namespace jump {
+namespace {
+
+using HopperTest = JumpTest;
+
+int Sent(std::string_view status) {
+  return services::CountLevelProgress(kLevelEvent, std::string(status),
+                                      std::to_string(GameManager_Jump::currentLevel));
+}
+bool Shown(std::string_view name) { return FindNode(name) != nullptr; }
+
+// Played to the end by the right taps: the path holds the level's platforms in runs that turn
+// at their marked ends, and the last landing wins.
+TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
+  for (const int level : {1, 3}) {
+    settings::SetInt(kLevelKey, level);
+    EnterMain();
+    Play();
+    for (int hop = 1; hop <= 5 * level; ++hop) HopOnto(hop);
+    PlayerController_Jump& hopper = Hopper();
+    ASSERT_EQ(hopper.listPlane.size(), 5u * level + 1) << "level " << level;
+    EXPECT_EQ(ScoreManager_Jump::Instance()->Score, 5 * level);
+    for (std::size_t i = 1; i + 1 < hopper.listPlane.size(); ++i) {
+      const Vec3 step = hopper.listPlane[i + 1]->Position() - hopper.listPlane[i]->Position();
+      const Vec3 before = hopper.listPlane[i]->Position() - hopper.listPlane[i - 1]->Position();
+      // Along the ground only: platforms sink.
+      const bool turns = std::abs(step.x - before.x) + std::abs(step.z - before.z) > 0.1f;
+      const bool marked = FindIn<PlaneController_Jump>(*hopper.listPlane[i])->isTheLastPlane;
+      EXPECT_EQ(turns, marked) << "platform " << i << " of level " << level;
+      EXPECT_NEAR(std::abs(step.x) + std::abs(step.z), 3, 0.01f);
+    }
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shown("Next") && Shown("LevelCompleted") && !Shown("Restart"));
+    EXPECT_EQ(Sent("Completed"), 1);
+    EXPECT_EQ(Sent("Failed"), 0);
+    EXPECT_EQ(settings::GetInt(kLevelKey), level + 1);
+  }
+}
+
+TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
+  EnterMain();
+  Play();
+  HopOnto(1);
+  HopOnto(2, false);
+  EXPECT_TRUE(Hopper().isGameOver);
+  EXPECT_EQ(Sent("Failed"), 1);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(Shown("Restart") && Shown("LevelFailed") && !Shown("Next"));
+  EXPECT_EQ(settings::GetInt(kLevelKey, 1), 1);
+}
+
+// Past level 1 a platform sinks under a hopper that waits: it drowns in a few seconds, with no
+// failure sent.
+TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
+  settings::SetInt(kLevelKey, 2);
+  EnterMain();
+  Play();
+  HopOnto(1);
+  RunSeconds(2);
+  EXPECT_TRUE(Hopper().TakeInput);
+  ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 5));
+  Tap(Named("RedButton"));
+  EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
+  RunSeconds(3);
+  EXPECT_TRUE(Hopper().isGameOver);
+  EXPECT_EQ(Sent("Failed"), 0);
+  EXPECT_TRUE(Shown("Restart"));
+}
+
+// After a run, both the hopper's first frame and the play screen start it: it starts once, and
+// level 1's hint shows the first platform's colour.
+TEST_F(HopperTest, ARestartStartsTheRunOnceWithoutThePlayButton) {
+  EnterMain();
+  Play();
+  HopOnto(1, false);
+  RunSeconds(1.1f);
+  Tap(Named("Restart"));
+  RunSeconds(0.4f);
+  ASSERT_EQ(GameManager_Jump::Instance()->State(), GameState::Playing);
+  RunSeconds(1.2f);
+  PlayerController_Jump& hopper = Hopper();
+  EXPECT_EQ(hopper.TapCount, 1);
+  const bool red = hopper.listPlane[1]->tag == kRedPlane;
+  EXPECT_EQ(Shown("RedButtonHint"), red);
+  EXPECT_EQ(Shown("YellowButtonHint"), !red);
+  HopOnto(1);
+  EXPECT_EQ(ScoreManager_Jump::Instance()->Score, 1);
+}
+
+TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {
+  for (const auto& [low, high] : {std::pair{5, 10}, {5, 5}, {5, 2}, {0, 0}, {3, -4}}) {
+    for (int draw = 0; draw < 50; ++draw) {
+      const int length = DrawRunLength(low, high);
+      EXPECT_GE(length, std::max(std::min(low, high), 1));
+      EXPECT_LE(length, std::max({low, high, 1}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace jump

@@ -1,0 +1,76 @@
+#include "jump_test.h"
+#include "minigames/arcade/coin_manager.h"
+#include "minigames/jump/daily_reward.h"
+#include "minigames/jump/sound_manager_jump.h"
+
+namespace jump {
+namespace {
+
+using ManagersTest = JumpTest;
+
+TEST_F(ManagersTest, TheGiftTimeIsStoredAsANegativeLocalTickCountAndReadBack) {
+  const CalendarTime now = CalendarNow();
+  const std::string text = EncodeLocalTime(now);
+  EXPECT_EQ(text.front(), '-');
+  const auto back = DecodeLocalTime(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_LT(std::chrono::abs(*back - now), std::chrono::microseconds(1));
+  // 2000-01-01 00:00 UTC is 630822816000000000 ticks, with the top bit set to mark a local time.
+  const CalendarTime y2k = CalendarTime(std::chrono::seconds(946684800));
+  EXPECT_EQ(
+      EncodeLocalTime(y2k),
+      std::to_string(static_cast<std::int64_t>(630822816000000000ULL | (std::uint64_t{1} << 63))));
+  for (const char* bad : {"", "soon", "12x"}) EXPECT_FALSE(DecodeLocalTime(bad)) << bad;
+}
+
+// A fresh install gives a gift at once, paid in gems while the panel holds the screen; a second
+// press within six hours gives nothing.
+TEST_F(ManagersTest, TheDailyGiftPaysGemsOncePerInterval) {
+  EnterMain();
+  Tap(Named("Gift"));
+  RunSeconds(1);
+  EXPECT_TRUE(Named("GiftPanel").IsActive());
+  EXPECT_FALSE(Named("CloseGift").IsActive()) << "the panel cannot be left while it pays";
+  RunSeconds(5.5f);
+  const int gems = arcade::CoinManager::Instance()->Coins();
+  EXPECT_TRUE(gems >= 20 && gems <= 50 && gems % 5 == 0) << gems;
+  EXPECT_EQ(settings::GetInt(kCoinsKey, 100), 100) << "the game's own coins are not paid";
+  const auto wait = DailyRewardController_Jump::Instance()->TimeUntilReward();
+  EXPECT_NEAR(std::chrono::duration<double>(wait).count(), 6 * 3600, 60);
+  Tap(Named("CloseGift"));
+  RunFrames(2);
+  EXPECT_FALSE(Named("GiftPanel").IsActive());
+  Tap(Named("Gift"));
+  RunSeconds(6);
+  EXPECT_FALSE(Named("GiftPanel").IsActive());
+  EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), gems);
+}
+
+TEST_F(ManagersTest, AnEffectPlaysAtMostSevenTimesAtOnce) {
+  EnterMain();
+  SoundManager_Jump& sounds = *SoundManager_Jump::Instance();
+  for (int play = 0; play < 9; ++play) sounds.PlaySound(sounds.jump);
+  EXPECT_EQ(sounds.jump.simultaneousPlayCount, 7);
+  RunSeconds(0.8f * sounds.jump.clip.Seconds() + 0.1f);
+  EXPECT_EQ(sounds.jump.simultaneousPlayCount, 0);
+}
+
+TEST_F(ManagersTest, MusicSwitchedOffPausesAndSwitchedOnResumes) {
+  EnterMain();
+  SoundManager_Jump& sounds = *SoundManager_Jump::Instance();
+  int changes = 0;
+  SoundManager_Jump::MusicStatusChanged.Add([&] { ++changes; });
+  Play();
+  EXPECT_EQ(sounds.MusicState(), PlayingState::Playing);
+  sounds.ToggleMusic();
+  EXPECT_EQ(sounds.MusicState(), PlayingState::Paused);
+  EXPECT_EQ(settings::GetInt(kMusicKey), 0);
+  sounds.ToggleMusic();
+  EXPECT_EQ(sounds.MusicState(), PlayingState::Playing);
+  sounds.SetMusicOn(true);
+  EXPECT_EQ(changes, 2) << "setting the switch it has raises nothing";
+  SoundManager_Jump::MusicStatusChanged.Clear();
+}
+
+}  // namespace
+}  // namespace jump

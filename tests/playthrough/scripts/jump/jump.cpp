@@ -1,0 +1,144 @@
+#include <string>
+
+#include "script/script.h"
+
+namespace playthrough {
+namespace {
+
+constexpr const char* kEvent = "LevelProgression_Jump";
+
+Condition Sent(const std::string& status, int level, int times = 1) {
+  return {std::to_string(times) + " \"" + status + "\" for level " + std::to_string(level),
+          [=] { return EventCount(kEvent, status, std::to_string(level)) == times; }};
+}
+
+Condition Won() { return Active("LevelCompleted") && Reachable("Next"); }
+Condition Lost() { return Active("LevelFailed") && Reachable("Restart"); }
+
+void Start(Player& player, int level) {
+  player.WaitUntil(InScene("Main") && Reachable("Play"), 8);
+  player.Shot("the start screen");
+  player.Expect(Reads("Header/Figures", "Level: " + std::to_string(level)));
+  player.TapUntil("Play", !Active("Play"));
+  player.Expect(Sent("Started", level));
+}
+
+// The platform of the hop-th jump, as the path has grown it: the hopper lands on it after the tap.
+std::string ColourOf(int hop) { return Thing::All("Plane").at(hop - 1).Tag(); }
+
+// Hops the whole path, reading each platform's colour and tapping its side. With `wrongAt`, that
+// hop is tapped on the other side.
+void Hop(Player& player, int platforms, int wrongAt = 0) {
+  player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
+  const std::string total = "/" + std::to_string(platforms);
+  // The hopper is carried to the start and waits a moment before the first hop.
+  player.Wait(1.1f);
+  for (int hop = 1; hop <= platforms; ++hop) {
+    player.WaitUntil(Reads("Score", std::to_string(hop - 1) + total), 3);
+    const bool red = ColourOf(hop) == "RedPlane";
+    player.Tap(red != (hop == wrongAt) ? "RedButton" : "YellowButton");
+    if (hop % 4 == 1) player.Shot("hop " + std::to_string(hop));
+    if (hop == wrongAt) return;
+  }
+}
+
+void Win(Player& player, int level) {
+  Start(player, level);
+  Hop(player, 5 * level);
+  player.WaitUntil(Won(), 4);
+  player.Wait(0.5f);
+  player.Shot("level complete");
+  player.Expect(Sent("Completed", level) && Sent("Failed", level, 0));
+}
+
+const Clinic& Jump() {
+  static const Clinic clinic{
+      .name = "jump",
+      .order = 5,
+      .card = "GamesCard",
+      .modeKey = "MODE_5_unlock",
+      .price = 100,
+      .selectionScene = "ModeSelection",
+      .event = "",
+      .keysAfter =
+          [](int level) {
+            return Save{{"CurrentLevel", level + 1}};
+          },
+      .choose = [](Player& player, int) { player.Tap("JumpCard"); },
+      .reward = 0,
+      .isComplete = [] { return Won().holds(); },
+      .doneButton = "Home",
+      .inCampaign = false,
+  };
+  return clinic;
+}
+
+const Level kFirst(Jump(), 1, [](Player& player) { Win(player, 1); });
+const Level kSecond(Jump(), 2, [](Player& player) { Win(player, 2); });
+
+// Swipes the carousel one hopper to the left, bringing the next one to the middle.
+void SwipeToNext(Player& player) {
+  player.PressAt({500, 700});
+  player.MoveFinger({-140, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+}
+
+// Bought from the hub, a run lost by a wrong colour, a hopper bought with the game's coins and
+// chosen, the daily gift taken into the gem wallet, and home again.
+void BuyLoseAndChoose(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("JumpCard", InScene("Main"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_5_unlock") == 1; }});
+  player.Expect({"it cost 100 coins", [] { return Coins() == 0; }});
+  Start(player, 1);
+  Hop(player, 5, 2);
+  player.WaitUntil(Lost(), 4);
+  player.Wait(0.5f);
+  player.Shot("a wrong colour");
+  player.Expect(Sent("Failed", 1) && !Active("Next"));
+
+  player.TapUntil("Characters", InScene("_JumpCharacterSelection"));
+  player.Wait(0.5f);
+  player.Shot("the characters");
+  player.Expect(Reads("Name", "FROGGY") && Reachable("Select"));
+  SwipeToNext(player);
+  player.Shot("the chick");
+  player.Expect(Reads("Name", "CHICK") && Reachable("Unlock") && !Active("Select"));
+  player.Tap("Unlock");
+  player.WaitUntil(Reachable("Select"), 2);
+  player.Expect({"the chick cost 60 of the game's 100 coins",
+                 [] { return StoredInt("COINS") == 40 && StoredInt("CHICK") == 1; }});
+  SwipeToNext(player);
+  player.Expect(Reads("Name", "BUNNY") && Reachable("Lock") && !Active("Select"));
+  player.Shot("too dear");
+  player.PressAt({200, 700});
+  player.MoveFinger({140, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+  player.Expect(Reads("Name", "CHICK"));
+  player.TapUntil("Select", InScene("Main"));
+  player.Expect({"the chick is chosen", [] { return StoredInt("ARCADE_CURRENT_CHARACTER") == 1; }});
+  player.WaitUntil(Reachable("Gift"), 4);
+  player.Shot("the chick at the start");
+
+  player.Tap("Gift");
+  player.Wait(1);
+  player.Shot("the gift shakes");
+  player.WaitUntil(Reachable("CloseGift"), 8);
+  player.Shot("the gift");
+  player.Expect({"the gift paid gems, a multiple of 5 from 20 to 50", [] {
+                   const int gems = StoredInt("ARCADE_COINS");
+                   return gems >= 20 && gems <= 50 && gems % 5 == 0;
+                 }});
+  player.TapUntil("CloseGift", !Active("GiftPanel"));
+  player.TapUntil("Home", InScene("ModeSelection"));
+  player.Wait(1);
+  player.Shot("the hub again");
+}
+
+const Script kCharacters("jump/characters", {BuyLoseAndChoose}, {{"TotalCoins", 100}});
+
+}  // namespace
+}  // namespace playthrough
