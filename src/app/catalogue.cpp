@@ -10,6 +10,7 @@
 #include "minigames/tunnel/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
+#include "showcase/scenes.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ SceneCatalogue Catalogue() {
   heartline::AddScenes(catalogue);
   jump::AddScenes(catalogue);
   tunnel::AddScenes(catalogue);
+  showcase::AddScenes(catalogue);  // for the engine's developers, never reached from the hub
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;
