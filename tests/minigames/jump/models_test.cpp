@@ -8,7 +8,7 @@ using ModelsTest = GameTest;
 // A mesh that cannot be drawn is left out of the picture without a word.
 TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   std::vector<std::pair<std::string, std::shared_ptr<const Mesh>>> toys{
-      {"red pad", Pad(kRed)}, {"finish", FinishMat()}, {"coin", Coin()}, {"sparkle", Sparkle()},
+      {"red pad", Pad(kRed)}, {"finish", FinishMat()}, {"coin", Coin()},    {"sparkle", Sparkle()},
       {"water", Water()},     {"lily pad", LilyPad()}, {"island", Island()}};
   for (int i = 0; i < kHopperCount; ++i) toys.emplace_back(kHoppers[i].name, Hopper(i));
   for (int i = 0; i < kDecorationCount; ++i)

@@ -257,7 +257,9 @@ std::shared_ptr<const Mesh> Sparkle() {
   for (int i = 0; i < 8; ++i) {
     const float angle = glm::radians(45.f * static_cast<float>(i));
     const float height = i % 2 == 0 ? 0.2f : -0.1f;
-    parts.push_back({Shape::Cone, {0.16f, 0.3f, 0.16f}, i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
+    parts.push_back({Shape::Cone,
+                     {0.16f, 0.3f, 0.16f},
+                     i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
                      {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
                      {0, 0, 0}});
   }

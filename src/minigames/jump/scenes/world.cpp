@@ -55,7 +55,8 @@ void CoinSparkle(Vec3 at) {
   const auto shrink = [sparkle = Ref(sparkle)] {
     if (sparkle) ScaleTo(*sparkle, {0, 0, 0}, {.time = 0.3f, .delay = 0.1f, .ease = Ease::InBack});
   };
-  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f}, {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
+  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f},
+          {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
   RotateAdd(sparkle, {0, 180, 0}, {.time = 0.65f, .ease = Ease::Linear});
   sparkle.Destroy(1);
 }
