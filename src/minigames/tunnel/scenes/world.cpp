@@ -12,10 +12,21 @@ namespace {
 
 using Shape = ModelPart::Shape;
 
+// The tube repeats its toys hundreds of times: each look is built once and shared while any
+// renderer shows it. `look` tells apart the looks that share a name.
+std::shared_ptr<const Mesh> SharedLook(const std::string& look,
+                                       std::initializer_list<ModelPart> parts) {
+  static std::map<std::string, std::weak_ptr<const Mesh>> built;
+  if (auto mesh = built[look].lock()) return mesh;
+  auto mesh = BuildModel(std::vector<ModelPart>(parts));
+  built[look] = mesh;
+  return mesh;
+}
+
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
-          std::shared_ptr<Material> material = nullptr) {
-  Node& node = parent.Child(std::move(name));
-  node.Add<MeshRenderer>(BuildModel(std::vector<ModelPart>(parts)), std::move(material));
+          std::shared_ptr<Material> material = nullptr, const std::string& variant = "") {
+  Node& node = parent.Child(name);
+  node.Add<MeshRenderer>(SharedLook(name + variant, parts), std::move(material));
   return node;
 }
 
@@ -125,7 +136,8 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
         {0, 0, kSegmentLength / 2 - 0.3f},
         {},
         0,
-        (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f)}});
+        (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f)}},
+      nullptr, std::to_string(static_cast<std::size_t>(number) % kRingColours.size()));
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
   for (int slot = 0; slot < kSlots; ++slot) {
