@@ -59,6 +59,7 @@ class PlayerController final : public Component {
   std::vector<Ref<Node>> HoverBoard;
   Ref<Node> Character;
   Ref<Animator> Ani;
+  // A meter beside the cells, where a screen has one.
   Ref<engine::Slider> Slider;
   std::vector<Ref<Node>> EnergyObjects;
   int EnergyLevel = kCells;

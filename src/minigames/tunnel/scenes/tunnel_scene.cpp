@@ -111,6 +111,8 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::Coi
   sound.unmutedSprite = kit::icon::kSoundOn;
   sound.muteRenderer = kit::IconOf(mute);
   GemCounter(menu, wallet).At(-20, 200);
+  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(110, 200))
+      .Add(flow, &EventManager::showGemShop);
 }
 
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
@@ -126,10 +128,6 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
     cell.Add<BlinkImage>();
     rider.EnergyObjects.emplace_back(cell);
   }
-  rider.Slider = kit::SliderBar(hud, "EnergySlider", PlayerController::kCells, Hue::Green, 1)
-                     .node()
-                     .Hidden()
-                     .Get<engine::Slider>();
   Node& ammo = hud.Child("Ammo").At(140, -560);
   ammo.Sprite("Icon", "minigames/tunnel/ammo").At(0, 0);
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Gold, 150);
@@ -255,6 +253,19 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   flow.ShowCharacterShop = shop;
 }
 
+// What the gems are for: the balance, and where they come from.
+void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 110);
+  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 36,
+             kit::kPanelInk, Align::Centre, 440)
+      .At(0, -10);
+  kit::OnClick(
+      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -170))
+      .Add(flow, &EventManager::HideGemShop);
+  flow.GemShop = gems.root;
+}
+
 }  // namespace
 
 void BuildTunnel(Scene& scene) {
@@ -297,6 +308,7 @@ void BuildTunnel(Scene& scene) {
   countdown.Time_t = kit::TextOf(kit::Figures(revive, "5", 64).At(0, 60));
   flow.ReviveGroup = revive;
   BoardShop(scene, canvas, flow, rider, wallet);
+  GemPanel(canvas, flow, wallet);
 }
 
 }  // namespace tunnel

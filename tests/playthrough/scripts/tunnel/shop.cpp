@@ -11,7 +11,8 @@ void SwipeLeft(Player& player) {
   player.Wait(0.6f);
 }
 
-// Into the runner with gems saved, a board bought for ten of them and chosen, and home again.
+// Into the runner with gems saved, a board bought for ten of them and chosen, a look at the gems,
+// and home again.
 void BuyABoard(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
@@ -34,6 +35,10 @@ void BuyABoard(Player& player) {
   player.WaitUntil(Reachable("Start"));
   player.Expect(Active("OnTheWall/Board1") && !Active("OnTheWall/Board0"));
   player.Shot("riding the new board");
+  player.TapUntil("GemsButton", Reachable("CloseGems"));
+  player.Shot("the gems");
+  player.TapUntil("CloseGems", !Active("GemPanel"));
+  player.WaitUntil(Reachable("Start"));
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
 }
