@@ -107,7 +107,7 @@ TEST_F(TunnelFlow, TheScoreRaisesTheDifficultyWhileTheRiderIsNotStopped) {
 }
 
 // With the revive flag set, as it is from the first countdown on, every miss ends the run at once;
-// the home button then stores a new best and empties the score.
+// the home button then stores a new best and empties the score, and the next run starts afresh.
 TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
   settings::SetString("RunTutorial", "Done");
   EnterTunnel();
@@ -126,6 +126,11 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
   EXPECT_EQ(ScoreManager::score, 0);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 1);
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0);
+
+  Start();  // another run in the same scene
+  EXPECT_TRUE(Rider().acceptInput);
+  EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
+  EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
 }
 
 TEST_F(TunnelFlow, EnergyCellsComeAndGo) {
