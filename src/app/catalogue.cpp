@@ -7,6 +7,7 @@
 #include "heart/scenes.h"
 #include "minigames/heartline/scenes.h"
 #include "minigames/jump/scenes.h"
+#include "minigames/tunnel/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
 #include "showcase/scenes.h"
@@ -23,6 +24,7 @@ SceneCatalogue Catalogue() {
   foot::AddScenes(catalogue);
   heartline::AddScenes(catalogue);
   jump::AddScenes(catalogue);
+  tunnel::AddScenes(catalogue);
   showcase::AddScenes(catalogue);  // for the engine's developers, never reached from the hub
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});

@@ -1,0 +1,197 @@
+#include "minigames/tunnel/event_manager.h"
+
+#include "minigames/tunnel/keys.h"
+#include "minigames/tunnel/player_controller.h"
+#include "minigames/tunnel/score_manager.h"
+#include "minigames/tunnel/tunnel_manager.h"
+#include "services/gameplay_ads.h"
+#include "shell/scene_names.h"
+
+namespace tunnel {
+namespace {
+
+Ref<CanvasGroup> GroupNamed(std::string_view name) {
+  Node* found = FindNode(name);
+  return found ? Ref<CanvasGroup>(found->Get<CanvasGroup>()) : Ref<CanvasGroup>();
+}
+
+bool TutorialDone(const PlayerController& rider) {
+  return settings::GetString(rider.RunTutorial) == kDone;
+}
+
+}  // namespace
+
+void EventManager::OnCreate() {
+  instance_ = *this;
+  mainMenuCanvasGroup = GroupNamed("Main Menu UI");
+  inGameCanvasGroup = GroupNamed("In Game UI");
+  GameOverCanvasGroup = GroupNamed("Game Over Panal");
+  gameOverFlash = GroupNamed("Game Over Flash");
+  colour = Find<Colour>();
+  ShowMainMenu();
+}
+
+void EventManager::OnDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+void EventManager::FadeIn(Ref<CanvasGroup> group) {
+  StartRoutine(&EventManager::Fade, group, fadeSpeed, 1.f);
+}
+
+void EventManager::FadeOut(Ref<CanvasGroup> group) {
+  if (group) group->takesPointer = false;
+  StartRoutine(&EventManager::Fade, group, 0.f, 0.f);
+}
+
+Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to) {
+  if (!group) co_return;
+  const int mine = ++fadeCount_;
+  fades_[group.get()] = mine;
+  if (delay > 0) co_await Seconds(delay);
+  while (group && fades_[group.get()] == mine && group->alpha != to) {
+    const float step = DeltaTime() / fadeSpeed;
+    group->alpha =
+        to > group->alpha ? std::min(group->alpha + step, to) : std::max(group->alpha - step, to);
+    if (group->alpha != to) co_await NextFrame();
+  }
+  if (group && fades_[group.get()] == mine && to == 1) group->takesPointer = true;
+}
+
+void EventManager::ShowMainMenu() {
+  HideRevivePanal();
+  FadeIn(mainMenuCanvasGroup);
+}
+
+void EventManager::ShowRevivePanal() {
+  if (ReviveGroup) ReviveGroup->SetActive(true);
+}
+
+void EventManager::HideRevivePanal() {
+  if (ReviveGroup) ReviveGroup->SetActive(false);
+}
+
+void EventManager::StartGame() {
+  runBegun_ = true;
+  services::HideTopBanner();
+  if (playerController && TutorialDone(*playerController)) {
+    TunnelManager::generateThreats = true;
+    ScoreManager::calculateScore = true;
+  }
+  if (colour) colour->GenerateColour();
+  services::HideTopBanner();
+  services::ShowTopBanner();
+  HideMainMenu();
+  HideRevivePanal();
+  HideGameOverUI();
+  ShowInGameUI();
+  if (scoreManager) scoreManager->GetScores();
+  if (playerController) {
+    playerController->acceptInput = true;
+    playerController->TapToStart();
+  }
+}
+
+void EventManager::GameOver() {
+  TunnelManager::generateThreats = false;
+  ScoreManager::calculateScore = false;
+  HideRevivePanal();
+  HideInGameUI();
+  ShowGameOverUI();
+  if (playerController) playerController->acceptInput = false;
+}
+
+void EventManager::ShowGameOverUI() {
+  services::HideTopBanner();
+  services::ShowMediumRectangle();
+  if (scoreManager) scoreManager->GetScores();
+  FadeIn(GameOverCanvasGroup);
+  AdsCall();
+}
+
+void EventManager::AdsCall() {
+  LogDebug("GameOverCount : {}", GameOverCount);
+  GameOverCount = GameOverCount <= 0 ? GameOverCount + 1 : 0;
+}
+
+void EventManager::HideGameOverUI() {
+  services::HideMediumRectangle();
+  services::HideTopBanner();
+  services::ShowTopBanner();
+  FadeOut(GameOverCanvasGroup);
+}
+
+void EventManager::RevivedButton() {
+  HideRevivePanal();
+  if (playerController) playerController->Revive();
+}
+
+void EventManager::HomeButton() {
+  runBegun_ = false;
+  StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
+  HideGameOverUI();
+  HideInGameUI();
+  HideRevivePanal();
+  ShowMainMenu();
+  if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
+  if (MainCamera) MainCamera->SetActive(true);
+  if (playerController) playerController->SetIdelState();
+}
+
+Routine EventManager::GameOverCleanUp(Ref<CanvasGroup> group, float delay) {
+  if (delay > 0) co_await Seconds(delay);
+  HideInGameUI();
+  while (group && group->alpha < 1) {
+    group->alpha = std::min(group->alpha + DeltaTime() / fadeSpeed, 1.f);
+    co_await NextFrame();
+  }
+  TunnelManager::ClearRemainingThreats();
+  if (scoreManager) scoreManager->FinaliseScores();
+  while (group && group->alpha > 0) {
+    group->alpha = std::max(group->alpha - DeltaTime() / fadeSpeed, 0.f);
+    co_await NextFrame();
+  }
+  // A run begun meanwhile keeps the screen.
+  if (runBegun_) co_return;
+  HideRevivePanal();
+  ShowMainMenu();
+}
+
+void EventManager::SettigButton() {
+  if (SettingAnimator) SettingAnimator->SetBool("Show", !SettingAnimator->Bool("Show"));
+}
+
+void EventManager::CharacterShop() {
+  HideMainMenu();
+  HideInGameUI();
+  HideRevivePanal();
+  if (ShowCharacterShop) ShowCharacterShop->SetActive(true);
+  if (MainCamera) MainCamera->SetActive(false);
+}
+
+void EventManager::HideCharacterShop() {
+  ShowMainMenu();
+  if (playerController) playerController->ChangeHoverBoard();
+  if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
+  if (MainCamera) MainCamera->SetActive(true);
+}
+
+void EventManager::showGemShop() {
+  HideMainMenu();
+  HideInGameUI();
+  HideRevivePanal();
+  HideCharacterShop();
+  if (GemShop) GemShop->SetActive(true);
+}
+
+void EventManager::HideGemShop() {
+  if (GemShop) GemShop->SetActive(false);
+  HideCharacterShop();
+  ShowMainMenu();
+}
+
+void EventManager::HomeHomeButton() { LoadScene(shell::kHubScene); }
+
+void EventManager::Restart() { LoadScene(0); }
+
+}  // namespace tunnel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tunnel {
+
+class Colour;
+class PlayerController;
+class ScoreManager;
+
+// The runner's screens: the menu with the rider idling behind it, the run's overlay, the game-over
+// panel and its flash, the revive panel, the board shop and the gem panel. Panels fade as groups.
+class EventManager final : public Component {
+ public:
+  static EventManager* instance() { return instance_.get(); }
+
+  // Buttons.
+  void StartGame();
+  void HomeButton();
+  void RevivedButton();
+  void SettigButton();
+  void CharacterShop();
+  void showGemShop();
+  void HideGemShop();
+  void HomeHomeButton();
+  void Restart();
+  // From the rider and the shop.
+  void GameOver();
+  void RevivePanal() { ShowRevivePanal(); }
+  void HideCharacterShop();
+
+  void ShowMainMenu();
+  void HideMainMenu() { FadeOut(mainMenuCanvasGroup); }
+  void ShowInGameUI() { FadeIn(inGameCanvasGroup); }
+  void HideInGameUI() { FadeOut(inGameCanvasGroup); }
+  void ShowGameOverUI();
+  void HideGameOverUI();
+  void ShowRevivePanal();
+  void HideRevivePanal();
+
+  Ref<PlayerController> playerController;
+  Ref<ScoreManager> scoreManager;
+  float fadeSpeed = 0.2f;
+  Ref<Node> ReviveGroup;
+  Ref<AudioSource> generalAudioSource;
+  static inline int GameOverCount = 0;
+  Ref<Animator> SettingAnimator;
+  Ref<Node> ShowCharacterShop;
+  Ref<Node> MainCamera;
+  Ref<Node> GemShop;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  // A new fade of a group replaces the one under way.
+  void FadeIn(Ref<CanvasGroup> group);
+  void FadeOut(Ref<CanvasGroup> group);
+  Routine Fade(Ref<CanvasGroup> group, float delay, float to);
+  Routine GameOverCleanUp(Ref<CanvasGroup> group, float delay);
+  void AdsCall();
+
+  static inline Ref<EventManager> instance_;
+  Ref<CanvasGroup> mainMenuCanvasGroup, inGameCanvasGroup, GameOverCanvasGroup, gameOverFlash;
+  Ref<Colour> colour;
+  // Which fade each group last began: an older one gives way.
+  std::map<const CanvasGroup*, int> fades_;
+  int fadeCount_ = 0;
+  bool runBegun_ = false;
+};
+
+}  // namespace tunnel

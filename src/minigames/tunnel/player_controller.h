@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/engine.h"
+
+namespace tunnel {
+
+class EventManager;
+class PlayerShooting;
+class ScoreManager;
+
+enum class RotationType { FixedAngle, FreeRotate };
+
+// The rider on a hoverboard: it flies along the tube and turns round its axis to dodge what stands
+// on the wall. A tap on the right or left third of the screen turns it, the middle third shoots.
+// Its energy drains a cell every 5 s; a threat or an empty bar is a miss, which ends the run.
+class PlayerController final : public Component {
+ public:
+  static constexpr int kCells = 15;
+
+  void TapToStart();
+  void NextHint();
+  void AdToScore();
+  void TheEnergyLevel();
+  void MinusEnergyBar();
+  void PlusEnergyBar();
+  void AssigneEnergyBar();
+  void miss();
+  void GameOver();
+  void ShowRevivePanal();
+  void Revive();
+  void AfterRevive() { Revived = false; }
+  void SetIdelState();
+  void PlayerIntialCondition();
+  void HurdleHit();
+  void ChangeHoverBoard();
+  void SetFixedRotationType(bool fixedRot) {
+    rotationType = fixedRot ? RotationType::FixedAngle : RotationType::FreeRotate;
+  }
+
+  Ref<PlayerShooting> playerShooting;
+  bool Revived = false;
+  bool Stoped = false;
+  Ref<ScoreManager> scoreManager;
+  Ref<EventManager> eventManager;
+  Ref<Body> player;
+  RotationType rotationType = RotationType::FixedAngle;
+  float speed = 0;
+  float idelSpeed = 4;
+  std::vector<float> Speeds{12};
+  float rotationSpeed = 10;
+  std::vector<float> RotationSpeeds;
+  float fixedAngle = 45;
+  LayerMask threatLayer;
+  bool acceptInput = false;
+  Vec3 wantedRotation;
+  Ref<Node> ActiveHoverBoard;
+  std::vector<Ref<Node>> HoverBoard;
+  Ref<Node> Character;
+  Ref<Animator> Ani;
+  // A meter beside the cells, where a screen has one.
+  Ref<engine::Slider> Slider;
+  std::vector<Ref<Node>> EnergyObjects;
+  int EnergyLevel = kCells;
+  float CurretSpeed = 0;
+  int hintcount = 0;
+  std::vector<Ref<Node>> Hints;
+  std::string RunTutorial = "RunTutorial";
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnUpdate() override;
+  void OnTriggerBegin(Node& other) override;
+  bool TutorialDone() const;
+  void Turn(float degrees);
+  void SetAnimation(std::string_view name, bool value);
+  void BlinkCell(int cell, bool active);
+
+  int screenWidthBy3 = 0;
+};
+
+// The rider's gun: a magazine that refills drop by drop, shown on a bar.
+class PlayerShooting final : public Component {
+ public:
+  void Shoot();
+  void RestockBullets() { currentBullets = std::min(currentBullets + 1, maxBullets); }
+
+  // Makes a bullet under `parent`, which flies on by itself.
+  std::function<Node&(Node& parent)> bulletPrefab;
+  Ref<Node> bulletSpawnPoint;
+  Ref<PlayerController> playerController;
+  int maxBullets = 10;
+  int currentBullets = 0;
+  Ref<engine::Slider> bulletsBar;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  float shownBullets_ = 0;
+};
+
+// Flies until it hits an obstacle, which it takes away, or for `destroyTime`.
+class Bullet final : public Component {
+ public:
+  Clip fireAudio, hitAudio;
+  float destroyTime = 2;
+  // Along its own forward axis, in world units a second.
+  float flightSpeed = 40;
+
+ private:
+  void OnCreate() override;
+  void OnTriggerBegin(Node& other) override;
+};
+
+// An energy cell of the meter: the top one blinks.
+class BlinkImage final : public Component {
+ public:
+  bool Active = false;
+  void Blink();
+  void AlpaDownChange();
+  void AlpaUpChange() { FadeTo(1, 0.3f); }
+  void AllOf() { Active = false; }
+
+ private:
+  void OnUpdate() override;
+  void FadeTo(float alpha, float seconds);
+
+  float from_ = 1, to_ = 1, seconds_ = 0, elapsed_ = 0;
+};
+
+}  // namespace tunnel

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tunnel {
+
+void AddScenes(SceneCatalogue& catalogue);
+
+}  // namespace tunnel

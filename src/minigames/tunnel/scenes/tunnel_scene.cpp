@@ -1,0 +1,314 @@
+#include "minigames/tunnel/scenes/tunnel_scene.h"
+
+#include "kit/kit.h"
+#include "minigames/arcade/coin_manager.h"
+#include "minigames/tunnel/audio_manager.h"
+#include "minigames/tunnel/board_shop.h"
+#include "minigames/tunnel/event_manager.h"
+#include "minigames/tunnel/keys.h"
+#include "minigames/tunnel/player_controller.h"
+#include "minigames/tunnel/scenes/world.h"
+#include "minigames/tunnel/score_manager.h"
+#include "minigames/tunnel/tunnel_manager.h"
+#include "minigames/tunnel/tunnel_sound.h"
+
+namespace tunnel {
+namespace {
+
+using kit::Hue;
+
+constexpr const char* kGemPicture = "minigames/tunnel/gem";
+constexpr Color kSky = Color::Hex(0xffe9f4);
+
+AudioManager& Sounds(Scene& scene) {
+  Node& sound = scene.Child("Sound");
+  auto& bank = sound.Add<TunnelSound>();
+  bank.music = bank.AddSource("minigames/tunnel/music");
+  sound.Child("Movement").Add<AudioSource>(Clip("minigames/tunnel/turn"));
+  sound.Child("Impact").Add<AudioSource>(Clip("minigames/tunnel/impact"));
+  sound.Child("General").Add<AudioSource>();
+  return sound.Add<AudioManager>();
+}
+
+// The rider flies along the axis; what it carries rides on the wall below it, and the camera
+// follows behind, turning with it, so that the tube seems to turn round the rider.
+PlayerController& Rider(Scene& scene) {
+  Node& rider = scene.Child("Rider").At({0, 0, 6});
+  rider.Add<Body>().kinematic = true;
+  Node& wall = rider.Child("OnTheWall").At({0, -kWallReach, 0});
+  wall.SetLocalScale(Uniform(0.8f));
+  Node& sensor = wall.Child("Sensor").SphereVolume(0.4f);
+  sensor.name = "Sensor";
+  auto& controller = rider.Add<PlayerController>();
+  controller.threatLayer = LayerMask::Only({kThreatLayer});
+  controller.Speeds = {12};
+  controller.idelSpeed = 4;
+  for (int i = 0; i < BoardCount(); ++i) {
+    Node& board = Board(wall, i).At({0, -0.45f, 0});
+    if (i > 0) board.Hidden();
+    controller.HoverBoard.emplace_back(board);
+    controller.RotationSpeeds.push_back(8 + 2.f * static_cast<float>(i));
+  }
+  controller.ActiveHoverBoard = controller.HoverBoard[0];
+  controller.rotationSpeed = controller.RotationSpeeds[0];
+  Node& character = RiderToy(wall).At({0, -0.4f, 0});
+  character.SetLocalRotation({0, 180, 0});
+  controller.Character = character;
+
+  auto& gun = rider.Add<PlayerShooting>();
+  gun.playerController = controller;
+  gun.maxBullets = 10;
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.2f, 1.2f});
+  gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  controller.playerShooting = gun;
+
+  // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
+  Node& eye = rider.Child("MainCamera").At({0, 0.1f, -4.4f}).Tagged("MainCamera");
+  eye.LookAt(rider.Position() + Vec3(0, -2.2f, 14));
+  auto& camera = eye.Add<Camera>();
+  camera.projection = Projection::Perspective;
+  camera.fieldOfView = 62;
+  camera.farPlane = 110;
+  camera.clearColor = kSky;
+  camera.fog = {.on = true, .color = kSky, .start = 30, .end = 85};
+  camera.lightDirection = {0.3f, -0.6f, 1};
+  camera.ambient = 0.8f;
+  auto& bend = eye.Add<BendScript>();
+  bend.bendPoint = rider;
+  bend.horizonOffset = 10;
+  bend.bendAmount_X = 0.6f;
+  bend.bendAmount_Y = 0.4f;
+  bend.spread = 1;
+  return controller;
+}
+
+Node& Group(Node& canvas, std::string name) {
+  Node& group = canvas.Child(std::move(name));
+  group.Add<CanvasGroup>(0.f).takesPointer = false;
+  return group;
+}
+
+Node& GemCounter(Node& parent, arcade::CoinManager& wallet, Color ink = kit::kWhite) {
+  Node& counter = parent.Child("Gems");
+  counter.Sprite("Icon", kGemPicture).At(-40, 0);
+  Node& figures = kit::Figures(counter, "0", 52, ink, Align::Left).At(0, 2);
+  wallet.CoinText.emplace_back(kit::TextOf(figures));
+  return counter;
+}
+
+void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::CoinManager& wallet) {
+  Node& menu = Group(canvas, "Main Menu UI");
+  kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
+  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -250))
+      .Add(flow, &EventManager::StartGame);
+  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -400))
+      .Add(flow, &EventManager::CharacterShop);
+  kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
+      .Add(flow, &EventManager::HomeHomeButton);
+  Node& mute = kit::RoundButton(menu, "Mute", kit::icon::kSoundOn).At(270, 470);
+  kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
+  sound.mutedSprite = kit::icon::kSoundOff;
+  sound.unmutedSprite = kit::icon::kSoundOn;
+  sound.muteRenderer = kit::IconOf(mute);
+  GemCounter(menu, wallet).At(-20, 200);
+  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(110, 200))
+      .Add(flow, &EventManager::showGemShop);
+}
+
+// The run's overlay: score, gems, energy and bullets; the hints lie above it.
+void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
+  Node& hud = Group(canvas, "In Game UI");
+  kit::Figures(hud, "0", 96, kit::kWhite, Align::Centre).At(0, 440).name = "ScoreText";
+  GemCounter(hud, wallet).At(-260, 460);
+  Node& energy = hud.Child("Energy").At(-300, -560);
+  energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-20, 0);
+  for (int i = 0; i < PlayerController::kCells; ++i) {
+    Node& cell =
+        energy.Sprite("Cell" + std::to_string(i), "minigames/tunnel/cell").At(20 + 26.f * i, 0);
+    cell.Add<BlinkImage>();
+    rider.EnergyObjects.emplace_back(cell);
+  }
+  Node& ammo = hud.Child("Ammo").At(140, -560);
+  ammo.Sprite("Icon", "minigames/tunnel/ammo").At(0, 0);
+  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Gold, 150);
+  bullets.node().At(110, 0);
+  rider.playerShooting->bulletsBar = bullets;
+}
+
+// The first hint shows with the menu and fades with it.
+void Hints(Node& canvas, PlayerController& rider) {
+  Node& hints = canvas.Child("Hints");
+  Node& menu = *canvas.Descendant("Main Menu UI");
+  struct Hint {
+    const char* name;
+    const char* words;
+    Vec2 at;
+    float degrees;
+    bool crosshair;
+  };
+  for (const Hint& hint :
+       {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 120}, 0, false},
+        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
+        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
+        Hint{"HintShoot", "Tap the middle to shoot", {0, -60}, 0, true}}) {
+    Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
+    if (hint.name == std::string_view("HintStart")) {
+      // Only words: it shows with the menu.
+    } else if (hint.crosshair) {
+      node.Sprite("Mark", "minigames/tunnel/crosshair");
+    } else {
+      node.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
+    }
+    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, 220).At(0, -100);
+    kit::Pulse(node);
+    if (!rider.Hints.empty()) node.Hidden();
+    rider.Hints.emplace_back(node);
+  }
+}
+
+void GameOverPanel(Node& canvas, EventManager& flow) {
+  Node& over = Group(canvas, "Game Over Panal");
+  Node& card = kit::Panel(over, {560, 560}).At(0, 200);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
+  kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(0, 120).name = "ScoreText2";
+  kit::Label(card, "Last", 36).At(-120, -10);
+  kit::Figures(card, "0", 48).At(-120, -60).name = "LastScoreText";
+  kit::Label(card, "Best", 36).At(120, -10);
+  kit::Figures(card, "0", 48).At(120, -60).name = "BestScoreText";
+  kit::OnClick(
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -190))
+      .Add(flow, &EventManager::HomeButton);
+  Node& flash = canvas.Child("Game Over Flash");
+  flash.Add<CanvasGroup>(0.f).takesPointer = false;
+  flash.Sprite("White", "minigames/tunnel/flash");
+}
+
+struct BoardOffer {
+  const char* name;
+  int price;
+};
+// Their names, upper-cased, are their stored keys: apart from every other stored key.
+constexpr std::array<BoardOffer, 4> kOffers{
+    BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
+    BoardOffer{"Starlight Board", 50}};
+// The shop stands far above the tube, where only its own camera looks.
+const Vec3 kShopCentre{0, 500, 0};
+
+void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
+               arcade::CoinManager& wallet) {
+  Node& shop = scene.Child("BoardShop").Hidden();
+  Node& eye = shop.Child("ShopCamera").At(kShopCentre + Vec3(0, 1.8f, 12));
+  eye.LookAt(kShopCentre + Vec3(0, 0.2f, 0));
+  auto& camera = eye.Add<Camera>();
+  camera.projection = Projection::Perspective;
+  camera.fieldOfView = 40;
+  camera.clearColor = Color::Hex(0xcfe9ff);
+  camera.lightDirection = {0.3f, -0.8f, -0.6f};
+  camera.ambient = 0.7f;
+  camera.ShowOnly(shop);
+
+  auto& carousel = shop.Add<CharacterScroller>();
+  carousel.centerPoint = kShopCentre;
+  carousel.originalRotation = {20, 30, 0};
+  carousel.minScale = 0.6f;
+  carousel.maxScale = 1;
+  carousel.characterSpace = 2.4f;
+  carousel.eventManager = flow;
+  for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
+    carousel.characters.emplace_back([i](Node& parent) -> Node& {
+      Node& board = Board(parent, i);
+      board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
+      return board;
+    });
+  }
+
+  Node& panel = canvas.Child("BoardShopPanel").Hidden();
+  carousel.panel = panel;
+  kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 400);
+  GemCounter(panel, wallet, kit::kInk).At(-20, 300);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -250);
+  for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
+    const std::string words =
+        fmt::format("{}: turns {}", kOffers[i].name, static_cast<int>(rider.RotationSpeeds.at(i)));
+    Node& stats = kit::Label(panel, words, 36, kit::kInk, Align::Centre).At(0, 220).Hidden();
+    stats.name = "Stats" + std::to_string(i);
+    carousel.SpeedsAndRotations.emplace_back(stats);
+  }
+  Node& price = panel.Child("Price").At(0, -320);
+  carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
+  Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
+  carousel.priceText = kit::TextOf(priceFigures);
+  Node& select =
+      kit::WideButton(panel, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
+  kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
+  carousel.selectButon = select;
+  Node& unlock =
+      kit::WideButton(panel, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
+  kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
+  carousel.unlockButton = unlock;
+  carousel.lockButton =
+      kit::WideButton(panel, "Locked", kit::icon::kCross, Hue::Grey, "Locked").At(0, -440);
+  kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
+      .Add(carousel, &CharacterScroller::Exit);
+  flow.ShowCharacterShop = shop;
+}
+
+// What the gems are for: the balance, and where they come from.
+void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 110);
+  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 36,
+             kit::kPanelInk, Align::Centre, 440)
+      .At(0, -10);
+  kit::OnClick(
+      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -170))
+      .Add(flow, &EventManager::HideGemShop);
+  flow.GemShop = gems.root;
+}
+
+}  // namespace
+
+void BuildTunnel(Scene& scene) {
+  Node& walletNode = scene.Child("GemWallet");
+  auto& wallet = walletNode.Add<arcade::CoinManager>();
+  wallet.initialCoins = 0;
+  AudioManager& sound = Sounds(scene);
+
+  Node& colourNode = scene.Child("Colour");
+  auto& colour = colourNode.Add<Colour>();
+  colour.sharedThreatMaterial = std::make_shared<Material>(Material{.color = Color::Hex(0xff5d6c)});
+
+  Node& tube = scene.Child("TunnelManager").At({0, 0, -4});
+  auto& tunnelManager = tube.Add<TunnelManager>();
+  tunnelManager.tunnelSegmentPrefab = [material = colour.sharedThreatMaterial,
+                                       count = 0](Node& parent) mutable -> TunnelSegment& {
+    return Segment(parent, count++, material);
+  };
+
+  Node& canvas = kit::Canvas(scene);
+  auto& flow = canvas.Add<EventManager>();
+  flow.generalAudioSource = scene.Child("GeneralSound").Add<AudioSource>();
+  PlayerController& rider = Rider(scene);
+  flow.MainCamera = rider.node().Descendant("MainCamera");
+
+  Node& scores = scene.Child("Scores");
+  auto& scoreManager = scores.Add<ScoreManager>();
+  scoreManager.playerController = rider;
+
+  MainMenu(canvas, flow, sound, wallet);
+  InGame(canvas, rider, wallet);
+  Hints(canvas, rider);
+  GameOverPanel(canvas, flow);
+
+  Node& revive = canvas.Child("RevivePanal").Hidden();
+  kit::Panel(revive, {480, 300});
+  auto& countdown = revive.Add<ReviveTimeSlider>();
+  countdown.player = rider;
+  countdown.TimeSlider = kit::SliderBar(revive, "TimeSlider", 5, Hue::Red, 300);
+  countdown.Time_t = kit::TextOf(kit::Figures(revive, "5", 64).At(0, 60));
+  flow.ReviveGroup = revive;
+  BoardShop(scene, canvas, flow, rider, wallet);
+  GemPanel(canvas, flow, wallet);
+}
+
+}  // namespace tunnel

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tunnel {
+
+void BuildTunnel(Scene& scene);
+
+}  // namespace tunnel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tunnel {
+
+class TunnelSegment;
+
+// The toys of the tube, in world units. The wall is `kTubeRadius` from the axis; whatever rides or
+// stands on it sits `kWallReach` from the axis, in one of `kSlots` slots of 45 degrees.
+inline constexpr float kTubeRadius = 3;
+inline constexpr float kWallReach = 2.3f;
+inline constexpr int kSlots = 8;
+inline constexpr float kSegmentLength = 4;
+
+// One ring of the tube with its hidden threats and pickups; `threatMaterial` colours the threats.
+TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>& threatMaterial);
+// A bullet, flying on by itself.
+Node& BulletToy(Node& parent);
+// The hoverboards, one a board index, and the rider standing on them.
+Node& Board(Node& parent, int index);
+Node& RiderToy(Node& parent);
+int BoardCount();
+
+}  // namespace tunnel

@@ -1,0 +1,95 @@
+#include "minigames/tunnel/score_manager.h"
+
+#include <cmath>
+
+#include "minigames/arcade/revive.h"
+#include "minigames/tunnel/keys.h"
+#include "minigames/tunnel/player_controller.h"
+#include "minigames/tunnel/tunnel_manager.h"
+
+namespace tunnel {
+namespace {
+
+Ref<Text> TextNamed(std::string_view name) {
+  Node* found = FindNode(name);
+  return found ? Ref<Text>(found->Get<Text>()) : Ref<Text>();
+}
+
+void Show(const Ref<Text>& text, int value) {
+  if (text) text->text = std::to_string(value);
+}
+
+}  // namespace
+
+void ScoreManager::OnCreate() {
+  scoreText = TextNamed("ScoreText");
+  scoreText2 = TextNamed("ScoreText2");
+  lastText = TextNamed("LastScoreText");
+  bestText = TextNamed("BestScoreText");
+  GetScores();
+  ShowScore(score);
+}
+
+void ScoreManager::ShowScore(int shown) {
+  Show(scoreText, shown);
+  Show(scoreText2, shown);
+}
+
+void ScoreManager::OnUpdate() {
+  if (score != scoreForUI) {
+    ShowScore(score);
+    ++scoreForUI;
+  }
+  if (playerController && !playerController->Stoped) {
+    if (score > 400) {
+      TunnelManager::maxThreats = 4;
+      TunnelManager::threatChance = 50;
+    } else if (score >= 200) {
+      TunnelManager::maxThreats = 2;
+      TunnelManager::threatChance = 60;
+    }
+  }
+}
+
+void ScoreManager::GetScores() {
+  bestScore = settings::GetInt(kBestScoreKey);
+  Show(lastText, lastScore);
+  Show(bestText, bestScore);
+}
+
+void ScoreManager::FinaliseScores() {
+  lastScore = score;
+  if (score > bestScore) settings::SetInt(kBestScoreKey, score);
+  score = 0;
+  scoreForUI = 0;
+  Show(scoreText, 0);
+}
+
+void ReviveTimeSlider::OnCreate() { arcade::reviveFlag = true; }
+
+void ReviveTimeSlider::OnEnable() {
+  Starttimer = true;
+  if (TimeSlider) TimeSlider->SetValue(TimeSlider->Maximum());
+  time = 5;
+}
+
+void ReviveTimeSlider::OnDisable() {
+  Starttimer = false;
+  arcade::reviveFlag = true;
+}
+
+void ReviveTimeSlider::OnUpdate() {
+  if (!Starttimer || arcade::reviveFlag) {
+    if (player) player->GameOver();
+    return;
+  }
+  time -= DeltaTime();
+  if (TimeSlider) TimeSlider->SetValue(time);
+  if (Time_t) Time_t->text = std::to_string(static_cast<int>(std::floor(time)));
+  if (time <= 0.1f) {
+    Starttimer = false;
+    arcade::reviveFlag = true;
+  }
+}
+
+}  // namespace tunnel

@@ -1,0 +1,150 @@
+#include "minigames/tunnel/tunnel_manager.h"
+
+#include <cmath>
+
+#include "minigames/tunnel/keys.h"
+#include "minigames/tunnel/score_manager.h"
+
+namespace tunnel {
+namespace {
+
+void HideAll(std::vector<Ref<Node>>& shown) {
+  for (Ref<Node>& node : shown) {
+    if (node) node->SetActive(false);
+  }
+  shown.clear();
+}
+
+// Hue, saturation and value, each 0 to 1.
+Color FromHsv(float hue, float saturation, float value) {
+  const float h = std::fmod(hue, 1.f) * 6;
+  const int sector = static_cast<int>(h) % 6;
+  const float f = h - std::floor(h);
+  const float p = value * (1 - saturation), q = value * (1 - saturation * f),
+              t = value * (1 - saturation * (1 - f));
+  switch (sector) {
+    case 0:
+      return {value, t, p};
+    case 1:
+      return {q, value, p};
+    case 2:
+      return {p, value, t};
+    case 3:
+      return {p, q, value};
+    case 4:
+      return {t, p, value};
+    default:
+      return {value, p, q};
+  }
+}
+
+}  // namespace
+
+void TunnelSegment::ActivateThreat(const std::vector<int>& slots) {
+  for (int slot : slots) {
+    threats.at(slot)->SetActive(true);
+    activeThreats.push_back(threats.at(slot));
+  }
+}
+
+void TunnelSegment::ActivateGems(const std::vector<int>& slots) {
+  if (slots.empty()) return;
+  const int slot = slots[RandomInt(0, static_cast<int>(slots.size()))];
+  Gems.at(slot)->SetActive(true);
+  activeGems.push_back(Gems.at(slot));
+}
+
+void TunnelSegment::RestoreDefaults() { HideAll(activeThreats); }
+void TunnelSegment::RestoreGemsDefaults() { HideAll(activeGems); }
+
+void TunnelSegment::OnTriggerEnd(Node& other) {
+  if (other.tag == kBulletTag) return;
+  RestoreDefaults();
+  RestoreGemsDefaults();
+  TunnelManager::Recycle(*this);
+  ScoreManager::UpdateScore();
+}
+
+void TunnelManager::Recycle(TunnelSegment& segment) {
+  std::erase_if(activeTunnelSegments,
+                [&](const Ref<TunnelSegment>& s) { return s.get() == &segment; });
+  Recyclables.emplace_back(segment);
+}
+
+void TunnelManager::ClearRemainingThreats() {
+  for (Ref<TunnelSegment>& segment : activeTunnelSegments) {
+    segment->RestoreDefaults();
+    segment->RestoreGemsDefaults();
+  }
+}
+
+void TunnelManager::OnCreate() {
+  // The lists outlast the scene; an earlier visit's segments are gone.
+  Recyclables.clear();
+  activeTunnelSegments.clear();
+  lastTunnelSegmentPosition = node().Position();
+  int slots = 0;
+  for (int i = 0; i < objectPoolSize; ++i) {
+    TunnelSegment& segment = tunnelSegmentPrefab(node());
+    segment.node().SetPosition({0, 0, lastTunnelSegmentPosition.z + tunnelSegmentDistance});
+    lastTunnelSegmentPosition = segment.node().Position();
+    activeTunnelSegments.emplace_back(segment);
+    slots = static_cast<int>(segment.segments.size());
+  }
+  segmentNumbers.clear();
+  for (int i = 0; i < slots; ++i) segmentNumbers.push_back(i);
+}
+
+void TunnelManager::OnUpdate() {
+  if (++frames % recycleFrames != 0) return;
+  frames = 0;
+  RecyclePass();
+}
+
+void TunnelManager::RecyclePass() {
+  const std::vector<Ref<TunnelSegment>> moving = Recyclables;
+  for (const Ref<TunnelSegment>& segment : moving) {
+    std::erase(Recyclables, segment);
+    if (!segment) continue;
+    segment->node().SetPosition({0, 0, lastTunnelSegmentPosition.z + tunnelSegmentDistance});
+    lastTunnelSegmentPosition = segment->node().Position();
+    activeTunnelSegments.push_back(segment);
+    if (generateThreats) Decorate(*segment);
+  }
+}
+
+std::vector<int> TunnelManager::Draw(std::vector<int>& pool) const {
+  std::vector<int> drawn;
+  // A slot pool that has run dry draws no more.
+  for (int i = 0; i < maxThreats && !pool.empty(); ++i) {
+    const int at = RandomInt(0, static_cast<int>(pool.size()));
+    drawn.push_back(pool[at]);
+    pool.erase(pool.begin() + at);
+  }
+  return drawn;
+}
+
+void TunnelManager::Decorate(TunnelSegment& segment) {
+  std::vector<int> pool = segmentNumbers;
+  const int threatDraw = RandomInt(0, 101);
+  const int gemDraw = RandomInt(0, 30);
+  if (threatDraw < threatChance) segment.ActivateThreat(Draw(pool));
+  if (gemDraw < threatGemChance) segment.ActivateGems(Draw(pool));
+}
+
+void Threat::Init() {
+  if (threatMaterials.empty()) return;
+  auto* renderer = node().Get<MeshRenderer>();
+  if (renderer) {
+    renderer->sharedMaterial =
+        threatMaterials[RandomInt(0, static_cast<int>(threatMaterials.size()))];
+  }
+}
+
+void Colour::GenerateColour() {
+  newColour = FromHsv(RandomFloatIncluding(0, 1), RandomFloatIncluding(0.54f, 0.56f),
+                      RandomFloatIncluding(0.7f, 0.72f));
+  if (sharedThreatMaterial) sharedThreatMaterial->color = newColour;
+}
+
+}  // namespace tunnel

@@ -1,0 +1,179 @@
+#include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/revive.h"
+#include "minigames/tunnel/board_shop.h"
+#include "tunnel_test.h"
+
+namespace tunnel {
+namespace {
+
+class TunnelFlow : public TunnelTest {
+ protected:
+  void SetUp() override {
+    TunnelTest::SetUp();
+    TunnelManager::maxThreats = 1;
+    TunnelManager::threatChance = 90;
+    TunnelManager::generateThreats = false;
+    ScoreManager::calculateScore = false;
+    ScoreManager::score = 0;
+    arcade::reviveFlag = false;
+  }
+  static int ActiveThreats() {
+    int shown = 0;
+    for (auto& segment : TunnelManager::activeTunnelSegments) {
+      for (auto& threat : segment->threats) shown += threat->IsActive() ? 1 : 0;
+    }
+    return shown;
+  }
+  void Start() {
+    FingerTap(PixelOf(Named("Start")));
+    RunSeconds(0.5f);
+  }
+};
+
+// Until the last hint has gone, nothing scores and no threat comes; the shot that ends the
+// tutorial turns both on, and a second visit keeps its own segments only.
+TEST_F(TunnelFlow, TheTutorialHoldsBackThreatsAndScore) {
+  EnterTunnel();
+  const auto pooled = [] {
+    return TunnelManager::activeTunnelSegments.size() + TunnelManager::Recyclables.size();
+  };
+  EXPECT_EQ(pooled(), 25u);
+  Start();
+  for (const Vec2 tap : {Vec2{600, 300}, Vec2{100, 300}}) {
+    FingerTap(tap);
+    RunSeconds(3);
+    EXPECT_EQ(ScoreManager::score, 0);
+    EXPECT_EQ(ActiveThreats(), 0);
+  }
+  EXPECT_TRUE(Named("HintShoot").IsActive());
+  FingerTap({480, 300});  // the boundary of the right third shoots
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Named("HintShoot").IsActive());
+  EXPECT_EQ(settings::GetString(Rider().RunTutorial), "Done");
+  RunSeconds(12);
+  EXPECT_GT(ScoreManager::score, 10);
+  EXPECT_GT(ActiveThreats(), 0);
+
+  LoadScene(kTunnelScene);
+  RunSeconds(0.5f);
+  EXPECT_EQ(pooled(), 25u);
+}
+
+// However many threats a segment draws, they take slots of their own, and its one pickup another.
+TEST_F(TunnelFlow, ASegmentsDrawsNeverShareASlot) {
+  EnterTunnel();
+  auto& manager = *Ref(Find<TunnelManager>());
+  TunnelManager::threatChance = 101;
+  TunnelManager::threatGemChance = 30;
+  for (const int threats : {1, 2, 4}) {
+    TunnelManager::maxThreats = threats;
+    for (int round = 0; round < 20; ++round) {
+      TunnelSegment& segment = *TunnelManager::activeTunnelSegments[round];
+      segment.RestoreDefaults();
+      segment.RestoreGemsDefaults();
+      manager.Decorate(segment);
+      std::set<int> slots;
+      for (std::size_t s = 0; s < segment.threats.size(); ++s) {
+        if (segment.threats[s]->IsActive() || segment.Gems[s]->IsActive())
+          slots.insert(static_cast<int>(s));
+      }
+      EXPECT_EQ(segment.activeThreats.size(), static_cast<std::size_t>(threats));
+      EXPECT_EQ(segment.activeGems.size(), 1u);
+      EXPECT_EQ(slots.size(), static_cast<std::size_t>(threats + 1)) << threats << " threats";
+    }
+  }
+}
+
+TEST_F(TunnelFlow, TheScoreRaisesTheDifficultyWhileTheRiderIsNotStopped) {
+  EnterTunnel();
+  const struct {
+    int score;
+    bool stopped;
+    int maxThreats, threatChance;
+  } cases[] = {{199, false, 1, 90},
+               {200, false, 2, 60},
+               {400, false, 2, 60},
+               {401, false, 4, 50},
+               {401, true, 1, 90}};
+  for (const auto& c : cases) {
+    TunnelManager::maxThreats = 1;
+    TunnelManager::threatChance = 90;
+    ScoreManager::score = c.score;
+    Rider().Stoped = c.stopped;
+    RunFrames(1);
+    EXPECT_EQ(TunnelManager::maxThreats, c.maxThreats) << c.score;
+    EXPECT_EQ(TunnelManager::threatChance, c.threatChance) << c.score;
+  }
+}
+
+// With the revive flag set, as it is from the first countdown on, every miss ends the run at once;
+// the home button then stores a new best and empties the score, and the next run starts afresh.
+TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  arcade::reviveFlag = true;
+  ScoreManager::score = 42;
+  Rider().miss();
+  RunSeconds(1);
+  EXPECT_FALSE(Rider().acceptInput);
+  EXPECT_FALSE(Named("RevivePanal").IsActive());
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(settings::GetInt(kBestScoreKey), 0);
+  FingerTap(PixelOf(Named("HomeButton")));
+  RunSeconds(1.5f);
+  EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
+  EXPECT_EQ(ScoreManager::score, 0);
+  EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0);
+
+  Start();  // another run in the same scene
+  EXPECT_TRUE(Rider().acceptInput);
+  EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
+  EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
+}
+
+TEST_F(TunnelFlow, EnergyCellsComeAndGo) {
+  EnterTunnel();
+  PlayerController& rider = Rider();
+  const auto shown = [&] {
+    int cells = 0;
+    for (auto& cell : rider.EnergyObjects) cells += cell->IsActive() ? 1 : 0;
+    return cells;
+  };
+  EXPECT_EQ(shown(), 15);
+  rider.MinusEnergyBar();
+  rider.MinusEnergyBar();
+  EXPECT_EQ(shown(), 13);
+  rider.PlusEnergyBar();
+  EXPECT_EQ(shown(), 14);
+  rider.EnergyLevel = 1;
+  rider.AssigneEnergyBar();
+  EXPECT_EQ(shown(), 1);
+  rider.MinusEnergyBar();
+  rider.MinusEnergyBar();  // below empty: nothing to hide
+  EXPECT_EQ(shown(), 0);
+}
+
+// A board is bought only with gems enough, and a stored choice past the list is read as the last.
+TEST_F(TunnelFlow, BoardsAreBoughtWithGems) {
+  settings::SetInt("ARCADE_COINS", 5);
+  EnterTunnel();
+  Character comet("Comet Board", 10, false);
+  EXPECT_FALSE(comet.Unlock());
+  EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), 5);
+  arcade::CoinManager::Instance()->AddCoins(7);
+  EXPECT_TRUE(comet.Unlock());
+  EXPECT_EQ(settings::GetInt("COMET BOARD"), 1);
+  EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), 2);
+  EXPECT_TRUE(comet.Unlock());
+  EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), 2);
+
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 9);
+  Rider().ChangeHoverBoard();
+  EXPECT_TRUE(Named("Board3").IsActive());
+  EXPECT_FALSE(Named("Board0").IsActive());
+}
+
+}  // namespace
+}  // namespace tunnel

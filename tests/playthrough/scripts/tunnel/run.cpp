@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "script/script.h"
+
+namespace playthrough {
+namespace {
+
+constexpr const char* kEvent = "LevelProgression_Tunnel";
+// The game hears a tap anywhere: the right third turns right, the left third left, the middle
+// shoots.
+constexpr Vec2 kRight{620, 300};
+constexpr Vec2 kLeft{100, 300};
+constexpr Vec2 kMiddle{360, 300};
+
+Condition Sent(const std::string& status, int times) {
+  return {std::to_string(times) + " \"" + status + "\"",
+          [=] { return EventCount(kEvent, status, "1") == times; }};
+}
+
+constexpr int kSlots = 8;
+
+int SlotOf(float degrees) {
+  const int slot = static_cast<int>(std::lround(degrees / 45));
+  return ((slot % kSlots) + kSlots) % kSlots;
+}
+
+// What the rider can see ahead: the slot round the wall and how many rings ahead each thing is.
+struct Sighting {
+  Thing thing;
+  int slot;
+  int ringsAhead;
+};
+
+// The rings ahead of the rider, nearest first. Along the tube's axis, nearer rings show lower on
+// the screen; those behind the rider show lower than it does.
+std::vector<float> RingHeightsAhead() {
+  const float rider = Thing("Rider").Position().y;
+  std::vector<float> heights;
+  for (const Thing& ring : Thing::All("Segment")) {
+    if (ring.Position().y > rider - 1) heights.push_back(ring.Position().y);
+  }
+  std::ranges::sort(heights);
+  return heights;
+}
+
+std::vector<Sighting> Ahead(const std::vector<std::string>& names) {
+  const std::vector<float> rings = RingHeightsAhead();
+  std::vector<Sighting> seen;
+  for (const std::string& name : names) {
+    for (const Thing& thing : Thing::All(name)) {
+      if (!thing.IsActive()) continue;
+      const float height = thing.Parent().Parent().Position().y;
+      const auto at = std::ranges::find(rings, height);
+      if (at == rings.end()) continue;
+      seen.push_back({thing, SlotOf(thing.Degrees()), static_cast<int>(at - rings.begin())});
+    }
+  }
+  return seen;
+}
+
+std::vector<Sighting> ThreatsAhead() { return Ahead({"Spikes", "Block", "Mine"}); }
+
+bool Blocked(const std::vector<Sighting>& threats, int slot, int rings) {
+  return std::ranges::any_of(threats, [&](const Sighting& threat) {
+    return threat.slot == slot && threat.ringsAhead <= rings;
+  });
+}
+
+// Rides by taps alone: it dodges the threats ahead, heads for a gem, and shoots the first threat
+// that stands in its way, until it has taken a gem and shot a threat; then it rides straight on
+// until it crashes.
+class Ride {
+ public:
+  explicit Ride(Player& player)
+      : player_(player),
+        slot_(SlotOf(Thing("Rider").Degrees())),
+        gemsAtStart_(StoredInt("ARCADE_COINS")) {}
+
+  bool TookGem() const { return StoredInt("ARCADE_COINS") > gemsAtStart_; }
+  bool ShotThreat() const { return shot_; }
+
+  void Until(const Condition& done) {
+    for (int frame = 0; !done.holds(); ++frame) {
+      if (frame % 40 == 39) player_.Shot("riding");
+      Look();
+    }
+  }
+
+ private:
+  void Turn(int by) {
+    player_.TapAt(by > 0 ? kRight : kLeft);
+    slot_ = ((slot_ + by) % kSlots + kSlots) % kSlots;
+    player_.Wait(0.15f);
+  }
+
+  void Look() {
+    if (target_ && !target_->IsActive()) shot_ = true;
+    const bool done = TookGem() && shot_;
+    const std::vector<Sighting> threats = ThreatsAhead();
+    if (!done && Blocked(threats, slot_, 2)) {
+      if (!shot_ && !target_) {
+        for (const Sighting& threat : threats) {
+          if (threat.slot == slot_ && threat.ringsAhead <= 2) target_ = threat.thing;
+        }
+        player_.TapAt(kMiddle);
+        player_.Wait(0.3f);
+        return;
+      }
+      if (!target_ || target_->IsActive() == false || shot_) {
+        for (const int by : {1, -1}) {
+          if (!Blocked(threats, (slot_ + by + kSlots) % kSlots, 3)) {
+            return Turn(by);
+          }
+        }
+      }
+    }
+    if (!TookGem()) {
+      for (const Sighting& gem : Ahead({"Gem"})) {
+        for (const int by : {1, -1}) {
+          const int slot = (slot_ + by + kSlots) % kSlots;
+          if (gem.slot == slot && gem.ringsAhead >= 2 && !Blocked(threats, slot, gem.ringsAhead)) {
+            return Turn(by);
+          }
+        }
+      }
+    }
+    player_.Wait(1.f / 60);
+  }
+
+  Player& player_;
+  int slot_;
+  int gemsAtStart_;
+  std::optional<Thing> target_;
+  bool shot_ = false;
+};
+
+// Taps the point until `done` holds.
+void TapAtUntil(Player& player, Vec2 point, const Condition& done) {
+  player.Step("tap for " + done.description, done, [&] {
+    player.TapAt(point);
+    player.Wait(0.2f);
+  });
+}
+
+// Bought from the hub's mini-games, started, taught its three moves, ridden until a threat ends
+// the run, and left for the hub with the best score stored.
+void RideAndCrash(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("TunnelCard", InScene("Tunnel"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
+  player.WaitUntil(Reachable("Start"), 8);
+  player.Shot("the menu");
+  player.TapUntil("Start", !Reachable("Start"));
+  player.Expect(Sent("Started", 1));
+  player.WaitUntil(Active("HintRight"));
+  player.Shot("the first hint");
+  TapAtUntil(player, kRight, Active("HintLeft"));
+  player.Wait(0.5f);
+  player.Shot("turned right");
+  TapAtUntil(player, kLeft, Active("HintShoot"));
+  player.Wait(0.3f);
+  TapAtUntil(player, kMiddle, !Active("HintShoot"));
+  player.Wait(0.1f);
+  player.Shot("a shot");
+  Ride ride(player);
+  const Condition over = Reachable("HomeButton");
+  ride.Until(over || Condition{"a gem taken and a threat shot",
+                               [&] { return ride.TookGem() && ride.ShotThreat(); }});
+  player.Expect({"a gem is taken", [&] { return ride.TookGem(); }});
+  player.Expect({"a threat is shot", [&] { return ride.ShotThreat(); }});
+  player.Shot("a gem and a shot");
+  player.WaitUntil(over, 80);
+  player.Expect(Sent("Completed", 1));
+  player.Shot("game over");
+  const int before = StoredInt("BestScore");
+  player.TapUntil("HomeButton", Reachable("Start"));
+  player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= before; }});
+  player.Wait(1);
+  player.Shot("back at the menu");
+  player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
+  player.Wait(1);
+  player.Shot("the hub again");
+}
+
+const Script kRun("tunnel/run", {RideAndCrash}, {{"TotalCoins", 100}});
+
+}  // namespace
+}  // namespace playthrough
