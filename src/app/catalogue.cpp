@@ -6,6 +6,7 @@
 #include "general_hospital/scenes.h"
 #include "heart/scenes.h"
 #include "minigames/heartline/scenes.h"
+#include "minigames/hyper/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
 
@@ -20,6 +21,7 @@ SceneCatalogue Catalogue() {
   general_hospital::AddScenes(catalogue);
   foot::AddScenes(catalogue);
   heartline::AddScenes(catalogue);
+  hyper::AddScenes(catalogue);
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;

@@ -1,0 +1,157 @@
+#include "kit/kit.h"
+#include "minigames/hyper/contact_tools.h"
+#include "minigames/hyper/scenes/parts.h"
+
+namespace hyper {
+namespace {
+
+struct Nail {
+  Vec2 at;
+  Vec2 radius;
+};
+// On the front picture, from the big toe out.
+constexpr std::array<Nail, 5> kNails{{{{-132, 428}, {38, 32}},
+                                      {{-28, 456}, {26, 23}},
+                                      {{56, 443}, {23, 21}},
+                                      {{126, 414}, {20, 18}},
+                                      {{182, 370}, {17, 15}}}};
+constexpr std::array<Vec2, 10> kHairs{{{-70, -230},
+                                       {-20, -260},
+                                       {40, -235},
+                                       {85, -200},
+                                       {-95, -120},
+                                       {-35, -150},
+                                       {30, -110},
+                                       {90, -80},
+                                       {-60, -30},
+                                       {20, -10}}};
+constexpr std::array<Vec2, 8> kFoam{
+    {{-80, 200}, {40, 240}, {-30, 110}, {80, 90}, {-90, -20}, {20, -40}, {-40, -160}, {70, -180}}};
+
+Node& Region(Node& foot, std::string name) { return foot.Child(std::move(name)).Hidden(); }
+
+void Record(GameManager_Hyper& manager, ToolName name, Node& tool, Node& region, FootSide side,
+            std::string_view icon) {
+  Tool_Hyper& record = manager.tools[static_cast<int>(name)];
+  record.toolName = name;
+  record.toolObject = tool;
+  record.regionObject = region;
+  record.footSide = side;
+  record.progressBarImage = Art(icon);
+}
+
+Ref<AudioSource> Sound(Node& node, std::string_view clip) {
+  return node.Add<AudioSource>(Clip(fmt::format("minigames/hyper/{}", clip)));
+}
+
+Node& Effect(Node& world, std::string name) {
+  return kit::SparkleBurst(world, std::move(name)).node();
+}
+
+void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+  Node& soapRegion = Region(foot, "SoapRegion");
+  soapRegion.Sprite("Grime", Art("grime"));
+  soapRegion.Child("Skin").At(0, 20).BoxTrigger({300, 520}).Add<TagAssigner>(Tags::Gangagi);
+  Node& foamRegion = Region(foot, "FoamRegion");
+
+  Node& soapNode = Holder(tools, "Soap", {230, -420}, Tags::Gangagi);
+  soapNode.CircleTrigger(50);
+  soapNode.Sprite("Look", Art("soap"));
+  auto& soap = soapNode.Add<Soap>();
+  soap.NumberOfobjectsOpenPerHit = 2;
+  soap.SoapSound = Sound(soapNode, "soap");
+  Node& bubbles = soapNode.Child("Bubbles");
+  soap.particle = kit::Bubbles(bubbles);
+  soap.DonePartical = Effect(world, "SoapDone");
+  for (std::size_t i = 0; i < kFoam.size(); ++i) {
+    Node& patch = foamRegion.Sprite("Foam", Art("foam"))
+                      .At(kFoam[i].x, kFoam[i].y)
+                      .BoxTrigger({110, 80})
+                      .Hidden();
+    patch.Add<TagAssigner>(Tags::SoapPartical);
+    soap.AvaliableObjets.push_back(Ref(patch));
+  }
+
+  Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
+  showerNode.CircleTrigger(70, {0, -130});
+  showerNode.Sprite("Look", Art("shower"));
+  Node& jet = showerNode.Sprite("Jet", Art("water_jet")).Hidden();
+  auto& shower = showerNode.Add<WaterMachine>();
+  shower.NumberOfSoapParticals = static_cast<int>(kFoam.size());
+  shower.particle = jet;
+  shower.Gandagi = soapRegion.Descendant("Grime");
+  shower.fadeLimitForShower = 0.1f;
+  shower.fadeIntensity = 0.1f;
+  shower.panisound = Sound(showerNode, "splash");
+  shower.DonePartical = Effect(world, "ShowerDone");
+
+  Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "soap");
+  Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "shower");
+  manager.tools[static_cast<int>(ToolName::Soap)].postRequisite = ToolName::Water;
+  manager.tools[static_cast<int>(ToolName::Water)].preRequisite = ToolName::Soap;
+}
+
+void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+  Node& hairs = Region(foot, "Hairs");
+  Node& trimmerNode = Holder(tools, "Trimmer", {230, -420}, Tags::Trimmer);
+  trimmerNode.CircleTrigger(36);
+  Node& look = trimmerNode.Sprite("Look", Art("trimmer_1"));
+  auto& trimmer = trimmerNode.Add<Trimmer>();
+  trimmer.sprite1 = Art("trimmer_1");
+  trimmer.sprite2 = Art("trimmer_2");
+  trimmer.objectRender = look;
+  trimmer.AnimationTime = 0.05f;
+  trimmer.MachineSound = Sound(trimmerNode, "buzz");
+  trimmer.HairCut = Sound(trimmerNode, "snip");
+  trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
+  trimmer.Particals = Effect(world, "HairPuff");
+  trimmer.DonePartical = Effect(world, "TrimmerDone");
+  for (std::size_t i = 0; i < kHairs.size(); ++i) {
+    Node& hair = hairs.Sprite("Hair", Art("hair"))
+                     .At(kHairs[i].x, kHairs[i].y)
+                     .Turned(static_cast<float>(i * 37 % 50) - 25)
+                     .BoxTrigger({30, 60});
+    hair.Add<TagAssigner>(Tags::Trimmer);
+  }
+  trimmer.TotalObjectCount = static_cast<int>(kHairs.size());
+
+  Node& tips = Region(foot, "NailTips");
+  Node& cutterNode = Holder(tools, "NailCutter", {230, -420}, Tags::nailCutter);
+  cutterNode.CircleTrigger(26);
+  Node& jaws = cutterNode.Sprite("Look", Art("cutter_open"));
+  auto& cutter = cutterNode.Add<NailCutter>();
+  cutter.NailCutter_Open = Art("cutter_open");
+  cutter.NailCutter_Close = Art("cutter_closed");
+  cutter.objectRender = jaws;
+  cutter.AnimationTime = 0.25f;
+  cutter.NailCutSound = Sound(cutterNode, "clip");
+  cutter.DonePartical = Effect(world, "CutterDone");
+  for (std::size_t i = 0; i < kNails.size(); ++i) {
+    const Nail& nail = kNails[i];
+    Node& tip = tips.Sprite("Tip", Art("nail_tip"))
+                    .At(nail.at.x, nail.at.y + nail.radius.y + 2)
+                    .Scaled(nail.radius.x / 38)
+                    .BoxTrigger({92, 40});
+    tip.Add<TagAssigner>(Tags::nailCutter);
+    auto& body = tip.Add<Body>();
+    body.kinematic = true;
+    body.gravityScale = 1;
+    tip.Add<DestoryMe>().SetEnabled(false);
+  }
+  cutter.TotalCount = static_cast<int>(kNails.size());
+
+  Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "trimmer_1");
+  Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "cutter_open");
+}
+
+}  // namespace
+
+void BuildFoot(Node& world, GameManager_Hyper& manager) {
+  manager.tools.resize(kToolKinds);
+  Node& foot = *manager.footRenderer;
+  Node& tools = world.Child("Tools");
+  SoapAndWater(world, foot, tools, manager);
+  TrimmerAndCutter(world, foot, tools, manager);
+}
+
+}  // namespace hyper

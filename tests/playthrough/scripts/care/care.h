@@ -1,0 +1,22 @@
+#pragma once
+
+#include "script/script.h"
+
+namespace playthrough::care {
+
+// The tools stand this far above the finger, in screen pixels.
+inline constexpr Vec2 kAbove{0, 90};
+
+// The hub sells the game on its own card, which opens the level straight away.
+const Clinic& CareGame();
+
+// From the patient card to the first tool, ready to work.
+void Start(Player& player);
+// Waits for a tool to come in and to be ready.
+void AwaitTool(Player& player, const std::string& tool);
+// Puts the finger where it holds the tool's tip over `at`, a point on the screen.
+void PressOver(Player& player, const std::string& tool, Vec2 at);
+// Strokes the tool across each of `targets` that is still there, one touch each.
+void Sweep(Player& player, const std::string& tool, const std::string& targets);
+
+}  // namespace playthrough::care
