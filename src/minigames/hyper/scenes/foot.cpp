@@ -129,9 +129,9 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   for (std::size_t i = 0; i < kNails.size(); ++i) {
     const Nail& nail = kNails[i];
     Node& tip = tips.Sprite("Tip", Art("nail_tip"))
-                    .At(nail.at.x, nail.at.y + nail.radius.y + 2)
-                    .Scaled(nail.radius.x / 38)
-                    .BoxTrigger({92, 40});
+                    .At(nail.at.x, nail.at.y + nail.radius.y - 4)
+                    .Scaled(nail.radius.x / 34)
+                    .BoxTrigger({92, 50});
     tip.Add<TagAssigner>(Tags::nailCutter);
     auto& body = tip.Add<Body>();
     body.kinematic = true;

@@ -27,7 +27,7 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
                      .At(static_cast<float>(i - (kCells - 1) / 2.f) * 86, 0)
                      .Scaled(0.7f)
                      .Hidden();
-    Node& icon = cell.Child("Icon").Scaled(0.3f);
+    Node& icon = cell.Child("Icon").Scaled(0.4f);
     icon.Add<Image>();
     Node& tick = cell.Sprite("Tick", kit::icon::kTick).At(26, -26).Scaled(0.6f).Hidden();
     ui.progressBarImages.push_back({Ref(cell), Ref(icon), Ref(tick)});
@@ -53,23 +53,23 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 380);
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 110).Hidden();
+    Node& frame = panel.Child(name).At(x, 130).Hidden();
     kit::Panel(frame, {250, 420}, "Frame");
     Node& picture = frame.Child("Picture");
     picture.Add<Image>().SetSize({225, 400});
-    kit::Label(frame, caption, 34).At(0, -240);
+    kit::Label(frame, caption, 34).At(0, -232);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
-  Node& coins = kit::CoinCounter(panel, 0).At(0, -200);
+  Node& coins = kit::CoinCounter(panel, 0).At(-150, -190);
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
   ui._coins_particals->SetActive(false);
-  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300))
+  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(40, -300))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
-  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-250, -300))
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-230, -300))
       .Add(ui, &UIController_Hyper::MainMenu);
-  kit::OnClick(kit::VideoButton(panel, "Video", 100).At(250, -300))
+  kit::OnClick(kit::VideoButton(panel, "Video", 100).At(165, -190))
       .Add(ui, &UIController_Hyper::ShowRewardVedio);
 }
 
