@@ -2,7 +2,7 @@
 
 namespace hyper {
 
-void CareTool::PlayEffect(const Ref<Node>& effect, Vec3 where) {
+void PlayEffect(const Ref<Node>& effect, Vec3 where) {
   if (!effect) return;
   effect->SetPosition({where.x, where.y, effect->Position().z});
   effect->SetActive(true);

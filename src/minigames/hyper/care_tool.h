@@ -6,6 +6,9 @@
 
 namespace hyper {
 
+// Puts an effect at `where` and plays it; an absent one is skipped.
+void PlayEffect(const Ref<Node>& effect, Vec3 where);
+
 // What every care tool shares: it acts only while the running level lets tools work and only on
 // targets tagged as it is, and it completes once, leaving its effect and handing over.
 class CareTool : public Component {
@@ -26,8 +29,6 @@ class CareTool : public Component {
   void Buzz() const {
     if (UseVibration) Vibrate();
   }
-  // Puts the effect at `where` and plays it.
-  static void PlayEffect(const Ref<Node>& effect, Vec3 where);
   // Where the holder is found: the tool's own node and its parents, unless a tool says.
   virtual MoveMe* Holder() { return HolderOf(node()); }
 

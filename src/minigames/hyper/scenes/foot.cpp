@@ -1,5 +1,7 @@
 #include "kit/kit.h"
 #include "minigames/hyper/contact_tools.h"
+#include "minigames/hyper/erasers.h"
+#include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
@@ -144,6 +146,52 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "cutter_open");
 }
 
+void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+  Node& dirt = Region(foot, "NailDirt");
+  Node& scrubberNode = Holder(tools, "Scrubber", {230, -420}, Tags::Scrubber);
+  // Its tip for the eye; the rays, not contacts, do its work.
+  scrubberNode.CircleTrigger(30);
+  Node& look = scrubberNode.Sprite("Look", Art("scrubber_body"));
+  Node& brush = look.Sprite("Brush", Art("scrubber_brush"));
+  auto& machine = scrubberNode.Add<NailScrubbingMachine>();
+  machine.brush = brush;
+  machine.Sound = Sound(scrubberNode, "scrub");
+  machine.DonePartical = Effect(world, "ScrubberDone");
+  for (std::size_t i = 0; i < kNails.size(); ++i) {
+    const Nail& nail = kNails[i];
+    Node& patch = dirt.Sprite("Dirt", Art("nail_dirt"))
+                      .At(nail.at.x, nail.at.y)
+                      .Scaled(nail.radius.x / 38, nail.radius.y / 32)
+                      .BoxTrigger({80, 68})
+                      .OnLayer(kErasableLayer);
+    patch.Add<TagAssigner>(Tags::Scrubber);
+    auto& lines = patch.Add<DrawLines>();
+    lines.Tool = scrubberNode;
+    lines.mytag = static_cast<int>(i);
+    lines.erSize = 16;
+    lines.DonePartical = Effect(world, "NailClean");
+  }
+  machine.TotalCount = static_cast<int>(kNails.size());
+
+  Node& pimples = Region(foot, "Pimples");
+  Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).At(-40, 120).BoxTrigger({90, 80});
+  swelling.Add<TagAssigner>(Tags::Twizer);
+  swelling.Sprite("Pimple", Art("pimple")).Scaled(0.8f);
+  Node& tweezerNode = Holder(tools, "Tweezer", {230, -420}, Tags::Twizer);
+  tweezerNode.CircleTrigger(24);
+  Node& grip = tweezerNode.Child("Look");
+  grip.Add<Image>(Art("tweezer"));
+  auto& tweezer = tweezerNode.Add<Twizer>();
+  tweezer.TwizerParent = grip;
+  tweezer.TwizerImage = grip;
+  tweezer.PimpleSound = Sound(tweezerNode, "squeeze");
+  tweezer.Particals = Effect(world, "Pop");
+  tweezer.DonePartical = Effect(world, "TweezerDone");
+
+  Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "scrubber");
+  Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
+}
+
 }  // namespace
 
 void BuildFoot(Node& world, GameManager_Hyper& manager) {
@@ -152,6 +200,7 @@ void BuildFoot(Node& world, GameManager_Hyper& manager) {
   Node& tools = world.Child("Tools");
   SoapAndWater(world, foot, tools, manager);
   TrimmerAndCutter(world, foot, tools, manager);
+  ScrubberAndTweezer(world, foot, tools, manager);
 }
 
 }  // namespace hyper

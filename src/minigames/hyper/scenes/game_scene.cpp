@@ -22,7 +22,7 @@ void MainCamera(Scene& scene) {
 
 std::vector<Level_Hyper> DesignedLevels() {
   using enum ToolName;
-  return {{{Soap, Water}}, {{Trimmer, NailCutter}}};
+  return {{{Soap, Water}}, {{Trimmer, NailCutter}}, {{NailCutter, Scrubber, Tweezer}}};
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ namespace hyper {
 
 // World pictures are drawn one SVG unit to a screen pixel; the world's root scales them down.
 inline constexpr float kArtScale = 0.01f;
-// The erasable nails lie on a layer of their own, so that no other collider stops the ray.
-inline constexpr int kNailLayer = 6;
 // Tools stand this far above the finger, in screen pixels, so that the finger hides nothing.
 inline constexpr Vec2 kFingerOffset{0, 90};
 
