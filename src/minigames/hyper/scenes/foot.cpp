@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "minigames/hyper/camera_shaker.h"
 #include "minigames/hyper/contact_tools.h"
 #include "minigames/hyper/erasers.h"
 #include "minigames/hyper/grip_tools.h"
@@ -192,15 +193,63 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
 }
 
+constexpr std::array<Vec2, 3> kGlass{{{-70, 150}, {60, 60}, {-30, -60}}};
+constexpr std::array<Vec2, 2> kPins{{{70, -200}, {-60, -300}}};
+
+// A picker for one kind of piece, and the wounds that hold the pieces.
+void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager, ToolName kind,
+               Tags tags, std::span<const Vec2> wounds, std::string_view piece,
+               CameraShaker& shaker) {
+  const std::string name = kind == ToolName::Glass ? "Glass" : "Pin";
+  Node& region = Region(foot, name + "Wounds");
+  for (const Vec2 at : wounds) {
+    Node& wound = region.Sprite("Wound", Art("wound")).At(at.x, at.y);
+    Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
+    bit.Add<TagAssigner>(tags);
+    bit.Add<Body>();
+  }
+  Node& holder = Holder(tools, name + "Picker", {230, -420}, tags);
+  holder.CircleTrigger(60);
+  Node& body = holder.Child("Body");
+  auto& player = body.Add<shell::TweenPlayer>(
+      shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                         .tweenType = shell::TweenType::MoveTo,
+                         .duration = 0.3f,
+                         .easeType = Ease::OutQuad,
+                         .callbackTrigger = shell::CallbackTrigger::oncomplete},
+      false);
+  player.eventCallbacks.Add(player, &Component::SetEnabled, false);
+  Node& front = body.Sprite("Front", Art("picker_front"));
+  Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
+  auto& picker = holder.Add<Picker>();
+  picker.TotalObjectCount = static_cast<int>(wounds.size());
+  picker._pickerParent = holder;
+  picker._picker_Object = body;
+  picker.Frount = front;
+  picker.Back = back;
+  picker._litePull = {0, 40, 0};
+  picker._completePull = {0, 220, 0};
+  picker.MainCameraTween = shaker;
+  picker.Particals = Effect(world, name + "Out");
+  picker.DonePartical = Effect(world, name + "Done");
+  auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
+  pull.onEnter.Add(picker, &Picker::Enter);
+  pull.onDown.Add(picker, &Picker::pointer_down, true);
+  pull.onUp.Add(picker, &Picker::pointer_down, false);
+  Record(manager, kind, holder, region, FootSide::Back, "picker_front");
+}
+
 }  // namespace
 
-void BuildFoot(Node& world, GameManager_Hyper& manager) {
+void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker) {
   manager.tools.resize(kToolKinds);
   Node& foot = *manager.footRenderer;
   Node& tools = world.Child("Tools");
   SoapAndWater(world, foot, tools, manager);
   TrimmerAndCutter(world, foot, tools, manager);
   ScrubberAndTweezer(world, foot, tools, manager);
+  PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlass, "glass", shaker);
+  PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPins, "pin", shaker);
 }
 
 }  // namespace hyper

@@ -1,5 +1,6 @@
 #include "minigames/hyper/scenes/game_scene.h"
 
+#include "minigames/hyper/camera_shaker.h"
 #include "minigames/hyper/care_sound.h"
 #include "minigames/hyper/scenes/parts.h"
 
@@ -13,16 +14,28 @@ constexpr Vec2 kPatientPlace{0, -150};
 // The patient is drawn large; this fits it between the bar and the bottom of the screen.
 constexpr float kPatientScale = 0.8f;
 
-void MainCamera(Scene& scene) {
+// It gives a little jolt as a splinter comes out.
+CameraShaker& MainCamera(Scene& scene) {
   Node& eye = scene.Child("MainCamera").At({0, 0, kCameraZ}).Tagged("MainCamera");
   auto& camera = eye.Add<Camera>();
   camera.size = kCameraSize;
   camera.clearColor = Color::Hex(0xdff4f1);
+  auto& shaker = eye.Add<CameraShaker>();
+  shaker.bigRadius = 0.1f;
+  shaker.smallRadius = 0.03f;
+  shaker.bigSpeed = 6;
+  shaker.smallSpeed = 14;
+  shaker.ShakeTime = 0.3f;
+  return shaker;
 }
 
 std::vector<Level_Hyper> DesignedLevels() {
   using enum ToolName;
-  return {{{Soap, Water}}, {{Trimmer, NailCutter}}, {{NailCutter, Scrubber, Tweezer}}};
+  return {{{Soap, Water}},
+          {{Trimmer, NailCutter}},
+          {{NailCutter, Scrubber, Tweezer}},
+          {{Glass, Pin}},
+          {{Soap, Water, Trimmer, Tweezer, Glass, Pin}}};
 }
 
 }  // namespace
@@ -31,7 +44,7 @@ void BuildGame(Scene& scene) {
   Node& sound = scene.Child("Sound");
   auto& bank = sound.Add<CareSound>();
   bank.music = bank.AddSource("minigames/hyper/music");
-  MainCamera(scene);
+  CameraShaker& shaker = MainCamera(scene);
 
   Node& world = scene.Child("World").Scaled(kArtScale);
   world.Sprite("Backdrop", Art("backdrop")).At({0, 0, 5});
@@ -54,7 +67,7 @@ void BuildGame(Scene& scene) {
                           .Scaled(kPatientScale)
                           .Hidden();
   foot.fakePicture = fakeFoot;
-  BuildFoot(footGame, foot);
+  BuildFoot(footGame, foot, shaker);
 
   Node& handGame = world.Child("HandGame").Hidden();
   auto& hand = handGame.Add<ToolsManager>();

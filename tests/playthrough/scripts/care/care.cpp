@@ -31,8 +31,8 @@ void Start(Player& player) {
   player.TapUntil("Start", Active("InGame"));
 }
 
-void AwaitTool(Player& player, const std::string& tool) {
-  player.WaitUntil(Shown(tool + "/Look"), 6);
+void AwaitTool(Player& player, const std::string& tool, const std::string& look) {
+  player.WaitUntil(Shown(tool + "/" + look), 6);
   player.Wait(1);
 }
 
@@ -48,6 +48,22 @@ void Sweep(Player& player, const std::string& tool, const std::string& targets) 
     PressOver(player, tool, target.Spot() + Vec2{-40, 0});
     player.MoveFinger({80, 0}, 400);
     player.Release();
+  }
+}
+
+void PullOut(Player& player, const std::string& picker, const std::string& piece) {
+  for (const Thing& bit : Thing::All(piece)) {
+    if (!Active(picker).holds()) return;
+    if (!bit.HasLiveTrigger()) continue;
+    PressOver(player, picker, bit.Spot());
+    player.Release();
+    player.Wait(0.8f);
+    player.Shot("gripped");
+    // The finger on the picker, then a quick pull up.
+    player.PressAt(Thing(picker).Position());
+    player.MoveFinger({0, 80}, 1200);
+    player.Release();
+    player.Wait(0.6f);
   }
 }
 

@@ -13,10 +13,13 @@ const Clinic& CareGame();
 // From the patient card to the first tool, ready to work.
 void Start(Player& player);
 // Waits for a tool to come in and to be ready.
-void AwaitTool(Player& player, const std::string& tool);
+void AwaitTool(Player& player, const std::string& tool, const std::string& look = "Look");
 // Puts the finger where it holds the tool's tip over `at`, a point on the screen.
 void PressOver(Player& player, const std::string& tool, Vec2 at);
 // Strokes the tool across each of `targets` that is still there, one touch each.
 void Sweep(Player& player, const std::string& tool, const std::string& targets);
+
+// Grips each piece called `piece` with the picker and pulls it out with a flick upwards.
+void PullOut(Player& player, const std::string& picker, const std::string& piece);
 
 }  // namespace playthrough::care
