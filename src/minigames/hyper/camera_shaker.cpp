@@ -4,7 +4,8 @@
 
 namespace hyper {
 
-Noise::Noise(float speed) : seed(RandomFloatIncluding(0, 1), RandomFloatIncluding(0, 1)), speed(speed) {}
+Noise::Noise(float speed)
+    : seed(RandomFloatIncluding(0, 1), RandomFloatIncluding(0, 1)), speed(speed) {}
 
 // The library's noise runs from -1 to 1; the game's wants it from 0 to 1 before it is spread.
 float Noise::Step(float seconds) {

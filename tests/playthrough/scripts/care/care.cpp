@@ -51,20 +51,91 @@ void Sweep(Player& player, const std::string& tool, const std::string& targets) 
   }
 }
 
-void PullOut(Player& player, const std::string& picker, const std::string& piece) {
-  for (const Thing& bit : Thing::All(piece)) {
-    if (!Active(picker).holds()) return;
-    if (!bit.HasLiveTrigger()) continue;
-    PressOver(player, picker, bit.Spot());
+Condition Done(const std::string& tool) { return Active("CompletePanel") || !Active(tool); }
+
+// Each stroke that leaves the skin brings out foam.
+void Lather(Player& player, const Condition& next) {
+  AwaitTool(player, "Soap");
+  player.Step("lather the foot", next, [&] {
+    PressOver(player, "Soap", Thing("Skin").Spot());
+    player.MoveFinger({260, 0});
     player.Release();
-    player.Wait(0.8f);
-    player.Shot("gripped");
-    // The finger on the picker, then a quick pull up.
-    player.PressAt(Thing(picker).Position());
-    player.MoveFinger({0, 80}, 1200);
-    player.Release();
+    player.Shot("foam");
+  });
+}
+
+void Rinse(Player& player, const Condition& next) {
+  AwaitTool(player, "Shower");
+  player.Shot("the shower");
+  player.Step("rinse the foam off", next, [&] { Sweep(player, "Shower", "Foam"); });
+}
+
+void Shave(Player& player, const Condition& next) {
+  AwaitTool(player, "Trimmer");
+  player.Shot("hairs");
+  player.Step("shave the hairs", next, [&] { Sweep(player, "Trimmer", "Hair"); });
+}
+
+void Clip(Player& player, const Condition& next) {
+  AwaitTool(player, "NailCutter");
+  player.Shot("long nails");
+  player.Step("clip the nails", next, [&] {
+    Sweep(player, "NailCutter", "Tip");
+    player.Shot("clipped");
+  });
+}
+
+// To and fro over every dirty nail, row by row from its top to its bottom, wide enough for the
+// big toe's nail.
+void Scrub(Player& player, const Condition& next) {
+  AwaitTool(player, "Scrubber");
+  player.Shot("dirty nails");
+  player.Step("scrub the nails", next, [&] {
+    for (const Thing& nail : Thing::All("Dirt")) {
+      if (!nail.IsActive()) continue;
+      PressOver(player, "Scrubber", nail.Position() + Vec2{-36, 44});
+      for (int row = 0; row < 9 && nail.IsActive(); ++row) {
+        player.MoveFinger({72, 0}, 400);
+        player.MoveFinger({-72, -11}, 400);
+      }
+      player.Release();
+    }
+    player.Shot("scrubbed");
+  });
+}
+
+// The tweezers take hold, and squeeze for as long as the finger stays down.
+void Squeeze(Player& player, const Condition& next) {
+  AwaitTool(player, "Tweezer");
+  player.Shot("a pimple");
+  player.Step("squeeze the pimple", next, [&] {
+    PressOver(player, "Tweezer", Thing("Swelling").Spot());
     player.Wait(0.6f);
-  }
+    player.Shot("squeezing");
+    player.Wait(1.6f);
+    player.Release();
+  });
+}
+
+// Grips each piece, then puts the finger on the picker and pulls up quickly.
+void PullOut(Player& player, const std::string& picker, const std::string& piece,
+             const Condition& next) {
+  AwaitTool(player, picker, "Front");
+  player.Shot(piece);
+  player.Step("pull out every " + piece, next, [&] {
+    for (const Thing& bit : Thing::All(piece)) {
+      if (!Active(picker).holds()) return;
+      if (!bit.HasLiveTrigger()) continue;
+      PressOver(player, picker, bit.Spot());
+      player.Release();
+      player.Wait(0.8f);
+      player.Shot("gripped");
+      player.PressAt(Thing(picker).Position());
+      player.MoveFinger({0, 80}, 1200);
+      player.Release();
+      player.Wait(0.6f);
+    }
+  });
 }
 
 }  // namespace playthrough::care
