@@ -78,16 +78,17 @@ void Picker::pointer_down(bool down) {
 }
 
 void Picker::OnUpdate() {
-  if (PointerReleased()) tapedOnPoint = false;
-  if (!Collition_Stayed || !tapedOnPoint) return;
-  const float d = glm::distance(intpos, PointerPosition());
-  if (d >= FullPick) {
-    tapedOnPoint = false;
-    Pick_Completely(_completePull);
-  } else if (d > HalfPick) {
-    tapedOnPoint = false;
-    Pick_Half(_litePull);
+  if (Collition_Stayed && tapedOnPoint) {
+    const float d = glm::distance(intpos, PointerPosition());
+    if (d >= FullPick) {
+      tapedOnPoint = false;
+      Pick_Completely(_completePull);
+    } else if (d > HalfPick) {
+      tapedOnPoint = false;
+      Pick_Half(_litePull);
+    }
   }
+  if (PointerReleased()) tapedOnPoint = false;
 }
 
 void Picker::Pick_Half(Vec3 pull) {
@@ -161,11 +162,11 @@ void Clipper::Enter() {
 }
 
 void Clipper::OnUpdate() {
-  if (PointerReleased()) {
-    tapedOnPoint = false;
-    return;
-  }
-  if (!Collition_Stayed || !tapedOnPoint) return;
+  if (Collition_Stayed && tapedOnPoint) Measure();
+  if (PointerReleased()) tapedOnPoint = false;
+}
+
+void Clipper::Measure() {
   const Vec2 off = PointerPosition() - intpos;
   const float dx = std::abs(off.x), dy = std::abs(off.y);
   if (glm::length(off) >= 50) {

@@ -88,6 +88,8 @@ class Clipper final : public CareTool {
   void OnTriggerBegin(Node& other) override;
   void OnTriggerEnd(Node& other) override;
   void OnUpdate() override;
+  // The gesture's thresholds, tested in every frame of it.
+  void Measure();
   Routine Drop();
 };
 

@@ -71,12 +71,14 @@ void BuildGame(Scene& scene) {
 
   Node& handGame = world.Child("HandGame").Hidden();
   auto& hand = handGame.Add<ToolsManager>();
-  hand.designedLevels = static_cast<int>(foot.levels.size());
+  // The hand comes after the designed foot levels, as one more designed level.
+  hand.designedLevels = static_cast<int>(foot.levels.size()) + 1;
   hand.hand = handGame.Sprite("Hand", Art("hand"))
                   .At(kPatientPlace.x, kPatientPlace.y)
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
+  BuildHand(handGame, hand);
 
   Node& choice = scene.Child("BodyParts");
   auto& parts = choice.Add<GameManager_BodyParts>();

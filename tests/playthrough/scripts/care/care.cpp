@@ -1,6 +1,12 @@
 #include "care/care.h"
 
 namespace playthrough::care {
+namespace {
+
+// Where the shower's water lands, below its holder.
+constexpr Vec2 kJet{0, -130};
+
+}  // namespace
 
 const Clinic& CareGame() {
   static const Clinic clinic{
@@ -36,16 +42,18 @@ void AwaitTool(Player& player, const std::string& tool, const std::string& look)
   player.Wait(1);
 }
 
+// A trigger's spot is measured through the fixed view, which is not the camera's, so the script
+// goes by positions, and the tools' tips are at their holders.
 void PressOver(Player& player, const std::string& tool, Vec2 at) {
-  const Thing holder(tool);
-  player.PressAt(at - (holder.Spot() - holder.Position()) - kAbove);
+  const Vec2 tip = tool == "Shower" ? kJet : Vec2(0);
+  player.PressAt(at - tip - kAbove);
 }
 
 void Sweep(Player& player, const std::string& tool, const std::string& targets) {
   for (const Thing& target : Thing::All(targets)) {
     if (!Active(tool).holds()) return;
     if (!target.HasLiveTrigger() || !target.IsActive()) continue;
-    PressOver(player, tool, target.Spot() + Vec2{-40, 0});
+    PressOver(player, tool, target.Position() + Vec2{-40, 0});
     player.MoveFinger({80, 0}, 400);
     player.Release();
   }
@@ -57,7 +65,7 @@ Condition Done(const std::string& tool) { return Active("CompletePanel") || !Act
 void Lather(Player& player, const Condition& next) {
   AwaitTool(player, "Soap");
   player.Step("lather the foot", next, [&] {
-    PressOver(player, "Soap", Thing("Skin").Spot());
+    PressOver(player, "Soap", Thing("Skin").Position());
     player.MoveFinger({260, 0});
     player.Release();
     player.Shot("foam");
@@ -93,8 +101,8 @@ void Scrub(Player& player, const Condition& next) {
   player.Step("scrub the nails", next, [&] {
     for (const Thing& nail : Thing::All("Dirt")) {
       if (!nail.IsActive()) continue;
-      PressOver(player, "Scrubber", nail.Position() + Vec2{-36, 44});
-      for (int row = 0; row < 9 && nail.IsActive(); ++row) {
+      PressOver(player, "Scrubber", nail.Position() + Vec2{-36, 30});
+      for (int row = 0; row < 6 && nail.IsActive(); ++row) {
         player.MoveFinger({72, 0}, 400);
         player.MoveFinger({-72, -11}, 400);
       }
@@ -109,7 +117,7 @@ void Squeeze(Player& player, const Condition& next) {
   AwaitTool(player, "Tweezer");
   player.Shot("a pimple");
   player.Step("squeeze the pimple", next, [&] {
-    PressOver(player, "Tweezer", Thing("Swelling").Spot());
+    PressOver(player, "Tweezer", Thing("Swelling").Position());
     player.Wait(0.6f);
     player.Shot("squeezing");
     player.Wait(1.6f);
@@ -126,7 +134,7 @@ void PullOut(Player& player, const std::string& picker, const std::string& piece
     for (const Thing& bit : Thing::All(piece)) {
       if (!Active(picker).holds()) return;
       if (!bit.HasLiveTrigger()) continue;
-      PressOver(player, picker, bit.Spot());
+      PressOver(player, picker, bit.Position());
       player.Release();
       player.Wait(0.8f);
       player.Shot("gripped");
@@ -135,6 +143,38 @@ void PullOut(Player& player, const std::string& picker, const std::string& piece
       player.Release();
       player.Wait(0.6f);
     }
+  });
+}
+
+void ClipNail(Player& player, const Condition& next) {
+  AwaitTool(player, "Clipper");
+  player.Shot("a long nail");
+  player.Step("clip the long nail", next, [&] {
+    PressOver(player, "Clipper", Thing("LongNail").Position());
+    player.Release();
+    player.Wait(0.5f);
+    player.Shot("holding the nail");
+    // On the clippers, which now hold the nail, then a flick of more than 50 pixels within one
+    // frame.
+    player.PressAt(Thing("Nail/Look").Position() + Vec2{0, -40});
+    player.MoveFinger({0, -90}, 9000);
+    player.Wait(0.1f);
+    player.Release();
+    player.Wait(0.4f);
+  });
+}
+
+void Cream(Player& player, const Condition& next) {
+  AwaitTool(player, "Cream");
+  player.Shot("dry skin");
+  player.Step("rub the cream in", next, [&] {
+    PressOver(player, "Cream", Thing("DrySkin").Position() + Vec2{-90, 70});
+    for (int row = 0; row < 7 && Active("DrySkin").holds(); ++row) {
+      player.MoveFinger({180, 0}, 500);
+      player.MoveFinger({-180, -24}, 500);
+    }
+    player.Release();
+    player.Shot("creamed");
   });
 }
 

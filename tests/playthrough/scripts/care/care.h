@@ -29,6 +29,10 @@ void Squeeze(Player& player, const Condition& next);
 void PullOut(Player& player, const std::string& picker, const std::string& piece,
              const Condition& next);
 
+// The hand: a flick of the clippers takes the long nail; the cream rubs the dry skin away.
+void ClipNail(Player& player, const Condition& next);
+void Cream(Player& player, const Condition& next);
+
 // The end of a level: the last tool has gone and the panel is coming.
 Condition Done(const std::string& tool);
 

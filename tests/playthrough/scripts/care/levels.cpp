@@ -43,5 +43,12 @@ const Level kEverything(CareGame(), 5, [](Player& player) {
   PullOut(player, "PinPicker", "PinPiece", Done("PinPicker"));
 });
 
+// The hand: clippers, then cream; its last tool ends the level as a foot's does.
+const Level kHand(CareGame(), 6, [](Player& player) {
+  Start(player);
+  ClipNail(player, Active("Cream"));
+  Cream(player, Done("Cream"));
+});
+
 }  // namespace
 }  // namespace playthrough::care
