@@ -1,10 +1,14 @@
 #include "care/care.h"
 
+#include <algorithm>
+
 namespace playthrough::care {
 namespace {
 
 // Where the shower's water lands, below its holder.
 constexpr Vec2 kJet{0, -130};
+// Six designed levels, then made-up ones for good.
+constexpr int kLastIndex = 6;
 
 }  // namespace
 
@@ -17,9 +21,10 @@ const Clinic& CareGame() {
       .price = 200,
       .selectionScene = "ModeSelection",
       .event = "",
+      // The index stops at the first made-up level, the seventh.
       .keysAfter =
           [](int level) {
-            return Save{{"CurrentLevelIndex_Hyper", level}};
+            return Save{{"CurrentLevelIndex_Hyper", std::min(level, kLastIndex)}};
           },
       // The card has already opened the game.
       .choose = [](Player&, int) {},
@@ -176,6 +181,35 @@ void Cream(Player& player, const Condition& next) {
     player.Release();
     player.Shot("creamed");
   });
+}
+
+void PlayWhatComes(Player& player) {
+  Start(player);
+  const std::vector<std::pair<std::string, std::function<void(const Condition&)>>> turns{
+      {"Soap", [&](const Condition& next) { Lather(player, next); }},
+      {"Shower", [&](const Condition& next) { Rinse(player, next); }},
+      {"Trimmer", [&](const Condition& next) { Shave(player, next); }},
+      {"NailCutter", [&](const Condition& next) { Clip(player, next); }},
+      {"Scrubber", [&](const Condition& next) { Scrub(player, next); }},
+      {"Tweezer", [&](const Condition& next) { Squeeze(player, next); }},
+      {"GlassPicker",
+       [&](const Condition& next) { PullOut(player, "GlassPicker", "GlassPiece", next); }},
+      {"PinPicker", [&](const Condition& next) { PullOut(player, "PinPicker", "PinPiece", next); }},
+      {"Clipper", [&](const Condition& next) { ClipNail(player, next); }},
+      {"Cream", [&](const Condition& next) { Cream(player, next); }},
+  };
+  std::vector<std::string> played;
+  while (!Active("CompletePanel").holds()) {
+    const auto coming = std::ranges::find_if(turns, [&](const auto& turn) {
+      return Active(turn.first).holds() && std::ranges::count(played, turn.first) == 0;
+    });
+    if (coming == turns.end()) {
+      player.Wait(0.2f);
+      continue;
+    }
+    played.push_back(coming->first);
+    coming->second(Done(coming->first));
+  }
 }
 
 }  // namespace playthrough::care

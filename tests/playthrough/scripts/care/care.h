@@ -33,6 +33,9 @@ void PullOut(Player& player, const std::string& picker, const std::string& piece
 void ClipNail(Player& player, const Condition& next);
 void Cream(Player& player, const Condition& next);
 
+// A made-up level: whichever tools come, in the order they come.
+void PlayWhatComes(Player& player);
+
 // The end of a level: the last tool has gone and the panel is coming.
 Condition Done(const std::string& tool);
 

@@ -50,5 +50,36 @@ const Level kHand(CareGame(), 6, [](Player& player) {
   Cream(player, Done("Cream"));
 });
 
+// After the designed levels, each is made up: a foot's one or two tools with what must come
+// before and after them, or the hand.
+const Level kMadeUp(CareGame(), 7, PlayWhatComes);
+const Level kMadeUpAgain(CareGame(), 8, PlayWhatComes);
+
+}  // namespace
+}  // namespace playthrough::care
+
+namespace playthrough::care {
+namespace {
+
+// Five made-up levels in a row, each begun from the last one's Next: the foot's and the hand's
+// by the toss of a coin, each paying 100 coins once and leaving the index where it is.
+void MadeUpInARow(Player& player) {
+  EnterHub(player);
+  EnterClinic(player, CareGame());
+  for (int level = 0; level < 5; ++level) {
+    const int coins = Coins();
+    PlayWhatComes(player);
+    player.WaitUntil(Reachable("CompletePanel/Next"), 6);
+    player.Wait(1.6f);
+    player.Shot("done");
+    player.Expect({"100 coins more", [=] { return Coins() == coins + 100; }});
+    player.Expect({"the index stays", [] { return StoredInt("CurrentLevelIndex_Hyper") == 6; }});
+    player.TapUntil("CompletePanel/Next", !Active("CompletePanel"));
+  }
+}
+
+const Script kMadeUpInARow("care/made-up", {MadeUpInARow},
+                           {{"MODE_4_unlock", 1}, {"CurrentLevelIndex_Hyper", 6}});
+
 }  // namespace
 }  // namespace playthrough::care
