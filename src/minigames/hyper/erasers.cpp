@@ -11,12 +11,15 @@ std::optional<RayHit> Below(const Node& tool) {
 
 }  // namespace
 
-void ErasablePicture::TakeOver(Image& image) {
-  const PixelPicture source = PixelPicture::CopyOf(image.picture);
+void ErasablePicture::Load(const PixelPicture& source) {
   texture_ = PixelPicture(source.Width(), source.Height());
   colours_.assign(source.Pixels().begin(), source.Pixels().end());
   texture_.SetPixels(colours_);
   clearInArt_ = static_cast<int>(std::ranges::count(colours_, Rgba{}));
+}
+
+void ErasablePicture::TakeOver(Image& image) {
+  Load(PixelPicture::CopyOf(image.picture));
   const Vec2 size = image.Size();
   image.picture = texture_.MakePicture({0, 0, Width(), Height()}, Vec2(0.5f),
                                        static_cast<float>(Width()) / size.x);

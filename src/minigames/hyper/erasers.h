@@ -13,6 +13,8 @@ class ErasablePicture {
  public:
   // Takes over the image's picture, keeping its size and centring it.
   void TakeOver(Image& image);
+  // Starts from these pixels.
+  void Load(const PixelPicture& source);
   int Width() const { return texture_.Width(); }
   int Height() const { return texture_.Height(); }
   int TotalPixels() const { return Width() * Height(); }
