@@ -7,6 +7,7 @@ void PlayEffect(const Ref<Node>& effect, Vec3 where) {
   effect->SetPosition({where.x, where.y, effect->Position().z});
   effect->SetActive(true);
   if (auto* particles = effect->Get<Particles>()) particles->Play();
+  if (auto* sound = effect->Get<AudioSource>()) sound->Play();
 }
 
 void CareTool::ToolWorkCompleted() {

@@ -189,6 +189,7 @@ void Clipper::OnPress() {
   Collition_Stayed = false;
   if (auto* body = Pimple->Get<Body>()) body->gravityScale = 1;
   if (auto* player = Pimple->Get<shell::TweenPlayer>()) player->SetEnabled(true);
+  if (ClipSound) ClipSound->Play();
   Buzz();
   StartRoutine(&Clipper::Drop);
 }

@@ -76,6 +76,7 @@ class Clipper final : public CareTool {
   Vec3 ShakeSize{0.2f, 0.2f, 0};
   float TimeToPump = 0.2f;
   Ref<Node> Particals;
+  Ref<AudioSource> ClipSound;
   bool Collition_Stayed = false;
   Vec2 intpos{0};
   bool tapedOnPoint = false;

@@ -65,7 +65,7 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   soap.SoapSound = Sound(soapNode, "soap");
   Node& bubbles = soapNode.Child("Bubbles");
   soap.particle = kit::Bubbles(bubbles);
-  soap.DonePartical = Effect(world, "SoapDone");
+  soap.DonePartical = DoneEffect(world, "SoapDone");
   for (std::size_t i = 0; i < kFoam.size(); ++i) {
     Node& patch = foamRegion.Sprite("Foam", Art("foam"))
                       .At(kFoam[i].x, kFoam[i].y)
@@ -86,7 +86,7 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   shower.fadeLimitForShower = 0.1f;
   shower.fadeIntensity = 0.1f;
   shower.panisound = Sound(showerNode, "splash");
-  shower.DonePartical = Effect(world, "ShowerDone");
+  shower.DonePartical = DoneEffect(world, "ShowerDone");
 
   Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "soap");
   Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "shower");
@@ -108,7 +108,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.HairCut = Sound(trimmerNode, "snip");
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
   trimmer.Particals = Effect(world, "HairPuff");
-  trimmer.DonePartical = Effect(world, "TrimmerDone");
+  trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   for (std::size_t i = 0; i < kHairs.size(); ++i) {
     Node& hair = hairs.Sprite("Hair", Art("hair"))
                      .At(kHairs[i].x, kHairs[i].y)
@@ -128,7 +128,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   cutter.objectRender = jaws;
   cutter.AnimationTime = 0.25f;
   cutter.NailCutSound = Sound(cutterNode, "clip");
-  cutter.DonePartical = Effect(world, "CutterDone");
+  cutter.DonePartical = DoneEffect(world, "CutterDone");
   for (std::size_t i = 0; i < kNails.size(); ++i) {
     const Nail& nail = kNails[i];
     Node& tip = tips.Sprite("Tip", Art("nail_tip"))
@@ -157,7 +157,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   auto& machine = scrubberNode.Add<NailScrubbingMachine>();
   machine.brush = brush;
   machine.Sound = Sound(scrubberNode, "scrub");
-  machine.DonePartical = Effect(world, "ScrubberDone");
+  machine.DonePartical = DoneEffect(world, "ScrubberDone");
   for (std::size_t i = 0; i < kNails.size(); ++i) {
     const Nail& nail = kNails[i];
     Node& patch = dirt.Sprite("Dirt", Art("nail_dirt"))
@@ -170,7 +170,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
     lines.Tool = scrubberNode;
     lines.mytag = static_cast<int>(i);
     lines.erSize = 16;
-    lines.DonePartical = Effect(world, "NailClean");
+    lines.DonePartical = DoneEffect(world, "NailClean");
   }
   machine.TotalCount = static_cast<int>(kNails.size());
 
@@ -187,7 +187,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   tweezer.TwizerImage = grip;
   tweezer.PimpleSound = Sound(tweezerNode, "squeeze");
   tweezer.Particals = Effect(world, "Pop");
-  tweezer.DonePartical = Effect(world, "TweezerDone");
+  tweezer.DonePartical = DoneEffect(world, "TweezerDone");
 
   Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "scrubber");
   Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
@@ -231,7 +231,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker._completePull = {0, 220, 0};
   picker.MainCameraTween = shaker;
   picker.Particals = Effect(world, name + "Out");
-  picker.DonePartical = Effect(world, name + "Done");
+  picker.DonePartical = DoneEffect(world, name + "Done");
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   // A touch is an entry too, as on the clippers.

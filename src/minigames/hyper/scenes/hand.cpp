@@ -20,9 +20,10 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   holder.CircleTrigger(24);
   Node& look = holder.Sprite("Look", Art("clipper"));
   auto& clipper = holder.Add<Clipper>();
+  clipper.ClipSound = holder.Add<AudioSource>(Clip("minigames/hyper/clip"));
   clipper.TwizerParent = look;
   clipper.Particals = kit::SparkleBurst(world, "Clipped").node();
-  clipper.DonePartical = kit::SparkleBurst(world, "ClipperDone").node();
+  clipper.DonePartical = DoneEffect(world, "ClipperDone");
   // A touch is an entry too: with no hover, a finger put down again where it was lifted would
   // otherwise never enter.
   auto& touch = look.WithHitArea({160, 200}, {0, -60}).Pointer();
@@ -43,7 +44,7 @@ Node& CreamTool(Node& world, Node& hand, Node& tools) {
   auto& cream = skin.Add<ApplyCream>();
   cream.Tool = holder;
   cream.erSize = 40;
-  cream.DonePartical = kit::SparkleBurst(world, "Smooth").node();
+  cream.DonePartical = DoneEffect(world, "Smooth");
   return holder;
 }
 

@@ -1,7 +1,14 @@
+#include "kit/kit.h"
 #include "minigames/hyper/move_me.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
+
+Node& DoneEffect(Node& world, std::string name) {
+  Node& effect = kit::SparkleBurst(world, std::move(name)).node();
+  effect.Add<AudioSource>(Clip("minigames/hyper/done"));
+  return effect;
+}
 
 Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
   Node& holder = parent.Child(std::move(name)).At(rest.x, rest.y).Hidden();

@@ -19,6 +19,8 @@ inline Picture Art(std::string_view name) { return fmt::format("minigames/hyper/
 void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker);
 // The hand and its two tools.
 void BuildHand(Node& world, ToolsManager& manager);
+// A sparkle that rings as it bursts: where a tool or a target is done.
+Node& DoneEffect(Node& world, std::string name);
 // A tool's holder at its rest place: it grows in when switched on and shrinks away when done.
 Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags);
 
