@@ -9,6 +9,7 @@
 #include "minigames/hyper/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes.h"
+#include "showcase/scenes.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ SceneCatalogue Catalogue() {
   foot::AddScenes(catalogue);
   heartline::AddScenes(catalogue);
   hyper::AddScenes(catalogue);
+  showcase::AddScenes(catalogue);  // for the engine's developers, never reached from the hub
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});
   return catalogue;

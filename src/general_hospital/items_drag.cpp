@@ -109,6 +109,49 @@ void ItemsDrag::DropperEndDrag(int x) {
   LetGoOfIt();
 }
 
+void ItemsDrag::CottonBeginDrag(int x) {
+  if (IsFrozen() || IsHolding()) return;
+  ItemPos = node().LocalPosition();
+  imageToMove = node();
+  TakeUp();
+  _HeadSurgeryGameManager->ShowHint(x, true);
+}
+
+void ItemsDrag::CottonBudDrag() {
+  if (IsFrozen() || !IsHolding()) return;
+  cottonBudStatic->SetActive(true);
+  node().image().picture = cottonBud;
+  node().image().SetNativeSize();
+  SetPulse(false);
+  FollowPointer();
+}
+
+// Also called by the bud's step when it is done, to take the bud out of the player's hand.
+void ItemsDrag::CottonBudEndDrag(int x) {
+  if (!IsFrozen() && IsHolding()) {
+    SendHome({0, 27, 0}, {});
+    _HeadSurgeryGameManager->ShowHint(x, false);
+    StartRoutine(&ItemsDrag::EarBudJarActive);
+  }
+  LetGoOfIt();
+}
+
+Routine ItemsDrag::EarBudJarActive() {
+  co_await Seconds(0.5f);
+  node().image().picture = jar;
+  node().image().SetNativeSize();
+  cottonBudStatic->SetActive(false);
+  SetPulse(true);
+}
+
+void ItemsDrag::TubeEndDrag(int x) {
+  if (!IsFrozen() && IsHolding()) {
+    SendHome({0, 20, 0}, Vec3{-0.5f, 0.5f, 0.5f});
+    _HeadSurgeryGameManager->ShowHint(x, false);
+  }
+  LetGoOfIt();
+}
+
 void ItemsDrag::LipsCottonDrag() {
   if (!IsFrozen() && IsHolding()) FollowPointer();
 }

@@ -22,6 +22,16 @@ class ItemsDrag : public shell::DragTool {
   void LipsCottonBeginDrag(int x) { DropperBeginDrag(x); }
   void LipsCottonDrag();
   void LipsCottonEndDrag(int x);
+  // The cotton bud's: the jar turns into a single bud while it is out, and back after.
+  void CottonBeginDrag(int x);
+  void CottonBudDrag();
+  void CottonBudEndDrag(int x);
+  // The tube's end, which keeps it mirrored.
+  void TubeEndDrag(int x);
+
+  // The cotton bud's pictures, and the bud left in the jar while one is out.
+  Picture cottonBud, jar;
+  Ref<Node> cottonBudStatic;
 
   Ref<HeadSurgeryGameManager> _HeadSurgeryGameManager;
   // Where the tool was when the last drag began; rub steps send it back there.
@@ -34,6 +44,9 @@ class ItemsDrag : public shell::DragTool {
   void PickUp();
   void SendHome(Vec3 slot, std::optional<Vec3> scale);
   void LetGoOfIt();
+
+ private:
+  Routine EarBudJarActive();
 };
 
 // The same, for a tool whose hint is a group of pointers, one over each thing it treats.

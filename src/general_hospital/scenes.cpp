@@ -2,6 +2,7 @@
 
 #include "general_hospital/keys.h"
 #include "general_hospital/scenes/arm_scene.h"
+#include "general_hospital/scenes/ear_scene.h"
 #include "general_hospital/scenes/eye_scene.h"
 #include "general_hospital/scenes/finger_scene.h"
 #include "general_hospital/scenes/head_scene.h"
@@ -9,6 +10,7 @@
 #include "general_hospital/scenes/lip_scene.h"
 #include "general_hospital/scenes/selection_scene.h"
 #include "general_hospital/scenes/shoulder_scene.h"
+#include "general_hospital/scenes/title_scenes.h"
 
 namespace general_hospital {
 
@@ -21,6 +23,9 @@ void AddScenes(SceneCatalogue& catalogue) {
   catalogue.Add(kLevelScenes[4], BuildArm);
   catalogue.Add(kLevelScenes[5], BuildFinger);
   catalogue.Add(kLevelScenes[6], BuildKnee);
+  catalogue.Add(kLevelScenes[7], BuildEar);
+  catalogue.Add(kStartingScene, BuildStarting);
+  catalogue.Add(kTitleScene, BuildTitle);
 }
 
 }  // namespace general_hospital

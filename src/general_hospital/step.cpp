@@ -17,9 +17,13 @@ void Step::OnCreate() {
 }
 
 void Step::Sparkle(Node& place, Vec3 at) {
-  particle->node().SetParent(place);
-  particle->node().SetLocalPosition(at);
+  PlaceSparkle(place, at);
   ParticleEnable();
+}
+
+void Step::PlaceSparkle(Node& place, Vec3 at) {
+  const Vec3 spot = place.LocalToWorld({at.x, at.y, 0});
+  particle->node().SetPosition(spot);
 }
 
 void Step::ParticleEnable() {

@@ -28,8 +28,10 @@ class Step : public Component {
 
   HeadSurgeryGameManager& manager() { return *_HeadSurgeryGameManager; }
   SoundController& sounds() { return *_SoundController; }
-  // The sparkle moves under `place`, to `at`, and bursts with its clip.
+  // The sparkle goes to `at` in the frame of `place`, and bursts with its clip. It stays on the
+  // level's layer of sparkles, so that it shows above the tray and the buttons.
   void Sparkle(Node& place, Vec3 at);
+  void PlaceSparkle(Node& place, Vec3 at);
   // The sparkle bursts where it is.
   void ParticleEnable();
   void Freeze() { node().tag = shell::kNotMoveTag; }

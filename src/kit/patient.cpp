@@ -8,7 +8,8 @@ void AddHead(Node& root, int patient, const PatientOptions& options) {
   Image& face = head.Child("Face").Add<Image>();
   Image& lids = head.Sprite("Lids", ClosedLids(patient)).image();
   lids.SetEnabled(false);
-  root.Add<PatientFace>(patient, face, lids, options.mood).blinks = options.blinks;
+  root.Add<PatientFace>(patient, face, lids, options.mood, options.faceFolder).blinks =
+      options.blinks;
 }
 
 }  // namespace

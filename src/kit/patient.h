@@ -19,6 +19,8 @@ struct PatientOptions {
   bool gown = false;
   bool blanket = true;  // hides the waist, where the picture ends
   bool blinks = true;
+  // Where its faces are drawn, for a patient whose faces differ from the kit's (one asleep).
+  std::string faceFolder = kPatientFolder;
 };
 
 // A child from head to waist, with a PatientFace. The node is the middle of the head, and has the

@@ -127,7 +127,7 @@ TEST_F(Animators, BoolsTriggersAndEndsChangeTheClipAndAnEventMayPlayAnother) {
   EXPECT_EQ(animator.Current(), "Idle");
 }
 
-TEST_F(Animators, ADisabledAnimatorIsFrozenWhereItIsAndGoesOnWhenEnabled) {
+TEST_F(Animators, ADisabledAnimatorIsFrozenAndGoesOnWhenEnabledAndPlayStartsAgain) {
   Node& hopper = AddHopper();
   auto& animator = hopper.Add<Animator>(std::vector{Slide("Walk", 1)});
   RunFrames(30);
@@ -137,6 +137,9 @@ TEST_F(Animators, ADisabledAnimatorIsFrozenWhereItIsAndGoesOnWhenEnabled) {
   animator.SetEnabled(true);
   RunFrames(10);
   EXPECT_THAT(hopper.LocalPosition(), IsAt(40, 0));
+  animator.Play("Walk");
+  RunFrames(10);
+  EXPECT_THAT(hopper.LocalPosition(), IsAt(10, 0));
 }
 
 TEST_F(Animators, ClipsPlayOnNodesIn3D) {

@@ -98,3 +98,22 @@ TEST_F(Space, ReparentingKeepsTheWorldPoseIn3D) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Noise, PerlinNoiseStaysWithinZeroAndOneAndVariesSmoothly) {
+  float lowest = 1, highest = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const float x = i * 0.013f, y = i * 0.007f + 3;
+    const float value = PerlinNoise(x, y);
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+    EXPECT_LT(std::abs(PerlinNoise(x + 0.001f, y) - value), 0.01f);
+  }
+  EXPECT_GE(lowest, 0);
+  EXPECT_LE(highest, 1);
+  EXPECT_GT(highest - lowest, 0.4f);  // it does wander
+  EXPECT_EQ(PerlinNoise(1.5f, 2.5f), PerlinNoise(1.5f, 2.5f));
+}
+
+}  // namespace

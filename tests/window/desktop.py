@@ -11,10 +11,13 @@ AD_CLOSE = (278, 568)  # places are on the game's canvas: from its centre, y up
 
 
 class Desktop:
+    def __init__(self, screen="1024x768x24"):
+        self.screen = screen
+
     def __enter__(self):
         # The server picks a free display, and names it once it is ready.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", "1", "-screen", "0", self.screen, "-nolisten", "tcp",
              "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.display = ":" + self.server.stdout.readline().strip()

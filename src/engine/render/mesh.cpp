@@ -15,6 +15,15 @@ Vec3 PositionOf(const platform::SolidVertex& vertex) { return {vertex.x, vertex.
 
 }  // namespace
 
+bool IsSliver(Vec3 a, Vec3 b, Vec3 c, float share) {
+  const float longest = std::max({glm::distance(glm::vec3(a), glm::vec3(b)),
+                                  glm::distance(glm::vec3(b), glm::vec3(c)),
+                                  glm::distance(glm::vec3(c), glm::vec3(a))});
+  const float area = glm::length(glm::cross(b - a, c - a)) / 2;
+  // Written so that a corner that is not a number counts as a sliver too.
+  return !(area > share * longest * longest);
+}
+
 std::uint32_t Mesh::AddVertex(Vec3 position, Vec3 normal, Color color) {
   vertices.push_back(
       {position.x, position.y, position.z, normal.x, normal.y, normal.z, Bytes(color)});
@@ -70,10 +79,10 @@ bool Mesh::Check(std::string_view owner) const {
       if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size()) {
         return "names a corner it does not have";
       }
-      const Vec3 a = PositionOf(vertices[indices[i]]);
-      const glm::vec3 across = glm::cross(PositionOf(vertices[indices[i + 1]]) - a,
-                                          PositionOf(vertices[indices[i + 2]]) - a);
-      if (!(glm::length(across) > 1e-12f)) return "has a triangle of no area";
+      if (IsSliver(PositionOf(vertices[indices[i]]), PositionOf(vertices[indices[i + 1]]),
+                   PositionOf(vertices[indices[i + 2]]), 1e-7f)) {
+        return "has a triangle of no area";
+      }
     }
     return nullptr;
   }();

@@ -30,6 +30,10 @@ class Mesh {
   std::vector<std::uint32_t> indices;
 };
 
+// Whether the triangle's area is below `share` of the square of its longest side: too thin to see,
+// or none at all.
+bool IsSliver(Vec3 a, Vec3 b, Vec3 c, float share);
+
 // How a mesh is coloured. The tint multiplies the mesh's own colours; it is opaque, so its alpha
 // counts for nothing: a locked thing's black of alpha 0 shows as a dark silhouette.
 struct Material {

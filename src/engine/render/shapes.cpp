@@ -17,7 +17,7 @@ Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
 void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Vec3 pa = PositionOf(mesh, a);
   const glm::vec3 across = glm::cross(PositionOf(mesh, b) - pa, PositionOf(mesh, c) - pa);
-  if (glm::length(across) < 1e-9f) return;
+  if (IsSliver(pa, PositionOf(mesh, b), PositionOf(mesh, c), 1e-4f)) return;
   glm::vec3 normal(0);
   for (const std::uint32_t i : {a, b, c}) {
     normal += glm::vec3(mesh.vertices[i].nx, mesh.vertices[i].ny, mesh.vertices[i].nz);
@@ -69,12 +69,17 @@ void AddArc(std::vector<ProfilePoint>& run, float radius, Vec2 centre, float fro
   for (int i = 0; i <= steps; ++i) {
     const float angle = from + (to - from) * i / steps;
     const Vec2 out(std::cos(angle), std::sin(angle));
-    run.push_back({centre.x + out.x * radius, centre.y + out.y * radius, out.x, out.y});
+    // The poles lie on the axis exactly, so that the triangles that meet there are seen to have
+    // no area and left out.
+    const float fromAxis = centre.x + out.x * radius;
+    run.push_back(
+        {std::abs(fromAxis) < 1e-5f ? 0 : fromAxis, centre.y + out.y * radius, out.x, out.y});
   }
 }
 
 // Where a rounded box's grid lines lie along one side: close together round the edges.
 std::vector<float> RoundedSteps(float half, float radius, int steps) {
+  if (radius <= 0 || steps <= 0) return {-half, half};
   std::vector<float> at;
   for (int i = 0; i <= steps; ++i) {
     at.push_back(-(half - radius) - radius * std::cos(glm::half_pi<float>() * i / steps));

@@ -19,16 +19,17 @@ void Seen::JudgeAll() {
   Camera::CullAll();
   // A listener may destroy, switch off or make others: judge those of the frame's start.
   std::vector<Ref<Seen>> now = Watched();
+  std::vector<Camera*> cameras = Camera::InOrder();
+  std::erase_if(cameras, [](const Camera* camera) { return !camera->IsUsable(); });
   for (const Ref<Seen>& seen : now) {
-    if (seen && seen->IsLive()) seen->Judge();
+    if (seen && seen->IsLive()) seen->Judge(cameras);
   }
 }
 
-void Seen::Judge() {
-  const std::vector<Camera*> cameras = Camera::InOrder();
+void Seen::Judge(const std::vector<Camera*>& cameras) {
   const Box3 box = LocalBox();
   const bool inSight = std::ranges::any_of(cameras, [&](const Camera* camera) {
-    return camera->IsUsable() && camera->Shows(node()) && camera->Sees(node(), box);
+    return camera->Sees(node(), box) && camera->Shows(node());
   });
   if (inSight == visible_) return;
   visible_ = inSight;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Camera;
 
 // Told, on every component of the node that has it, when the node's mesh or sprite comes into the
 // sight of some camera, and when it has left the sight of them all. The second comes only after
@@ -33,7 +37,7 @@ class Seen : public Component {
   void OnDisable() override;
 
  private:
-  void Judge();
+  void Judge(const std::vector<Camera*>& cameras);
 
   bool visible_ = false;
 };

@@ -7,6 +7,7 @@ namespace engine {
 
 Animator::Animator(std::vector<AnimationClip> clips, std::vector<ClipChange> changes)
     : clips_(std::move(clips)), changes_(std::move(changes)) {
+  for (AnimationClip& clip : clips_) std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
   if (!clips_.empty()) Enter(clips_.front());
 }
 

@@ -26,7 +26,8 @@ class Animator final : public Component {
  public:
   explicit Animator(std::vector<AnimationClip> clips, std::vector<ClipChange> changes = {});
 
-  // From its start. An unknown name is one debug line, and the clip playing goes on.
+  // From its start, also when it is the clip playing. An unknown name is one debug line, and the
+  // clip playing goes on.
   void Play(std::string_view clip);
   void SetBool(std::string_view name, bool value);
   bool Bool(std::string_view name) const;

@@ -3,8 +3,9 @@
 namespace foot {
 
 void SurgeryTool::BeginDrag() {
-  if (IsFrozen() || IsHeld()) return;
+  if (IsFrozen() || imageToMove) return;
   ItemPos = node().LocalPosition();
+  imageToMove = node();
   TakeUp();
   OnBeginDrag();
   HintController::HintEnable(hints);
@@ -15,14 +16,15 @@ void SurgeryTool::Drag() {
 }
 
 void SurgeryTool::EndDrag() {
-  // Also for a tool that locked itself in the hand, whose hints would otherwise stay on for good.
-  if (IsHeld()) HintController::HintDisable(hints);
+  // Also for a tool that locked itself during the drag, whose hints would otherwise stay on.
+  if (imageToMove) HintController::HintDisable(hints);
   if (!IsFrozen() && IsHeld()) {
     MoveHome();
     ChangeImages();
     OnEndDrag();
   }
   LetGo();
+  imageToMove = {};
 }
 
 void SurgeryTool::OnTriggerBegin(Node& other) {

@@ -25,8 +25,9 @@ class SurgeryTool : public shell::DragTool {
   void EndDrag();
 
   Vec3& FinalPos = slotPosition;
-  Vec3 ItemPos;  // where the current drag began
-  Hints hints;   // shown while the tool is held
+  Vec3 ItemPos;           // where the current drag began
+  Ref<Node> imageToMove;  // the tool itself, from the start of a drag to its end
+  Hints hints;            // shown while the tool is held
   Ref<HintController> hintController;
   Ref<ToolControllerScript> toolController;
   Ref<GameManager> gameManager;

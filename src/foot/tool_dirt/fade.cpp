@@ -1,5 +1,7 @@
 #include "foot/tool_dirt/fade.h"
 
+#include "shell/popups/exit.h"
+
 namespace foot::tool_dirt {
 
 void Fade::OnStart() {
@@ -12,8 +14,18 @@ void Fade::OnStart() {
   }
 }
 
+void Fade::ShutBackKey() {
+  if (!shell::Exit::stopAtLoading) backKeyWasOpen_ = true;
+  shell::Exit::stopAtLoading = true;
+}
+
+void Fade::ReopenBackKey() {
+  if (std::exchange(backKeyWasOpen_, false)) shell::Exit::stopAtLoading = false;
+}
+
 void Fade::Cover(float seconds) {
   StopAllRoutines();
+  ShutBackKey();
   imgOfFade->SetEnabled(true);
   imgOfFade->CrossFadeAlpha(0, 0, Clock::Real);
   imgOfFade->CrossFadeAlpha(1, seconds, Clock::Real);
@@ -29,6 +41,7 @@ void Fade::Uncover(float seconds) {
 Routine Fade::SwitchOffAfter(float seconds) {
   co_await Seconds(seconds);
   imgOfFade->SetEnabled(false);
+  ReopenBackKey();
 }
 
 void Fade::ScreenLoad() { Uncover(2); }
@@ -47,6 +60,7 @@ Routine Fade::InAndOut() {
   imgOfFade->CrossFadeAlpha(0, 1, Clock::Real);
   co_await Seconds(1);
   imgOfFade->SetEnabled(false);
+  ReopenBackKey();
 }
 
 }  // namespace foot::tool_dirt

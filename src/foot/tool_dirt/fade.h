@@ -27,6 +27,11 @@ class Fade final : public Component {
   void Uncover(float seconds);
   Routine SwitchOffAfter(float seconds);
   Routine InAndOut();
+  // The back key waits while the screen is dark, so that no popup opens behind the dark.
+  void ShutBackKey();
+  void ReopenBackKey();
+
+  bool backKeyWasOpen_ = false;
 };
 
 }  // namespace foot::tool_dirt

@@ -57,11 +57,6 @@ void SlideCharacter::MoveCharacter(bool toRight, float time) {
   MoveTo(node(), place, {.time = time, .ease = Ease::Linear});
 }
 
-void GamePlayManager::OnCreate() {
-  // The next patient's number is stored by the standalone chain; this patient stays as it is.
-  (void)settings::Has(Constants::Character);
-}
-
 void GamePlayManager::Tell(void (Expressions::*method)()) {
   if (ch_no < 0 || ch_no >= std::ssize(characters) || !characters[ch_no]) return;
   characters[ch_no]->Send(method);

@@ -49,7 +49,8 @@ class Expressions {
   virtual void Pain() = 0;
 };
 
-// The patient in view: passes the tools' messages to its face, and says the patient's lines.
+// The patient in view: passes the tools' messages to its face, and says the patient's lines. The
+// patient is the scene's: the number that the standalone chain stores for the next is not taken.
 class GamePlayManager final : public Component, public PatientMessages {
  public:
   void CharacterIsHappy() override { Tell(&Expressions::Happy); }
@@ -69,7 +70,6 @@ class GamePlayManager final : public Component, public PatientMessages {
   int ch_no = 0;
 
  private:
-  void OnCreate() override;
   void Tell(void (Expressions::*method)());
   // 0 for a woman, 1 for a man, none for another index.
   std::optional<bool> IsMan() const;

@@ -61,28 +61,46 @@ void InjectionBackDrag::BeginDrag() {
   imageToMove = injectionBack;
 }
 
+bool InjectionBackDrag::Pull(Node& boil) {
+  const Vec3 fill = dirt->LocalScale();
+  dirt->SetLocalScale({fill.x, fill.y + kDrawStep, fill.z});
+  injectionBack->SetLocalPosition(injectionBack->LocalPosition() - Vec3{0, 0.5f, 0});
+  boil.SetLocalScale(boil.LocalScale() - Uniform(kDrawStep));
+  sounds().InjectionSuckSound();
+  if (dirt->LocalScale().y < 1) return false;
+  injectionBack->tag = shell::kNotMoveTag;
+  hintToClick->SetActive(false);
+  return true;
+}
+
 void InjectionBackDrag::Drag() {
   InjectionCollision& syringe = *_InjectionCollision;
   if (injectionBack->tag == shell::kNotMoveTag || !imageToMove || !syringe.isClicked) return;
   int boil = 1;
   while (boil <= 5 && !syringe.FlagOf(boil)) ++boil;
-  if (boil > 5) return;
-  Node& drained = *phoras[boil - 1];
-  const Vec3 fill = dirt->LocalScale();
-  dirt->SetLocalScale({fill.x, fill.y + kDrawStep, fill.z});
-  injectionBack->SetLocalPosition(injectionBack->LocalPosition() - Vec3{0, 0.5f, 0});
-  drained.SetLocalScale(drained.LocalScale() - Uniform(kDrawStep));
-  sounds().InjectionSuckSound();
-  if (dirt->LocalScale().y < 1) return;
-  injectionBack->tag = shell::kNotMoveTag;
-  hintToClick->SetActive(false);
+  if (boil > 5 || !Pull(*phoras[boil - 1])) return;
   syringe.isClicked = false;
   syringe.FlagOf(boil) = false;
   sidePosInjection = kBoils[boil - 1].side;
   StartRoutine(&InjectionBackDrag::InjectionReset, sidePosInjection, phoras[boil - 1]);
 }
 
-Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
+void InjectionBackDrag::DragEarInjection() {
+  EarInjectionCollision& syringe = *_EarInjectionCollision;
+  if (injectionBack->tag == shell::kNotMoveTag || !imageToMove) return;
+  // The second pimple is drawn first.
+  bool& flag = syringe.pimple2 ? syringe.pimple2 : syringe.pimple1;
+  if (!flag) return;
+  const bool second = &flag == &syringe.pimple2;
+  Ref<Node> boil = phoras[second ? 1 : 0];
+  if (!Pull(*boil)) return;
+  flag = false;
+  syringe.resetting = true;
+  sidePosInjection = second ? Vec3{-557, 521, 0} : Vec3{-582, 733, 0};
+  StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
+}
+
+Routine InjectionBackDrag::Return(Vec3 side, Ref<Node> boil) {
   MoveTo(*injection, side, Evenly(0.2f));
   co_await Seconds(0.8f);
   dirt->SetLocalScale({1, 0, 1});
@@ -97,9 +115,48 @@ Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
   injection->SetLocalScale(Uniform(0.8f));
   MoveTo(*injection, {0, 50, 0}, Evenly(0.5f));
   injection->Require<Collider>().SetEnabled(true);
+}
+
+Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
+  co_await Return(side, boil);
   if (_InjectionCollision->phoraCount > 0) co_return;
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveArmTweezer();
+}
+
+Routine InjectionBackDrag::EarInjectionReset(Vec3 side, Ref<Node> boil) {
+  co_await Return(side, boil);
+  _EarInjectionCollision->resetting = false;
+  if (HeadSurgeryGameManager::earPhoraCount <= 1) co_return;
+  Sparkle(*phora, {0, 0, -90});
+  manager().ActiveEarCottonBud();
+}
+
+void EarInjectionCollision::OnStart() {
+  for (const auto& water : waters) water->Require<Image>().CrossFadeAlpha(0, 0.01f);
+}
+
+void EarInjectionCollision::OnTriggerBegin(Node& other) {
+  // Each pimple counts once, and none while the syringe sits in one or is on its way back.
+  if (other.tag != "Pimple" || pimple1 || pimple2 || resetting ||
+      std::ranges::find(entered_, other.name) != entered_.end()) {
+    return;
+  }
+  entered_.push_back(other.name);
+  StopTweens(node(), TweenKind::Move);
+  if (other.name == "InjectionInjury2") {
+    node().SetLocalPosition({-156, 521, 0});
+    pimple2 = true;
+  } else if (other.name == "InjectionInjury1") {
+    node().SetLocalPosition({263, 733, 0});
+    pimple1 = true;
+  }
+  ++HeadSurgeryGameManager::earPhoraCount;
+  sounds().InjectionInsertSound();
+  Freeze();
+  hint1->Require<Image>().SetEnabled(false);
+  hint2->Require<Image>().SetEnabled(false);
+  node().ChildAt(3).SetActive(true);
 }
 
 void ArmTweezerCollsion::OnTriggerBegin(Node& other) {

@@ -23,11 +23,28 @@ class InjectionCollision final : public Step {
   Routine HintDisable();
 };
 
-// The plunger's handlers: each drag event draws a little of the boil the syringe sits in.
+// The ear's syringe, which the same plunger serves: it sits in one of two pimples at once.
+class EarInjectionCollision final : public Step {
+ public:
+  bool pimple1 = false, pimple2 = false;
+  std::array<Ref<Node>, 3> waters;
+  Ref<Node> hint1, hint2;
+  // Resetting after a pimple: the plunger says so, and no pimple counts meanwhile.
+  bool resetting = false;
+
+ private:
+  void OnStart() override;
+  void OnTriggerBegin(Node& other) override;
+  std::vector<std::string> entered_;
+};
+
+// The plunger's handlers: each drag event draws a little of the boil the syringe sits in. The arm
+// binds Drag, the ear DragEarInjection.
 class InjectionBackDrag final : public Step {
  public:
   void BeginDrag();
   void Drag();
+  void DragEarInjection();
 
   Ref<Node> dirt;
   Ref<Node> injectionBack;
@@ -39,9 +56,14 @@ class InjectionBackDrag final : public Step {
   Ref<Node> injection;
   Ref<Node> phora;
   Ref<InjectionCollision> _InjectionCollision;
+  Ref<EarInjectionCollision> _EarInjectionCollision;
 
  private:
+  // One pull; true once the barrel is full.
+  bool Pull(Node& boil);
   Routine InjectionReset(Vec3 side, Ref<Node> boil);
+  Routine EarInjectionReset(Vec3 side, Ref<Node> boil);
+  Routine Return(Vec3 side, Ref<Node> boil);
 };
 
 class ArmTweezerCollsion final : public Step {

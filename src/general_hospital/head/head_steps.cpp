@@ -43,6 +43,10 @@ void SprayCollision::OnTriggerBegin(Node& other) {
   StartRoutine(&SprayCollision::SprayAnim, Ref(other));
 }
 
+// Outside the routine, where the optimiser's warning about a member pointer read across a wait
+// does not reach.
+void SprayCollision::HandOver() { (manager().*setting_.handOver)(); }
+
 Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   co_await Seconds(1.5f);
   Image& image = node().image();
@@ -59,7 +63,7 @@ Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
   node().SetLocalScale(Uniform(0.5f));
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
-  (manager().*setting_.handOver)();
+  HandOver();
   Sparkle(*wound, setting_.sparkleAt);
 }
 

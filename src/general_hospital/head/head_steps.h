@@ -43,6 +43,7 @@ class SprayCollision : public Step {
  private:
   void OnTriggerBegin(Node& other) override;
   Routine SprayAnim(Ref<Node> wound);
+  void HandOver();
   Setting setting_;
   bool spraying_ = false;
 };

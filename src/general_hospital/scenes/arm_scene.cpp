@@ -61,11 +61,7 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   auto& syringe = tool.Add<InjectionCollision>();
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
 
-  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
-  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50});
-  tool.Sprite("Glass", Tool("syringe_glass"));
-  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   syringe.hintToClick = pull;
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
@@ -75,7 +71,7 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   pulling.injection = tool;
   pulling.phora = frame.body.Child("DrainedSparkle").At(-100, 0);
   pulling._InjectionCollision = syringe;
-  pulling.particle = AddSparkle(frame.canvas);
+  pulling.particle = AddSparkle(frame.sparkles);
   PointerEvents& pointer = plunger.Pointer();
   pointer.onBeginDrag.Add(pulling, &InjectionBackDrag::BeginDrag);
   pointer.onDrag.Add(pulling, &InjectionBackDrag::Drag);
@@ -111,7 +107,7 @@ void AddSideTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
     step.nails[i] = laid;
   }
   step.openTweezer = Tool("tweezer");
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
 }
 
@@ -124,7 +120,7 @@ void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   SetAlpha(dirt, 0);
   step.dirtyCotton = dirt;
   step.injury = frame.body.Child("CleanSparkle").At(0, 50);
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
   frame.manager.fingerCotton = tool;
 }
@@ -137,7 +133,7 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   SetAlpha(dirt, 0);
   step.dirtyTissue = dirt;
   step.blood = arm.blood;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
@@ -155,19 +151,18 @@ void AddBottle(const LevelFrame& frame, const ArmParts& arm) {
   pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
   pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.ointmentOnCut = arm.ointment;
-  pour.antisepticLiquid =
-      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
-                                                                   .colors = {Color::Hex(0xd98a3a)},
-                                                                   .rate = 30,
-                                                                   .duration = 2,
-                                                                   .life = {0.5f, 0.7f},
-                                                                   .direction = {140, 170},
-                                                                   .speed = {100, 180},
-                                                                   .gravity = {0, -900},
-                                                                   .scale = {0.5f, 0.8f},
-                                                                   .followsNode = false,
-                                                                   .playOnEnable = false});
-  pour.particle = AddSparkle(frame.canvas);
+  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(
+      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
+                    .rate = 30,
+                    .duration = 2,
+                    .life = {0.5f, 0.7f},
+                    .direction = {140, 170},
+                    .speed = {100, 180},
+                    .gravity = {0, -900},
+                    .scale = {0.5f, 0.8f},
+                    .followsNode = false,
+                    .playOnEnable = false});
+  pour.particle = AddSparkle(frame.sparkles);
   frame.manager.pyodine = bottle;
 }
 
@@ -176,7 +171,7 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
   AddDragged(frame, tool, 38);
   auto& step = tool.Add<armBandageCollision>();
   step.bandage = arm.wrap;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
   return step;
 }

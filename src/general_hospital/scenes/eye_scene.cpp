@@ -63,7 +63,7 @@ void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
   Node& wet = tool.Sprite("Wet", Tool("tissue_wet"));
   SetAlpha(wet, 0);
   step.wateryTissue = wet;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
   AddHint(frame, 5, kTears);
 }
@@ -79,7 +79,7 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   auto& step = tool.Add<TweezerCollision>();
   step.holding = {Picture(Tool("tweezer_dirt1")), Picture(Tool("tweezer_green")),
                   Picture(Tool("tweezer_pin"))};
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
   for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
@@ -101,7 +101,7 @@ void AddSideTray(const LevelFrame& frame, TweezerCollision& tweezer) {
   }
   step.originalTweezer = Tool("tweezer");
   step._TweezerCollision = tweezer;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
 }
 
@@ -121,7 +121,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
     burn.laser2 = Tool("laser_on");
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
-    burn.particle = AddSparkle(frame.canvas);
+    burn.particle = AddSparkle(frame.sparkles);
     AddHintOn(frame, 9 + i, pimple);
   }
 }
@@ -133,7 +133,7 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   Node& dirt = tool.Sprite("Dirt", Tool("cotton_red"));
   SetAlpha(dirt, 0);
   step.dirtyCotton = dirt;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + Vec2{150, 0}, 50);
 }
@@ -165,7 +165,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
   AddHint(frame, 14, kEye, 80);
   return step;

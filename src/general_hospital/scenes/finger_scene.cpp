@@ -60,7 +60,7 @@ void AddCotton(const LevelFrame& frame) {
   AddDragged(frame, tool, 15);
   auto& step = tool.Add<FingerCottonCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
 }
 
@@ -78,19 +78,18 @@ void AddBottle(const LevelFrame& frame, const FingerParts& finger) {
   pointer.onEndDrag.Add(pour, &AntisepticCollision::PyodineEndDrag);
   pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.ointmentOnCut = finger.ointment;
-  pour.antisepticLiquid =
-      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
-                                                                   .colors = {Color::Hex(0xd98a3a)},
-                                                                   .rate = 30,
-                                                                   .duration = 2,
-                                                                   .life = {0.4f, 0.6f},
-                                                                   .direction = {10, 40},
-                                                                   .speed = {60, 120},
-                                                                   .gravity = {0, -900},
-                                                                   .scale = {0.5f, 0.8f},
-                                                                   .followsNode = false,
-                                                                   .playOnEnable = false});
-  pour.particle = AddSparkle(frame.canvas);
+  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(
+      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
+                    .rate = 30,
+                    .duration = 2,
+                    .life = {0.4f, 0.6f},
+                    .direction = {10, 40},
+                    .speed = {60, 120},
+                    .gravity = {0, -900},
+                    .scale = {0.5f, 0.8f},
+                    .followsNode = false,
+                    .playOnEnable = false});
+  pour.particle = AddSparkle(frame.sparkles);
   frame.manager.pyodine = bottle;
 }
 
@@ -101,7 +100,7 @@ void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
   step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
   step.swelling = finger.swelling;
   step.clotBlood = finger.clot;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
@@ -132,7 +131,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   }
   laying.openTweezer = Tool("tweezer");
   laying._FingerTweezerCollision = tweezer;
-  laying.particle = AddSparkle(frame.canvas);
+  laying.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
 }
 
@@ -143,7 +142,7 @@ void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
   step.injuries = finger.wounds;
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.steels = frame.body.Child("CleanSparkle").At(0, -50);
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.fingerCotton = tool;
 }
 
@@ -153,7 +152,7 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
   auto& step = tool.Add<FingerBandageCollision>();
   step.bandage = finger.wrap;
   step.cut = finger.cut;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
   return step;
 }

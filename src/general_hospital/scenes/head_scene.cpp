@@ -55,7 +55,7 @@ void AddCotton(const LevelFrame& frame) {
   AddDragged(frame, tool, 0);
   auto& step = tool.Add<CottonCollision>();
   step.dirtyCottonAlpha = AddDirtLayer(tool, Tool("cotton_dirt"));
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
 }
 
@@ -73,7 +73,7 @@ void AddSpray(const LevelFrame& frame) {
   AddDragged(frame, tool, 1);
   auto& step = tool.Add<SprayCollision>();
   step.spraySprites = {Tool("spray"), Tool("spray_on")};
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
 
@@ -87,7 +87,7 @@ void AddPlier(const LevelFrame& frame) {
   step.plier1 = tool.Sprite("Jaw1", Tool("plier_left")).At(kHinge);
   step.plier2 = tool.Sprite("Jaw2", Tool("plier_right")).At(kHinge);
   AddDragged(frame, tool, 2);
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   step.particle->node().At(kNail);
   frame.manager.plier = tool;
 }
@@ -97,7 +97,7 @@ void AddTissue(const LevelFrame& frame) {
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
   step.dirtyTissueAlpha = AddDirtLayer(tool, Tool("tissue_dirt"));
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
@@ -105,7 +105,7 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage")});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<BandageCollision>();
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
   return step;
 }

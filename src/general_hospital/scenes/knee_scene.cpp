@@ -34,7 +34,7 @@ Step& AddRubbing(const LevelFrame& frame, const ToolSpec& spec, int hint) {
   Node& tool = AddToolNode(frame, spec);
   AddDragged(frame, tool, hint);
   auto& step = tool.Add<Step>();
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   return step;
 }
 
@@ -55,7 +55,7 @@ void AddSpray(const LevelFrame& frame) {
   AddDragged(frame, tool, 2);
   auto& step = tool.Add<KneeSprayCollision>();
   step.spraySprites = {Tool("spray"), Tool("spray_on")};
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
 
@@ -70,7 +70,7 @@ void AddTube(const LevelFrame& frame, const KneeParts& knee) {
   auto& step = tool.Add<KneeTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
   step.tubePaste = knee.paste;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
 
@@ -84,7 +84,7 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   auto& step = tool.Add<KneeNeedleCollsion>();
   step.cut = knee.cut;
   for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
 
@@ -93,7 +93,7 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<KneeBandageCollsion>();
   step.bandage = knee.wrap;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
   return step;
 }

@@ -23,11 +23,12 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = words.patient;
   narration.nurseDialogue = words.nurse;
 
-  Node& patient = root.Child("Patient").At(0, 250);
+  // Each bubble's tail points down and left, at its speaker.
+  Node& patient = root.Child("Patient").At(-160, 130);
   narration.char1 = patient.Sprite("Char1", kit::Portrait(1, kit::Mood::Worried)).Hidden();
   narration.char2 = patient.Sprite("Char2", kit::Portrait(2, kit::Mood::Worried)).Hidden();
   narration.char3 = patient.Sprite("Char3", kit::Portrait(3, kit::Mood::Worried)).Hidden();
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(0, -250);
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
   narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
 
   Node& bar = root.Child("BottomBar").At(900, -330);
@@ -87,11 +88,13 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -900, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
-  return {canvas, body, hints, tray, manager, sounds};
+  Node& sparkles = canvas.Child("Sparkles");
+  return {canvas, body, hints, tray, sparkles, manager, sounds};
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   AddSettingsStrip(frame.canvas, true);
+  frame.sparkles.BringToFront();
   AddNarration(frame, words);
   LevelCompletePopup& popup = shell::AddLevelCompletePopup(frame.canvas, 1);
   popup.barDelay = 0.3f;
@@ -178,6 +181,16 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
   kit::Spin(hint, 6);
   hints[index] = hint;
   return hint;
+}
+
+SyringeParts AddSyringeParts(Node& syringe) {
+  Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
+  Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
+  plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
+  plunger.image().takesPointer = false;
+  syringe.Sprite("Glass", "general_hospital/syringe_glass");
+  Node& pull = kit::HintHand(syringe, "PullHint").At(40, -110).Hidden();
+  return {fill, plunger, pull};
 }
 
 Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }

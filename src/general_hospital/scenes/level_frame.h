@@ -13,9 +13,10 @@ inline constexpr Vec2 kTrayPlace{0, -520};
 // What a level scene is built on. Its body part and tools go between the two calls.
 struct LevelFrame {
   Node& canvas;
-  Node& body;   // the body part, in canvas units
-  Node& hints;  // above the body
-  Node& tray;   // in view, with its slide; the tools' positions are in its frame
+  Node& body;      // the body part, in canvas units
+  Node& hints;     // above the body
+  Node& tray;      // in view, with its slide; the tools' positions are in its frame
+  Node& sparkles;  // above the tray and the settings
   HeadSurgeryGameManager& manager;
   SoundController& sounds;
 };
@@ -66,6 +67,15 @@ OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec);
 
 // A hint that is a picture of its own, for the steps that light hints by their images.
 Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn);
+
+// The children of a syringe, in the order its steps count on: the fill, the plunger, the glass and
+// the hint on the plunger (child 3). Only the plunger's thumb rest takes the pointer.
+struct SyringeParts {
+  Node& fill;
+  Node& plunger;
+  Node& pullHint;
+};
+SyringeParts AddSyringeParts(Node& syringe);
 
 // A sparkle that waits to be played.
 Particles& AddSparkle(Node& parent);

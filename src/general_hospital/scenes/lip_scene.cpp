@@ -65,7 +65,7 @@ void AddCotton(const LevelFrame& frame, const LipParts& lip) {
   auto& step = tool.Add<LipCottonCollision>();
   step.Cotton = tool;
   step.blood = lip.redBlood;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
 }
 
@@ -76,7 +76,7 @@ void AddTissue(const LevelFrame& frame, const LipParts& lip) {
   auto& step = tool.Add<LipTissueCollision>();
   step.tissue = tool;
   step.dryBlood = lip.dryBlood;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
@@ -94,11 +94,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   const std::array hints{frame.manager.hints[2], frame.manager.hints[3], frame.manager.hints[4]};
   syringe.hintsOnPhoray = hints;
 
-  Node& fill = tool.Sprite("Dirt", Tool("syringe_fill")).At(0, -14).Scaled(1, 0);
-  Node& plunger = tool.Sprite("Plunger", Tool("plunger")).At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50});
-  tool.Sprite("Glass", Tool("syringe_glass"));
-  Node& pull = kit::HintHand(tool, "PullHint").At(40, -110).Hidden();
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   auto& pulling = plunger.Add<LipInjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;
@@ -110,7 +106,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   pulling.injection = tool;
   pulling.hintsOnPhoray = hints;
   pulling._LipInjectionCollision = syringe;
-  pulling.particle = AddSparkle(frame.canvas);
+  pulling.particle = AddSparkle(frame.sparkles);
   PointerEvents& pointer = plunger.Pointer();
   pointer.onBeginDrag.Add(pulling, &LipInjectionBackDrag::InjBackBeginDrag);
   pointer.onDrag.Add(pulling, &LipInjectionBackDrag::InjBackDrag);
@@ -134,7 +130,7 @@ void AddSpray(const LevelFrame& frame) {
   step.openSpray = Tool("spray");
   step.closeSpray = Tool("spray_on");
   step.phora = frame.body.Child("SoothedSparkle").At(0, -150);
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
 
@@ -152,7 +148,7 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
   step.cut = lip.cut;
   step.normalTube = Tool("knee_tube");
   step.squeezeTube = Tool("knee_tube_squeezed");
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
 
@@ -168,7 +164,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
   return step;
 }

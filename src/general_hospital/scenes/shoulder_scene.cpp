@@ -79,7 +79,6 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
                         .slot = {0, 70, 0},
                         .first = true},
                        {0, 1}, {});
-  tool.Require<OwnDrag>().slot = {0, 70, 0};
   auto& step = tool.Add<ZitCollision>();
   step.bigZit = parts.big.zit;
   step.smallZit = parts.small.zit;
@@ -88,7 +87,7 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
   step.splash2 = parts.small.splash;
   step.liquid2 = parts.small.liquid;
   step.Chalay = parts.wound;
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.zit = tool;
 }
 
@@ -99,7 +98,7 @@ void AddTissues(const LevelFrame& frame, const ShoulderParts& parts) {
   wipe.dirtyTissue = AddDirtLayer(tissue, Tool("tissue_wet"));
   wipe.liquid1 = parts.big.liquid;
   wipe.liquid2 = parts.small.liquid;
-  wipe.particle = AddSparkle(frame.canvas);
+  wipe.particle = AddSparkle(frame.sparkles);
   wipe.particle->node().At(kBigZit);
   frame.manager.tissue = tissue;
 
@@ -109,7 +108,7 @@ void AddTissues(const LevelFrame& frame, const ShoulderParts& parts) {
   dry.liquidOnCut = parts.antiseptic;
   dry.veins = parts.veins;
   dry.dirtyTissue = AddDirtLayer(second, Tool("tissue_dirt"));
-  dry.particle = AddSparkle(frame.canvas);
+  dry.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue1 = second;
 }
 
@@ -125,7 +124,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   auto& gel = tube.Add<ShoulderTubeCollision>();
   gel.gel1 = parts.big.gel;
   gel.gel2 = parts.small.gel;
-  gel.particle = AddSparkle(frame.canvas);
+  gel.particle = AddSparkle(frame.sparkles);
   gel.particle->node().At(kSmallZit);
   frame.manager.tube = tube;
 
@@ -133,7 +132,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
       AddTool(frame, {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}}, {2}, {});
   auto& cool = ice.Add<ShoulderIceCollision>();
   cool.redness = parts.redness;
-  cool.particle = AddSparkle(frame.canvas);
+  cool.particle = AddSparkle(frame.sparkles);
   frame.manager.ice = ice;
 }
 
@@ -152,19 +151,18 @@ void AddBottle(const LevelFrame& frame, const ShoulderParts& parts) {
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
   pour.capOnTray = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.LiquidOnCut = parts.antiseptic;
-  pour.liquidParticle =
-      bottle.Child("Pour").At(0, 100).Add<Particles>(ParticleStyle{.pictures = {"kit/drop"},
-                                                                   .colors = {Color::Hex(0xd98a3a)},
-                                                                   .rate = 30,
-                                                                   .duration = 1.5f,
-                                                                   .life = {0.5f, 0.7f},
-                                                                   .direction = {150, 170},
-                                                                   .speed = {120, 200},
-                                                                   .gravity = {0, -900},
-                                                                   .scale = {0.5f, 0.8f},
-                                                                   .followsNode = false,
-                                                                   .playOnEnable = false});
-  pour.particle = AddSparkle(frame.canvas);
+  pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
+      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
+                    .rate = 30,
+                    .duration = 1.5f,
+                    .life = {0.5f, 0.7f},
+                    .direction = {150, 170},
+                    .speed = {120, 200},
+                    .gravity = {0, -900},
+                    .scale = {0.5f, 0.8f},
+                    .followsNode = false,
+                    .playOnEnable = false});
+  pour.particle = AddSparkle(frame.sparkles);
   pour.particle->node().At(kWound);
   frame.manager.pyodine = bottle;
 }
@@ -183,7 +181,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
   auto& step = tool.Add<ShoulderSprayCollision>();
   step.spraySprites = {Tool("spray_left"), Tool("spray_left_on")};
-  step.particle = AddSparkle(frame.canvas);
+  step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
   return step;
 }

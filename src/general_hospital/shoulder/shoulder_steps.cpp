@@ -49,8 +49,7 @@ Routine ZitCollision::WoundSplashAnim(Ref<Node> splash, Ref<Node> liquid) {
 }
 
 Routine ZitCollision::ParticleEnable(Ref<Node> place) {
-  particle->node().SetParent(*place);
-  particle->node().SetLocalPosition({0, 0, -90});
+  PlaceSparkle(*place, {0, 0, -90});
   co_await Seconds(0.6f);
   sounds().FinishParticleSound();
   particle->Play();
@@ -62,8 +61,7 @@ Routine ShoulderStep::TimedSparkle() {
 }
 
 Routine ShoulderStep::TimedSparkleUnder(Ref<Node> place) {
-  particle->node().SetParent(*place);
-  particle->node().SetLocalPosition({0, 0, -90});
+  PlaceSparkle(*place, {0, 0, -90});
   co_await TimedSparkle();
 }
 

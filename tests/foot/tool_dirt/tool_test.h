@@ -73,6 +73,11 @@ class ToolTest : public GameTest {
     if (!canvas_) canvas_ = BuildCanvas([](Node&) {});
     return *canvas_;
   }
+  // For a test that builds again.
+  void ResetCanvas() {
+    canvas_ = {};
+    listener_ = {};
+  }
   Listener& listener() {
     if (!listener_) listener_ = canvas().Child("Manager").Add<Listener>();
     return *listener_;

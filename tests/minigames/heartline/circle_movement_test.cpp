@@ -62,6 +62,22 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_EQ(Heart().CurrentLevel->text, "2");
 }
 
+// The pop switches itself off at its end, so that the next tap, which switches it on, plays it
+// again.
+TEST_F(CircleMovementTest, EveryPointPopsTheScore) {
+  EnterGame();
+  StartLevel();
+  Node& score = Heart().currentScore->node();
+  for (int tap = 1; tap <= 3; ++tap) {
+    TapAnywhere();
+    RunFrames(3);
+    EXPECT_GT(std::abs(score.LocalScale().x - 1), 0.02f) << tap;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(score.LocalScale().x, 1, 1e-3) << tap;
+    EXPECT_FALSE(Heart()._score_TweenPlayer->IsEnabled()) << tap;
+  }
+}
+
 TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   settings::SetInt("Level_No", 3);
   settings::SetInt("_score_Required", 9);

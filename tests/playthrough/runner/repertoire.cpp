@@ -4,7 +4,7 @@ namespace playthrough {
 namespace {
 
 // What a child has left after every level, having bought each clinic on the way.
-constexpr int kCampaignPurse = 2000;
+constexpr int kCampaignPurse = 1900;
 
 template <class T>
 std::vector<const T*>& Registered() {

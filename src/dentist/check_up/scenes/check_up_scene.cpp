@@ -98,6 +98,8 @@ void AddPump(const Surgery& room) {
   auto& pump = AddStation<StethoTool>(
       room, {"Pump", Art("pump_tray"), Art("pump_held"), Art("pump_squeezed")}, kArm, 62);
   pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, -24});
+  // From the bottom of the dial down to the cuff, which lands on the arm below and to the right.
+  pump.stethoMachine->Sprite("Hose", Art("gauge_hose")).At(54, -98);
   pump.niddleOfStethoMachine =
       pump.stethoMachine->Sprite("Needle", Art("needle")).Turned(StethoTool::kNeedleAtRest);
   const Vec2 bulb = kHead + kArm + StethoTool::kJob.landing;

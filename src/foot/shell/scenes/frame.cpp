@@ -16,7 +16,8 @@ UI& AddSettingsCorner(Node& canvas) {
   auto& ui = corner.Add<UI>();
   const auto button = [&](std::string name, const Picture& icon, kit::Hue hue) -> Node& {
     Node& node = kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.5f);
-    return node.WithHitArea({150, 150});
+    // Just over 96 pixels of the screen, so that neighbours on the bar do not cover each other.
+    return node.WithHitArea({74, 74});
   };
   ui.settingBar = corner.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
   ui.soundBtn = button("Music", kit::icon::kMusicOn, kit::Hue::Green);
@@ -56,7 +57,7 @@ UI& AddInGameButtons(Node& canvas) {
   return ui;
 }
 
-LevelFrame AddLevelFrame(Scene& scene, int level) {
+LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
   Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, -1250);
@@ -71,9 +72,12 @@ LevelFrame AddLevelFrame(Scene& scene, int level) {
   sparkles.node().Scaled(kKitScale);
   gameManager.finishParticles = sparkles;
   AddInGameButtons(canvas);
-  auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
-  popup.level = level;
-  popup.FinishPop = AddFinishPanel(popup.node(), popup);
+  Ref<LastPopup> popup;
+  if (withPopup) {
+    popup = canvas.Child("LastPopup").Add<LastPopup>();
+    popup->level = level;
+    popup->FinishPop = AddFinishPanel(popup->node(), *popup);
+  }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,
           .stage = stage,
@@ -82,6 +86,15 @@ LevelFrame AddLevelFrame(Scene& scene, int level) {
           .hintController = services.Add<HintController>(),
           .gameManager = gameManager,
           .popup = popup};
+}
+
+shell::TweenPlayer& StageShake(LevelFrame& frame) {
+  if (auto* shake = frame.stage.Get<shell::TweenPlayer>()) return *shake;
+  return frame.stage.Add<shell::TweenPlayer>(
+      shell::TweenRecipe{.callType = shell::CallType::Manual,
+                         .tweenType = shell::TweenType::ShakePosition,
+                         .tweenValue = {10, 10, 0},
+                         .duration = 0.3f});
 }
 
 Node& TapHint(Node& parent, Vec2 place) {

@@ -6,6 +6,7 @@
 #include "foot/shell/sound_controller_foot.h"
 #include "foot/shell/tool_controller_script.h"
 #include "foot/shell/ui.h"
+#include "shell/tween_player.h"
 
 namespace foot {
 
@@ -28,11 +29,14 @@ struct LevelFrame {
   ToolControllerScript& toolController;
   HintController& hintController;
   GameManager& gameManager;
-  LastPopup& popup;
+  Ref<LastPopup> popup;  // none in a level's first scene when the level goes on in another
 };
 
 // With the buttons, the level-complete popup for `level` and the exit popup over the stage.
-LevelFrame AddLevelFrame(Scene& scene, int level);
+LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
+
+// A shake of the stage, for the tools that jolt the foot as they pull.
+shell::TweenPlayer& StageShake(LevelFrame& frame);
 
 // A hint hand whose fingertip taps at the node.
 Node& TapHint(Node& parent, Vec2 place);

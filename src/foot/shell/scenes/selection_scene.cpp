@@ -5,6 +5,7 @@
 #include "foot/shell/panel_navigation.h"
 #include "foot/shell/scenes/frame.h"
 #include "foot/shell/selection_script.h"
+#include "foot/tool_dirt/shell_pieces.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
 
@@ -23,14 +24,14 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Smelly foot", Hue::Green},
     {"Broken bone", Hue::Blue},
     {"Sore toe", Hue::Purple},
-    {"Muddy feet", Hue::Orange},
-    {"Scratches", Hue::Teal},
-    {"Bug bites", Hue::Gold},
-    {"Splinters", Hue::Pink},
-    {"Blisters", Hue::Blue},
-    {"Dry skin", Hue::Green},
-    {"Warts", Hue::Purple},
-    {"Sprain", Hue::Red},
+    {"Germs", Hue::Orange},
+    {"Broken toe", Hue::Teal},
+    {"Boils", Hue::Gold},
+    {"Glass", Hue::Pink},
+    {"Big toe", Hue::Blue},
+    {"Pedicure", Hue::Green},
+    {"Pins", Hue::Purple},
+    {"Broken leg", Hue::Red},
 }};
 
 constexpr float kPageWidth = 720;  // in the kit's screen
@@ -84,13 +85,39 @@ void AddNurseAndPatients(Node& screen, SelectionScript& selection) {
   selection.onScreenStart.Add(selection, &SelectionScript::RandomPatient);
 }
 
+// How wide a letter is beside the others: the estimate of the lettering is one width for all.
+float LetterWidth(char letter, float size) {
+  const std::string_view narrow = "ilItj ", wide = "mwMWCO";
+  const float share = narrow.find(letter) != std::string_view::npos ? 0.55f
+                      : wide.find(letter) != std::string_view::npos ? 1.15f
+                                                                    : 0.9f;
+  return kit::TitleWidth(std::string(1, letter), size) * share;
+}
+
+// One letter a node, so that they can hop one after another.
+Node& AddHoppingTitle(Node& parent, std::string_view text) {
+  constexpr float kSize = 80;
+  Node& title = parent.Child("Title");
+  auto& hops = title.Add<tool_dirt::LettersAnimation>();
+  float x = 0;
+  for (const char letter : text) x -= LetterWidth(letter, kSize) / 2;
+  for (const char letter : text) {
+    const std::string glyph(1, letter);
+    const float width = LetterWidth(letter, kSize);
+    if (letter != ' ')
+      hops.letters.push_back(kit::Title(title, glyph, kSize, Hue::Green).At(x + width / 2, 0));
+    x += width;
+  }
+  return title;
+}
+
 }  // namespace
 
 void BuildSelection(Scene& scene) {
   Node& canvas = FootCanvas(scene);
   canvas.Sprite("Backdrop", "foot/selection/backdrop");
   Node& screen = kit::ScreenHolder(canvas);
-  kit::Title(screen, "Foot Clinic", 80, Hue::Green).At(0, 372);
+  AddHoppingTitle(screen, "Foot Clinic").At(0, 372);
 
   auto& selection = screen.Add<SelectionScript>();
   auto& navigation = screen.Add<PanelNavigation>();

@@ -69,7 +69,7 @@ Panel AddPanel(const LegRoom& room) {
   return panel;
 }
 
-Node& AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
+void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& leg = room.Leg(kRight);
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
@@ -86,6 +86,7 @@ Node& AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                    .tipSize = {120, 80},
                                    .grabOffset = {0, 40},
                                    .grabSize = {200, 220},
+                                   .restShift = {60, 0},
                                    .target = kLegArea},
                                   true);
   auto& xray = parts.node->Add<XRayToolScript>();
@@ -93,7 +94,6 @@ Node& AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   xray.xRayDirt = scanner;
   xray.boneBreakPanel = panel;
   sweep.thisTool = parts.node;
-  return *parts.node;
 }
 
 // Broken pieces out to the dish, clean ones back in.
@@ -134,7 +134,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.trayMoveInPosition = kDishPlace;
 
   for (int i = 0; i < chips; ++i) {
-    Node& gap = Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44});
+    Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44});
     Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {50, 44});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
@@ -145,7 +145,6 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
             .Hidden();
     clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
     plate.dirtToMoveIn.emplace_back(clean);
-    (void)gap;
   }
   return tool;
 }
@@ -197,11 +196,13 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {60, 40}, first, {0, 0});
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
+  // The plate is wide: it rests along the tray, clear of the screen's edge.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{70, 0, 0});
   tool = controller.node();
   return fixed;
 }
 
-std::vector<Ref<Node>> AddScrews(const Panel& panel, Node& fixedPlate, int count, Node& tray) {
+std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
   std::vector<Ref<Node>> screws;
   for (int i = 0; i < count; ++i) {
     Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
@@ -227,7 +228,6 @@ std::vector<Ref<Node>> AddScrews(const Panel& panel, Node& fixedPlate, int count
     screw.Add<NextToolScript>();
     screws.emplace_back(screw);
   }
-  (void)panel;
   return screws;
 }
 
@@ -235,7 +235,7 @@ std::vector<Ref<Node>> AddScrews(const Panel& panel, Node& fixedPlate, int count
 
 void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   const Panel panel = AddPanel(room);
-  Node& xray = AddXRay(room, surgery, *panel.root);
+  AddXRay(room, surgery, *panel.root);
 
   std::vector<Link> chain;
   if (surgery.chips > 0) {
@@ -248,7 +248,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   chain.push_back({plateTool, plateTool});
 
   Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace).Hidden();
-  const std::vector<Ref<Node>> screws = AddScrews(panel, fixedPlate, surgery.screws, tray);
+  const std::vector<Ref<Node>> screws = AddScrews(fixedPlate, surgery.screws, tray);
 
   auto& driver =
       AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false, {0, 130});
@@ -272,7 +272,6 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
     next.nextTool = driver.node();
     next.nextMethodToCall = "MoveIn";
   }
-  (void)xray;
 }
 
 }  // namespace foot::tool_dirt

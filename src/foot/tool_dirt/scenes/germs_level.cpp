@@ -65,13 +65,17 @@ void SecondLeg(const LegRoom& room) {
   for (const Vec2 place : {Vec2{-30, 120}, Vec2{10, -90}}) {
     AddDirt(room, kRight, {.name = "Sore", .tag = kSore, .picture = Art("sore"), .place = place});
   }
-  AddStayingDirt(room, kRight,
-                 {.name = "Skin",
-                  .tag = kSkin,
-                  .picture = Art("swelling"),
-                  .place = {0, 30},
-                  .trigger = {160, 300}},
-                 {30, 60});
+  // Where the spray goes: a ring, which goes when the spray begins.
+  Node& skin = AddStayingDirt(room, kRight,
+                              {.name = "Skin",
+                               .tag = kSkin,
+                               .picture = Art("hint_ring"),
+                               .place = {0, 30},
+                               .trigger = {160, 300}},
+                              {30, 60});
+  auto& ring = skin.Require<ToolDirtSupportScript>();
+  ring.thisHint = skin.ChildAt(0);
+  ring.hasHint = true;
 
   auto& laser = AddLaser(room, {kRight, kGerm, 3, true}, true);
   auto& cotton = AddCotton(room, {kRight, kSore, 2});

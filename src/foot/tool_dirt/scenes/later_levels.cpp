@@ -95,8 +95,7 @@ void GlassSecondLeg(const LegRoom& room) {
 }
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {130, 110}));
-  (void)mud;
+  AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {130, 110}));
   Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {150, 120}));
   Image& bubbles = foam.ChildAt(0).image();
   bubbles.color.a = 0;

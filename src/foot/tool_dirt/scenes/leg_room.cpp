@@ -114,7 +114,8 @@ Node& AddDirt(const LegRoom& room, Side side, const DirtLook& look) {
 }
 
 ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool first) {
-  Node& slot = room.tools[side]->Child(look.name + "Slot").At(kSlotPlace + look.slotOffset);
+  Node& slot =
+      room.tools[side]->Child(look.name + "Slot").At(kSlotPlace + look.restShift + look.slotOffset);
   Node& tool = slot.Sprite(look.name, look.picture).At(-look.slotOffset).Turned(look.handAngle);
   tool.BoxTrigger(look.tipSize).WithBody().WithHitArea(look.grabSize, look.grabOffset);
   tool.Require<Collider>().SetEnabled(false);

@@ -46,6 +46,8 @@ struct ToolLook {
   float handAngle = 0;
   // A slot placed this far from the tray, with the tool resting in the tray all the same.
   Vec2 slotOffset = {0, 0};
+  // A wide tool rests this far along the tray, clear of the screen's edge.
+  Vec2 restShift = {0, 0};
   // The tag of what it treats, for the hand that shows the way.
   std::string target = {};
 };

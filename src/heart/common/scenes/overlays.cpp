@@ -15,14 +15,8 @@ Node& ClinicCanvas(Scene& scene) {
 }
 
 Node& SleeperHead(Node& parent, int patient) {
-  Node& root = parent.Child("Patient");
-  Node& head = root.Sprite("Head", kit::PatientPicture(patient, "head"));
-  Image& face = head.Child("Face").Add<Image>();
-  Image& lids = head.Sprite("Lids", kit::ClosedLids(patient)).image();
-  lids.SetEnabled(false);
-  root.Add<kit::PatientFace>(patient, face, lids, kit::Mood::Asleep, "heart/sleeper").blinks =
-      false;
-  return root;
+  return kit::PatientHead(
+      parent, patient, {.mood = kit::Mood::Asleep, .blinks = false, .faceFolder = "heart/sleeper"});
 }
 
 NurseNote AddNurseNote(Node& canvas, float y) {

@@ -10,6 +10,8 @@ Node& AddPressureMachine(const CheckUpRoom& room) {
                     .At(214, 20)
                     .Sprite("Gauge", "heart/checkup/pressure_gauge")
                     .At(SP_BPMachine::kAway);
+  // From under the dial down to the floor, behind the tray; the bulb hangs in front of it.
+  gauge.Sprite("Stand", "heart/checkup/pressure_stand").At(0, -118);
   auto& machine = gauge.Add<SP_BPMachine>();
   machine.bp_arrow =
       gauge.Sprite("Needle", "heart/checkup/pressure_needle").Turned(SP_BPMachine::kEmptyDegrees);

@@ -11,6 +11,7 @@
 #include "minigames/heartline/scenes/course.h"
 #include "minigames/heartline/scenes/pictures.h"
 #include "shell/scene_names.h"
+#include "shell/scenes/popups.h"
 #include "shell/tween_player.h"
 
 namespace heartline {
@@ -36,11 +37,17 @@ void Backdrop(Scene& scene) {
   auto& parallax = eye.Add<ParallaxEffect>();
   parallax.scrollSpeed = 6;
   parallax.choke = 0.02f;
-  for (const auto& [picture, depth] : {std::pair{pictures::kBack, 100.f},
-                                       {pictures::kFarCells, 30.f},
-                                       {pictures::kNearCells, 15.f}}) {
-    parallax.levels.push_back(
-        backdrop.Sprite("Layer", picture).At({0, kBackdropY, depth}).Scaled(kArtScale));
+  struct Layer {
+    const char* name;
+    const char* picture;
+    float depth;
+  };
+  for (const Layer& layer :
+       {Layer{"Back", pictures::kBack, 100}, Layer{"FarCells", pictures::kFarCells, 30},
+        Layer{"NearCells", pictures::kNearCells, 15}}) {
+    parallax.levels.push_back(backdrop.Sprite(layer.name, layer.picture)
+                                  .At({0, kBackdropY, layer.depth})
+                                  .Scaled(kArtScale));
   }
 }
 
@@ -114,11 +121,11 @@ struct Hud {
 
 Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 430);
-  kit::Label(top, "Level", 38, kit::kWhite, Align::Right).At(4, 86);
-  Node& level = kit::Figures(top, "1", 44, kit::kWhite, Align::Left).At(16, 88);
+  kit::Label(top, "Level", 38, kit::kInk, Align::Right).At(4, 86);
+  Node& level = kit::Figures(top, "1", 44, kit::kInk, Align::Left).At(16, 88);
   level.name = "Level";
-  Node& score = kit::Figures(top, "0", 96, kit::kWhite, Align::Right).At(-6, 0);
-  Node& target = kit::Figures(top, "/ 5", 60, kit::kWhite, Align::Left).At(6, -8).Hidden();
+  Node& score = kit::Figures(top, "0", 96, kit::FillOf(Hue::Red), Align::Right).At(-6, 0);
+  Node& target = kit::Figures(top, "/ 5", 60, kit::kInk, Align::Left).At(6, -8).Hidden();
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 360);
   progress.node().At(0, -78).Hidden();
   score.Hidden();
@@ -169,24 +176,24 @@ void BuildGame(Scene& scene) {
 
   Node& hint = canvas.Child("TapToJump").At(0, -330).Hidden();
   kit::HintHand(hint).At(30, -40);
-  kit::Label(hint, "Tap!", 56, kit::kWhite).At(-90, 10);
+  kit::Title(hint, "Tap!", 64, Hue::Red).At(-100, 10);
   heart.TapToJump = hint;
 
-  // The start panel.
+  // The start panel, low enough for the heart to be seen bobbing above it.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  Node& card = kit::Panel(start, {560, 520}).At(0, -20);
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 250);
+  Node& card = kit::Panel(start, {560, 480}).At(0, -370);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
   kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
              Align::Centre, 440)
-      .At(0, 120);
-  kit::Label(card, "Best", 36).At(-60, 20);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 22));
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -100))
+      .At(0, 106);
+  kit::Label(card, "Best", 36).At(-60, 16);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 18));
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -92))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-180, -230);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-180, -210);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(180, -230);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(180, -210);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
@@ -240,6 +247,7 @@ void BuildGame(Scene& scene) {
   kit::OnClick(
       kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
       .Add(heart, &CircleMovement::Revive);
+  shell::AddExitPopup(canvas);
 }
 
 }  // namespace heartline

@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/scenes/pictures.h"
+#include "shell/scenes/popups.h"
 
 namespace heartline {
 
@@ -26,6 +27,7 @@ void BuildLogo(Scene& scene) {
   kit::Title(canvas, "Pulse", 150, kit::Hue::Red).At(0, -200);
   kit::Label(canvas, "Tap to fly!", 46, kit::kInk).At(0, -320);
   kit::Twinkles(canvas, {600, 500}).node().At(0, 60);
+  shell::AddExitPopup(canvas);
 }
 
 }  // namespace heartline

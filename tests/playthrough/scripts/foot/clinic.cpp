@@ -38,9 +38,7 @@ const Clinic& FootClinic() {
                              .event = "LevelProgression",
                              .keysAfter = KeysAfter,
                              .choose = Choose,
-                             .reward = 0,
-                             // Until its levels 5 to 12 have scripts.
-                             .inCampaign = false};
+                             .reward = 0};
   return clinic;
 }
 

@@ -31,7 +31,7 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts, f
   player.Step("rub " + dirts + " with " + tool, NoneLive(Thing::All(dirts)), [&] {
     TakeUp(player, tool);
     for (const Thing& dirt : Thing::All(dirts)) {
-      while (dirt.HasLiveTrigger()) player.Rub(dirt, {swing, 0}, 4);
+      if (dirt.HasLiveTrigger()) player.Rub(dirt, {swing, 0}, 12);
     }
     player.Release();
   });
@@ -80,12 +80,19 @@ void MendBone(Player& player, bool chips, bool setsBone) {
   player.Apply("BonePlate", "PlatePlace", Active("FixedPlate"));
   player.WaitUntil(Active("ScrewTray/Screw"));
   player.Wait(0.6f);
-  const std::vector<Thing> holes = Thing::All("FixedPlate/Hole");
+  // Any screw goes into the first hole that it meets.
   const std::vector<Thing> screws = Thing::All("ScrewTray/Screw");
-  for (std::size_t i = 0; i < holes.size(); ++i) {
-    const Thing hole = holes[i].Pinned();
-    player.Apply(screws[i].Pinned(), hole, !TriggerLive(hole));
-  }
+  player.Step("screw the plate", NoneLive(Thing::All("FixedPlate/Hole")), [&] {
+    for (const Thing& screw : screws) {
+      if (!screw.IsReachable()) continue;
+      player.Grab(screw);
+      player.Carry(Thing::FirstLive("FixedPlate/Hole"));
+      player.Wait(0.3f);
+      player.Release();
+      player.Wait(1.8f);
+      return;
+    }
+  });
   for (const Thing& head : Thing::All("ScrewHead")) {
     const Thing each = head.Pinned();
     player.AwaitTurn(Pulsing("Screwdriver"));

@@ -129,6 +129,8 @@ const Clinic& HeartLine() {
 const Level kFirst(HeartLine(), 1, [](Player& player) {
   player.Wait(0.8f);
   player.Shot("logo");
+  player.Wait(1.2f);
+  player.Shot("the red fade");
   Win(player, 1);
 });
 

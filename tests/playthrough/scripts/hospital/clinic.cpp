@@ -21,8 +21,7 @@ const Clinic& HospitalClinic() {
                              .selectionScene = "SelectionScene_GenralHospital",
                              .event = "",
                              .keysAfter = KeysAfter,
-                             .isComplete = [] { return Active("LevelEnd/Done").holds(); },
-                             .inCampaign = false};
+                             .isComplete = [] { return Active("LevelEnd/Done").holds(); }};
   return clinic;
 }
 

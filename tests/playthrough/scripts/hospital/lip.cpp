@@ -31,9 +31,14 @@ void PlayLip(Player& player) {
   }
   player.AwaitTurn(Pulsing("LipSpray"));
   for (const std::string sore : {"Chala1", "Chala2", "Chala3"}) {
-    player.WaitUntil(Pulsing("LipSpray") || !Tagged("LipSpray", "NotMove"));
-    player.Apply("LipSpray", sore, Tagged("LipSpray", "NotMove"));
-    player.WaitUntil(!Tagged("LipSpray", "NotMove"), 4);
+    // A sore fades once it is sprayed; a fumble may have sprayed it already.
+    const Condition sprayed{sore + " is sprayed", [sore] { return Thing(sore).Alpha() < 0.99f; }};
+    player.Step("spray " + sore, sprayed, [&] {
+      player.WaitUntil(!Tagged("LipSpray", "NotMove"), 4);
+      player.Grab("LipSpray");
+      player.Carry(sore);
+      player.WaitUntil(sprayed, 3);
+    });
   }
   player.AwaitTurn(Pulsing("LipTube"));
   player.Apply("LipTube", "Cut", Tagged("LipTube", "NotMove"));

@@ -155,6 +155,7 @@ void WirePulling(const Level& level, Tools& tools) {
   tweezer.pin = "foot/level1/pin";
   tweezer.hints = level.Rings(level.foot.splinters, 70);
   tweezer.plate = level.foot.plate;
+  tweezer.cameraShake = StageShake(level.frame);
   auto& plate = level.foot.plate.Add<PlateCollision>();
   plate._TweezerScript = tweezer;
   plate.toolController = level.frame.toolController;
@@ -167,6 +168,7 @@ void WirePulling(const Level& level, Tools& tools) {
   plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
                        "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
   plier.tray = level.frame.tray;
+  plier.cameraShake = StageShake(level.frame);
   plier.hints = {level.Ring(kScrew, 70)};
   plier.hintToClick = TapHint(level.foot.hints, kScrew + Vec2{150, 40});
   plier.node().Pointer().onClick.Add(plier, &PlierScript::OnClick, Ref(level.foot.screw));

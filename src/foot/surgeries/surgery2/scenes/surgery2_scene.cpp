@@ -124,6 +124,7 @@ void WireOpening(const Level& level, Tools& tools) {
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.gumInTweezer = Art("gum_pinched");
   tweezer.particleSpot = level.foot.gum;
+  tweezer.cameraShake = StageShake(level.frame);
   tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
   tweezer.hints = {level.Ring(kGum, 90)};
   auto& plate = level.foot.plate.Add<G2PlateScript>();
@@ -154,7 +155,8 @@ void WireCleaning(const Level& level, Tools& tools) {
   syringe.cotton = tools.cotton.node();
 
   G2CottonScript& cotton = tools.cotton;
-  Node& held = InHand(cotton, "foot/level1/cotton_used");
+  // Held slanting down, so that the stick stays on the screen over the toenails.
+  Node& held = InHand(cotton, "foot/level1/cotton_used").Turned(-150);
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
   cotton.hints = level.Rings(kNails, 70);
@@ -242,7 +244,7 @@ void WirePotion(const Level& level, Tools& tools) {
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
-  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -10).image();
+  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -45).Scaled(0.5f).image();
   inBottle.SetEnabled(false);
 
   auto& bowl = panel.bowl.Add<G2PotionMakingScript>();

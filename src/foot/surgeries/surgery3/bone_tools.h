@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The wound's two pictures, the flesh and the masked inside, opened and closed together.
+struct Opening {
+  Ref<Image> OpenBody;
+  Ref<Node> ForMask;  // its image and its mask take the size
+  void SetSize(Vec2 size) const;
+};
+
+// The forceps, set twice into the cut; then the pair pulls the wound open.
+class G3ForcepScript final : public SurgeryTool {
+ public:
+  G3ForcepScript() { FinalPos = {0, 43, 0}; }
+
+  int forcepNo = 1;
+  Ref<Node> forcep1InHand, forcep2InHand;
+  std::array<Ref<Node>, 2> hint;
+  Opening opening;
+  float width = 0, height = 0;
+  Ref<Node> tube;  // the next tool
+
+ private:
+  void OnBeginDrag() override;
+  void OnEndDrag() override;
+  void OnContact(Node& other) override;
+  Ref<Node> Current() const { return forcepNo == 1 ? forcep1InHand : forcep2InHand; }
+  Routine ParentToolBack();
+  Routine WoundOpen(Ref<Node> cut);
+};
+
+// The tube of glue, laid on the crack; then a tap sets the broken bone.
+class G3TubeScript final : public SurgeryTool {
+ public:
+  void BoneClick();
+
+  Ref<Node>& tubeInHand = inHand;
+  Ref<Node> foot, tray;
+  Ref<Image> tube;
+  Ref<Image> crack;
+  Ref<Node> brokenBone;  // set by its rotation tweener
+  Ref<Node> hintOnBrokenBone;
+  bool isClicked = false;
+  Ref<Node> plate;  // the next tool
+
+ private:
+  void OnContact(Node& other) override;
+  Routine FinishTool(Ref<Node> target);
+  Routine ToolChange();
+};
+
+// The bone plate, laid on the set bone.
+class G3PlateScript final : public SurgeryTool {
+ public:
+  Ref<Node>& plateInHand = inHand;
+  Ref<Node> screw;  // the next tool
+
+ private:
+  void OnContact(Node& other) override;
+  Routine FinishTool();
+};
+
+}  // namespace foot

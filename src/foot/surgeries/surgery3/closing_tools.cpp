@@ -1,0 +1,184 @@
+#include "foot/surgeries/surgery3/closing_tools.h"
+
+#include "foot/shell/keys.h"
+#include "foot/shell/selection_script.h"
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void G3ScrewScript::OnContact(Node& other) {
+  if (other.tag != "Screw") return;
+  HintController::HintDisable(hints);
+  imageToMove = {};
+  LetGo();
+  Sounds().ScrewPlacingSound();
+  Freeze();
+  SwitchCollider(other, false);
+  HintController::SwitchImage(other.ChildAt(0), false);
+  other.image().SetEnabled(true);
+  image().SetEnabled(false);
+  node().SetLocalPosition(FinalPos);
+  gameManager->EnableParticle(other);
+  Sounds().FinishParticlesSound("");
+  if (count-- != 1) {
+    StartRoutine(&G3ScrewScript::ToolEnableAndTagChange);
+  } else {
+    StartRoutine(&G3ScrewScript::FinishTool);
+  }
+}
+
+Routine G3ScrewScript::ToolEnableAndTagChange() {
+  co_await Seconds(0.2f);
+  image().SetEnabled(true);
+  Unfreeze();
+}
+
+Routine G3ScrewScript::FinishTool() {
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    HintController::SwitchImage(*hints[i], true);
+    hints[i]->SetActive(false);
+    co_await Seconds(0.1f);
+    SwitchCollider(*screwColliders[i], true);
+  }
+  co_await Seconds(1);
+  HandOver(*drillMachine);
+}
+
+Routine G3DrillScript::DrillAnimation() {
+  if (!IsHeld() && !drilling_) {
+    Sounds().PauseSound();
+    co_return;
+  }
+  Sounds().DrillSound();
+  co_await Seconds(0.1f);
+  drillInHand->image().picture = drills[0];
+  co_await Seconds(0.1f);
+  drillInHand->image().picture = drills[1];
+  StartRoutine(&G3DrillScript::DrillAnimation);
+}
+
+void G3DrillScript::OnContact(Node& other) {
+  struct Pose {
+    std::string_view spot;
+    Vec2 place;
+    float degrees;
+  };
+  constexpr std::array<Pose, 5> kPoses{{{"Screw (1)", {56, -10}, 33.6f},
+                                        {"Screw (2)", {-81, -56}, 22.8f},
+                                        {"Screw (3)", {-36, -117}, 26.4f},
+                                        {"Screw (4)", {77, -65}, 30},
+                                        {"Screw (5)", {87, -216}, 27.3f}}};
+  if (other.tag != "Screw") return;
+  HintController::HintDisable(hints);
+  Freeze();
+  drilling_ = true;
+  SwitchCollider(other, false);
+  HintController::SwitchImage(other.ChildAt(0), false);
+  LandOn(*foot);
+  imageToMove = {};
+  const auto pose = std::ranges::find(kPoses, other.name, &Pose::spot);
+  if (pose == kPoses.end()) return;
+  node().SetLocalPosition(Vec3(pose->place));
+  node().SetLocalRotation({0, 0, pose->degrees});
+  other.Require<ScaleTweener>().PlayForward();
+  other.Require<RotationTweener>().PlayForward();
+  StartRoutine(&G3DrillScript::BoolDisable, Ref(other));
+  --count;
+}
+
+Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
+  co_await Seconds(1.5f);
+  spot->Require<RotationTweener>().SetEnabled(false);
+  gameManager->EnableParticle(spot);
+  Sounds().FinishParticlesSound("");
+  drilling_ = false;
+  co_await Seconds(0.5f);
+  Freeze();
+  node().SetParent(*tray);
+  ShowHeldLook(false);
+  node().SetLocalRotation({0, 0, 0});
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  if (count != 0) {
+    StartRoutine(&G3DrillScript::TagChange);
+  } else {
+    StartRoutine(&G3DrillScript::ForcepReverseAnimation);
+  }
+}
+
+Routine G3DrillScript::TagChange() {
+  co_await Seconds(1.5f);
+  Unfreeze();
+}
+
+Routine G3DrillScript::ForcepReverseAnimation() {
+  MoveTo(*forcep1InHand, {-117, 17, 0}, Linear(1.3f));
+  RotateTo(*forcep1InHand, {0, 0, -46}, Linear(1.5f));
+  MoveTo(*forcep2InHand, {233, 150, 0}, Linear(1.3f));
+  RotateTo(*forcep2InHand, {0, 0, 119}, Linear(1.5f));
+  width = 385;
+  height = 685;
+  while (width != 0) {
+    width -= 5;
+    opening.ForMask->image().SetSize({width, height});
+    opening.ForMask->Require<RectMask>().area = Rect::Around({0, 0}, {width, height});
+    co_await Seconds(0.01f);
+    opening.OpenBody->SetSize({width, height});
+  }
+  co_await Seconds(1);
+  MoveTo(*forcep1InHand, {-1177, 17, 0}, Linear(1));
+  co_await Seconds(1);
+  MoveTo(*forcep2InHand, {700, 150, 0}, Linear(1));
+  gameManager->EnableParticle(foot);
+  Sounds().FinishParticlesSound("");
+  co_await Seconds(1);
+  HandOver(*stapler);
+}
+
+void G3StaplerScript::OnContact(Node& other) {
+  if (other.tag != "CutClose") return;
+  HintController::HintDisable(stitchHints[count]);
+  SwitchCollider(other, false);
+  Freeze();
+  imageToMove = {};
+  LandOn(other);
+  node().SetLocalPosition({48, -4, 0});
+  Sounds().FinishParticlesSound(Sounds()._sadString);
+  StartRoutine(&G3StaplerScript::StaplerAnimation);
+}
+
+Routine G3StaplerScript::StaplerAnimation() {
+  staplerInHand->Require<RotationTweener>().PlayForward();
+  co_await Seconds(0.2f);
+  moveableStapler->Require<RotationTweener>().PlayForward();
+  co_await Seconds(0.5f);
+  Sounds().StitchesSound();
+  cut->picture = stitchSprite[count];
+  cut->SetNativeSize();
+  moveableStapler->Require<RotationTweener>().PlayReverse();
+  co_await Seconds(0.5f);
+  staplerInHand->Require<RotationTweener>().PlayReverse();
+  gameManager->EnableParticle(Ref(cut->node()));
+  Sounds().FinishParticlesSound(Sounds()._happyString);
+  StartRoutine(&G3StaplerScript::ToolBack);
+  co_await Seconds(0.5f);
+}
+
+Routine G3StaplerScript::ToolBack() {
+  ShowHeldLook(false);
+  node().SetParent(*tray);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(1);
+  Unfreeze();
+  if (++count != 8) {
+    SwitchCollider(*stitches[count], true);
+    co_return;
+  }
+  Freeze();
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(1);
+  levelCompletePopup->LastPopUpScaleUp();
+  Mark(4);
+  SelectionScript::RemovePreviousPatient();
+}
+
+}  // namespace foot

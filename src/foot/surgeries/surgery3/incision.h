@@ -1,0 +1,82 @@
+#pragma once
+
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The x-ray scanner of level 3's first scene: set on the ankle, it sweeps twice and the broken
+// bone shows through; then the next button grows.
+class G3XrayScript final : public SurgeryTool {
+ public:
+  G3XrayScript() { FinalPos = {0, 16, 0}; }
+  void ProceedClick(int /*unused*/);
+
+  int count = 2;
+  Ref<Node>& xrayInHand = inHand;
+  Ref<Node> blueLine, greenLine;  // each sweeps by its position tweener
+  Ref<Image> bone;
+  Ref<Image> fadeImage;
+  Ref<Node> nextButton;
+  Ref<Node> foot;
+
+ private:
+  void OnStart() override { fadeImage->CrossFadeAlpha(0, 1); }
+  void OnBeginDrag() override { bone->CrossFadeAlpha(0, 0); }
+  void OnContact(Node& other) override;
+  Routine ScanningAnimation();
+  Routine BoneFadeInOut();
+};
+
+// The dashed line that shows where to cut, blinking while the knife is held.
+class G3GuideLineScript final : public Component {
+ public:
+  void StartGuideLineAnimation() { StartRoutine(&G3GuideLineScript::GuidelineFadeInOut); }
+  void BoolSet(bool value) { isEnable = value; }
+  void GuideLineFadeInAnimation(bool /*unused*/) { StartRoutine(&G3GuideLineScript::FadeIn, true); }
+
+  Ref<Image> guideline;
+  bool isEnable = false;
+
+ private:
+  void OnStart() override;
+  Routine GuidelineFadeInOut();
+  Routine FadeIn(bool temp);
+};
+
+// The knife: set in the guide line, its picture stays there and cuts down it.
+class G3KnifeScript final : public SurgeryTool {
+ public:
+  Ref<Node>& knifeInHand = inHand;
+  Ref<G3GuideLineScript> guideLine;
+  Ref<Node> cutHint;
+  Ref<Image> fadeImage;
+
+ private:
+  void OnStart() override { fadeImage->CrossFadeAlpha(0, 1); }
+  void OnBeginDrag() override;
+  void OnEndDrag() override { guideLine->isEnable = true; }
+  void OnContact(Node& other) override;
+};
+
+// The knife in the line: every move of the finger cuts a little further down, wherever it goes.
+class G3KnifeDragOnCut final : public Component {
+ public:
+  void BeginDrag();
+  void Drag();
+
+  Ref<Node> imageToMove;
+  Vec3 ItemPos;
+  Vec3 FinalPos{0, 27, 0};
+  Ref<Image> cut;
+  Ref<Node> knife;
+  Ref<Node> forceps;  // the next tool
+  Ref<Node> hint;
+  Ref<Image> guideLine;
+  Ref<GameManager> gameManager;
+  Ref<ToolControllerScript> toolController;
+
+ private:
+  Routine FinishTool();
+};
+
+}  // namespace foot

@@ -1,0 +1,230 @@
+#include "foot/surgeries/common/tool_building.h"
+#include "foot/surgeries/surgery3/bone_tools.h"
+#include "foot/surgeries/surgery3/closing_tools.h"
+#include "foot/surgeries/surgery3/incision.h"
+#include "foot/surgeries/surgery3/scenes/surgery3_scenes.h"
+#include "kit/kit.h"
+
+namespace foot {
+namespace {
+
+Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
+
+// Places on the canvas. The cut runs down the middle of the foot.
+constexpr Vec2 kCutTop{0, 330};
+constexpr float kCutLength = 448;  // 112 moves of 4
+constexpr Vec2 kCutMiddle{0, kCutTop.y - kCutLength / 2};
+constexpr Vec2 kWound{385, 685};
+constexpr Vec2 kCrack{0, 170};
+constexpr Vec2 kBone{0, 40};
+// Poses that the tools fix, and the parents placed to suit them.
+constexpr Vec2 kKnifeInLine{-88, -100};
+constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
+constexpr Vec2 kTubeOnCrack{144, 57};
+constexpr Vec2 kNozzle{-214, -107};
+constexpr Vec2 kPlateOnBone{9, -54};
+constexpr std::array<Vec2, 5> kDrillPoses{
+    {{56, -10}, {-81, -56}, {-36, -117}, {77, -65}, {87, -216}}};
+constexpr Vec2 kDrillCentre{20.6f, -92.8f};
+constexpr Vec2 kStaplerOnStitch{48, -4};
+
+struct Bone {
+  Node& cut;
+  Node& cutTarget;
+  Node& guide;
+  Opening opening;
+  Node& crack;
+  Node& brokenBone;
+  Node& boneTarget;
+  Node& tubeParent;
+  Node& drillParent;
+  std::array<Ref<Node>, 5> screws;
+  std::array<Ref<Node>, 8> stitches;
+  Node& hints;
+};
+
+Bone AddBone(LevelFrame& frame) {
+  Node& stage = frame.stage;
+  Image& flesh = stage.Sprite("OpenBody", Art("wound_inside")).At(kCutMiddle).image();
+  flesh.SetSize({0, kWound.y});
+  Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
+  mask.image().SetSize({0, kWound.y});
+  mask.Add<RectMask>(Vec2{0, kWound.y});
+  mask.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
+  Node& crack = AddTarget(mask, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
+  Node& broken = mask.Sprite("BrokenBone", Art("bone_piece"))
+                     .At(kCrack - kCutMiddle + Vec2{0, 60})
+                     .Turned(-18);
+  broken.Add<RotationTweener>(
+      Vec3{0, 0, -18}, Vec3{0, 0, 0},
+      TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
+  broken.WithHitArea({160, 160});
+  Node& boneParent = mask.Child("BoneParent").At(kBone - kCutMiddle - kPlateOnBone);
+  Node& boneTarget = AddTarget(boneParent, "Bone", {}, kPlateOnBone, "Bone", {120, 200});
+  // Inside the body, so that the screws are covered when the wound closes.
+  Node& drillParent = mask.Child("DrillParent").At(kBone - kDrillCentre - kCutMiddle);
+  std::array<Ref<Node>, 5> screws;
+  for (int i = 0; i < 5; ++i) {
+    Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
+                           kDrillPoses[i], "Screw", {70, 70});
+    spot.image().SetEnabled(false);
+    RingHint(spot, {0, 0}, 40).SetActive(true);
+    spot.Add<ScaleTweener>(Vec3{1.3f, 1.3f, 1}, Vec3{1, 1, 1},
+                           TweenerOptions{.time = 1.2f, .enabled = false});
+    spot.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 720},
+                              TweenerOptions{.time = 1.5f, .enabled = false});
+    screws[i] = spot;
+  }
+  Node& cutParent = stage.Child("CutParent").At(kCutMiddle - kForcepsMiddle);
+  Node& cutTarget = AddTarget(cutParent, "Cut", {}, kForcepsMiddle, "Cut", {120, 400});
+  Node& cut = stage.Sprite("CutLine", Art("cut_line")).At(kCutMiddle);
+  cut.image().fill = Fill::FromTop;
+  cut.image().SetFillAmount(0);
+  Node& guide =
+      stage.Sprite("GuideLine", Art("guide_line")).At(kCutTop - kKnifeInLine).Tagged("GuideLine");
+  guide.BoxTrigger({90, 460}, kKnifeInLine + Vec2{0, -kCutLength / 2});
+  std::array<Ref<Node>, 8> stitches;
+  for (int i = 0; i < 8; ++i) {
+    Node& spot = stage.Child(fmt::format("StitchSpot{}", i + 1))
+                     .At(kCutTop.x, kCutTop.y - 30 - static_cast<float>(i) * 55)
+                     .Tagged("CutClose");
+    spot.BoxTrigger({60, 40});
+    if (i > 0) spot.Require<Collider>().SetEnabled(false);
+    stitches[i] = spot;
+  }
+  Node& tubeParent = stage.Child("TubeParent").At(kCrack - kNozzle - kTubeOnCrack);
+  return {.cut = cut,
+          .cutTarget = cutTarget,
+          .guide = guide,
+          .opening = {.OpenBody = flesh, .ForMask = mask},
+          .crack = crack,
+          .brokenBone = broken,
+          .boneTarget = boneTarget,
+          .tubeParent = tubeParent,
+          .drillParent = drillParent,
+          .screws = screws,
+          .stitches = stitches,
+          .hints = stage.Child("Hints")};
+}
+
+Node& InHand(SurgeryTool& tool, const Picture& picture) {
+  Node& held = tool.node().Sprite("InHand", picture).Hidden();
+  held.SetSiblingIndex(0);
+  tool.inHand = held;
+  return held;
+}
+
+}  // namespace
+
+void BuildBoneSurgery(Scene& scene) {
+  LevelFrame frame = AddLevelFrame(scene, 3);
+  frame.stage.Sprite("Room", "foot/room");
+  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  Bone bone = AddBone(frame);
+
+  auto& knife = AddTool<G3KnifeScript>(
+      frame, "Knife", Art("knife"),
+      {.trigger = {50, 50}, .grip = {200, 300}, .gripCentre = {0, 120}}, true);
+  auto& forceps =
+      AddTool<G3ForcepScript>(frame, "Forceps", Art("forceps"),
+                              {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, 100}});
+  auto& tube = AddTool<G3TubeScript>(
+      frame, "Tube", "foot/level1/tube_closed",
+      {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}});
+  auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate"),
+                                       {.trigger = {90, 90}, .grip = {220, 280}});
+  auto& screw =
+      AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
+                             {.trigger = {40, 40}, .grip = {200, 260}, .gripCentre = {0, 80}});
+  auto& drill =
+      AddTool<G3DrillScript>(frame, "Drill", Art("drill_1"),
+                             {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
+  auto& stapler = AddTool<G3StaplerScript>(
+      frame, "Stapler", Art("stapler"),
+      {.trigger = {50, 50}, .tip = -kStaplerOnStitch, .grip = {300, 220}, .gripCentre = {60, 0}});
+
+  // The incision.
+  auto& line = bone.guide.Add<G3GuideLineScript>();
+  knife.guideLine = line;
+  knife.cutHint = kit::HintArrow(bone.hints, -90, "CutDown")
+                      .At(kCutMiddle + Vec2{110, 0})
+                      .Scaled(1.5f)
+                      .Hidden();
+  knife.fadeImage = frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  Node& blade = InHand(knife, Art("knife"));
+  auto& cutting = blade.Add<G3KnifeDragOnCut>();
+  cutting.cut = bone.cut.image();
+  cutting.knife = knife.node();
+  cutting.forceps = forceps.node();
+  cutting.hint = knife.cutHint;
+  cutting.guideLine = bone.guide.image();
+  cutting.gameManager = frame.gameManager;
+  cutting.toolController = frame.toolController;
+  blade.WithHitArea({200, 300}, {0, 120});
+  blade.Pointer().onBeginDrag.Add(cutting, &G3KnifeDragOnCut::BeginDrag);
+  blade.Pointer().onDrag.Add(cutting, &G3KnifeDragOnCut::Drag);
+
+  // Opening the wound.
+  forceps.node().Require<Collider>().SetEnabled(false);
+  for (int i = 0; i < 2; ++i) {
+    Node& held = forceps.node().Sprite(fmt::format("Forcep{}", i + 1), Art("forceps")).Hidden();
+    held.BoxTrigger({50, 50});
+    (i == 0 ? forceps.forcep1InHand : forceps.forcep2InHand) = held;
+    forceps.hint[i] = RingHint(bone.hints, kCutMiddle + Vec2{i == 0 ? -170.f : 170.f, 0}, 70);
+  }
+  forceps.opening = bone.opening;
+  forceps.tube = tube.node();
+
+  InHand(tube, "foot/level1/tube_open");
+  tube.foot = bone.tubeParent;
+  tube.tray = frame.tray;
+  tube.node().Add<PositionTweener>(Vec3(kTubeOnCrack), Vec3(kTubeOnCrack + Vec2{-30, -12}),
+                                   TweenerOptions{.time = 1, .enabled = false});
+  Node& glue = bone.crack.Sprite("Glue", Art("glue")).Scaled(0, 1);
+  glue.Add<ScaleTweener>(Vec3{0, 1, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 1, .enabled = false});
+  tube.tube = glue.image();
+  tube.crack = bone.crack.image();
+  tube.brokenBone = bone.brokenBone;
+  tube.hints = {RingHint(bone.hints, kCrack, 90)};
+  tube.hintOnBrokenBone = TapHint(bone.hints, kCrack + Vec2{70, 40});
+  bone.brokenBone.Pointer().onClick.Add(tube, &G3TubeScript::BoneClick);
+  tube.plate = plate.node();
+
+  InHand(plate, Art("plate"));
+  plate.hints = {RingHint(bone.hints, kBone, 130)};
+  plate.screw = screw.node();
+
+  // Screws, drill and closing.
+  for (int i = 0; i < 5; ++i) {
+    screw.hints.push_back(RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[i], 45));
+    screw.screwColliders[i] = bone.screws[i];
+  }
+  screw.drillMachine = drill.node();
+  Node& spinning = InHand(drill, Art("drill_1"));
+  (void)spinning;
+  drill.drills = {Art("drill_1"), Art("drill_2")};
+  drill.foot = bone.drillParent;
+  drill.tray = frame.tray;
+  drill.opening = bone.opening;
+  drill.forcep1InHand = forceps.forcep1InHand;
+  drill.forcep2InHand = forceps.forcep2InHand;
+  for (int i = 0; i < 5; ++i)
+    drill.hints.push_back(RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[i], 45));
+  drill.stapler = stapler.node();
+
+  Node& staplerHeld = InHand(stapler, Art("stapler_hand"));
+  staplerHeld.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 6},
+                                   TweenerOptions{.time = 0.2f, .enabled = false});
+  stapler.moveableStapler = staplerHeld.Sprite("Jaw", Art("stapler_jaw"));
+  stapler.moveableStapler->Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -10},
+                                                TweenerOptions{.time = 0.2f, .enabled = false});
+  stapler.tray = frame.tray;
+  stapler.stitches = bone.stitches;
+  for (const Ref<Node>& spot : bone.stitches)
+    stapler.stitchHints.push_back(RingHint(bone.hints, spot->LocalPosition(), 40));
+  stapler.cut = bone.cut.image();
+  for (int i = 0; i < 8; ++i) stapler.stitchSprite[i] = Art(fmt::format("cut_stitched_{}", i + 1));
+  stapler.levelCompletePopup = frame.popup;
+}
+
+}  // namespace foot

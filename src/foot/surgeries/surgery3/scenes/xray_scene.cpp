@@ -1,0 +1,45 @@
+#include "foot/surgeries/common/tool_building.h"
+#include "foot/surgeries/surgery3/incision.h"
+#include "foot/surgeries/surgery3/scenes/surgery3_scenes.h"
+#include "kit/kit.h"
+
+namespace foot {
+
+void BuildXray(Scene& scene) {
+  // The level's popup comes in the next scene, which is where the level is played out.
+  LevelFrame frame = AddLevelFrame(scene, 3, false);
+  frame.stage.Sprite("Room", "foot/room");
+  Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
+  bones.CrossFadeAlpha(0, 0);
+  AddTarget(frame.stage, "Ankle", {}, {-26, -230}, "Ankle", {220, 180});
+  const auto line = [&](std::string name, const Picture& picture, float from, float to) -> Node& {
+    Node& bar = frame.stage.Sprite(std::move(name), picture).At(0, from);
+    bar.image().SetEnabled(false);
+    bar.Add<PositionTweener>(Vec3{0, from, 0}, Vec3{0, to, 0},
+                             TweenerOptions{.time = 1, .enabled = false});
+    return bar;
+  };
+  Node& blue = line("BlueLine", "foot/level3/scan_blue", 660, -380);
+  Node& green = line("GreenLine", "foot/level3/scan_green", -380, 660);
+  Node& hints = frame.stage.Child("Hints");
+
+  auto& scanner = AddTool<G3XrayScript>(frame, "Scanner", "foot/level3/scanner",
+                                        {.trigger = {120, 120}, .grip = {280, 260}}, true);
+  Node& held = scanner.node().Sprite("InHand", "foot/level3/scanner").Hidden();
+  scanner.inHand = held;
+  scanner.hints = {RingHint(hints, {-26, -230}, 150)};
+  scanner.blueLine = blue;
+  scanner.greenLine = green;
+  scanner.bone = bones;
+  scanner.fadeImage = frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  scanner.foot = foot;
+  Node& next = kit::WideButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
+                               kit::icon::kNext, kit::Hue::Green, "Next")
+                   .At(0, -140)
+                   .Scaled(0);
+  kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
+  scanner.nextButton = next;
+}
+
+}  // namespace foot

@@ -1,0 +1,126 @@
+#include "foot/surgeries/surgery4/bandage_tools.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void G4ScissorScript::OnBeginDrag() { Sounds().FinishParticlesSound(Sounds()._happyString); }
+void G4ScissorScript::OnEndDrag() { Sounds().FinishParticlesSound(Sounds()._happyString); }
+
+void G4ScissorScript::OnContact(Node& other) {
+  if (other.tag != "Bandage") return;
+  SwitchCollider(other, false);
+  Freeze();
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  LetGo();
+  scissorInHand->SetParent(other);
+  scissorInHand->SetLocalPosition({-40, -216, 0});
+  Sounds().InjectionInsertSound();
+  scissorInHand->SetLocalRotation({0, 0, 0});
+  HintController::HintEnable(hintToDragScissor);
+}
+
+void G4DragScissorOnBandage::BeginDrag() {
+  if (node().tag == shell::kNotMoveTag || imageToMove) return;
+  imageToMove = node();
+  SwitchBlades(true);
+}
+
+void G4DragScissorOnBandage::Drag() {
+  if (node().tag == shell::kNotMoveTag || !imageToMove) return;
+  const Vec3 place = node().LocalPosition();
+  node().SetLocalPosition({place.x, place.y + 2.5f, 100});
+  Sounds().ScissorCutSound();
+  footBandage->SetFillAmount(footBandage->FillAmount() - 0.009f);
+  if (footBandage->FillAmount() > 0) return;
+  Sounds().PauseSound();
+  node().tag = shell::kNotMoveTag;
+  SwitchBlades(false);
+  HintController::SwitchImage(*hint, false);
+  scissorParent->SetLocalPosition(scissorScript->ItemPos);
+  node().SetParent(*scissorParent);
+  node().SetLocalPosition({0, 0, 0});
+  MoveTo(node(), {0.7f, 0, 0}, Linear(kHomeSeconds));
+  gameManager->EnableParticle(Ref(footBandage->node()));
+  Sounds().FinishParticlesSound("");
+  StartRoutine(&G4DragScissorOnBandage::FinishTool);
+}
+
+void G4DragScissorOnBandage::EndDrag() {
+  if (node().tag != shell::kNotMoveTag && imageToMove) {
+    SwitchBlades(false);
+    Sounds().PauseSound();
+  }
+  imageToMove = {};
+}
+
+void G4DragScissorOnBandage::SwitchBlades(bool on) {
+  for (Node* blade : {scissor1.get(), scissor2.get()}) {
+    auto& snip = blade->Require<RotationTweener>();
+    snip.SetEnabled(on);
+    if (on) snip.PlayForward();
+  }
+}
+
+Routine G4DragScissorOnBandage::FinishTool() {
+  scissorParent->image().SetEnabled(true);
+  scissor2->image().SetEnabled(false);
+  scissor1->image().SetEnabled(false);
+  co_await Seconds(1);
+  toolController->ToolChange(scissorParent, clipper);
+}
+
+void G4ClipperScript::ChangeImages() {
+  // Carrying a piece, it keeps showing it, even back in the tray.
+  if (!isPicked) SurgeryTool::ChangeImages();
+}
+
+void G4ClipperScript::PutDown() {
+  Freeze();
+  ShowHeldLook(false);
+  MoveHome();
+}
+
+void G4ClipperScript::OnContact(Node& other) {
+  if (other.tag != "TornBandage" || isPicked) return;
+  isPicked = true;
+  SwitchCollider(other, false);
+  other.image().SetEnabled(false);
+  other.ChildAt(0).image().SetEnabled(false);
+  HintController::HintDisable(hints);
+  if (other.name == "BandageFoot (1)") bandageNo = 1;
+  if (other.name == "BandageFoot (2)") bandageNo = 2;
+  if (bandageNo != 0) {
+    clipperInHand->image().picture = tornBandages[bandageNo - 1];
+    Sounds().PullOutObjectsSound();
+  }
+  clipperInHand->image().SetNativeSize();
+  gameManager->EnableParticle(other);
+  Sounds().FinishParticlesSound("");
+  plate->PlayForward();
+}
+
+void G4PlateScript::OnTriggerBegin(Node& other) {
+  if (other.tag != "Tweezer" || !clipperScript->isPicked) return;
+  const int piece = clipperScript->bandageNo;
+  if (piece == 1 || piece == 2) {
+    banadagesOnPlate[piece - 1]->SetActive(true);
+    Sounds().PlateObjectsSound();
+    gameManager->EnableParticle(banadagesOnPlate[piece - 1]);
+    Sounds().FinishParticlesSound("");
+  }
+  other.image().picture = normalClipper;
+  clipperScript->isPicked = false;
+  if (count-- != 1) return;
+  clipperScript->PutDown();
+  StartRoutine(&G4PlateScript::FinishTool);
+}
+
+Routine G4PlateScript::FinishTool() {
+  co_await Seconds(0.5f);
+  node().Require<PositionTweener>().PlayReverse();
+  co_await Seconds(1);
+  toolController->ToolChange(clipperParent, fingerDish);
+}
+
+}  // namespace foot

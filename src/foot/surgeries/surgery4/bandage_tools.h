@@ -1,0 +1,79 @@
+#pragma once
+
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The scissor that opens level 4: set on the bandage, its picture stays there and cuts.
+class G4ScissorScript final : public SurgeryTool {
+ public:
+  Ref<Node>& scissorInHand = inHand;
+  Ref<Node> hintToDragScissor;
+  Ref<Image> fadeImage;
+
+ private:
+  void OnStart() override { fadeImage->CrossFadeAlpha(0, 1); }
+  void OnBeginDrag() override;
+  void OnEndDrag() override;
+  void OnContact(Node& other) override;
+};
+
+// The scissor on the bandage: every move of the finger cuts a little further up, wherever the
+// finger goes.
+class G4DragScissorOnBandage final : public Component {
+ public:
+  void BeginDrag();
+  void Drag();
+  void EndDrag();
+
+  Ref<Node> imageToMove;
+  Ref<Node> scissor1, scissor2;
+  Ref<Node> scissorParent;
+  Ref<SurgeryTool> scissorScript;
+  Ref<Image> footBandage;
+  Ref<Node> hint;
+  Ref<Node> clipper;  // the next tool
+  Ref<GameManager> gameManager;
+  Ref<ToolControllerScript> toolController;
+
+ private:
+  void SwitchBlades(bool on);
+  Routine FinishTool();
+};
+
+// The clipper that lifts the torn bandage off, a piece at a time, to the plate.
+class G4ClipperScript final : public SurgeryTool {
+ public:
+  Ref<Node>& clipperInHand = inHand;
+  std::array<Picture, 2> tornBandages;
+  Ref<Tweener> plate;
+  bool isPicked = false;
+  int bandageNo = 0;
+
+  // Locked, empty-handed, on its way home.
+  void PutDown();
+
+ protected:
+  void ChangeImages() override;
+
+ private:
+  void OnContact(Node& other) override;
+};
+
+class G4PlateScript final : public Component {
+ public:
+  Ref<G4ClipperScript> clipperScript;
+  Ref<Node> clipperParent;
+  Picture normalClipper;
+  std::array<Ref<Node>, 2> banadagesOnPlate;
+  int count = 2;
+  Ref<Node> fingerDish;  // the next tool
+  Ref<GameManager> gameManager;
+  Ref<ToolControllerScript> toolController;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine FinishTool();
+};
+
+}  // namespace foot

@@ -1,0 +1,270 @@
+#include "foot/surgeries/surgery4/scenes/surgery4_scene.h"
+
+#include "foot/surgeries/common/tool_building.h"
+#include "foot/surgeries/surgery4/bandage_tools.h"
+#include "foot/surgeries/surgery4/vein_tools.h"
+#include "kit/kit.h"
+
+namespace foot {
+namespace {
+
+Picture Art(std::string_view name) { return fmt::format("foot/level4/{}", name); }
+
+// Places on the canvas.
+constexpr Vec2 kToe{-196, 524};
+constexpr Vec2 kBandage{-190, 500};
+constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
+constexpr Vec2 kToeCut{-190, 420};
+constexpr Vec2 kZoomCentre{0, 170};
+constexpr Vec2 kSprayOnFoot{-234, 754};  // in the tray
+// In the close-up: the five veins, each torn between a top and a bottom end.
+constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
+constexpr float kTopY = 160, kBottomY = -170;
+constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
+                                                "CellTop (4)", "CellMidTop (2)"};
+constexpr std::array<const char*, kVeins> kBottoms{"CellDown (1)", "CellDown (2)", "CellDown (3)",
+                                                   "CellDown (4)", "CellMidDown (1)"};
+
+struct Scene4 {
+  LevelFrame& frame;
+  Node& stage;
+  Node& foot;
+  Node& hints;
+};
+
+Node& InHand(SurgeryTool& tool, const Picture& picture) {
+  Node& held = tool.node().Sprite("InHand", picture).Hidden();
+  held.SetSiblingIndex(0);
+  tool.inHand = held;
+  return held;
+}
+
+struct Tools {
+  G4ScissorScript& scissor;
+  G4ClipperScript& clipper;
+  Node& dish;
+  G4FingerScript& finger;
+  G4MagnifyingGlassScript& glass;
+  G4MuscleClipperScript& muscleClipper;
+  G4LaserScript& laser;
+  G4SprayScript& spray;
+};
+
+Tools AddTools(LevelFrame& frame) {
+  auto& scissor = AddTool<G4ScissorScript>(
+      frame, "Scissor", Art("scissor"),
+      {.trigger = {70, 70}, .grip = {220, 300}, .gripCentre = {0, -60}}, true);
+  auto& clipper =
+      AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
+                               {.trigger = {60, 60}, .grip = {220, 300}, .gripCentre = {0, -60}});
+  Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Hidden();
+  auto& finger = AddTool<G4FingerScript>(frame, "Finger", Art("toe"),
+                                         {.trigger = {80, 80}, .grip = {200, 200}}, true);
+  finger.node().SetParent(dish);
+  finger.FinalPos = {0, 20, 0};
+  finger.node().At(finger.FinalPos).Turned(90);
+  finger.slot = dish;
+  auto& glass = AddTool<G4MagnifyingGlassScript>(
+      frame, "Magnifier", Art("magnifier"),
+      {.trigger = {100, 100}, .grip = {240, 300}, .gripCentre = {0, -60}});
+  auto& muscleClipper = AddTool<G4MuscleClipperScript>(
+      frame, "MuscleClipper", Art("muscle_clipper"),
+      {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, -80}});
+  auto& laser =
+      AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_tray",
+                             {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
+  auto& spray =
+      AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
+                             {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
+  return {scissor, clipper, dish, finger, glass, muscleClipper, laser, spray};
+}
+
+void AddBandage(const Scene4& level, Tools& tools) {
+  std::array<Ref<Node>, 2> pieces;
+  for (int i = 0; i < 2; ++i) {
+    Node& piece =
+        AddTarget(level.stage, fmt::format("BandageFoot ({})", i + 1),
+                  Art(fmt::format("piece_{}", i + 1)), kPieces[i], "TornBandage", {100, 90});
+    piece.Sprite("Marker", Art("piece_mark"));
+    pieces[i] = piece;
+  }
+  Node& bandage =
+      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {260, 380});
+  bandage.image().fill = Fill::FromTop;
+
+  G4ScissorScript& scissor = tools.scissor;
+  Node& cutting = InHand(scissor, Art("scissor_open"));
+  scissor.hints = {RingHint(level.hints, kBandage, 200)};
+  scissor.hintToDragScissor = kit::HintArrow(level.hints, 90, "DragUp")
+                                  .At(kBandage + Vec2{120, -120})
+                                  .Scaled(1.5f)
+                                  .Hidden();
+  scissor.fadeImage =
+      level.frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  auto& cutter = cutting.Add<G4DragScissorOnBandage>();
+  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade"));
+  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).Scaled(-1, 1);
+  for (Node* blade : {cutter.scissor1.get(), cutter.scissor2.get()}) {
+    blade->Add<RotationTweener>(
+        Vec3{0, 0, 0}, Vec3{0, 0, -14},
+        TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
+  }
+  cutter.scissorParent = scissor.node();
+  cutter.scissorScript = scissor;
+  cutter.footBandage = bandage.image();
+  cutter.hint = scissor.hintToDragScissor;
+  cutter.clipper = tools.clipper.node();
+  cutter.gameManager = level.frame.gameManager;
+  cutter.toolController = level.frame.toolController;
+  cutting.WithHitArea({200, 240}, {0, 60});
+  PointerEvents& pointer = cutting.Pointer();
+  pointer.onBeginDrag.Add(cutter, &G4DragScissorOnBandage::BeginDrag);
+  pointer.onDrag.Add(cutter, &G4DragScissorOnBandage::Drag);
+  pointer.onEndDrag.Add(cutter, &G4DragScissorOnBandage::EndDrag);
+
+  G4ClipperScript& clipper = tools.clipper;
+  Node& held = InHand(clipper, Art("clipper"));
+  held.Tagged("Tweezer").BoxTrigger({60, 60});
+  clipper.node().Require<Collider>().SetEnabled(false);
+  clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
+  Node& plate =
+      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+  plate.Add<PositionTweener>(
+      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  clipper.plate = plate.Require<PositionTweener>();
+  clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
+  auto& dish = plate.Add<G4PlateScript>();
+  dish.clipperScript = clipper;
+  dish.clipperParent = clipper.node();
+  dish.normalClipper = Art("clipper");
+  for (int i = 0; i < 2; ++i) {
+    dish.banadagesOnPlate[i] =
+        plate.Sprite(fmt::format("PieceOnPlate{}", i + 1), Art(fmt::format("piece_{}", i + 1)))
+            .At(static_cast<float>(i) * 70 - 35, 0)
+            .Scaled(0.5f)
+            .Hidden();
+  }
+  dish.fingerDish = tools.dish;
+  dish.gameManager = level.frame.gameManager;
+  dish.toolController = level.frame.toolController;
+}
+
+void AddToe(const Scene4& level, Tools& tools) {
+  AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
+  G4FingerScript& finger = tools.finger;
+  finger.foot = level.foot;
+  finger.footCutFinger = Art("foot_toe_back");
+  finger.fingerDish = tools.dish;
+  finger.hints = {RingHint(level.hints, kToe, 130)};
+  finger.magnifyingGlass = tools.glass.node();
+
+  AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
+  G4MagnifyingGlassScript& glass = tools.glass;
+  InHand(glass, Art("magnifier"));
+  glass.hints = {RingHint(level.hints, kToeCut, 110)};
+  glass.muscleClipper = tools.muscleClipper.node();
+}
+
+// The close-up: five veins, each torn into a bottom end that the clipper carries and a top end
+// that joins it and is then the laser's target.
+void AddCloseUp(const Scene4& level, Tools& tools) {
+  Node& dim = level.stage.Child("ZoomBg").Hidden();
+  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 0.7f}, kCanvasSize);
+  Node& panel = level.stage.Sprite("ZoomPanel", Art("zoom_panel")).At(kZoomCentre).Scaled(0);
+  panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1},
+                          TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
+  G4MuscleClipperScript& clipper = tools.muscleClipper;
+  G4LaserScript& laser = tools.laser;
+  Node& held = InHand(clipper, Art("muscle_clipper"));
+  held.Tagged("MuscleClipper").BoxTrigger({50, 50});
+  clipper.node().Require<Collider>().SetEnabled(false);
+  Particles& sparks = kit::Twinkles(held, {60, 60}, "VeinSparks");
+  sparks.style.playOnEnable = false;
+  clipper.veinParticle = sparks;
+  for (int i = 0; i < kVeins; ++i) {
+    const float x = kVeinX[i];
+    Node& vein = panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined"))
+                     .At(x, (kTopY + kBottomY) / 2)
+                     .Scaled(0);
+    Node& bottom =
+        AddTarget(panel, kBottoms[i], Art("vein_end"), {x + 30, kBottomY}, "Vein", {70, 70});
+    bottom.Turned(200);
+    bottom.Sprite("Stub", Art("vein_stub"));
+    Node& ring = RingHint(bottom, {0, 0}, 50);
+    ring.SetActive(true);
+    clipper.hints.push_back(ring);
+    Node& top = AddTarget(panel, kTops[i], Art("vein_end"), {x, kTopY}, "UpperVein", {70, 70});
+    top.Require<Collider>().SetEnabled(false);
+    Node& mark = RingHint(top, {0, 0}, 50);
+    mark.SetSiblingIndex(0);
+    // The join still open, until the laser seals it.
+    mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
+    clipper.hintsTop.push_back(mark);
+    laser.veinMarks.push_back(mark);
+    clipper.upperVeinsColliders[i + 1] = top;
+    auto& joint = top.Add<G4VeinjointScript>();
+    joint.muscleClipperScript = clipper;
+    joint.parentClipper = clipper.node();
+    joint.veinParticle = sparks;
+    joint.laser = laser.node();
+    joint.toolController = level.frame.toolController;
+    (void)vein;
+  }
+  for (int i = 0; i < kVeins; ++i) {
+    for (const Ref<Node>& top : clipper.upperVeinsColliders) {
+      if (top)
+        top->Require<G4VeinjointScript>().veins[i] =
+            *panel.Descendant(fmt::format("Vein{}", i + 1));
+    }
+  }
+  G4MagnifyingGlassScript& glass = tools.glass;
+  glass.zoomPanel = panel;
+  glass.zoomPanelBG = dim;
+
+  laser.lasers = {"foot/level1/laser_hand", "foot/level1/laser_tray"};
+  Node& beam = InHand(laser, "foot/level1/laser_hand");
+  beam.Sprite("Beam", "foot/level1/laser_beam").SetSiblingIndex(0);
+  laser.muscleClipper = clipper.node();
+  laser.spray = tools.spray.node();
+  laser.zoomPanel = panel;
+  laser.zoomPanelBG = dim;
+  laser.foot = level.foot;
+  laser.footSimple = "foot/level1/foot";
+}
+
+void AddSpray(const Scene4& level, Tools& tools) {
+  AddTarget(level.stage, "FootSpot", {}, {0, 150}, "Foot", {340, 400});
+  G4SprayScript& spray = tools.spray;
+  Node& held = InHand(spray, "foot/level2/spray_hand");
+  spray.cap = held.Sprite("Nozzle", "foot/level2/spray_nozzle");
+  spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
+                                  TweenerOptions{.time = 0.15f, .enabled = false});
+  Particles& mist = kit::Spray(spray.node(), 0, "Mist");
+  mist.node().At(34, 132).Scaled(1.5f);
+  mist.style.playOnEnable = false;
+  spray.sprayParticle = mist;
+  spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -25},
+                                    TweenerOptions{.time = 0.25f, .enabled = false});
+  spray.hints = {RingHint(level.hints, {0, 150}, 200)};
+  spray.levelCompletePopUp = level.frame.popup;
+  (void)kSprayOnFoot;
+}
+
+}  // namespace
+
+void BuildSurgery4(Scene& scene) {
+  LevelFrame frame = AddLevelFrame(scene, 4);
+  frame.stage.Sprite("Room", "foot/room");
+  Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
+  Node& hints = frame.stage.Child("Hints");
+  const Scene4 level{frame, frame.stage, foot, hints};
+  Tools tools = AddTools(frame);
+  AddBandage(level, tools);
+  AddToe(level, tools);
+  hints.BringToFront();
+  AddCloseUp(level, tools);
+  AddSpray(level, tools);
+}
+
+}  // namespace foot

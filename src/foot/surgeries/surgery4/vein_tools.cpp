@@ -1,0 +1,249 @@
+#include "foot/surgeries/surgery4/vein_tools.h"
+
+#include "foot/shell/keys.h"
+#include "foot/shell/selection_script.h"
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+namespace {
+
+constexpr std::array<std::string_view, kVeins> kLowerEnds{
+    "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
+constexpr std::array<std::string_view, kVeins> kUpperEnds{
+    "CellTop (1)", "CellTop (2)", "CellTop (3)", "CellTop (4)", "CellMidTop (2)"};
+
+// 1 to 5, or 0 for a name that is not there.
+int VeinOf(const std::array<std::string_view, kVeins>& names, std::string_view name) {
+  const auto found = std::ranges::find(names, name);
+  return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+}
+
+}  // namespace
+
+void G4FingerScript::OnUpdate() {
+  if (IsHeld()) node().SetLocalRotation({0, 0, 0});
+}
+
+void G4FingerScript::OnContact(Node& other) {
+  if (other.tag != "Thumb") return;
+  SwitchCollider(other, false);
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  image().SetEnabled(false);
+  foot->image().picture = footCutFinger;
+  foot->image().SetNativeSize();
+  gameManager->EnableParticle(Vec3{27.5f, 349, -100}, other);
+  Sounds().FinishParticlesSound(Sounds()._happyString);
+  StartRoutine(&G4FingerScript::FinishTool);
+}
+
+Routine G4FingerScript::FinishTool() {
+  co_await Seconds(1);
+  toolController->ToolChange(fingerDish, magnifyingGlass);
+}
+
+void G4MagnifyingGlassScript::OnContact(Node& other) {
+  if (other.tag != "Cut") return;
+  SwitchCollider(other, false);
+  Freeze();
+  glassInHand->image().SetEnabled(false);
+  MoveHome();
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  StartRoutine(&G4MagnifyingGlassScript::FinishTool);
+}
+
+Routine G4MagnifyingGlassScript::FinishTool() {
+  zoomPanelBG->SetActive(true);
+  zoomPanel->Require<ScaleTweener>().PlayForward();
+  Sounds().IceBarSound();
+  co_await Seconds(0.1f);
+  HandOver(*muscleClipper);
+}
+
+void G4MuscleClipperScript::OnContact(Node& other) {
+  if (other.tag != "Vein" || isCollidedWith) return;
+  const int n = VeinOf(kLowerEnds, other.name);
+  if (n == 0) return;
+  tempCollider = other;
+  HintController::SwitchImage(*hints[n - 1], false);
+  veinNo = n;
+  HintController::HintEnable(hintsTop[n - 1]);
+  HintController::HintDisable(hints);
+  Sounds().PullOutObjectsSound();
+  isCollidedWith = true;
+  SwitchCollider(other, false);
+  veinParticle->Play();
+  SwitchCollider(*upperVeinsColliders[n], true);
+}
+
+void G4MuscleClipperScript::OnEndDrag() {
+  if (isCollidedWith) {
+    HintController::HintDisable(hintsTop[veinNo - 1]);
+    HintController::SwitchImage(tempCollider->ChildAt(1), true);
+    SwitchCollider(*tempCollider, true);
+    tempCollider = {};
+    SwitchCollider(*muscleClipperInHand, true);
+  }
+  // An empty clipper has no vein whose target to switch off.
+  if (veinNo != 0) SwitchCollider(*upperVeinsColliders[veinNo], false);
+  veinNo = 0;
+  isCollidedWith = false;
+}
+
+void G4MuscleClipperScript::PutDown() {
+  Freeze();
+  isCollidedWith = false;
+  ShowHeldLook(false);
+  MoveHome();
+}
+
+void G4VeinjointScript::OnTriggerBegin(Node& other) {
+  G4MuscleClipperScript& clipper = *muscleClipperScript;
+  // Only an end that the clipper holds, and only at its own other end.
+  if (other.tag != "MuscleClipper" || !clipper.isCollidedWith) return;
+  const int n = clipper.veinNo;
+  if (n == 0 || VeinOf(kUpperEnds, node().name) != n) return;
+  HintController::SwitchImage(node().ChildAt(0), false);
+  SwitchCollider(parentClipper->ChildAt(0), false);
+  veinParticle->Stop();
+  Sounds().InjectionInsertSound();
+  ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
+  StartRoutine(&G4VeinjointScript::ToolBackPause);
+}
+
+Routine G4VeinjointScript::ToolBackPause() {
+  muscleClipperScript->PutDown();
+  co_await Seconds(0.8f);
+  SwitchCollider(parentClipper->ChildAt(0), true);
+  co_await Seconds(1);
+  toolController->ToolChange(parentClipper, laser);
+  laser->tag = kUntagged;
+}
+
+void G4LaserScript::OnEndDrag() {
+  HintController::HintGameObjectDisable(veinMarks);
+  isEnter = false;
+  Sounds().PauseSound();
+}
+
+void G4LaserScript::OnContact(Node& other) {
+  if (other.tag != "UpperVein") return;
+  tempCollider = other;
+  isEnter = true;
+  StartRoutine(&G4LaserScript::LaserAnimation, Ref(other));
+  StartRoutine(&G4LaserScript::Timer, Ref(other));
+  Sounds().LaserSound();
+}
+
+void G4LaserScript::OnContactEnd(Node& other) {
+  if (other.tag != "UpperVein") return;
+  isEnter = false;
+  tempCollider = {};
+  Sounds().PauseSound();
+}
+
+Routine G4LaserScript::LaserAnimation(Ref<Node> target) {
+  if (!isEnter) {
+    laserInHand->image().picture = lasers[0];
+    Sounds().PauseSound();
+    co_return;
+  }
+  co_await Seconds(0.1f);
+  laserInHand->image().picture = lasers[0];
+  co_await Seconds(0.1f);
+  laserInHand->image().picture = lasers[1];
+  StartRoutine(&G4LaserScript::LaserAnimation, target);
+  StartRoutine(&G4LaserScript::Timer, target);
+}
+
+Routine G4LaserScript::Timer(Ref<Node> target) {
+  co_await Seconds(0.1f);
+  if (done_) co_return;
+  time -= 0.1f;
+  if (time >= 0.19f) co_return;
+  // The pass's own target, even if the laser has just slipped off it.
+  SwitchCollider(*target, false);
+  if (count != 0) {
+    HintController::SwitchImage(target->ChildAt(0), false);
+    target->ChildAt(0).SetActive(false);
+    --count;
+    Sounds().PauseSound();
+    time = 1.5f;
+    Freeze();
+    isEnter = false;
+    ShowHeldLook(false);
+    MoveHome();
+    imageToMove = {};
+    HandOver(*muscleClipper);
+    muscleClipper->tag = kUntagged;
+    co_return;
+  }
+  done_ = true;
+  Sounds().PauseSound();
+  ShowHeldLook(false);
+  Freeze();
+  MoveHome();
+  StartRoutine(&G4LaserScript::FinishTool);
+}
+
+void G4LaserScript::FootSpriteChange() {
+  foot->image().picture = footSimple;
+  foot->image().SetNativeSize();
+}
+
+Routine G4LaserScript::FinishTool() {
+  co_await Seconds(0.5f);
+  zoomPanelBG->SetActive(false);
+  zoomPanel->Require<ScaleTweener>().PlayReverse();
+  FootSpriteChange();
+  co_await Seconds(1);
+  HandOver(*spray);
+}
+
+void G4SprayScript::OnContact(Node& other) {
+  if (other.tag != "Foot") return;
+  SwitchCollider(other, false);
+  Freeze();
+  node().Require<RotationTweener>().PlayForward();
+  MoveTo(node(), {-234, 754, -263}, Linear(kHomeSeconds));
+  StartRoutine(&G4SprayScript::SprayAnimation);
+}
+
+Routine G4SprayScript::SprayAnimation() {
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  co_await Seconds(0.5f);
+  for (int burst = 0; burst < 2; ++burst) {
+    StartRoutine(&G4SprayScript::NozzleAnimation);
+    sprayParticle->Play();
+    Sounds().SpraySound();
+    co_await Seconds(1);
+  }
+  gameManager->EnableParticle(Vec3{42, 168, -100});
+  Sounds().FinishParticlesSound(Sounds()._happyString);
+  Freeze();
+  node().Require<RotationTweener>().PlayReverse();
+  co_await Seconds(0.2f);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(1);
+  SwitchTrigger(true);
+  StartRoutine(&G4SprayScript::FinishTool);
+}
+
+Routine G4SprayScript::NozzleAnimation() {
+  auto& press = cap->Require<PositionTweener>();
+  press.PlayForward();
+  co_await Seconds(0.5f);
+  press.PlayReverse();
+  co_await Seconds(0.5f);
+}
+
+Routine G4SprayScript::FinishTool() {
+  Freeze();
+  Mark(5);
+  co_await Seconds(1);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  co_await Seconds(0.2f);
+  levelCompletePopUp->LastPopUpScaleUp();
+  SelectionScript::RemovePreviousPatient();
+}
+
+}  // namespace foot

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "foot/shell/last_popup.h"
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// The toe, lying in its dish, put back in its place on the foot.
+class G4FingerScript final : public SurgeryTool {
+ public:
+  Ref<Node> foot;
+  Picture footCutFinger;
+  Ref<Node> fingerDish;
+  Ref<Node> magnifyingGlass;  // the next tool
+
+ private:
+  void OnBeginDrag() override {}
+  void OnEndDrag() override { node().SetLocalRotation({0, 0, 90}); }
+  void OnContact(Node& other) override;
+  void OnUpdate() override;
+  Routine FinishTool();
+};
+
+// Held over the cut, it opens the close-up of the veins.
+class G4MagnifyingGlassScript final : public SurgeryTool {
+ public:
+  Ref<Node>& glassInHand = inHand;
+  Ref<Node> zoomPanel;  // opened by its scale tweener
+  Ref<Node> zoomPanelBG;
+  Ref<Node> muscleClipper;  // the next tool
+
+ private:
+  void OnContact(Node& other) override;
+  Routine FinishTool();
+};
+
+inline constexpr int kVeins = 5;
+
+// Takes a torn vein's loose end, to carry it to the other end.
+class G4MuscleClipperScript final : public SurgeryTool {
+ public:
+  Ref<Node>& muscleClipperInHand = inHand;
+  int veinNo = 0;
+  bool isCollidedWith = false;
+  Ref<Node> tempCollider;
+  std::array<Ref<Node>, kVeins + 1> upperVeinsColliders;  // by vein number
+  Ref<Particles> veinParticle;
+  Hints hintsTop;
+
+  void ResetBools() { isCollidedWith = false; }
+  // Joined: locked, put down, and home.
+  void PutDown();
+
+ private:
+  void OnEndDrag() override;
+  void OnContact(Node& other) override;
+};
+
+// The other end of a vein, which joins the end the clipper brings.
+class G4VeinjointScript final : public Component {
+ public:
+  Ref<G4MuscleClipperScript> muscleClipperScript;
+  Ref<Node> parentClipper;
+  std::array<Ref<Node>, kVeins> veins;
+  Ref<Particles> veinParticle;
+  Ref<Node> laser;  // the next tool
+  Ref<ToolControllerScript> toolController;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine ToolBackPause();
+};
+
+// Held on a joined vein until its time runs out, it seals it.
+class G4LaserScript final : public SurgeryTool {
+ public:
+  Ref<Node>& laserInHand = inHand;
+  std::array<Picture, 2> lasers;
+  bool isEnter = false;
+  float time = 1.5f;
+  int count = 4;
+  Ref<Node> tempCollider;
+  Ref<Node> muscleClipper, spray;
+  Ref<Node> zoomPanel, zoomPanelBG;
+  Ref<Node> foot;
+  Picture footSimple;
+  Hints veinMarks;  // their pictures show while the laser is held
+
+  void FootSpriteChange();
+
+ private:
+  void OnBeginDrag() override { HintController::HintGameObjectEnable(veinMarks); }
+  void OnEndDrag() override;
+  void OnContact(Node& other) override;
+  void OnContactEnd(Node& other) override;
+  Routine LaserAnimation(Ref<Node> target);
+  Routine Timer(Ref<Node> target);
+  Routine FinishTool();
+
+  bool done_ = false;
+};
+
+// The spray that ends level 4.
+class G4SprayScript final : public SurgeryTool {
+ public:
+  Ref<Node>& sprayInHand = inHand;
+  Ref<Node> cap;
+  Ref<Particles> sprayParticle;
+  Ref<LastPopup> levelCompletePopUp;
+
+ private:
+  void OnContact(Node& other) override;
+  Routine SprayAnimation();
+  Routine NozzleAnimation();
+  Routine FinishTool();
+};
+
+}  // namespace foot

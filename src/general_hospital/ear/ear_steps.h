@@ -1,0 +1,94 @@
+#pragma once
+
+#include "general_hospital/arm/arm_steps.h"
+#include "general_hospital/items_drag.h"
+
+namespace general_hospital {
+
+// The ear's eight steps: the syringe drains two pimples, the cotton bud cleans the ear, the laser
+// burns a spot away, the tube puts paste on the cut, the spray washes a dirty patch off, the
+// tissue dries the water it leaves, the needle stitches the cut and the ice pack cools the lobe.
+// The syringe is EarInjectionCollision, beside the arm's.
+
+class EarBudCollision final : public Step {
+ public:
+  Ref<Node> dirt;
+  Ref<ItemsDrag> _ItemsDrag;
+
+ private:
+  void OnCreate() override;
+  void OnTriggerBegin(Node& other) override;
+};
+
+class EarLaserCollision final : public Step {
+ public:
+  Picture closeLaser, openLaser;
+  Ref<Node> laser;
+  bool isEnter = false;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  void OnTriggerEnd(Node& other) override;
+  void OnUpdate() override;
+  Routine ParticleEnable();
+  bool done_ = false;
+};
+
+class EarTubeCollision final : public Step {
+ public:
+  std::array<Picture, 2> tube;
+  Ref<Node> tubePaste;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  Routine TubeAnim(Ref<Node> cut);
+};
+
+class EarSprayCollision final : public Step {
+ public:
+  bool isEnter = false;
+  Ref<Particles> waterSpray;
+  Ref<Node> sprayDirt;
+  std::array<Ref<Node>, 3> waters;
+  Ref<AudioSource> audioShower;
+
+ private:
+  void OnStart() override;
+  void OnTriggerBegin(Node& other) override;
+  void OnTriggerEnd(Node& other) override;
+  void OnUpdate() override;
+  Routine ParticleEnable();
+  bool done_ = false;
+};
+
+class EarWaterCollision final : public Step {
+ public:
+  std::array<Ref<Node>, 3> waters;
+  Ref<Node> waterTissue;
+  Ref<Node> splash;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  bool done_ = false;
+};
+
+class EarNeedleCollision final : public Step {
+ public:
+  int stitchNo = 0;
+  std::array<Ref<Image>, 3> stitches;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+};
+
+class EarIceCollision final : public FinalStep {
+ public:
+  Ref<Node> redness;
+  Ref<Particles> smoke;
+
+ private:
+  void OnTriggerBegin(Node& other) override;
+  void ActiveParticle();
+};
+
+}  // namespace general_hospital

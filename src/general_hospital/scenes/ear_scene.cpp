@@ -1,0 +1,273 @@
+#include "general_hospital/scenes/ear_scene.h"
+
+#include "general_hospital/ear/ear_steps.h"
+#include "general_hospital/scenes/level_frame.h"
+#include "kit/kit.h"
+
+namespace general_hospital {
+namespace {
+
+// In canvas units. The syringe, the mirrored tube and the ice pack go to places their steps fix.
+constexpr Vec2 kPimple1{263, 363};
+constexpr Vec2 kPimple2{-156, 151};
+constexpr Vec2 kCut{23, 228};
+constexpr Vec2 kLobe{-37, -288};
+constexpr Vec2 kCanal{20, -40};
+constexpr Vec2 kSpot{160, 120};
+constexpr Vec2 kDirtyPatch{-100, -130};
+constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};
+
+std::string Art(std::string_view name) { return fmt::format("general_hospital/ear/{}", name); }
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+struct EarParts {
+  std::array<Ref<Node>, 2> pimples;  // 1 and 2
+  Node& budDirt;
+  Node& spot;
+  Node& cut;
+  Node& paste;
+  std::array<Ref<Image>, 3> stitches;
+  Node& dirtyPatch;
+  std::array<Ref<Node>, 3> waters;
+  Node& redness;
+};
+
+EarParts AddEar(const LevelFrame& frame) {
+  Node& body = frame.body;
+  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 36});
+  std::array<Ref<Image>, 3> stitches;
+  for (int i = 0; i < 3; ++i) {
+    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
+                      .At(-28 + i * 28, -2 - i * 3)
+                      .image();
+    stitches[i]->SetEnabled(false);
+  }
+  std::array<Ref<Node>, 3> waters;
+  for (int i = 0; i < 3; ++i) {
+    waters[i] = body.Sprite(fmt::format("SplashTissue{}", i + 1), Art("water"))
+                    .At(kWaters[i])
+                    .BoxTrigger({50, 50});
+  }
+  EarParts parts{
+      .pimples = {body.Sprite("InjectionInjury1", Art("pimple"))
+                      .At(kPimple1)
+                      .Tagged("Pimple")
+                      .BoxTrigger({60, 60}),
+                  body.Sprite("InjectionInjury2", Art("pimple"))
+                      .At(kPimple2)
+                      .Tagged("Pimple")
+                      .BoxTrigger({60, 60})},
+      .budDirt = body.Sprite("CottonBudDirt", Art("bud_dirt")).At(kCanal).BoxTrigger({50, 40}),
+      .spot = body.Sprite("LaserSpot", Art("spot")).At(kSpot).BoxTrigger({44, 44}),
+      .cut = cut,
+      .paste = body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0),
+      .stitches = stitches,
+      .dirtyPatch =
+          body.Sprite("SprayDirt", Art("dirty_patch")).At(kDirtyPatch).BoxTrigger({140, 110}),
+      .waters = waters,
+      .redness = body.Sprite("IceInjury", Art("redness")).At(kLobe).BoxTrigger({110, 90})};
+  return parts;
+}
+
+Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
+  Node& dirt = tool.Sprite("Dirt", picture);
+  SetAlpha(dirt, 0);
+  return dirt;
+}
+
+void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "EarInjection",
+                                   .picture = Tool("syringe"),
+                                   .trigger = {30, 30},
+                                   .tip = {0, 150},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, 40},
+                                   .slot = {0, 50, 0},
+                                   .restScale = 0.8f,
+                                   .first = true});
+  AddGrouped(frame, tool);
+  auto& syringe = tool.Add<EarInjectionCollision>();
+  syringe.hint1 = frame.manager.hints[0];
+  syringe.hint2 = frame.manager.hints[1];
+  syringe.waters = ear.waters;
+
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  auto& pulling = plunger.Add<InjectionBackDrag>();
+  pulling.dirt = fill;
+  pulling.injectionBack = plunger;
+  pulling.phoras[0] = ear.pimples[0];
+  pulling.phoras[1] = ear.pimples[1];
+  pulling.hintToClick = pull;
+  pulling.injection = tool;
+  pulling.phora = frame.body.Child("DrainedSparkle").At(60, 250);
+  pulling._EarInjectionCollision = syringe;
+  pulling.particle = AddSparkle(frame.sparkles);
+  PointerEvents& pointer = plunger.Pointer();
+  pointer.onBeginDrag.Add(pulling, &InjectionBackDrag::BeginDrag);
+  pointer.onDrag.Add(pulling, &InjectionBackDrag::DragEarInjection);
+  frame.manager.injection = tool;
+}
+
+void AddBud(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "CottonBud",
+                                   .picture = Tool("bud_jar"),
+                                   .trigger = {30, 30},
+                                   .hitArea = {220, 240},
+                                   .slot = {0, 27, 0}});
+  auto& drag = tool.Add<ItemsDrag>();
+  drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = 0.5f;
+  drag.slotPosition = {0, 27, 0};
+  drag.pointerOffset = {0, 40};
+  drag.cottonBud = Tool("bud");
+  drag.jar = Tool("bud_jar");
+  drag.cottonBudStatic = tool.Sprite("BudsLeft", Tool("bud_static")).Hidden();
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onBeginDrag.Add(drag, &ItemsDrag::CottonBeginDrag, 2);
+  pointer.onDrag.Add(drag, &ItemsDrag::CottonBudDrag);
+  pointer.onEndDrag.Add(drag, &ItemsDrag::CottonBudEndDrag, 2);
+  auto& step = tool.Add<EarBudCollision>();
+  step.dirt = ear.budDirt;
+  step.particle = AddSparkle(frame.sparkles);
+  frame.manager.cottonBud = tool;
+}
+
+void AddLaser(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "Laser",
+                                   .picture = Tool("laser"),
+                                   .trigger = {30, 30},
+                                   .tip = {0, 110},
+                                   .hitArea = {200, 300},
+                                   .finger = {0, -40}});
+  AddDragged(frame, tool, 3);
+  auto& burn = ear.spot.Add<EarLaserCollision>();
+  burn.openLaser = Tool("laser_on");
+  burn.closeLaser = Tool("laser");
+  burn.laser = tool;
+  burn.particle = AddSparkle(frame.sparkles);
+  frame.manager.laser = tool;
+}
+
+void AddTube(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "Tube",
+                                   .picture = Tool("knee_tube"),
+                                   .trigger = {40, 40},
+                                   .tip = {-216, 257},
+                                   .hitArea = {260, 260},
+                                   .finger = {-90, 110},
+                                   .slot = {0, 20, 0}});
+  tool.SetLocalScale({-0.5f, 0.5f, 0.5f});
+  auto& pulse = tool.Require<ScaleTweener>();
+  pulse.from = {-0.5f, 0.5f, 0.5f};
+  pulse.to = {-0.55f, 0.55f, 0.55f};
+  ItemsDrag& drag = AddDragged(frame, tool, 4);
+  drag.pointerOffset = {-60, -40};
+  PointerEvents& pointer = tool.Pointer();
+  pointer.onEndDrag.Clear();
+  pointer.onEndDrag.Add(drag, &ItemsDrag::TubeEndDrag, 4);
+  auto& step = tool.Add<EarTubeCollision>();
+  step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
+  step.tubePaste = ear.paste;
+  step.particle = AddSparkle(frame.sparkles);
+  frame.manager.tube = tool;
+}
+
+void AddSpray(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "Spray",
+                                   .picture = Tool("spray"),
+                                   .trigger = {50, 50},
+                                   .tip = {50, 110},
+                                   .finger = {0, -60}});
+  AddDragged(frame, tool, 5);
+  auto& step = tool.Add<EarSprayCollision>();
+  Particles& jet = kit::Spray(tool, 0, "Jet");
+  jet.style.playOnEnable = false;
+  jet.node().At(48, 112);
+  step.waterSpray = jet;
+  step.sprayDirt = ear.dirtyPatch;
+  step.waters = ear.waters;
+  auto& shower = tool.Add<AudioSource>(Clip("general_hospital/shower"));
+  shower.loop = true;
+  step.audioShower = shower;
+  step.particle = AddSparkle(frame.sparkles);
+  frame.manager.spray = tool;
+}
+
+void AddTissue(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "TissueEar", .picture = Tool("tissue")});
+  AddGrouped(frame, tool);
+  auto& step = tool.Add<EarWaterCollision>();
+  step.waters = ear.waters;
+  step.waterTissue = AddDirtLayer(tool, Tool("tissue_wet"));
+  step.splash = frame.body.Child("DrySparkle").At(kDirtyPatch);
+  step.particle = AddSparkle(frame.sparkles);
+  frame.manager.tissue = tool;
+}
+
+void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "EarNeedle",
+                                   .picture = Tool("needle"),
+                                   .trigger = {24, 24},
+                                   .tip = {0, 110},
+                                   .hitArea = {140, 200},
+                                   .slot = {0, 28, 0},
+                                   .restScale = 1});
+  tool.Require<ScaleTweener>().to = Uniform(1.08f);
+  AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
+  auto& step = tool.Add<EarNeedleCollision>();
+  step.stitches = ear.stitches;
+  step.particle = AddSparkle(frame.sparkles);
+  frame.manager.stitch = tool;
+}
+
+EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
+  Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice")});
+  AddDragged(frame, tool, 9);
+  auto& step = tool.Add<EarIceCollision>();
+  step.redness = ear.redness;
+  step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
+                                                               .colors = {Color::Hex(0xe6f6ff)},
+                                                               .rate = 10,
+                                                               .life = {0.6f, 1},
+                                                               .area = {120, 40},
+                                                               .direction = {70, 110},
+                                                               .speed = {30, 60},
+                                                               .scale = {0.3f, 0.5f},
+                                                               .endScale = 2,
+                                                               .playOnEnable = false});
+  step.particle = AddSparkle(frame.sparkles);
+  frame.manager.ice = tool;
+  return step;
+}
+
+}  // namespace
+
+void BuildEar(Scene& scene) {
+  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const EarParts ear = AddEar(frame);
+  AddImageHint(frame, 0, kPimple1, true, false);
+  AddImageHint(frame, 1, kPimple2, true, false);
+  AddHint(frame, 2, kCanal, 50);
+  AddHint(frame, 3, kSpot, 44);
+  AddHint(frame, 4, kCut, 50);
+  AddHint(frame, 5, kDirtyPatch, 80);
+  for (int i = 0; i < 3; ++i) {
+    // Gone with the water it points at.
+    Node& hint = AddImageHint(frame, 6 + i, kWaters[i], true, false);
+    hint.SetParent(*ear.waters[i]);
+    hint.SetLocalPosition({0, 0, 0});
+  }
+  AddHint(frame, 9, kLobe, 70);
+  AddHint(frame, 10, kCut, 50);
+  AddSyringe(frame, ear);
+  AddBud(frame, ear);
+  AddLaser(frame, ear);
+  AddTube(frame, ear);
+  AddSpray(frame, ear);
+  AddTissue(frame, ear);
+  AddNeedle(frame, ear);
+  EarIceCollision& ice = AddIce(frame, ear);
+  EndLevel(frame, {"My ear feels all funny and sore!", "Let's have a good look and fix it."}, ice);
+}
+
+}  // namespace general_hospital

@@ -1,0 +1,261 @@
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine_test.h"
+#include "support/photographer.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kSky = Color::Hex(0xfff8e8);
+constexpr Vec2 kCentre{360, 640};
+
+TEST(Shapes, EveryShapeIsDrawableAndAsLargeAsAsked) {
+  const struct {
+    const char* name;
+    Mesh mesh;
+    Vec3 size;
+  } cases[] = {
+      {"box", shapes::Box({1, 2, 3}, kRed), {1, 2, 3}},
+      {"rounded box", shapes::RoundedBox({1, 2, 3}, 0.3f, kRed), {1, 2, 3}},
+      {"fully rounded box", shapes::RoundedBox({1, 1, 1}, 0.5f, kRed), {1, 1, 1}},
+      {"cylinder", shapes::Cylinder(0.5f, 2, kRed), {1, 2, 1}},
+      {"cone", shapes::Cone(0.5f, 2, kRed), {1, 2, 1}},
+      {"sphere", shapes::Sphere(1, kRed), {2, 2, 2}},
+      {"capsule", shapes::Capsule(0.5f, 3, kRed), {1, 3, 1}},
+      {"tube", shapes::Tube(2, 1.5f, 4, kRed), {4, 4, 4}},
+      {"tube segment", shapes::Tube(2, 1.5f, 4, kRed, 0, 90), {2, 2, 4}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(row.mesh.Check(row.name));
+    const Box3 bounds = row.mesh.Bounds();
+    EXPECT_NEAR(glm::distance(glm::vec3(bounds.max - bounds.min), glm::vec3(row.size)), 0,
+                0.05f);  // polygons lie within curves
+    // Every triangle faces the way its corners' normals do.
+    for (std::size_t i = 0; i < row.mesh.indices.size(); i += 3) {
+      const auto corner = [&](int k) {
+        const auto& v = row.mesh.vertices[row.mesh.indices[i + k]];
+        return glm::vec3(v.x, v.y, v.z);
+      };
+      const auto& v = row.mesh.vertices[row.mesh.indices[i]];
+      const glm::vec3 facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+      ASSERT_GE(glm::dot(facing, glm::vec3(v.nx, v.ny, v.nz)), -1e-6f) << "triangle " << i / 3;
+    }
+  }
+}
+
+TEST(Shapes, AModelKeepsEachPartsColourAndPlace) {
+  const std::vector<ModelPart> parts = {
+      {ModelPart::Shape::Box, {1, 1, 1}, kRed},
+      {ModelPart::Shape::Sphere, {1, 2, 1}, kBlue, {0, 3, 0}, {90, 0, 0}},
+  };
+  const auto model = BuildModel(parts);
+  EXPECT_TRUE(model->Check("model"));
+  const Box3 bounds = model->Bounds();
+  EXPECT_NEAR(bounds.max.y, 3.5f, 0.01f);  // the sphere lies on its side, one unit tall
+  EXPECT_NEAR(bounds.max.z, 1, 1e-4f);
+  EXPECT_EQ(model->vertices.front().color.r, 255);
+  EXPECT_EQ(model->vertices.back().color.b, 255);
+}
+
+TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {
+  Mesh none;
+  Mesh flat;
+  flat.AddTriangle(flat.AddVertex({0, 0, 0}, {0, 0, 1}, kRed), flat.AddVertex({1, 1, 0}, {}, kRed),
+                   flat.AddVertex({2, 2, 0}, {}, kRed));
+  Mesh astray;
+  astray.AddVertex({}, {}, kRed);
+  astray.AddTriangle(0, 1, 7);
+  testing::internal::CaptureStderr();
+  SetVerboseLog(true);
+  EXPECT_FALSE(none.Check("none"));
+  EXPECT_FALSE(flat.Check("flat"));
+  EXPECT_FALSE(astray.Check("astray"));
+  SetVerboseLog(false);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("\"none\" has no triangles"));
+  EXPECT_THAT(said, HasSubstr("\"flat\" has a triangle of no area"));
+  EXPECT_THAT(said, HasSubstr("\"astray\" names a corner"));
+}
+
+TEST(Materials, BlendFromOneToTheOther) {
+  const Material red{kRed}, blue{kBlue, false};
+  EXPECT_EQ(Material::Blend(red, blue, 0), red);
+  EXPECT_EQ(Material::Blend(red, blue, 1), blue);
+  const Material half = Material::Blend(red, blue, 0.5f);
+  EXPECT_FLOAT_EQ(half.color.r, 0.5f);
+  EXPECT_FLOAT_EQ(half.color.b, 0.5f);
+}
+
+class Meshes : public EngineTest {
+ protected:
+  // A perspective camera at the origin looking along +z.
+  Camera& AddCamera() {
+    Camera* camera = nullptr;
+    Build([&](Scene& scene) {
+      camera = &scene.Child("MainCamera").Add<Camera>();
+      camera->projection = Projection::Perspective;
+      camera->clearColor = kSky;
+      camera->ambient = 1;  // colours as they are, unshaded
+    });
+    return *camera;
+  }
+
+  MeshRenderer& AddBox(const char* name, Vec3 position, Color color, float size = 1) {
+    MeshRenderer* renderer = nullptr;
+    Build([&](Scene& scene) {
+      renderer = &scene.Child(name).At(position).Add<MeshRenderer>(
+          std::make_shared<Mesh>(shapes::Box(Uniform(size), Color{})),
+          std::make_shared<Material>(Material{color}));
+    });
+    return *renderer;
+  }
+};
+
+class MeshDrawing : public Meshes {
+ protected:
+  glm::vec3 Seen(Vec2 pixel) {
+    const platform::Bitmap photo = photographer.Photograph();
+    const platform::Pixel seen = photo.pixels.at(
+        (photo.height - 1 - static_cast<int>(pixel.y)) * photo.width + static_cast<int>(pixel.x));
+    return glm::vec3(seen.r, seen.g, seen.b) / 255.f;
+  }
+  static float Off(glm::vec3 seen, Color wanted) {
+    return glm::distance(seen, {wanted.r, wanted.g, wanted.b});
+  }
+
+  Photographer photographer{*game};
+};
+
+TEST_F(MeshDrawing, TheNearerHidesTheFartherWhateverTheOrder) {
+  AddCamera();
+  AddBox("Near", {0, 0, 5}, kRed);
+  AddBox("Far", {0, 0, 8}, kBlue, 3);
+  EXPECT_LT(Off(Seen(kCentre), kRed), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(0, 150)), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen({10, 10}), kSky), 0.05f);
+}
+
+TEST_F(MeshDrawing, AnOpaqueTintOfNoAlphaShowsADarkSilhouette) {
+  AddCamera();
+  AddBox("Locked", {0, 0, 5}, Color::Hex(0).WithAlpha(0));
+  EXPECT_LT(Off(Seen(kCentre), Color::Hex(0)), 0.05f);
+}
+
+TEST_F(MeshDrawing, FogFadesTheFarTowardsItsColour) {
+  Camera& camera = AddCamera();
+  camera.fog = {.on = true, .color = kBlue, .start = 5, .end = 25};
+  AddBox("Halfway", {0, 0, 15}, kRed, 4);
+  const glm::vec3 seen = Seen(kCentre);
+  EXPECT_NEAR(seen.r, 0.6f, 0.06f);  // 13 units away, of 5 to 25
+  EXPECT_NEAR(seen.b, 0.4f, 0.06f);
+}
+
+TEST_F(MeshDrawing, TheBendMovesWhatLiesBeyondTheHorizonAndOnlyThat) {
+  AddCamera();
+  MeshRenderer& unbent = AddBox("Unbent", {0, 0, 20}, kRed, 2);
+  unbent.material().bends = false;
+  AddBox("Bent", {0, 3, 20}, kBlue, 2);
+  const Vec2 bentPlace = kCentre + Vec2(0, 3 * 640 / (20 * std::tan(glm::radians(30.f))));
+  EXPECT_LT(Off(Seen(bentPlace), kBlue), 0.05f);
+  SetShaderFloat("_HORIZON", 10);
+  SetShaderFloat("_SPREAD", 1);
+  SetShaderFloat("_BEND_X", 0.03f);  // 3 units across, at 10 beyond the horizon
+  EXPECT_LT(Off(Seen(bentPlace), kSky), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre), kRed), 0.05f);
+  ClearShaderValues();
+}
+
+TEST_F(MeshDrawing, MaterialsAreSharedUntilARendererTakesItsOwn) {
+  AddCamera();
+  MeshRenderer& left = AddBox("Left", {-1, 0, 5}, kRed);
+  MeshRenderer& right = AddBox("Right", {1, 0, 5}, kRed);
+  right.sharedMaterial = left.sharedMaterial;
+  left.sharedMaterial->color = kBlue;  // as a colour cycle does
+  const Vec2 leftPlace = kCentre - Vec2(220, 0);
+  EXPECT_LT(Off(Seen(leftPlace), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(220, 0)), kBlue), 0.05f);
+  right.material().color = kRed;
+  EXPECT_LT(Off(Seen(leftPlace), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(220, 0)), kRed), 0.05f);
+}
+
+TEST_F(MeshDrawing, ACameraWhosePlanesMeetDrawsNothingAndSaysSoOnce) {
+  Camera& camera = AddCamera();
+  camera.nearPlane = camera.farPlane = 10;
+  AddBox("Box", {0, 0, 5}, kRed);
+  testing::internal::CaptureStderr();
+  SetVerboseLog(true);
+  const glm::vec3 first = Seen(kCentre);
+  Seen(kCentre);
+  SetVerboseLog(false);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_GT(Off(first, kRed), 0.5f);
+  EXPECT_EQ(said.find("sees nothing"), said.rfind("sees nothing")) << said;
+  EXPECT_NE(said.find("sees nothing"), std::string::npos);
+}
+
+// Notes what the node hears of its visibility.
+class Watcher final : public Component, public VisibilityListener {
+ public:
+  explicit Watcher(Journal& journal) : journal_(journal) {}
+
+ private:
+  void OnBecameVisible() override { journal_.Note(node().name + " visible"); }
+  void OnBecameInvisible() override { journal_.Note(node().name + " invisible"); }
+
+  Journal& journal_;
+};
+
+TEST_F(Meshes, LeavingEveryCamerasSightIsToldOnlyAfterBeingSeen) {
+  Camera& camera = AddCamera();
+  MeshRenderer& coin = AddBox("Coin", {0, 0, 5}, kRed);
+  MeshRenderer& unseen = AddBox("Unseen", {0, 0, -5}, kRed);
+  Build([&](Scene&) {
+    coin.node().Add<Watcher>(journal);
+    unseen.node().Add<Watcher>(journal);
+  });
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), ElementsAre("Coin visible"));
+  coin.node().SetPosition({0, 0, 2000});  // beyond the far plane
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), ElementsAre("Coin invisible"));
+  RunFrames(3);
+  EXPECT_THAT(journal.Take(), IsEmpty());
+
+  // A cull volume widened before culling sees what the drawn one does not.
+  coin.node().SetPosition({0, 4, 5});
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), IsEmpty());
+  int culls = 0;
+  camera.beforeCull = [&](Camera& culling) {
+    ++culls;
+    culling.SetProjection(
+        glm::perspectiveLH_NO(glm::radians(150.f), culling.Aspect(), 0.3f, 100.f));
+  };
+  camera.beforeDraw = [](Camera& drawing) { drawing.ResetProjection(); };
+  RunFrames(2);
+  EXPECT_THAT(journal.Take(), ElementsAre("Coin visible"));
+  EXPECT_EQ(culls, 2);
+}
+
+TEST_F(Meshes, ASpriteUnderAnOrthographicCameraIsWatchedToo) {
+  Build([&](Scene& scene) {
+    scene.Child("Camera").At({0, 0, -10}).Add<Camera>();
+    Node& sprite = scene.Child("Sprite");
+    sprite.Add<Image>(kRed, Vec2(1));
+    sprite.Add<SpriteVisibility>();
+    sprite.Add<Watcher>(journal);
+  });
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), ElementsAre("Sprite visible"));
+  FindNode("Sprite")->SetPosition({3.2f, 0});  // the view reaches 2.81 to either side
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), IsEmpty());
+  FindNode("Sprite")->SetPosition({3.4f, 0});
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), ElementsAre("Sprite invisible"));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "clinic_test.h"
+#include "foot/shell/surgery_tool.h"
+#include "foot/surgeries/common/tool_building.h"
+
+namespace foot {
+namespace {
+
+// A tool that counts the targets it touches, on a frame with one target beside the tray.
+class Counter final : public SurgeryTool {
+ public:
+  int touches = 0;
+
+ private:
+  void OnContact(Node& other) override { touches += other.tag == "Target"; }
+};
+
+class SurgeryToolTest : public ClinicScenesTest {
+ protected:
+  SurgeryToolTest() : ClinicScenesTest(Scenes, shell::kHubScene) {}
+
+  static void Scenes(SceneCatalogue& catalogue) {
+    AddScenes(catalogue);
+    catalogue.Add("Frame", [](Scene& scene) {
+      LevelFrame frame = AddLevelFrame(scene, 1);
+      // Straight above the tray, so that the way home crosses it.
+      AddTarget(frame.stage, "Target", {}, {0, -300}, "Target", {120, 120});
+      AddTool<Counter>(frame, "Counter", "foot/level1/ice_pack", {}, true);
+    });
+  }
+  static Counter& Tool() { return *Find<Counter>(); }
+};
+
+TEST_F(SurgeryToolTest, OnlyAToolInTheHandAndFreeCountsAContact) {
+  Enter("Frame");
+  Grab("Counter");
+  for (int step = 0; step < 14; ++step) {  // beyond the target, having crossed it
+    MovePointer(PointerPosition() + Vec2{0, 30});
+    RunFrames(1);
+  }
+  EXPECT_EQ(Tool().touches, 1);
+  Release();
+  RunSeconds(0.5f);  // home again, across the target
+  EXPECT_EQ(Tool().touches, 1);
+  EXPECT_FALSE(Tool().IsHeld());
+
+  Tool().node().tag = "NotMove";
+  Lift(Tool().node());
+  for (int step = 0; step < 10; ++step) {
+    MovePointer(PointerPosition() + Vec2{0, 30});
+    RunFrames(1);
+  }
+  Release();
+  EXPECT_EQ(Tool().touches, 1);
+  EXPECT_NEAR(Tool().node().LocalPosition().y, Tool().FinalPos.y, 1);
+}
+
+}  // namespace
+}  // namespace foot

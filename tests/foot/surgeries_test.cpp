@@ -1,0 +1,114 @@
+#include "clinic_test.h"
+#include "foot/surgeries/surgery2/potion.h"
+
+namespace foot {
+namespace {
+
+class SurgeriesTest : public ClinicTest {
+ protected:
+  void Drop(Node& ingredient, Node& bowl) {
+    Lift(ingredient);
+    RunFrames(1);
+    MovePointer(PointerPosition() + TriggerOf(bowl) - TriggerOf(ingredient));
+    RunFrames(3);
+    Release();
+  }
+};
+
+TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
+  Enter(kLevelScenes[0]);
+  Tap(Named("ZoomSpot"));
+  RunSeconds(2);
+  EXPECT_FALSE(Named("BlackImage").IsActive());
+  EXPECT_NEAR(Named("ZoomPanel").LocalPosition().y, -2400, 1);
+}
+
+// Taps on the plier while it pulls start overlapping pulls; once the screw is out, none starts,
+// and the tube's turn comes once.
+TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
+  Enter(kLevelScenes[0]);
+  Named("Plier").SetActive(true);
+  RunFrames(2);
+  Grab("Plier");
+  CarryTo("Plier", "Screw");
+  RunFrames(3);
+  Release();
+  for (int tap = 0; tap < 40; ++tap) {
+    Tap(Named("Plier"));
+    RunSeconds(0.15f);
+  }
+  EXPECT_TRUE(Named("Tube").IsActive());
+  EXPECT_FALSE(Named("Plier").IsActive());
+}
+
+// Quick hands can drop the three ingredients before the first one's colour comes; the potion is
+// still made once, with the third's colour.
+TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
+  G2PotionBottle* bottle = nullptr;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Enter(kLevelScenes[1]);
+    bottle = &Named("PotionBottle").Require<G2PotionBottle>();
+    bottle->node().SetActive(true);
+    RunFrames(1);
+    bottle->PanelAnimation();
+    if (bottle->rand == 1) break;
+  }
+  ASSERT_EQ(bottle->rand, 1);
+  RunSeconds(1.5f);
+  Node& bowl = Named("Bowl");
+  for (const char* ingredient : {"Coriander", "Lemon", "Rose"}) Drop(Named(ingredient), bowl);
+  Image& inBottle = bottle->node().Descendant("Potion")->image();
+  RunSeconds(1.9f);
+  EXPECT_FALSE(inBottle.IsEnabled());
+  RunSeconds(1);
+  ASSERT_TRUE(inBottle.IsEnabled());
+  EXPECT_EQ(inBottle.picture, Picture("foot/level2/potion_6"));
+  RunSeconds(3);
+  EXPECT_EQ(Named("Dropper").tag, kUntagged);
+  EXPECT_FALSE(Named("PotionPanel").IsActive());
+}
+
+// Level 4's close-up, opened, with the muscle clipper's turn come.
+class VeinTest : public SurgeriesTest {
+ protected:
+  void SetUp() override {
+    Enter(kLevelScenes[3]);
+    Named("ZoomPanel").SetLocalScale({1, 1, 1});
+    Named("MuscleClipper").SetActive(true);
+    RunFrames(2);
+  }
+  void CarryClipperTo(std::string_view target) {
+    Aim(Named("MuscleClipper").ChildAt(0), Named(target));
+    RunFrames(3);
+  }
+  static bool Locked() { return Named("MuscleClipper").tag == "NotMove"; }
+};
+
+TEST_F(VeinTest, AnEmptyClipperLetGoOrBroughtBackToAJoinedVeinDoesNothing) {
+  Grab("MuscleClipper");
+  Release();  // empty-handed: no vein's target to switch off
+  RunSeconds(0.5f);
+
+  Grab("MuscleClipper");
+  CarryClipperTo("CellDown (1)");
+  ASSERT_FALSE(Named("CellDown (1)").Require<Collider>().IsEnabled());
+  CarryClipperTo("CellTop (1)");
+  ASSERT_TRUE(Locked());
+  Release();
+  RunSeconds(3);
+  ASSERT_TRUE(Named("Laser").IsActive());
+  EXPECT_TRUE(Named("CellTop (1)").Require<Collider>().IsEnabled());
+
+  // The clipper's next turn, before vein 1 is sealed: its old vein number must not join again.
+  Named("MuscleClipper").SetActive(true);
+  Named("MuscleClipper").tag = kUntagged;
+  RunFrames(2);
+  Grab("MuscleClipper");
+  CarryClipperTo("CellTop (1)");
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Locked());
+  Release();
+}
+
+}  // namespace
+}  // namespace foot

@@ -1,0 +1,69 @@
+#include "foot/clinic.h"
+
+namespace playthrough {
+namespace {
+
+Condition Free(const Thing& tool) { return Active(tool) && !Tagged(tool, "NotMove"); }
+
+void CutAndClear(Player& player) {
+  player.Apply("Scissor", "Bandage", !TriggerLive("Bandage"));
+  const Condition cut{"the bandage is cut open", [] { return Thing("Bandage").FillAmount() <= 0; }};
+  player.Step("cut the bandage", cut, [&] {
+    player.Grab("Bandage/InHand");
+    for (int stroke = 0; stroke < 8; ++stroke) {
+      player.MoveFinger({0, 60}, 120);
+      player.MoveFinger({0, -60}, 120);
+    }
+    player.Release();
+  });
+  // The clipper takes whichever piece it touches first, and shows it until the plate has it.
+  const Thing held = "Clipper/InHand";
+  const auto carrying = [held] { return held.Picture() != "foot/level4/clipper"; };
+  player.Step("plate the pieces", Active("PieceOnPlate1") && Active("PieceOnPlate2"), [&] {
+    player.Grab("Clipper");
+    if (!carrying()) {
+      const Thing piece = Shown("BandageFoot (1)").holds() ? "BandageFoot (1)" : "BandageFoot (2)";
+      player.Carry(piece, {.tip = held});
+      player.WaitUntil({"a piece is held", carrying}, 2);
+    }
+    player.Carry("Plate", {.tip = held});
+    player.Wait(0.2f);
+    player.Release();
+  });
+}
+
+void MendVeins(Player& player) {
+  const std::string tops[] = {"CellTop (1)", "CellTop (2)", "CellTop (3)", "CellTop (4)",
+                              "CellMidTop (2)"};
+  const std::string bottoms[] = {"CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)",
+                                 "CellMidDown (1)"};
+  for (int vein = 0; vein < 5; ++vein) {
+    player.WaitUntil(Free("MuscleClipper"), 6);
+    player.Step("join vein " + std::to_string(vein + 1), Shown("Vein" + std::to_string(vein + 1)),
+                [&] {
+                  player.Grab("MuscleClipper");
+                  if (TriggerLive(bottoms[vein]).holds()) {
+                    player.Carry(bottoms[vein], {.tip = Thing("MuscleClipper/InHand")});
+                    player.WaitUntil(!TriggerLive(bottoms[vein]), 2);
+                  }
+                  player.Carry(tops[vein], {.tip = Thing("MuscleClipper/InHand")});
+                  player.Wait(0.3f);
+                  player.Release();
+                });
+    player.WaitUntil(Free("Laser"), 6);
+    player.Apply("Laser", tops[vein], !TriggerLive(tops[vein]));
+  }
+}
+
+void PlaySurgery4(Player& player) {
+  CutAndClear(player);
+  player.Apply("Finger", "Thumb", !TriggerLive("Thumb"));
+  player.Apply("Magnifier", "ToeCut", !TriggerLive("ToeCut"));
+  MendVeins(player);
+  player.Apply("Spray", "FootSpot", !TriggerLive("FootSpot"));
+}
+
+const Level kSurgery4(FootClinic(), 4, PlaySurgery4);
+
+}  // namespace
+}  // namespace playthrough
