@@ -47,13 +47,13 @@ void PausePanel(Node& canvas, UIController_Hyper& ui) {
 }
 
 void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots) {
-  auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {620, 820}, Hue::Green);
+  auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
-  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 380);
+  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 130).Hidden();
+    Node& frame = panel.Child(name).At(x, 140).Hidden();
     kit::Panel(frame, {250, 420}, "Frame");
     Node& picture = frame.Child("Picture");
     picture.Add<Image>().SetSize({225, 400});
@@ -61,15 +61,15 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
-  Node& coins = kit::CoinCounter(panel, 0).At(-150, -190);
+  Node& coins = kit::CoinCounter(panel, 0).At(0, -180);
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
   ui._coins_particals->SetActive(false);
-  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(40, -300))
+  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(60, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
-  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-230, -300))
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-220, -285))
       .Add(ui, &UIController_Hyper::MainMenu);
-  kit::OnClick(kit::VideoButton(panel, "Video", 100).At(165, -190))
+  kit::OnClick(kit::VideoButton(panel, "Video", 100).At(0, -398))
       .Add(ui, &UIController_Hyper::ShowRewardVedio);
 }
 
