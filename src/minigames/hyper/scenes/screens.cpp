@@ -29,7 +29,7 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
                      .Hidden();
     Node& icon = cell.Child("Icon").Scaled(0.4f);
     icon.Add<Image>();
-    Node& tick = cell.Sprite("Tick", kit::icon::kTick).At(26, -26).Scaled(0.6f).Hidden();
+    Node& tick = cell.Sprite("Tick", Art("tick")).At(32, -32).Hidden();
     ui.progressBarImages.push_back({Ref(cell), Ref(icon), Ref(tick)});
   }
 }
