@@ -93,5 +93,28 @@ TEST_F(LevelFlowTest, TheHandHasAnEnd) {
   EXPECT_TRUE(Named("CompletePanel").IsActive());
 }
 
+// Every hair touched twice before it goes leaves removals pending once the count is out; the
+// trimmer still hands over once, so the clippers get their turn.
+TEST_F(LevelFlowTest, TheTrimmerHandsOverOnce) {
+  EnterAndStart(1);
+  int handOvers = 0;
+  MoveMe::CallNextTool().Add([&] { ++handOvers; });
+  Node& hairs = Named("Hairs");
+  const Vec2 above{0, 90};
+  Press(PixelOf(hairs.ChildAt(0)) - above);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < hairs.ChildCount(); ++i) {
+      MovePointer(PixelOf(hairs.ChildAt(i)) - above + Vec2{0, 40});
+      MovePointer(PixelOf(hairs.ChildAt(i)) - above);
+    }
+  }
+  Release();
+  RunSeconds(3);
+  EXPECT_EQ(handOvers, 1);
+  EXPECT_TRUE(Named("NailCutter").IsActive());
+  EXPECT_FALSE(Named("CompletePanel").IsActive());
+  EXPECT_EQ(Index(), 1);
+}
+
 }  // namespace
 }  // namespace hyper
