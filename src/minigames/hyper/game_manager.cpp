@@ -26,6 +26,14 @@ void GameManager_Hyper::GenerateRandomGameplay() {
   currentLevel = randomLevel;
 }
 
+// The still picture with the card shows the side the first tool works on.
+void GameManager_Hyper::OnStart() {
+  LevelFlow::OnStart();
+  if (fakePicture && !currentLevel.gameplays.empty() && ToolAt(0).footSide == FootSide::Back) {
+    fakePicture->image().picture = footBack;
+  }
+}
+
 void GameManager_Hyper::ShowPatient() { footRenderer->SetActive(true); }
 
 void GameManager_Hyper::ApplySide(FootSide side) {

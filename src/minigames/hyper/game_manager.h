@@ -30,6 +30,7 @@ class GameManager_Hyper final : public LevelFlow {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void ShowPatient() override;
   void ShowFirstTool() override;
   void ToolFinished() override { StartRoutine(&GameManager_Hyper::GameplayCompleted); }

@@ -80,7 +80,8 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 190);
   kit::PatientHead(panel, 1 + RandomInt(0, 5)).At(-170, 30).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
-  details.patientNamesList = {"Mia", "Leo", "Ava", "Noah", "Zoe", "Sam", "Lily", "Max"};
+  // Names that suit any of the patients' faces.
+  details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
   details.patientName =
       kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-70, 90));
   kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-70, 30);
