@@ -77,6 +77,8 @@ std::shared_ptr<const Mesh> ThreatModel() {
   }
   parts.push_back({Shape::Sphere, Uniform(0.2f), kPanel, {-0.2f, 0.6f, -0.42f}});
   parts.push_back({Shape::Sphere, Uniform(0.2f), kPanel, {0.2f, 0.6f, -0.42f}});
+  parts.push_back({Shape::Sphere, Uniform(0.1f), kInk, {-0.2f, 0.6f, -0.52f}});
+  parts.push_back({Shape::Sphere, Uniform(0.1f), kInk, {0.2f, 0.6f, -0.52f}});
   return BuildModel(parts);
 }
 

@@ -147,3 +147,27 @@ TEST_F(CameraDrawing, ACameraDrawsIntoAPictureOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraDrawing, ABackgroundCameraKeepsItsOwnSubtree) {
+  Camera& background = AddCamera({0, 0, -10});
+  background.order = -1;
+  background.clearColor = Color::Hex(0x6fd673);
+  Camera& main = AddCamera({4, 0, -10});
+  main.clearsColor = false;
+  Node& hill = AddSquare("Hill", {0, 0}, kBlue);
+  Node& player = AddSquare("Player", {4, 2});
+  background.ShowOnly(hill);
+  EXPECT_TRUE(background.Shows(hill));
+  EXPECT_FALSE(main.Shows(hill));
+  EXPECT_FALSE(background.Shows(player));
+
+  const platform::Bitmap photo = photographer.Photograph();
+  EXPECT_TRUE(Near(At(photo, kCentre), kBlue));  // the background camera has not moved
+  EXPECT_TRUE(Near(At(photo, kCentre + Vec2(0, 256)), kRed));
+  EXPECT_TRUE(Near(At(photo, kCentre + Vec2(200, 0)), background.clearColor));
+  EXPECT_EQ(ScreenPixelOf(hill), kCentre);
+}
+
+}  // namespace

@@ -10,6 +10,19 @@ constexpr Color kBlue{0, 0, 1};
 constexpr Color kSky = Color::Hex(0xfff8e8);
 constexpr Vec2 kCentre{360, 640};
 
+TEST(Shapes, AModelOfEveryKindOfPartCanBeDrawn) {
+  using Part = ModelPart;
+  for (const Part::Shape shape :
+       {Part::Shape::Box, Part::Shape::RoundedBox, Part::Shape::Cylinder, Part::Shape::Cone,
+        Part::Shape::Sphere, Part::Shape::Capsule, Part::Shape::Tube}) {
+    for (const Vec3 size : {Vec3{1.6f, 1.3f, 1.6f}, Uniform(0.024f), Vec3{3, 0.2f, 1}}) {
+      const Part part{.shape = shape, .size = size, .color = kRed, .rounding = 0.01f};
+      EXPECT_TRUE(BuildModel(std::span(&part, 1))->Check("part"))
+          << static_cast<int>(shape) << " " << size.x << " " << size.y;
+    }
+  }
+}
+
 TEST(Shapes, EveryShapeIsDrawableAndAsLargeAsAsked) {
   const struct {
     const char* name;
@@ -22,6 +35,8 @@ TEST(Shapes, EveryShapeIsDrawableAndAsLargeAsAsked) {
       {"cylinder", shapes::Cylinder(0.5f, 2, kRed), {1, 2, 1}},
       {"cone", shapes::Cone(0.5f, 2, kRed), {1, 2, 1}},
       {"sphere", shapes::Sphere(1, kRed), {2, 2, 2}},
+      {"unit box", shapes::Box(Uniform(1), kRed), {1, 1, 1}},
+      {"tiny sphere", shapes::Sphere(0.012f, kRed), {0.024f, 0.024f, 0.024f}},
       {"capsule", shapes::Capsule(0.5f, 3, kRed), {1, 3, 1}},
       {"tube", shapes::Tube(2, 1.5f, 4, kRed), {4, 4, 4}},
       {"tube segment", shapes::Tube(2, 1.5f, 4, kRed, 0, 90), {2, 2, 4}},
@@ -256,6 +271,26 @@ TEST_F(Meshes, ASpriteUnderAnOrthographicCameraIsWatchedToo) {
   FindNode("Sprite")->SetPosition({3.4f, 0});
   RunFrames(1);
   EXPECT_THAT(journal.Take(), ElementsAre("Sprite invisible"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeshDrawing, APictureACameraDrawsHasItsOwnDepth) {
+  Camera& camera = AddCamera();
+  camera.target = std::make_shared<CameraPicture>(CameraPicture{.width = 180, .height = 320});
+  AddBox("Far", {0, 0, 8}, kBlue, 3);
+  AddBox("Near", {0, 0, 5}, kRed);
+  photographer.Photograph();
+  const platform::Bitmap& picture = camera.target->pixels;
+  ASSERT_EQ(picture.height, 320);
+  const auto at = [&](int x, int y) {
+    const platform::Pixel p = picture.pixels.at((picture.height - 1 - y) * picture.width + x);
+    return glm::vec3(p.r, p.g, p.b) / 255.f;
+  };
+  EXPECT_LT(Off(at(90, 160), kRed), 0.05f);
+  EXPECT_LT(Off(at(90, 160 + 38), kBlue), 0.05f);
 }
 
 }  // namespace

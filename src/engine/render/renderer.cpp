@@ -15,6 +15,8 @@ constexpr float kPressedBrightness = 0.85f;
 constexpr float kFaintestAlpha = 0.5f / 255;
 constexpr std::chrono::microseconds kDecodingPoll(500);
 constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
+// What shows beside the letterbox, as in a scene without cameras.
+constexpr platform::Pixel kBars{28, 41, 69, 255};
 
 platform::Matrix Flat(const glm::mat4& matrix) {
   platform::Matrix flat;
@@ -74,7 +76,7 @@ void Renderer::Draw(const platform::Viewport& viewport) {
   } else {
     Camera::CullAll();
     gpu_.DrawInto(nullptr);
-    gpu_.Clear(kEverywhere, nullptr);
+    gpu_.Clear(kEverywhere, &kBars);
     for (Camera* camera : cameras) DrawThrough(*camera, viewport);
     DrawScreenLayer(viewport);
   }
