@@ -247,8 +247,9 @@ void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker) {
   manager.tools.resize(kToolKinds);
   Node& foot = *manager.footRenderer;
   Node& tools = world.Child("Tools");
-  SoapAndWater(world, foot, tools, manager);
+  // Drawn in this order: the foam lies over the hairs.
   TrimmerAndCutter(world, foot, tools, manager);
+  SoapAndWater(world, foot, tools, manager);
   ScrubberAndTweezer(world, foot, tools, manager);
   PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlass, "glass", shaker);
   PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPins, "pin", shaker);
