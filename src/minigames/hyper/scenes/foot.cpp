@@ -3,6 +3,7 @@
 #include "minigames/hyper/contact_tools.h"
 #include "minigames/hyper/erasers.h"
 #include "minigames/hyper/grip_tools.h"
+#include "minigames/hyper/scene_components.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
@@ -18,18 +19,48 @@ constexpr std::array<Nail, 5> kNails{{{{-132, 428}, {38, 32}},
                                       {{56, 443}, {23, 21}},
                                       {{126, 414}, {20, 18}},
                                       {{182, 370}, {17, 15}}}};
-constexpr std::array<Vec2, 10> kHairs{{{-70, -230},
-                                       {-20, -260},
-                                       {40, -235},
-                                       {85, -200},
-                                       {-95, -120},
-                                       {-35, -150},
-                                       {30, -110},
-                                       {90, -80},
-                                       {-60, -30},
-                                       {20, -10}}};
-constexpr std::array<Vec2, 8> kFoam{
-    {{-80, 200}, {40, 240}, {-30, 110}, {80, 90}, {-90, -20}, {20, -40}, {-40, -160}, {70, -180}}};
+// Free spots on the front and the sole; each level scatters its hairs, foam and splinters over
+// some of them.
+constexpr std::array<Vec2, 14> kHairSpots{{{-70, -230},
+                                           {-20, -260},
+                                           {40, -235},
+                                           {85, -200},
+                                           {-95, -120},
+                                           {-35, -150},
+                                           {30, -110},
+                                           {90, -80},
+                                           {-60, -30},
+                                           {20, -10},
+                                           {-100, -300},
+                                           {70, -290},
+                                           {0, -200},
+                                           {-5, -60}}};
+constexpr int kHairs = 10;
+constexpr std::array<Vec2, 11> kFoamSpots{{{-80, 200},
+                                           {40, 240},
+                                           {-30, 110},
+                                           {80, 90},
+                                           {-90, -20},
+                                           {20, -40},
+                                           {-40, -160},
+                                           {70, -180},
+                                           {-20, 300},
+                                           {90, -40},
+                                           {-85, 60}}};
+constexpr int kFoam = 8;
+constexpr std::array<Vec2, 5> kGlassSpots{{{-70, 150}, {60, 60}, {-30, -60}, {70, 220}, {-90, 30}}};
+constexpr int kGlass = 3;
+constexpr std::array<Vec2, 4> kPinSpots{{{70, -200}, {-60, -300}, {-80, -170}, {40, -320}}};
+constexpr int kPins = 2;
+
+// Spots under `parent`, and a scatterer that puts `objects` on some of them.
+void Scatter(Node& parent, std::span<const Vec2> spots, const std::vector<Ref<Node>>& objects) {
+  Node& free = parent.Child("Spots");
+  auto& scatter = parent.Add<AssigneMeRandomPostions>();
+  for (const Vec2 at : spots)
+    scatter.AvaliablePostions.push_back(Ref(free.Child("Spot").At(at.x, at.y)));
+  scatter.Pref_Objects = objects;
+}
 
 Node& Region(Node& foot, std::string name) { return foot.Child(std::move(name)).Hidden(); }
 
@@ -66,21 +97,19 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   Node& bubbles = soapNode.Child("Bubbles");
   soap.particle = kit::Bubbles(bubbles);
   soap.DonePartical = DoneEffect(world, "SoapDone");
-  for (std::size_t i = 0; i < kFoam.size(); ++i) {
-    Node& patch = foamRegion.Sprite("Foam", Art("foam"))
-                      .At(kFoam[i].x, kFoam[i].y)
-                      .BoxTrigger({110, 80})
-                      .Hidden();
+  for (int i = 0; i < kFoam; ++i) {
+    Node& patch = foamRegion.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
     patch.Add<TagAssigner>(Tags::SoapPartical);
     soap.AvaliableObjets.push_back(Ref(patch));
   }
+  Scatter(foamRegion, kFoamSpots, soap.AvaliableObjets);
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
   showerNode.CircleTrigger(70, {0, -130});
   showerNode.Sprite("Look", Art("shower"));
   Node& jet = showerNode.Sprite("Jet", Art("water_jet")).Hidden();
   auto& shower = showerNode.Add<WaterMachine>();
-  shower.NumberOfSoapParticals = static_cast<int>(kFoam.size());
+  shower.NumberOfSoapParticals = kFoam;
   shower.particle = jet;
   shower.Gandagi = soapRegion.Descendant("Grime");
   shower.fadeLimitForShower = 0.1f;
@@ -109,14 +138,16 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
   trimmer.Particals = Effect(world, "HairPuff");
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
-  for (std::size_t i = 0; i < kHairs.size(); ++i) {
+  std::vector<Ref<Node>> each;
+  for (int i = 0; i < kHairs; ++i) {
     Node& hair = hairs.Sprite("Hair", Art("hair"))
-                     .At(kHairs[i].x, kHairs[i].y)
                      .Turned(static_cast<float>(i * 37 % 50) - 25)
                      .BoxTrigger({30, 60});
     hair.Add<TagAssigner>(Tags::Trimmer);
+    each.push_back(Ref(hair));
   }
-  trimmer.TotalObjectCount = static_cast<int>(kHairs.size());
+  Scatter(hairs, kHairSpots, each);
+  trimmer.TotalObjectCount = kHairs;
 
   Node& tips = Region(foot, "NailTips");
   Node& cutterNode = Holder(tools, "NailCutter", {230, -420}, Tags::nailCutter);
@@ -193,21 +224,21 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
 }
 
-constexpr std::array<Vec2, 3> kGlass{{{-70, 150}, {60, 60}, {-30, -60}}};
-constexpr std::array<Vec2, 2> kPins{{{70, -200}, {-60, -300}}};
-
 // A picker for one kind of piece, and the wounds that hold the pieces.
 void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager, ToolName kind,
-               Tags tags, std::span<const Vec2> wounds, std::string_view piece,
+               Tags tags, std::span<const Vec2> spots, int pieces, std::string_view piece,
                CameraShaker& shaker) {
   const std::string name = kind == ToolName::Glass ? "Glass" : "Pin";
   Node& region = Region(foot, name + "Wounds");
-  for (const Vec2 at : wounds) {
-    Node& wound = region.Sprite("Wound", Art("wound")).At(at.x, at.y);
+  std::vector<Ref<Node>> wounds;
+  for (int i = 0; i < pieces; ++i) {
+    Node& wound = region.Sprite("Wound", Art("wound"));
+    wounds.push_back(Ref(wound));
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
     bit.Add<Body>();
   }
+  Scatter(region, spots, wounds);
   Node& holder = Holder(tools, name + "Picker", {230, -420}, tags);
   holder.CircleTrigger(60);
   Node& body = holder.Child("Body");
@@ -222,7 +253,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   Node& front = body.Sprite("Front", Art("picker_front"));
   Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
   auto& picker = holder.Add<Picker>();
-  picker.TotalObjectCount = static_cast<int>(wounds.size());
+  picker.TotalObjectCount = pieces;
   picker._pickerParent = holder;
   picker._picker_Object = body;
   picker.Frount = front;
@@ -251,8 +282,9 @@ void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker) {
   TrimmerAndCutter(world, foot, tools, manager);
   SoapAndWater(world, foot, tools, manager);
   ScrubberAndTweezer(world, foot, tools, manager);
-  PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlass, "glass", shaker);
-  PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPins, "pin", shaker);
+  PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlassSpots, kGlass, "glass",
+            shaker);
+  PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPinSpots, kPins, "pin", shaker);
 }
 
 }  // namespace hyper
