@@ -14,4 +14,10 @@ void AssigneMeRandomPostions::OnStart() {
   }
 }
 
+void AssigneRandomSprite::OnStart() {
+  auto* image = node().Get<Image>();
+  if (!image || sprites.empty()) return;
+  image->picture = sprites[RandomInt(0, static_cast<int>(sprites.size()))];
+}
+
 }  // namespace hyper

@@ -18,4 +18,13 @@ class AssigneMeRandomPostions final : public Component {
   void OnStart() override;
 };
 
+// Gives its picture a random look on its first frame.
+class AssigneRandomSprite final : public Component {
+ public:
+  std::vector<Picture> sprites;
+
+ private:
+  void OnStart() override;
+};
+
 }  // namespace hyper

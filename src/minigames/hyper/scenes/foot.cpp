@@ -140,10 +140,12 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   std::vector<Ref<Node>> each;
   for (int i = 0; i < kHairs; ++i) {
-    Node& hair = hairs.Sprite("Hair", Art("hair"))
+    Node& hair = hairs.Sprite("Hair", Art("hair_curl"))
                      .Turned(static_cast<float>(i * 37 % 50) - 25)
                      .BoxTrigger({30, 60});
     hair.Add<TagAssigner>(Tags::Trimmer);
+    hair.Add<AssigneRandomSprite>().sprites = {Art("hair_curl"), Art("hair_wave"),
+                                               Art("hair_straight")};
     each.push_back(Ref(hair));
   }
   Scatter(hairs, kHairSpots, each);
