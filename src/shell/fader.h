@@ -38,10 +38,12 @@ class Fader : public Component {
   // When the image has gone off, which after Kind::In it does not.
   virtual void OnFadeEnded(Kind /*kind*/) {}
 
- private:
+  // For faders with other times: to dark, where it stays, or from dark to clear.
   void Darken(Kind kind, float seconds);
-  Routine TellWhenCovered(float seconds);
   void Clear(Kind kind, float seconds);
+
+ private:
+  Routine TellWhenCovered(float seconds);
   Routine FadeInThenFadeOutAnimE();
   Routine DisableFadeImage(Kind kind, float seconds);
 

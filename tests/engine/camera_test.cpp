@@ -97,6 +97,21 @@ TEST_F(Cameras, ThePointerReachesTheWorldThroughTheCameraAndCanvasesFirst) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Cameras, ATriggerShowsWhereTheCameraDrawsIt) {
+  Node& square = AddSquare("Square", {2.3f, -4.2f});
+  square.BoxTrigger({1, 0.5f});
+  const Collider& trigger = square.Require<Collider>();
+  EXPECT_EQ(ScreenBoundsOf(trigger).Centre(), trigger.ScreenBounds().Centre());  // no camera yet
+
+  Camera& camera = AddCamera({0, 0, -10});
+  camera.size = 6.4f;  // 100 pixels a unit
+  const Rect bounds = ScreenBoundsOf(trigger);
+  EXPECT_NEAR(bounds.Centre().x, ScreenPixelOf(square).x, 1e-3f);
+  EXPECT_NEAR(bounds.Centre().y, ScreenPixelOf(square).y, 1e-3f);
+  EXPECT_NEAR(bounds.Size().x, 100, 1e-3f);
+  EXPECT_NEAR(bounds.Size().y, 50, 1e-3f);
+}
+
 class CameraDrawing : public Cameras {
  protected:
   static glm::vec3 At(const platform::Bitmap& photo, Vec2 pixel) {

@@ -176,3 +176,20 @@ TEST_F(Nodes, CanvasesOfEitherSizeFillTheScreenAndHalfATurnAboutYMirrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Events, AListenerCanLeaveAndTheOthersKeepTheirOrder) {
+  std::vector<int> heard;
+  Event event;
+  event.Add([&] { heard.push_back(1); });
+  const Event::Listener second = event.Add([&] { heard.push_back(2); });
+  event.Add([&] { heard.push_back(3); });
+  event.Raise();
+  event.Remove(second);
+  event.Remove(second);  // once gone, it stays gone
+  event.Raise();
+  EXPECT_THAT(heard, ElementsAre(1, 2, 3, 1, 3));
+}
+
+}  // namespace

@@ -197,3 +197,17 @@ TEST_F(Pointer, AKeyLastsOneFrameAndDebugKeysNeedTheirOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pointer, EachPressOfAFingerEntersWhatItLandsOnAndLiftingItLeaves) {
+  Node& pad = Listen(canvas->Sprite("pad", "square"), true);
+  const Vec2 on = PixelOf(pad);
+  Tap(on);
+  Tap(on);
+  EXPECT_THAT(journal.Take(),
+              ElementsAre("pad enter", "pad down", "pad up", "pad click", "pad exit", "pad enter",
+                          "pad down", "pad up", "pad click", "pad exit"));
+}
+
+}  // namespace

@@ -20,24 +20,35 @@ Action Bind(T& target, Call call, Args... args) {
   };
 }
 
-// Listeners, called in the order they were added.
+// Listeners, called in the order they were added. A listener bound to a target falls silent when
+// the target goes; one that must stop hearing before that keeps the number Add gave it.
 class Event {
  public:
-  void Add(Action listener) { listeners_.push_back(std::move(listener)); }
+  using Listener = std::size_t;
+
+  Listener Add(Action listener) {
+    listeners_.push_back({++lastListener_, std::move(listener)});
+    return lastListener_;
+  }
   template <std::derived_from<Tracked> T, class Call, class... Args>
-  void Add(T& target, Call call, Args... args) {
-    Add(Bind(target, call, args...));
+  Listener Add(T& target, Call call, Args... args) {
+    return Add(Bind(target, call, args...));
+  }
+  // A listener removed while the event is being raised is still called this time.
+  void Remove(Listener listener) {
+    std::erase_if(listeners_, [listener](const auto& entry) { return entry.first == listener; });
   }
   void Clear() { listeners_.clear(); }
   bool Empty() const { return listeners_.empty(); }
 
   void Raise() {
     // A copy, since a listener may add or clear listeners.
-    for (const Action& listener : std::vector(listeners_)) listener();
+    for (const auto& [number, listener] : std::vector(listeners_)) listener();
   }
 
  private:
-  std::vector<Action> listeners_;
+  std::vector<std::pair<Listener, Action>> listeners_;
+  Listener lastListener_ = 0;
 };
 
 }  // namespace engine

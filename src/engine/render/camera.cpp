@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/physics/collider.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -180,6 +182,26 @@ bool IsOnScreenLayer(const Node& node) {
     if (above == &persistent || above->Get<ScreenCanvas>()) return true;
   }
   return false;
+}
+
+Rect ScreenBoundsOf(const Collider& collider) {
+  const Node& node = collider.node();
+  const std::vector<Camera*> cameras = Camera::InOrder();
+  if (!cameras.empty() && !IsOnScreenLayer(node)) {
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+      if (!(*camera)->Shows(node)) continue;
+      const Rect world = collider.WorldRect();
+      const Vec2 first = (*camera)->WorldToScreen(Vec3(world.min));
+      Rect bounds{first, first};
+      for (const Vec2 corner :
+           {Vec2{world.max.x, world.min.y}, world.max, Vec2{world.min.x, world.max.y}}) {
+        const Vec2 pixel = (*camera)->WorldToScreen(Vec3(corner));
+        bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+      }
+      return bounds;
+    }
+  }
+  return collider.ScreenBounds();
 }
 
 Vec2 ScreenPixelOf(const Node& node) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Collider;
+
 class Node;
 
 // Marks a canvas: under cameras it is still laid out on the screen, and draws over what they show.
@@ -115,6 +117,9 @@ class Camera final : public Component {
 
 // The screen pixel at which a node shows: through the camera that draws it, or on its canvas.
 Vec2 ScreenPixelOf(const Node& node);
+// Where a collider shows, in screen pixels: through the camera that draws its node, as
+// ScreenPixelOf. Without cameras it is the collider's own ScreenBounds.
+Rect ScreenBoundsOf(const Collider& collider);
 // Whether the node is on a canvas or persists, and so is laid out on the screen under cameras too.
 bool IsOnScreenLayer(const Node& node);
 

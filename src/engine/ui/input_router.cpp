@@ -37,7 +37,9 @@ void InputRouter::Deliver(const Node& scope) {
     }
   }
   if (held_) Drag();
-  if (held_ || !gestures.empty()) Hover(Pick(scope, position_));
+  // A finger that is lifted leaves what it was on, so that the next press enters it anew.
+  if (held_ || !gestures.empty())
+    Hover(held_ || !thisFrame_.released ? Pick(scope, position_) : nullptr);
 }
 
 void InputRouter::BeginPress(const Node* hit) {

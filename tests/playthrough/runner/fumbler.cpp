@@ -167,7 +167,7 @@ void Fumbler::BrushAnotherTarget(const Thing& tool) {
   });
   if (targets.empty()) return;
   const Node& target = *targets[dice_.Int(0, static_cast<int>(targets.size()))];
-  const Vec2 way = target.Get<Collider>()->ScreenBounds().Centre() - tool.Spot();
+  const Vec2 way = ScreenBoundsOf(*target.Get<Collider>()).Centre() - tool.Spot();
   hand_.Glide(glm::clamp(hand_.position() + way, Vec2(0), kScreenSize), kHastySpeed);
   hand_.Wait(dice_.Float(0, 0.1f));
 }

@@ -86,7 +86,7 @@ class Monkey {
       const Node* target = AnyWith<Collider>(false);
       if (const Collider* tip = tool ? tool->Get<Collider>() : nullptr; tip && target) {
         const Vec2 way =
-            target->Get<Collider>()->ScreenBounds().Centre() - tip->ScreenBounds().Centre();
+            ScreenBoundsOf(*target->Get<Collider>()).Centre() - ScreenBoundsOf(*tip).Centre();
         if (dice_.Chance(0.7f)) goal = glm::clamp(finger + way, Vec2(0), kScreenSize);
       }
       for (int frames = dice_.Int(1, 25); frames > 0; --frames) {

@@ -123,12 +123,12 @@ Vec2 Thing::Position() const {
 
 Vec2 Thing::Spot() const {
   const auto* collider = ComponentOf<Collider>(*this);
-  return collider ? collider->ScreenBounds().Centre() : Position();
+  return collider ? ScreenBoundsOf(*collider).Centre() : Position();
 }
 
 Vec2 Thing::TriggerSize() const {
   const auto* collider = ComponentOf<Collider>(*this);
-  return collider ? collider->ScreenBounds().Size() : Vec2(0);
+  return collider ? ScreenBoundsOf(*collider).Size() : Vec2(0);
 }
 
 std::string SceneName() { return CurrentSceneName(); }
