@@ -27,16 +27,15 @@ LevelFlow* LevelFlow::Running() { return RunningFlow().get(); }
 
 void LevelFlow::OnCreate() { currentLevelIndex = std::max(0, settings::GetInt(kLevelIndexKey)); }
 
-// Only one manager listens at a time, so letting go clears the list.
+// Mended: the manager belongs to its scene, and stops hearing the hand-over when switched off.
 void LevelFlow::OnEnable() {
   RunningFlow() = Ref<LevelFlow>(*this);
-  MoveMe::CallNextTool().Clear();
-  MoveMe::CallNextTool().Add(*this, &LevelFlow::ToolFinished);
+  listening_ = MoveMe::CallNextTool().Add(*this, &LevelFlow::ToolFinished);
 }
 
 void LevelFlow::OnDisable() {
   if (RunningFlow().get() == this) RunningFlow() = {};
-  MoveMe::CallNextTool().Clear();
+  MoveMe::CallNextTool().Remove(listening_);
 }
 
 void LevelFlow::OnStart() {

@@ -54,6 +54,7 @@ class LevelFlow : public Component {
 
   bool started_ = false;
   bool ended_ = false;
+  Event::Listener listening_ = 0;
 };
 
 }  // namespace hyper

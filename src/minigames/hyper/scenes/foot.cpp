@@ -267,8 +267,6 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.DonePartical = DoneEffect(world, name + "Done");
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
-  // A touch is an entry too, as on the clippers.
-  pull.onDown.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
   pull.onUp.Add(picker, &Picker::pointer_down, false);
   Record(manager, kind, holder, region, FootSide::Back, "picker_front");

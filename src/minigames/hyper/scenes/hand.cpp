@@ -24,11 +24,7 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   clipper.TwizerParent = look;
   clipper.Particals = kit::SparkleBurst(world, "Clipped").node();
   clipper.DonePartical = DoneEffect(world, "ClipperDone");
-  // A touch is an entry too: with no hover, a finger put down again where it was lifted would
-  // otherwise never enter.
-  auto& touch = look.WithHitArea({160, 200}, {0, -60}).Pointer();
-  touch.onEnter.Add(clipper, &Clipper::Enter);
-  touch.onDown.Add(clipper, &Clipper::Enter);
+  look.WithHitArea({160, 200}, {0, -60}).Pointer().onEnter.Add(clipper, &Clipper::Enter);
   return holder;
 }
 

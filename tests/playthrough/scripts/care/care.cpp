@@ -47,8 +47,7 @@ void AwaitTool(Player& player, const std::string& tool, const std::string& look)
   player.Wait(1);
 }
 
-// A trigger's spot is measured through the fixed view, which is not the camera's, so the script
-// goes by positions, and the tools' tips are at their holders.
+// The tools' tips are at their holders, but for the shower's water.
 void PressOver(Player& player, const std::string& tool, Vec2 at) {
   const Vec2 tip = tool == "Shower" ? kJet : Vec2(0);
   player.PressAt(at - tip - kAbove);
