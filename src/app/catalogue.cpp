@@ -6,6 +6,7 @@
 #include "general_hospital/scenes.h"
 #include "heart/scenes.h"
 #include "minigames/heartline/scenes.h"
+#include "minigames/hyper/scenes.h"
 #include "minigames/jump/scenes.h"
 #include "minigames/tunnel/scenes.h"
 #include "shell/scene_names.h"
@@ -25,6 +26,7 @@ SceneCatalogue Catalogue() {
   heartline::AddScenes(catalogue);
   jump::AddScenes(catalogue);
   tunnel::AddScenes(catalogue);
+  hyper::AddScenes(catalogue);
   showcase::AddScenes(catalogue);  // for the engine's developers, never reached from the hub
   // Some screens load the hub and the general hospital's selection by position.
   catalogue.PutFirst({shell::kSplashScene, shell::kHubScene, "SelectionScene_GenralHospital"});

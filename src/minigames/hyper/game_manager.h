@@ -1,0 +1,72 @@
+#pragma once
+
+#include "minigames/hyper/level_flow.h"
+#include "minigames/hyper/tools.h"
+
+namespace hyper {
+
+// The foot game: picks the level from the stored index (designed, or made up once the designed
+// ones are played), shows the foot from the side each tool needs and hands the tools over one
+// after another.
+class GameManager_Hyper final : public LevelFlow {
+ public:
+  static GameManager_Hyper* instance() {
+    return dynamic_cast<GameManager_Hyper*>(LevelFlow::Running());
+  }
+
+  // Indexed by tool kind.
+  std::vector<Tool_Hyper> tools;
+  std::vector<Level_Hyper> levels;
+  int currentGameplayIndex = -1;
+  Level_Hyper currentLevel, randomLevel;
+  Ref<Node> footRenderer;
+  Picture footFront, footBack;
+  bool frontFootCurrent = true;
+
+  void GenerateRandomGameplay();
+  const Tool_Hyper& ToolAt(int gameplay) const {
+    return tools[static_cast<int>(currentLevel.gameplays[gameplay])];
+  }
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void ShowPatient() override;
+  void ShowFirstTool() override;
+  void ToolFinished() override { StartRoutine(&GameManager_Hyper::GameplayCompleted); }
+  Routine GameplayCompleted();
+  void ApplySide(FootSide side);
+  void ShowRegions();
+};
+
+// The hand game: its tools one after another; the last one ends the level.
+class ToolsManager final : public LevelFlow {
+ public:
+  static ToolsManager* Instance() { return dynamic_cast<ToolsManager*>(LevelFlow::Running()); }
+
+  std::vector<Ref<Node>> Tools;
+  std::vector<Picture> icons;
+  int ToolCount = 0;
+  Ref<Node> hand;
+
+ private:
+  void ShowPatient() override { hand->SetActive(true); }
+  void ShowFirstTool() override;
+  void ToolFinished() override { StartRoutine(&ToolsManager::NextTool); }
+  Routine NextTool();
+};
+
+// Which of the two games the stored index opens: the foot up to `_footLevels`, the hand up to
+// `_handLevels`, a coin toss above `_both`.
+class GameManager_BodyParts final : public Component {
+ public:
+  int _footLevels = 4, _handLevels = 5, _both = 5;
+  Ref<Node> _footManager, _handManager;
+  int CurrentLevel = 0;
+  int a = 0;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace hyper

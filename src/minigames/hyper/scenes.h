@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace hyper {
+
+void AddScenes(SceneCatalogue& catalogue);
+
+}  // namespace hyper

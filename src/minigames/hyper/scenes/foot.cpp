@@ -1,0 +1,290 @@
+#include "kit/kit.h"
+#include "minigames/hyper/camera_shaker.h"
+#include "minigames/hyper/contact_tools.h"
+#include "minigames/hyper/erasers.h"
+#include "minigames/hyper/grip_tools.h"
+#include "minigames/hyper/scene_components.h"
+#include "minigames/hyper/scenes/parts.h"
+
+namespace hyper {
+namespace {
+
+struct Nail {
+  Vec2 at;
+  Vec2 radius;
+};
+// On the front picture, from the big toe out.
+constexpr std::array<Nail, 5> kNails{{{{-132, 428}, {38, 32}},
+                                      {{-28, 456}, {26, 23}},
+                                      {{56, 443}, {23, 21}},
+                                      {{126, 414}, {20, 18}},
+                                      {{182, 370}, {17, 15}}}};
+// Free spots on the front and the sole; each level scatters its hairs, foam and splinters over
+// some of them.
+constexpr std::array<Vec2, 14> kHairSpots{{{-70, -230},
+                                           {-20, -260},
+                                           {40, -235},
+                                           {85, -200},
+                                           {-95, -120},
+                                           {-35, -150},
+                                           {30, -110},
+                                           {90, -80},
+                                           {-60, -30},
+                                           {20, -10},
+                                           {-100, -300},
+                                           {70, -290},
+                                           {0, -200},
+                                           {-5, -60}}};
+constexpr int kHairs = 10;
+constexpr std::array<Vec2, 11> kFoamSpots{{{-80, 200},
+                                           {40, 240},
+                                           {-30, 110},
+                                           {80, 90},
+                                           {-90, -20},
+                                           {20, -40},
+                                           {-40, -160},
+                                           {70, -180},
+                                           {-20, 300},
+                                           {90, -40},
+                                           {-85, 60}}};
+constexpr int kFoam = 8;
+constexpr std::array<Vec2, 5> kGlassSpots{{{-70, 150}, {60, 60}, {-30, -60}, {70, 220}, {-90, 30}}};
+constexpr int kGlass = 3;
+constexpr std::array<Vec2, 4> kPinSpots{{{70, -200}, {-60, -300}, {-80, -170}, {40, -320}}};
+constexpr int kPins = 2;
+
+// Spots under `parent`, and a scatterer that puts `objects` on some of them.
+void Scatter(Node& parent, std::span<const Vec2> spots, const std::vector<Ref<Node>>& objects) {
+  Node& free = parent.Child("Spots");
+  auto& scatter = parent.Add<AssigneMeRandomPostions>();
+  for (const Vec2 at : spots)
+    scatter.AvaliablePostions.push_back(Ref(free.Child("Spot").At(at.x, at.y)));
+  scatter.Pref_Objects = objects;
+}
+
+Node& Region(Node& foot, std::string name) { return foot.Child(std::move(name)).Hidden(); }
+
+void Record(GameManager_Hyper& manager, ToolName name, Node& tool, Node& region, FootSide side,
+            std::string_view icon) {
+  Tool_Hyper& record = manager.tools[static_cast<int>(name)];
+  record.toolName = name;
+  record.toolObject = tool;
+  record.regionObject = region;
+  record.footSide = side;
+  record.progressBarImage = Art(icon);
+}
+
+Ref<AudioSource> Sound(Node& node, std::string_view clip) {
+  return node.Add<AudioSource>(Clip(fmt::format("minigames/hyper/{}", clip)));
+}
+
+Node& Effect(Node& world, std::string name) {
+  return kit::SparkleBurst(world, std::move(name)).node();
+}
+
+void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+  Node& soapRegion = Region(foot, "SoapRegion");
+  soapRegion.Sprite("Grime", Art("grime"));
+  soapRegion.Child("Skin").At(0, 20).BoxTrigger({300, 520}).Add<TagAssigner>(Tags::Gangagi);
+  Node& foamRegion = Region(foot, "FoamRegion");
+
+  Node& soapNode = Holder(tools, "Soap", {230, -420}, Tags::Gangagi);
+  soapNode.CircleTrigger(50);
+  soapNode.Sprite("Look", Art("soap"));
+  auto& soap = soapNode.Add<Soap>();
+  soap.NumberOfobjectsOpenPerHit = 2;
+  soap.SoapSound = Sound(soapNode, "soap");
+  Node& bubbles = soapNode.Child("Bubbles");
+  soap.particle = kit::Bubbles(bubbles);
+  soap.DonePartical = DoneEffect(world, "SoapDone");
+  for (int i = 0; i < kFoam; ++i) {
+    Node& patch = foamRegion.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
+    patch.Add<TagAssigner>(Tags::SoapPartical);
+    soap.AvaliableObjets.push_back(Ref(patch));
+  }
+  Scatter(foamRegion, kFoamSpots, soap.AvaliableObjets);
+
+  Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
+  showerNode.CircleTrigger(70, {0, -130});
+  showerNode.Sprite("Look", Art("shower"));
+  Node& jet = showerNode.Sprite("Jet", Art("water_jet")).Hidden();
+  auto& shower = showerNode.Add<WaterMachine>();
+  shower.NumberOfSoapParticals = kFoam;
+  shower.particle = jet;
+  shower.Gandagi = soapRegion.Descendant("Grime");
+  shower.fadeLimitForShower = 0.1f;
+  shower.fadeIntensity = 0.1f;
+  shower.panisound = Sound(showerNode, "splash");
+  shower.DonePartical = DoneEffect(world, "ShowerDone");
+
+  Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "soap");
+  Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "shower");
+  manager.tools[static_cast<int>(ToolName::Soap)].postRequisite = ToolName::Water;
+  manager.tools[static_cast<int>(ToolName::Water)].preRequisite = ToolName::Soap;
+}
+
+void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+  Node& hairs = Region(foot, "Hairs");
+  Node& trimmerNode = Holder(tools, "Trimmer", {230, -420}, Tags::Trimmer);
+  trimmerNode.CircleTrigger(36);
+  Node& look = trimmerNode.Sprite("Look", Art("trimmer_1"));
+  auto& trimmer = trimmerNode.Add<Trimmer>();
+  trimmer.sprite1 = Art("trimmer_1");
+  trimmer.sprite2 = Art("trimmer_2");
+  trimmer.objectRender = look;
+  trimmer.AnimationTime = 0.05f;
+  trimmer.MachineSound = Sound(trimmerNode, "buzz");
+  trimmer.HairCut = Sound(trimmerNode, "snip");
+  trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
+  trimmer.Particals = Effect(world, "HairPuff");
+  trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
+  std::vector<Ref<Node>> each;
+  for (int i = 0; i < kHairs; ++i) {
+    Node& hair = hairs.Sprite("Hair", Art("hair_curl"))
+                     .Turned(static_cast<float>(i * 37 % 50) - 25)
+                     .BoxTrigger({30, 60});
+    hair.Add<TagAssigner>(Tags::Trimmer);
+    hair.Add<AssigneRandomSprite>().sprites = {Art("hair_curl"), Art("hair_wave"),
+                                               Art("hair_straight")};
+    each.push_back(Ref(hair));
+  }
+  Scatter(hairs, kHairSpots, each);
+  trimmer.TotalObjectCount = kHairs;
+
+  Node& tips = Region(foot, "NailTips");
+  Node& cutterNode = Holder(tools, "NailCutter", {230, -420}, Tags::nailCutter);
+  cutterNode.CircleTrigger(26);
+  Node& jaws = cutterNode.Sprite("Look", Art("cutter_open"));
+  auto& cutter = cutterNode.Add<NailCutter>();
+  cutter.NailCutter_Open = Art("cutter_open");
+  cutter.NailCutter_Close = Art("cutter_closed");
+  cutter.objectRender = jaws;
+  cutter.AnimationTime = 0.25f;
+  cutter.NailCutSound = Sound(cutterNode, "clip");
+  cutter.DonePartical = DoneEffect(world, "CutterDone");
+  for (std::size_t i = 0; i < kNails.size(); ++i) {
+    const Nail& nail = kNails[i];
+    Node& tip = tips.Sprite("Tip", Art("nail_tip"))
+                    .At(nail.at.x, nail.at.y + nail.radius.y - 4)
+                    .Scaled(nail.radius.x / 34)
+                    .BoxTrigger({92, 50});
+    tip.Add<TagAssigner>(Tags::nailCutter);
+    auto& body = tip.Add<Body>();
+    body.kinematic = true;
+    body.gravityScale = 1;
+    tip.Add<DestoryMe>().SetEnabled(false);
+  }
+  cutter.TotalCount = static_cast<int>(kNails.size());
+
+  Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "trimmer_1");
+  Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "cutter_open");
+}
+
+void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+  Node& dirt = Region(foot, "NailDirt");
+  Node& scrubberNode = Holder(tools, "Scrubber", {230, -420}, Tags::Scrubber);
+  // Its tip for the eye; the rays, not contacts, do its work.
+  scrubberNode.CircleTrigger(30);
+  Node& look = scrubberNode.Sprite("Look", Art("scrubber_body"));
+  Node& brush = look.Sprite("Brush", Art("scrubber_brush"));
+  auto& machine = scrubberNode.Add<NailScrubbingMachine>();
+  machine.brush = brush;
+  machine.Sound = Sound(scrubberNode, "scrub");
+  machine.DonePartical = DoneEffect(world, "ScrubberDone");
+  for (std::size_t i = 0; i < kNails.size(); ++i) {
+    const Nail& nail = kNails[i];
+    Node& patch = dirt.Sprite("Dirt", Art("nail_dirt"))
+                      .At(nail.at.x, nail.at.y)
+                      .Scaled(nail.radius.x / 38, nail.radius.y / 32)
+                      .BoxTrigger({80, 68})
+                      .OnLayer(kErasableLayer);
+    patch.Add<TagAssigner>(Tags::Scrubber);
+    auto& lines = patch.Add<DrawLines>();
+    lines.Tool = scrubberNode;
+    lines.mytag = static_cast<int>(i);
+    lines.erSize = 16;
+    lines.DonePartical = DoneEffect(world, "NailClean");
+  }
+  machine.TotalCount = static_cast<int>(kNails.size());
+
+  Node& pimples = Region(foot, "Pimples");
+  Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).At(-40, 120).BoxTrigger({90, 80});
+  swelling.Add<TagAssigner>(Tags::Twizer);
+  swelling.Sprite("Pimple", Art("pimple")).Scaled(0.8f);
+  Node& tweezerNode = Holder(tools, "Tweezer", {230, -420}, Tags::Twizer);
+  tweezerNode.CircleTrigger(24);
+  Node& grip = tweezerNode.Child("Look");
+  grip.Add<Image>(Art("tweezer"));
+  auto& tweezer = tweezerNode.Add<Twizer>();
+  tweezer.TwizerParent = grip;
+  tweezer.TwizerImage = grip;
+  tweezer.PimpleSound = Sound(tweezerNode, "squeeze");
+  tweezer.Particals = Effect(world, "Pop");
+  tweezer.DonePartical = DoneEffect(world, "TweezerDone");
+
+  Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "scrubber");
+  Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
+}
+
+// A picker for one kind of piece, and the wounds that hold the pieces.
+void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager, ToolName kind,
+               Tags tags, std::span<const Vec2> spots, int pieces, std::string_view piece,
+               CameraShaker& shaker) {
+  const std::string name = kind == ToolName::Glass ? "Glass" : "Pin";
+  Node& region = Region(foot, name + "Wounds");
+  std::vector<Ref<Node>> wounds;
+  for (int i = 0; i < pieces; ++i) {
+    Node& wound = region.Sprite("Wound", Art("wound"));
+    wounds.push_back(Ref(wound));
+    Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
+    bit.Add<TagAssigner>(tags);
+    bit.Add<Body>();
+  }
+  Scatter(region, spots, wounds);
+  Node& holder = Holder(tools, name + "Picker", {230, -420}, tags);
+  holder.CircleTrigger(60);
+  Node& body = holder.Child("Body");
+  auto& player = body.Add<shell::TweenPlayer>(
+      shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                         .tweenType = shell::TweenType::MoveTo,
+                         .duration = 0.3f,
+                         .easeType = Ease::OutQuad,
+                         .callbackTrigger = shell::CallbackTrigger::oncomplete},
+      false);
+  player.eventCallbacks.Add(player, &Component::SetEnabled, false);
+  Node& front = body.Sprite("Front", Art("picker_front"));
+  Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
+  auto& picker = holder.Add<Picker>();
+  picker.TotalObjectCount = pieces;
+  picker._pickerParent = holder;
+  picker._picker_Object = body;
+  picker.Frount = front;
+  picker.Back = back;
+  picker._litePull = {0, 40, 0};
+  picker._completePull = {0, 220, 0};
+  picker.MainCameraTween = shaker;
+  picker.Particals = Effect(world, name + "Out");
+  picker.DonePartical = DoneEffect(world, name + "Done");
+  auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
+  pull.onEnter.Add(picker, &Picker::Enter);
+  pull.onDown.Add(picker, &Picker::pointer_down, true);
+  pull.onUp.Add(picker, &Picker::pointer_down, false);
+  Record(manager, kind, holder, region, FootSide::Back, "picker_front");
+}
+
+}  // namespace
+
+void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker) {
+  manager.tools.resize(kToolKinds);
+  Node& foot = *manager.footRenderer;
+  Node& tools = world.Child("Tools");
+  // Drawn in this order: the foam lies over the hairs.
+  TrimmerAndCutter(world, foot, tools, manager);
+  SoapAndWater(world, foot, tools, manager);
+  ScrubberAndTweezer(world, foot, tools, manager);
+  PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlassSpots, kGlass, "glass",
+            shaker);
+  PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPinSpots, kPins, "pin", shaker);
+}
+
+}  // namespace hyper

@@ -1,0 +1,94 @@
+#include "minigames/hyper/scenes/game_scene.h"
+
+#include "minigames/hyper/camera_shaker.h"
+#include "minigames/hyper/care_sound.h"
+#include "minigames/hyper/scenes/parts.h"
+
+namespace hyper {
+namespace {
+
+// Camera size 6.4 at 100 pixels to a unit: one texel to a screen pixel.
+constexpr float kCameraSize = 6.4f;
+constexpr float kCameraZ = -10;
+constexpr Vec2 kPatientPlace{0, -150};
+// The patient is drawn large; this fits it between the bar and the bottom of the screen.
+constexpr float kPatientScale = 0.8f;
+
+// It gives a little jolt as a splinter comes out.
+CameraShaker& MainCamera(Scene& scene) {
+  Node& eye = scene.Child("MainCamera").At({0, 0, kCameraZ}).Tagged("MainCamera");
+  auto& camera = eye.Add<Camera>();
+  camera.size = kCameraSize;
+  camera.clearColor = Color::Hex(0xdff4f1);
+  auto& shaker = eye.Add<CameraShaker>();
+  shaker.bigRadius = 0.1f;
+  shaker.smallRadius = 0.03f;
+  shaker.bigSpeed = 6;
+  shaker.smallSpeed = 14;
+  shaker.ShakeTime = 0.3f;
+  return shaker;
+}
+
+std::vector<Level_Hyper> DesignedLevels() {
+  using enum ToolName;
+  return {{{Soap, Water}},
+          {{Trimmer, NailCutter}},
+          {{NailCutter, Scrubber, Tweezer}},
+          {{Glass, Pin}},
+          {{Soap, Water, Trimmer, Tweezer, Glass, Pin}}};
+}
+
+}  // namespace
+
+void BuildGame(Scene& scene) {
+  Node& sound = scene.Child("Sound");
+  auto& bank = sound.Add<CareSound>();
+  bank.music = bank.AddSource("minigames/hyper/music");
+  CameraShaker& shaker = MainCamera(scene);
+
+  Node& world = scene.Child("World").Scaled(kArtScale);
+  world.Sprite("Backdrop", Art("backdrop")).At({0, 0, 5});
+  Node& fakeFoot = world.Sprite("FakeFoot", Art("foot_front"))
+                       .At(kPatientPlace.x, kPatientPlace.y)
+                       .Scaled(kPatientScale)
+                       .Hidden();
+  Node& fakeHand = world.Sprite("FakeHand", Art("hand"))
+                       .At(kPatientPlace.x, kPatientPlace.y)
+                       .Scaled(kPatientScale)
+                       .Hidden();
+
+  Node& footGame = world.Child("FootGame").Hidden();
+  auto& foot = footGame.Add<GameManager_Hyper>();
+  foot.levels = DesignedLevels();
+  foot.footFront = Art("foot_front");
+  foot.footBack = Art("foot_back");
+  foot.footRenderer = footGame.Sprite("Foot", Art("foot_front"))
+                          .At(kPatientPlace.x, kPatientPlace.y)
+                          .Scaled(kPatientScale)
+                          .Hidden();
+  foot.fakePicture = fakeFoot;
+  BuildFoot(footGame, foot, shaker);
+
+  Node& handGame = world.Child("HandGame").Hidden();
+  auto& hand = handGame.Add<ToolsManager>();
+  // The hand comes after the designed foot levels, as one more designed level.
+  hand.designedLevels = static_cast<int>(foot.levels.size()) + 1;
+  hand.hand = handGame.Sprite("Hand", Art("hand"))
+                  .At(kPatientPlace.x, kPatientPlace.y)
+                  .Scaled(kPatientScale)
+                  .Hidden();
+  hand.fakePicture = fakeHand;
+  BuildHand(handGame, hand);
+
+  Node& choice = scene.Child("BodyParts");
+  auto& parts = choice.Add<GameManager_BodyParts>();
+  parts._footManager = footGame;
+  parts._handManager = handGame;
+
+  auto& ui = BuildScreens(scene, {[] {
+                            if (LevelFlow* flow = LevelFlow::Running()) flow->StartLevel();
+                          }});
+  ui.fakeFoot = fakeFoot;
+}
+
+}  // namespace hyper

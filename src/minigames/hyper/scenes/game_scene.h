@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace hyper {
+
+void BuildGame(Scene& scene);
+
+}  // namespace hyper

@@ -1,0 +1,30 @@
+#include "kit/kit.h"
+#include "minigames/hyper/move_me.h"
+#include "minigames/hyper/scenes/parts.h"
+
+namespace hyper {
+
+Node& DoneEffect(Node& world, std::string name) {
+  Node& effect = kit::SparkleBurst(world, std::move(name)).node();
+  effect.Add<AudioSource>(Clip("minigames/hyper/done"));
+  return effect;
+}
+
+Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
+  Node& holder = parent.Child(std::move(name)).At(rest.x, rest.y).Hidden();
+  holder.SetLocalScale(Vec3(0, 0, 0));
+  holder.Add<Body>().kinematic = true;
+  holder.Add<TagAssigner>(tags);
+  auto& move = holder.Add<MoveMe>();
+  move.Difference_Value_X = kFingerOffset.x;
+  move.Difference_Value_Y = kFingerOffset.y;
+  move.tweenPlayer =
+      holder.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                                                        .tweenType = shell::TweenType::ScaleTo,
+                                                        .tweenValue = Vec3(1, 1, 1),
+                                                        .duration = 0.4f,
+                                                        .easeType = Ease::OutBack});
+  return holder;
+}
+
+}  // namespace hyper

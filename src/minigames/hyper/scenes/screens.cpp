@@ -1,0 +1,113 @@
+#include "kit/kit.h"
+#include "minigames/hyper/scenes/parts.h"
+#include "minigames/hyper/share_screen_shot.h"
+
+namespace hyper {
+namespace {
+
+using kit::Hue;
+
+constexpr int kCells = 6;
+
+Node& Cover(Node& canvas, std::string name) {
+  Node& cover = canvas.Child(std::move(name));
+  cover.Add<Image>(Color::Hex(0xdff4f1), kScreenSize + Vec2(40));
+  cover.SetLocalScale(Vec3(0, 0, 0));
+  return cover;
+}
+
+void InGameBar(Node& canvas, UIController_Hyper& ui) {
+  Node& bar = canvas.Child("InGame").Hidden();
+  ui.inGameUIPanel = bar;
+  kit::OnClick(kit::RoundButton(bar, "Pause", kit::icon::kPause).At(-284, 468))
+      .Add(ui, &UIController_Hyper::Pause);
+  Node& cells = bar.Child("Progress").At(40, 468);
+  for (int i = 0; i < kCells; ++i) {
+    Node& cell = cells.Sprite(fmt::format("Cell{}", i), Art("cell"))
+                     .At(static_cast<float>(i - (kCells - 1) / 2.f) * 86, 0)
+                     .Scaled(0.7f)
+                     .Hidden();
+    Node& icon = cell.Child("Icon").Scaled(0.4f);
+    icon.Add<Image>();
+    Node& tick = cell.Sprite("Tick", Art("tick")).At(32, -32).Hidden();
+    ui.progressBarImages.push_back({Ref(cell), Ref(icon), Ref(tick)});
+  }
+}
+
+void PausePanel(Node& canvas, UIController_Hyper& ui) {
+  auto [root, shade, panel] = kit::Popup(canvas, "PausePanel", "Paused", {520, 480}, Hue::Blue);
+  root.Hidden();
+  ui.pausePanel = root;
+  kit::OnClick(kit::WideButton(panel, "Resume", kit::icon::kPlay, Hue::Green, "Go on").At(0, 40))
+      .Add(ui, &UIController_Hyper::Resume);
+  kit::OnClick(kit::RoundButton(panel, "Restart", kit::icon::kRetry, Hue::Gold).At(-110, -130))
+      .Add(ui, &UIController_Hyper::RestartLeve);
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130))
+      .Add(ui, &UIController_Hyper::MainMenu);
+}
+
+void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots) {
+  auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
+  root.Hidden();
+  ui.completePanel = root;
+  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
+  for (const auto& [name, x, caption] :
+       {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
+    Node& frame = panel.Child(name).At(x, 140).Hidden();
+    kit::Panel(frame, {250, 420}, "Frame");
+    Node& picture = frame.Child("Picture");
+    picture.Add<Image>().SetSize({225, 400});
+    kit::Label(frame, caption, 34).At(0, -232);
+    (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
+    (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
+  }
+  Node& coins = kit::CoinCounter(panel, 0).At(0, -180);
+  ui._coinText = kit::TextOf(coins);
+  ui._coins_particals = kit::CoinBurst(coins).node();
+  ui._coins_particals->SetActive(false);
+  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(60, -272))
+      .Add(ui, &UIController_Hyper::LoadNextLevel);
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-220, -285))
+      .Add(ui, &UIController_Hyper::MainMenu);
+  kit::OnClick(kit::VideoButton(panel, "Video", 100).At(0, -398))
+      .Add(ui, &UIController_Hyper::ShowRewardVedio);
+}
+
+void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>& start) {
+  Node& card = canvas.Child("PatientCard").Hidden();
+  ui.patientDetailsPanel = card;
+  Node& panel = kit::Panel(card, {560, 400}).At(0, -360);
+  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 190);
+  kit::PatientHead(panel, 1 + RandomInt(0, 5)).At(-170, 30).Scaled(0.55f);
+  auto& details = card.Add<PatientDetails_Hyper>();
+  // Names that suit any of the patients' faces.
+  details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
+  details.patientName =
+      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-70, 90));
+  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-70, 30);
+  details.patientId =
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(10, 32));
+  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-70, -30);
+  details.roomNumber =
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, -28));
+  Event& press = kit::OnClick(
+      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -120));
+  for (const Action& action : start) press.Add(action);
+}
+
+}  // namespace
+
+UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start) {
+  Node& canvas = kit::Canvas(scene);
+  auto& ui = canvas.Add<UIController_Hyper>();
+  auto& shots = canvas.Add<ShareScreenShot>();
+  InGameBar(canvas, ui);
+  PatientCard(canvas, ui, start);
+  ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
+  PausePanel(canvas, ui);
+  CompletePanel(canvas, ui, shots);
+  ui.fadePanel = Cover(canvas, "Cover");
+  return ui;
+}
+
+}  // namespace hyper

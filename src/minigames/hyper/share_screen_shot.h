@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace hyper {
+
+// The before and after pictures of the complete panel, read back from the screen, and the share
+// step that writes the latest of them as a file.
+class ShareScreenShot final : public Component {
+ public:
+  static Ref<ShareScreenShot> instance;
+
+  Ref<Node> ssImage_Before, ssImage_After;
+  float tm = 0.2f;
+
+  void TakeScreenShot(bool before) { StartRoutine(&ShareScreenShot::TakeSS, before); }
+  void Share_screen_shot() { StartRoutine(&ShareScreenShot::Share); }
+  void ShareGame_Simple() {}
+
+  bool SSTaken = false;
+
+ private:
+  void OnStart() override { instance = Ref(*this); }
+  Routine TakeSS(bool before);
+  Routine Share();
+
+  PixelPicture TempTexture;
+};
+
+}  // namespace hyper

@@ -1,0 +1,120 @@
+#include "minigames/hyper/level_flow.h"
+#include "minigames/hyper/keys.h"
+#include "minigames/hyper/move_me.h"
+#include "minigames/hyper/scenes.h"
+#include "services/analytics.h"
+#include "support/clinic_scenes_test.h"
+
+namespace hyper {
+namespace {
+
+class LevelFlowTest : public ClinicScenesTest {
+ protected:
+  LevelFlowTest() : ClinicScenesTest(AddScenes, "Outside") {}
+
+  // From the patient card to the first tool, ready to work.
+  void EnterAndStart(int index) {
+    settings::SetInt(kLevelIndexKey, index);
+    Enter(kGameScene);
+    Tap(Named("Start"));
+    RunSeconds(3);
+  }
+  // What a tool does when it is done; the tools' own rules have their scripts.
+  static void FinishTool() { MoveMe::CallNextTool().Raise(); }
+  static int Coins() { return settings::GetInt("TotalCoins"); }
+  static int Index() { return settings::GetInt(kLevelIndexKey); }
+  static int Sent(const char* status) {
+    return services::CountLevelProgress(kLevelEvent, status,
+                                        std::to_string(LevelFlow::levelSinceStart));
+  }
+};
+
+// The index and the coins are stored in one frame, so no quit can come between them; a second
+// press of Start, a late hand-over and a pause after the end change nothing.
+TEST_F(LevelFlowTest, ALevelStartsOnceAndPaysOnce) {
+  settings::SetInt(kLevelIndexKey, 0);
+  Enter(kGameScene);
+  Tap(Named("Start"));
+  Tap(Named("Start"));
+  RunSeconds(3);
+  EXPECT_EQ(Sent("Started"), 1);
+  FinishTool();
+  RunSeconds(2.5f);
+  FinishTool();
+  int frames = 0;
+  while (Index() == 0 && frames++ < 120) {
+    EXPECT_EQ(Coins(), 0);
+    RunFrames(1);
+  }
+  EXPECT_EQ(Index(), 1);
+  EXPECT_EQ(Coins(), 100);
+  Tap(Named("Pause"));
+  EXPECT_FALSE(Named("PausePanel").IsActive());
+  FinishTool();
+  RunSeconds(2.5f);
+  EXPECT_TRUE(Named("CompletePanel").IsActive());
+  EXPECT_EQ(Index(), 1);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Sent("Completed"), 1);
+}
+
+TEST_F(LevelFlowTest, RestartFromPauseSetsTheClockGoing) {
+  EnterAndStart(1);
+  Tap(Named("Pause"));
+  EXPECT_EQ(TimeScale(), 0);
+  Tap(Named("Restart"));
+  RunSeconds(1);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(Named("PatientCard").IsActive());
+}
+
+// The designed levels in order, the hand after them, and made-up levels for good.
+TEST_F(LevelFlowTest, TheIndexChoosesTheFootOrTheHand) {
+  for (int index = 0; index <= 5; ++index) {
+    settings::SetInt(kLevelIndexKey, index);
+    Enter(kGameScene);
+    EXPECT_EQ(Named("FootGame").IsActive(), index <= 4) << index;
+    EXPECT_EQ(Named("HandGame").IsActive(), index == 5) << index;
+  }
+  settings::SetInt(kLevelIndexKey, 6);
+  Enter(kGameScene);
+  EXPECT_NE(Named("FootGame").IsActive(), Named("HandGame").IsActive());
+}
+
+// The hand's last tool ends its level like a foot's: index and pay.
+TEST_F(LevelFlowTest, TheHandHasAnEnd) {
+  EnterAndStart(5);
+  FinishTool();
+  RunSeconds(2.5f);
+  FinishTool();
+  RunSeconds(3);
+  EXPECT_EQ(Index(), 6);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_TRUE(Named("CompletePanel").IsActive());
+}
+
+// Every hair touched twice before it goes leaves removals pending once the count is out; the
+// trimmer still hands over once, so the clippers get their turn.
+TEST_F(LevelFlowTest, TheTrimmerHandsOverOnce) {
+  EnterAndStart(1);
+  int handOvers = 0;
+  MoveMe::CallNextTool().Add([&] { ++handOvers; });
+  Node& hairs = Named("Hairs");
+  const Vec2 above{0, 90};
+  Press(PixelOf(hairs.ChildAt(0)) - above);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < hairs.ChildCount(); ++i) {
+      MovePointer(PixelOf(hairs.ChildAt(i)) - above + Vec2{0, 40});
+      MovePointer(PixelOf(hairs.ChildAt(i)) - above);
+    }
+  }
+  Release();
+  RunSeconds(3);
+  EXPECT_EQ(handOvers, 1);
+  EXPECT_TRUE(Named("NailCutter").IsActive());
+  EXPECT_FALSE(Named("CompletePanel").IsActive());
+  EXPECT_EQ(Index(), 1);
+}
+
+}  // namespace
+}  // namespace hyper

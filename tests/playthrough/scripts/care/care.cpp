@@ -1,0 +1,214 @@
+#include "care/care.h"
+
+#include <algorithm>
+
+namespace playthrough::care {
+namespace {
+
+// Where the shower's water lands, below its holder.
+constexpr Vec2 kJet{0, -130};
+// Six designed levels, then made-up ones for good.
+constexpr int kLastIndex = 6;
+
+}  // namespace
+
+const Clinic& CareGame() {
+  static const Clinic clinic{
+      .name = "care",
+      .order = 4,
+      .card = "CareCard",
+      .modeKey = "MODE_4_unlock",
+      .price = 200,
+      .selectionScene = "ModeSelection",
+      .event = "",
+      // The index stops at the first made-up level, the seventh.
+      .keysAfter =
+          [](int level) {
+            return Save{{"CurrentLevelIndex_Hyper", std::min(level, kLastIndex)}};
+          },
+      // The card has already opened the game.
+      .choose = [](Player&, int) {},
+      .reward = 100,
+      .isComplete = [] { return Active("CompletePanel").holds(); },
+      .doneButton = "CompletePanel/Home",
+      .inCampaign = false,
+  };
+  return clinic;
+}
+
+void Start(Player& player) {
+  player.WaitUntil(InScene("Gameplay_Hyper") && Reachable("Start"), 10);
+  player.Shot("the patient");
+  player.TapUntil("Start", Active("InGame"));
+}
+
+void AwaitTool(Player& player, const std::string& tool, const std::string& look) {
+  player.WaitUntil(Shown(tool + "/" + look), 6);
+  player.Wait(1);
+}
+
+// The tools' tips are at their holders, but for the shower's water.
+void PressOver(Player& player, const std::string& tool, Vec2 at) {
+  const Vec2 tip = tool == "Shower" ? kJet : Vec2(0);
+  player.PressAt(at - tip - kAbove);
+}
+
+void Sweep(Player& player, const std::string& tool, const std::string& targets) {
+  for (const Thing& target : Thing::All(targets)) {
+    if (!Active(tool).holds()) return;
+    if (!target.HasLiveTrigger() || !target.IsActive()) continue;
+    PressOver(player, tool, target.Position() + Vec2{-40, 0});
+    player.MoveFinger({80, 0}, 400);
+    player.Release();
+  }
+}
+
+Condition Done(const std::string& tool) { return Active("CompletePanel") || !Active(tool); }
+
+// Each stroke that leaves the skin brings out foam.
+void Lather(Player& player, const Condition& next) {
+  AwaitTool(player, "Soap");
+  player.Step("lather the foot", next, [&] {
+    PressOver(player, "Soap", Thing("Skin").Position());
+    player.MoveFinger({260, 0});
+    player.Release();
+    player.Shot("foam");
+  });
+}
+
+void Rinse(Player& player, const Condition& next) {
+  AwaitTool(player, "Shower");
+  player.Shot("the shower");
+  player.Step("rinse the foam off", next, [&] { Sweep(player, "Shower", "Foam"); });
+}
+
+void Shave(Player& player, const Condition& next) {
+  AwaitTool(player, "Trimmer");
+  player.Shot("hairs");
+  player.Step("shave the hairs", next, [&] { Sweep(player, "Trimmer", "Hair"); });
+}
+
+void Clip(Player& player, const Condition& next) {
+  AwaitTool(player, "NailCutter");
+  player.Shot("long nails");
+  player.Step("clip the nails", next, [&] {
+    Sweep(player, "NailCutter", "Tip");
+    player.Shot("clipped");
+  });
+}
+
+// To and fro over every dirty nail, row by row from its top to its bottom, wide enough for the
+// big toe's nail.
+void Scrub(Player& player, const Condition& next) {
+  AwaitTool(player, "Scrubber");
+  player.Shot("dirty nails");
+  player.Step("scrub the nails", next, [&] {
+    for (const Thing& nail : Thing::All("Dirt")) {
+      if (!nail.IsActive()) continue;
+      PressOver(player, "Scrubber", nail.Position() + Vec2{-36, 30});
+      for (int row = 0; row < 6 && nail.IsActive(); ++row) {
+        player.MoveFinger({72, 0}, 400);
+        player.MoveFinger({-72, -11}, 400);
+      }
+      player.Release();
+    }
+    player.Shot("scrubbed");
+  });
+}
+
+// The tweezers take hold, and squeeze for as long as the finger stays down.
+void Squeeze(Player& player, const Condition& next) {
+  AwaitTool(player, "Tweezer");
+  player.Shot("a pimple");
+  player.Step("squeeze the pimple", next, [&] {
+    PressOver(player, "Tweezer", Thing("Swelling").Position());
+    player.Wait(0.6f);
+    player.Shot("squeezing");
+    player.Wait(1.6f);
+    player.Release();
+  });
+}
+
+// Grips each piece, then puts the finger on the picker and pulls up quickly.
+void PullOut(Player& player, const std::string& picker, const std::string& piece,
+             const Condition& next) {
+  AwaitTool(player, picker, "Front");
+  player.Shot(piece);
+  player.Step("pull out every " + piece, next, [&] {
+    for (const Thing& bit : Thing::All(piece)) {
+      if (!Active(picker).holds()) return;
+      if (!bit.HasLiveTrigger()) continue;
+      PressOver(player, picker, bit.Position());
+      player.Release();
+      player.Wait(0.8f);
+      player.Shot("gripped");
+      player.PressAt(Thing(picker).Position());
+      player.MoveFinger({0, 80}, 1200);
+      player.Release();
+      player.Wait(0.6f);
+    }
+  });
+}
+
+void ClipNail(Player& player, const Condition& next) {
+  AwaitTool(player, "Clipper");
+  player.Shot("a long nail");
+  player.Step("clip the long nail", next, [&] {
+    PressOver(player, "Clipper", Thing("LongNail").Position());
+    player.Release();
+    player.Wait(0.5f);
+    player.Shot("holding the nail");
+    // On the clippers, which now hold the nail, then a flick of more than 50 pixels within one
+    // frame.
+    player.PressAt(Thing("Nail/Look").Position() + Vec2{0, -40});
+    player.MoveFinger({0, -90}, 9000);
+    player.Wait(0.1f);
+    player.Release();
+    player.Wait(0.4f);
+  });
+}
+
+void Cream(Player& player, const Condition& next) {
+  AwaitTool(player, "Cream");
+  player.Shot("dry skin");
+  player.Step("rub the cream in", next, [&] {
+    PressOver(player, "Cream", Thing("DrySkin").Position() + Vec2{-90, 70});
+    for (int row = 0; row < 7 && Active("DrySkin").holds(); ++row) {
+      player.MoveFinger({180, 0}, 500);
+      player.MoveFinger({-180, -24}, 500);
+    }
+    player.Release();
+    player.Shot("creamed");
+  });
+}
+
+void PlayWhatComes(Player& player) {
+  Start(player);
+  const std::vector<std::pair<std::string, std::function<void(const Condition&)>>> turns{
+      {"Soap", [&](const Condition& next) { Lather(player, next); }},
+      {"Shower", [&](const Condition& next) { Rinse(player, next); }},
+      {"Trimmer", [&](const Condition& next) { Shave(player, next); }},
+      {"NailCutter", [&](const Condition& next) { Clip(player, next); }},
+      {"Scrubber", [&](const Condition& next) { Scrub(player, next); }},
+      {"Tweezer", [&](const Condition& next) { Squeeze(player, next); }},
+      {"GlassPicker",
+       [&](const Condition& next) { PullOut(player, "GlassPicker", "GlassPiece", next); }},
+      {"PinPicker", [&](const Condition& next) { PullOut(player, "PinPicker", "PinPiece", next); }},
+      {"Clipper", [&](const Condition& next) { ClipNail(player, next); }},
+      {"Cream", [&](const Condition& next) { Cream(player, next); }},
+  };
+  std::vector<std::string> played;
+  while (!Active("CompletePanel").holds()) {
+    const auto coming = std::ranges::find_if(turns, [&](const auto& turn) {
+      return Active(turn.first).holds() && std::ranges::count(played, turn.first) == 0;
+    });
+    if (coming == turns.end()) {
+      player.Wait(0.2f);
+      continue;
+    }
+    played.push_back(coming->first);
+    coming->second(Done(coming->first));
+  }
+}
+
+}  // namespace playthrough::care

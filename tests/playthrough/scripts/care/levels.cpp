@@ -1,0 +1,85 @@
+#include "care/care.h"
+
+namespace playthrough::care {
+namespace {
+
+// Soap, then the shower.
+const Level kWash(CareGame(), 1, [](Player& player) {
+  Start(player);
+  Lather(player, Active("Shower"));
+  Rinse(player, Done("Shower"));
+});
+
+// The trimmer, then the clippers.
+const Level kTrim(CareGame(), 2, [](Player& player) {
+  Start(player);
+  Shave(player, Active("NailCutter"));
+  Clip(player, Done("NailCutter"));
+});
+
+// Clippers, scrubber, tweezers.
+const Level kGroom(CareGame(), 3, [](Player& player) {
+  Start(player);
+  Clip(player, Active("Scrubber"));
+  Scrub(player, Active("Tweezer"));
+  Squeeze(player, Done("Tweezer"));
+});
+
+// The sole: glass, then pins.
+const Level kSplinters(CareGame(), 4, [](Player& player) {
+  Start(player);
+  PullOut(player, "GlassPicker", "GlassPiece", Active("PinPicker"));
+  PullOut(player, "PinPicker", "PinPiece", Done("PinPicker"));
+});
+
+// Six tools, with a turn of the foot before the splinters.
+const Level kEverything(CareGame(), 5, [](Player& player) {
+  Start(player);
+  Lather(player, Active("Shower"));
+  Rinse(player, Active("Trimmer"));
+  Shave(player, Active("Tweezer"));
+  Squeeze(player, Active("GlassPicker"));
+  PullOut(player, "GlassPicker", "GlassPiece", Active("PinPicker"));
+  PullOut(player, "PinPicker", "PinPiece", Done("PinPicker"));
+});
+
+// The hand: clippers, then cream; its last tool ends the level as a foot's does.
+const Level kHand(CareGame(), 6, [](Player& player) {
+  Start(player);
+  ClipNail(player, Active("Cream"));
+  Cream(player, Done("Cream"));
+});
+
+// After the designed levels, each is made up: a foot's one or two tools with what must come
+// before and after them, or the hand.
+const Level kMadeUp(CareGame(), 7, PlayWhatComes);
+const Level kMadeUpAgain(CareGame(), 8, PlayWhatComes);
+
+}  // namespace
+}  // namespace playthrough::care
+
+namespace playthrough::care {
+namespace {
+
+// Five made-up levels in a row, each begun from the last one's Next: the foot's and the hand's
+// by the toss of a coin, each paying 100 coins once and leaving the index where it is.
+void MadeUpInARow(Player& player) {
+  EnterHub(player);
+  EnterClinic(player, CareGame());
+  for (int level = 0; level < 5; ++level) {
+    const int coins = Coins();
+    PlayWhatComes(player);
+    player.WaitUntil(Reachable("CompletePanel/Next"), 6);
+    player.Wait(1.6f);
+    player.Shot("done");
+    player.Expect({"100 coins more", [=] { return Coins() == coins + 100; }});
+    player.Expect({"the index stays", [] { return StoredInt("CurrentLevelIndex_Hyper") == 6; }});
+    player.TapUntil("CompletePanel/Next", !Active("CompletePanel"));
+  }
+}
+
+const Script kMadeUpInARow("care/made-up", {MadeUpInARow},
+                           {{"MODE_4_unlock", 1}, {"CurrentLevelIndex_Hyper", 6}});
+
+}  // namespace
+}  // namespace playthrough::care
