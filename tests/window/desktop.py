@@ -73,8 +73,10 @@ class Game:
         return (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) if geometry else None
 
     def resize(self, width, height):
+        """With no window manager, a window grows from where it stands, past the display's edges."""
         self._await(f"a window of {width} x {height}", lambda: self.size() == (width, height),
-                    lambda: self.desktop.xdotool("windowsize", self.window(), width, height))
+                    lambda: self.desktop.xdotool("windowmove", self.window(), 0, 0,
+                                                 "windowsize", self.window(), width, height))
         time.sleep(RETRY)  # for the game to lay its canvas out again
 
     def click(self, place):

@@ -102,9 +102,11 @@ void WinceOn(Event& event, const CheckUpRoom& room) {
   event.Add(room.face, &kit::PatientFace::React, kit::Mood::Ouch, 1.f);
 }
 
+// Where the tool's working end will sit, as a soft light: a faint copy of the tool there reads
+// as an after-image of the one in the hand.
 Node& AddGhost(Node& target, const ToolLook& look, Landing landing) {
   Node& ghost = target.Child("Ghost").At(landing.position).Turned(landing.degrees).Hidden();
-  AddHeldPicture(ghost, look).image().color.a = 0.45f;
+  kit::Glow(ghost, 90).At(look.tip);
   return ghost;
 }
 
