@@ -127,7 +127,8 @@ void BuildHead(Scene& scene) {
   BandageCollision& bandage = AddBandage(frame);
   bandage.onHealed.Add(face, &EyeBlinkCanvas::ShowFaces, Picture(Art("face_happy")),
                        Picture(Art("face_happy")));
-  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!"}, bandage);
+  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
+           bandage);
 }
 
 }  // namespace general_hospital

@@ -26,6 +26,8 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop);
 
 struct Narration {
   std::string patient, nurse;
+  // A close-up that shows no face gets the patient's portrait in a corner.
+  bool faceInView = false;
 };
 // The settings strip, the narration, the popup with its signature and stamps, which it wires into
 // the final step, and the exit popup.
