@@ -124,6 +124,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   auto& gel = tube.Add<ShoulderTubeCollision>();
   gel.gel1 = parts.big.gel;
   gel.gel2 = parts.small.gel;
+  gel.soothedSpot = Art("spot_soothed");
   gel.particle = AddSparkle(frame.sparkles);
   gel.particle->node().At(kSmallZit);
   frame.manager.tube = tube;
