@@ -30,10 +30,10 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
   return blink;
 }
 
-// Top left, below the banner and clear of every target.
-void AddCornerPortrait(const LevelFrame& frame, FinalStep& finalStep) {
+// Clear of every target, and of the banner and the tray.
+void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
-  face.node().At(-262, 440).Scaled(0.6f);
+  face.node().At(place).Scaled(0.6f);
   auto& mood = face.node().Add<PortraitMood>();
   mood.face = face;
   mood.patient = ShownPatient();
@@ -119,7 +119,7 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
-  if (!words.faceInView) AddCornerPortrait(frame, finalStep);
+  if (!words.faceInView) AddCornerPortrait(frame, words.portraitPlace, finalStep);
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);
