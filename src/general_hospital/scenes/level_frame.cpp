@@ -30,10 +30,12 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
   return blink;
 }
 
-// Clear of every target, and of the banner and the tray.
+// Clear of every target, the banner and the tray; a tool passing over it hides it.
 void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
   face.node().At(place).Scaled(0.6f);
+  face.node().SetSiblingIndex(frame.hints.SiblingIndex());  // under the hints and tools
+
   auto& mood = face.node().Add<PortraitMood>();
   mood.face = face;
   mood.patient = ShownPatient();
