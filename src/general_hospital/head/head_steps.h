@@ -27,6 +27,7 @@ class SprayCollision : public Step {
       : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
 
   std::array<Picture, 2> spraySprites;  // at rest, spraying
+  std::optional<Picture> sprayedLook;   // the target's look once sprayed, if it changes
 
  protected:
   using Manager = HeadSurgeryGameManager;

@@ -201,6 +201,8 @@ void BuildShoulder(Scene& scene) {
   AddGelAndIce(frame, parts);
   AddBottle(frame, parts);
   ShoulderSprayCollision& spray = AddSpray(frame);
+  // The spray's last puff leaves the wound clean and closing.
+  spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });
   EndLevel(frame, {"My shoulder is sore and spotty!", "We'll have it smooth in no time."}, spray);
 }
 
