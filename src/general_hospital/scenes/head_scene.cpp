@@ -73,6 +73,8 @@ void AddSpray(const LevelFrame& frame) {
   AddDragged(frame, tool, 1);
   auto& step = tool.Add<SprayCollision>();
   step.spraySprites = {Tool("spray"), Tool("spray_on")};
+  step.sprayedLook = Art("cut_clean");
+  step.sprayed = frame.body.Descendant("Cut");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
