@@ -38,6 +38,7 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
+  onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }
 

@@ -26,6 +26,8 @@ class HeadSurgeryGameManager final : public Component {
   Ref<Node> nail, boldInjury, minorInjury;
 
   void ShowHint(int index, bool shown);
+  // At the end of every step but the last, for the patient's portrait.
+  Event onStepDone;
 
   // Each ends a step: hides its hint, if any, and starts a hand-over to the next tool.
   void ActiveSpray() { HandOver(0, spray, cotton); }

@@ -1,6 +1,7 @@
 #include "general_hospital/narration.h"
 
 #include "general_hospital/selection_manager.h"
+#include "kit/patient_face.h"
 
 namespace general_hospital {
 namespace {
@@ -11,6 +12,12 @@ Routine Type(Ref<Text> text, std::string line) {
     co_await Seconds(0.1f);
   }
 }
+
+Picture ShutPortrait(int patient, std::string_view mood) {
+  return fmt::format("general_hospital/portrait_{}_{}_shut", patient, mood);
+}
+
+constexpr float kReliefSeconds = 3;
 
 }  // namespace
 
@@ -58,6 +65,24 @@ Routine EyeBlinkCanvas::Blink() {
     co_await Seconds(0.1f);
     co_await Seconds(static_cast<float>(ran));
   }
+}
+
+void PortraitMood::Relieved() {
+  if (healed) return;
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+  CancelCall(&PortraitMood::Worried);
+  CallAfter(kReliefSeconds, &PortraitMood::Worried);
+}
+
+void PortraitMood::Healed() {
+  healed = true;
+  CancelCall(&PortraitMood::Worried);
+  const Picture happy = kit::Portrait(patient, kit::Mood::Happy);  // its eyes are shut with joy
+  face->ShowFaces(happy, happy);
+}
+
+void PortraitMood::Worried() {
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Worried), ShutPortrait(patient, "worried"));
 }
 
 }  // namespace general_hospital

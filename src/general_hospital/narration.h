@@ -41,4 +41,19 @@ class EyeBlinkCanvas final : public Component {
   int ran = 1;
 };
 
+// The patient's portrait in a corner of a close-up, so that the child sees who is being treated:
+// worried, relieved for a moment after each step, happy for good once healed.
+class PortraitMood final : public Component {
+ public:
+  Ref<EyeBlinkCanvas> face;
+  int patient = 1;
+
+  void Relieved();
+  void Healed();
+
+ private:
+  void Worried();
+  bool healed = false;
+};
+
 }  // namespace general_hospital

@@ -63,6 +63,7 @@ Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
   node().SetLocalScale(Uniform(0.5f));
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
+  if (sprayedLook) (sprayed ? *sprayed : *wound).image().picture = *sprayedLook;
   HandOver();
   Sparkle(*wound, setting_.sparkleAt);
 }

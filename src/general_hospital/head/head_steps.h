@@ -27,6 +27,9 @@ class SprayCollision : public Step {
       : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
 
   std::array<Picture, 2> spraySprites;  // at rest, spraying
+  // What the spray leaves clean, and how it then looks: the touched target unless another is given.
+  std::optional<Picture> sprayedLook;
+  Ref<Node> sprayed;
 
  protected:
   using Manager = HeadSurgeryGameManager;

@@ -181,8 +181,11 @@ void BuildEye(Scene& scene) {
   AddLaser(frame, eye);
   AddCotton(frame, eye);
   DropperCollision& dropper = AddDropper(frame, eye);
+  // The dropper works from the top left.
   EndLevel(frame,
-           {"My eye itches and it won't stop watering!", "Let's clean it and make it better!"},
+           {.patient = "My eye itches and it won't stop watering!",
+            .nurse = "Let's clean it and make it better!",
+            .portraitPlace = {-262, -528}},
            dropper);
 }
 

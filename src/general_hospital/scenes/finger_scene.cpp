@@ -12,7 +12,7 @@ constexpr Vec2 kCut{-30, 250};
 constexpr Vec2 kSwelling{40, 60};
 constexpr std::array<Vec2, 7> kSteels{
     {{-100, 130}, {100, 180}, {-110, -40}, {110, -60}, {-60, -180}, {70, -230}, {-10, -330}}};
-const Vec3 kSideTrayIn{280, -828, 0};
+const Vec3 kSideTrayIn{245, -828, 0};
 const Vec3 kSideTrayOut{640, -828, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/finger/{}", name); }

@@ -73,6 +73,8 @@ void AddSpray(const LevelFrame& frame) {
   AddDragged(frame, tool, 1);
   auto& step = tool.Add<SprayCollision>();
   step.spraySprites = {Tool("spray"), Tool("spray_on")};
+  step.sprayedLook = Art("cut_clean");
+  step.sprayed = frame.body.Descendant("Cut");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
@@ -127,7 +129,8 @@ void BuildHead(Scene& scene) {
   BandageCollision& bandage = AddBandage(frame);
   bandage.onHealed.Add(face, &EyeBlinkCanvas::ShowFaces, Picture(Art("face_happy")),
                        Picture(Art("face_happy")));
-  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!"}, bandage);
+  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
+           bandage);
 }
 
 }  // namespace general_hospital

@@ -55,6 +55,7 @@ void AddSpray(const LevelFrame& frame) {
   AddDragged(frame, tool, 2);
   auto& step = tool.Add<KneeSprayCollision>();
   step.spraySprites = {Tool("spray"), Tool("spray_on")};
+  step.sprayedLook = Art("cut_clean");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }

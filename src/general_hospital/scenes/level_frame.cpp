@@ -5,6 +5,7 @@
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/sound_bank.h"
 #include "general_hospital/scenes/strip.h"
+#include "general_hospital/selection_manager.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
 
@@ -14,6 +15,33 @@ namespace {
 using shell::LevelCompletePopup;
 
 constexpr float kTraySlideSeconds = 0.5f;
+
+int ShownPatient() { return SelectionManager::characterNo + 1; }
+
+// A portrait that blinks: the shut one lies over the open one, and one of the two shows at a time.
+EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int patient) {
+  Node& portrait = parent.Sprite(name, kit::Portrait(patient, kit::Mood::Worried));
+  auto& blink = portrait.Add<EyeBlinkCanvas>();
+  blink.parentImg = portrait.image();
+  Node& shut =
+      portrait.Sprite("Shut", fmt::format("general_hospital/portrait_{}_worried_shut", patient));
+  blink.imgOfEyeBlink = shut.image();
+  shut.image().SetEnabled(false);
+  return blink;
+}
+
+// Clear of every target, the banner and the tray; a tool passing over it hides it.
+void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep) {
+  EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
+  face.node().At(place).Scaled(0.6f);
+  face.node().SetSiblingIndex(frame.hints.SiblingIndex());  // under the hints and tools
+
+  auto& mood = face.node().Add<PortraitMood>();
+  mood.face = face;
+  mood.patient = ShownPatient();
+  frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
+  finalStep.onHealed.Add(mood, &PortraitMood::Healed);
+}
 
 void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& root = frame.canvas.Child("Narration");
@@ -25,9 +53,9 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
 
   // Each bubble's tail points down and left, at its speaker.
   Node& patient = root.Child("Patient").At(-160, 130);
-  narration.char1 = patient.Sprite("Char1", kit::Portrait(1, kit::Mood::Worried)).Hidden();
-  narration.char2 = patient.Sprite("Char2", kit::Portrait(2, kit::Mood::Worried)).Hidden();
-  narration.char3 = patient.Sprite("Char3", kit::Portrait(3, kit::Mood::Worried)).Hidden();
+  narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
+  narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
+  narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
   Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
   narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
 
@@ -93,6 +121,7 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
+  if (!words.faceInView) AddCornerPortrait(frame, words.portraitPlace, finalStep);
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);

@@ -26,6 +26,10 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop);
 
 struct Narration {
   std::string patient, nurse;
+  // A close-up that shows no face gets the patient's portrait in a corner: top left, unless a tool
+  // works there.
+  bool faceInView = false;
+  Vec2 portraitPlace = {-262, 440};
 };
 // The settings strip, the narration, the popup with its signature and stamps, which it wires into
 // the final step, and the exit popup.

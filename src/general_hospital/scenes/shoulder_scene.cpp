@@ -124,6 +124,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   auto& gel = tube.Add<ShoulderTubeCollision>();
   gel.gel1 = parts.big.gel;
   gel.gel2 = parts.small.gel;
+  gel.soothedSpot = Art("spot_soothed");
   gel.particle = AddSparkle(frame.sparkles);
   gel.particle->node().At(kSmallZit);
   frame.manager.tube = tube;
@@ -200,6 +201,8 @@ void BuildShoulder(Scene& scene) {
   AddGelAndIce(frame, parts);
   AddBottle(frame, parts);
   ShoulderSprayCollision& spray = AddSpray(frame);
+  // The spray's last puff leaves the wound clean and closing.
+  spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });
   EndLevel(frame, {"My shoulder is sore and spotty!", "We'll have it smooth in no time."}, spray);
 }
 

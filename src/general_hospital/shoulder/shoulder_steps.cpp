@@ -100,6 +100,7 @@ void ShoulderTubeCollision::OnTriggerBegin(Node& other) {
     sounds().TubeSound();
     Ref<Node> gel = big ? gel1 : gel2;
     gel->Require<Image>().CrossFadeAlpha(1, 1);
+    other.Require<Image>().picture = soothedSpot;
     manager().hints[big ? 0 : 1]->Require<Image>().SetEnabled(false);
     StartRoutine(&ShoulderTubeCollision::GelDisappear, gel);
   }

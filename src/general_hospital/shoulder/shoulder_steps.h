@@ -45,6 +45,7 @@ class ShoulderTubeCollision final : public ShoulderStep {
  public:
   Ref<Node> gel1, gel2;
   int gelCount = 0;
+  Picture soothedSpot;  // what a spot looks like under its gel
 
  private:
   void OnTriggerBegin(Node& other) override;

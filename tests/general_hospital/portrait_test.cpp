@@ -1,0 +1,58 @@
+#include "hospital_test.h"
+#include "kit/patient_face.h"
+
+namespace general_hospital {
+namespace {
+
+class Portrait : public HospitalTest {
+ protected:
+  static Picture PictureOf(std::string_view name) { return Named(name).Require<Image>().picture; }
+
+  // Over a few seconds the portrait shuts its eyes at least once, and never shows both faces.
+  void ExpectBlinks(std::string_view portrait) {
+    Image& open = Named(portrait).Require<Image>();
+    Image& shut = Named(portrait).Descendant("Shut")->Require<Image>();
+    int shutFrames = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      RunFrames(1);
+      EXPECT_NE(open.IsEnabled(), shut.IsEnabled());
+      if (shut.IsEnabled()) ++shutFrames;
+    }
+    EXPECT_GT(shutFrames, 0);
+  }
+};
+
+TEST_F(Portrait, TheNarratedPatientBlinks) {
+  Enter(kLevelScenes[1]);
+  ASSERT_TRUE(RunUntil([] { return Named("Char1").IsActive(); }, 2));
+  ExpectBlinks("Char1");
+}
+
+TEST_F(Portrait, AFaceIsInViewOnEveryLevel) {
+  EnterLevel(1);
+  EXPECT_EQ(FindNode("Portrait"), nullptr);  // the head shows her own face
+  EnterLevel(7);
+  ExpectBlinks("Portrait");
+}
+
+// Worried, relieved for a while after a step, and happy for good once healed.
+TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
+  EnterLevel(7);
+  const Picture worried = kit::Portrait(1, kit::Mood::Worried);
+  EXPECT_EQ(PictureOf("Portrait"), worried);
+  Manager().ActiveKneeBandage();
+  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));
+  RunSeconds(3.1f);
+  EXPECT_EQ(PictureOf("Portrait"), worried);
+
+  TakeUp("Bandage");
+  CarryTo("Bandage", "Cut");
+  RunFrames(1);
+  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
+  Manager().ActiveKneeBandage();
+  RunSeconds(4);
+  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
+}
+
+}  // namespace
+}  // namespace general_hospital
