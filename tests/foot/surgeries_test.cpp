@@ -110,5 +110,23 @@ TEST_F(VeinTest, AnEmptyClipperLetGoOrBroughtBackToAJoinedVeinDoesNothing) {
   Release();
 }
 
+TEST_F(VeinTest, ALaserPassStitchesTheJoinItSeals) {
+  Grab("MuscleClipper");
+  CarryClipperTo("CellDown (1)");
+  CarryClipperTo("CellTop (1)");
+  Release();
+  RunSeconds(3);
+  Node& seal = *Named("CellTop (1)").Descendant("Seal");
+  EXPECT_FALSE(seal.IsActive()) << "joined, not yet sealed";
+
+  Grab("Laser");
+  Aim(Named("Laser"), Named("CellTop (1)"));
+  RunSeconds(4);
+  Release();
+  EXPECT_FALSE(Named("CellTop (1)").Require<Collider>().IsEnabled());
+  EXPECT_TRUE(seal.IsActive());
+  EXPECT_FALSE(Named("CellTop (2)").Descendant("Seal")->IsActive());
+}
+
 }  // namespace
 }  // namespace foot
