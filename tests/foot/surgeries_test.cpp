@@ -68,6 +68,18 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   EXPECT_FALSE(Named("PotionPanel").IsActive());
 }
 
+TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
+  Enter(kBoneSurgeryScene);
+  Node& hole = Named("Screw (1)").ChildAt(0);
+  EXPECT_FALSE(hole.IsActive());
+  Named("BonePlate").SetActive(true);
+  RunFrames(2);
+  Grab("BonePlate");
+  Aim(Named("BonePlate"), Named("Bone"));
+  RunFrames(3);
+  EXPECT_TRUE(hole.IsActive());
+}
+
 // Level 4's close-up, opened, with the muscle clipper's turn come.
 class VeinTest : public SurgeriesTest {
  protected:
