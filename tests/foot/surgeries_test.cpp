@@ -68,6 +68,18 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   EXPECT_FALSE(Named("PotionPanel").IsActive());
 }
 
+TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
+  Enter(kBoneSurgeryScene);
+  Node& hole = Named("Screw (1)").ChildAt(0);
+  EXPECT_FALSE(hole.IsActive());
+  Named("BonePlate").SetActive(true);
+  RunFrames(2);
+  Grab("BonePlate");
+  Aim(Named("BonePlate"), Named("Bone"));
+  RunFrames(3);
+  EXPECT_TRUE(hole.IsActive());
+}
+
 // Level 4's close-up, opened, with the muscle clipper's turn come.
 class VeinTest : public SurgeriesTest {
  protected:
@@ -108,6 +120,24 @@ TEST_F(VeinTest, AnEmptyClipperLetGoOrBroughtBackToAJoinedVeinDoesNothing) {
   RunSeconds(0.5f);
   EXPECT_FALSE(Locked());
   Release();
+}
+
+TEST_F(VeinTest, ALaserPassStitchesTheJoinItSeals) {
+  Grab("MuscleClipper");
+  CarryClipperTo("CellDown (1)");
+  CarryClipperTo("CellTop (1)");
+  Release();
+  RunSeconds(3);
+  Node& seal = *Named("CellTop (1)").Descendant("Seal");
+  EXPECT_FALSE(seal.IsActive()) << "joined, not yet sealed";
+
+  Grab("Laser");
+  Aim(Named("Laser"), Named("CellTop (1)"));
+  RunSeconds(4);
+  Release();
+  EXPECT_FALSE(Named("CellTop (1)").Require<Collider>().IsEnabled());
+  EXPECT_TRUE(seal.IsActive());
+  EXPECT_FALSE(Named("CellTop (2)").Descendant("Seal")->IsActive());
 }
 
 }  // namespace

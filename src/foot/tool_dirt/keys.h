@@ -39,5 +39,8 @@ inline constexpr std::array<const char*, 8> kLevelScenes{
     "1-GermsGameplay",      "2-FingerBreakGameplay", "3-PhoraGameplay", "4-KanchGameplay",
     "5-ThumbBreakGameplay", "6-PedicureGameplay",    "7-PinGameplay",   "8-BoneBreakGameplay"};
 inline constexpr int kFirstLevel = 5;
+// Where the levels played one after another go between two levels, and after the last.
+inline constexpr const char* kChainSelection = "_MainSelection";
+inline constexpr const char* kChainMain = "_Main";
 
 }  // namespace foot::tool_dirt

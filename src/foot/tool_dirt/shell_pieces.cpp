@@ -237,7 +237,7 @@ void LoadSceneScript::OnStart() {
 std::string LoadSceneScript::NextScene(const std::string& current, int openLevel) {
   const auto found = std::ranges::find(kLevelScenes, current);
   if (openLevel < 8) {
-    if (found == kLevelScenes.end() || found + 1 == kLevelScenes.end()) return "_Main";
+    if (found == kLevelScenes.end() || found + 1 == kLevelScenes.end()) return kChainMain;
     return *(found + 1);
   }
   std::vector<std::string> others;
@@ -249,7 +249,7 @@ std::string LoadSceneScript::NextScene(const std::string& current, int openLevel
 
 void LoadSceneScript::LoadScene(std::string current) {
   Prefs::SetString(Constants::SELECTED, NextScene(current, Prefs::GetInt(Constants::LEVEL)));
-  engine::LoadScene("_MainSelection");
+  engine::LoadScene(kChainSelection);
 }
 
 }  // namespace foot::tool_dirt

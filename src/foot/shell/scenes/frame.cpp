@@ -32,17 +32,17 @@ UI& AddSettingsCorner(Node& canvas) {
   return ui;
 }
 
-Node& AddFinishPanel(Node& canvas, LastPopup& popup) {
+}  // namespace
+
+Node& AddFinishPanel(Node& parent, LastPopup& popup) {
   const kit::PopupParts parts =
-      kit::Popup(canvas, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
+      kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
   parts.panel.Sprite("HappyFoot", "foot/happy_foot").At(0, 40);
   kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
   Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
   kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
   return parts.root;
 }
-
-}  // namespace
 
 Node& FootCanvas(Scene& scene) {
   AddSoundController(scene);

@@ -94,6 +94,8 @@ float LetterWidth(char letter, float size) {
   return kit::TitleWidth(std::string(1, letter), size) * share;
 }
 
+}  // namespace
+
 // One letter a node, so that they can hop one after another.
 Node& AddHoppingTitle(Node& parent, std::string_view text) {
   constexpr float kSize = 80;
@@ -110,8 +112,6 @@ Node& AddHoppingTitle(Node& parent, std::string_view text) {
   }
   return title;
 }
-
-}  // namespace
 
 void BuildSelection(Scene& scene) {
   Node& canvas = FootCanvas(scene);

@@ -1,5 +1,7 @@
 #include "foot/surgeries/surgery3/bone_tools.h"
 
+#include "foot/surgeries/surgery3/closing_tools.h"
+
 #include "foot/shell/sound_controller_foot.h"
 
 namespace foot {
@@ -135,6 +137,10 @@ void G3PlateScript::OnContact(Node& other) {
   plateInHand->SetLocalPosition({9, -54, 0});
   Sounds().PlateSound();
   plateInHand->SetLocalRotation({0, 0, 8.4f});
+  // The plate's holes now mark where the screws go.
+  for (const Ref<Node>& spot : screw->Require<G3ScrewScript>().screwColliders) {
+    if (spot) spot->ChildAt(0).SetActive(true);
+  }
   StartRoutine(&G3PlateScript::FinishTool);
 }
 

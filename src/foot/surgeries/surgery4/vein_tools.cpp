@@ -162,6 +162,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   if (time >= 0.19f) co_return;
   // The pass's own target, even if the laser has just slipped off it.
   SwitchCollider(*target, false);
+  if (Node* seal = target->Descendant("Seal")) seal->SetActive(true);
   if (count != 0) {
     HintController::SwitchImage(target->ChildAt(0), false);
     target->ChildAt(0).SetActive(false);

@@ -29,6 +29,8 @@ Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count -
 
 struct Panel {
   Ref<Node> root, bone, lowerBone, tools;
+  // Over the bone, whose pieces the tweezers may take up and put back on top.
+  Ref<Node> fixings;
 };
 
 // A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn".
@@ -65,6 +67,7 @@ Panel AddPanel(const LegRoom& room) {
   bone.Sprite("Upper", Art("bone_upper"));
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
   panel.bone = bone;
+  panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
   panel.tools = root.Child("Tools").At(-kPanelPlace);
   return panel;
 }
@@ -189,7 +192,7 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
 
 Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   Node& place =
-      Target(*panel.bone, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
+      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
   auto& support = place.Add<BonePlateSupportScript>();
   Node& fixed = place.Sprite("FixedPlate", Art("fixed_plate")).Hidden();
   support.thisPlate = fixed;
@@ -256,7 +259,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
   turns.thisPanel = panel.root;
-  turns.boneBandage = panel.bone->Sprite("Cast", Art("cast")).At(0, 0).Hidden();
+  turns.boneBandage = panel.fixings->Sprite("Cast", Art("cast")).At(0, 0).Hidden();
 
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
     auto& next = chain[i].out->Require<NextToolScript>();

@@ -13,6 +13,10 @@ void BuildPedicureLevel(Scene& scene);
 void BuildPinLevel(Scene& scene);
 void BuildBoneBreakLevel(Scene& scene);
 
+// The title screen and the selection of the levels played one after another.
+void BuildChainMain(Scene& scene);
+void BuildChainSelection(Scene& scene);
+
 // "Ant" becomes "ant".
 std::string Lower(std::string_view name);
 

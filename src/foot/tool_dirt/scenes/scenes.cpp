@@ -16,6 +16,8 @@ void AddScenes(SceneCatalogue& catalogue) {
       BuildGermsLevel,      BuildFingerBreakLevel, BuildBoilsLevel, BuildGlassLevel,
       BuildThumbBreakLevel, BuildPedicureLevel,    BuildPinLevel,   BuildBoneBreakLevel};
   for (std::size_t i = 0; i < builders.size(); ++i) catalogue.Add(kLevelScenes[i], builders[i]);
+  catalogue.Add(kChainMain, BuildChainMain);
+  catalogue.Add(kChainSelection, BuildChainSelection);
 }
 
 }  // namespace foot::tool_dirt

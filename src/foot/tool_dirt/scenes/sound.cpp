@@ -1,6 +1,7 @@
 #include "foot/tool_dirt/scenes/sound.h"
 
 #include "foot/shell/last_popup.h"
+#include "foot/shell/scenes/frame.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/sound_controller_script.h"
 #include "kit/kit.h"
@@ -53,13 +54,7 @@ void AddSoundController(Scene& scene) {
 Node& AddLevelEnd(Node& canvas, ManagerLegsSwipe& manager, int /*patient*/) {
   auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
   popup.level = manager.level;
-  const kit::PopupParts parts =
-      kit::Popup(popup.node(), "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
-  parts.panel.Sprite("HappyFoot", "foot/happy_foot").At(0, 40);
-  kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
-  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
-  kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
-  popup.FinishPop = parts.root;
+  popup.FinishPop = AddFinishPanel(popup.node(), popup);
   manager.openPopup.Add(popup, &LastPopup::LastPopUpScaleUp);
   return popup.node();
 }

@@ -68,7 +68,7 @@ Bone AddBone(LevelFrame& frame) {
     Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
                            kDrillPoses[i], "Screw", {70, 70});
     spot.image().SetEnabled(false);
-    RingHint(spot, {0, 0}, 40).SetActive(true);
+    RingHint(spot, {0, 0}, 40);  // shown once the plate is on
     spot.Add<ScaleTweener>(Vec3{1.3f, 1.3f, 1}, Vec3{1, 1, 1},
                            TweenerOptions{.time = 1.2f, .enabled = false});
     spot.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 720},
@@ -80,6 +80,8 @@ Bone AddBone(LevelFrame& frame) {
   Node& cut = stage.Sprite("CutLine", Art("cut_line")).At(kCutMiddle);
   cut.image().fill = Fill::FromTop;
   cut.image().SetFillAmount(0);
+  // Under the wound, which hides the line while it is open; the stitches show once it closes.
+  cut.SetSiblingIndex(flesh.node().SiblingIndex());
   Node& guide =
       stage.Sprite("GuideLine", Art("guide_line")).At(kCutTop - kKnifeInLine).Tagged("GuideLine");
   guide.BoxTrigger({90, 460}, kKnifeInLine + Vec2{0, -kCutLength / 2});

@@ -200,6 +200,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     mark.SetSiblingIndex(0);
     // The join still open, until the laser seals it.
     mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
+    // Where the laser has passed, the join is stitched.
+    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.7f).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
