@@ -202,7 +202,8 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
     auto& lines = patch.Add<DrawLines>();
     lines.Tool = scrubberNode;
     lines.mytag = static_cast<int>(i);
-    lines.erSize = 16;
+    // The same reach on the screen for every nail, however small its picture is drawn.
+    lines.erSize = static_cast<int>(28 * 38 / nail.radius.x);
     lines.DonePartical = DoneEffect(world, "NailClean");
   }
   machine.TotalCount = static_cast<int>(kNails.size());
