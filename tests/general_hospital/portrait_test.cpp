@@ -28,7 +28,7 @@ TEST_F(Portrait, TheNarratedPatientBlinks) {
   ExpectBlinks("Char1");
 }
 
-TEST_F(Portrait, AFaceIsInViewOnEveryLevel) {
+TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   EnterLevel(1);
   EXPECT_EQ(FindNode("Portrait"), nullptr);  // the head shows her own face
   EnterLevel(7);

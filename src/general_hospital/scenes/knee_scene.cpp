@@ -9,7 +9,7 @@ namespace {
 
 // In canvas units. The spray and the tube work on the cut from where their steps put them.
 constexpr Vec2 kCut{-30, 20};
-constexpr Vec2 kBruise{95, 165};
+constexpr Vec2 kBruise{72, 66};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/knee/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -24,7 +24,7 @@ KneeParts AddKnee(const LevelFrame& frame) {
   Node& cut = frame.body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({120, 50});
   Node& paste = frame.body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
   frame.body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({130, 80});
-  frame.body.Sprite("IceInjury", Art("bruise")).At(kBruise).BoxTrigger({90, 70});
+  frame.body.Sprite("IceInjury", Art("bruise")).At(kBruise).Scaled(0.7f).BoxTrigger({110, 90});
   Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{10, 10}).Scaled(0);
   return {cut, paste, wrap};
 }
