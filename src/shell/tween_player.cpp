@@ -16,7 +16,7 @@ constexpr Operation kOperations[] = {
     {RotateFrom, Family::Rotate},   {ScaleTo, Family::Scale},       {ScaleFrom, Family::Scale},
     {ShakePosition, Family::Shake}, {ShakeRotation, Family::Shake}, {ShakeScale, Family::Shake},
     {PunchPosition, Family::Punch}, {PunchRotation, Family::Punch}, {PunchScale, Family::Punch},
-    {RotateAdd, Family::Add},
+    {RotateAdd, Family::Add},       {MoveAdd, Family::Add},
 };
 
 const Operation& OperationOf(TweenType type) { return kOperations[static_cast<int>(type)]; }

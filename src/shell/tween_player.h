@@ -10,7 +10,7 @@ enum class TweenType {
   MoveTo, MoveFrom, RotateTo, RotateFrom, ScaleTo, ScaleFrom,
   ShakePosition, ShakeRotation, ShakeScale,
   PunchPosition, PunchRotation, PunchScale,
-  RotateAdd,
+  RotateAdd, MoveAdd,
   // clang-format on
 };
 enum class CallbackTrigger { onstart, onupdate, oncomplete };
@@ -21,7 +21,7 @@ struct TweenRecipe {
   float callDelayTime = 0;             // before it plays by itself
   bool playFromInitialValues = false;  // with WhenEnabled
   TweenType tweenType = TweenType::MoveTo;
-  Vec3 tweenValue = {};  // the target, or the amount of a shake, a punch or RotateAdd
+  Vec3 tweenValue = {};  // the target, or the amount of a shake, a punch or an add
   DurationType durationType = DurationType::time;  // a speed only counts where there is a target
   float duration = 0;
   float delay = 0;

@@ -35,6 +35,7 @@ TEST_F(TweenPlayerTest, EachKindPlaysForwardAndBack) {
       {TweenType::ShakePosition, {20, 0}, kStart, kStart},
       {TweenType::PunchScale, Uniform(1), kStart, kStart},
       {TweenType::RotateAdd, {0, 0, 40}, 51, 51},
+      {TweenType::MoveAdd, {0.3125f, 0}, 51, 51},  // in world units: 40 on the canvas
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
