@@ -19,7 +19,10 @@ UI& AddSettingsCorner(Node& canvas) {
     // Just over 96 pixels of the screen, so that neighbours on the bar do not cover each other.
     return node.WithHitArea({74, 74});
   };
-  ui.settingBar = corner.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
+  // The bar shows only to the right of the gear, so that none of it sticks out while it is in.
+  Node& window = corner.Child("SettingBarWindow");
+  window.Add<RectMask>(Vec2{400, 80}, Vec2{200, 0});
+  ui.settingBar = window.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
   ui.soundBtn = button("Music", kit::icon::kMusicOn, kit::Hue::Green);
   ui.homeBtn = button("Home", kit::icon::kHome, kit::Hue::Blue);
   Node& settings = button("Settings", kit::icon::kGear, kit::Hue::Gold);
