@@ -10,14 +10,15 @@ namespace {
 constexpr float kKitScale = 1.5f;  // the kit's pieces are drawn for a 720-wide screen
 
 // Home and music lie behind the gear, and the bar behind all three, until the gear is pressed.
-// The parent is doubled so that the buttons' places on the bar come out far enough apart.
+// The parent is tripled so that the buttons' places on the bar come out far enough apart; halved
+// again, the buttons take the kit's size on this canvas, as the back button does.
 UI& AddSettingsCorner(Node& canvas) {
-  Node& corner = canvas.Child("SettingsCorner").At(-420, 702).Scaled(2);
+  Node& corner = canvas.Child("SettingsCorner").At(-420, 702).Scaled(3);
   auto& ui = corner.Add<UI>();
   const auto button = [&](std::string name, const Picture& icon, kit::Hue hue) -> Node& {
     Node& node = kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.5f);
-    // Just over 96 pixels of the screen, so that neighbours on the bar do not cover each other.
-    return node.WithHitArea({74, 74});
+    // Just over 96 pixels of the screen; neighbours on the bar do not cover each other.
+    return node.WithHitArea({98, 98});
   };
   // The bar shows only to the right of the gear, so that none of it sticks out while it is in.
   Node& window = corner.Child("SettingBarWindow");
