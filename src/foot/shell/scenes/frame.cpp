@@ -10,16 +10,20 @@ namespace {
 constexpr float kKitScale = 1.5f;  // the kit's pieces are drawn for a 720-wide screen
 
 // Home and music lie behind the gear, and the bar behind all three, until the gear is pressed.
-// The parent is doubled so that the buttons' places on the bar come out far enough apart.
+// The parent is tripled so that the buttons' places on the bar come out far enough apart; halved
+// again, the buttons take the kit's size on this canvas, as the back button does.
 UI& AddSettingsCorner(Node& canvas) {
-  Node& corner = canvas.Child("SettingsCorner").At(-420, 702).Scaled(2);
+  Node& corner = canvas.Child("SettingsCorner").At(-420, 702).Scaled(3);
   auto& ui = corner.Add<UI>();
   const auto button = [&](std::string name, const Picture& icon, kit::Hue hue) -> Node& {
     Node& node = kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.5f);
-    // Just over 96 pixels of the screen, so that neighbours on the bar do not cover each other.
-    return node.WithHitArea({74, 74});
+    // Just over 96 pixels of the screen; neighbours on the bar do not cover each other.
+    return node.WithHitArea({98, 98});
   };
-  ui.settingBar = corner.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
+  // The bar shows only to the right of the gear, so that none of it sticks out while it is in.
+  Node& window = corner.Child("SettingBarWindow");
+  window.Add<RectMask>(Vec2{400, 80}, Vec2{200, 0});
+  ui.settingBar = window.Sprite("SettingBar", "foot/setting_bar").At(-192, 0);
   ui.soundBtn = button("Music", kit::icon::kMusicOn, kit::Hue::Green);
   ui.homeBtn = button("Home", kit::icon::kHome, kit::Hue::Blue);
   Node& settings = button("Settings", kit::icon::kGear, kit::Hue::Gold);

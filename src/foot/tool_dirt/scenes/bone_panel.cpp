@@ -106,6 +106,8 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
                    .Tagged(kDish)
                    .BoxTrigger({200, 80});
   dish.Hidden();
+  // The tools waiting in the tray lie over the dish, which comes back beside them.
+  panel.tools->BringToFront();
   auto& plate = dish.Add<HandPlateScript>();
   plate.tagtoCheck = kChip;
   plate.totalDirtsToCollect = chips;

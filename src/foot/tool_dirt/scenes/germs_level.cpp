@@ -57,15 +57,6 @@ void FirstLeg(const LegRoom& room) {
   ChainLeg(room, kLeft, Nodes(shower, laser));
 }
 
-// The spray's ring shows only once the spray has come, so that it marks nothing before.
-class RingAwaitsItsTool final : public Component {
- public:
-  Ref<Node> tool;
-
- private:
-  void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
-};
-
 void SecondLeg(const LegRoom& room) {
   Node& crowd = room.Leg(kRight).Child("Germs").At(0, 0);
   AddPathGerm(crowd, "Germ", {-40, 200}, {{-40, 200, 0}, {-10, 220, 0}});
@@ -89,7 +80,7 @@ void SecondLeg(const LegRoom& room) {
   auto& laser = AddLaser(room, {kRight, kGerm, 3, true}, true);
   auto& cotton = AddCotton(room, {kRight, kSore, 2});
   auto& spray = AddSpray(room, {kRight, kSkin});
-  skin.ChildAt(0).Add<RingAwaitsItsTool>().tool = spray.node();
+  ShowOnTurnOf(skin.ChildAt(0), spray.node());
   ChainLeg(room, kRight, Nodes(laser, cotton, spray));
 }
 

@@ -117,7 +117,9 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     auto& support = tired.Require<ToolDirtSupportScript>();
     support.thisHint = tired.ChildAt(0);
     support.hasHint = true;
-    chain.emplace_back(AddMassager(room, {side, "MassageDirt", 1}).node());
+    Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
+    ShowOnTurnOf(tired.ChildAt(0), massager);
+    chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);
 }

@@ -70,6 +70,14 @@ Node* FirstLiveTarget(const std::string& tag) {
   });
 }
 
+class RingAwaitsItsTool final : public Component {
+ public:
+  Ref<Node> tool;
+
+ private:
+  void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
+};
+
 }  // namespace
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
@@ -156,6 +164,8 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   next.nextTool = room.manager->node();
   next.nextMethodToCall = "Move";
 }
+
+void ShowOnTurnOf(Node& ring, Node& tool) { ring.Add<RingAwaitsItsTool>().tool = tool; }
 
 void AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();

@@ -76,6 +76,10 @@ Script& AddToolWith(const LegRoom& room, Side side, const ToolLook& look, bool f
 void Chain(const std::vector<Ref<Node>>& tools);
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
 
+// A ring that marks where a tool goes shows only once that tool has come, so that it marks
+// nothing before.
+void ShowOnTurnOf(Node& ring, Node& tool);
+
 // A glowing ring that points at a dirt until its tool starts on it.
 void AddHint(Node& dirt);
 
