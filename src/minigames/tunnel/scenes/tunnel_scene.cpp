@@ -99,9 +99,9 @@ Node& GemCounter(Node& parent, arcade::CoinManager& wallet, Color ink = kit::kWh
 void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::CoinManager& wallet) {
   Node& menu = Group(canvas, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -250))
+  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -30))
       .Add(flow, &EventManager::StartGame);
-  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -400))
+  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -170))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
@@ -147,19 +147,18 @@ void Hints(Node& canvas, PlayerController& rider) {
     bool crosshair;
   };
   for (const Hint& hint :
-       {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 120}, 0, false},
+       {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
         Hint{"HintShoot", "Tap the middle to shoot", {0, -60}, 0, true}}) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
-    if (hint.name == std::string_view("HintStart")) {
-      // Only words: it shows with the menu.
-    } else if (hint.crosshair) {
-      node.Sprite("Mark", "minigames/tunnel/crosshair");
-    } else {
-      node.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
+    // The first is only words, shown with the menu.
+    const bool wordsOnly = rider.Hints.empty();
+    if (!wordsOnly) {
+      node.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
+          .Turned(hint.degrees);
     }
-    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, 220).At(0, -100);
+    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220).At(0, -100);
     kit::Pulse(node);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
