@@ -1,6 +1,7 @@
 #include "foot/tool_dirt/scenes/bone_panel.h"
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
+#include "kit/effects.h"
 
 // Levels 6 to 12.
 namespace foot::tool_dirt {
@@ -95,7 +96,13 @@ void GlassSecondLeg(const LegRoom& room) {
 }
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {130, 110}));
+  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {130, 110}));
+  // A puff of bubbles where the soap has washed the mud off.
+  Particles& puff = kit::Bubbles(mud);
+  puff.style.playOnEnable = false;
+  puff.style.rate = 0;
+  puff.style.burst = 16;
+  mud.Add<SoapToolSupportScript>().soapParticles = puff;
   Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {150, 120}));
   Image& bubbles = foam.ChildAt(0).image();
   bubbles.color.a = 0;
