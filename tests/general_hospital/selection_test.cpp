@@ -77,3 +77,25 @@ TEST_F(Selection, TheSettingsStripFollowsItsStoredKey) {
 
 }  // namespace
 }  // namespace general_hospital
+
+namespace general_hospital {
+namespace {
+
+TEST_F(HospitalTest, TheLoadingBarFillsInStepsAndItsDotsLightInTurn) {
+  Enter(kSelectionScene);
+  Tap(Named("Level1"));
+  ASSERT_TRUE(RunUntil([] { return Named("Loading").IsActive(); }, 1));
+  const Image& bar = Named("Loading").Descendant("Progress")->Descendant("Fill")->Require<Image>();
+  std::vector<int> dotsLit;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    int lit = 0;
+    for (const char* dot : {"Dot1", "Dot2", "Dot3"}) lit += Named(dot).IsActive();
+    if (dotsLit.empty() || dotsLit.back() != lit) dotsLit.push_back(lit);
+  }
+  EXPECT_THAT(dotsLit, testing::ElementsAre(1, 2, 3, 1, 2, 3));  // 0.2 s each
+  EXPECT_NEAR(bar.FillAmount(), 0.009f * 24, 0.02f);  // a step every 0.03 s after the first 0.3 s
+}
+
+}  // namespace
+}  // namespace general_hospital

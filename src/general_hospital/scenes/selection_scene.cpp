@@ -1,5 +1,7 @@
 #include "general_hospital/scenes/selection_scene.h"
 
+#include "general_hospital/scenes/loading_panel.h"
+
 #include "general_hospital/keys.h"
 #include "general_hospital/music.h"
 #include "general_hospital/scenes/sound_bank.h"
@@ -42,7 +44,7 @@ void AddCards(Node& screen, Node& canvas) {
     kit::OnClick(card).Add(selection, &SelectionManager::PlayClick, std::string(kLevelScenes[i]));
     selection.surgery.push_back(card);
   }
-  selection.loading = kit::LoadingPanel(canvas);
+  selection.loading = AddLoadingPanel(canvas);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/title_scenes.h"
 
 #include "general_hospital/music.h"
+#include "general_hospital/scenes/loading_panel.h"
 #include "general_hospital/scenes/sound_bank.h"
 #include "general_hospital/title.h"
 #include "kit/kit.h"
@@ -44,7 +45,7 @@ void BuildTitle(Scene& scene) {
     Node& button = kit::RoundButton(canvas, kLinks[i].first, kIcons[i]).At(-160 + i * 160, -380);
     kit::OnClick(button).Add(title, kLinks[i].second);
   }
-  title.loading = kit::LoadingPanel(canvas);
+  title.loading = AddLoadingPanel(canvas);
 }
 
 }  // namespace general_hospital
