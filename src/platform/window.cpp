@@ -97,6 +97,10 @@ std::vector<WindowEvent> Window::PollEvents() {
     if (isButton && event.button.button == SDL_BUTTON_LEFT) {
       events.push_back(PointerEvent(event.button.state == SDL_PRESSED ? Press : Release,
                                     event.button.x, event.button.y));
+    } else if (isButton && event.button.button == SDL_BUTTON_RIGHT) {
+      if (event.button.state == SDL_PRESSED) {
+        events.push_back({.kind = Key, .key = WindowEvent::kSecondaryButton});
+      }
     } else if (event.type == SDL_MOUSEMOTION) {
       events.push_back(PointerEvent(Move, event.motion.x, event.motion.y));
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {

@@ -13,8 +13,8 @@ namespace platform {
 // Mouse and first finger are one pointer.
 struct WindowEvent {
   enum class Kind { Press, Move, Release, Key, FocusGained, FocusLost, Close };
-  // Keys other than these are their ASCII characters.
-  enum ArrowKey : char { kLeft = 1, kRight, kUp, kDown };
+  // Keys other than these are their ASCII characters; the mouse's right button comes as a key.
+  enum ArrowKey : char { kLeft = 1, kRight, kUp, kDown, kSecondaryButton };
 
   Kind kind;
   float x = 0, y = 0;  // 0 to 1 across the viewport, y up; beyond that outside it

@@ -4,8 +4,18 @@
 
 namespace engine {
 
-// Letter and digit keys are their lower-case characters: Key{'a'}.
-enum class Key : char { Left = 1, Right, Up, Down, Enter = '\r', Back = 27, Space = ' ' };
+// Letter and digit keys are their lower-case characters: Key{'a'}. A mouse's second button, which
+// a finger does not have, is a key too.
+enum class Key : char {
+  Left = 1,
+  Right,
+  Up,
+  Down,
+  SecondaryButton,
+  Enter = '\r',
+  Back = 27,
+  Space = ' '
+};
 
 // In screen pixels.
 Vec2 PointerPosition();

@@ -88,11 +88,16 @@ class KeyToCheck final : public Component {
 // Logs the time every 3 s until the right mouse button stops it.
 class Stop final : public Component {
  public:
-  // The engine reads no right button yet: whoever hears it calls this.
+  // The mouse's right button.
   void RightButtonDown();
+  // Still printing the time every 3 s.
+  bool IsPrinting() const { return IsRoutineRunning(&Stop::WaitAndPrint); }
 
  private:
   void OnStart() override;
+  void OnUpdate() override {
+    if (KeyPressed(Key::SecondaryButton)) RightButtonDown();
+  }
   Routine WaitAndPrint();
 };
 

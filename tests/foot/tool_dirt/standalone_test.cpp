@@ -62,6 +62,15 @@ TEST_F(StandaloneTest, ALockGoesOnlyForAKeyStoredAsOne) {
   }
 }
 
+TEST_F(StandaloneTest, TheDiagnosticRoutineStopsAtTheMousesRightButton) {
+  Ref<Stop> stop;
+  BuildCanvas([&](Node& canvas) { stop = canvas.Add<Stop>(); });
+  RunSeconds(3.5f);
+  EXPECT_TRUE(stop->IsPrinting());
+  PressKey(Key::SecondaryButton);
+  EXPECT_FALSE(stop->IsPrinting());
+}
+
 TEST_F(StandaloneTest, TheFannedBarMutesEverySoundAndItsButtonsComeBackToTheGear) {
   Ref<SettingButtonsScript2> bar;
   BuildCanvas([&](Node& canvas) {
