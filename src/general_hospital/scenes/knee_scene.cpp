@@ -30,8 +30,8 @@ KneeParts AddKnee(const LevelFrame& frame) {
 }
 
 template <class Step>
-Step& AddRubbing(const LevelFrame& frame, const ToolSpec& spec, int hint) {
-  Node& tool = AddToolNode(frame, spec);
+Step& AddRubbing(const LevelFrame& frame, const ToolLayout& layout, int hint) {
+  Node& tool = AddToolNode(frame, layout);
   AddDragged(frame, tool, hint);
   auto& step = tool.Add<Step>();
   step.particle = AddSparkle(frame.sparkles);

@@ -149,11 +149,12 @@ Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius) {
   return hint;
 }
 
-Node& AddToolNode(const LevelFrame& frame, const ToolSpec& spec) {
-  Node& tool = frame.tray.Sprite(spec.name, spec.picture).At(spec.slot).Scaled(spec.restScale);
-  tool.BoxTrigger(spec.trigger, spec.tip).WithBody().WithHitArea(spec.hitArea, spec.finger);
+Node& AddToolNode(const LevelFrame& frame, const ToolLayout& layout) {
+  Node& tool =
+      frame.tray.Sprite(layout.name, layout.picture).At(layout.slot).Scaled(layout.restScale);
+  tool.BoxTrigger(layout.trigger, layout.tip).WithBody().WithHitArea(layout.hitArea, layout.finger);
   kit::Pulse(tool, 1.1f, 0.6f);
-  if (!spec.first) tool.SetActive(false);
+  if (!layout.first) tool.SetActive(false);
   return tool;
 }
 
@@ -182,21 +183,21 @@ ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool) {
   return drag;
 }
 
-OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec) {
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragLayout layout) {
   auto& drag = tool.Add<OwnDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
   drag.restScale = tool.LocalScale().x;
-  drag.slotPosition = spec.slot;
+  drag.slotPosition = layout.slot;
   drag.pointerOffset = {0, 80};
-  drag.heldScale = spec.held;
-  drag.releasedScale = spec.released;
-  drag.slot = spec.slot;
-  drag.hintObjects = std::move(spec.objects);
-  drag.hintImages = std::move(spec.images);
+  drag.heldScale = layout.held;
+  drag.releasedScale = layout.released;
+  drag.slot = layout.slot;
+  drag.hintObjects = std::move(layout.objects);
+  drag.hintImages = std::move(layout.images);
   PointerEvents& pointer = tool.Pointer();
-  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, spec.hint);
+  pointer.onBeginDrag.Add(drag, &OwnDrag::BeginDrag, layout.hint);
   pointer.onDrag.Add(drag, &OwnDrag::Drag);
-  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, spec.hint);
+  pointer.onEndDrag.Add(drag, &OwnDrag::EndDrag, layout.hint);
   return drag;
 }
 

@@ -40,7 +40,7 @@ Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60)
 
 // A tray tool, inactive unless it is the first: its node, trigger, body, hit area and pulse. Its
 // picture is its look in the tray at half size, and in the hand at full size.
-struct ToolSpec {
+struct ToolLayout {
   std::string name;
   Picture picture;
   Vec2 trigger = {44, 44};
@@ -51,7 +51,7 @@ struct ToolSpec {
   float restScale = 0.5f;
   bool first = false;
 };
-Node& AddToolNode(const LevelFrame& frame, const ToolSpec& spec);
+Node& AddToolNode(const LevelFrame& frame, const ToolLayout& layout);
 
 // An ItemsDrag on the tool, with its pointer bound to the generic handlers.
 ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint);
@@ -60,14 +60,14 @@ ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint);
 ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool);
 
 // An OwnDrag on the tool, bound to its pointer with `hint`.
-struct OwnDragSpec {
+struct OwnDragLayout {
   float held = 0.7f;
   float released = 0.5f;
   Vec3 slot = {0, 0, 0};
   int hint = -1;
   std::vector<int> objects = {}, images = {};
 };
-OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragSpec spec);
+OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragLayout layout);
 
 // A hint that is a picture of its own, for the steps that light hints by their images.
 Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn);

@@ -55,11 +55,11 @@ ShoulderParts AddShoulder(const LevelFrame& frame) {
           antiseptic};
 }
 
-Node& AddTool(const LevelFrame& frame, ToolSpec spec, std::vector<int> objects,
+Node& AddTool(const LevelFrame& frame, ToolLayout layout, std::vector<int> objects,
               std::vector<int> images) {
-  Node& tool = AddToolNode(frame, spec);
+  Node& tool = AddToolNode(frame, layout);
   AddOwnDrag(frame, tool,
-             {.slot = spec.slot, .objects = std::move(objects), .images = std::move(images)});
+             {.slot = layout.slot, .objects = std::move(objects), .images = std::move(images)});
   return tool;
 }
 
