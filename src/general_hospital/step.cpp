@@ -49,4 +49,21 @@ Routine FinalStep::SurgeryComplete() {
 
 void FinalStep::StampAnim() { (RandomInt(0, 2) == 0 ? stamp1 : stamp2)->SetActive(true); }
 
+Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites) {
+  co_await Seconds(1.5f);
+  Image& image = node().image();
+  for (int pulse = 0; pulse < 3; ++pulse) {
+    if (pulse > 0) co_await Seconds(1);
+    image.picture = sprites[1];
+    sounds().SpraySound();
+    node().ChildAt(0).Require<Particles>().Play();
+    co_await Seconds(1);
+    image.picture = sprites[0];
+  }
+  Unfreeze();
+  node().SetLocalRotation({0, 0, 0});
+  MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
+  node().SetLocalScale(Uniform(0.5f));
+}
+
 }  // namespace general_hospital

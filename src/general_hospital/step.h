@@ -37,6 +37,9 @@ class Step : public Component {
   void Freeze() { node().tag = shell::kNotMoveTag; }
   void Unfreeze() { node().tag = kUntagged; }
   void SwitchOwnTrigger(bool live) { node().Require<Collider>().SetEnabled(live); }
+  // A spray's work: three puffs from where it stands (its pictures at rest and spraying), then
+  // free again, upright, and on its way back to its slot at half size.
+  Routine SprayThreeTimes(std::array<Picture, 2> sprites);
 };
 
 // The last step of a level, which shows the level-complete popup, signs and stamps it.

@@ -48,20 +48,7 @@ void SprayCollision::OnTriggerBegin(Node& other) {
 void SprayCollision::HandOver() { (manager().*setting_.handOver)(); }
 
 Routine SprayCollision::SprayAnim(Ref<Node> wound) {
-  co_await Seconds(1.5f);
-  Image& image = node().image();
-  for (int pulse = 0; pulse < 3; ++pulse) {
-    if (pulse > 0) co_await Seconds(1);
-    image.picture = spraySprites[1];
-    sounds().SpraySound();
-    node().ChildAt(0).Require<Particles>().Play();
-    co_await Seconds(1);
-    image.picture = spraySprites[0];
-  }
-  Unfreeze();
-  node().SetLocalRotation({0, 0, 0});
-  MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
-  node().SetLocalScale(Uniform(0.5f));
+  co_await SprayThreeTimes(spraySprites);
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
   if (sprayedLook) (sprayed ? *sprayed : *wound).image().picture = *sprayedLook;
   HandOver();

@@ -202,20 +202,7 @@ void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
 }
 
 Routine ShoulderSprayCollision::ActiveParticle(Ref<Node> wound) {
-  co_await Seconds(1.5f);
-  Image& image = node().image();
-  for (int pulse = 0; pulse < 3; ++pulse) {
-    if (pulse > 0) co_await Seconds(1);
-    image.picture = spraySprites[1];
-    sounds().SpraySound();
-    node().ChildAt(0).Require<Particles>().Play();
-    co_await Seconds(1);
-    image.picture = spraySprites[0];
-  }
-  Unfreeze();
-  node().SetLocalRotation({0, 0, 0});
-  MoveTo(node(), {0, 47, 0}, Evenly(0.8f));
-  node().SetLocalScale(Uniform(0.5f));
+  co_await SprayThreeTimes(spraySprites);
   Sparkle(*wound, {0, 0, -90});
   StartRoutine(&ShoulderSprayCollision::SurgeryComplete);
   manager().TrayAnim(3);
