@@ -18,6 +18,11 @@ float AlphaOf(const Node& node);
 void SetAlpha(Node& node, float alpha);
 void AddAlpha(Node& node, float change);
 
+// Tweens of the steps: at an even pace, in the parent's frame.
+inline TweenOptions Evenly(float seconds) {
+  return {.time = seconds, .ease = Ease::Linear, .local = true};
+}
+
 // A syringe that has drained a boil: aside to `side`, emptied, then along the tray and home to its
 // slot, live again. The boil takes it no more.
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
@@ -51,6 +56,13 @@ class Step : public Component {
   void ParticleEnable();
   void Freeze() { node().tag = shell::kNotMoveTag; }
   void Unfreeze() { node().tag = kUntagged; }
+  // Settles on its work: frozen, its trigger off, on its way to `place` at `angle` degrees.
+  void SettleAt(Vec3 place, float angle) {
+    Freeze();
+    SwitchOwnTrigger(false);
+    MoveTo(node(), place, Evenly(1));
+    node().SetLocalRotation({0, 0, angle});
+  }
   // Done: in its slot at half size, and never taken up again.
   void LieInSlot() {
     Freeze();
@@ -76,10 +88,5 @@ class FinalStep : public Step {
   Routine SurgeryComplete();
   void StampAnim();
 };
-
-// Tweens of the steps: at an even pace, in the parent's frame.
-inline TweenOptions Evenly(float seconds) {
-  return {.time = seconds, .ease = Ease::Linear, .local = true};
-}
 
 }  // namespace general_hospital
