@@ -47,10 +47,12 @@ struct SurgeryLevel {
   Ailments& foot;
 
   Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
-  // Round the middle of the target's trigger.
+  // Round the middle of the target's trigger, and gone with the target.
   Node& Ring(const Ref<Node>& target, float radius) const {
     const Collider& trigger = target->Require<Collider>();
-    return Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
+    Node& ring = Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
+    ring.Add<HintOfTarget>().target = target;
+    return ring;
   }
   // A ring round each place or target.
   template <class Places>
