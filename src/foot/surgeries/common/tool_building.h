@@ -61,6 +61,14 @@ struct SurgeryLevel {
     for (const auto& place : places) rings.push_back(Ring(place, radius));
     return rings;
   }
+  // A ring round each place, gone with the target there.
+  template <class Places, class Targets>
+  Hints Rings(const Places& places, const Targets& targets, float radius) const {
+    Hints rings = Rings(places, radius);
+    for (std::size_t i = 0; i < rings.size(); ++i)
+      rings[i]->Add<HintOfTarget>().target = targets[i];
+    return rings;
+  }
 };
 
 // The room, with the foot that the first two levels treat.
