@@ -49,6 +49,9 @@ class ToolsManager final : public LevelFlow {
   int ToolCount = 0;
   Ref<Node> hand;
 
+  // Starts the game afresh from its first scene.
+  void Reload();
+
  private:
   void ShowPatient() override { hand->SetActive(true); }
   void ShowFirstTool() override;

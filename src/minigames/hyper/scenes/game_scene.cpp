@@ -85,9 +85,15 @@ void BuildGame(Scene& scene) {
   parts._footManager = footGame;
   parts._handManager = handGame;
 
+  // From the pause panel, the foot's home is the hub; the hand's starts the game afresh.
+  const Action pauseHome = [] {
+    if (ToolsManager* hand = ToolsManager::Instance()) return hand->Reload();
+    UIController_Hyper::instance->MainMenu();
+  };
   auto& ui = BuildScreens(scene, {[] {
                             if (LevelFlow* flow = LevelFlow::Running()) flow->StartLevel();
-                          }});
+                          }},
+                          pauseHome);
   ui.fakeFoot = fakeFoot;
 }
 

@@ -28,7 +28,9 @@ void KeepInView(Node& holder, Node& picture);
 // Where the tools wait, beside the patient and clear of the screen's edges.
 inline constexpr Vec2 kToolRest{230, -350};
 
-// The panels on the canvas; `start` is bound to the patient card's button.
-UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start);
+// The panels on the canvas; `start` is bound to the patient card's button and `pauseHome` to the
+// pause panel's home button.
+UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
+                                 const Action& pauseHome);
 
 }  // namespace hyper

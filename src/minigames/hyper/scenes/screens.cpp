@@ -34,7 +34,7 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
   }
 }
 
-void PausePanel(Node& canvas, UIController_Hyper& ui) {
+void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   auto [root, shade, panel] = kit::Popup(canvas, "PausePanel", "Paused", {520, 480}, Hue::Blue);
   root.Hidden();
   ui.pausePanel = root;
@@ -42,8 +42,7 @@ void PausePanel(Node& canvas, UIController_Hyper& ui) {
       .Add(ui, &UIController_Hyper::Resume);
   kit::OnClick(kit::RoundButton(panel, "Restart", kit::icon::kRetry, Hue::Gold).At(-110, -130))
       .Add(ui, &UIController_Hyper::RestartLeve);
-  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130))
-      .Add(ui, &UIController_Hyper::MainMenu);
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130)).Add(home);
 }
 
 void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots) {
@@ -65,10 +64,13 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
   ui._coins_particals->SetActive(false);
-  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(60, -272))
+  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
-  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-220, -285))
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
       .Add(ui, &UIController_Hyper::MainMenu);
+  // Beside the pictures it shares: it writes the latest as a file.
+  kit::OnClick(kit::RoundButton(panel, "Share", Art("share"), Hue::Gold).At(228, -285))
+      .Add(shots, &ShareScreenShot::Share_screen_shot);
   kit::OnClick(kit::VideoButton(panel, "Video", 100).At(0, -398))
       .Add(ui, &UIController_Hyper::ShowRewardVedio);
 }
@@ -83,13 +85,13 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   // Names that suit any of the patients' faces.
   details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-70, 90));
-  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-70, 30);
+      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 90));
+  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 30);
   details.patientId =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(10, 32));
-  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-70, -30);
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 32));
+  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -30);
   details.roomNumber =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, -28));
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -28));
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -120));
   for (const Action& action : start) press.Add(action);
@@ -97,14 +99,15 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
 
 }  // namespace
 
-UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start) {
+UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
+                                 const Action& pauseHome) {
   Node& canvas = kit::Canvas(scene);
   auto& ui = canvas.Add<UIController_Hyper>();
   auto& shots = canvas.Add<ShareScreenShot>();
   InGameBar(canvas, ui);
   PatientCard(canvas, ui, start);
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
-  PausePanel(canvas, ui);
+  PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots);
   ui.fadePanel = Cover(canvas, "Cover");
   return ui;

@@ -9,6 +9,7 @@ namespace {
 constexpr Vec2 kJet{0, -130};
 // Six designed levels, then made-up ones for good.
 constexpr int kLastIndex = 6;
+constexpr const char* kSharedFile = "shared img.png";
 
 }  // namespace
 
@@ -180,6 +181,17 @@ void Cream(Player& player, const Condition& next) {
     player.Release();
     player.Shot("creamed");
   });
+}
+
+// With nothing drawing the game there is no picture to write, and nothing is written.
+void Share(Player& player) {
+  player.WaitUntil(Reachable("CompletePanel/Share"), 6);
+  player.Expect(
+      {"nothing is shared before the button is pressed", [] { return !IsInCache(kSharedFile); }});
+  player.Tap("CompletePanel/Share");
+  player.Wait(0.2f);
+  player.Expect({"\"shared img.png\" is in the cache folder when, and only when, the game is drawn",
+                 [] { return IsInCache(kSharedFile) == IsDrawn(); }});
 }
 
 void PlayWhatComes(Player& player) {
