@@ -96,8 +96,10 @@ void HomeFromTheHand(Player& player) {
   Start(player);
   AwaitTool(player, "Clipper");
   const int coins = Coins();
-  player.TapUntil("Pause", Active("PausePanel"));
-  player.Tap("PausePanel/Home");
+  player.Step("go home from the pause panel", !InScene("Gameplay_Hyper"), [&] {
+    if (!Active("PausePanel").holds()) player.Tap("Pause");
+    player.Tap("PausePanel/Home");
+  });
   player.WaitUntil(InScene("MainMenu"), 20);
   player.Expect({"the clock goes", [] { return !IsClockStopped(); }});
   player.Expect({"nothing is paid", [=] { return Coins() == coins; }});
