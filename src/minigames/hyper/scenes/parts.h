@@ -29,8 +29,8 @@ void KeepInView(Node& holder, Node& picture);
 inline constexpr Vec2 kToolRest{230, -350};
 
 // The panels on the canvas; `start` is bound to the patient card's button and `pauseHome` to the
-// pause panel's home button.
+// pause panel's home button. The card shows `patient`, one of the five children.
 UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
-                                 const Action& pauseHome);
+                                 const Action& pauseHome, int patient);
 
 }  // namespace hyper

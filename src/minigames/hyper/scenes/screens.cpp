@@ -75,12 +75,13 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
       .Add(ui, &UIController_Hyper::ShowRewardVedio);
 }
 
-void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>& start) {
+void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>& start,
+                 int patient) {
   Node& card = canvas.Child("PatientCard").Hidden();
   ui.patientDetailsPanel = card;
   Node& panel = kit::Panel(card, {560, 400}).At(0, -360);
   kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 190);
-  kit::PatientHead(panel, 1 + RandomInt(0, 5)).At(-170, 30).Scaled(0.55f);
+  kit::PatientHead(panel, patient).At(-170, 30).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
   // Names that suit any of the patients' faces.
   details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
@@ -100,12 +101,12 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
 }  // namespace
 
 UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
-                                 const Action& pauseHome) {
+                                 const Action& pauseHome, int patient) {
   Node& canvas = kit::Canvas(scene);
   auto& ui = canvas.Add<UIController_Hyper>();
   auto& shots = canvas.Add<ShareScreenShot>();
   InGameBar(canvas, ui);
-  PatientCard(canvas, ui, start);
+  PatientCard(canvas, ui, start, patient);
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
   PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots);
