@@ -85,6 +85,8 @@ void BuildGame(Scene& scene) {
   hand.fakePicture = fakeHand;
   BuildHand(handGame, hand);
 
+  AddGuide(world);
+
   Node& choice = scene.Child("BodyParts");
   auto& parts = choice.Add<GameManager_BodyParts>();
   parts._footManager = footGame;

@@ -28,6 +28,9 @@ void KeepInView(Node& holder, Node& picture);
 // Where the tools wait, beside the patient and clear of the screen's edges.
 inline constexpr Vec2 kToolRest{230, -350};
 
+// A hand that shows, while no finger is down, where the tool in play goes.
+void AddGuide(Node& world);
+
 // The panels on the canvas; `start` is bound to the patient card's button and `pauseHome` to the
 // pause panel's home button. The card shows `patient`, one of the five children.
 UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
