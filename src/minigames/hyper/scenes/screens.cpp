@@ -55,7 +55,8 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
     Node& frame = panel.Child(name).At(x, 140).Hidden();
     kit::Panel(frame, {250, 420}, "Frame");
     Node& picture = frame.Child("Picture");
-    picture.Add<Image>().SetSize({225, 400});
+    // Inside the frame's rounded border, in the screen's own proportions.
+    picture.Add<Image>().SetSize({206, 366});
     kit::Label(frame, caption, 34).At(0, -232);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
