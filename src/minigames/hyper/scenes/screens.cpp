@@ -70,8 +70,9 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
       .Add(ui, &UIController_Hyper::MainMenu);
   // Beside the pictures it shares: it writes the latest as a file.
-  kit::OnClick(kit::RoundButton(panel, "Share", Art("share"), Hue::Gold).At(228, -285))
-      .Add(shots, &ShareScreenShot::Share_screen_shot);
+  Node& share = kit::RoundButton(panel, "Share", Art("share"), Hue::Gold).At(228, -285);
+  kit::OnClick(share).Add(shots, &ShareScreenShot::Share_screen_shot);
+  shots.sharedMark = share.Sprite("Tick", Art("tick")).At(34, -34).Hidden();
   kit::OnClick(kit::VideoButton(panel, "Video", 100).At(0, -398))
       .Add(ui, &UIController_Hyper::ShowRewardVedio);
 }

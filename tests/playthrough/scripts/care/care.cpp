@@ -199,6 +199,8 @@ void Share(Player& player) {
   player.Wait(0.2f);
   player.Expect({"\"shared img.png\" is in the cache folder when, and only when, the game is drawn",
                  [] { return IsInCache(kSharedFile) == IsDrawn(); }});
+  player.Expect({"the button is ticked once the picture is shared",
+                 [] { return Shown("CompletePanel/Share/Tick").holds() == IsDrawn(); }});
 }
 
 void PlayWhatComes(Player& player) {
