@@ -234,6 +234,7 @@ void BuildMain(Scene& scene) {
   BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
+  BuildBee(scene, hopper);
   BuildButterfly(scene, hopper);
   MainCamera(scene, hopper);
 
