@@ -1,5 +1,6 @@
 #include "runner/watchman.h"
 
+#include "runner/modes.h"
 #include "runner/options.h"
 #include "runner/sight.h"
 
@@ -22,7 +23,7 @@ void Watchman::Check(Game& game) {
     throw Failure("the game logged an error: " + errors.front());
   }
   if (game.store.values() != lastSave_) CheckSave(game.store.values());
-  CheckMusic(game);
+  CheckSounds(game);
 }
 
 void Watchman::CheckSave(const platform::StoredValues& save) {
@@ -37,7 +38,7 @@ void Watchman::CheckSave(const platform::StoredValues& save) {
   lastSave_ = save;
 }
 
-void Watchman::CheckMusic(Game& game) {
+void Watchman::CheckSounds(Game& game) {
   // Looking for sources takes a walk through the whole tree, so it is done at every scene change
   // and every two seconds for those that a scene makes later, such as a clinic's first sound bank.
   const bool loaded = std::exchange(loadsSeen_, game.director.loads()) != game.director.loads();
@@ -45,9 +46,15 @@ void Watchman::CheckMusic(Game& game) {
     sources_ = AllAudioSources();
     framesSinceSearch_ = 0;
   }
+  const std::string_view scene = CurrentSceneName(), here = ModeOfScene(scene);
   const AudioSource* music = nullptr;
   for (const auto& source : sources_) {
-    if (!source || !source->clip.IsMusic() || !source->IsPlaying()) continue;
+    if (!source || !source->IsPlaying()) continue;
+    // The hub's screens and the shared sounds may follow any mode; a mode's own stay in it.
+    if (const auto from = ModeOfClip(source->clip.Name()); !from.empty() && from != here) {
+      throw Failure(fmt::format("{} sounds in {}", source->clip.Name(), scene));
+    }
+    if (!source->clip.IsMusic()) continue;
     if (music) {
       throw Failure(fmt::format("{} and {} play at once", music->clip.Name(), source->clip.Name()));
     }

@@ -11,7 +11,8 @@ class Watchman {
 
  private:
   void CheckSave(const platform::StoredValues& save);
-  void CheckMusic(Game& game);
+  // No two pieces of music at once, and no mode's sound in another's scene.
+  void CheckSounds(Game& game);
 
   platform::StoredValues lastSave_;
   std::vector<Ref<AudioSource>> sources_;

@@ -54,21 +54,21 @@ void Win(Player& player, int level) {
 const Clinic& Jump() {
   static const Clinic clinic{
       .name = "jump",
-      .order = 5,
-      .card = "GamesCard",
+      .order = 7,
+      .card = "JumpCard",
+      .panelCard = "GamesCard",
       .modeKey = "MODE_5_unlock",
       .price = 100,
       .selectionScene = "ModeSelection",
-      .event = "",
+      .event = kEvent,
+      .eventLevel = [](int level) { return std::to_string(level); },
       .keysAfter =
           [](int level) {
             return Save{{"CurrentLevel", level + 1}};
           },
-      .choose = [](Player& player, int) { player.Tap("JumpCard"); },
       .reward = 0,
-      .isComplete = [] { return Won().holds(); },
       .doneButton = "Home",
-      .inCampaign = false,
+      .campaignLevels = 1,
   };
   return clinic;
 }

@@ -144,13 +144,9 @@ void TapAtUntil(Player& player, Vec2 point, const Condition& done) {
   });
 }
 
-// Bought from the hub's mini-games, started, taught its three moves, ridden until a threat ends
-// the run, and left for the hub with the best score stored.
+// Started from the menu, taught its three moves, ridden until a threat ends the run, and back at
+// the menu with the best score stored.
 void RideAndCrash(Player& player) {
-  EnterHub(player);
-  player.TapUntil("GamesCard", Active("MiniGames"));
-  player.TapUntil("TunnelCard", InScene("Tunnel"));
-  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
   player.WaitUntil(Reachable("Start"), 8);
   player.Shot("the menu");
   player.TapUntil("Start", !Reachable("Start"));
@@ -180,12 +176,43 @@ void RideAndCrash(Player& player) {
   player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= before; }});
   player.Wait(1);
   player.Shot("back at the menu");
+}
+
+// A run is the game's one level: it begins at the hub's card and ends at the menu, whose home
+// button leads back to the hub.
+const Clinic& Tunnel() {
+  static const Clinic clinic{
+      .name = "tunnel",
+      .order = 8,
+      .card = "TunnelCard",
+      .panelCard = "GamesCard",
+      .modeKey = "MODE_6_unlock",
+      .price = 100,
+      .selectionScene = "ModeSelection",
+      .event = kEvent,
+      .eventLevel = [](int) { return "1"; },
+      .keysAfter = [](int) { return Save{}; },
+      .reward = 0,
+      .doneButton = "Main Menu UI/Home",
+  };
+  return clinic;
+}
+
+const Level kFirstRun(Tunnel(), 1, RideAndCrash);
+
+// Bought from the hub's mini-games, ridden once, and left for the hub.
+void BuyAndRide(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("TunnelCard", InScene("Tunnel"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
+  RideAndCrash(player);
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");
 }
 
-const Script kRun("tunnel/run", {RideAndCrash}, {{"TotalCoins", 100}});
+const Script kRun("tunnel/run", {BuyAndRide}, {{"TotalCoins", 100}});
 
 }  // namespace
 }  // namespace playthrough
