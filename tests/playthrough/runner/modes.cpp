@@ -53,6 +53,12 @@ std::string_view ModeOfScene(std::string_view scene) {
   return found == modes.end() ? std::string_view() : found->second;
 }
 
+std::vector<std::string_view> ModeFolders() {
+  std::vector<std::string_view> folders;
+  for (const Mode& mode : kModes) folders.push_back(mode.folder);
+  return folders;
+}
+
 std::string_view ModeOfClip(std::string_view clip) {
   for (const Mode& mode : kModes) {
     if (clip.starts_with(mode.folder) && clip.size() > mode.folder.size() &&

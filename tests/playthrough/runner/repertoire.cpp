@@ -218,6 +218,14 @@ std::vector<Journey> Journeys() {
   return journeys;
 }
 
+int PriceOfEverything() {
+  std::map<std::string, int> prices;
+  for (const Level* level : Levels()) prices[level->clinic.modeKey] = level->clinic.price;
+  int total = 0;
+  for (const auto& [mode, price] : prices) total += price;
+  return total;
+}
+
 std::optional<Journey> RoadTo(const std::string& levelName) {
   for (const Level* level : Levels()) {
     if (NameOf(*level) != levelName) continue;

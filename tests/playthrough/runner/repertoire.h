@@ -8,6 +8,8 @@ namespace playthrough {
 std::vector<const Level*> Levels();
 // Every script by name: the levels', the free ones and the campaign.
 std::vector<Journey> Journeys();
+// What all the clinics and games of the hub cost together.
+int PriceOfEverything();
 // The road of a level's script, up to the level's first frame.
 std::optional<Journey> RoadTo(const std::string& levelName);
 

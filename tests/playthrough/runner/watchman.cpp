@@ -1,5 +1,7 @@
 #include "runner/watchman.h"
 
+#include "minigames/jump/characters.h"
+#include "minigames/tunnel/board_shop.h"
 #include "runner/modes.h"
 #include "runner/options.h"
 #include "runner/sight.h"
@@ -26,16 +28,32 @@ void Watchman::Check(Game& game) {
   CheckSounds(game);
 }
 
+// The hub's coins, the hopper's coins and the runner's gems.
+constexpr const char* kWallets[] = {"TotalCoins", "COINS", "ARCADE_COINS"};
+
+bool NamesAnUnlock(const std::string& key) {
+  return key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
+}
+
 void Watchman::CheckSave(const platform::StoredValues& save) {
-  if (settings::GetInt("TotalCoins") < 0) throw Failure("the wallet is negative");
+  for (const char* wallet : kWallets) {
+    if (settings::GetInt(wallet) < 0) throw Failure(fmt::format("\"{}\" is negative", wallet));
+  }
   for (const auto& [key, before] : lastSave_) {
-    const bool unlocks = key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
+    if (!NamesAnUnlock(key) && !bought_.contains(key)) continue;
     const auto now = save.find(key);  // a key that is gone is no longer unlocked either
-    if (unlocks && (now == save.end() || now->second < before)) {
+    if (now == save.end() || now->second < before)
       throw Failure("\"" + key + "\" was locked again");
-    }
   }
   lastSave_ = save;
+}
+
+// The arcade games keep what was bought in their shops under the look's name.
+void Watchman::LearnWhatCanBeBought() {
+  ForEachNode([&](const Node& node) {
+    if (const auto* look = node.Get<jump::Character_Jump>()) bought_.insert(look->characterName);
+    if (const auto* board = node.Get<tunnel::Character>()) bought_.insert(board->characterName);
+  });
 }
 
 void Watchman::CheckSounds(Game& game) {
@@ -44,6 +62,7 @@ void Watchman::CheckSounds(Game& game) {
   const bool loaded = std::exchange(loadsSeen_, game.director.loads()) != game.director.loads();
   if (loaded || ++framesSinceSearch_ >= 2 * kFramesPerSecond) {
     sources_ = AllAudioSources();
+    LearnWhatCanBeBought();
     framesSinceSearch_ = 0;
   }
   const std::string_view scene = CurrentSceneName(), here = ModeOfScene(scene);
