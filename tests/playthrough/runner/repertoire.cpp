@@ -84,14 +84,16 @@ void OpenClinic(Player& player, const Clinic& clinic) {
 
 // From the selection screen and back to it.
 void PlayLevel(Player& player, const Level& level) {
-  const int starts = EventsOf(level, "Started");
+  const int starts = EventsOf(level, "Started"), failures = EventsOf(level, "Failed");
   playing = {&level, EventsOf(level, "Completed")};
+  if (currentFumbler) currentFumbler->inArcade = level.clinic.isArcade;
   Choose(player, level);
   const int coins = Coins();  // after a game chosen in the hub is bought
 
   currentStage->SetInLevel(true);
   level.play(player);
   player.WaitUntil(LevelComplete());
+  if (currentFumbler) currentFumbler->AtTheEnd();
   player.WaitUntil(Reachable(level.clinic.doneButton));
   player.Wait(0.6f);
   player.Shot("popup");
@@ -105,7 +107,9 @@ void PlayLevel(Player& player, const Level& level) {
     ExpectEqual(StoredInt(key), value, "\"" + key + "\"");
   }
   if (!SendsEvents(level.clinic)) return;
-  ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number),
+  // A run that is lost is begun again.
+  ExpectEqual(EventsOf(level, "Started") - starts,
+              level.clinic.announcesStart(level.number) + EventsOf(level, "Failed") - failures,
               "the count of \"Started\" events");
   ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
               "the count of \"Completed\" events");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/fumbler.h"
 #include "runner/stage.h"
 
 namespace playthrough {
@@ -15,5 +16,7 @@ std::optional<Journey> RoadTo(const std::string& levelName);
 
 // The levels' scripts tell the stage when the level proper begins and ends.
 inline Stage* currentStage = nullptr;
+// The clumsy player's slips, if it is fumbling.
+inline Fumbler* currentFumbler = nullptr;
 
 }  // namespace playthrough

@@ -26,6 +26,7 @@ bool RunHere(const Options& options, const Journey& journey, int run, const Act&
   hand.refusesVideos = journey.name == "campaign";
   std::optional<Fumbler> fumbler;
   if (options.clumsySeed) fumbler.emplace(hand, *options.clumsySeed);
+  currentFumbler = fumbler ? &*fumbler : nullptr;
   Player player(hand, fumbler ? &*fumbler : nullptr);
 
   std::string fault;

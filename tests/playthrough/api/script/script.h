@@ -46,6 +46,8 @@ struct Clinic {
   bool inCampaign = true;
   // How many of its levels the campaign plays, from the first; 0 for all of them.
   int campaignLevels = 0;
+  // An arcade game, played by taps: the clumsy player also taps it at the wrong moments.
+  bool isArcade = false;
 };
 
 // What finishing a level stores in a clinic of `levels` levels whose keys end in `suffix`. Level

@@ -121,6 +121,7 @@ const Clinic& HeartLine() {
       .reward = 0,
       .doneButton = "LevelCompletePanal/Home",
       .campaignLevels = 1,
+      .isArcade = true,
   };
   return clinic;
 }

@@ -69,6 +69,7 @@ const Clinic& Jump() {
       .reward = 0,
       .doneButton = "Home",
       .campaignLevels = 1,
+      .isArcade = true,
   };
   return clinic;
 }

@@ -96,6 +96,7 @@ class Ride {
   }
 
   void Look() {
+    slot_ = SlotOf(Thing("Rider").Degrees());  // a stray tap may have turned it
     if (target_ && !target_->IsActive()) shot_ = true;
     const bool done = TookGem() && shot_;
     const std::vector<Sighting> threats = ThreatsAhead();
@@ -136,11 +137,22 @@ class Ride {
   bool shot_ = false;
 };
 
-// Taps the point until `done` holds.
-void TapAtUntil(Player& player, Vec2 point, const Condition& done) {
-  player.Step("tap for " + done.description, done, [&] {
-    player.TapAt(point);
-    player.Wait(0.2f);
+// Taps where each hint shows, right, left and the middle, until the last hint has gone. A stray
+// tap may have taught a move already.
+void LearnTheMoves(Player& player) {
+  player.WaitUntil(Active("HintRight") || Active("HintLeft") || Active("HintShoot"));
+  player.Shot("the first hint");
+  bool shootShown = false;
+  const Condition learnt{"the three moves are learnt", [&] {
+                           const bool shown = Active("HintShoot").holds();
+                           shootShown = shootShown || shown;
+                           return shootShown && !shown;
+                         }};
+  player.Step("learn the three moves", learnt, [&] {
+    const bool right = Active("HintRight").holds(), left = Active("HintLeft").holds();
+    player.TapAt(right ? kRight : left ? kLeft : kMiddle);
+    player.Wait(0.3f);
+    if (right) player.Shot("turned right");
   });
 }
 
@@ -151,14 +163,7 @@ void RideAndCrash(Player& player) {
   player.Shot("the menu");
   player.TapUntil("Start", !Reachable("Start"));
   player.Expect(Sent("Started", 1));
-  player.WaitUntil(Active("HintRight"));
-  player.Shot("the first hint");
-  TapAtUntil(player, kRight, Active("HintLeft"));
-  player.Wait(0.5f);
-  player.Shot("turned right");
-  TapAtUntil(player, kLeft, Active("HintShoot"));
-  player.Wait(0.3f);
-  TapAtUntil(player, kMiddle, !Active("HintShoot"));
+  LearnTheMoves(player);
   player.Wait(0.1f);
   player.Shot("a shot");
   Ride ride(player);
@@ -194,6 +199,7 @@ const Clinic& Tunnel() {
       .keysAfter = [](int) { return Save{}; },
       .reward = 0,
       .doneButton = "Main Menu UI/Home",
+      .isArcade = true,
   };
   return clinic;
 }
