@@ -24,7 +24,10 @@ void Watchman::Check(Game& game) {
   if (const auto errors = TakeLoggedErrors(); !errors.empty()) {
     throw Failure("the game logged an error: " + errors.front());
   }
-  if (game.store.values() != lastSave_) CheckSave(game.store.values());
+  if (game.store.values() != lastSave_) {
+    LearnWhatCanBeBought();  // while the shop that has just sold something is still there
+    CheckSave(game.store.values());
+  }
   CheckSounds(game);
 }
 
@@ -62,7 +65,6 @@ void Watchman::CheckSounds(Game& game) {
   const bool loaded = std::exchange(loadsSeen_, game.director.loads()) != game.director.loads();
   if (loaded || ++framesSinceSearch_ >= 2 * kFramesPerSecond) {
     sources_ = AllAudioSources();
-    LearnWhatCanBeBought();
     framesSinceSearch_ = 0;
   }
   const std::string_view scene = CurrentSceneName(), here = ModeOfScene(scene);
