@@ -16,7 +16,7 @@ constexpr const char* kSharedFile = "shared img.png";
 const Clinic& CareGame() {
   static const Clinic clinic{
       .name = "care",
-      .order = 4,
+      .order = 6,
       .card = "CareCard",
       .modeKey = "MODE_4_unlock",
       .price = 200,
@@ -27,12 +27,11 @@ const Clinic& CareGame() {
           [](int level) {
             return Save{{"CurrentLevelIndex_Hyper", std::min(level, kLastIndex)}};
           },
-      // The card has already opened the game.
-      .choose = [](Player&, int) {},
       .reward = 100,
       .isComplete = [] { return Active("CompletePanel").holds(); },
       .doneButton = "CompletePanel/Home",
-      .inCampaign = false,
+      // Levels 0 to 6; the seventh is the first made-up one.
+      .campaignLevels = 7,
   };
   return clinic;
 }
