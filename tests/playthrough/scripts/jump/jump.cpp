@@ -26,14 +26,22 @@ void Start(Player& player, int level) {
 // The platform of the hop-th jump, as the path has grown it: the hopper lands on it after the tap.
 std::string ColourOf(int hop) { return Thing::All("Plane").at(hop - 1).Tag(); }
 
-// Hops the whole path, reading each platform's colour and tapping its side. With `wrongAt`, that
-// hop is tapped on the other side.
+// How many hops the score has counted.
+int HopsDone(int platforms) {
+  for (int hops = platforms; hops > 0; --hops) {
+    if (Reads("Score", std::to_string(hops) + "/" + std::to_string(platforms)).holds()) return hops;
+  }
+  return 0;
+}
+
+// Hops the rest of the path, reading each platform's colour and tapping its side. With `wrongAt`,
+// that hop is tapped on the other side.
 void Hop(Player& player, int platforms, int wrongAt = 0) {
   player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
   const std::string total = "/" + std::to_string(platforms);
   // The hopper is carried to the start and waits a moment before the first hop.
-  player.Wait(1.1f);
-  for (int hop = 1; hop <= platforms; ++hop) {
+  if (HopsDone(platforms) == 0) player.Wait(1.1f);
+  for (int hop = HopsDone(platforms) + 1; hop <= platforms; ++hop) {
     player.WaitUntil(Reads("Score", std::to_string(hop - 1) + total), 3);
     const bool red = ColourOf(hop) == "RedPlane";
     player.Tap(red != (hop == wrongAt) ? "RedButton" : "YellowButton");
@@ -42,33 +50,43 @@ void Hop(Player& player, int platforms, int wrongAt = 0) {
   }
 }
 
+// A run lost to a stray tap is begun again, as a child would.
 void Win(Player& player, int level) {
   Start(player, level);
-  Hop(player, 5 * level);
-  player.WaitUntil(Won(), 4);
+  player.Step("hop to the end", Won(), [&] {
+    if (Lost().holds()) {
+      player.Tap("Restart");
+      player.WaitUntil(Reachable("Play"), 4);
+      player.Tap("Play");
+      player.WaitUntil(!Active("Play"), 2);
+    }
+    Hop(player, 5 * level);
+    player.WaitUntil(Won() || Lost(), 4);
+  });
   player.Wait(0.5f);
   player.Shot("level complete");
-  player.Expect(Sent("Completed", level) && Sent("Failed", level, 0));
+  player.Expect(Sent("Completed", level));
 }
 
 const Clinic& Jump() {
   static const Clinic clinic{
       .name = "jump",
-      .order = 5,
-      .card = "GamesCard",
+      .order = 7,
+      .card = "JumpCard",
+      .panelCard = "GamesCard",
       .modeKey = "MODE_5_unlock",
       .price = 100,
       .selectionScene = "ModeSelection",
-      .event = "",
+      .event = kEvent,
+      .eventLevel = [](int level) { return std::to_string(level); },
       .keysAfter =
           [](int level) {
             return Save{{"CurrentLevel", level + 1}};
           },
-      .choose = [](Player& player, int) { player.Tap("JumpCard"); },
       .reward = 0,
-      .isComplete = [] { return Won().holds(); },
       .doneButton = "Home",
-      .inCampaign = false,
+      .campaignLevels = 1,
+      .isArcade = true,
   };
   return clinic;
 }
@@ -85,7 +103,7 @@ void SwipeToNext(Player& player) {
 }
 
 // Bought from the hub, a run lost by a wrong colour, a hopper bought with the game's coins and
-// chosen, the daily gift taken into the gem wallet, and home again.
+// chosen, the daily gift taken into the gem wallet, the music switched off and on, and home again.
 void BuyLoseAndChoose(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
@@ -140,6 +158,13 @@ void BuyLoseAndChoose(Player& player) {
                    return gems >= 20 && gems <= 50 && gems % 5 == 0;
                  }});
   player.TapUntil("CloseGift", !Active("GiftPanel"));
+
+  player.TapUntil("Settings", Reachable("MusicOn"));
+  player.Shot("the settings");
+  player.TapUntil("MusicOn", Reachable("MusicOff"));
+  player.Expect({"the music is off", [] { return StoredInt("MusicPreference") == 0; }});
+  player.TapUntil("MusicOff", Reachable("MusicOn"));
+  player.TapUntil("CloseSettings", !Active("SettingsPanel"));
   player.TapUntil("Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");

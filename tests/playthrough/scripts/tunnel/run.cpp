@@ -96,6 +96,7 @@ class Ride {
   }
 
   void Look() {
+    slot_ = SlotOf(Thing("Rider").Degrees());  // a stray tap may have turned it
     if (target_ && !target_->IsActive()) shot_ = true;
     const bool done = TookGem() && shot_;
     const std::vector<Sighting> threats = ThreatsAhead();
@@ -136,33 +137,33 @@ class Ride {
   bool shot_ = false;
 };
 
-// Taps the point until `done` holds.
-void TapAtUntil(Player& player, Vec2 point, const Condition& done) {
-  player.Step("tap for " + done.description, done, [&] {
-    player.TapAt(point);
-    player.Wait(0.2f);
+// Taps where each hint shows, right, left and the middle, until the last hint has gone. A stray
+// tap may have taught a move already.
+void LearnTheMoves(Player& player) {
+  player.WaitUntil(Active("HintRight") || Active("HintLeft") || Active("HintShoot"));
+  player.Shot("the first hint");
+  bool shootShown = false;
+  const Condition learnt{"the three moves are learnt", [&] {
+                           const bool shown = Active("HintShoot").holds();
+                           shootShown = shootShown || shown;
+                           return shootShown && !shown;
+                         }};
+  player.Step("learn the three moves", learnt, [&] {
+    const bool right = Active("HintRight").holds(), left = Active("HintLeft").holds();
+    player.TapAt(right ? kRight : left ? kLeft : kMiddle);
+    player.Wait(0.3f);
+    if (right) player.Shot("turned right");
   });
 }
 
-// Bought from the hub's mini-games, started, taught its three moves, ridden until a threat ends
-// the run, and left for the hub with the best score stored.
+// Started from the menu, taught its three moves, ridden until a threat ends the run, and back at
+// the menu with the best score stored.
 void RideAndCrash(Player& player) {
-  EnterHub(player);
-  player.TapUntil("GamesCard", Active("MiniGames"));
-  player.TapUntil("TunnelCard", InScene("Tunnel"));
-  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
   player.WaitUntil(Reachable("Start"), 8);
   player.Shot("the menu");
   player.TapUntil("Start", !Reachable("Start"));
   player.Expect(Sent("Started", 1));
-  player.WaitUntil(Active("HintRight"));
-  player.Shot("the first hint");
-  TapAtUntil(player, kRight, Active("HintLeft"));
-  player.Wait(0.5f);
-  player.Shot("turned right");
-  TapAtUntil(player, kLeft, Active("HintShoot"));
-  player.Wait(0.3f);
-  TapAtUntil(player, kMiddle, !Active("HintShoot"));
+  LearnTheMoves(player);
   player.Wait(0.1f);
   player.Shot("a shot");
   Ride ride(player);
@@ -180,12 +181,44 @@ void RideAndCrash(Player& player) {
   player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= before; }});
   player.Wait(1);
   player.Shot("back at the menu");
+}
+
+// A run is the game's one level: it begins at the hub's card and ends at the menu, whose home
+// button leads back to the hub.
+const Clinic& Tunnel() {
+  static const Clinic clinic{
+      .name = "tunnel",
+      .order = 8,
+      .card = "TunnelCard",
+      .panelCard = "GamesCard",
+      .modeKey = "MODE_6_unlock",
+      .price = 100,
+      .selectionScene = "ModeSelection",
+      .event = kEvent,
+      .eventLevel = [](int) { return "1"; },
+      .keysAfter = [](int) { return Save{}; },
+      .reward = 0,
+      .doneButton = "Main Menu UI/Home",
+      .isArcade = true,
+  };
+  return clinic;
+}
+
+const Level kFirstRun(Tunnel(), 1, RideAndCrash);
+
+// Bought from the hub's mini-games, ridden once, and left for the hub.
+void BuyAndRide(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("TunnelCard", InScene("Tunnel"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
+  RideAndCrash(player);
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");
 }
 
-const Script kRun("tunnel/run", {RideAndCrash}, {{"TotalCoins", 100}});
+const Script kRun("tunnel/run", {BuyAndRide}, {{"TotalCoins", 100}});
 
 }  // namespace
 }  // namespace playthrough
