@@ -1,4 +1,5 @@
 #include "clinic_test.h"
+#include "foot/surgeries/surgery1/blood_sucker_script.h"
 #include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
 
@@ -61,6 +62,20 @@ TEST_F(SurgeriesTest, ATakenUpToolRingsOnlyTheTargetsLeft) {
   RunFrames(1);
   EXPECT_FALSE(rings[0]->IsActive());
   EXPECT_TRUE(rings[1]->IsActive());
+}
+
+// A finger kept down on the sucker until it has handed over still leaves the hint to tap the cut.
+TEST_F(SurgeriesTest, TheTapHintStaysWhenTheFingerLiftsAfterTheSuckerHasHandedOver) {
+  Enter(kLevelScenes[0]);
+  Named("BloodSucker").SetActive(true);
+  RunFrames(2);
+  const Ref<Node> tapHint = Named("BloodSucker").Require<BloodSuckerScript>().hints.at(0);
+  Grab("BloodSucker");
+  CarryTo("BloodSucker", "Cut");
+  RunSeconds(6);
+  Release();
+  RunFrames(2);
+  EXPECT_TRUE(tapHint->IsActive());
 }
 
 // Quick hands can drop the three ingredients before the first one's colour comes; the potion is

@@ -46,6 +46,8 @@ Routine BloodSuckerScript::BloodSuckingAnim(Ref<Node> obj) {
   toolController->ToolChangeWithTrayStop(node(), laser);
   onHandedOver.Raise();
   co_await Seconds(0.3f);
+  // The drag is over: a finger still down since it must not hide the tap hint when it lifts.
+  imageToMove = {};
   HintController::HintEnable(hints);
 }
 
