@@ -106,7 +106,12 @@ Ailments AddAilments(Node& stage) {
   Node& swelling =
       AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
 
-  Node& bandageArea = stage.Child("FootBandage").At(0, 40).Tagged("Bandage").BoxTrigger({420, 320});
+  // Round the stitched gash, as narrow as the foot is there.
+  Node& bandageArea = stage.Child("FootBandage")
+                          .At(kGash)
+                          .Scaled(0.78f, 1)
+                          .Tagged("Bandage")
+                          .BoxTrigger({420, 320});
   Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
   footBandage.Add<ScaleTweener>(
       Vec3{0, 1, 1}, Vec3{1, 1, 1},
