@@ -26,29 +26,46 @@ void Start(Player& player, int level) {
 // The platform of the hop-th jump, as the path has grown it: the hopper lands on it after the tap.
 std::string ColourOf(int hop) { return Thing::All("Plane").at(hop - 1).Tag(); }
 
-// Hops the whole path, reading each platform's colour and tapping its side. With `wrongAt`, that
-// hop is tapped on the other side.
+// The landings so far, as the score shows them ("3/10").
+int Landed() {
+  const std::string score = Thing("Score").Text();
+  return std::stoi(score.substr(0, score.find('/')));
+}
+
+// Hops on from where the path has got to, reading each platform's colour and tapping its side.
+// With `wrongAt`, that hop is tapped on the other side.
 void Hop(Player& player, int platforms, int wrongAt = 0) {
   player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
   const std::string total = "/" + std::to_string(platforms);
   // The hopper is carried to the start and waits a moment before the first hop.
-  player.Wait(1.1f);
-  for (int hop = 1; hop <= platforms; ++hop) {
-    player.WaitUntil(Reads("Score", std::to_string(hop - 1) + total), 3);
+  if (Landed() == 0) player.Wait(1.1f);
+  for (int landed = Landed(); landed < platforms && !Lost().holds(); landed = Landed()) {
+    const int hop = landed + 1;
     const bool red = ColourOf(hop) == "RedPlane";
     player.Tap(red != (hop == wrongAt) ? "RedButton" : "YellowButton");
     if (hop % 4 == 1) player.Shot("hop " + std::to_string(hop));
     if (hop == wrongAt) return;
+    player.WaitUntil(Reads("Score", std::to_string(hop) + total) || Lost(), 3);
   }
 }
 
+// Any tap on the screen is a hop, so a slip of the finger can lose the run: then the child plays
+// the level again.
 void Win(Player& player, int level) {
   Start(player, level);
-  Hop(player, 5 * level);
-  player.WaitUntil(Won(), 4);
+  int again = 0;
+  player.Step("win level " + std::to_string(level), Won(), [&] {
+    if (Lost().holds()) {
+      player.Tap("Restart");
+      player.WaitUntil(Reads("Score", "0/" + std::to_string(5 * level)) && !Lost(), 3);
+      ++again;
+    }
+    Hop(player, 5 * level);
+  });
   player.Wait(0.5f);
   player.Shot("level complete");
-  player.Expect(Sent("Completed", level) && Sent("Failed", level, 0));
+  player.Expect(Sent("Completed", level));
+  if (again == 0) player.Expect(Sent("Failed", level, 0));
 }
 
 const Clinic& Jump() {
@@ -82,6 +99,20 @@ void SwipeToNext(Player& player) {
   player.MoveFinger({-140, 0}, 500);
   player.Release();
   player.Wait(0.6f);
+}
+
+// Through the settings, which the gear opens again when a slip has closed them.
+void SwitchTheMusic(Player& player, bool on) {
+  const Condition switched{on ? "the music is on" : "the music is off",
+                           [on] { return StoredInt("MusicPreference") == (on ? 1 : 0); }};
+  player.Step(on ? "switch the music on" : "switch the music off", switched, [&] {
+    if (!Active("SettingsPanel").holds()) {
+      player.Tap("Settings");
+      player.Wait(0.2f);
+    }
+    const char* button = on ? "MusicOff" : "MusicOn";
+    if (Reachable(button).holds()) player.Tap(button);
+  });
 }
 
 // Bought from the hub, a run lost by a wrong colour, a hopper bought with the game's coins and
@@ -141,11 +172,9 @@ void BuyLoseAndChoose(Player& player) {
                  }});
   player.TapUntil("CloseGift", !Active("GiftPanel"));
 
-  player.TapUntil("Settings", Reachable("MusicOn"));
+  SwitchTheMusic(player, false);
   player.Shot("the settings");
-  player.TapUntil("MusicOn", Reachable("MusicOff"));
-  player.Expect({"the music is off", [] { return StoredInt("MusicPreference") == 0; }});
-  player.TapUntil("MusicOff", Reachable("MusicOn"));
+  SwitchTheMusic(player, true);
   player.TapUntil("CloseSettings", !Active("SettingsPanel"));
   player.TapUntil("Home", InScene("ModeSelection"));
   player.Wait(1);
