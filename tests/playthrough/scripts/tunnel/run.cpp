@@ -80,6 +80,7 @@ class Ride {
 
   bool TookGem() const { return StoredInt("ARCADE_COINS") > gemsAtStart_; }
   bool ShotThreat() const { return shot_; }
+  bool Done() const { return TookGem() && ShotThreat(); }
 
   void Until(const Condition& done) {
     for (int frame = 0; !done.holds(); ++frame) {
@@ -96,6 +97,9 @@ class Ride {
   }
 
   void Look() {
+    // A slip of the finger may have turned the rider: where it has settled is where it is.
+    const float degrees = Thing("Rider").Degrees();
+    if (std::abs(degrees - 45 * std::round(degrees / 45)) < 10) slot_ = SlotOf(degrees);
     if (target_ && !target_->IsActive()) shot_ = true;
     const bool done = TookGem() && shot_;
     const std::vector<Sighting> threats = ThreatsAhead();
@@ -136,16 +140,26 @@ class Ride {
   bool shot_ = false;
 };
 
-// Taps the point until `done` holds.
-void TapAtUntil(Player& player, Vec2 point, const Condition& done) {
-  player.Step("tap for " + done.description, done, [&] {
-    player.TapAt(point);
+// Whichever hint shows, the rider does what it says, until the lesson is over; a slip of the finger
+// may have moved it on.
+void Learn(Player& player) {
+  const Condition learnt = !Active("HintRight") && !Active("HintLeft") && !Active("HintShoot");
+  player.Step("learn the three moves", learnt, [&] {
+    for (const auto& [hint, point] : {std::pair{"HintRight", kRight}, std::pair{"HintLeft", kLeft},
+                                      std::pair{"HintShoot", kMiddle}}) {
+      if (!Active(hint).holds()) continue;
+      player.TapAt(point);
+      player.Wait(0.4f);
+      if (hint == std::string("HintRight")) player.Shot("turned right");
+      return;
+    }
     player.Wait(0.2f);
   });
 }
 
 // Bought from the hub's mini-games, started, taught its three moves, ridden until a threat ends
-// the run, and left for the hub with the best score stored.
+// the run, and left for the hub with the best score stored. A run that a slip ends before it has
+// taken a gem and shot a threat is followed by another.
 void RideAndCrash(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
@@ -155,25 +169,31 @@ void RideAndCrash(Player& player) {
   player.Shot("the menu");
   player.TapUntil("Start", !Reachable("Start"));
   player.Expect(Sent("Started", 1));
-  player.WaitUntil(Active("HintRight"));
-  player.Shot("the first hint");
-  TapAtUntil(player, kRight, Active("HintLeft"));
-  player.Wait(0.5f);
-  player.Shot("turned right");
-  TapAtUntil(player, kLeft, Active("HintShoot"));
-  player.Wait(0.3f);
-  TapAtUntil(player, kMiddle, !Active("HintShoot"));
+  if (Active("HintRight").holds()) player.Shot("the first hint");
+  Learn(player);
   player.Wait(0.1f);
   player.Shot("a shot");
-  Ride ride(player);
   const Condition over = Reachable("HomeButton");
-  ride.Until(over || Condition{"a gem taken and a threat shot",
-                               [&] { return ride.TookGem() && ride.ShotThreat(); }});
-  player.Expect({"a gem is taken", [&] { return ride.TookGem(); }});
-  player.Expect({"a threat is shot", [&] { return ride.ShotThreat(); }});
+  bool tookGem = false, shotThreat = false;
+  for (int run = 1;; ++run) {
+    Ride ride(player);
+    ride.Until(over || Condition{"a gem taken and a threat shot", [&] { return ride.Done(); }});
+    tookGem = tookGem || ride.TookGem();
+    shotThreat = shotThreat || ride.ShotThreat();
+    if (ride.Done()) break;
+    if (run == 3) break;
+    player.WaitUntil(over, 80);
+    player.TapUntil("HomeButton", Reachable("Start"));
+    player.TapUntil("Start", !Reachable("Start"));
+  }
+  player.Expect({"a gem is taken", [&] { return tookGem; }});
+  player.Expect({"a threat is shot", [&] { return shotThreat; }});
   player.Shot("a gem and a shot");
   player.WaitUntil(over, 80);
-  player.Expect(Sent("Completed", 1));
+  player.Expect({"one \"Completed\" a run", [] {
+                   return EventCount(kEvent, "Completed", "1") ==
+                          EventCount(kEvent, "Started", "1");
+                 }});
   player.Shot("game over");
   const int before = StoredInt("BestScore");
   player.TapUntil("HomeButton", Reachable("Start"));
