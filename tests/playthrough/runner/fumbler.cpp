@@ -32,6 +32,9 @@ void Fumbler::BeforeAttempt() {
 }
 
 void Fumbler::WhileWaiting() {
+  if (inArcade && hand_.stage.inLevel() && !hand_.IsDown() && Slips(0.005f)) {
+    return TapAtWrongMoment();
+  }
   if (!inStep_) {
     // While a tool works by itself, a child grows impatient.
     if (hand_.stage.inLevel() && !hand_.IsDown() && Slips(0.02f)) Fidget();
@@ -46,9 +49,40 @@ void Fumbler::WhileWaiting() {
 
 void Fumbler::AfterTap(Vec2 point) {
   if (!Slips(0.4f)) return;
-  LogDebug("fumble: taps twice");
   hand_.Wait(dice_.Float(0, 0.15f));
+  if (inArcade && dice_.Chance(0.5f)) return TapAtWrongMoment();
+  LogDebug("fumble: taps twice");
   hand_.Tap(point);
+}
+
+void Fumbler::AtTheEnd() {
+  if (!inArcade) return;
+  for (int taps = dice_.Int(0, 3); taps > 0; --taps) {
+    hand_.Wait(dice_.Float(0, 0.5f));
+    TapAtWrongMoment();
+  }
+}
+
+void Fumbler::TapAtWrongMoment() {
+  const Hand::Absorbed absorbed(hand_);
+  if (dice_.Chance(0.5f)) return TapAPanelsEdge();
+  LogDebug("fumble: taps at the wrong moment");
+  TapUnlessButton(Anywhere());
+}
+
+// Just inside a panel's border, where a finger aiming at its buttons lands too soon.
+void Fumbler::TapAPanelsEdge() {
+  const auto panels = ActiveNodesWhere([](const Node& node) {
+    return node.name.find("Panel") != node.name.npos || node.name.find("Panal") != node.name.npos;
+  });
+  if (panels.empty()) return;
+  const auto area = LargestPointerArea(*panels[dice_.Int(0, static_cast<int>(panels.size()))]);
+  if (!area) return;
+  const Vec2 low = area->Centre() - area->Size() / 2.f + Vec2(4), high = low + area->Size() - 8.f;
+  const Vec2 along{dice_.Float(low.x, high.x), dice_.Float(low.y, high.y)};
+  const Vec2 edges[] = {{low.x, along.y}, {high.x, along.y}, {along.x, low.y}, {along.x, high.y}};
+  LogDebug("fumble: taps the edge of a panel");
+  TapUnlessButton(glm::clamp(edges[dice_.Int(0, 4)], Vec2(0), kScreenSize));
 }
 
 void Fumbler::WhileCarrying(const Thing& tool) {
@@ -133,10 +167,11 @@ void Fumbler::OpenAndClose(const Action& open, const Thing& closeButton) {
   if (closeButton.IsActive()) throw Failure("\"" + closeButton.description() + "\" closes nothing");
 }
 
-// The eye's levels have no pause button, but every clinic has the gear. Its music button is
-// flicked off and on again on the way, since a child cannot leave a button alone.
+// The eye's levels have no pause button, but every clinic has the gear, which folds the settings
+// out; the hopper's opens a panel with a close button. Its music button is flicked off and on
+// again on the way, since a child cannot leave a button alone.
 void Fumbler::FoldSettingsOutAndBack() {
-  const Thing gear("Settings"), music("Music");
+  const Thing gear("Settings"), close("CloseSettings");
   if (!gear.IsReachable()) return;
   const Hand::Absorbed absorbed(hand_);
   hand_.Release();
@@ -147,9 +182,17 @@ void Fumbler::FoldSettingsOutAndBack() {
     hand_.Wait(dice_.Float(0.1f, 0.6f));
     return true;
   };
+  // The hopper's shows the switch that the music is at.
+  const auto flickMusic = [&] {
+    for (const char* music : {"Music", "MusicOn", "MusicOff"}) {
+      if (Thing(music).IsReachable()) return tapWhenReachable(Thing(music));
+    }
+    return false;
+  };
   hand_.Wait(0.5f);
-  if (dice_.Chance(0.5f) && tapWhenReachable(music)) tapWhenReachable(music);
-  tapWhenReachable(gear);
+  if (dice_.Chance(0.5f) && flickMusic()) flickMusic();
+  tapWhenReachable(close.IsReachable() ? close : gear);
+  if (close.IsActive()) throw Failure("\"CloseSettings\" closes nothing");
 }
 
 void Fumbler::Regrab(const Thing& tool) {

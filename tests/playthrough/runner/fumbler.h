@@ -10,6 +10,10 @@ class Fumbler {
  public:
   Fumbler(Hand& hand, std::uint64_t seed) : hand_(hand), dice_(seed) {}
 
+  // In an arcade game a child also taps at the wrong moments: on Play again or beside it as it is
+  // pressed, in the game's waits, on the edges of its panels, and once the run is over.
+  bool inArcade = false;
+
   void BeginStep();
   void EndStep();
   void BeforeAttempt();
@@ -18,12 +22,16 @@ class Fumbler {
   // Once a frame, while the script waits, within a step or between two.
   void WhileWaiting();
   void AfterTap(Vec2 point);
+  // Once the level is over, before the button that leaves it.
+  void AtTheEnd();
 
  private:
   bool Slips(float chance);
   Vec2 Anywhere();
   void Fidget();
   void TapUnlessButton(Vec2 point);
+  void TapAtWrongMoment();
+  void TapAPanelsEdge();
   void TryATool();
   void OpenAndClose(const Action& open, const Thing& closeButton);
   void FoldSettingsOutAndBack();

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/database.h"
 #include "runner/repertoire.h"
 #include "runner/runs.h"
 
@@ -24,6 +25,14 @@ std::optional<Journey> Chosen(const Options& options) {
   return std::nullopt;
 }
 
+// A saved game that has earned what every mode costs, so that random play from a fresh start can
+// get into each. It is written where the game keeps its save, before the game starts.
+void GiveTheMonkeyItsCoins(const fs::path& dataFolder) {
+  const fs::path save = dataFolder / "settings.db";
+  if (fs::exists(save)) return;
+  platform::Database(save).Write({{"TotalCoins", std::int64_t{PriceOfEverything()}}});
+}
+
 bool PlayChosen(Options options, const Journey& journey) {
   const bool keepSave = !options.dataFolder.empty();
   if (!keepSave) {
@@ -32,6 +41,7 @@ bool PlayChosen(Options options, const Journey& journey) {
     options.dataFolder = name;
   }
   fs::create_directories(options.dataFolder);
+  if (options.monkeySeed && journey.runs.empty()) GiveTheMonkeyItsCoins(options.dataFolder);
   const bool passed =
       options.monkeySeed ? LetTheMonkeyLoose(options, journey) : PlayJourney(options, journey);
   if (!keepSave) fs::remove_all(options.dataFolder);

@@ -1,5 +1,6 @@
 #include "runner/monkey.h"
 
+#include "runner/modes.h"
 #include "runner/sight.h"
 
 namespace playthrough {
@@ -8,10 +9,10 @@ namespace {
 // Pure chance would hardly ever get past a first tool, so half of its aims are at real things.
 class Monkey {
  public:
-  Monkey(Stage& stage, std::uint64_t seed, std::int64_t& framesLeft)
-      : stage_(stage), input_(stage.game().input), dice_(seed), framesLeft_(framesLeft) {}
+  Monkey(Stage& stage, std::uint64_t seed, MonkeyTally& tally)
+      : stage_(stage), input_(stage.game().input), dice_(seed), tally_(tally) {}
 
-  bool Playing() const { return framesLeft_ > 0 && !stage_.game().HasQuit(); }
+  bool Playing() const { return tally_.framesLeft > 0 && !stage_.game().HasQuit(); }
 
   void DoSomething() {
     const int choice = dice_.Int(0, 100);
@@ -33,7 +34,16 @@ class Monkey {
 
  private:
   void Frames(int count) {
-    for (; count > 0 && Playing(); --count, --framesLeft_) stage_.Frame();
+    for (; count > 0 && Playing(); --count, --tally_.framesLeft) {
+      stage_.Frame();
+      NoteTheMode();
+    }
+  }
+  void NoteTheMode() {
+    const std::string_view mode = ModeOfScene(CurrentSceneName());
+    if (mode.empty()) return;
+    const auto folders = ModeFolders();
+    tally_.modesReached |= 1u << (std::ranges::find(folders, mode) - folders.begin());
   }
   void Idle(int mostFrames) { Frames(dice_.Int(1, mostFrames + 1)); }
   Vec2 Anywhere() { return Vec2{dice_.Float(0, 1), dice_.Float(0, 1)} * kScreenSize; }
@@ -102,14 +112,14 @@ class Monkey {
   Stage& stage_;
   InputRouter& input_;
   Dice dice_;
-  std::int64_t& framesLeft_;
+  MonkeyTally& tally_;
   std::map<std::string, int> tries_;  // by scene and name
 };
 
 }  // namespace
 
-void PlayLikeAMonkey(Stage& stage, std::uint64_t seed, std::int64_t& framesLeft) {
-  for (Monkey monkey(stage, seed, framesLeft); monkey.Playing();) monkey.DoSomething();
+void PlayLikeAMonkey(Stage& stage, std::uint64_t seed, MonkeyTally& tally) {
+  for (Monkey monkey(stage, seed, tally); monkey.Playing();) monkey.DoSomething();
 }
 
 }  // namespace playthrough

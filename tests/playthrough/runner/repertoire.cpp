@@ -3,8 +3,8 @@
 namespace playthrough {
 namespace {
 
-// What a child has left after every level, having bought each clinic on the way.
-constexpr int kCampaignPurse = 1900;
+// What a child has left after every level, having bought each clinic and game on the way.
+constexpr int kCampaignPurse = 2100;
 
 template <class T>
 std::vector<const T*>& Registered() {
@@ -22,7 +22,7 @@ bool SendsEvents(const Clinic& clinic) { return !clinic.event.empty(); }
 
 int EventsOf(const Level& level, const char* status) {
   if (!SendsEvents(level.clinic)) return 0;
-  return EventCount(level.clinic.event, status, fmt::format("Level{}", level.number));
+  return EventCount(level.clinic.event, status, level.clinic.eventLevel(level.number));
 }
 
 void ExpectEqual(int actual, int wanted, const std::string& what) {
@@ -43,10 +43,23 @@ Save SaveBefore(const Level& level) {
   return save;
 }
 
+// The care game and the arcade games have no selection screen: their card in the hub opens the
+// level that is next.
+bool ChosenInHub(const Clinic& clinic) { return clinic.selectionScene == "ModeSelection"; }
+
+// Its card, which is on the hub or on a panel of it.
+void TapCard(Player& player, const Clinic& clinic) {
+  if (!clinic.panelCard.empty() && !Reachable(clinic.card).holds()) {
+    player.TapUntil(clinic.panelCard, Reachable(clinic.card));
+  }
+  player.Tap(clinic.card);
+}
+
 void Choose(Player& player, const Level& level) {
   if (level.variant.beforeChoosing) level.variant.beforeChoosing(player);
-  level.clinic.choose(player, level.number);
-  player.WaitUntil(!InScene(level.clinic.selectionScene));
+  const Clinic& clinic = level.clinic;
+  ChosenInHub(clinic) ? TapCard(player, clinic) : clinic.choose(player, level.number);
+  player.WaitUntil(!InScene(clinic.selectionScene));
 }
 
 void ExpectNothingLeftOver(Player& player) {
@@ -59,16 +72,28 @@ void ExpectNothingLeftOver(Player& player) {
   }
 }
 
+// From the hub to the clinic's selection screen. A game chosen in the hub stays there: its card
+// buys it when it is chosen.
+void OpenClinic(Player& player, const Clinic& clinic) {
+  if (ChosenInHub(clinic)) return;
+  TapCard(player, clinic);
+  player.WaitUntil(InScene(clinic.selectionScene));
+  player.Wait(2);
+  player.Shot("selection");
+}
+
 // From the selection screen and back to it.
 void PlayLevel(Player& player, const Level& level) {
-  const int coins = Coins();
-  const int starts = EventsOf(level, "Started");
+  const int starts = EventsOf(level, "Started"), failures = EventsOf(level, "Failed");
   playing = {&level, EventsOf(level, "Completed")};
+  if (currentFumbler) currentFumbler->inArcade = level.clinic.isArcade;
   Choose(player, level);
+  const int coins = Coins();  // after a game chosen in the hub is bought
 
   currentStage->SetInLevel(true);
   level.play(player);
   player.WaitUntil(LevelComplete());
+  if (currentFumbler) currentFumbler->AtTheEnd();
   player.WaitUntil(Reachable(level.clinic.doneButton));
   player.Wait(0.6f);
   player.Shot("popup");
@@ -82,7 +107,9 @@ void PlayLevel(Player& player, const Level& level) {
     ExpectEqual(StoredInt(key), value, "\"" + key + "\"");
   }
   if (!SendsEvents(level.clinic)) return;
-  ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number),
+  // A run that is lost is begun again.
+  ExpectEqual(EventsOf(level, "Started") - starts,
+              level.clinic.announcesStart(level.number) + EventsOf(level, "Failed") - failures,
               "the count of \"Started\" events");
   ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
               "the count of \"Completed\" events");
@@ -90,10 +117,17 @@ void PlayLevel(Player& player, const Level& level) {
 
 // The selection screen shows no level past the last one played.
 void ExpectEveryLevelPlayed(const Clinic& clinic, int levelsPlayed) {
+  if (ChosenInHub(clinic) || clinic.campaignLevels > 0) return;
   if (Thing("Level" + std::to_string(levelsPlayed + 1)).node()) {
     throw Failure(
         fmt::format("the {} clinic has a level {} with no script", clinic.name, levelsPlayed + 1));
   }
+}
+
+bool InCampaign(const Level& level) {
+  const Clinic& clinic = level.clinic;
+  return level.variant.name.empty() && clinic.inCampaign &&
+         (clinic.campaignLevels == 0 || level.number <= clinic.campaignLevels);
 }
 
 void PlayCampaign(Player& player) {
@@ -103,16 +137,16 @@ void PlayCampaign(Player& player) {
   int levelsPlayed = 0;
   Save opened;
   for (const Level* level : Levels()) {
-    if (!level->variant.name.empty() || !level->clinic.inCampaign) continue;
+    if (!InCampaign(*level)) continue;
     if (!open || open->name != level->clinic.name) {
       if (open) {
         ExpectEveryLevelPlayed(*open, levelsPlayed);
-        player.Tap("Hub");
+        if (!ChosenInHub(*open)) player.Tap("Hub");
       }
       player.WaitUntil(InScene("ModeSelection"));
       open = &level->clinic;
       levelsPlayed = 0;
-      EnterClinic(player, *open);
+      OpenClinic(player, *open);
       purse -= open->price;
       opened[open->modeKey] = 1;
     }
@@ -160,14 +194,9 @@ void EnterHub(Player& player) {
 }
 
 void EnterClinic(Player& player, const Clinic& clinic) {
-  if (!clinic.panelCard.empty()) {
-    player.Tap(clinic.panelCard);
-    player.WaitUntil(Reachable(clinic.card));
-  }
-  player.Tap(clinic.card);
-  player.WaitUntil(InScene(clinic.selectionScene));
-  player.Wait(2);
-  player.Shot("selection");
+  if (!ChosenInHub(clinic)) return OpenClinic(player, clinic);
+  TapCard(player, clinic);
+  player.WaitUntil(!InScene(clinic.selectionScene));
 }
 
 std::vector<const Level*> Levels() {
@@ -184,7 +213,7 @@ std::vector<Journey> Journeys() {
   for (const Level* level : Levels()) {
     const auto play = [level](Player& player) {
       EnterHub(player);
-      EnterClinic(player, level->clinic);
+      OpenClinic(player, level->clinic);
       PlayLevel(player, *level);
     };
     journeys.push_back({NameOf(*level), {play}, SaveBefore(*level)});
@@ -193,12 +222,20 @@ std::vector<Journey> Journeys() {
   return journeys;
 }
 
+int PriceOfEverything() {
+  std::map<std::string, int> prices;
+  for (const Level* level : Levels()) prices[level->clinic.modeKey] = level->clinic.price;
+  int total = 0;
+  for (const auto& [mode, price] : prices) total += price;
+  return total;
+}
+
 std::optional<Journey> RoadTo(const std::string& levelName) {
   for (const Level* level : Levels()) {
     if (NameOf(*level) != levelName) continue;
     const auto enter = [level](Player& player) {
       EnterHub(player);
-      EnterClinic(player, level->clinic);
+      OpenClinic(player, level->clinic);
       Choose(player, *level);
     };
     return Journey{levelName, {enter}, SaveBefore(*level)};

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
 #include "runner/fumbler.h"
+#include "runner/modes.h"
 #include "runner/monkey.h"
 #include "runner/repertoire.h"
 
@@ -23,6 +26,7 @@ bool RunHere(const Options& options, const Journey& journey, int run, const Act&
   hand.refusesVideos = journey.name == "campaign";
   std::optional<Fumbler> fumbler;
   if (options.clumsySeed) fumbler.emplace(hand, *options.clumsySeed);
+  currentFumbler = fumbler ? &*fumbler : nullptr;
   Player player(hand, fumbler ? &*fumbler : nullptr);
 
   std::string fault;
@@ -66,21 +70,26 @@ bool PlayJourney(const Options& options, const Journey& journey) {
 
 bool LetTheMonkeyLoose(const Options& options, const Journey& road) {
   // Shared with each run's process, which counts it down.
-  void* shared = mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE,
-                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared =
+      mmap(nullptr, sizeof(MonkeyTally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) throw Failure(std::strerror(errno));
-  std::int64_t& framesLeft = *new (shared) std::int64_t(options.monkeyFrames);
+  MonkeyTally& tally = *new (shared) MonkeyTally{options.monkeyFrames};
 
   int run = 0;
-  for (; framesLeft > 0; ++run) {
+  for (; tally.framesLeft > 0; ++run) {
     const auto act = [&](Stage& stage, Player& player, Hand& hand) {
       for (const Play& play : road.runs) play(player);
       hand.doing = fmt::format("the monkey's run {}", run + 1);
-      PlayLikeAMonkey(stage, *options.monkeySeed * 1000 + run, framesLeft);
+      PlayLikeAMonkey(stage, *options.monkeySeed * 1000 + run, tally);
     };
     if (!Run(options, road, run, act)) return false;
   }
-  fmt::print("{} frames in {} runs\n", options.monkeyFrames, run);
+  std::vector<std::string_view> reached;
+  for (std::size_t mode = 0; mode < ModeFolders().size(); ++mode) {
+    if (tally.modesReached & (1u << mode)) reached.push_back(ModeFolders()[mode]);
+  }
+  fmt::print("{} frames in {} runs, in {}\n", options.monkeyFrames, run,
+             reached.empty() ? "the hub alone" : fmt::format("{}", fmt::join(reached, ", ")));
   return true;
 }
 

@@ -44,6 +44,19 @@ const Node* HandlerAt(Vec2 pixel) {
   return HandlerOf(Pick(Game::Current().InputScope(), pixel), PointerEvent::Down);
 }
 
+std::optional<Rect> LargestPointerArea(const Node& node) {
+  std::optional<Rect> largest;
+  Walk(node, true, [&](const Node& part) {
+    for (const Rect& own : PointerAreas(part)) {
+      const Rect area = part.ToScreen().Bounds(own);
+      if (!largest || area.Size().x * area.Size().y > largest->Size().x * largest->Size().y) {
+        largest = area;
+      }
+    }
+  });
+  return largest;
+}
+
 Reach ReachFor(const Node* node) {
   if (!node) return {{}, "there is no such node"};
   if (!node->IsActive()) return {{}, "it is inactive"};

@@ -17,6 +17,8 @@ struct Reach {
   std::optional<Vec2> point;
   std::string_view obstacle;  // why there is none
 };
+// The largest area of the node and its active parts that takes the pointer, on the screen.
+std::optional<Rect> LargestPointerArea(const Node& node);
 // Where a finger can press the node.
 Reach ReachFor(const Node* node);
 

@@ -1,5 +1,8 @@
 #include "runner/watchman.h"
 
+#include "minigames/jump/characters.h"
+#include "minigames/tunnel/board_shop.h"
+#include "runner/modes.h"
 #include "runner/options.h"
 #include "runner/sight.h"
 
@@ -21,23 +24,42 @@ void Watchman::Check(Game& game) {
   if (const auto errors = TakeLoggedErrors(); !errors.empty()) {
     throw Failure("the game logged an error: " + errors.front());
   }
-  if (game.store.values() != lastSave_) CheckSave(game.store.values());
-  CheckMusic(game);
+  if (game.store.values() != lastSave_) {
+    LearnWhatCanBeBought();  // while the shop that has just sold something is still there
+    CheckSave(game.store.values());
+  }
+  CheckSounds(game);
+}
+
+// The hub's coins, the hopper's coins and the runner's gems.
+constexpr const char* kWallets[] = {"TotalCoins", "COINS", "ARCADE_COINS"};
+
+bool NamesAnUnlock(const std::string& key) {
+  return key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
 }
 
 void Watchman::CheckSave(const platform::StoredValues& save) {
-  if (settings::GetInt("TotalCoins") < 0) throw Failure("the wallet is negative");
+  for (const char* wallet : kWallets) {
+    if (settings::GetInt(wallet) < 0) throw Failure(fmt::format("\"{}\" is negative", wallet));
+  }
   for (const auto& [key, before] : lastSave_) {
-    const bool unlocks = key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
+    if (!NamesAnUnlock(key) && !bought_.contains(key)) continue;
     const auto now = save.find(key);  // a key that is gone is no longer unlocked either
-    if (unlocks && (now == save.end() || now->second < before)) {
+    if (now == save.end() || now->second < before)
       throw Failure("\"" + key + "\" was locked again");
-    }
   }
   lastSave_ = save;
 }
 
-void Watchman::CheckMusic(Game& game) {
+// The arcade games keep what was bought in their shops under the look's name.
+void Watchman::LearnWhatCanBeBought() {
+  ForEachNode([&](const Node& node) {
+    if (const auto* look = node.Get<jump::Character_Jump>()) bought_.insert(look->characterName);
+    if (const auto* board = node.Get<tunnel::Character>()) bought_.insert(board->characterName);
+  });
+}
+
+void Watchman::CheckSounds(Game& game) {
   // Looking for sources takes a walk through the whole tree, so it is done at every scene change
   // and every two seconds for those that a scene makes later, such as a clinic's first sound bank.
   const bool loaded = std::exchange(loadsSeen_, game.director.loads()) != game.director.loads();
@@ -45,9 +67,15 @@ void Watchman::CheckMusic(Game& game) {
     sources_ = AllAudioSources();
     framesSinceSearch_ = 0;
   }
+  const std::string_view scene = CurrentSceneName(), here = ModeOfScene(scene);
   const AudioSource* music = nullptr;
   for (const auto& source : sources_) {
-    if (!source || !source->clip.IsMusic() || !source->IsPlaying()) continue;
+    if (!source || !source->IsPlaying()) continue;
+    // The hub's screens and the shared sounds may follow any mode; a mode's own stay in it.
+    if (const auto from = ModeOfClip(source->clip.Name()); !from.empty() && from != here) {
+      throw Failure(fmt::format("{} sounds in {}", source->clip.Name(), scene));
+    }
+    if (!source->clip.IsMusic()) continue;
     if (music) {
       throw Failure(fmt::format("{} and {} play at once", music->clip.Name(), source->clip.Name()));
     }

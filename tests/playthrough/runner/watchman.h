@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/game.h"
 
 namespace playthrough {
@@ -11,9 +13,12 @@ class Watchman {
 
  private:
   void CheckSave(const platform::StoredValues& save);
-  void CheckMusic(Game& game);
+  void LearnWhatCanBeBought();
+  // No two pieces of music at once, and no mode's sound in another's scene.
+  void CheckSounds(Game& game);
 
   platform::StoredValues lastSave_;
+  std::set<std::string, std::less<>> bought_;  // the keys of things that can be bought
   std::vector<Ref<AudioSource>> sources_;
   int loadsSeen_ = 0;
   int framesSinceSearch_ = 0;

@@ -22,9 +22,14 @@ struct Clinic {
   int price;
   std::string selectionScene;
   std::string event;
+  // How `event` names level n.
+  std::function<std::string(int level)> eventLevel = [](int level) {
+    return "Level" + std::to_string(level);
+  };
   // What finishing level n stores. The save for a level is made of those before it.
   std::function<Save(int level)> keysAfter;
-  // From the selection screen to the press of the level's button.
+  // From the selection screen to the press of the level's button. A game whose selection screen
+  // is the hub is chosen by its card.
   std::function<void(Player&, int level)> choose = [](Player& player, int level) {
     player.Tap("Level" + std::to_string(level));
   };
@@ -39,6 +44,10 @@ struct Clinic {
   std::string doneButton = "Done";
   // The campaign plays the clinics that are in it, in `order`, and must end with its purse.
   bool inCampaign = true;
+  // How many of its levels the campaign plays, from the first; 0 for all of them.
+  int campaignLevels = 0;
+  // An arcade game, played by taps: the clumsy player also taps it at the wrong moments.
+  bool isArcade = false;
 };
 
 // What finishing a level stores in a clinic of `levels` levels whose keys end in `suffix`. Level
@@ -81,7 +90,8 @@ struct Script : Journey {
 
 // From the start scene to the hub.
 void EnterHub(Player& player);
-// From the hub to the clinic's selection screen, buying the clinic if it is locked.
+// From the hub to the clinic's selection screen, buying the clinic if it is locked. A game whose
+// selection screen is the hub is bought and its next level opened.
 void EnterClinic(Player& player, const Clinic& clinic);
 
 }  // namespace playthrough

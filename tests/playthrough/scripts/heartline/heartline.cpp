@@ -106,22 +106,22 @@ void Win(Player& player, int level) {
 const Clinic& HeartLine() {
   static const Clinic clinic{
       .name = "heartline",
-      .order = 7,
-      .card = "GamesCard",
+      .order = 9,
+      .card = "HeartLineCard",
+      .panelCard = "GamesCard",
       .modeKey = "MODE_7_unlock",
       .price = 100,
       .selectionScene = "ModeSelection",
-      .event = "",
+      .event = kEvent,
+      .eventLevel = [](int level) { return std::to_string(level); },
       .keysAfter =
           [](int level) {
             return Save{{"Level_No", level + 1}};
           },
-      .choose = [](Player& player, int) { player.Tap("HeartLineCard"); },
-      .announcesStart = [](int) { return true; },
       .reward = 0,
-      .isComplete = [] { return Won().holds(); },
       .doneButton = "LevelCompletePanal/Home",
-      .inCampaign = false,
+      .campaignLevels = 1,
+      .isArcade = true,
   };
   return clinic;
 }

@@ -26,66 +26,67 @@ void Start(Player& player, int level) {
 // The platform of the hop-th jump, as the path has grown it: the hopper lands on it after the tap.
 std::string ColourOf(int hop) { return Thing::All("Plane").at(hop - 1).Tag(); }
 
-// The landings so far, as the score shows them ("3/10").
-int Landed() {
-  const std::string score = Thing("Score").Text();
-  return std::stoi(score.substr(0, score.find('/')));
+// How many hops the score has counted.
+int HopsDone(int platforms) {
+  for (int hops = platforms; hops > 0; --hops) {
+    if (Reads("Score", std::to_string(hops) + "/" + std::to_string(platforms)).holds()) return hops;
+  }
+  return 0;
 }
 
-// Hops on from where the path has got to, reading each platform's colour and tapping its side.
-// With `wrongAt`, that hop is tapped on the other side.
+// Hops the rest of the path, reading each platform's colour and tapping its side. With `wrongAt`,
+// that hop is tapped on the other side.
 void Hop(Player& player, int platforms, int wrongAt = 0) {
   player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
   const std::string total = "/" + std::to_string(platforms);
   // The hopper is carried to the start and waits a moment before the first hop.
-  if (Landed() == 0) player.Wait(1.1f);
-  for (int landed = Landed(); landed < platforms && !Lost().holds(); landed = Landed()) {
-    const int hop = landed + 1;
+  if (HopsDone(platforms) == 0) player.Wait(1.1f);
+  for (int hop = HopsDone(platforms) + 1; hop <= platforms; ++hop) {
+    player.WaitUntil(Reads("Score", std::to_string(hop - 1) + total), 3);
     const bool red = ColourOf(hop) == "RedPlane";
     player.Tap(red != (hop == wrongAt) ? "RedButton" : "YellowButton");
     if (hop % 4 == 1) player.Shot("hop " + std::to_string(hop));
     if (hop == wrongAt) return;
-    player.WaitUntil(Reads("Score", std::to_string(hop) + total) || Lost(), 3);
   }
 }
 
-// Any tap on the screen is a hop, so a slip of the finger can lose the run: then the child plays
-// the level again.
+// A run lost to a stray tap is begun again, as a child would.
 void Win(Player& player, int level) {
   Start(player, level);
-  int again = 0;
-  player.Step("win level " + std::to_string(level), Won(), [&] {
+  player.Step("hop to the end", Won(), [&] {
     if (Lost().holds()) {
       player.Tap("Restart");
-      player.WaitUntil(Reads("Score", "0/" + std::to_string(5 * level)) && !Lost(), 3);
-      ++again;
+      player.WaitUntil(Reachable("Play"), 4);
+      player.Tap("Play");
+      player.WaitUntil(!Active("Play"), 2);
     }
     Hop(player, 5 * level);
+    player.WaitUntil(Won() || Lost(), 4);
   });
   player.Wait(0.5f);
   player.Shot("level complete");
   player.Expect(Sent("Completed", level));
-  if (again == 0) player.Expect(Sent("Failed", level, 0));
 }
 
 const Clinic& Jump() {
   static const Clinic clinic{
       .name = "jump",
-      .order = 5,
-      .card = "GamesCard",
+      .order = 7,
+      .card = "JumpCard",
+      .panelCard = "GamesCard",
       .modeKey = "MODE_5_unlock",
       .price = 100,
       .selectionScene = "ModeSelection",
-      .event = "",
+      .event = kEvent,
+      .eventLevel = [](int level) { return std::to_string(level); },
       .keysAfter =
           [](int level) {
             return Save{{"CurrentLevel", level + 1}};
           },
-      .choose = [](Player& player, int) { player.Tap("JumpCard"); },
       .reward = 0,
-      .isComplete = [] { return Won().holds(); },
       .doneButton = "Home",
-      .inCampaign = false,
+      .campaignLevels = 1,
+      .isArcade = true,
   };
   return clinic;
 }

@@ -80,7 +80,6 @@ class Ride {
 
   bool TookGem() const { return StoredInt("ARCADE_COINS") > gemsAtStart_; }
   bool ShotThreat() const { return shot_; }
-  bool Done() const { return TookGem() && ShotThreat(); }
 
   void Until(const Condition& done) {
     for (int frame = 0; !done.holds(); ++frame) {
@@ -97,9 +96,7 @@ class Ride {
   }
 
   void Look() {
-    // A slip of the finger may have turned the rider: where it has settled is where it is.
-    const float degrees = Thing("Rider").Degrees();
-    if (std::abs(degrees - 45 * std::round(degrees / 45)) < 10) slot_ = SlotOf(degrees);
+    slot_ = SlotOf(Thing("Rider").Degrees());  // a stray tap may have turned it
     if (target_ && !target_->IsActive()) shot_ = true;
     const bool done = TookGem() && shot_;
     const std::vector<Sighting> threats = ThreatsAhead();
@@ -140,72 +137,88 @@ class Ride {
   bool shot_ = false;
 };
 
-// Whichever hint shows, the rider does what it says, until the lesson is over; a slip of the finger
-// may have moved it on.
-void Learn(Player& player) {
-  const Condition learnt = !Active("HintRight") && !Active("HintLeft") && !Active("HintShoot");
+// Taps where each hint shows, right, left and the middle, until the last hint has gone. A stray
+// tap may have taught a move already.
+void LearnTheMoves(Player& player) {
+  player.WaitUntil(Active("HintRight") || Active("HintLeft") || Active("HintShoot"));
+  player.Shot("the first hint");
+  bool shootShown = false;
+  const Condition learnt{"the three moves are learnt", [&] {
+                           const bool shown = Active("HintShoot").holds();
+                           shootShown = shootShown || shown;
+                           return shootShown && !shown;
+                         }};
   player.Step("learn the three moves", learnt, [&] {
-    for (const auto& [hint, point] : {std::pair{"HintRight", kRight}, std::pair{"HintLeft", kLeft},
-                                      std::pair{"HintShoot", kMiddle}}) {
-      if (!Active(hint).holds()) continue;
-      player.TapAt(point);
-      player.Wait(0.4f);
-      if (hint == std::string("HintRight")) player.Shot("turned right");
-      return;
-    }
-    player.Wait(0.2f);
+    const bool right = Active("HintRight").holds(), left = Active("HintLeft").holds();
+    player.TapAt(right ? kRight : left ? kLeft : kMiddle);
+    player.Wait(0.3f);
+    if (right) player.Shot("turned right");
   });
 }
 
-// Bought from the hub's mini-games, started, taught its three moves, ridden until a threat ends
-// the run, and left for the hub with the best score stored. A run that a slip ends before it has
-// taken a gem and shot a threat is followed by another.
+// Started from the menu, taught its three moves, ridden until a threat ends the run, and back at
+// the menu with the best score stored.
 void RideAndCrash(Player& player) {
-  EnterHub(player);
-  player.TapUntil("GamesCard", Active("MiniGames"));
-  player.TapUntil("TunnelCard", InScene("Tunnel"));
-  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
   player.WaitUntil(Reachable("Start"), 8);
   player.Shot("the menu");
   player.TapUntil("Start", !Reachable("Start"));
   player.Expect(Sent("Started", 1));
-  if (Active("HintRight").holds()) player.Shot("the first hint");
-  Learn(player);
+  LearnTheMoves(player);
   player.Wait(0.1f);
   player.Shot("a shot");
+  Ride ride(player);
   const Condition over = Reachable("HomeButton");
-  bool tookGem = false, shotThreat = false;
-  for (int run = 1;; ++run) {
-    Ride ride(player);
-    ride.Until(over || Condition{"a gem taken and a threat shot", [&] { return ride.Done(); }});
-    tookGem = tookGem || ride.TookGem();
-    shotThreat = shotThreat || ride.ShotThreat();
-    if (ride.Done()) break;
-    if (run == 3) break;
-    player.WaitUntil(over, 80);
-    player.TapUntil("HomeButton", Reachable("Start"));
-    player.TapUntil("Start", !Reachable("Start"));
-  }
-  player.Expect({"a gem is taken", [&] { return tookGem; }});
-  player.Expect({"a threat is shot", [&] { return shotThreat; }});
+  ride.Until(over || Condition{"a gem taken and a threat shot",
+                               [&] { return ride.TookGem() && ride.ShotThreat(); }});
+  player.Expect({"a gem is taken", [&] { return ride.TookGem(); }});
+  player.Expect({"a threat is shot", [&] { return ride.ShotThreat(); }});
   player.Shot("a gem and a shot");
   player.WaitUntil(over, 80);
-  player.Expect({"one \"Completed\" a run", [] {
-                   return EventCount(kEvent, "Completed", "1") ==
-                          EventCount(kEvent, "Started", "1");
-                 }});
+  player.Expect(Sent("Completed", 1));
   player.Shot("game over");
   const int before = StoredInt("BestScore");
   player.TapUntil("HomeButton", Reachable("Start"));
   player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= before; }});
   player.Wait(1);
   player.Shot("back at the menu");
+}
+
+// A run is the game's one level: it begins at the hub's card and ends at the menu, whose home
+// button leads back to the hub.
+const Clinic& Tunnel() {
+  static const Clinic clinic{
+      .name = "tunnel",
+      .order = 8,
+      .card = "TunnelCard",
+      .panelCard = "GamesCard",
+      .modeKey = "MODE_6_unlock",
+      .price = 100,
+      .selectionScene = "ModeSelection",
+      .event = kEvent,
+      .eventLevel = [](int) { return "1"; },
+      .keysAfter = [](int) { return Save{}; },
+      .reward = 0,
+      .doneButton = "Main Menu UI/Home",
+      .isArcade = true,
+  };
+  return clinic;
+}
+
+const Level kFirstRun(Tunnel(), 1, RideAndCrash);
+
+// Bought from the hub's mini-games, ridden once, and left for the hub.
+void BuyAndRide(Player& player) {
+  EnterHub(player);
+  player.TapUntil("GamesCard", Active("MiniGames"));
+  player.TapUntil("TunnelCard", InScene("Tunnel"));
+  player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
+  RideAndCrash(player);
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");
 }
 
-const Script kRun("tunnel/run", {RideAndCrash}, {{"TotalCoins", 100}});
+const Script kRun("tunnel/run", {BuyAndRide}, {{"TotalCoins", 100}});
 
 }  // namespace
 }  // namespace playthrough
