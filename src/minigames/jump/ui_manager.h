@@ -40,8 +40,6 @@ class UIManager_Jump final : public Component {
   void RestartGame();
   void ShowSettingsUI() { settingsUI->SetActive(true); }
   void HideSettingsUI() { settingsUI->SetActive(false); }
-  // The gear: it opens the settings, and closes them again.
-  void ToggleSettingsUI() { settingsUI->SetActive(!settingsUI->IsActive()); }
   void ToggleSound();
   void ToggleMusic();
   void GrabDailyReward();

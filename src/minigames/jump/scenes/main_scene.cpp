@@ -151,15 +151,14 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
   button("CloseSettings", kit::icon::kCross, {0, -200}, Hue::Red, &UIManager_Jump::HideSettingsUI);
 }
 
-// Home, the characters, the settings and the gift: only where no run is under way. The row lies
-// over the settings panel, so that the gear that opened it closes it again.
+// Home, the characters, the settings and the gift: only where no run is under way.
 void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   Node& menu = canvas.Child("MenuButtons").At(0, -520);
   ui.menuButtons = menu;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
       {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},
-      {"Settings", kit::icon::kGear, Hue::Teal, &UIManager_Jump::ToggleSettingsUI},
+      {"Settings", kit::icon::kGear, Hue::Teal, &UIManager_Jump::ShowSettingsUI},
       {"Gift", kit::icon::kGift, Hue::Pink, &UIManager_Jump::GrabDailyReward},
   };
   float x = -225;
@@ -254,8 +253,8 @@ void BuildMain(Scene& scene) {
   auto& ui = canvas.Add<UIManager_Jump>();
   ui.playerController = hopper;
   Screens(canvas, ui, hopper);
-  SettingsPanel(canvas, ui);
   MenuButtons(canvas, ui);
+  SettingsPanel(canvas, ui);
   GiftPanel(canvas, ui, gems);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
