@@ -38,7 +38,7 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.characterName = look.name;
   character.price = look.price;
   character.isFree = look.isFree;
-  character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh);
+  character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
   return copy;
 }
 
