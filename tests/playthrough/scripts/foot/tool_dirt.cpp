@@ -93,8 +93,10 @@ void MendBone(Player& player, bool chips, bool setsBone) {
       return;
     }
   });
+  // A screwdriver brushed over the next head on its way drives that one too.
   for (const Thing& head : Thing::All("ScrewHead")) {
     const Thing each = head.Pinned();
+    if (!TriggerLive(each).holds()) continue;
     player.AwaitTurn(Pulsing("Screwdriver"));
     player.Apply("Screwdriver", each, !TriggerLive(each));
   }
