@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/engine.h"
 #include "general_hospital/head_surgery_game_manager.h"
 #include "general_hospital/sound_controller.h"
@@ -15,6 +17,24 @@ namespace general_hospital {
 float AlphaOf(const Node& node);
 void SetAlpha(Node& node, float alpha);
 void AddAlpha(Node& node, float change);
+
+// Tweens of the steps: at an even pace, in the parent's frame.
+inline TweenOptions Evenly(float seconds) {
+  return {.time = seconds, .ease = Ease::Linear, .local = true};
+}
+
+// A syringe that has drained a boil: aside to `side`, emptied, then along the tray and home to its
+// slot, live again. The boil takes it no more.
+Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
+                      Vec3 side);
+
+// One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step` and
+// goes once clear. True when every one of `wounds` is clear.
+bool RubWound(Node& dirtOnTool, Node& wound, float step, std::span<const Ref<Node>> wounds);
+
+// The side dish slides back out with the last piece laid on it, and the tweezer lies in its slot at
+// half size, done.
+void CloseSideTray(Node& tray, Node& tweezer);
 
 // What every step of a level has: its manager, the scene's clips, and its sparkle.
 class Step : public Component {
@@ -36,6 +56,19 @@ class Step : public Component {
   void ParticleEnable();
   void Freeze() { node().tag = shell::kNotMoveTag; }
   void Unfreeze() { node().tag = kUntagged; }
+  // Settles on its work: frozen, its trigger off, on its way to `place` at `angle` degrees.
+  void SettleAt(Vec3 place, float angle) {
+    Freeze();
+    SwitchOwnTrigger(false);
+    MoveTo(node(), place, Evenly(1));
+    node().SetLocalRotation({0, 0, angle});
+  }
+  // Done: in its slot at half size, and never taken up again.
+  void LieInSlot() {
+    Freeze();
+    node().SetLocalPosition({0, 0, 0});
+    node().SetLocalScale(Uniform(0.5f));
+  }
   void SwitchOwnTrigger(bool live) { node().Require<Collider>().SetEnabled(live); }
   // A spray's work: three puffs from where it stands (its pictures at rest and spraying), then
   // free again, upright, and on its way back to its slot at half size.
@@ -55,10 +88,5 @@ class FinalStep : public Step {
   Routine SurgeryComplete();
   void StampAnim();
 };
-
-// Tweens of the steps: at an even pace, in the parent's frame.
-inline TweenOptions Evenly(float seconds) {
-  return {.time = seconds, .ease = Ease::Linear, .local = true};
-}
 
 }  // namespace general_hospital

@@ -58,7 +58,8 @@ void LOcalNotification::OnFocus(bool) {
 }
 
 void DailyNotification::OnStart() {
-  if (std::exchange(isOnceDone, true)) return;
+  if (isOnceDone) return;
+  isOnceDone = this;
 
   Notifications& service = Outside().notifications;
   service.RequestPermission("android.permission.POST_NOTIFICATIONS");

@@ -30,7 +30,8 @@ class DailyNotification : public Component {
  private:
   void OnStart() override;
 
-  static inline bool isOnceDone = false;
+  // The first one of the run, which lives as long as the run on its persistent node.
+  static inline Ref<DailyNotification> isOnceDone;
 };
 
 }  // namespace services

@@ -18,7 +18,15 @@ void Fader::FadeInFadeOut() {
   StartRoutine(&Fader::FadeInThenFadeOutAnimE);
 }
 
+// A fade that starts while another runs takes over from it: the other neither clears the screen
+// later nor switches the image off under it.
+void Fader::StopFading() {
+  StopRoutine(&Fader::FadeInThenFadeOutAnimE);
+  StopRoutine(&Fader::DisableFadeImage);
+}
+
 void Fader::Darken(Kind kind, float seconds) {
+  StopFading();
   OnFadeBegun(kind);
   covering_ = true;
   imgOfFade->SetEnabled(true);
@@ -34,6 +42,7 @@ Routine Fader::TellWhenCovered(float seconds) {
 }
 
 void Fader::Clear(Kind kind, float seconds) {
+  StopFading();
   OnFadeBegun(kind);
   imgOfFade->CrossFadeAlpha(1, 0);
   StartRoutine(&Fader::DisableFadeImage, kind, seconds);

@@ -43,6 +43,7 @@ class Fader : public Component {
   void Clear(Kind kind, float seconds);
 
  private:
+  void StopFading();
   Routine TellWhenCovered(float seconds);
   Routine FadeInThenFadeOutAnimE();
   Routine DisableFadeImage(Kind kind, float seconds);

@@ -113,5 +113,18 @@ TEST_F(ServicesTest, OnlyALinkThatIsSetOpens) {
   EXPECT_THAT(openedUrls, ElementsAre("https://example.org/more", "https://example.org/game"));
 }
 
+// Each social button tries the network's app first and then its web page, in that order.
+TEST_F(ServicesTest, TheSocialButtonsOpenTheAppLinkThenThePage) {
+  Configuration().links = {{"firstSocialApp", "https://example.org/a-app"},
+                           {"firstSocialPage", "https://example.org/a"},
+                           {"secondSocialPage", "https://example.org/b"}};
+  SocialMedia* social = nullptr;
+  BuildCanvas([&](Node& canvas) { social = &canvas.Child("Social").Add<SocialMedia>(); });
+  social->OpenFacebookPage();
+  social->OpenTwitterPage();
+  EXPECT_THAT(openedUrls, ElementsAre("https://example.org/a-app", "https://example.org/a",
+                                      "https://example.org/b"));
+}
+
 }  // namespace
 }  // namespace services

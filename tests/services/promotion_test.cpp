@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "loopback_server.h"
@@ -133,6 +134,30 @@ TEST_F(Promotion, ARequestTimesOutAndReadsNoLocalFile) {
     ASSERT_TRUE(WaitFor([&] { return request.Poll().has_value(); }));
     EXPECT_FALSE(request.Poll()->Ok()) << url;
   }
+}
+
+// The scene's own icons: one shows, chosen afresh each time, and each opens its own link.
+TEST_F(ServicesTest, ThePlacedIconsShowOneAtATimeAndOpenOnlyWebLinks) {
+  std::set<int> shown;
+  for (int run = 0; run < 60; ++run) {
+    CrossPromotionManager* manager = nullptr;
+    BuildCanvas([&](Node& canvas) {
+      manager = &canvas.Child("Icons").Add<CrossPromotionManager>();
+      for (int i = 0; i < 3; ++i) manager->icons.push_back(canvas.Child("Icon").Hidden());
+    });
+    std::vector<int> on;
+    for (int i = 0; i < 3; ++i) {
+      if (manager->icons[i]->IsSwitchedOn()) on.push_back(i);
+    }
+    ASSERT_EQ(on.size(), 1u);
+    shown.insert(on[0]);
+    if (run == 0) {
+      manager->IconClick("https://example.org/other-game");
+      manager->IconClick("file:///etc/passwd");
+    }
+  }
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_THAT(openedUrls, ElementsAre("https://example.org/other-game"));
 }
 
 }  // namespace

@@ -47,6 +47,20 @@ TEST_F(FadeTest, FadeInStaysDarkUntilTheNextSceneAndShutsOutTheBackKey) {
   EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
 }
 
+TEST_F(FadeTest, AFadeBegunDuringAnotherTakesOverFromIt) {
+  Fade::_Fade->FadeOut();
+  RunSeconds(0.5f);
+  Fade::_Fade->FadeIn();  // the clearing would switch the image off under it
+  RunSeconds(2);
+  EXPECT_EQ(Darkness(), 1);
+
+  Fade::_Fade->FadeInFadeOut();
+  RunSeconds(0.5f);
+  Fade::_Fade->FadeIn();  // and this one would clear the screen after 0.8 s
+  RunSeconds(2);
+  EXPECT_EQ(Darkness(), 1);
+}
+
 }  // namespace
 }  // namespace shell
 

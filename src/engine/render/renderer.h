@@ -26,6 +26,8 @@ class Renderer final : private Painter {
   // shows a whole picture, which a benchmark can set the game's frames against.
   void DrawOnly(const Picture& picture, const platform::Viewport& viewport);
   platform::Gpu& gpu() { return gpu_; }
+  // Whether the game waits for a picture of the screen, which only a drawn frame gives.
+  bool ScreenWanted() const { return screenReader_.Wanted(); }
   const PictureStore& pictures() const { return pictures_; }
 
  private:

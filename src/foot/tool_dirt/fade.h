@@ -1,35 +1,26 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shell/fader.h"
 
 namespace foot::tool_dirt {
 
-// The full-screen fade of these levels. The fades run on real time; the image goes off on scaled
-// time.
-class Fade final : public Component {
+// The full-screen fade of these levels: each scene has its own, and the last to start is the one
+// callers reach. It has fast fades of half a second besides the usual ones, and FadeInFadeOut has
+// the screen dark from 1 s to 1.2 s. The back key waits while the screen is dark, so that no popup
+// opens behind the dark.
+class Fade final : public shell::Fader {
  public:
   static inline Ref<Fade> _instance;
 
-  void ScreenLoad();
-  void FadeIn();
-  void FadeInFast();
-  void FadeOut();
-  void FadeOutFast();
-  void FadeInFadeOut();
+  Fade() : Fader(1, 1.2f) {}
 
-  Ref<Image> imgOfFade;
-  bool delayFadeInStart = false;
-  float delayAmount = 1;
+  void FadeInFast() { Darken(Kind::In, 0.5f); }
+  void FadeOutFast() { Clear(Kind::Out, 0.5f); }
 
  private:
   void OnStart() override;
-  void Cover(float seconds);
-  void Uncover(float seconds);
-  Routine SwitchOffAfter(float seconds);
-  Routine InAndOut();
-  // The back key waits while the screen is dark, so that no popup opens behind the dark.
-  void ShutBackKey();
-  void ReopenBackKey();
+  void OnFadeBegun(Kind kind) override;
+  void OnFadeEnded(Kind kind) override;
 
   bool backKeyWasOpen_ = false;
 };

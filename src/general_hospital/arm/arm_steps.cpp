@@ -100,32 +100,15 @@ void InjectionBackDrag::DragEarInjection() {
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 
-Routine InjectionBackDrag::Return(Vec3 side, Ref<Node> boil) {
-  MoveTo(*injection, side, Evenly(0.2f));
-  co_await Seconds(0.8f);
-  dirt->SetLocalScale({1, 0, 1});
-  injectionBack->SetLocalPosition({0, -40, 0});
-  boil->Require<Collider>().SetEnabled(false);
-  co_await Seconds(0.5f);
-  MoveTo(*injection, {side.x, 50, 0}, Evenly(0.5f));
-  injection->Require<ScaleTweener>().SetEnabled(true);
-  injection->tag = kUntagged;
-  injectionBack->tag = kUntagged;
-  co_await Seconds(0.5f);
-  injection->SetLocalScale(Uniform(0.8f));
-  MoveTo(*injection, {0, 50, 0}, Evenly(0.5f));
-  injection->Require<Collider>().SetEnabled(true);
-}
-
 Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
-  co_await Return(side, boil);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side);
   if (_InjectionCollision->phoraCount > 0) co_return;
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveArmTweezer();
 }
 
 Routine InjectionBackDrag::EarInjectionReset(Vec3 side, Ref<Node> boil) {
-  co_await Return(side, boil);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side);
   _EarInjectionCollision->resetting = false;
   if (HeadSurgeryGameManager::earPhoraCount <= 1) co_return;
   Sparkle(*phora, {0, 0, -90});
@@ -184,10 +167,7 @@ void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
   }
   // Touched again after the last piece, it has nothing more to end.
   if (nailCount > 0 || std::exchange(emptied_, true)) return;
-  node().Require<PositionTweener>().PlayReverse();
-  other.SetLocalScale(Uniform(0.5f));
-  other.SetLocalPosition({0, 0, 0});
-  other.tag = shell::kNotMoveTag;
+  CloseSideTray(node(), other);
   manager().ActiveFingerCotton();
   StartRoutine(&ArmSideTrayCollision::ParticleCoroutine);
 }
@@ -199,17 +179,10 @@ Routine ArmSideTrayCollision::ParticleCoroutine() {
 
 void ArmCottonInjuryCollision::OnTriggerBegin(Node& other) {
   if (!NumberOf(other.name, "SteelInjury", 5) || done_) return;
-  AddAlpha(*dirtyCotton, 0.007f);
-  AddAlpha(other, -0.05f);
   sounds().RubbingSound();
-  if (AlphaOf(other) <= 0) other.SetActive(false);
-  if (std::ranges::any_of(injuries, [](const Ref<Node>& wound) { return AlphaOf(*wound) > 0; })) {
-    return;
-  }
+  if (!RubWound(*dirtyCotton, other, 0.05f, injuries)) return;
   done_ = true;
-  Freeze();
-  node().SetLocalPosition({0, 0, 0});
-  node().SetLocalScale(Uniform(0.5f));
+  LieInSlot();
   Sparkle(*injury, {0, 0, -90});
   manager().ActiveArmTissue();
 }

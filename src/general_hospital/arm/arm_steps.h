@@ -63,7 +63,6 @@ class InjectionBackDrag final : public Step {
   bool Pull(Node& boil);
   Routine InjectionReset(Vec3 side, Ref<Node> boil);
   Routine EarInjectionReset(Vec3 side, Ref<Node> boil);
-  Routine Return(Vec3 side, Ref<Node> boil);
 };
 
 class ArmTweezerCollsion final : public Step {

@@ -128,9 +128,7 @@ void CottonEyeCollision::OnTriggerBegin(Node& other) {
   if (AlphaOf(*dirtyCotton) < 1) return;
   // Its collider stays on, so it ends once by its own flag.
   done_ = true;
-  Freeze();
-  node().SetLocalScale(Uniform(0.5f));
-  node().SetLocalPosition({0, 0, 0});
+  LieInSlot();
   manager().ActiveDropper();
   Sparkle(other, {0, 0, -90});
 }

@@ -25,9 +25,7 @@ void FingerCottonCollision::OnTriggerBegin(Node& other) {
   AddAlpha(*dirtyCotton, kRubStep);
   if (AlphaOf(*dirtyCotton) < 1) return;
   SwitchOwnTrigger(false);
-  Freeze();
-  node().SetLocalScale(Uniform(0.5f));
-  node().SetLocalPosition({0, 0, 0});
+  LieInSlot();
   manager().ActivePyodine();
   Sparkle(other, {0, 0, -90});
 }
@@ -72,10 +70,7 @@ void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
     other.image().picture = openTweezer;
   }
   if (_FingerTweezerCollision->nailCount > 0 || std::exchange(emptied_, true)) return;
-  node().Require<PositionTweener>().PlayReverse();
-  other.SetLocalScale(Uniform(0.5f));
-  other.SetLocalPosition({0, 0, 0});
-  other.tag = shell::kNotMoveTag;
+  CloseSideTray(node(), other);
   manager().ActiveFingerCotton();
   StartRoutine(&FingerSideTrayCollision::ParticleActive);
 }
@@ -88,16 +83,9 @@ Routine FingerSideTrayCollision::ParticleActive() {
 void FingerCottonInjruyCollision::OnTriggerBegin(Node& other) {
   if (!PieceOf(other.name, "SteelInjury") || done_) return;
   sounds().RubbingSound();
-  AddAlpha(*dirtyCotton, 0.007f);
-  AddAlpha(other, -kRubStep);
-  if (AlphaOf(other) <= 0) other.SetActive(false);
-  if (std::ranges::any_of(injuries, [](const Ref<Node>& wound) { return AlphaOf(*wound) > 0; })) {
-    return;
-  }
+  if (!RubWound(*dirtyCotton, other, kRubStep, injuries)) return;
   done_ = true;
-  Freeze();
-  node().SetLocalPosition({0, 0, 0});
-  node().SetLocalScale(Uniform(0.5f));
+  LieInSlot();
   manager().ActiveFingerBandage();
   Sparkle(*steels, {0, 0, -90});
 }

@@ -113,20 +113,7 @@ void LipInjectionBackDrag::InjBackDrag() {
 }
 
 Routine LipInjectionBackDrag::InjectionReset(Vec3 position, Ref<Node> boil) {
-  MoveTo(*injection, position, Evenly(0.2f));
-  co_await Seconds(0.8f);
-  dirt->SetLocalScale({1, 0, 1});
-  injectionBack->SetLocalPosition({0, -40, 0});
-  boil->Require<Collider>().SetEnabled(false);
-  co_await Seconds(0.5f);
-  MoveTo(*injection, {position.x, 50, 0}, Evenly(0.5f));
-  injection->Require<ScaleTweener>().SetEnabled(true);
-  injection->tag = kUntagged;
-  injectionBack->tag = kUntagged;
-  co_await Seconds(0.5f);
-  injection->SetLocalScale(Uniform(0.8f));
-  MoveTo(*injection, {0, 50, 0}, Evenly(0.5f));
-  injection->Require<Collider>().SetEnabled(true);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, position);
   if (_LipInjectionCollision->phoraCount > 0) co_return;
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveLipSpray();

@@ -48,15 +48,7 @@ ArmParts AddArm(const LevelFrame& frame) {
 }
 
 void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
-  Node& tool = AddToolNode(frame, {.name = "Injection",
-                                   .picture = Tool("syringe"),
-                                   .trigger = {30, 30},
-                                   .tip = {0, 150},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, 40},
-                                   .slot = {0, 50, 0},
-                                   .restScale = 0.8f,
-                                   .first = true});
+  Node& tool = AddToolNode(frame, SyringeLayout("Injection", true));
   AddGrouped(frame, tool);
   auto& syringe = tool.Add<InjectionCollision>();
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
@@ -79,12 +71,7 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
 }
 
 ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "ArmTweezer",
-                                   .picture = Tool("tweezer"),
-                                   .trigger = {36, 36},
-                                   .tip = {0, 110},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, -40}});
+  Node& tool = AddToolNode(frame, TweezerLayout("ArmTweezer"));
   AddGrouped(frame, tool);
   auto& step = tool.Add<ArmTweezerCollsion>();
   step.closeTweezer = Tool("tweezer_shut");
@@ -93,12 +80,8 @@ ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
   return step;
 }
 
-void AddSideTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
-  Node& tray = frame.canvas.Child("SideTray").At(kSideTrayOut);
-  tray.Sprite("Dish", Art("side_tray")).At(0, 456);
-  tray.BoxTrigger({220, 110}, {0, 456});
-  tray.Add<PositionTweener>(kSideTrayOut, kSideTrayIn,
-                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
+  Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 456});
   auto& step = tray.Add<ArmSideTrayCollision>();
   for (int i = 0; i < 5; ++i) {
     Node& laid = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
@@ -116,9 +99,7 @@ void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   AddGrouped(frame, tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
-  Node& dirt = tool.Sprite("Dirt", Tool("cotton_red"));
-  SetAlpha(dirt, 0);
-  step.dirtyCotton = dirt;
+  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.injury = frame.body.Child("CleanSparkle").At(0, 50);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
@@ -129,41 +110,17 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
   AddDragged(frame, tool, 36);
   auto& step = tool.Add<ArmTissueCollision>();
-  Node& dirt = tool.Sprite("Dirt", Tool("tissue_dirt"));
-  SetAlpha(dirt, 0);
-  step.dirtyTissue = dirt;
+  step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
   step.blood = arm.blood;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
-void AddBottle(const LevelFrame& frame, const ArmParts& arm) {
-  Node& bottle = AddToolNode(frame, {.name = "ArmBottle",
-                                     .picture = Tool("bottle"),
-                                     .trigger = {50, 50},
-                                     .tip = {0, 100},
-                                     .hitArea = {200, 300}});
-  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
+  Node& bottle = AddBottle(frame, "ArmBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 37});
-  auto& pour = bottle.Add<ArmAntisepticCollision>();
-  PointerEvents& pointer = bottle.Pointer();
-  pointer.onBeginDrag.Add(pour, &ArmAntisepticCollision::PyodineBeginDrag);
-  pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
-  pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
-  pour.ointmentOnCut = arm.ointment;
-  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(
-      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
-                    .rate = 30,
-                    .duration = 2,
-                    .life = {0.5f, 0.7f},
-                    .direction = {140, 170},
-                    .speed = {100, 180},
-                    .gravity = {0, -900},
-                    .scale = {0.5f, 0.8f},
-                    .followsNode = false,
-                    .playOnEnable = false});
-  pour.particle = AddSparkle(frame.sparkles);
-  frame.manager.pyodine = bottle;
+  AddPouring(frame, bottle, bottle.Add<ArmAntisepticCollision>(), arm.ointment,
+             AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180}));
 }
 
 armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
@@ -192,10 +149,10 @@ void BuildArm(Scene& scene) {
   AddHint(frame, 37, kCut, 60);
   AddHint(frame, 38, kCut, 60);
   AddSyringe(frame, arm);
-  AddSideTray(frame, AddTweezer(frame));
+  AddSteelTray(frame, AddTweezer(frame));
   AddCotton(frame, arm);
   AddTissue(frame, arm);
-  AddBottle(frame, arm);
+  AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
   EndLevel(frame, {"I fell into a prickly bush! My arm hurts.", "Let's take care of every spot."},
            bandage);

@@ -69,22 +69,8 @@ EarParts AddEar(const LevelFrame& frame) {
   return parts;
 }
 
-Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
-  Node& dirt = tool.Sprite("Dirt", picture);
-  SetAlpha(dirt, 0);
-  return dirt;
-}
-
 void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, {.name = "EarInjection",
-                                   .picture = Tool("syringe"),
-                                   .trigger = {30, 30},
-                                   .tip = {0, 150},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, 40},
-                                   .slot = {0, 50, 0},
-                                   .restScale = 0.8f,
-                                   .first = true});
+  Node& tool = AddToolNode(frame, SyringeLayout("EarInjection", true));
   AddGrouped(frame, tool);
   auto& syringe = tool.Add<EarInjectionCollision>();
   syringe.hint1 = frame.manager.hints[0];
@@ -133,12 +119,7 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddLaser(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, {.name = "Laser",
-                                   .picture = Tool("laser"),
-                                   .trigger = {30, 30},
-                                   .tip = {0, 110},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, -40}});
+  Node& tool = AddToolNode(frame, LaserLayout("Laser"));
   AddDragged(frame, tool, 3);
   auto& burn = ear.spot.Add<EarLaserCollision>();
   burn.openLaser = Tool("laser_on");
@@ -149,13 +130,7 @@ void AddLaser(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddTube(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, {.name = "Tube",
-                                   .picture = Tool("knee_tube"),
-                                   .trigger = {40, 40},
-                                   .tip = {-216, 257},
-                                   .hitArea = {260, 260},
-                                   .finger = {-90, 110},
-                                   .slot = {0, 20, 0}});
+  Node& tool = AddToolNode(frame, TubeLayout("Tube", {0, 20, 0}));
   tool.SetLocalScale({-0.5f, 0.5f, 0.5f});
   auto& pulse = tool.Require<ScaleTweener>();
   pulse.from = {-0.5f, 0.5f, 0.5f};
@@ -173,11 +148,7 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddSpray(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, {.name = "Spray",
-                                   .picture = Tool("spray"),
-                                   .trigger = {50, 50},
-                                   .tip = {50, 110},
-                                   .finger = {0, -60}});
+  Node& tool = AddToolNode(frame, SprayLayout("Spray"));
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<EarSprayCollision>();
   Particles& jet = kit::Spray(tool, 0, "Jet");
@@ -205,14 +176,7 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, {.name = "EarNeedle",
-                                   .picture = Tool("needle"),
-                                   .trigger = {24, 24},
-                                   .tip = {0, 110},
-                                   .hitArea = {140, 200},
-                                   .slot = {0, 28, 0},
-                                   .restScale = 1});
-  tool.Require<ScaleTweener>().to = Uniform(1.08f);
+  Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;

@@ -69,12 +69,7 @@ void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
 }
 
 TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "Tweezer",
-                                   .picture = Tool("tweezer"),
-                                   .trigger = {36, 36},
-                                   .tip = {0, 110},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, -40}});
+  Node& tool = AddToolNode(frame, TweezerLayout("Tweezer"));
   AddGrouped(frame, tool);
   auto& step = tool.Add<TweezerCollision>();
   step.holding = {Picture(Tool("tweezer_dirt1")), Picture(Tool("tweezer_green")),
@@ -86,12 +81,8 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   return step;
 }
 
-void AddSideTray(const LevelFrame& frame, TweezerCollision& tweezer) {
-  Node& tray = frame.canvas.Child("SideTray").At(kSideTrayOut);
-  tray.Sprite("Dish", Art("side_tray")).At(0, 560);
-  tray.BoxTrigger({200, 110}, {0, 560});
-  tray.Add<PositionTweener>(kSideTrayOut, kSideTrayIn,
-                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
+  Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 560, {200, 110}});
   auto& step = tray.Add<SideTrayCollision>();
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
   for (int i = 0; i < 3; ++i) {
@@ -106,12 +97,7 @@ void AddSideTray(const LevelFrame& frame, TweezerCollision& tweezer) {
 }
 
 void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "Laser",
-                                   .picture = Tool("laser"),
-                                   .trigger = {30, 30},
-                                   .tip = {0, 110},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, -40}});
+  Node& tool = AddToolNode(frame, LaserLayout("Laser"));
   AddGrouped(frame, tool);
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
@@ -130,9 +116,7 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
   AddDragged(frame, tool, 13);
   auto& step = tool.Add<CottonEyeCollision>();
-  Node& dirt = tool.Sprite("Dirt", Tool("cotton_red"));
-  SetAlpha(dirt, 0);
-  step.dirtyCotton = dirt;
+  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + Vec2{150, 0}, 50);
@@ -177,7 +161,7 @@ void BuildEye(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, Art("patient"));
   const EyeParts eye = AddEye(frame);
   AddTissue(frame, eye);
-  AddSideTray(frame, AddTweezer(frame, eye));
+  AddPieceTray(frame, AddTweezer(frame, eye));
   AddLaser(frame, eye);
   AddCotton(frame, eye);
   DropperCollision& dropper = AddDropper(frame, eye);

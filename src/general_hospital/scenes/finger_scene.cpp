@@ -48,12 +48,6 @@ FingerParts AddFinger(const LevelFrame& frame) {
   return parts;
 }
 
-Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
-  Node& dirt = tool.Sprite("Dirt", picture);
-  SetAlpha(dirt, 0);
-  return dirt;
-}
-
 void AddCotton(const LevelFrame& frame) {
   Node& tool =
       AddToolNode(frame, {.name = "CottonFinger", .picture = Tool("cotton"), .first = true});
@@ -64,33 +58,11 @@ void AddCotton(const LevelFrame& frame) {
   frame.manager.cotton = tool;
 }
 
-void AddBottle(const LevelFrame& frame, const FingerParts& finger) {
-  Node& bottle = AddToolNode(frame, {.name = "FingerBottle",
-                                     .picture = Tool("bottle"),
-                                     .trigger = {50, 50},
-                                     .tip = {0, 100},
-                                     .hitArea = {200, 300}});
-  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
+  Node& bottle = AddBottle(frame, "FingerBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
-  auto& pour = bottle.Add<AntisepticCollision>();
-  PointerEvents& pointer = bottle.Pointer();
-  pointer.onBeginDrag.Add(pour, &AntisepticCollision::PyodineBeginDrag);
-  pointer.onEndDrag.Add(pour, &AntisepticCollision::PyodineEndDrag);
-  pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
-  pour.ointmentOnCut = finger.ointment;
-  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(
-      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
-                    .rate = 30,
-                    .duration = 2,
-                    .life = {0.4f, 0.6f},
-                    .direction = {10, 40},
-                    .speed = {60, 120},
-                    .gravity = {0, -900},
-                    .scale = {0.5f, 0.8f},
-                    .followsNode = false,
-                    .playOnEnable = false});
-  pour.particle = AddSparkle(frame.sparkles);
-  frame.manager.pyodine = bottle;
+  AddPouring(frame, bottle, bottle.Add<AntisepticCollision>(), finger.ointment,
+             AntisepticDrops(2, {0.4f, 0.6f}, {10, 40}, {60, 120}));
 }
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
@@ -105,23 +77,15 @@ void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
 }
 
 void AddTweezerAndTray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "FingerTweezer",
-                                   .picture = Tool("tweezer"),
-                                   .trigger = {36, 36},
-                                   .tip = {0, 110},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, -40}});
+  Node& tool = AddToolNode(frame, TweezerLayout("FingerTweezer"));
   AddGrouped(frame, tool);
   auto& tweezer = tool.Add<FingerTweezerCollision>();
   tweezer.closeTweezer = Tool("tweezer_shut");
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 
-  Node& tray = frame.canvas.Child("SideTray").At(kSideTrayOut);
-  tray.Sprite("Dish", "general_hospital/arm/side_tray").At(0, 528);
-  tray.BoxTrigger({220, 110}, {0, 528});
-  tray.Add<PositionTweener>(kSideTrayOut, kSideTrayIn,
-                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& tray =
+      AddSideTray(frame, {"general_hospital/arm/side_tray", kSideTrayIn, kSideTrayOut, 528});
   auto& laying = tray.Add<FingerSideTrayCollision>();
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
@@ -173,7 +137,7 @@ void BuildFinger(Scene& scene) {
   }
   AddHint(frame, 25, kCut, 60);
   AddCotton(frame);
-  AddBottle(frame, finger);
+  AddAntiseptic(frame, finger);
   AddTissue(frame, finger);
   AddTweezerAndTray(frame);
   AddSecondCotton(frame, finger);

@@ -43,13 +43,6 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   return blink;
 }
 
-// A layer of dirt on a wiping tool, clean at first.
-Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
-  Node& dirt = tool.Sprite("Dirt", picture);
-  dirt.image().color = Color{1, 1, 1, 0};
-  return dirt;
-}
-
 void AddCotton(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, {.name = "Cotton1", .picture = Tool("cotton"), .first = true});
   AddDragged(frame, tool, 0);
@@ -60,12 +53,7 @@ void AddCotton(const LevelFrame& frame) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Spray1",
-                                   .picture = Tool("spray"),
-                                   .trigger = {50, 50},
-                                   .tip = {50, 110},
-                                   .finger = {0, -60},
-                                   .slot = {0, 21, 0}});
+  Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
   Particles& mist = kit::Spray(tool, -10, "Mist");
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;

@@ -39,12 +39,7 @@ Step& AddRubbing(const LevelFrame& frame, const ToolLayout& layout, int hint) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Spray1",
-                                   .picture = Tool("spray"),
-                                   .trigger = {50, 50},
-                                   .tip = {50, 110},
-                                   .finger = {0, -60},
-                                   .slot = {0, 21, 0}});
+  Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
   // From where it works, the cut is a long way off.
   Particles& mist = kit::Spray(tool, 0, "Mist");
   mist.style.duration = 0.6f;
@@ -61,12 +56,7 @@ void AddSpray(const LevelFrame& frame) {
 }
 
 void AddTube(const LevelFrame& frame, const KneeParts& knee) {
-  Node& tool = AddToolNode(frame, {.name = "KneeTube",
-                                   .picture = Tool("knee_tube"),
-                                   .trigger = {40, 40},
-                                   .tip = {-216, 257},
-                                   .hitArea = {260, 260},
-                                   .finger = {-90, 110}});
+  Node& tool = AddToolNode(frame, TubeLayout("KneeTube"));
   AddDragged(frame, tool, 3).pointerOffset = {60, -40};
   auto& step = tool.Add<KneeTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
@@ -110,9 +100,7 @@ void BuildKnee(Scene& scene) {
 
   auto& cotton = AddRubbing<KneeCottonCollisiom>(
       frame, {.name = "KneeCotton", .picture = Tool("cotton"), .first = true}, 0);
-  Node& dirt = cotton.node().Sprite("Dirt", Tool("cotton_red"));
-  SetAlpha(dirt, 0);
-  cotton.dirtyCottonAlpha = dirt;
+  cotton.dirtyCottonAlpha = AddDirtLayer(cotton.node(), Tool("cotton_red"));
   frame.manager.cotton = cotton.node();
   frame.manager.ice =
       AddRubbing<KneeIceCollision>(frame, {.name = "Ice", .picture = Tool("ice")}, 1).node();

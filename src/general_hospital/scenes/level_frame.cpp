@@ -1,5 +1,6 @@
 #include "general_hospital/scenes/level_frame.h"
 
+#include "general_hospital/arm/arm_steps.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/music.h"
 #include "general_hospital/narration.h"
@@ -156,6 +157,123 @@ Node& AddToolNode(const LevelFrame& frame, const ToolLayout& layout) {
   kit::Pulse(tool, 1.1f, 0.6f);
   if (!layout.first) tool.SetActive(false);
   return tool;
+}
+
+namespace {
+
+std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+}  // namespace
+
+ToolLayout SyringeLayout(std::string name, bool first) {
+  return {.name = std::move(name),
+          .picture = Tool("syringe"),
+          .trigger = {30, 30},
+          .tip = {0, 150},
+          .hitArea = {200, 300},
+          .finger = {0, 40},
+          .slot = {0, 50, 0},
+          .restScale = 0.8f,
+          .first = first};
+}
+
+ToolLayout TweezerLayout(std::string name) {
+  return {.name = std::move(name),
+          .picture = Tool("tweezer"),
+          .trigger = {36, 36},
+          .tip = {0, 110},
+          .hitArea = {200, 300},
+          .finger = {0, -40}};
+}
+
+// Held like the tweezer, with a finer point.
+ToolLayout LaserLayout(std::string name) {
+  ToolLayout layout = TweezerLayout(std::move(name));
+  layout.picture = Tool("laser");
+  layout.trigger = {30, 30};
+  return layout;
+}
+
+ToolLayout SprayLayout(std::string name, Vec3 slot) {
+  return {.name = std::move(name),
+          .picture = Tool("spray"),
+          .trigger = {50, 50},
+          .tip = {50, 110},
+          .finger = {0, -60},
+          .slot = slot};
+}
+
+ToolLayout TubeLayout(std::string name, Vec3 slot) {
+  return {.name = std::move(name),
+          .picture = Tool("knee_tube"),
+          .trigger = {40, 40},
+          .tip = {-216, 257},
+          .hitArea = {260, 260},
+          .finger = {-90, 110},
+          .slot = slot};
+}
+
+Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot) {
+  Node& tool = AddToolNode(frame, {.name = std::move(name),
+                                   .picture = Tool("needle"),
+                                   .trigger = {24, 24},
+                                   .tip = {0, 110},
+                                   .hitArea = {140, 200},
+                                   .slot = slot,
+                                   .restScale = 1});
+  tool.Require<ScaleTweener>().to = Uniform(1.08f);
+  return tool;
+}
+
+Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
+  Node& dirt = tool.Sprite("Dirt", picture);
+  SetAlpha(dirt, 0);
+  return dirt;
+}
+
+Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot) {
+  Node& bottle = AddToolNode(frame, {.name = std::move(name),
+                                     .picture = Tool("bottle"),
+                                     .trigger = {50, 50},
+                                     .tip = {0, 100},
+                                     .hitArea = {200, 300},
+                                     .slot = slot});
+  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+  return bottle;
+}
+
+ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed) {
+  return {.pictures = {Tool("antiseptic_drop")},
+          .rate = 30,
+          .duration = seconds,
+          .life = life,
+          .direction = direction,
+          .speed = speed,
+          .gravity = {0, -900},
+          .scale = {0.5f, 0.8f},
+          .followsNode = false,
+          .playOnEnable = false};
+}
+
+void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& pour, Node& ointment,
+                const ParticleStyle& drops) {
+  PointerEvents& pointer = bottle.Pointer();
+  pointer.onBeginDrag.Add(pour, &ArmAntisepticCollision::PyodineBeginDrag);
+  pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
+  pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.ointmentOnCut = ointment;
+  pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(drops);
+  pour.particle = AddSparkle(frame.sparkles);
+  frame.manager.pyodine = bottle;
+}
+
+Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout) {
+  Node& tray = frame.canvas.Child("SideTray").At(layout.out);
+  tray.Sprite("Dish", layout.dish).At(0, layout.dishHeight);
+  tray.BoxTrigger(layout.trigger, {0, layout.dishHeight});
+  tray.Add<PositionTweener>(layout.out, layout.in,
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  return tray;
 }
 
 ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint) {

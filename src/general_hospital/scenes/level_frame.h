@@ -7,6 +7,8 @@
 
 namespace general_hospital {
 
+class ArmAntisepticCollision;
+
 // The tray sits in view here, and slides in from below.
 inline constexpr Vec2 kTrayPlace{0, -520};
 
@@ -52,6 +54,36 @@ struct ToolLayout {
   bool first = false;
 };
 Node& AddToolNode(const LevelFrame& frame, const ToolLayout& layout);
+
+// The tools that several levels share, each laid out once. A level gives its own name and, where
+// its tray differs, the slot.
+ToolLayout SyringeLayout(std::string name, bool first = false);
+ToolLayout TweezerLayout(std::string name);
+ToolLayout LaserLayout(std::string name);
+ToolLayout SprayLayout(std::string name, Vec3 slot = {});
+ToolLayout TubeLayout(std::string name, Vec3 slot = {});
+
+// The fine needle that stitches at full size, with a gentler pulse.
+Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
+
+// A wiping tool's layer of dirt, clean at first.
+Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);
+
+// The antiseptic bottle, with its cap on; its drops fall as `drops` says.
+Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot = {});
+ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed);
+// The bottle's step, whose cap comes off onto the tray while it pours on `ointment`.
+void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& pour, Node& ointment,
+                const ParticleStyle& drops);
+
+// A dish that slides in from the right for what the tweezer pulls out. In canvas units.
+struct SideTrayLayout {
+  Picture dish;
+  Vec3 in, out;
+  float dishHeight;
+  Vec2 trigger = {220, 110};
+};
+Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout);
 
 // An ItemsDrag on the tool, with its pointer bound to the generic handlers.
 ItemsDrag& AddDragged(const LevelFrame& frame, Node& tool, int hint);

@@ -81,14 +81,7 @@ void AddTissue(const LevelFrame& frame, const LipParts& lip) {
 }
 
 void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
-  Node& tool = AddToolNode(frame, {.name = "LipInjection",
-                                   .picture = Tool("syringe"),
-                                   .trigger = {30, 30},
-                                   .tip = {0, 150},
-                                   .hitArea = {200, 300},
-                                   .finger = {0, 40},
-                                   .slot = {0, 50, 0},
-                                   .restScale = 0.8f});
+  Node& tool = AddToolNode(frame, SyringeLayout("LipInjection"));
   AddOwnDrag(frame, tool, {.held = 1, .released = 0.8f, .slot = {0, 50, 0}, .images = {2, 3, 4}});
   auto& syringe = tool.Add<LipInjectionCollision>();
   const std::array hints{frame.manager.hints[2], frame.manager.hints[3], frame.manager.hints[4]};
@@ -114,12 +107,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "LipSpray",
-                                   .picture = Tool("spray"),
-                                   .trigger = {50, 50},
-                                   .tip = {50, 110},
-                                   .finger = {0, -60},
-                                   .slot = {0, 39, 0}});
+  Node& tool = AddToolNode(frame, SprayLayout("LipSpray", {0, 39, 0}));
   AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}});
   auto& step = tool.Add<LipSprayCollision>();
   Particles& jet = kit::Spray(tool, 38, "Jet");
@@ -135,13 +123,7 @@ void AddSpray(const LevelFrame& frame) {
 }
 
 void AddTube(const LevelFrame& frame, const LipParts& lip) {
-  Node& tool = AddToolNode(frame, {.name = "LipTube",
-                                   .picture = Tool("knee_tube"),
-                                   .trigger = {40, 40},
-                                   .tip = {-216, 257},
-                                   .hitArea = {260, 260},
-                                   .finger = {-90, 110},
-                                   .slot = {0, 25, 0}});
+  Node& tool = AddToolNode(frame, TubeLayout("LipTube", {0, 25, 0}));
   AddOwnDrag(frame, tool, {.held = 0.8f, .slot = {0, 25, 0}, .hint = 5}).pointerOffset = {60, -40};
   auto& step = tool.Add<LipTubeCollision>();
   step.paste = lip.paste;
@@ -153,14 +135,7 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
 }
 
 LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
-  Node& tool = AddToolNode(frame, {.name = "LipNeedle",
-                                   .picture = Tool("needle"),
-                                   .trigger = {24, 24},
-                                   .tip = {0, 110},
-                                   .hitArea = {140, 200},
-                                   .slot = {0, 25, 0},
-                                   .restScale = 1});
-  tool.Require<ScaleTweener>().to = Uniform(1.08f);
+  Node& tool = AddFineNeedle(frame, "LipNeedle", {0, 25, 0});
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;

@@ -63,12 +63,6 @@ Node& AddTool(const LevelFrame& frame, ToolLayout layout, std::vector<int> objec
   return tool;
 }
 
-Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
-  Node& dirt = tool.Sprite("Dirt", picture);
-  SetAlpha(dirt, 0);
-  return dirt;
-}
-
 void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& tool = AddTool(frame,
                        {.name = "Zit",
@@ -137,14 +131,8 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   frame.manager.ice = ice;
 }
 
-void AddBottle(const LevelFrame& frame, const ShoulderParts& parts) {
-  Node& bottle = AddToolNode(frame, {.name = "Bottle",
-                                     .picture = Tool("bottle"),
-                                     .trigger = {50, 50},
-                                     .tip = {0, 100},
-                                     .hitArea = {200, 300},
-                                     .slot = {0, 30, 0}});
-  bottle.Sprite("Cap", Tool("bottle_cap")).At(0, 100);
+void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
+  Node& bottle = AddBottle(frame, "Bottle", {0, 30, 0});
   AddOwnDrag(frame, bottle, {.slot = {0, 30, 0}, .objects = {3}});
   auto& pour = bottle.Add<ShoulderAntisepticCollision>();
   PointerEvents& pointer = bottle.Pointer();
@@ -153,16 +141,7 @@ void AddBottle(const LevelFrame& frame, const ShoulderParts& parts) {
   pour.capOnTray = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
   pour.LiquidOnCut = parts.antiseptic;
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
-      ParticleStyle{.pictures = {"general_hospital/antiseptic_drop"},
-                    .rate = 30,
-                    .duration = 1.5f,
-                    .life = {0.5f, 0.7f},
-                    .direction = {150, 170},
-                    .speed = {120, 200},
-                    .gravity = {0, -900},
-                    .scale = {0.5f, 0.8f},
-                    .followsNode = false,
-                    .playOnEnable = false});
+      AntisepticDrops(1.5f, {0.5f, 0.7f}, {150, 170}, {120, 200}));
   pour.particle = AddSparkle(frame.sparkles);
   pour.particle->node().At(kWound);
   frame.manager.pyodine = bottle;
@@ -199,7 +178,7 @@ void BuildShoulder(Scene& scene) {
   AddZitTool(frame, parts);
   AddTissues(frame, parts);
   AddGelAndIce(frame, parts);
-  AddBottle(frame, parts);
+  AddAntiseptic(frame, parts);
   ShoulderSprayCollision& spray = AddSpray(frame);
   // The spray's last puff leaves the wound clean and closing.
   spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });

@@ -151,11 +151,8 @@ Routine ShoulderAntisepticCollision::CapDeactive() {
 
 void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  Freeze();
-  SwitchOwnTrigger(false);
+  SettleAt({60, 749, 0}, 70);
   manager().ShowHint(3, false);
-  MoveTo(node(), {60, 749, 0}, Evenly(1));
-  node().SetLocalRotation({0, 0, 70});
   StartRoutine(&ShoulderAntisepticCollision::AntisepticParticlesEnable);
 }
 
@@ -193,11 +190,8 @@ void TissueAntisepticCollsion::OnTriggerBegin(Node& other) {
 
 void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  Freeze();
-  SwitchOwnTrigger(false);
+  SettleAt({60, 749, 0}, 70);
   manager().ShowHint(3, false);
-  MoveTo(node(), {60, 749, 0}, Evenly(1));
-  node().SetLocalRotation({0, 0, 70});
   StartRoutine(&ShoulderSprayCollision::ActiveParticle, Ref(other));
 }
 

@@ -118,6 +118,12 @@ Routine ToolsManager::NextTool() {
   EndLevel();
 }
 
+// Mended: from the pause panel the clock would stay stopped in the first scene.
+void ToolsManager::Reload() {
+  SetTimeScale(1);
+  LoadScene(0);
+}
+
 void GameManager_BodyParts::OnCreate() {
   CurrentLevel = std::max(0, settings::GetInt(kLevelIndexKey));
   if (CurrentLevel > _both) {

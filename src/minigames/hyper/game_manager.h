@@ -27,6 +27,9 @@ class GameManager_Hyper final : public LevelFlow {
   const Tool_Hyper& ToolAt(int gameplay) const {
     return tools[static_cast<int>(currentLevel.gameplays[gameplay])];
   }
+  Node* ToolInPlay() const override {
+    return currentGameplayIndex < 0 ? nullptr : ToolAt(currentGameplayIndex).toolObject.get();
+  }
 
  private:
   void OnCreate() override;
@@ -48,6 +51,13 @@ class ToolsManager final : public LevelFlow {
   std::vector<Picture> icons;
   int ToolCount = 0;
   Ref<Node> hand;
+
+  Node* ToolInPlay() const override {
+    return ToolCount < static_cast<int>(Tools.size()) ? Tools[ToolCount].get() : nullptr;
+  }
+
+  // Starts the game afresh from its first scene.
+  void Reload();
 
  private:
   void ShowPatient() override { hand->SetActive(true); }

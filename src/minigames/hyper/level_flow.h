@@ -27,6 +27,8 @@ class LevelFlow : public Component {
   void StartLevel();
   void OpenCanWork() { toolCanWork = true; }
   bool HasEnded() const { return ended_; }
+  // The holder of the tool whose turn it is, if one has come.
+  virtual Node* ToolInPlay() const = 0;
 
  protected:
   void OnCreate() override;

@@ -2,22 +2,91 @@
 
 namespace hyper {
 
-void AssigneMeRandomPostions::OnStart() {
-  for (const Ref<Node>& object : Pref_Objects) {
-    if (AvaliablePostions.empty()) return;
-    RamdomNumber = RandomInt(0, static_cast<int>(AvaliablePostions.size()));
-    const Node& spot = *AvaliablePostions[RamdomNumber];
-    const Vec3 at = spot.Position();
-    object->SetPosition({at.x, at.y, object->Position().z});
-    if (AssigneScale) object->SetLocalScale(spot.LocalScale());
-    AvaliablePostions.erase(AvaliablePostions.begin() + RamdomNumber);
+Node* PlaceOnRandomSpot(std::vector<Ref<Node>>& spots, int& pick, SceneTemplate& what,
+                        const Placing& how) {
+  if (spots.empty()) return nullptr;
+  pick = RandomInt(0, static_cast<int>(spots.size()));
+  const Node& spot = *spots[pick];
+  Node* made = nullptr;
+  if (how.mode == AssigneOrInt::AssignePostion) {
+    what.object->SetPosition(spot.Position());
+    if (how.assigneScale) what.object->SetLocalScale(spot.LocalScale());
+  } else {
+    made = &what.build(*how.parent);
+    made->SetLocalScale(what.scale);
+    made->SetPosition(spot.Position());
+    if (how.turnCopies) made->SetRotation(spot.Rotation());
+    // The template, not the copy: the copy made next starts with this spot's scale.
+    if (how.assigneScale) what.scale = spot.LocalScale();
   }
+  spots.erase(spots.begin() + pick);
+  return made;
+}
+
+void AssigneMeRandomPostions::OnStart() {
+  const Placing how{.mode = AssigneOrIntantiate,
+                    .assigneScale = AssigneScale,
+                    .turnCopies = true,
+                    .parent = &node()};
+  for (int i = 0; i < NumberOfObjectsRequired; ++i) {
+    PlaceOnRandomSpot(AvaliablePostions, RamdomNumber, Pref_Object, how);
+  }
+}
+
+void AsigneObjetsPostions::AssigneMe(SceneTemplate& Pref_Objects, int NumberOfObjectsRequired,
+                                     Node& _Myparent) {
+  const Placing how{
+      .mode = AssigneOrIntantiate, .assigneScale = AssigneScale, .parent = &_Myparent};
+  for (int i = 0; i < NumberOfObjectsRequired; ++i) {
+    PlaceOnRandomSpot(AvaliablePostions, RamdomNumber, Pref_Objects, how);
+  }
+}
+
+void PotionFrom_PickablePoint::OnStart() {
+  _asigneObjetsPostions->AssigneMe(Pref_Objects, NumberOfObjectsRequired, node());
 }
 
 void AssigneRandomSprite::OnStart() {
   auto* image = node().Get<Image>();
   if (!image || sprites.empty()) return;
   image->picture = sprites[RandomInt(0, static_cast<int>(sprites.size()))];
+}
+
+Vec2 WorldSizeOf(const Node& picture) {
+  const Rect area = picture.Get<Image>()->Area();
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner :
+       {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+    const Vec3 at = picture.LocalToWorld({corner.x, corner.y, 0});
+    low = glm::min(low, Vec2(at));
+    high = glm::max(high, Vec2(at));
+  }
+  return high - low;
+}
+
+void Boundaries::OnStart() {
+  const Camera& camera = MainCamera ? *MainCamera : *Camera::Main();
+  playerSize = WorldSizeOf(*Rendera);
+  distance = node().Position().z - camera.node().Position().z;
+  const Vec3 low = camera.ScreenToWorld({0, 0}, distance);
+  const Vec3 high = camera.ScreenToWorld(kScreenSize, distance);
+  leftBorder = low.x + playerSize.x / 2;
+  rightBorder = high.x - playerSize.x / 2;
+  bottomBorder = low.y + playerSize.y / 2;
+  topBorder = high.y - playerSize.y / 2;
+}
+
+// A picture wider than the view rests against its left edge, and one taller against the bottom.
+void Boundaries::OnLateUpdate() {
+  Vec3 at = node().Position();
+  at.x = std::max(std::min(at.x, rightBorder), leftBorder);
+  at.y = std::max(std::min(at.y, topBorder), bottomBorder);
+  if (at != node().Position()) node().SetPosition(at);
+}
+
+void CheckMyChildCountActive::CheckMyChilds() {
+  std::erase_if(CheckList, [](const Ref<Node>& object) { return !object || !object->IsActive(); });
+  if (CheckList.empty()) Completed = true;
 }
 
 }  // namespace hyper

@@ -4,15 +4,64 @@
 
 namespace hyper {
 
-// Scatters objects over free spots on its first frame: each goes to a spot drawn at random from
-// those left, and takes the spot's scale if asked. The scene builds the objects; with fewer spots
-// than objects, the rest stay where they are.
+// Whether a scatterer makes copies of its object or moves the object itself.
+enum class AssigneOrInt { Intantiate, AssignePostion };
+
+// The object a scatterer places. Moved, it is `object`; copied, `build` makes one copy under a
+// parent, and `scale` is the scale that a new copy starts with.
+struct SceneTemplate {
+  Ref<Node> object;
+  std::function<Node&(Node& parent)> build;
+  Vec3 scale{1, 1, 1};
+};
+
+// How one placement of a scatterer goes: copies take the spot's rotation or none, under `parent`.
+struct Placing {
+  AssigneOrInt mode = AssigneOrInt::Intantiate;
+  bool assigneScale = true;
+  bool turnCopies = false;
+  Node* parent = nullptr;
+};
+
+// Puts the object, or a copy of it, on a spot drawn at random from `spots`, which that spot leaves;
+// with `assigneScale`, the template itself takes the spot's scale, so the next copy starts with it.
+// Nothing is placed when no spot is left. Gives the copy made, if any.
+Node* PlaceOnRandomSpot(std::vector<Ref<Node>>& spots, int& pick, SceneTemplate& what,
+                        const Placing& how);
+
+// On its first frame, puts `NumberOfObjectsRequired` copies of its object on as many spots, each
+// turned as its spot is, under its own node; or moves the object itself from spot to spot.
 class AssigneMeRandomPostions final : public Component {
  public:
   std::vector<Ref<Node>> AvaliablePostions;
-  std::vector<Ref<Node>> Pref_Objects;
-  bool AssigneScale = false;
+  SceneTemplate Pref_Object;
+  int NumberOfObjectsRequired = 0;
+  bool AssigneScale = true;
+  AssigneOrInt AssigneOrIntantiate = AssigneOrInt::Intantiate;
   int RamdomNumber = 0;
+
+ private:
+  void OnStart() override;
+};
+
+// The same placing on demand, with the object and the parent given; copies are not turned.
+class AsigneObjetsPostions final : public Component {
+ public:
+  std::vector<Ref<Node>> AvaliablePostions;
+  bool AssigneScale = true;
+  AssigneOrInt AssigneOrIntantiate = AssigneOrInt::Intantiate;
+  int RamdomNumber = 0;
+
+  void AssigneMe(SceneTemplate& Pref_Objects, int NumberOfObjectsRequired, Node& _Myparent);
+};
+
+// On its first frame, scatters copies of its template as its own children over the spots of
+// `_asigneObjetsPostions`.
+class PotionFrom_PickablePoint final : public Component {
+ public:
+  Ref<AsigneObjetsPostions> _asigneObjetsPostions;
+  SceneTemplate Pref_Objects;
+  int NumberOfObjectsRequired = 0;
 
  private:
   void OnStart() override;
@@ -25,6 +74,35 @@ class AssigneRandomSprite final : public Component {
 
  private:
   void OnStart() override;
+};
+
+// Keeps its node where the whole of `Rendera`, as large as it was on the first frame, lies within
+// the main camera's view; the depth is left alone.
+class Boundaries final : public Component {
+ public:
+  Ref<Camera> MainCamera;
+  Ref<Node> Rendera;
+
+  Vec2 playerSize{0};
+  float distance = 0;
+  float leftBorder = 0, rightBorder = 0, bottomBorder = 0, topBorder = 0;
+
+ private:
+  void OnStart() override;
+  void OnLateUpdate() override;
+};
+
+// The world size of what an image covers, however its node and parents are scaled and turned.
+Vec2 WorldSizeOf(const Node& picture);
+
+// Watches a list of objects: each check drops those that are no longer active, and the list is
+// completed once it is empty.
+class CheckMyChildCountActive final : public Component {
+ public:
+  std::vector<Ref<Node>> CheckList;
+  bool Completed = false;
+
+  void CheckMyChilds();
 };
 
 }  // namespace hyper

@@ -27,6 +27,7 @@ Routine ShareScreenShot::Share() {
   if (auto path = SaveToCache(TempTexture, kSharedFile)) {
     LogDebug("{}", path->string());
     SSTaken = true;
+    if (sharedMark) sharedMark->SetActive(true);
   }
 }
 

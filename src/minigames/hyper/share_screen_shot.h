@@ -12,6 +12,8 @@ class ShareScreenShot final : public Component {
 
   Ref<Node> ssImage_Before, ssImage_After;
   float tm = 0.2f;
+  // Shown once the file is written, so that the press is seen to have done something.
+  Ref<Node> sharedMark;
 
   void TakeScreenShot(bool before) { StartRoutine(&ShareScreenShot::TakeSS, before); }
   void Share_screen_shot() { StartRoutine(&ShareScreenShot::Share); }

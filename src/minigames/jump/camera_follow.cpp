@@ -28,17 +28,37 @@ void TransformFollower::OnStart() {
   if (target) hopper_ = FindIn<PlayerController_Jump>(*target);
 }
 
-void TransformFollower::OnLateUpdate() {
+namespace {
+
+bool HasLanded() {
   const ScoreManager_Jump* score = ScoreManager_Jump::Instance();
-  if (!target || !hopper_ || !score || score->Score <= 0 || !hopper_->TakeInput) return;
-  node().SetPosition(offsetPositionSpace == Space::Self ? target->LocalToWorld(offsetPosition)
-                                                        : target->Position() + offsetPosition);
+  return score && score->Score > 0;
+}
+
+Vec3 Beside(const Node& target, Vec3 offset, Space space) {
+  return space == Space::Self ? target.LocalToWorld(offset) : target.Position() + offset;
+}
+
+}  // namespace
+
+void TransformFollower::OnLateUpdate() {
+  if (!target || !hopper_ || !HasLanded() || !hopper_->TakeInput) return;
+  node().SetPosition(Beside(*target, offsetPosition, offsetPositionSpace));
   if (!Looktarget) return;
   if (lookAt) {
     node().LookAt(Looktarget->Position());
   } else {
     node().SetOrientation(Looktarget->Orientation());
   }
+}
+
+void FollowMYPostionOnly::OnLateUpdate() {
+  if (!always && !HasLanded()) return;
+  if (!target) {
+    LogWarning("Missing target ref !");
+    return;
+  }
+  node().SetPosition(Beside(*target, offsetPosition, offsetPositionSpace));
 }
 
 void FlootingObject::OnStart() {

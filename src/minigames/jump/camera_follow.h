@@ -40,6 +40,19 @@ class TransformFollower final : public Component {
   Ref<PlayerController_Jump> hopper_;
 };
 
+// Keeps at an offset from its target without turning: from the start when `always` is set, else
+// once the hopper has landed once.
+class FollowMYPostionOnly final : public Component {
+ public:
+  Ref<Node> target;
+  bool always = false;
+  Vec3 offsetPosition{};
+  Space offsetPositionSpace = Space::Self;
+
+ private:
+  void OnLateUpdate() override;
+};
+
 // Rocks gently from one tilt to another and back, every `wait` seconds.
 class FlootingObject final : public Component {
  public:

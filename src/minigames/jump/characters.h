@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "minigames/arcade/carousel.h"
 
 namespace jump {
 
@@ -31,68 +32,32 @@ class CharacterManager_Jump final : public Component {
   static inline Ref<CharacterManager_Jump> instance_;
 };
 
-// One look on the carousel. Its upper-cased name is shown and keys its stored purchase.
-class Character_Jump final : public Component {
+// One look on the carousel, bought with the game's coins.
+class Character_Jump final : public arcade::CarouselItem {
  public:
-  bool IsUnlocked() const;
-  // True when free, bought already, or bought now with the game's coins.
-  bool Unlock();
-
-  int characterSequenceNumber = 0;
-  std::string characterName;
-  int price = 0;
-  bool isFree = false;
-  Ref<MeshRenderer> look;
+  int Balance() const override;
 
  private:
-  void OnCreate() override;
+  void Pay(int amount) override;
 };
 
-// Swiping scrolls the looks along x, letting go snaps the nearest to the middle, the middle one
-// spins, and the buttons buy it or choose it.
-class CharacterScroller_Jump final : public Component {
+// The carousel of looks: the wallet, the name and the price of the look in the middle, and
+// choosing it opens the play scene.
+class CharacterScroller_Jump final : public arcade::Carousel {
  public:
-  void UnlockButton();
   void SelectButton();
-  void MoveAndScale(Node& character, Vec3 by);
-  Node* FindCharacterNearestToCenter() const;
-  void StartRotateCurrentCharacter();
-  void StopRotateCurrentCharacter(bool resetRotation);
 
-  float minScale = 1;
-  float maxScale = 1.5f;
-  float characterSpace = 3;
-  float moveForwardAmount = 2;
-  float swipeThresholdX = 5;
-  float swipeThresholdY = 50;
-  float rotateSpeed = 30;
-  float snapTime = 0.3f;
-  float resetRotateSpeed = 180;
-  float scrollSpeedFactor = 0.25f;
-  Vec3 centerPoint{};
-  Vec3 originalScale{1, 1, 1};
-  Vec3 originalRotation{};
   Ref<Text> totalGold, characterName, characterPrice;
-  Ref<Node> selectButon, unlockButton, lockButton, priceTag;
-  Color lockColor = Color::Hex(0x000000);
+  Ref<Node> priceTag;
   // Makes a carousel copy of a look.
   std::function<Node&(Node& parent, const CharacterTemplate& look)> build;
 
-  std::vector<Ref<Node>> listCharacter;
-  Ref<Node> currentCharacter, lastCurrentCharacter;
-
  private:
-  void OnStart() override;
-  void OnUpdate() override;
-  Routine SnapAndRotate(float distance);
-  Routine CRRotateCharacter(Ref<Node> character);
-  Routine CRResetCharacterRotation(Ref<Node> character);
-  static Character_Jump& Of(Node& character) { return character.Require<Character_Jump>(); }
-
-  Vec2 startPos{}, endPos{};
-  float startTime = 0, endTime = 0;
-  bool isCurrentCharacterRotating = false;
-  bool hasMoved = false;
+  int ItemCount() const override;
+  Node& MakeItem(int index) override;
+  void ShowCurrent(const arcade::CarouselItem& item) override;
+  void OnSnap() override;
+  void OnUnlocked(arcade::CarouselItem& item) override;
 };
 
 }  // namespace jump

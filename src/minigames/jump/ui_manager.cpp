@@ -3,6 +3,7 @@
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/revive.h"
 #include "minigames/arcade/sound_manager.h"
+#include "minigames/jump/app_info.h"
 #include "minigames/jump/daily_reward.h"
 #include "minigames/jump/game_manager.h"
 #include "minigames/jump/keys.h"
@@ -18,6 +19,12 @@ namespace {
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
+}
+
+// The analytics hook, when the scene has its manager.
+void Hook(void (FireBaseAnalyticsManager::*hook)()) {
+  if (FireBaseAnalyticsManager* analytics = FireBaseAnalyticsManager::Instance())
+    (analytics->*hook)();
 }
 
 }  // namespace
@@ -119,8 +126,8 @@ void UIManager_Jump::ScoreUpdated() {
 }
 
 void UIManager_Jump::Reset() {
-  for (const Ref<Node>& part :
-       {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons, settingsUI, nextBtn}) {
+  for (const Ref<Node>& part : {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons,
+                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -139,7 +146,8 @@ void UIManager_Jump::ShowGameUI() {
   Show(header, true);
   Show(title, false);
   if (score) score->node().SetActive(true);
-  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, false);
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
+    Show(part, false);
   Show(coloredButtons, true);
 }
 
@@ -171,14 +179,17 @@ void UIManager_Jump::Myrestart() {
 
 void UIManager_Jump::StartGame() {
   if (GameManager_Jump* game = GameManager_Jump::Instance()) game->StartGame();
-  LogDebug("Game Started");
+  Hook(&FireBaseAnalyticsManager::LevelStarted);
+  Hook(&FireBaseAnalyticsManager::PlayClicked);
 }
 
 void UIManager_Jump::EndGame() {
   if (GameManager_Jump* game = GameManager_Jump::Instance()) game->GameOver();
+  Hook(&FireBaseAnalyticsManager::LevelFailed);
 }
 
 void UIManager_Jump::RestartGame() {
+  Hook(&FireBaseAnalyticsManager::RestartLevel);
   arcade::reviveFlag = false;
   if (GameManager_Jump* game = GameManager_Jump::Instance()) game->RestartGame(0.2f);
 }
@@ -226,5 +237,13 @@ void UIManager_Jump::RevivePlayer() {
   HideMissedGuI();
   if (playerController) playerController->RetrivePlayerState();
 }
+
+void UIManager_Jump::ShowRewardVedio() { Hook(&FireBaseAnalyticsManager::ReviveAdShown); }
+
+void UIManager_Jump::OpenFacebookPage() { Utilities::OpenFacebookPage(); }
+
+void UIManager_Jump::OpenTwitterPage() { Utilities::OpenTwitterPage(); }
+
+void UIManager_Jump::RateUs(const std::string& Link) { Utilities::OpenLink(Link); }
 
 }  // namespace jump

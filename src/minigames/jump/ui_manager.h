@@ -54,12 +54,17 @@ class UIManager_Jump final : public Component {
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
   void RevivePlayer();
+  // Asks for no video: the revive it would pay for is never offered.
+  void ShowRewardVedio();
+  void OpenFacebookPage();
+  void OpenTwitterPage();
+  void RateUs(const std::string& Link);
 
   Ref<PlayerController_Jump> playerController;
   Ref<Node> coloredButtons, header, title, playBtn, playBtnBackgoung, restartBtn, nextBtn,
       menuButtons, rewardUI, settingsUI, soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn,
       LevelFailedLabel, LevelCompletedLabel, LevelCompletedParticals, MissedPanal, newBestScore,
-      shareUI;
+      watchRewardedAdBtn, shareUI;
   Ref<ShareUIController> shareUIController;
   Ref<Text> score, coinText, levelNumberText;
   std::string textForTotalScore;

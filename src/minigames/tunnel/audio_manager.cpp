@@ -11,8 +11,16 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnUpdate() {
-  if (std::exchange(moved, false) && moveSound) moveSound->Play();
-  if (std::exchange(failed, false) && impact) impact->Play();
+  if (std::exchange(moved, false)) PlayMoveSound();
+  if (std::exchange(failed, false)) PlayFailSound();
+}
+
+void AudioManager::PlayMoveSound() {
+  if (moveSound) moveSound->Play();
+}
+
+void AudioManager::PlayFailSound() {
+  if (impact) impact->Play();
 }
 
 void AudioManager::AudioStatus() {
@@ -50,10 +58,6 @@ void BendScript::Widen(Camera& camera) {
 
 void BendScript::OnDestroy() {
   for (const char* name : {"_BEND_Y", "_BEND_X", "_SPREAD", "_HORIZON"}) SetShaderFloat(name, 0);
-}
-
-void EnergyCell::OnStart() {
-  RotateTo(node(), {0, 360, 360}, {.time = 3, .ease = Ease::Linear, .local = true});
 }
 
 }  // namespace tunnel

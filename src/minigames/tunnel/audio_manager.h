@@ -12,6 +12,8 @@ class AudioManager final : public Component {
   static inline bool failed = false;
 
   void AudioStatus();
+  void PlayMoveSound();
+  void PlayFailSound();
 
   Ref<Image> muteRenderer;
   Picture mutedSprite, unmutedSprite;
@@ -42,11 +44,6 @@ class BendScript final : public Component {
   void OnDestroy() override;
   void OnQuit() override { OnDestroy(); }
   void Widen(Camera& camera);
-};
-
-// Makes an energy cell turn over and over.
-class EnergyCell final : public Component {
-  void OnStart() override;
 };
 
 }  // namespace tunnel

@@ -37,6 +37,10 @@ const Words<ConsentOutcome> kConsentOutcomes = {{"given", ConsentOutcome::Given}
                                                 {"refused", ConsentOutcome::Refused},
                                                 {"updateFails", ConsentOutcome::UpdateFails},
                                                 {"formFails", ConsentOutcome::FormFails}};
+const Words<Orientation> kOrientations = {{"portrait", Orientation::Portrait},
+                                          {"portraitUpsideDown", Orientation::PortraitUpsideDown},
+                                          {"landscapeLeft", Orientation::LandscapeLeft},
+                                          {"landscapeRight", Orientation::LandscapeRight}};
 const Words<Outcome> kOutcomes = {{"ok", Outcome::Ok}, {"fails", Outcome::Fails}};
 
 template <class T>
@@ -90,6 +94,7 @@ ServicesConfig Parse(const Json& root) {
   ServicesConfig config;
   const Reader read(root);
   read.Value("reachable", config.reachable);
+  read.Word("orientation", config.orientation, kOrientations);
   read.Value("answerDelay", config.answerDelay);
   read.Value("consentDelay", config.consentDelay);
   read.Value("adLoadDelay", config.adLoadDelay);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/providers/ad_types.h"
+#include "services/providers/device.h"
 
 namespace services {
 
@@ -22,6 +23,7 @@ enum class AdOutcome {
 struct ServicesConfig {
   // How the local stand-ins behave.
   bool reachable = true;
+  Orientation orientation = Orientation::Portrait;
   float answerDelay = 0;  // Seconds; an answer always takes at least a frame.
   float adLoadDelay = 0;
   float consentDelay = 2.5f;  // The start-up waits on it, so this is how long the splash shows.

@@ -21,7 +21,7 @@ class ChainTest : public ClinicTest {
 TEST_F(ChainTest, ALevelPicksAnotherPatientAndItsNextLevelLoadsFiveSecondsAfterTheSelection) {
   Enter("3-PhoraGameplay");
   auto& patient = *Find<GamePlayManager>();
-  auto& chain = patient.node().Add<LoadSceneScript>();
+  auto& chain = *Find<LoadSceneScript>();
   RunFrames(1);
   EXPECT_NE(chain.ch_no, patient.ch_no);
   EXPECT_EQ(Prefs::GetInt(Constants::Character), chain.ch_no);

@@ -108,24 +108,35 @@ namespace jump {
 namespace {
 
 // The butterfly waits where it was put until the first landing, then keeps by the hopper, and
-// stays behind once the hopper is in the water.
-TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWater) {
+// stays behind once the hopper is in the water. The bee keeps by it from the start, water or not,
+// and never turns with it.
+TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeAlways) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
   Node& butterfly = Named("Butterfly");
+  Node& bee = Named("Bee");
+  const Vec3 beeOffset = bee.Position() - Hopper().node().Position();
+  const Vec3 beeTurn = bee.Rotation();
+  const auto beeBeside = [&] {
+    return glm::length(bee.Position() - Hopper().node().Position() - beeOffset) < 0.01f &&
+           glm::length(bee.Rotation() - beeTurn) < 0.01f;
+  };
   const Vec3 placed = butterfly.Position();
   Play();
   EXPECT_EQ(butterfly.Position(), placed);
+  EXPECT_TRUE(beeBeside()) << "before the first landing";
   HopOnto(1);
   RunFrames(1);
   const Vec3 beside = Hopper().node().LocalToWorld({1.3f, 1.7f, 0.5f});
   EXPECT_LT(
       std::abs(butterfly.Position().x - beside.x) + std::abs(butterfly.Position().z - beside.z),
       0.01f);
+  EXPECT_TRUE(beeBeside()) << "after the first landing";
   ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 8));
   const Vec3 left = butterfly.Position();
   RunSeconds(1);
   EXPECT_EQ(butterfly.Position(), left);
+  EXPECT_TRUE(beeBeside()) << "in the water";
 }
 
 }  // namespace

@@ -13,7 +13,10 @@ namespace jump {
 // The jumping game's real scenes, entered without the hub.
 class JumpTest : public ClinicScenesTest {
  protected:
-  JumpTest() : ClinicScenesTest(AddScenes, "Outside") {}
+  JumpTest() : ClinicScenesTest(AddScenes, "Outside", Opener()) { openedUrls.clear(); }
+
+  // What the game asked the platform to open.
+  static inline std::vector<std::string> openedUrls;
 
   void EnterMain() {
     LoadScene(kMainScene);
@@ -30,6 +33,13 @@ class JumpTest : public ClinicScenesTest {
     const bool red = Hopper().listPlane.at(platform)->tag == kRedPlane;
     Tap(Named(red == right ? "RedButton" : "YellowButton"));
     RunSeconds(0.5f);
+  }
+
+ private:
+  static GameConfig Opener() {
+    GameConfig config = Config();
+    config.openUrl = [](const std::string& url) { openedUrls.push_back(url); };
+    return config;
   }
 };
 

@@ -3,6 +3,7 @@
 #include "minigames/jump/daily_reward.h"
 #include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
+#include "services/providers/config.h"
 
 namespace jump {
 namespace {
@@ -90,6 +91,22 @@ TEST_F(ManagersTest, TheSharePanelOpensUnlessSharingIsOff) {
     RunFrames(2);
     EXPECT_EQ(Named("SharePanel").IsActive(), !disabled);
   }
+}
+
+// The settings lead to the store's page and to the social pages that the services know; an unset
+// page opens nothing.
+TEST_F(ManagersTest, TheSettingsOpenTheGamesPages) {
+  services::Configuration().links = {{"storePage", "https://example.org/game"},
+                                     {"firstSocialPage", "https://example.org/like"}};
+  EnterMain();
+  Tap(Named("Settings"));
+  RunFrames(2);
+  for (const char* page : {"RateUs", "FacebookPage", "TwitterPage"}) {
+    Tap(Named(page));
+    RunFrames(2);
+  }
+  EXPECT_THAT(openedUrls,
+              testing::ElementsAre("https://example.org/game", "https://example.org/like"));
 }
 
 }  // namespace

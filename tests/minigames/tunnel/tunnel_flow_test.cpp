@@ -106,15 +106,19 @@ TEST_F(TunnelFlow, TheScoreRaisesTheDifficultyWhileTheRiderIsNotStopped) {
   }
 }
 
-// With the revive flag set, as it is from the first countdown on, every miss ends the run at once;
-// the home button then stores a new best and empties the score, and the next run starts afresh.
+// With the revive flag set, as it is from the first countdown on, every miss ends the run at once
+// and knocks the rider flat; the home button then stores a new best and empties the score, and the
+// next run starts afresh.
 TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
   settings::SetString("RunTutorial", "Done");
   EnterTunnel();
   Start();
+  EXPECT_EQ(Rider().Ani->Current(), "Running");
   arcade::reviveFlag = true;
   ScoreManager::score = 42;
   Rider().miss();
+  RunFrames(2);
+  EXPECT_EQ(Rider().Ani->Current(), "Crash");
   RunSeconds(1);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());

@@ -33,6 +33,8 @@ Stage::Stage(const Options& options, const Journey& journey, int run)
 void Stage::Frame() {
   if (frames_++ % kFramesPerSecond == 0) alarm(kHangSeconds);
   bench_ ? bench_->Frame() : game_.Frame();
+  // A frame that the game reads back is drawn, as a window would, even between shots.
+  if (camera_ && !bench_ && camera_->renderer().ScreenWanted()) camera_->Draw();
   watchman_.Check(game_);
   const float sinceShot = (frames_ - lastShotFrame_) * kFrameSeconds;
   if (inLevel_ && options_.shotEvery > 0 && sinceShot >= options_.shotEvery) Shot("later");

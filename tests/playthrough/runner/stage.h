@@ -19,6 +19,7 @@ class Stage {
   void Finish();
 
   bool inLevel() const { return inLevel_; }
+  bool draws() const { return camera_.has_value(); }
   Game& game() { return game_; }
   // Suspended frames too.
   std::int64_t frames() const { return frames_; }

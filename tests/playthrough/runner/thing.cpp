@@ -1,6 +1,7 @@
 #include "script/thing.h"
 
 #include "engine/game.h"
+#include "runner/repertoire.h"
 #include "runner/sight.h"
 #include "services/analytics.h"
 
@@ -136,6 +137,10 @@ int StoredInt(const std::string& key) { return settings::GetInt(key); }
 int Coins() { return StoredInt("TotalCoins"); }
 bool IsClockStopped() { return TimeScale() == 0; }
 bool HasQuit() { return Game::Current().HasQuit(); }
+bool IsInCache(const std::string& fileName) {
+  return std::filesystem::exists(TemporaryCacheFolder() / fileName);
+}
+bool IsDrawn() { return currentStage && currentStage->draws(); }
 
 int EventCount(const std::string& event, const std::string& parameter, const std::string& value) {
   return services::CountLevelProgress(event, parameter, value);

@@ -1,5 +1,6 @@
 #include "foot/shell/scenes/frame.h"
 
+#include "foot/shell/main_menu_script.h"
 #include "foot/shell/scenes/clips.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
@@ -103,6 +104,17 @@ shell::TweenPlayer& StageShake(LevelFrame& frame) {
 
 Node& TapHint(Node& parent, Vec2 place) {
   return kit::HintHand(parent, "TapHint").At(place).Scaled(kKitScale).Hidden();
+}
+
+Node& AddBlinkingNurse(Node& screen) {
+  Node& nurse = kit::Nurse(screen).At(-230, -470).Scaled(0.42f);
+  Node& lids =
+      nurse.ChildAt(0).Sprite("Lids", "foot/selection/nurse_lids_half").At(0, 527).Scaled(0.76f);
+  auto& blink = nurse.Add<NurseScript>();
+  blink.eyes = lids.image();
+  blink.eyesSprite = {"foot/selection/nurse_lids_half", "foot/selection/nurse_lids_closed"};
+  lids.image().SetEnabled(false);
+  return nurse;
 }
 
 Node& RingHint(Node& parent, Vec2 place, float radius) {

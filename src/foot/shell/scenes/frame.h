@@ -46,4 +46,7 @@ Node& TapHint(Node& parent, Vec2 place);
 // A ring round the place a tool goes, hidden until the tool is held.
 Node& RingHint(Node& parent, Vec2 place, float radius);
 
+// The nurse in the bottom left corner of the clinic's screens, who blinks.
+Node& AddBlinkingNurse(Node& screen);
+
 }  // namespace foot

@@ -67,13 +67,7 @@ void AddArrows(Node& screen, PanelNavigation& navigation) {
 
 // The nurse who waits with the next patient, and blinks.
 void AddNurseAndPatients(Node& screen, SelectionScript& selection) {
-  Node& nurse = kit::Nurse(screen).At(-230, -470).Scaled(0.42f);
-  Node& lids =
-      nurse.ChildAt(0).Sprite("Lids", "foot/selection/nurse_lids_half").At(0, 527).Scaled(0.76f);
-  auto& blink = nurse.Add<NurseScript>();
-  blink.eyes = lids.image();
-  blink.eyesSprite = {"foot/selection/nurse_lids_half", "foot/selection/nurse_lids_closed"};
-  lids.image().SetEnabled(false);
+  AddBlinkingNurse(screen);
   for (int patient = 1; patient <= 3; ++patient) {
     Node& portrait =
         screen.Sprite(fmt::format("Patient{}", patient), kit::Portrait(patient, kit::Mood::Worried))

@@ -24,13 +24,7 @@ void BuildMainMenu(Scene& scene) {
   kit::Title(screen, "Foot Clinic", 84, kit::Hue::Green).At(0, 380);
   screen.Sprite("Character", "foot/char/1").At(0, 90).Scaled(0.65f).Add<MainMenuCharacterAnim>();
 
-  Node& nurse = kit::Nurse(screen).At(-230, -470).Scaled(0.42f);
-  Node& lids =
-      nurse.ChildAt(0).Sprite("Lids", "foot/selection/nurse_lids_half").At(0, 527).Scaled(0.76f);
-  auto& blink = nurse.Add<NurseScript>();
-  blink.eyes = lids.image();
-  blink.eyesSprite = {"foot/selection/nurse_lids_half", "foot/selection/nurse_lids_closed"};
-  lids.image().SetEnabled(false);
+  AddBlinkingNurse(screen);
 
   auto& menu = screen.Add<MainMenuScript>();
   menu.developerPage = "https://example.com/patchwell";

@@ -40,4 +40,31 @@ inline Node& AddTarget(Node& parent, std::string name, const Picture& picture, V
   return parent.Sprite(std::move(name), picture).At(place).Tagged(tag).BoxTrigger(trigger);
 }
 
+// A level being built: its frame, what ails its foot, and rings round places on the foot for hints.
+template <class Ailments>
+struct SurgeryLevel {
+  LevelFrame& frame;
+  Ailments& foot;
+
+  Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
+  // Round the middle of the target's trigger.
+  Node& Ring(const Ref<Node>& target, float radius) const {
+    const Collider& trigger = target->Require<Collider>();
+    return Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
+  }
+  // A ring round each place or target.
+  template <class Places>
+  Hints Rings(const Places& places, float radius) const {
+    Hints rings;
+    for (const auto& place : places) rings.push_back(Ring(place, radius));
+    return rings;
+  }
+};
+
+// The room, with the foot that the first two levels treat.
+inline void AddRoomAndFoot(LevelFrame& frame) {
+  frame.stage.Sprite("Room", "foot/room");
+  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+}
+
 }  // namespace foot

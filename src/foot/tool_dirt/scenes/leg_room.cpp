@@ -90,6 +90,8 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
 
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
+  // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
+  patientNode.Add<LoadSceneScript>();
 
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};

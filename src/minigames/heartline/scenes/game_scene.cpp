@@ -120,7 +120,7 @@ struct Hud {
 };
 
 Hud Progress(Node& canvas) {
-  Node& top = canvas.Child("Progress").At(0, 430);
+  Node& top = canvas.Child("Progress").At(0, 385);
   kit::Label(top, "Level", 38, kit::kInk, Align::Right).At(4, 86);
   Node& level = kit::Figures(top, "1", 44, kit::kInk, Align::Left).At(16, 88);
   level.name = "Level";

@@ -35,6 +35,9 @@ constexpr std::array<Vec2, 14> kHairSpots{{{-70, -230},
                                            {70, -290},
                                            {0, -200},
                                            {-5, -60}}};
+// Hairs lie every way.
+constexpr std::array<float, 14> kHairTurns{-25, 12, -13, 24,  -1, 11, -14,
+                                           23,  -2, 10,  -15, 22, -3, 9};
 constexpr int kHairs = 10;
 constexpr std::array<Vec2, 11> kFoamSpots{{{-80, 200},
                                            {40, 240},
@@ -48,18 +51,32 @@ constexpr std::array<Vec2, 11> kFoamSpots{{{-80, 200},
                                            {90, -40},
                                            {-85, 60}}};
 constexpr int kFoam = 8;
+constexpr std::array<Vec2, 3> kPimpleSpots{{{-40, 120}, {60, 40}, {-70, -90}}};
 constexpr std::array<Vec2, 5> kGlassSpots{{{-70, 150}, {60, 60}, {-30, -60}, {70, 220}, {-90, 30}}};
 constexpr int kGlass = 3;
 constexpr std::array<Vec2, 4> kPinSpots{{{70, -200}, {-60, -300}, {-80, -170}, {40, -320}}};
 constexpr int kPins = 2;
 
-// Spots under `parent`, and a scatterer that puts `objects` on some of them.
-void Scatter(Node& parent, std::span<const Vec2> spots, const std::vector<Ref<Node>>& objects) {
+// Free spots under `parent`, each turned as given.
+std::vector<Ref<Node>> Spots(Node& parent, std::span<const Vec2> spots,
+                             std::span<const float> turns = {}) {
   Node& free = parent.Child("Spots");
+  std::vector<Ref<Node>> all;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    Node& spot = free.Child("Spot").At(spots[i].x, spots[i].y);
+    if (i < turns.size()) spot.Turned(turns[i]);
+    all.push_back(Ref(spot));
+  }
+  return all;
+}
+
+// A scatterer on `parent` that makes `count` of what `build` makes, over the spots given.
+void Scatter(Node& parent, std::span<const Vec2> spots, int count,
+             std::function<Node&(Node&)> build, std::span<const float> turns = {}) {
   auto& scatter = parent.Add<AssigneMeRandomPostions>();
-  for (const Vec2 at : spots)
-    scatter.AvaliablePostions.push_back(Ref(free.Child("Spot").At(at.x, at.y)));
-  scatter.Pref_Objects = objects;
+  scatter.AvaliablePostions = Spots(parent, spots, turns);
+  scatter.Pref_Object.build = std::move(build);
+  scatter.NumberOfObjectsRequired = count;
 }
 
 Node& Region(Node& foot, std::string name) { return foot.Child(std::move(name)).Hidden(); }
@@ -88,25 +105,26 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   soapRegion.Child("Skin").At(0, 20).BoxTrigger({300, 520}).Add<TagAssigner>(Tags::Gangagi);
   Node& foamRegion = Region(foot, "FoamRegion");
 
-  Node& soapNode = Holder(tools, "Soap", {230, -420}, Tags::Gangagi);
+  Node& soapNode = Holder(tools, "Soap", kToolRest, Tags::Gangagi);
   soapNode.CircleTrigger(50);
-  soapNode.Sprite("Look", Art("soap"));
+  KeepInView(soapNode, soapNode.Sprite("Look", Art("soap")));
   auto& soap = soapNode.Add<Soap>();
   soap.NumberOfobjectsOpenPerHit = 2;
   soap.SoapSound = Sound(soapNode, "soap");
   Node& bubbles = soapNode.Child("Bubbles");
   soap.particle = kit::Bubbles(bubbles);
   soap.DonePartical = DoneEffect(world, "SoapDone");
-  for (int i = 0; i < kFoam; ++i) {
-    Node& patch = foamRegion.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
+  // Each patch waits hidden for the soap, and is the shower's to wash off.
+  Scatter(foamRegion, kFoamSpots, kFoam, [&soap](Node& parent) -> Node& {
+    Node& patch = parent.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
     patch.Add<TagAssigner>(Tags::SoapPartical);
     soap.AvaliableObjets.push_back(Ref(patch));
-  }
-  Scatter(foamRegion, kFoamSpots, soap.AvaliableObjets);
+    return patch;
+  });
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
   showerNode.CircleTrigger(70, {0, -130});
-  showerNode.Sprite("Look", Art("shower"));
+  KeepInView(showerNode, showerNode.Sprite("Look", Art("shower")));
   Node& jet = showerNode.Sprite("Jet", Art("water_jet")).Hidden();
   auto& shower = showerNode.Add<WaterMachine>();
   shower.NumberOfSoapParticals = kFoam;
@@ -125,9 +143,10 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
 
 void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
   Node& hairs = Region(foot, "Hairs");
-  Node& trimmerNode = Holder(tools, "Trimmer", {230, -420}, Tags::Trimmer);
+  Node& trimmerNode = Holder(tools, "Trimmer", kToolRest, Tags::Trimmer);
   trimmerNode.CircleTrigger(36);
   Node& look = trimmerNode.Sprite("Look", Art("trimmer_1"));
+  KeepInView(trimmerNode, look);
   auto& trimmer = trimmerNode.Add<Trimmer>();
   trimmer.sprite1 = Art("trimmer_1");
   trimmer.sprite2 = Art("trimmer_2");
@@ -138,23 +157,28 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
   trimmer.Particals = Effect(world, "HairPuff");
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
-  std::vector<Ref<Node>> each;
-  for (int i = 0; i < kHairs; ++i) {
-    Node& hair = hairs.Sprite("Hair", Art("hair_curl"))
-                     .Turned(static_cast<float>(i * 37 % 50) - 25)
-                     .BoxTrigger({30, 60});
-    hair.Add<TagAssigner>(Tags::Trimmer);
-    hair.Add<AssigneRandomSprite>().sprites = {Art("hair_curl"), Art("hair_wave"),
-                                               Art("hair_straight")};
-    each.push_back(Ref(hair));
-  }
-  Scatter(hairs, kHairSpots, each);
+  auto& watch = hairs.Add<CheckMyChildCountActive>();
+  Scatter(
+      hairs, kHairSpots, kHairs,
+      [&watch](Node& parent) -> Node& {
+        Node& hair = parent.Sprite("Hair", Art("hair_curl")).BoxTrigger({30, 60});
+        hair.Add<TagAssigner>(Tags::Trimmer);
+        hair.Add<AssigneRandomSprite>().sprites = {Art("hair_curl"), Art("hair_wave"),
+                                                   Art("hair_straight")};
+        watch.CheckList.push_back(Ref(hair));
+        return hair;
+      },
+      kHairTurns);
   trimmer.TotalObjectCount = kHairs;
+  // Each time the trimmer has come or gone, the watch counts the hairs left.
+  HolderOf(trimmerNode)
+      ->tweenPlayer->eventCallbacks.Add(watch, &CheckMyChildCountActive::CheckMyChilds);
 
   Node& tips = Region(foot, "NailTips");
-  Node& cutterNode = Holder(tools, "NailCutter", {230, -420}, Tags::nailCutter);
+  Node& cutterNode = Holder(tools, "NailCutter", kToolRest, Tags::nailCutter);
   cutterNode.CircleTrigger(26);
   Node& jaws = cutterNode.Sprite("Look", Art("cutter_open"));
+  KeepInView(cutterNode, jaws);
   auto& cutter = cutterNode.Add<NailCutter>();
   cutter.NailCutter_Open = Art("cutter_open");
   cutter.NailCutter_Close = Art("cutter_closed");
@@ -182,10 +206,11 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
 
 void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
   Node& dirt = Region(foot, "NailDirt");
-  Node& scrubberNode = Holder(tools, "Scrubber", {230, -420}, Tags::Scrubber);
+  Node& scrubberNode = Holder(tools, "Scrubber", kToolRest, Tags::Scrubber);
   // Its tip for the eye; the rays, not contacts, do its work.
   scrubberNode.CircleTrigger(30);
   Node& look = scrubberNode.Sprite("Look", Art("scrubber_body"));
+  KeepInView(scrubberNode, look);
   Node& brush = look.Sprite("Brush", Art("scrubber_brush"));
   auto& machine = scrubberNode.Add<NailScrubbingMachine>();
   machine.brush = brush;
@@ -209,13 +234,20 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   machine.TotalCount = static_cast<int>(kNails.size());
 
   Node& pimples = Region(foot, "Pimples");
-  Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).At(-40, 120).BoxTrigger({90, 80});
+  Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).BoxTrigger({90, 80});
   swelling.Add<TagAssigner>(Tags::Twizer);
   swelling.Sprite("Pimple", Art("pimple")).Scaled(0.8f);
-  Node& tweezerNode = Holder(tools, "Tweezer", {230, -420}, Tags::Twizer);
+  // The pimple comes up in one of a few places.
+  auto& place = pimples.Add<AssigneMeRandomPostions>();
+  place.AvaliablePostions = Spots(pimples, kPimpleSpots);
+  place.Pref_Object.object = swelling;
+  place.AssigneOrIntantiate = AssigneOrInt::AssignePostion;
+  place.NumberOfObjectsRequired = 1;
+  Node& tweezerNode = Holder(tools, "Tweezer", kToolRest, Tags::Twizer);
   tweezerNode.CircleTrigger(24);
   Node& grip = tweezerNode.Child("Look");
   grip.Add<Image>(Art("tweezer"));
+  KeepInView(tweezerNode, grip);
   auto& tweezer = tweezerNode.Add<Twizer>();
   tweezer.TwizerParent = grip;
   tweezer.TwizerImage = grip;
@@ -232,17 +264,21 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                Tags tags, std::span<const Vec2> spots, int pieces, std::string_view piece,
                CameraShaker& shaker) {
   const std::string name = kind == ToolName::Glass ? "Glass" : "Pin";
+  // The pick point: the wounds, each with its piece, are scattered as its children.
   Node& region = Region(foot, name + "Wounds");
-  std::vector<Ref<Node>> wounds;
-  for (int i = 0; i < pieces; ++i) {
-    Node& wound = region.Sprite("Wound", Art("wound"));
-    wounds.push_back(Ref(wound));
+  auto& free = region.Add<AsigneObjetsPostions>();
+  free.AvaliablePostions = Spots(region, spots);
+  auto& point = region.Add<PotionFrom_PickablePoint>();
+  point._asigneObjetsPostions = free;
+  point.NumberOfObjectsRequired = pieces;
+  point.Pref_Objects.build = [name, piece = std::string(piece), tags](Node& parent) -> Node& {
+    Node& wound = parent.Sprite("Wound", Art("wound"));
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
     bit.Add<Body>();
-  }
-  Scatter(region, spots, wounds);
-  Node& holder = Holder(tools, name + "Picker", {230, -420}, tags);
+    return wound;
+  };
+  Node& holder = Holder(tools, name + "Picker", kToolRest, tags);
   holder.CircleTrigger(60);
   Node& body = holder.Child("Body");
   auto& player = body.Add<shell::TweenPlayer>(
@@ -254,6 +290,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
       false);
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
   Node& front = body.Sprite("Front", Art("picker_front"));
+  KeepInView(holder, front);
   Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
   auto& picker = holder.Add<Picker>();
   picker.TotalObjectCount = pieces;

@@ -41,6 +41,11 @@ std::vector<Level_Hyper> DesignedLevels() {
 }  // namespace
 
 void BuildGame(Scene& scene) {
+  // One of the five children; the foot and the hand are theirs.
+  const int patient = 1 + RandomInt(0, 5);
+  const auto own = [patient](std::string_view picture) {
+    return Art(fmt::format("{}_{}", picture, patient));
+  };
   Node& sound = scene.Child("Sound");
   auto& bank = sound.Add<CareSound>();
   bank.music = bank.AddSource("minigames/hyper/music");
@@ -48,11 +53,11 @@ void BuildGame(Scene& scene) {
 
   Node& world = scene.Child("World").Scaled(kArtScale);
   world.Sprite("Backdrop", Art("backdrop")).At({0, 0, 5});
-  Node& fakeFoot = world.Sprite("FakeFoot", Art("foot_front"))
+  Node& fakeFoot = world.Sprite("FakeFoot", own("foot_front"))
                        .At(kPatientPlace.x, kPatientPlace.y)
                        .Scaled(kPatientScale)
                        .Hidden();
-  Node& fakeHand = world.Sprite("FakeHand", Art("hand"))
+  Node& fakeHand = world.Sprite("FakeHand", own("hand"))
                        .At(kPatientPlace.x, kPatientPlace.y)
                        .Scaled(kPatientScale)
                        .Hidden();
@@ -60,9 +65,9 @@ void BuildGame(Scene& scene) {
   Node& footGame = world.Child("FootGame").Hidden();
   auto& foot = footGame.Add<GameManager_Hyper>();
   foot.levels = DesignedLevels();
-  foot.footFront = Art("foot_front");
-  foot.footBack = Art("foot_back");
-  foot.footRenderer = footGame.Sprite("Foot", Art("foot_front"))
+  foot.footFront = own("foot_front");
+  foot.footBack = own("foot_back");
+  foot.footRenderer = footGame.Sprite("Foot", own("foot_front"))
                           .At(kPatientPlace.x, kPatientPlace.y)
                           .Scaled(kPatientScale)
                           .Hidden();
@@ -73,21 +78,29 @@ void BuildGame(Scene& scene) {
   auto& hand = handGame.Add<ToolsManager>();
   // The hand comes after the designed foot levels, as one more designed level.
   hand.designedLevels = static_cast<int>(foot.levels.size()) + 1;
-  hand.hand = handGame.Sprite("Hand", Art("hand"))
+  hand.hand = handGame.Sprite("Hand", own("hand"))
                   .At(kPatientPlace.x, kPatientPlace.y)
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
   BuildHand(handGame, hand);
 
+  AddGuide(world);
+
   Node& choice = scene.Child("BodyParts");
   auto& parts = choice.Add<GameManager_BodyParts>();
   parts._footManager = footGame;
   parts._handManager = handGame;
 
+  // From the pause panel, the foot's home is the hub; the hand's starts the game afresh.
+  const Action pauseHome = [] {
+    if (ToolsManager* hand = ToolsManager::Instance()) return hand->Reload();
+    UIController_Hyper::instance->MainMenu();
+  };
   auto& ui = BuildScreens(scene, {[] {
                             if (LevelFlow* flow = LevelFlow::Running()) flow->StartLevel();
-                          }});
+                          }},
+                          pauseHome, patient);
   ui.fakeFoot = fakeFoot;
 }
 

@@ -16,9 +16,10 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   Node& piece = nail.Sprite("LongNail", Art("long_nail"));
   piece.Add<Body>();
 
-  Node& holder = Holder(tools, "Clipper", {230, -420}, Tags::Clipper);
+  Node& holder = Holder(tools, "Clipper", kToolRest, Tags::Clipper);
   holder.CircleTrigger(24);
   Node& look = holder.Sprite("Look", Art("clipper"));
+  KeepInView(holder, look);
   auto& clipper = holder.Add<Clipper>();
   clipper.ClipSound = holder.Add<AudioSource>(Clip("minigames/hyper/clip"));
   clipper.TwizerParent = look;
@@ -29,9 +30,9 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
 }
 
 Node& CreamTool(Node& world, Node& hand, Node& tools) {
-  Node& holder = Holder(tools, "Cream", {230, -420}, Tags::Gangagi);
+  Node& holder = Holder(tools, "Cream", kToolRest, Tags::Gangagi);
   holder.CircleTrigger(30);
-  holder.Sprite("Look", Art("cream"));
+  KeepInView(holder, holder.Sprite("Look", Art("cream")));
   Node& skin = hand.Sprite("DrySkin", Art("dry_skin"))
                    .At(kBackOfHand.x, kBackOfHand.y)
                    .BoxTrigger({240, 200})

@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 #include "minigames/hyper/move_me.h"
+#include "minigames/hyper/scene_components.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
@@ -18,13 +19,22 @@ Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
   auto& move = holder.Add<MoveMe>();
   move.Difference_Value_X = kFingerOffset.x;
   move.Difference_Value_Y = kFingerOffset.y;
-  move.tweenPlayer =
-      holder.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
-                                                        .tweenType = shell::TweenType::ScaleTo,
-                                                        .tweenValue = Vec3(1, 1, 1),
-                                                        .duration = 0.4f,
-                                                        .easeType = Ease::OutBack});
+  move.tweenPlayer = holder.Add<shell::TweenPlayer>(
+      shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                         .tweenType = shell::TweenType::ScaleTo,
+                         .tweenValue = Vec3(1, 1, 1),
+                         .duration = 0.4f,
+                         .easeType = Ease::OutBack,
+                         .callbackTrigger = shell::CallbackTrigger::oncomplete});
   return holder;
+}
+
+// Measured once the tool has grown to its size.
+void KeepInView(Node& holder, Node& picture) {
+  auto& keep = holder.Add<Boundaries>();
+  keep.Rendera = picture;
+  keep.SetEnabled(false);
+  HolderOf(holder)->tweenPlayer->eventCallbacks.Add(keep, &Component::SetEnabled, true);
 }
 
 }  // namespace hyper

@@ -23,8 +23,17 @@ void BuildHand(Node& world, ToolsManager& manager);
 Node& DoneEffect(Node& world, std::string name);
 // A tool's holder at its rest place: it grows in when switched on and shrinks away when done.
 Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags);
+// While the finger carries it, the tool's picture stays within the view.
+void KeepInView(Node& holder, Node& picture);
+// Where the tools wait, beside the patient and clear of the screen's edges.
+inline constexpr Vec2 kToolRest{230, -350};
 
-// The panels on the canvas; `start` is bound to the patient card's button.
-UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start);
+// A hand that shows, while no finger is down, where the tool in play goes.
+void AddGuide(Node& world);
+
+// The panels on the canvas; `start` is bound to the patient card's button and `pauseHome` to the
+// pause panel's home button. The card shows `patient`, one of the five children.
+UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
+                                 const Action& pauseHome, int patient);
 
 }  // namespace hyper

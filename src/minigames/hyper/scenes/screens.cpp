@@ -34,7 +34,7 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
   }
 }
 
-void PausePanel(Node& canvas, UIController_Hyper& ui) {
+void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   auto [root, shade, panel] = kit::Popup(canvas, "PausePanel", "Paused", {520, 480}, Hue::Blue);
   root.Hidden();
   ui.pausePanel = root;
@@ -42,8 +42,7 @@ void PausePanel(Node& canvas, UIController_Hyper& ui) {
       .Add(ui, &UIController_Hyper::Resume);
   kit::OnClick(kit::RoundButton(panel, "Restart", kit::icon::kRetry, Hue::Gold).At(-110, -130))
       .Add(ui, &UIController_Hyper::RestartLeve);
-  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130))
-      .Add(ui, &UIController_Hyper::MainMenu);
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130)).Add(home);
 }
 
 void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots) {
@@ -56,7 +55,8 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
     Node& frame = panel.Child(name).At(x, 140).Hidden();
     kit::Panel(frame, {250, 420}, "Frame");
     Node& picture = frame.Child("Picture");
-    picture.Add<Image>().SetSize({225, 400});
+    // Inside the frame's rounded border, in the screen's own proportions.
+    picture.Add<Image>().SetSize({206, 366});
     kit::Label(frame, caption, 34).At(0, -232);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
@@ -65,31 +65,36 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
   ui._coins_particals->SetActive(false);
-  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(60, -272))
+  kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
-  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-220, -285))
+  kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
       .Add(ui, &UIController_Hyper::MainMenu);
+  // Beside the pictures it shares: it writes the latest as a file.
+  Node& share = kit::RoundButton(panel, "Share", Art("share"), Hue::Gold).At(228, -285);
+  kit::OnClick(share).Add(shots, &ShareScreenShot::Share_screen_shot);
+  shots.sharedMark = share.Sprite("Tick", Art("tick")).At(34, -34).Hidden();
   kit::OnClick(kit::VideoButton(panel, "Video", 100).At(0, -398))
       .Add(ui, &UIController_Hyper::ShowRewardVedio);
 }
 
-void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>& start) {
+void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>& start,
+                 int patient) {
   Node& card = canvas.Child("PatientCard").Hidden();
   ui.patientDetailsPanel = card;
   Node& panel = kit::Panel(card, {560, 400}).At(0, -360);
   kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 190);
-  kit::PatientHead(panel, 1 + RandomInt(0, 5)).At(-170, 30).Scaled(0.55f);
+  kit::PatientHead(panel, patient).At(-170, 30).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
   // Names that suit any of the patients' faces.
   details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-70, 90));
-  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-70, 30);
+      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 90));
+  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 30);
   details.patientId =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(10, 32));
-  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-70, -30);
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 32));
+  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -30);
   details.roomNumber =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, -28));
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -28));
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -120));
   for (const Action& action : start) press.Add(action);
@@ -97,14 +102,15 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
 
 }  // namespace
 
-UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start) {
+UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
+                                 const Action& pauseHome, int patient) {
   Node& canvas = kit::Canvas(scene);
   auto& ui = canvas.Add<UIController_Hyper>();
   auto& shots = canvas.Add<ShareScreenShot>();
   InGameBar(canvas, ui);
-  PatientCard(canvas, ui, start);
+  PatientCard(canvas, ui, start, patient);
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
-  PausePanel(canvas, ui);
+  PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots);
   ui.fadePanel = Cover(canvas, "Cover");
   return ui;

@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/game_manager.h"
 #include "minigames/jump/scenes/managers.h"
@@ -8,6 +9,7 @@
 #include "minigames/jump/scenes/world.h"
 #include "minigames/jump/share.h"
 #include "minigames/jump/ui_manager.h"
+#include "services/links.h"
 
 namespace jump {
 namespace {
@@ -128,27 +130,34 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   }
 }
 
+// The switches of the music and the sound, and the ways out to the game's pages.
 void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
   auto [root, shade, panel] =
-      kit::Popup(canvas, "SettingsPanel", "Settings", {520, 420}, Hue::Teal);
+      kit::Popup(canvas, "SettingsPanel", "Settings", {560, 580}, Hue::Teal);
   root.Hidden();
   ui.settingsUI = root;
-  const auto switchButton = [&](const char* name, const Picture& icon, float x, Hue hue,
-                                void (UIManager_Jump::*press)()) -> Node& {
-    Node& button = kit::RoundButton(panel, name, icon, hue).At(x, 0);
-    kit::OnClick(button).Add(ui, press);
-    return button;
+  const auto button = [&](const char* name, const Picture& icon, Vec2 at, Hue hue,
+                          void (UIManager_Jump::*press)()) -> Node& {
+    Node& made = kit::RoundButton(panel, name, icon, hue).At(at);
+    kit::OnClick(made).Add(ui, press);
+    return made;
   };
   ui.musicOnBtn =
-      switchButton("MusicOn", kit::icon::kMusicOn, -90, Hue::Green, &UIManager_Jump::ToggleMusic);
+      button("MusicOn", kit::icon::kMusicOn, {-90, 110}, Hue::Green, &UIManager_Jump::ToggleMusic);
   ui.musicOffBtn =
-      switchButton("MusicOff", kit::icon::kMusicOff, -90, Hue::Grey, &UIManager_Jump::ToggleMusic);
+      button("MusicOff", kit::icon::kMusicOff, {-90, 110}, Hue::Grey, &UIManager_Jump::ToggleMusic);
   ui.soundOnBtn =
-      switchButton("SoundOn", kit::icon::kSoundOn, 90, Hue::Green, &UIManager_Jump::ToggleSound);
+      button("SoundOn", kit::icon::kSoundOn, {90, 110}, Hue::Green, &UIManager_Jump::ToggleSound);
   ui.soundOffBtn =
-      switchButton("SoundOff", kit::icon::kSoundOff, 90, Hue::Grey, &UIManager_Jump::ToggleSound);
-  kit::OnClick(kit::RoundButton(panel, "CloseSettings", kit::icon::kCross, Hue::Red).At(0, -150))
-      .Add(ui, &UIManager_Jump::HideSettingsUI);
+      button("SoundOff", kit::icon::kSoundOff, {90, 110}, Hue::Grey, &UIManager_Jump::ToggleSound);
+  Node& rate = kit::RoundButton(panel, "RateUs", "minigames/jump/rate", Hue::Gold).At(-150, -50);
+  kit::OnClick(rate).Add(ui, &UIManager_Jump::RateUs,
+                         services::AddressOf(services::Link::StorePage));
+  button("FacebookPage", "minigames/jump/like", {0, -50}, Hue::Blue,
+         &UIManager_Jump::OpenFacebookPage);
+  button("TwitterPage", "minigames/jump/bird", {150, -50}, Hue::Teal,
+         &UIManager_Jump::OpenTwitterPage);
+  button("CloseSettings", kit::icon::kCross, {0, -200}, Hue::Red, &UIManager_Jump::HideSettingsUI);
 }
 
 void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
@@ -202,6 +211,17 @@ void MissedPanel(Node& canvas, UIManager_Jump& ui) {
   ui.MissedPanal = root;
   kit::OnClick(kit::WideButton(panel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -40))
       .Add(ui, &UIManager_Jump::RevivePlayer);
+  Node& video = kit::RoundButton(panel, "WatchVideo", kit::icon::kVideo, Hue::Purple).At(0, 90);
+  kit::OnClick(video).Add(ui, &UIManager_Jump::ShowRewardVedio);
+  ui.watchRewardedAdBtn = video;
+}
+
+// The analytics hooks, and the social pages that the settings lead to: those the services know.
+void Companions(Scene& scene) {
+  scene.Child("FireBaseAnalyticsManager").Add<FireBaseAnalyticsManager>();
+  auto& info = scene.Child("AppInfo").Add<AppInfo>();
+  info.FACEBOOK_LINK = services::AddressOf(services::Link::FirstSocialPage);
+  info.TWITTER_LINK = services::AddressOf(services::Link::SecondSocialPage);
 }
 
 }  // namespace
@@ -209,10 +229,12 @@ void MissedPanel(Node& canvas, UIManager_Jump& ui) {
 void BuildMain(Scene& scene) {
   scene.Child("GameManager_Jump").Add<GameManager_Jump>();
   arcade::CoinManager& gems = AddManagers(scene);
+  Companions(scene);
 
   BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
+  BuildBee(scene, hopper);
   BuildButterfly(scene, hopper);
   MainCamera(scene, hopper);
 

@@ -232,8 +232,6 @@ std::shared_ptr<const Mesh> Coin() {
   return BuildModel(parts);
 }
 
-// A grid of small squares, so that the fog, which is worked out at the corners, greys the far
-// water only; every few squares ripple a little paler.
 std::shared_ptr<const Mesh> Sparkle() {
   std::vector<ModelPart> parts;
   for (int i = 0; i < 8; ++i) {
@@ -248,6 +246,8 @@ std::shared_ptr<const Mesh> Sparkle() {
   return BuildModel(parts);
 }
 
+// A grid of small squares, so that the fog, which is worked out at the corners, greys the far
+// water only; every few squares ripple a little paler.
 std::shared_ptr<const Mesh> Water() {
   constexpr int kSquares = 64;
   constexpr float kSquare = 4;
@@ -310,6 +310,31 @@ std::shared_ptr<const Mesh> ButterflyWing() {
       {Shape::Sphere, {0.42f, 0.04f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
       {Shape::Sphere, {0.3f, 0.045f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
       {Shape::Sphere, {0.12f, 0.05f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
+  };
+  return BuildModel(parts);
+}
+
+std::shared_ptr<const Mesh> BeeBody() {
+  constexpr Color kBeeYellow = Color::Hex(0xffc62e);
+  std::vector<ModelPart> parts{
+      {Shape::Sphere, {0.34f, 0.3f, 0.42f}, kBeeYellow, {0, 0, -0.04f}},
+      {Shape::Sphere, Even(0.24f), kBeeYellow, {0, 0.03f, 0.2f}},
+      {Shape::Cone, {0.06f, 0.1f, 0.06f}, kInk, {0, 0, -0.27f}, {-90, 0, 0}},
+  };
+  // Two dark bands round the body.
+  for (const float z : {-0.02f, -0.15f}) {
+    parts.push_back({Shape::Cylinder, {0.32f, 0.06f, 0.29f}, kInk, {0, 0, z}, {90, 0, 0}});
+  }
+  for (const float side : {-1.f, 1.f}) {
+    parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}});
+    parts.push_back({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}});
+  }
+  return BuildModel(parts);
+}
+
+std::shared_ptr<const Mesh> BeeWing() {
+  const std::vector<ModelPart> parts{
+      {Shape::Sphere, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
   };
   return BuildModel(parts);
 }

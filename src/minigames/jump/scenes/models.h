@@ -40,6 +40,9 @@ std::shared_ptr<const Mesh> Island();
 // A butterfly's body with its face, and one of its wings, drawn to the right of its hinge.
 std::shared_ptr<const Mesh> ButterflyBody();
 std::shared_ptr<const Mesh> ButterflyWing();
+// A bee the same way.
+std::shared_ptr<const Mesh> BeeBody();
+std::shared_ptr<const Mesh> BeeWing();
 
 }  // namespace models
 }  // namespace jump

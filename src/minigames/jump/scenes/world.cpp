@@ -102,31 +102,57 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   return player;
 }
 
-void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
-  Node& butterfly = scene.Child("Butterfly").At({-1.3f, 1.6f, 1.1f});
-  butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
-  Node& flutter = butterfly.Child("Flutter");
-  flutter.Add<MeshRenderer>(models::ButterflyBody());
+namespace {
+
+// A body with two flapping wings, under `parent`.
+Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<const Mesh> wing,
+            float beat) {
+  Node& flutter = parent.Child("Flutter");
+  flutter.Add<MeshRenderer>(std::move(body));
   for (const auto& [name, side] : {std::pair{"RightWing", 1.f}, {"LeftWing", -1.f}}) {
-    Node& wing = flutter.Child(name);
-    wing.SetLocalScale({side, 1, 1});
-    wing.Add<MeshRenderer>(models::ButterflyWing());
+    Node& made = flutter.Child(name);
+    made.SetLocalScale({side, 1, 1});
+    made.Add<MeshRenderer>(wing);
   }
-  const auto beat = [](float side) {
+  const auto flap = [beat](float side) {
     return std::vector<Keyframe<Vec3>>{
-        {0, {0, 0, side * 10}}, {0.12f, {0, 0, side * 65}}, {0.24f, {0, 0, side * 10}}};
+        {0, {0, 0, side * 10}}, {beat / 2, {0, 0, side * 65}}, {beat, {0, 0, side * 10}}};
   };
-  AnimationClip flap{.name = "Flap",
-                     .length = 0.24f,
-                     .loops = true,
-                     .tracks = {{.path = "RightWing", .rotation = beat(1)},
-                                {.path = "LeftWing", .rotation = beat(-1)},
-                                {.position = {{0, {}}, {0.12f, {0, 0.06f, 0}}, {0.24f, {}}}}}};
-  flutter.Add<Animator>(std::vector{flap});
+  AnimationClip flapping{
+      .name = "Flap",
+      .length = beat,
+      .loops = true,
+      .tracks = {{.path = "RightWing", .rotation = flap(1)},
+                 {.path = "LeftWing", .rotation = flap(-1)},
+                 {.position = {{0, {}}, {beat / 2, {0, 0.06f, 0}}, {beat, {}}}}}};
+  flutter.Add<Animator>(std::vector{flapping});
+  return flutter;
+}
+
+}  // namespace
+
+// Once the hopper has landed, it keeps beside it and looks at it.
+void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
+  Node& butterfly = scene.Child("Butterfly").At({1.1f, 1.6f, -1.3f});
+  butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
+  Flier(butterfly, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = hopper.node();
   follow.offsetPosition = {1.3f, 1.7f, 0.5f};
+}
+
+// From the start it hums beside the hopper, on the side away from the butterfly, never turning.
+void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
+  Node& bee = scene.Child("Bee");
+  bee.SetLocalScale({1.6f, 1.6f, 1.6f});
+  bee.SetLocalRotation({0, 225, 0});
+  Flier(bee, models::BeeBody(), models::BeeWing(), 0.1f);
+  auto& follow = bee.Add<FollowMYPostionOnly>();
+  follow.target = hopper.node();
+  follow.always = true;
+  follow.offsetPosition = {-1.7f, 2.4f, -0.3f};
+  follow.offsetPositionSpace = Space::World;
 }
 
 void BuildWater(Scene& scene) {

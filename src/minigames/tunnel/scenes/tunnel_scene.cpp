@@ -4,6 +4,7 @@
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/tunnel/audio_manager.h"
 #include "minigames/tunnel/board_shop.h"
+#include "minigames/tunnel/effects.h"
 #include "minigames/tunnel/event_manager.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
@@ -19,6 +20,8 @@ using kit::Hue;
 
 constexpr const char* kGemPicture = "minigames/tunnel/gem";
 constexpr Color kSky = Color::Hex(0xffe9f4);
+constexpr const char* kTapSteering = "minigames/tunnel/steer_tap";
+constexpr const char* kHoldSteering = "minigames/tunnel/steer_hold";
 
 AudioManager& Sounds(Scene& scene) {
   Node& sound = scene.Child("Sound");
@@ -28,6 +31,46 @@ AudioManager& Sounds(Scene& scene) {
   sound.Child("Impact").Add<AudioSource>(Clip("minigames/tunnel/impact"));
   sound.Child("General").Add<AudioSource>();
   return sound.Add<AudioManager>();
+}
+
+// The rider breathes while it waits, crouches and bobs while it runs, is knocked flat by a crash
+// and sags when its energy runs out. Its turns are the tweens' and the flight's, not the clips'.
+Animator& RiderAnimator(Node& rider) {
+  const Vec3 rest{0, -0.4f, 0};
+  const auto pose = [&](float y, Vec3 scale) { return std::pair{rest + Vec3{0, y, 0}, scale}; };
+  const auto clip = [](std::string name, float length, bool loops,
+                       std::initializer_list<std::pair<float, std::pair<Vec3, Vec3>>> keys) {
+    ClipTrack track;
+    for (const auto& [time, at] : keys) {
+      track.position.push_back({time, at.first, Ease::InOutSine});
+      track.scale.push_back({time, at.second, Ease::InOutSine});
+    }
+    return AnimationClip{
+        .name = std::move(name), .length = length, .loops = loops, .tracks = {track}};
+  };
+  const Vec3 one{1, 1, 1};
+  return rider.Add<Animator>(
+      std::vector{clip("Idle", 1.6f, true,
+                       {{0, pose(0, one)},
+                        {0.8f, pose(0.04f, {0.97f, 1.03f, 0.97f})},
+                        {1.6f, pose(0, one)}}),
+                  clip("Running", 0.5f, true,
+                       {{0, pose(-0.04f, {1.05f, 0.9f, 1.05f})},
+                        {0.25f, pose(0.02f, {1.02f, 0.95f, 1.02f})},
+                        {0.5f, pose(-0.04f, {1.05f, 0.9f, 1.05f})}}),
+                  clip("Crash", 0.6f, false,
+                       {{0, pose(0, {1.25f, 0.7f, 1.25f})},
+                        {0.25f, pose(0.1f, {0.9f, 1.1f, 0.9f})},
+                        {0.6f, pose(0, one)}}),
+                  clip("Tired", 0.8f, false,
+                       {{0, pose(0, one)}, {0.8f, pose(-0.12f, {1.1f, 0.78f, 1.1f})}})},
+      std::vector<ClipChange>{{"Idle", "Running", "Start", true},
+                              {"Running", "Tired", "Out Of Energy", true},
+                              {"Running", "Crash", "Start", false},
+                              {"Tired", "Running", "Revive", true},
+                              {"Tired", "Idle", "Out Of Energy", false},
+                              {"Crash", "Running", "Start", true},
+                              {"Crash", "Idle"}});
 }
 
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
@@ -54,6 +97,7 @@ PlayerController& Rider(Scene& scene) {
   Node& character = RiderToy(wall).At({0, -0.4f, 0});
   character.SetLocalRotation({0, 180, 0});
   controller.Character = character;
+  controller.Ani = RiderAnimator(character);
 
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
@@ -96,7 +140,50 @@ Node& GemCounter(Node& parent, arcade::CoinManager& wallet, Color ink = kit::kWh
   return counter;
 }
 
-void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::CoinManager& wallet) {
+// The tray folds down from under the gear, and back up.
+Animator& DrawerAnimator(Node& drawer) {
+  const Vec3 folded{1, 0.1f, 1};
+  const Vec3 open{1, 1, 1};
+  const auto fold = [](std::string name, float length, Vec3 from, Vec3 to, bool shownAtEnd) {
+    return AnimationClip{.name = std::move(name),
+                         .length = length,
+                         .tracks = {{.path = "Tray",
+                                     .scale = {{0, from}, {length, to, Ease::OutBack}},
+                                     .active = {{0, true}, {length, shownAtEnd}}}}};
+  };
+  AnimationClip closed{.name = "Closed", .tracks = {{.path = "Tray", .active = {{0, false}}}}};
+  return drawer.Add<Animator>(std::vector{closed, fold("Opening", 0.25f, folded, open, true),
+                                          fold("Closing", 0.15f, open, folded, false)},
+                              std::vector<ClipChange>{{"Closed", "Opening", "Show", true},
+                                                      {"Opening", "Closing", "Show", false},
+                                                      {"Closing", "Opening", "Show", true},
+                                                      {"Closing", "Closed"}});
+}
+
+// The gear's tray: the mute button, and the choice of steering by taps or by holding.
+void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerController& rider) {
+  Node& drawer = menu.Child("SettingsDrawer").At(270, 470);
+  Node& tray = drawer.Child("Tray").Hidden();
+  kit::Panel(tray, {150, 300}).At(0, -190);
+  Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(0, -120);
+  kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
+  sound.mutedSprite = kit::icon::kSoundOff;
+  sound.unmutedSprite = kit::icon::kSoundOn;
+  sound.muteRenderer = kit::IconOf(mute);
+  Node& steer = kit::RoundButton(tray, "Steering", kTapSteering, Hue::Orange).At(0, -260);
+  kit::OnClick(steer).Add([rider = Ref(rider), icon = Ref(kit::IconOf(steer))] {
+    if (!rider) return;
+    const bool taps = rider->rotationType == RotationType::FreeRotate;
+    rider->SetFixedRotationType(taps);
+    if (icon) icon->picture = taps ? kTapSteering : kHoldSteering;
+  });
+  kit::OnClick(kit::RoundButton(drawer, "Settings", kit::icon::kGear, Hue::Teal))
+      .Add(flow, &EventManager::SettigButton);
+  flow.SettingAnimator = DrawerAnimator(drawer);
+}
+
+void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerController& rider,
+              arcade::CoinManager& wallet) {
   Node& menu = Group(canvas, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -30))
@@ -105,11 +192,7 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, arcade::Coi
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
-  Node& mute = kit::RoundButton(menu, "Mute", kit::icon::kSoundOn).At(270, 470);
-  kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
-  sound.mutedSprite = kit::icon::kSoundOff;
-  sound.unmutedSprite = kit::icon::kSoundOn;
-  sound.muteRenderer = kit::IconOf(mute);
+  SettingsDrawer(menu, flow, sound, rider);
   GemCounter(menu, wallet).At(-20, 200);
   kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(110, 200))
       .Add(flow, &EventManager::showGemShop);
@@ -179,6 +262,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
       .Add(flow, &EventManager::HomeButton);
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
+  flash.Add<FlashAnimation>();
   flash.Sprite("White", "minigames/tunnel/flash");
 }
 
@@ -294,7 +378,7 @@ void BuildTunnel(Scene& scene) {
   auto& scoreManager = scores.Add<ScoreManager>();
   scoreManager.playerController = rider;
 
-  MainMenu(canvas, flow, sound, wallet);
+  MainMenu(canvas, flow, sound, rider, wallet);
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
   GameOverPanel(canvas, flow);

@@ -2,7 +2,7 @@
 
 #include "engine/render/shapes.h"
 
-#include "minigames/tunnel/audio_manager.h"
+#include "minigames/tunnel/effects.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
 #include "minigames/tunnel/tunnel_manager.h"
@@ -96,6 +96,10 @@ Node& PickupToy(Node& slot, int kind) {
                {Shape::Cone, {0.3f, 0.4f, 0.1f}, Color::Hex(0xffc62e), {0, 0.05f, -0.26f}}});
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
+      // It glows on and off, to be seen from afar.
+      auto& glow = cell.Add<FadeColor>();
+      glow.material2.color = Color::Hex(0xfff07a);
+      glow.duration = 0.35f;
       return cell;
     }
     case 3:

@@ -83,7 +83,7 @@ class LocalDevice : public Device {
   explicit LocalDevice(Backend& backend) : backend_(backend) {}
 
   bool IsInternetReachable() const override;
-  Orientation ScreenOrientation() const override { return Orientation::Portrait; }
+  Orientation ScreenOrientation() const override { return backend_.config.orientation; }
   void CallPlugin(const std::string& pluginClass, const std::string& method) override;
   void OnMessagingToken(std::function<void(const std::string& token)> handler) override;
 

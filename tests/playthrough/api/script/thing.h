@@ -75,5 +75,10 @@ int Coins();
 int EventCount(const std::string& event, const std::string& parameter, const std::string& value);
 bool IsClockStopped();
 bool HasQuit();
+// Whether the game's temporary cache folder holds a file of that name.
+bool IsInCache(const std::string& fileName);
+// Whether this run draws the game, as it does under --shots: only then does a picture that the
+// game takes of the screen arrive.
+bool IsDrawn();
 
 }  // namespace playthrough

@@ -9,6 +9,7 @@ namespace {
 constexpr Vec2 kJet{0, -130};
 // Six designed levels, then made-up ones for good.
 constexpr int kLastIndex = 6;
+constexpr const char* kSharedFile = "shared img.png";
 
 }  // namespace
 
@@ -64,10 +65,14 @@ void Sweep(Player& player, const std::string& tool, const std::string& targets) 
 
 Condition Done(const std::string& tool) { return Active("CompletePanel") || !Active(tool); }
 
+// Each attempt begins by looking at what is left: a fumble may have finished the level, and a
+// press where its last target was would land on the complete panel.
+
 // Each stroke that leaves the skin brings out foam.
 void Lather(Player& player, const Condition& next) {
   AwaitTool(player, "Soap");
   player.Step("lather the foot", next, [&] {
+    if (!Active("Soap").holds()) return;
     PressOver(player, "Soap", Thing("Skin").Position());
     player.MoveFinger({260, 0});
     player.Release();
@@ -120,6 +125,7 @@ void Squeeze(Player& player, const Condition& next) {
   AwaitTool(player, "Tweezer");
   player.Shot("a pimple");
   player.Step("squeeze the pimple", next, [&] {
+    if (!Active("Swelling").holds()) return;
     PressOver(player, "Tweezer", Thing("Swelling").Position());
     player.Wait(0.6f);
     player.Shot("squeezing");
@@ -153,6 +159,7 @@ void ClipNail(Player& player, const Condition& next) {
   AwaitTool(player, "Clipper");
   player.Shot("a long nail");
   player.Step("clip the long nail", next, [&] {
+    if (!Active("Clipper").holds()) return;
     PressOver(player, "Clipper", Thing("LongNail").Position());
     player.Release();
     player.Wait(0.5f);
@@ -171,6 +178,7 @@ void Cream(Player& player, const Condition& next) {
   AwaitTool(player, "Cream");
   player.Shot("dry skin");
   player.Step("rub the cream in", next, [&] {
+    if (!Active("DrySkin").holds()) return;
     PressOver(player, "Cream", Thing("DrySkin").Position() + Vec2{-90, 70});
     for (int row = 0; row < 7 && Active("DrySkin").holds(); ++row) {
       player.MoveFinger({180, 0}, 500);
@@ -179,6 +187,19 @@ void Cream(Player& player, const Condition& next) {
     player.Release();
     player.Shot("creamed");
   });
+}
+
+// With nothing drawing the game there is no picture to write, and nothing is written.
+void Share(Player& player) {
+  player.WaitUntil(Reachable("CompletePanel/Share"), 6);
+  player.Expect(
+      {"nothing is shared before the button is pressed", [] { return !IsInCache(kSharedFile); }});
+  player.Tap("CompletePanel/Share");
+  player.Wait(0.2f);
+  player.Expect({"\"shared img.png\" is in the cache folder when, and only when, the game is drawn",
+                 [] { return IsInCache(kSharedFile) == IsDrawn(); }});
+  player.Expect({"the button is ticked once the picture is shared",
+                 [] { return Shown("CompletePanel/Share/Tick").holds() == IsDrawn(); }});
 }
 
 void PlayWhatComes(Player& player) {

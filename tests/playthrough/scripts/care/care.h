@@ -39,4 +39,7 @@ void PlayWhatComes(Player& player);
 // The end of a level: the last tool has gone and the panel is coming.
 Condition Done(const std::string& tool);
 
+// On the complete panel: the share button writes the latest picture into the cache folder.
+void Share(Player& player);
+
 }  // namespace playthrough::care

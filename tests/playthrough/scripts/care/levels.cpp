@@ -3,11 +3,12 @@
 namespace playthrough::care {
 namespace {
 
-// Soap, then the shower.
+// Soap, then the shower; the pictures are shared.
 const Level kWash(CareGame(), 1, [](Player& player) {
   Start(player);
   Lather(player, Active("Shower"));
   Rinse(player, Done("Shower"));
+  Share(player);
 });
 
 // The trimmer, then the clippers.
@@ -80,6 +81,34 @@ void MadeUpInARow(Player& player) {
 
 const Script kMadeUpInARow("care/made-up", {MadeUpInARow},
                            {{"MODE_4_unlock", 1}, {"CurrentLevelIndex_Hyper", 6}});
+
+}  // namespace
+}  // namespace playthrough::care
+
+namespace playthrough::care {
+namespace {
+
+// Home from the hand's pause panel starts the game afresh from its first screen, with the clock
+// going, nothing paid and the level still to play.
+void HomeFromTheHand(Player& player) {
+  EnterHub(player);
+  EnterClinic(player, CareGame());
+  Start(player);
+  AwaitTool(player, "Clipper");
+  const int coins = Coins();
+  player.Step("go home from the pause panel", !InScene("Gameplay_Hyper"), [&] {
+    if (!Active("PausePanel").holds()) player.Tap("Pause");
+    player.Tap("PausePanel/Home");
+  });
+  player.WaitUntil(InScene("MainMenu"), 20);
+  player.Expect({"the clock goes", [] { return !IsClockStopped(); }});
+  player.Expect({"nothing is paid", [=] { return Coins() == coins; }});
+  player.Expect(
+      {"the hand is still to play", [] { return StoredInt("CurrentLevelIndex_Hyper") == 5; }});
+}
+
+const Script kHomeFromTheHand("care/hand-home", {HomeFromTheHand},
+                              {{"MODE_4_unlock", 1}, {"CurrentLevelIndex_Hyper", 5}});
 
 }  // namespace
 }  // namespace playthrough::care

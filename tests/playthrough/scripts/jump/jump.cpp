@@ -103,7 +103,7 @@ void SwipeToNext(Player& player) {
 }
 
 // Bought from the hub, a run lost by a wrong colour, a hopper bought with the game's coins and
-// chosen, the daily gift taken into the gem wallet, and home again.
+// chosen, the daily gift taken into the gem wallet, the music switched off and on, and home again.
 void BuyLoseAndChoose(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
@@ -158,6 +158,13 @@ void BuyLoseAndChoose(Player& player) {
                    return gems >= 20 && gems <= 50 && gems % 5 == 0;
                  }});
   player.TapUntil("CloseGift", !Active("GiftPanel"));
+
+  player.TapUntil("Settings", Reachable("MusicOn"));
+  player.Shot("the settings");
+  player.TapUntil("MusicOn", Reachable("MusicOff"));
+  player.Expect({"the music is off", [] { return StoredInt("MusicPreference") == 0; }});
+  player.TapUntil("MusicOff", Reachable("MusicOn"));
+  player.TapUntil("CloseSettings", !Active("SettingsPanel"));
   player.TapUntil("Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");

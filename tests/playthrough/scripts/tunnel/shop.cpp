@@ -11,8 +11,8 @@ void SwipeLeft(Player& player) {
   player.Wait(0.6f);
 }
 
-// Into the runner with gems saved, a board bought for ten of them and chosen, a look at the gems,
-// and home again.
+// Into the runner with gems saved, a board bought for ten of them and chosen, a look at the gems
+// and the settings, and home again.
 void BuyABoard(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
@@ -39,6 +39,15 @@ void BuyABoard(Player& player) {
   player.Shot("the gems");
   player.TapUntil("CloseGems", !Active("GemPanel"));
   player.WaitUntil(Reachable("Start"));
+
+  player.TapUntil("SettingsDrawer/Settings", Reachable("Mute"));
+  player.Wait(0.3f);
+  player.Shot("the settings");
+  player.Tap("Mute");
+  player.Tap("Mute");
+  player.Tap("Steering");
+  player.Tap("Steering");
+  player.TapUntil("SettingsDrawer/Settings", !Active("Mute"));
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
 }

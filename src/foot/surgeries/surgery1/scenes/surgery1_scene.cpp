@@ -1,7 +1,5 @@
 #include "foot/surgeries/surgery1/scenes/surgery1_scene.h"
 
-#include <span>
-
 #include "foot/shell/zoom_screen_script.h"
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery1/bandage_script.h"
@@ -24,22 +22,7 @@ namespace {
 
 using namespace surgery1;
 
-struct Level {
-  LevelFrame& frame;
-  Ailments& foot;
-
-  Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
-  // Round the middle of the target's trigger.
-  Node& Ring(const Ref<Node>& target, float radius) const {
-    const Collider& trigger = target->Require<Collider>();
-    return Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
-  }
-  Hints Rings(std::span<const Ref<Node>> targets, float radius) const {
-    Hints rings;
-    for (const Ref<Node>& target : targets) rings.push_back(Ring(target, radius));
-    return rings;
-  }
-};
+using Level = SurgeryLevel<Ailments>;
 
 // The tools in the order of the chain. Each names the one that follows it.
 struct Tools {
@@ -269,8 +252,7 @@ void WireGash(const Level& level, Tools& tools) {
 
 void BuildSurgery1(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 1);
-  frame.stage.Sprite("Room", "foot/room");
-  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddRoomAndFoot(frame);
   Ailments foot = AddAilments(frame.stage);
   const Level level{frame, foot};
   Tools tools = AddTools(frame);

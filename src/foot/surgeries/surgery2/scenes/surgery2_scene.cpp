@@ -1,7 +1,5 @@
 #include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
 
-#include <span>
-
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery2/injection_cotton.h"
 #include "foot/surgeries/surgery2/plate_tweezers.h"
@@ -17,17 +15,7 @@ namespace {
 
 using namespace surgery2;
 
-struct Level {
-  LevelFrame& frame;
-  Ailments& foot;
-
-  Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
-  Hints Rings(std::span<const Vec2> places, float radius) const {
-    Hints rings;
-    for (const Vec2 place : places) rings.push_back(Ring(place, radius));
-    return rings;
-  }
-};
+using Level = SurgeryLevel<Ailments>;
 
 struct Tools {
   G2PotionBottle& bottle;
@@ -297,8 +285,7 @@ void WirePotion(const Level& level, Tools& tools) {
 
 void BuildSurgery2(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 2);
-  frame.stage.Sprite("Room", "foot/room");
-  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddRoomAndFoot(frame);
   Ailments foot = AddAilments(frame.stage);
   const Level level{frame, foot};
   Tools tools = AddTools(frame);

@@ -1,0 +1,36 @@
+#include "kit/kit.h"
+#include "minigames/hyper/level_flow.h"
+#include "minigames/hyper/scenes/parts.h"
+#include "minigames/hyper/tools.h"
+
+namespace hyper {
+namespace {
+
+// The first target still to treat that is tagged as the tool is.
+Node* FirstTargetOf(const Node& tool) {
+  for (TagAssigner* tag : FindAll<TagAssigner>()) {
+    Node& target = tag->node();
+    const auto* collider = target.Get<Collider>();
+    if (!target.IsActive() || !collider || !collider->IsLive()) continue;
+    if (&target != &tool && !target.IsWithin(tool) && TagsMatch(tool, target)) return &target;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AddGuide(Node& world) {
+  kit::GuideHand& guide = kit::Guide(world);
+  guide.patience = 1.5f;
+  guide.nextMove = []() -> kit::GuideHand::Move {
+    const LevelFlow* flow = LevelFlow::Running();
+    if (!flow || !flow->toolCanWork || flow->HasEnded()) return {};
+    Node* tool = flow->ToolInPlay();
+    if (!tool || !tool->IsActive()) return {};
+    // A tool that holds on to its target is worked where it is.
+    if (!flow->ToolCanMove) return {tool};
+    return {tool, FirstTargetOf(*tool)};
+  };
+}
+
+}  // namespace hyper
