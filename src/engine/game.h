@@ -38,6 +38,8 @@ class Game {
   explicit Game(GameConfig config);
   ~Game();
   static Game& Current() { return *current_; }
+  // Tells games apart that follow one another at the same address, as a test's do.
+  std::uint64_t Serial() const { return serial_; }
 
   // Advances by 1/60 s.
   void Frame();
@@ -54,6 +56,8 @@ class Game {
 
  private:
   static inline Game* current_ = nullptr;
+  static inline std::uint64_t gamesMade_ = 0;
+  const std::uint64_t serial_ = ++gamesMade_;
   GameConfig config_;
 
  public:

@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/render/picture_pixels.h"
+#include "engine/scene/world.h"
 
 #include "engine_test.h"
 #include "support/photographer.h"
@@ -180,6 +182,27 @@ TEST_F(DrawnPixels, WhateverDrawsTheGameAnswersAScreenRead) {
   camera.Draw();
   EXPECT_EQ(screen.Get(50, 50), kRed);
   EXPECT_EQ(screen.Get(150, 50), Rgba(0, 0, 0, 255));
+}
+
+// Ads stand for what the platform draws over the game: a read of the screen sees the game below.
+TEST_F(DrawnPixels, AScreenReadSeesTheGameButNotWhatThePlatformDrawsOverIt) {
+  canvas->Child("corner").At(-310, -590).Add<Image>(Color{1, 0, 0}, Vec2(100));
+  Node* overlay = nullptr;
+  Build([&](Scene& scene) {
+    overlay = &scene.Canvas(kScreenSize, "Ad");
+    overlay->Child("card").At(-310, -590).Add<Image>(Color{0, 0, 1}, Vec2(100));
+  });
+  overlay->Persist(kPlatformOverlayLayer);
+  for (const bool throughACamera : {false, true}) {
+    SCOPED_TRACE(throughACamera);
+    if (throughACamera) Build([](Scene& scene) { scene.Child("Camera").Add<Camera>(); });
+    Settle();
+    PixelPicture screen(720, 1280);
+    ReadScreenInto(screen);
+    const auto photo = camera.Photograph();
+    EXPECT_EQ(screen.Get(50, 50), kRed);
+    EXPECT_THAT(At(photo, 50, 50), Shows(kBlue));
+  }
 }
 
 }  // namespace

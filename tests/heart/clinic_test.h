@@ -14,6 +14,9 @@ namespace heart {
 class ClinicTest : public ClinicScenesTest {
  protected:
   ClinicTest() : ClinicScenesTest(AddScenes, "Outside") {
+    // As a new run of the game finds them.
+    Constans::CHAR_NO = Constans::GP_NO = 1;
+    Constans::OpenedNewSceane = false;
     shell::MyUtils::SetBool(shell::MyConstants::KEY_SOUND, true);
     shell::MyUtils::SetBool(shell::MyConstants::CHAR_1_UNLOCK, true);
   }

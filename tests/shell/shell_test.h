@@ -1,8 +1,11 @@
 #pragma once
 
 #include "kit/kit.h"
+#include "shell/fade.h"
 #include "shell/keys.h"
+#include "shell/popups/exit.h"
 #include "shell/scenes.h"
+#include "shell/screens/main_screen.h"
 #include "shell/screens/modes.h"
 #include "support/game_test.h"
 
@@ -10,6 +13,11 @@
 class ShellTest : public GameTest {
  protected:
   ShellTest() {
+    // What the shell remembers from scene to scene, as a new run of the game finds it.
+    shell::Exit::stopAtLoading = true;
+    shell::Exit::stopExitPopUp = false;
+    shell::MainScreen::isOpenAdWatched = false;
+    shell::Fade::KeepFaded = false;
     GameConfig config = Config();
     shell::AddScenes(config.scenes);
     config.scenes.Add("Empty", [](Scene&) {});

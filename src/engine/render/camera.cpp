@@ -164,8 +164,8 @@ Camera* Camera::Main() {
 }
 
 void Camera::CullAll() {
-  static std::pair<const Game*, std::int64_t> culled{nullptr, -1};
-  const std::pair<const Game*, std::int64_t> now{&Game::Current(), FrameCount()};
+  static std::pair<std::uint64_t, std::int64_t> culled{0, -1};
+  const std::pair<std::uint64_t, std::int64_t> now{Game::Current().Serial(), FrameCount()};
   if (std::exchange(culled, now) == now) return;
   for (Camera* camera : InOrder()) camera->Cull();
 }

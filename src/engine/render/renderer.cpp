@@ -70,6 +70,8 @@ Renderer::Renderer(Game& game)
     : game_(game), pictures_(game.assets.folder()), lettering_(game.assets.folder()) {}
 
 void Renderer::Draw(const platform::Viewport& viewport) {
+  const bool reading = screenReader_.Wanted();
+  pass_ = reading ? Pass::GameOnly : Pass::Everything;
   const std::vector<Camera*> cameras = Camera::InOrder();
   if (cameras.empty()) {
     DrawFixedView(viewport);
@@ -80,7 +82,11 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     for (Camera* camera : cameras) DrawThrough(*camera, viewport);
     DrawScreenLayer(viewport);
   }
-  if (screenReader_.Wanted()) screenReader_.Deliver(gpu_.ReadBack(viewport));
+  if (reading) {
+    screenReader_.Deliver(gpu_.ReadBack(viewport));
+    DrawPlatformOverlays(viewport);
+  }
+  pass_ = Pass::Everything;
   lettering_.EndFrame();
   std::erase_if(meshes_, [](const auto& slot) { return slot.second.mesh.expired(); });
   std::erase_if(targets_, [&](const auto& target) {
@@ -198,6 +204,26 @@ void Renderer::DrawScreenLayer(const platform::Viewport& viewport) {
   gpu_.DrawFlat(viewport, viewport, batcher_.vertices(), batcher_.batches());
 }
 
+void Renderer::DrawPlatformOverlays(const platform::Viewport& viewport) {
+  pass_ = Pass::OverlaysOnly;
+  stamps_.clear();
+  Visit(game_.world.Persistent(), {}, 1);
+  Batch();
+  gpu_.DrawInto(nullptr);
+  gpu_.DrawFlat(viewport, viewport, batcher_.vertices(), batcher_.batches());
+}
+
+bool Renderer::IsSkippedInThisPass(const Node& node) const {
+  if (pass_ == Pass::Everything) return false;
+  const Node* parent = node.Parent();
+  if (parent == &game_.world.Persistent()) {
+    return (node.PersistLayer() >= kPlatformOverlayLayer) == (pass_ == Pass::GameOnly);
+  }
+  // Only the persistent nodes are sorted between the passes; the scene is the game's.
+  return pass_ == Pass::OverlaysOnly && parent == &game_.world.Root() &&
+         &node == &game_.world.SceneRoot();
+}
+
 const platform::MeshBuffer& Renderer::BufferOf(const std::shared_ptr<const Mesh>& mesh) {
   MeshSlot& slot = meshes_[mesh.get()];
   // The same address may have been taken by a later mesh.
@@ -225,7 +251,7 @@ void Renderer::DrawOnly(const Picture& picture, const platform::Viewport& viewpo
 }
 
 void Renderer::Visit(const Node& node, const Inherited& above, float brightness) {
-  if (!node.IsActive()) return;
+  if (!node.IsActive() || IsSkippedInThisPass(node)) return;
   const Inherited here = above.Through(node);
   if (here.alpha <= 0 || here.clip.Empty()) return;
   if (const auto* button = node.Get<Button>(); button && button->IsPressed()) {

@@ -38,6 +38,9 @@ class Renderer final : private Painter {
   // The flat pictures of what the camera shows, when it looks straight at the world's plane.
   void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
   void DrawScreenLayer(const platform::Viewport& viewport);
+  // What the platform draws over the game, once the game's own screen has been read.
+  void DrawPlatformOverlays(const platform::Viewport& viewport);
+  bool IsSkippedInThisPass(const Node& node) const;
   // Turns the stamps gathered into batches.
   void Batch();
   const platform::MeshBuffer& BufferOf(const std::shared_ptr<const Mesh>& mesh);
@@ -75,6 +78,7 @@ class Renderer final : private Painter {
   std::vector<platform::SolidDraw> solids_;
   // Hands the frame just drawn to a read of the screen that waits for it.
   ScreenReader screenReader_;
+  enum class Pass { Everything, GameOnly, OverlaysOnly } pass_ = Pass::Everything;
 };
 
 }  // namespace engine

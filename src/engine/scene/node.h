@@ -103,6 +103,7 @@ class Node final : public Tracked {
   void BringToFront() { SetSiblingIndex(parent_->ChildCount() - 1); }
   // Survives scene loads from now on, and draws above the scene; a higher layer draws on top.
   void Persist(int layer = 0);
+  int PersistLayer() const { return persistLayer_; }
 
   // Active means that the node and all its ancestors are switched on.
   bool IsActive() const { return active_; }

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Persistent nodes from this layer up stand for what the platform itself draws over the game, such
+// as ads: a read of the game's screen does not see them.
+inline constexpr int kPlatformOverlayLayer = 200;
+
 // The tree of nodes, and the life of the components in it.
 class World {
  public:

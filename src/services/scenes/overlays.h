@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 
 namespace services {
 
@@ -11,6 +12,6 @@ void BuildDialogs(Scene& scene, Tallyvane& facade);
 void BuildAdCards(Scene& scene, Tallyvane& facade);
 
 inline constexpr int kDialogLayer = 100;
-inline constexpr int kAdLayer = 200;
+inline constexpr int kAdLayer = engine::kPlatformOverlayLayer;
 
 }  // namespace services
