@@ -12,7 +12,7 @@
 #include "minigames/tunnel/scenes/world.h"
 #include "minigames/tunnel/score_manager.h"
 #include "minigames/tunnel/tunnel_manager.h"
-#include "minigames/tunnel/tunnel_sound.h"
+#include "shell/sound/music_bank.h"
 
 namespace tunnel {
 namespace {
@@ -26,7 +26,7 @@ constexpr const char* kHoldSteering = "minigames/tunnel/steer_hold";
 
 AudioManager& Sounds(Scene& scene) {
   Node& sound = scene.Child("Sound");
-  auto& bank = sound.Add<TunnelSound>();
+  auto& bank = sound.Add<shell::MusicBank>();
   bank.music = bank.AddSource("minigames/tunnel/music");
   sound.Child("Movement").Add<AudioSource>(Clip("minigames/tunnel/turn"));
   sound.Child("Impact").Add<AudioSource>(Clip("minigames/tunnel/impact"));
