@@ -72,13 +72,17 @@ void Fumbler::TapAtWrongMoment() {
 
 // Just inside a panel's border, where a finger aiming at its buttons lands too soon.
 void Fumbler::TapAPanelsEdge() {
-  const auto panels = ActiveNodesWhere([](const Node& node) {
+  const auto isPanel = [](const Node& node) {
     return node.name.find("Panel") != node.name.npos || node.name.find("Panal") != node.name.npos;
-  });
-  if (panels.empty()) return;
-  const auto area = LargestPointerArea(*panels[dice_.Int(0, static_cast<int>(panels.size()))]);
-  if (!area) return;
-  const Vec2 low = area->Centre() - area->Size() / 2.f + Vec2(4), high = low + area->Size() - 8.f;
+  };
+  std::vector<Rect> areas;
+  for (const Node* panel : ActiveNodesWhere(isPanel)) {
+    const auto area = LargestPointerArea(*panel);
+    if (area && glm::all(glm::greaterThan(area->Size(), Vec2(16)))) areas.push_back(*area);
+  }
+  if (areas.empty()) return;
+  const Rect& area = areas[dice_.Int(0, static_cast<int>(areas.size()))];
+  const Vec2 low = area.Centre() - area.Size() / 2.f + Vec2(4), high = low + area.Size() - 8.f;
   const Vec2 along{dice_.Float(low.x, high.x), dice_.Float(low.y, high.y)};
   const Vec2 edges[] = {{low.x, along.y}, {high.x, along.y}, {along.x, low.y}, {along.x, high.y}};
   LogDebug("fumble: taps the edge of a panel");

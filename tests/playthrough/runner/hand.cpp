@@ -51,6 +51,9 @@ bool Hand::WaitUntil(const std::function<bool()>& done, float seconds) {
 
 void Hand::Press(Vec2 point) {
   Release();
+  // A goal that held while a fumble went on ends the attempt before it presses anything more, or
+  // the press could land on whatever came up, such as the next level's button.
+  if (goalReached_ && absorbed_ == 0) throw GoalReached{};
   down_ = true;
   stage.game().input.Press(position_ = point);
   Frame();

@@ -49,6 +49,7 @@ std::optional<Rect> LargestPointerArea(const Node& node) {
   Walk(node, true, [&](const Node& part) {
     for (const Rect& own : PointerAreas(part)) {
       const Rect area = part.ToScreen().Bounds(own);
+      if (own.Empty() || glm::all(glm::greaterThanEqual(area.Size(), kScreenSize - 1.f))) continue;
       if (!largest || area.Size().x * area.Size().y > largest->Size().x * largest->Size().y) {
         largest = area;
       }

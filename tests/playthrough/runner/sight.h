@@ -17,7 +17,8 @@ struct Reach {
   std::optional<Vec2> point;
   std::string_view obstacle;  // why there is none
 };
-// The largest area of the node and its active parts that takes the pointer, on the screen.
+// The largest area of the node and its active parts that takes the pointer, on the screen, but for
+// those that cover the whole screen, such as a popup's shade.
 std::optional<Rect> LargestPointerArea(const Node& node);
 // Where a finger can press the node.
 Reach ReachFor(const Node* node);

@@ -5,13 +5,13 @@
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
 #include "minigames/heartline/heart_look.h"
-#include "minigames/heartline/heartline_sound.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/parallax_effect.h"
 #include "minigames/heartline/scenes/course.h"
 #include "minigames/heartline/scenes/pictures.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/popups.h"
+#include "shell/sound/music_bank.h"
 #include "shell/tween_player.h"
 
 namespace heartline {
@@ -136,7 +136,7 @@ Hud Progress(Node& canvas) {
 
 void BuildGame(Scene& scene) {
   Node& sound = scene.Child("Sound");
-  auto& bank = sound.Add<HeartLineSound>();
+  auto& bank = sound.Add<shell::MusicBank>();
   bank.music = bank.AddSource("minigames/heartline/music");
 
   Backdrop(scene);

@@ -11,8 +11,11 @@ void CarryPieces(Player& player, const std::string& pieces, const std::string& p
   player.Step("carry " + pieces + " to " + places, NoneLive(Thing::All(goal)), [&] {
     player.WaitUntil(Reachable("BoneTweezers"));
     player.Grab("BoneTweezers");
-    player.Carry(Thing::FirstLive(pieces));
-    player.Wait(0.8f);
+    // A piece gripped before a slip is in the tweezers still, and no longer where it lay.
+    if (Thing::FirstLive(pieces).node()) {
+      player.Carry(Thing::FirstLive(pieces));
+      player.Wait(0.8f);
+    }
     player.Carry(Thing::FirstLive(places));
     player.Wait(0.4f);
     player.Release();
@@ -93,8 +96,10 @@ void MendBone(Player& player, bool chips, bool setsBone) {
       return;
     }
   });
+  // A screwdriver brushed over the next head on its way drives that one too.
   for (const Thing& head : Thing::All("ScrewHead")) {
     const Thing each = head.Pinned();
+    if (!TriggerLive(each).holds()) continue;
     player.AwaitTurn(Pulsing("Screwdriver"));
     player.Apply("Screwdriver", each, !TriggerLive(each));
   }
