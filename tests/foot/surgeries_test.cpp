@@ -1,4 +1,5 @@
 #include "clinic_test.h"
+#include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
 
 namespace foot {
@@ -39,6 +40,27 @@ TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   }
   EXPECT_TRUE(Named("Tube").IsActive());
   EXPECT_FALSE(Named("Plier").IsActive());
+}
+
+// A tool taken up again rings what is left to do, not what it has done.
+TEST_F(SurgeriesTest, ATakenUpToolRingsOnlyTheTargetsLeft) {
+  Enter(kLevelScenes[0]);
+  Named("Shower").SetActive(true);
+  RunFrames(2);
+  const Hints& rings = Named("Shower").Require<ShowerScript>().hints;
+  Grab("Shower");
+  RunFrames(1);
+  EXPECT_TRUE(rings[0]->IsActive() && rings[1]->IsActive());
+  CarryTo("Shower", "Mud1");
+  RunSeconds(3);
+  Release();
+  RunSeconds(2);
+  ASSERT_FALSE(Named("Mud1").Require<Collider>().IsEnabled());
+
+  Grab("Shower");
+  RunFrames(1);
+  EXPECT_FALSE(rings[0]->IsActive());
+  EXPECT_TRUE(rings[1]->IsActive());
 }
 
 // Quick hands can drop the three ingredients before the first one's colour comes; the potion is

@@ -22,4 +22,12 @@ void HintController::SwitchShownImages(const Hints& hints, bool on) {
   }
 }
 
+void HintOfTarget::OnLateUpdate() {
+  const Collider* trigger = target->Get<Collider>();
+  const bool live = target->IsActive() && trigger && trigger->IsEnabled();
+  if (live) seenLive_ = true;
+  gone_ = gone_ || (seenLive_ && !live);
+  if (gone_) node().SetActive(false);
+}
+
 }  // namespace foot

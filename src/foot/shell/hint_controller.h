@@ -23,4 +23,18 @@ class HintController final : public Component {
   static void SwitchShownImages(const Hints& hints, bool on);
 };
 
+// A hint round a target, which goes for good once its target has been seen to take a tool and
+// then no longer does (switched off, or its trigger off), so that a tool taken up again shows no
+// ring round work already done. It watches only while it is showing, as a tool is held.
+class HintOfTarget final : public Component {
+ public:
+  Ref<Node> target;
+
+ private:
+  void OnLateUpdate() override;
+
+  bool seenLive_ = false;
+  bool gone_ = false;
+};
+
 }  // namespace foot

@@ -32,7 +32,7 @@ constexpr std::array<LevelEntry, kLevelCount> kCards{{
 }};
 
 void AddCards(Node& screen, Node& canvas) {
-  Node& grid = screen.Child("Levels").At(0, 170);
+  Node& grid = screen.Child("Levels").At(0, 160);
   auto& selection = grid.Add<SelectionManager>();
   for (int i = 0; i < kLevelCount; ++i) {
     const int level = i + 1;
@@ -40,7 +40,8 @@ void AddCards(Node& screen, Node& canvas) {
         grid, level, fmt::format("general_hospital/selection/emblem_{}", level),
         {.hue = kCards[i].hue, .size = {190, 200}, .caption = kCards[i].caption, .locked = i > 0});
     const float middleColumn = i < 6 ? 1 : 0.5f;  // the last row holds two
-    card.At((i % 3 - middleColumn) * 200, i / 3 * -222);
+    // The rows spread down the panel's height.
+    card.At((i % 3 - middleColumn) * 200, i / 3 * -255);
     kit::OnClick(card).Add(selection, &SelectionManager::PlayClick, std::string(kLevelScenes[i]));
     selection.surgery.push_back(card);
   }

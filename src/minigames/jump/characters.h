@@ -10,7 +10,8 @@ struct CharacterTemplate {
   std::string name;
   int price = 0;
   bool isFree = false;
-  std::shared_ptr<const Mesh> mesh;
+  // Built when first shown.
+  std::function<std::shared_ptr<const Mesh>()> mesh;
 };
 
 // The list of looks and the stored choice, which the tunnel's board shop shares. It lasts the

@@ -38,7 +38,7 @@ void PlayerController_Jump::OnStart() {
   levelThreshhold = GameManager_Jump::Instance()->Level().totalBlocks;
   if (const CharacterManager_Jump* characters = CharacterManager_Jump::Instance();
       characters && model) {
-    model->SetMesh(characters->Current().mesh);
+    model->SetMesh(characters->Current().mesh());
   }
   parentPlayer->SetRotation({0, 180, 0});
   TargetRoataion = 180;

@@ -72,7 +72,7 @@ void EventManager::HideRevivePanal() {
 }
 
 void EventManager::StartGame() {
-  runBegun_ = true;
+  menuLeft_ = true;
   services::HideTopBanner();
   if (playerController && TutorialDone(*playerController)) {
     TunnelManager::generateThreats = true;
@@ -127,7 +127,7 @@ void EventManager::RevivedButton() {
 }
 
 void EventManager::HomeButton() {
-  runBegun_ = false;
+  menuLeft_ = false;
   StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
   HideGameOverUI();
   HideInGameUI();
@@ -151,8 +151,8 @@ Routine EventManager::GameOverCleanUp(Ref<CanvasGroup> group, float delay) {
     group->alpha = std::max(group->alpha - DeltaTime() / fadeSpeed, 0.f);
     co_await NextFrame();
   }
-  // A run begun meanwhile keeps the screen.
-  if (runBegun_) co_return;
+  // A run, the shop or the gem panel opened meanwhile keeps the screen.
+  if (menuLeft_) co_return;
   HideRevivePanal();
   ShowMainMenu();
 }
@@ -162,6 +162,7 @@ void EventManager::SettigButton() {
 }
 
 void EventManager::CharacterShop() {
+  menuLeft_ = true;
   HideMainMenu();
   HideInGameUI();
   HideRevivePanal();
@@ -177,6 +178,7 @@ void EventManager::HideCharacterShop() {
 }
 
 void EventManager::showGemShop() {
+  menuLeft_ = true;
   HideMainMenu();
   HideInGameUI();
   HideRevivePanal();

@@ -65,7 +65,8 @@ class EventManager final : public Component {
   // Which fade each group last began: an older one gives way.
   std::map<const CanvasGroup*, int> fades_;
   int fadeCount_ = 0;
-  bool runBegun_ = false;
+  // Since the last Home: whether a run, the shop or the gem panel has taken the screen.
+  bool menuLeft_ = false;
 };
 
 }  // namespace tunnel

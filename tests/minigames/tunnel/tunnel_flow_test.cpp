@@ -159,6 +159,26 @@ TEST_F(TunnelFlow, EnergyCellsComeAndGo) {
   EXPECT_EQ(shown(), 0);
 }
 
+// The shop opened while the flash after Home is still fading keeps the screen: the end of the
+// flash does not bring the menu back over it.
+TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  arcade::reviveFlag = true;
+  Rider().miss();
+  RunSeconds(1);
+  FingerTap(PixelOf(Named("HomeButton")));
+  ASSERT_TRUE(
+      RunUntil([] { return Named("Main Menu UI").Require<CanvasGroup>().takesPointer; }, 1));
+  ASSERT_GT(Named("Game Over Flash").Require<CanvasGroup>().alpha, 0) << "the flash is still on";
+  FingerTap(PixelOf(Named("Boards")));
+  RunSeconds(1);
+  EXPECT_TRUE(Named("BoardShopPanel").IsActive());
+  EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
+  EXPECT_FALSE(Named("Main Menu UI").Require<CanvasGroup>().takesPointer);
+}
+
 // A board is bought only with gems enough, and a stored choice past the list is read as the last.
 TEST_F(TunnelFlow, BoardsAreBoughtWithGems) {
   settings::SetInt("ARCADE_COINS", 5);

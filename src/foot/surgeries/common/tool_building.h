@@ -47,16 +47,26 @@ struct SurgeryLevel {
   Ailments& foot;
 
   Node& Ring(Vec2 place, float radius) const { return RingHint(foot.hints, place, radius); }
-  // Round the middle of the target's trigger.
+  // Round the middle of the target's trigger, and gone with the target.
   Node& Ring(const Ref<Node>& target, float radius) const {
     const Collider& trigger = target->Require<Collider>();
-    return Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
+    Node& ring = Ring(foot.hints.WorldToLocal(target->LocalToWorld(trigger.offset)), radius);
+    ring.Add<HintOfTarget>().target = target;
+    return ring;
   }
   // A ring round each place or target.
   template <class Places>
   Hints Rings(const Places& places, float radius) const {
     Hints rings;
     for (const auto& place : places) rings.push_back(Ring(place, radius));
+    return rings;
+  }
+  // A ring round each place, gone with the target there.
+  template <class Places, class Targets>
+  Hints Rings(const Places& places, const Targets& targets, float radius) const {
+    Hints rings = Rings(places, radius);
+    for (std::size_t i = 0; i < rings.size(); ++i)
+      rings[i]->Add<HintOfTarget>().target = targets[i];
     return rings;
   }
 };

@@ -38,7 +38,7 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.characterName = look.name;
   character.price = look.price;
   character.isFree = look.isFree;
-  character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh);
+  character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
   return copy;
 }
 
@@ -72,7 +72,7 @@ void BuildCharacterSelection(Scene& scene) {
   Node& unlock = kit::WideButton(canvas, "Unlock", kit::icon::kPlus, Hue::Gold, "Buy").At(0, -500);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller_Jump::UnlockButton);
   Node& locked =
-      kit::WideButton(canvas, "Lock", kit::icon::kCross, Hue::Grey, "Need coins").At(0, -500);
+      kit::WideButton(canvas, "Lock", kit::icon::kCross, Hue::Grey, "Need coins", 440).At(0, -500);
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();

@@ -113,21 +113,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
       kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -300);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
+}
 
-  // Home, the characters, the settings and the gift: only where no run is under way.
-  Node& menu = canvas.Child("MenuButtons").At(0, -520);
-  ui.menuButtons = menu;
-  const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
-      {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
-      {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},
-      {"Settings", kit::icon::kGear, Hue::Teal, &UIManager_Jump::ShowSettingsUI},
-      {"Gift", kit::icon::kGift, Hue::Pink, &UIManager_Jump::GrabDailyReward},
-  };
-  float x = -225;
-  for (const auto& [name, icon, hue, press] : buttons) {
-    kit::OnClick(kit::RoundButton(menu, name, icon, hue).At(x, 0)).Add(ui, press);
-    x += 150;
-  }
+// A tap beside a panel closes it, as the close button does.
+void ClosedBySide(Node& shade, UIManager_Jump& ui, void (UIManager_Jump::*close)()) {
+  shade.Require<PointerEvents>().onClick.Add(ui, close);
 }
 
 // The switches of the music and the sound, and the ways out to the game's pages.
@@ -136,6 +126,7 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
       kit::Popup(canvas, "SettingsPanel", "Settings", {560, 580}, Hue::Teal);
   root.Hidden();
   ui.settingsUI = root;
+  ClosedBySide(shade, ui, &UIManager_Jump::HideSettingsUI);
   const auto button = [&](const char* name, const Picture& icon, Vec2 at, Hue hue,
                           void (UIManager_Jump::*press)()) -> Node& {
     Node& made = kit::RoundButton(panel, name, icon, hue).At(at);
@@ -160,10 +151,29 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
   button("CloseSettings", kit::icon::kCross, {0, -200}, Hue::Red, &UIManager_Jump::HideSettingsUI);
 }
 
+// Home, the characters, the settings and the gift: only where no run is under way.
+void MenuButtons(Node& canvas, UIManager_Jump& ui) {
+  Node& menu = canvas.Child("MenuButtons").At(0, -520);
+  ui.menuButtons = menu;
+  const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
+      {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
+      {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},
+      {"Settings", kit::icon::kGear, Hue::Teal, &UIManager_Jump::ShowSettingsUI},
+      {"Gift", kit::icon::kGift, Hue::Pink, &UIManager_Jump::GrabDailyReward},
+  };
+  float x = -225;
+  for (const auto& [name, icon, hue, press] : buttons) {
+    kit::OnClick(kit::RoundButton(menu, name, icon, hue).At(x, 0)).Add(ui, press);
+    x += 150;
+  }
+}
+
 void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 560}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
+  // Not while the gift is being given.
+  ClosedBySide(shade, ui, &UIManager_Jump::HideRewardUI);
   auto& gift = root.Add<RewardUIController>();
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", kit::icon::kGift).At(0, 40).Scaled(2.4f);
@@ -186,6 +196,7 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   auto [root, shade, panel] = kit::Popup(canvas, "SharePanel", "Your hop", {560, 760}, Hue::Blue);
   root.Hidden();
   ui.shareUI = root;
+  ClosedBySide(shade, ui, &UIManager_Jump::HideShareUI);
   auto& share = root.Add<ShareUIController>();
   ui.shareUIController = share;
   share.container = {360, 460};
@@ -242,6 +253,7 @@ void BuildMain(Scene& scene) {
   auto& ui = canvas.Add<UIManager_Jump>();
   ui.playerController = hopper;
   Screens(canvas, ui, hopper);
+  MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
   GiftPanel(canvas, ui, gems);
   SharePanel(canvas, ui);

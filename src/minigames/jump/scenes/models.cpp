@@ -1,5 +1,7 @@
 #include "minigames/jump/scenes/models.h"
 
+#include "minigames/arcade/shared_model.h"
+
 namespace jump::models {
 namespace {
 
@@ -140,7 +142,7 @@ std::shared_ptr<const Mesh> Hopper(int index) {
     }
   }
   Face(parts, kHead + Vec3{0, index == 0 ? 0.1f : 0, 0}, 0.3f);
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> Pad(Color top) {
@@ -150,7 +152,7 @@ std::shared_ptr<const Mesh> Pad(Color top) {
       {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
       {Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}},
   };
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> Decoration(int index) {
@@ -195,7 +197,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                {Shape::Sphere, {0.22f, 0.2f, 0.22f}, Color::Hex(0x6fd673), {0.12f, 0.26f, 0.06f}}};
       break;
   }
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> FinishMat() {
@@ -220,7 +222,7 @@ std::shared_ptr<const Mesh> FinishMat() {
                    {1.05f, 1.22f, -0.6f},
                    {},
                    0.01f});
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> Coin() {
@@ -229,7 +231,7 @@ std::shared_ptr<const Mesh> Coin() {
       {Shape::Cylinder, {0.66f, 0.18f, 0.66f}, kWhite, {}, {90, 0, 0}},
       {Shape::Cylinder, {0.3f, 0.2f, 0.3f}, Color::Hex(0xfff0b0), {0, 0.08f, 0}, {90, 0, 0}},
   };
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> Sparkle() {
@@ -243,32 +245,39 @@ std::shared_ptr<const Mesh> Sparkle() {
                      {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
                      {0, 0, 0}});
   }
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
-// A grid of small squares, so that the fog, which is worked out at the corners, greys the far
-// water only; every few squares ripple a little paler.
+// Broad squares of water, and over them every few small squares a paler ripple. The fog, worked
+// out at the corners, goes with the distance along the view, so broad squares take it as well.
 std::shared_ptr<const Mesh> Water() {
-  constexpr int kSquares = 64;
-  constexpr float kSquare = 4;
-  constexpr float kFrom = -kSquares * kSquare / 4;
-  Mesh mesh;
-  for (int row = 0; row < kSquares; ++row) {
-    for (int column = 0; column < kSquares; ++column) {
-      const Color colour =
-          (row * 7 + column * 3) % 11 == 0 ? Color::Hex(0x6cc8f8) : Color::Hex(0x4db5f5);
-      const float x = kFrom + kSquare * static_cast<float>(column);
-      const float z = kFrom + kSquare * static_cast<float>(row);
-      const Vec3 up{0, 1, 0};
-      const auto a = mesh.AddVertex({x, 0, z}, up, colour);
-      const auto b = mesh.AddVertex({x, 0, z + kSquare}, up, colour);
-      const auto c = mesh.AddVertex({x + kSquare, 0, z + kSquare}, up, colour);
-      const auto d = mesh.AddVertex({x + kSquare, 0, z}, up, colour);
+  static const std::shared_ptr<const Mesh> built = [] {
+    constexpr float kFrom = -64, kTo = 192;
+    constexpr float kBroad = 16, kRipple = 4;
+    const Vec3 up{0, 1, 0};
+    Mesh mesh;
+    const auto square = [&](float x, float z, float size, float y, Color colour) {
+      const auto a = mesh.AddVertex({x, y, z}, up, colour);
+      const auto b = mesh.AddVertex({x, y, z + size}, up, colour);
+      const auto c = mesh.AddVertex({x + size, y, z + size}, up, colour);
+      const auto d = mesh.AddVertex({x + size, y, z}, up, colour);
       mesh.AddTriangle(a, b, c);
       mesh.AddTriangle(a, c, d);
+    };
+    for (float z = kFrom; z < kTo; z += kBroad) {
+      for (float x = kFrom; x < kTo; x += kBroad) square(x, z, kBroad, 0, Color::Hex(0x4db5f5));
     }
-  }
-  return std::make_shared<const Mesh>(std::move(mesh));
+    const int ripples = static_cast<int>((kTo - kFrom) / kRipple);
+    for (int row = 0; row < ripples; ++row) {
+      for (int column = 0; column < ripples; ++column) {
+        if ((row * 7 + column * 3) % 11 != 0) continue;
+        square(kFrom + kRipple * static_cast<float>(column),
+               kFrom + kRipple * static_cast<float>(row), kRipple, 0.02f, Color::Hex(0x6cc8f8));
+      }
+    }
+    return std::make_shared<const Mesh>(std::move(mesh));
+  }();
+  return built;
 }
 
 std::shared_ptr<const Mesh> LilyPad() {
@@ -276,7 +285,7 @@ std::shared_ptr<const Mesh> LilyPad() {
       {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},
       {Shape::Sphere, {0.3f, 0.2f, 0.3f}, Color::Hex(0xff9fb2), {0.1f, 0.1f, 0.1f}},
   };
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> Island() {
@@ -286,7 +295,7 @@ std::shared_ptr<const Mesh> Island() {
       {Shape::Cylinder, {0.2f, 1.8f, 0.2f}, Color::Hex(0xb9834a), {-0.6f, 1.6f, 0.2f}},
       {Shape::Sphere, {1.6f, 1.3f, 1.6f}, Color::Hex(0x2f8f46), {-0.6f, 2.8f, 0.2f}},
   };
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> ButterflyBody() {
@@ -302,7 +311,7 @@ std::shared_ptr<const Mesh> ButterflyBody() {
                      {side * 0.05f, 0.18f, 0.26f},
                      {-25, 0, side * -20}});
   }
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> ButterflyWing() {
@@ -311,7 +320,7 @@ std::shared_ptr<const Mesh> ButterflyWing() {
       {Shape::Sphere, {0.3f, 0.045f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
       {Shape::Sphere, {0.12f, 0.05f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
   };
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> BeeBody() {
@@ -329,14 +338,14 @@ std::shared_ptr<const Mesh> BeeBody() {
     parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}});
     parts.push_back({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}});
   }
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
       {Shape::Sphere, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
   };
-  return BuildModel(parts);
+  return arcade::SharedModel(parts);
 }
 
 }  // namespace jump::models

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/shared_model.h"
 #include "minigames/tunnel/audio_manager.h"
 #include "minigames/tunnel/board_shop.h"
 #include "minigames/tunnel/effects.h"
@@ -290,6 +291,15 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
+  // The board in the middle comes forward onto a round stand, as in a toy shop's window.
+  using Shape = ModelPart::Shape;
+  const std::vector<ModelPart> stand{
+      {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
+      {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
+      {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
+  shop.Child("Stand")
+      .At(kShopCentre + Vec3(0, -0.45f, 2))
+      .Add<MeshRenderer>(arcade::SharedModel(stand));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
   carousel.originalRotation = {20, 30, 0};
@@ -330,7 +340,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(panel, "Locked", kit::icon::kCross, Hue::Grey, "Locked").At(0, -440);
+      kit::WideButton(panel, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;

@@ -1,6 +1,7 @@
 #include "minigames/tunnel/scenes/world.h"
 
 #include "engine/render/shapes.h"
+#include "minigames/arcade/shared_model.h"
 
 #include "minigames/tunnel/effects.h"
 #include "minigames/tunnel/keys.h"
@@ -12,21 +13,12 @@ namespace {
 
 using Shape = ModelPart::Shape;
 
-// The tube repeats its toys hundreds of times: each look is built once and shared while any
-// renderer shows it. `look` tells apart the looks that share a name.
-std::shared_ptr<const Mesh> SharedLook(const std::string& look,
-                                       std::initializer_list<ModelPart> parts) {
-  static std::map<std::string, std::weak_ptr<const Mesh>> built;
-  if (auto mesh = built[look].lock()) return mesh;
-  auto mesh = BuildModel(std::vector<ModelPart>(parts));
-  built[look] = mesh;
-  return mesh;
-}
-
+// The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
-          std::shared_ptr<Material> material = nullptr, const std::string& variant = "") {
-  Node& node = parent.Child(name);
-  node.Add<MeshRenderer>(SharedLook(name + variant, parts), std::move(material));
+          std::shared_ptr<Material> material = nullptr) {
+  Node& node = parent.Child(std::move(name));
+  node.Add<MeshRenderer>(arcade::SharedModel(std::span(parts.begin(), parts.end())),
+                         std::move(material));
   return node;
 }
 
@@ -141,7 +133,7 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
         {},
         0,
         (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f)}},
-      nullptr, std::to_string(static_cast<std::size_t>(number) % kRingColours.size()));
+      nullptr);
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
   for (int slot = 0; slot < kSlots; ++slot) {

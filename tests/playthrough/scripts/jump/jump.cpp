@@ -102,6 +102,20 @@ void SwipeToNext(Player& player) {
   player.Wait(0.6f);
 }
 
+// Through the settings, which the gear opens again when a slip has closed them.
+void SwitchTheMusic(Player& player, bool on) {
+  const Condition switched{on ? "the music is on" : "the music is off",
+                           [on] { return StoredInt("MusicPreference") == (on ? 1 : 0); }};
+  player.Step(on ? "switch the music on" : "switch the music off", switched, [&] {
+    if (!Active("SettingsPanel").holds()) {
+      player.Tap("Settings");
+      player.Wait(0.2f);
+    }
+    const char* button = on ? "MusicOff" : "MusicOn";
+    if (Reachable(button).holds()) player.Tap(button);
+  });
+}
+
 // Bought from the hub, a run lost by a wrong colour, a hopper bought with the game's coins and
 // chosen, the daily gift taken into the gem wallet, the music switched off and on, and home again.
 void BuyLoseAndChoose(Player& player) {
@@ -159,11 +173,9 @@ void BuyLoseAndChoose(Player& player) {
                  }});
   player.TapUntil("CloseGift", !Active("GiftPanel"));
 
-  player.TapUntil("Settings", Reachable("MusicOn"));
+  SwitchTheMusic(player, false);
   player.Shot("the settings");
-  player.TapUntil("MusicOn", Reachable("MusicOff"));
-  player.Expect({"the music is off", [] { return StoredInt("MusicPreference") == 0; }});
-  player.TapUntil("MusicOff", Reachable("MusicOn"));
+  SwitchTheMusic(player, true);
   player.TapUntil("CloseSettings", !Active("SettingsPanel"));
   player.TapUntil("Home", InScene("ModeSelection"));
   player.Wait(1);

@@ -11,6 +11,22 @@ void SwipeLeft(Player& player) {
   player.Wait(0.6f);
 }
 
+// Presses a button of the settings tray until its icon is `icon`, folding the tray out again if a
+// slip of the finger has folded it away.
+void PressInTray(Player& player, const std::string& button, const std::string& icon) {
+  const Condition shows{button + " shows " + icon,
+                        [=] { return Thing(button).Child(0).Child(0).Picture().ends_with(icon); }};
+  player.Step("press " + button + " for " + icon, shows, [&] {
+    if (!Reachable(button).holds()) {
+      player.Tap("SettingsDrawer/Settings");
+      player.Wait(0.4f);
+      return;
+    }
+    player.Tap(button);
+    player.Wait(0.2f);
+  });
+}
+
 // Into the runner with gems saved, a board bought for ten of them and chosen, a look at the gems
 // and the settings, and home again.
 void BuyABoard(Player& player) {
@@ -43,10 +59,10 @@ void BuyABoard(Player& player) {
   player.TapUntil("SettingsDrawer/Settings", Reachable("Mute"));
   player.Wait(0.3f);
   player.Shot("the settings");
-  player.Tap("Mute");
-  player.Tap("Mute");
-  player.Tap("Steering");
-  player.Tap("Steering");
+  PressInTray(player, "Mute", "sound_off");
+  PressInTray(player, "Mute", "sound_on");
+  PressInTray(player, "Steering", "steer_hold");
+  PressInTray(player, "Steering", "steer_tap");
   player.TapUntil("SettingsDrawer/Settings", !Active("Mute"));
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);

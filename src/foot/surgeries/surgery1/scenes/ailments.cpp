@@ -10,13 +10,14 @@ constexpr const char* kSplinterNames[] = {"Thorn", "Pin", "Glass"};
 
 // A small wound that the tube treats: child 0 the dab of cream, child 1 the sore. Its node sits
 // where the squeeze puts the tube, so the picture is drawn at `picture` from it.
-void AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
+Node& AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
   Node& wound = stage.Child(std::move(name)).At(place - picture).Tagged("SmallWound");
   wound.BoxTrigger({90, 90}, picture);
   Node& cream = wound.Sprite("Cream", "foot/level1/cream_dab").At(picture).Scaled(0.2f);
   cream.Add<ScaleTweener>(Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},
                           TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   wound.Sprite("Sore", "foot/level1/small_wound").At(picture);
+  return wound;
 }
 
 Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
@@ -45,9 +46,11 @@ Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
 }  // namespace
 
 Ailments AddAilments(Node& stage) {
-  for (int i = 0; i < 3; ++i)
-    AddSmallWound(stage, kWoundNames[i], kSplinters[i], kSqueeze + kNozzle);
-  AddSmallWound(stage, "ScrewWoundGO", kScrew, kScrewSqueeze + kNozzle);
+  std::array<Ref<Node>, 4> smallWounds;
+  for (int i = 0; i < 3; ++i) {
+    smallWounds[i] = AddSmallWound(stage, kWoundNames[i], kSplinters[i], kSqueeze + kNozzle);
+  }
+  smallWounds[3] = AddSmallWound(stage, "ScrewWoundGO", kScrew, kScrewSqueeze + kNozzle);
   std::array<Ref<Node>, 3> splinters;
   for (int i = 0; i < 3; ++i) {
     Node& splinter =
@@ -124,6 +127,7 @@ Ailments AddAilments(Node& stage) {
           .muds = muds,
           .grazes = grazes,
           .splinters = splinters,
+          .smallWounds = smallWounds,
           .screw = screw,
           .pinCuts = pinCuts,
           .blood = blood,

@@ -35,6 +35,8 @@ struct Ailments {
   Node& pimple;
   std::array<Ref<Node>, 2> muds, grazes;
   std::array<Ref<Node>, 3> splinters;
+  // Where the splinters and the screw were: three small wounds and the screw's.
+  std::array<Ref<Node>, 4> smallWounds;
   Node& screw;
   std::array<Ref<Node>, 2> pinCuts;
   Node& blood;

@@ -172,9 +172,7 @@ void WireCreams(const Level& level, Tools& tools) {
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
-  for (const Ref<Node>& splinter : level.foot.splinters)
-    tube.hints.push_back(level.Ring(splinter, 60));
-  tube.hints.push_back(level.Ring(kScrew, 60));
+  tube.hints = level.Rings(level.foot.smallWounds, 60);
   tube.ointment = tools.jar.node();
 
   OintmentScript& jar = tools.jar;

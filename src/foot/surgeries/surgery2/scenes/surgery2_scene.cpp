@@ -102,7 +102,7 @@ void WireOpening(const Level& level, Tools& tools) {
                                     TweenerOptions{.time = 0.3f, .enabled = false});
   for (int i = 0; i < 3; ++i)
     spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{190, -30} - kTrayPlace);
-  spray.hints = level.Rings(kClouds, 120);
+  spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
   spray.fadeImage =
       level.frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
   spray.blackBg = level.foot.dim.image();
@@ -138,7 +138,7 @@ void WireCleaning(const Level& level, Tools& tools) {
   syringe.injectionSprite = {"foot/level1/syringe_2", "foot/level1/syringe_1",
                              "foot/level1/syringe"};
   syringe.tray = level.frame.tray;
-  syringe.hints = level.Rings(kInfections, 80);
+  syringe.hints = level.Rings(kInfections, level.foot.infections, 80);
   syringe.node().Pointer().onClick.Add(syringe, &G2InjcetionScript::OnClick);
   syringe.cotton = tools.cotton.node();
 
@@ -147,7 +147,7 @@ void WireCleaning(const Level& level, Tools& tools) {
   Node& held = InHand(cotton, "foot/level1/cotton_used").Turned(-150);
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
-  cotton.hints = level.Rings(kNails, 70);
+  cotton.hints = level.Rings(kNails, level.foot.plaques, 70);
   cotton.UV = tools.uv.node();
 
   G2UVScript& uv = tools.uv;
@@ -172,11 +172,11 @@ void WireCleaning(const Level& level, Tools& tools) {
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));
-  remover.hints = level.Rings(kPimples, 60);
+  remover.hints = level.Rings(kPimples, level.foot.pimples, 60);
   remover.filer = tools.filer.node();
   G2FilerScript& filer = tools.filer;
   InHand(filer, Art("filer"));
-  filer.hints = level.Rings(kRashes, 70);
+  filer.hints = level.Rings(kRashes, level.foot.rashes, 70);
   filer.tube = tools.tube.node();
 }
 
@@ -192,7 +192,7 @@ void WireWashing(const Level& level, Tools& tools) {
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
-  tube.hints = level.Rings(kCuts, 100);
+  tube.hints = level.Rings(kCuts, level.foot.cuts, 100);
   tube.soap = tools.soap.node();
 
   G2SoapScript& soap = tools.soap;

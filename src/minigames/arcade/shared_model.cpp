@@ -1,0 +1,38 @@
+#include "minigames/arcade/shared_model.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace arcade {
+namespace {
+
+// The parts' every field, byte by byte: equal parts give equal keys.
+std::string KeyOf(std::span<const ModelPart> parts) {
+  std::string key;
+  const auto add = [&key](const auto& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  for (const ModelPart& part : parts) {
+    add(part.shape);
+    add(part.size);
+    add(part.color);
+    add(part.position);
+    add(part.rotation);
+    add(part.rounding);
+    add(part.hole);
+    add(part.fromDegrees);
+    add(part.toDegrees);
+  }
+  return key;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts) {
+  static std::unordered_map<std::string, std::shared_ptr<const Mesh>> built;
+  std::shared_ptr<const Mesh>& mesh = built[KeyOf(parts)];
+  if (!mesh) mesh = BuildModel(parts);
+  return mesh;
+}
+
+}  // namespace arcade

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+#include "engine/engine.h"
+#include "engine/render/shapes.h"
+
+namespace arcade {
+
+// The mesh of these parts, built the first time they are asked for and kept for the whole run:
+// the arcade games ask for the same toys at every hop, every ring and every visit.
+std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts);
+
+}  // namespace arcade
