@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "foot/clinic.h"
 
 namespace playthrough {
@@ -21,14 +24,19 @@ void Wash(Player& player) {
 }
 
 void PullOut(Player& player) {
-  for (const std::string splinter : {"Thorn", "Pin", "Glass"}) {
+  const std::array<std::string, 3> splinters{"Thorn", "Pin", "Glass"};
+  for (const std::string& splinter : splinters) {
     player.Step("pull out the " + splinter, ChildOf(splinter, "Plate"), [&] {
       player.Grab("Tweezer");
-      if (!ChildOf(splinter, "Tweezer").holds()) {
+      // The tweezer takes whatever splinter it brushes first, and holds one at a time: one taken
+      // on the way goes to the plate before this one can be picked.
+      const auto held = std::ranges::find_if(
+          splinters, [](const std::string& one) { return ChildOf(one, "Tweezer").holds(); });
+      if (held == splinters.end()) {
         player.Carry(splinter);
         player.WaitUntil(ChildOf(splinter, "Tweezer"), 2);
       }
-      player.Carry("Plate", {.tip = Thing(splinter)});
+      player.Carry("Plate", {.tip = Thing(held == splinters.end() ? splinter : *held)});
       player.Wait(0.2f);
       player.Release();
     });

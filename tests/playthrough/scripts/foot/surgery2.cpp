@@ -37,11 +37,17 @@ void Freshen(Player& player) {
     if (TriggerLive(cloud).holds()) player.Apply("Spray", cloud, !TriggerLive(cloud));
   }
   ToThePlate(player, "GumTweezer", "Gum");
-  for (const std::string number : {"1", "2"}) {
-    const Thing infection = "Infection" + number;
+  // The syringe goes into whichever infection it meets first, so a brush on the way to one may
+  // draw the other first.
+  const Condition inAnInfection =
+      ChildOf("Syringe", "InfectionHolder1") || ChildOf("Syringe", "InfectionHolder2");
+  for (int round = 1; round <= 2; ++round) {
     player.WaitUntil(Active("Syringe") && Free("Syringe"), 6);
-    player.Apply("Syringe", infection, ChildOf("Syringe", "InfectionHolder" + number));
-    player.TapUntil("Syringe", !Shown(infection), 0.5f);
+    const Thing infection = TriggerLive("Infection1").holds() ? "Infection1" : "Infection2";
+    player.Apply("Syringe", infection, inAnInfection);
+    const Thing drawn =
+        ChildOf("Syringe", "InfectionHolder1").holds() ? "Infection1" : "Infection2";
+    player.TapUntil("Syringe", !Shown(drawn), 0.5f);
   }
   for (int plaque = 1; plaque <= 4; ++plaque) {
     Rub(player, "Cotton", "Plaque" + std::to_string(plaque), {0, 110}, 14);
@@ -88,9 +94,10 @@ void Peel(Player& player) {
 }
 
 void Wash(Player& player) {
-  for (const std::string cut : {"Cut (1)", "Cut (2)"}) {
-    player.WaitUntil(Active("Tube") && Free("Tube"), 6);
-    player.Apply("Tube", cut, !TriggerLive(cut));
+  // A brush on the way to the first cut may dress the second.
+  for (const Thing cut : {"Cut (1)", "Cut (2)"}) {
+    player.WaitUntil((Active("Tube") && Free("Tube")) || !TriggerLive(cut), 6);
+    if (TriggerLive(cut).holds()) player.Apply("Tube", cut, !TriggerLive(cut));
   }
   player.AwaitTurn(Active("Soap"), 2);
   player.Step("lather the foot", Tagged("Soap", "NotMove"), [&] {
