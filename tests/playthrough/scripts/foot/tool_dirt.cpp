@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foot/tool_dirt.h"
 
 namespace playthrough::tool_dirt {
@@ -49,11 +51,15 @@ void TreatEach(Player& player, const std::string& tool, const std::string& dirts
   }
 }
 
+// The syringe sticks in whichever boil it meets first, so a brush on the way to one may draw
+// another: each round aims at one still to be drawn.
 void DrawEach(Player& player, const std::string& boils) {
-  for (const Thing& boil : Thing::All(boils)) {
-    const Thing each = boil.Pinned();
+  const std::vector<Thing> all = Thing::All(boils);
+  for (std::size_t round = 0; round < all.size(); ++round) {
+    const auto each = std::ranges::find_if(all, &Thing::HasLiveTrigger);
+    if (each == all.end()) return;
     player.AwaitTurn(Pulsing("Syringe"));
-    player.Apply("Syringe", each, ChildOf("Syringe", "Boil"));
+    player.Apply("Syringe", *each, ChildOf("Syringe", "Boil"));
     player.TapUntil("Syringe", !ChildOf("Syringe", "Boil"), 0.5f);
   }
 }
