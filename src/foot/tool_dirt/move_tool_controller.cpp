@@ -21,10 +21,28 @@ void MoveTool_Controller::ObjectDrag() {
 }
 
 void MoveTool_Controller::ObjectEndDrag() {
-  if (isMovingBack || !isBegin || !canMove || isOnDirt) return;
+  if (isMovingBack || !isBegin || !canMove) return;
+  if (isOnDirt) {
+    if (GripIsOnPanel()) return;
+    // Home with the piece it holds, still in the held look, to be carried on from its slot.
+    keepsHeldLook_ = true;
+  }
   Ungrip();
   TellPatient(GO_gameplayManager, &PatientMessages::CharacterIsNormal);
   MoveBack();
+}
+
+bool MoveTool_Controller::GripIsOnPanel() const {
+  const auto* grip = node().Get<HitArea>();
+  const auto* board = panel ? panel->Get<Image>() : nullptr;
+  if (!grip || !board) return true;
+  const Rect& own = grip->area;
+  for (const Vec2 corner :
+       {own.min, own.max, Vec2{own.min.x, own.max.y}, Vec2{own.max.x, own.min.y}}) {
+    const Vec3 onPanel = panel->WorldToLocal(node().LocalToWorld(corner));
+    if (!board->Area().Contains(onPanel.xy())) return false;
+  }
+  return true;
 }
 
 void MoveTool_Controller::Receive(std::string_view message) {
@@ -81,7 +99,7 @@ Routine MoveTool_Controller::MoveBackRoutine() {
   SetPulse(true);
   ShowHints(false);
   isNotMoving();
-  if (hasToChangeImageOnEndDrag) ChangeImages();
+  if (hasToChangeImageOnEndDrag && !std::exchange(keepsHeldLook_, false)) ChangeImages();
   isOnDirt = false;
   isMovingBack = false;
 }

@@ -59,6 +59,9 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
   float endingRotation = 0;
   Vec3& stationaryPosition = slotPosition;
   bool isMovingBack = false;
+  // The panel it is used on, if any. A tool that holds a piece stays where it is let go, unless
+  // its grip would hang off the panel, where the player could not take it up again.
+  Ref<Node> panel;
 
   // Where a tool goes when it leaves, in its slot's frame.
   static inline const Vec3 kOutPosition{-500, 35, 0};
@@ -73,8 +76,11 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
   void ShowHints(bool on);
 
  private:
+  bool GripIsOnPanel() const;
   Routine MoveBackRoutine();
   Routine SlideRoutine(Vec3 to, bool pulse);
+
+  bool keepsHeldLook_ = false;
 };
 
 // The variant whose picture in hand follows the finger while the tool stays in the tray. Its

@@ -91,6 +91,40 @@ TEST_F(MendsTest, ThePlateCountsEachDeliveredPieceOnceAndNoneThatIsStillHeld) {
   EXPECT_TRUE(IsTweening(dish, TweenKind::Move)) << "full, it leaves";
 }
 
+// It was: tweezers holding a piece stayed wherever they were let go, even with their grip hanging
+// off the bone's panel by the edge of the screen, where nothing could take them up again. Now they
+// stay only with their grip on the panel; otherwise they go home, still holding the piece.
+TEST_F(MendsTest, AToolHoldingAPieceStaysWhereItIsLetGoOnlyWithItsGripOnItsPanel) {
+  AddTool<CottonToolScript>(9);
+  Node& panel = canvas().Child("Panel");
+  panel.Add<Image>(Color{}, Vec2{500, 700});
+  Node& inHand = tool().Child("InHand").Hidden();
+  controller().panel = panel;
+  controller().hasMoveAbleSprite = true;
+  controller().GO_movingSpriteObject = inHand;
+  Start();
+  const Vec3 home = tool().Position();
+  // The grip is 150 pixels wide, round the finger; the panel's edge is 250 from its middle.
+  const struct {
+    float right;
+    bool stays;
+  } cases[] = {{0, true}, {160, true}, {200, false}, {320, false}};
+  for (const auto& letGo : cases) {
+    Pick();
+    controller().isOnDirt = true;  // as gripping a piece makes it
+    MovePointer(PixelOf(panel) + Vec2{letGo.right, 0});
+    RunFrames(2);
+    const Vec3 where = tool().Position();
+    Release();
+    RunSeconds(0.6f);
+    EXPECT_NEAR(Apart(tool().Position(), letGo.stays ? where : home), 0, 0.01f) << letGo.right;
+    EXPECT_TRUE(inHand.IsActive()) << letGo.right << ": it shows the piece it holds";
+    controller().isOnDirt = false;
+    controller().MoveBack();
+    RunSeconds(0.6f);
+  }
+}
+
 class SoundTest : public GameTest {
  protected:
   SoundTest() {

@@ -44,6 +44,7 @@ Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& pi
   kit::Pulse(tool, 1.12f, 0.45f).SetEnabled(first);
   auto& controller = tool.Add<Controller>();
   controller.slot = slot;
+  controller.panel = *tools.Parent();
   controller.canMove = true;
   shell::BindToolPointer(controller);
   tool.Add<NextToolScript>();
