@@ -47,6 +47,19 @@ TEST_F(FadeTest, FadeInStaysDarkUntilTheNextSceneAndShutsOutTheBackKey) {
   EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
 }
 
+// The back key's popup stops the clock, so a fade to dark begun just after it opened would cover
+// it for good wherever the way back to clear waits on the clock.
+TEST_F(FadeTest, AFadeBegunUnderAnOpenExitPopupClosesItAndTheClockRunsOn) {
+  PressKey(Key::Back);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(Shows("ExitPopup"));
+  ASSERT_EQ(TimeScale(), 0);
+  Fade::_Fade->FadeIn();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Shows("ExitPopup"));
+  EXPECT_EQ(TimeScale(), 1);
+}
+
 TEST_F(FadeTest, AFadeBegunDuringAnotherTakesOverFromIt) {
   Fade::_Fade->FadeOut();
   RunSeconds(0.5f);

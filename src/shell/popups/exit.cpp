@@ -24,6 +24,9 @@ void Exit::OnStart() {
 }
 
 void Exit::OnUpdate() {
+  // A fade begun while the popup is open would hide it, and with the clock stopped a fade that
+  // waits on the clock would never clear: the fade goes on, and the popup closes as for "No".
+  if (open_ && ScreenIsCovered()) NoClick();
   if (KeyPressed(Key::Back) && !stopAtLoading && !ScreenIsCovered()) ExitClicked();
   if (DebugKeyPressed('s')) StopPendingSteps();
 }
