@@ -126,7 +126,7 @@ void ExpectEveryLevelPlayed(const Clinic& clinic, int levelsPlayed) {
 
 bool InCampaign(const Level& level) {
   const Clinic& clinic = level.clinic;
-  return level.variant.name.empty() && clinic.inCampaign &&
+  return level.variant.name.empty() &&
          (clinic.campaignLevels == 0 || level.number <= clinic.campaignLevels);
 }
 

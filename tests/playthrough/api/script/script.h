@@ -42,9 +42,8 @@ struct Clinic {
   std::function<bool()> isComplete = {};
   // The popup's button that leads back to the selection.
   std::string doneButton = "Done";
-  // The campaign plays the clinics that are in it, in `order`, and must end with its purse.
-  bool inCampaign = true;
-  // How many of its levels the campaign plays, from the first; 0 for all of them.
+  // The campaign plays every mode in `order` and must end with its purse: this many of its levels,
+  // from the first, or all of them for 0.
   int campaignLevels = 0;
   // An arcade game, played by taps: the clumsy player also taps it at the wrong moments.
   bool isArcade = false;
