@@ -115,14 +115,18 @@ void Gpu::PrepareMipmaps() {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Gpu::Draw(const Viewport& viewport, std::span<const Vertex> vertices,
-               std::span<const Batch> batches) {
+void Gpu::MakeMipmapsFor(std::span<const Batch> batches) {
   if (++draws_ == 2) PrepareMipmaps();
   for (const Batch& batch : batches) {
     if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
     glGenerateMipmap(GL_TEXTURE_2D);
   }
+}
+
+void Gpu::Draw(const Viewport& viewport, std::span<const Vertex> vertices,
+               std::span<const Batch> batches) {
+  MakeMipmapsFor(batches);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glClear(GL_COLOR_BUFFER_BIT);
   DrawBatches(vertices, batches);
@@ -130,12 +134,7 @@ void Gpu::Draw(const Viewport& viewport, std::span<const Vertex> vertices,
 
 void Gpu::DrawFlat(const Viewport& whole, const Viewport& area, std::span<const Vertex> vertices,
                    std::span<const Batch> batches) {
-  if (++draws_ == 2) PrepareMipmaps();
-  for (const Batch& batch : batches) {
-    if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
-    glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  MakeMipmapsFor(batches);
   glViewport(whole.x, whole.y, whole.width, whole.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.x, area.y, area.width, area.height);

@@ -131,6 +131,8 @@ class Gpu {
   // The driver makes its way of building mipmaps ready when first asked, which takes a tenth of a
   // second: better once the first frame is out than in the middle of some later scene change.
   void PrepareMipmaps();
+  // Before the first draw of a picture shown much reduced.
+  void MakeMipmapsFor(std::span<const Batch> batches);
 
   int draws_ = 0;
   unsigned texturedProgram_ = 0;
