@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foot/clinic.h"
 
 namespace playthrough {
@@ -37,21 +39,33 @@ void MendVeins(Player& player) {
                               "CellMidTop (2)"};
   const std::string bottoms[] = {"CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)",
                                  "CellMidDown (1)"};
-  for (int vein = 0; vein < 5; ++vein) {
+  const auto joined = [](int vein) { return Shown("Vein" + std::to_string(vein + 1)); };
+  // The clipper takes whichever lower end it brushes first, so a slip may join another vein than
+  // the one aimed at: each round aims at the first still open, and the laser seals what was joined.
+  for (int round = 0; round < 5; ++round) {
+    std::vector<int> open;
+    for (int vein = 0; vein < 5; ++vein) {
+      if (!joined(vein).holds()) open.push_back(vein);
+    }
+    if (open.empty()) return;
+    const Condition oneMore{
+        "another vein is joined",
+        [&] { return std::ranges::any_of(open, [&](int vein) { return joined(vein).holds(); }); }};
+    const int vein = open.front();
     player.WaitUntil(Free("MuscleClipper"), 6);
-    player.Step("join vein " + std::to_string(vein + 1), Shown("Vein" + std::to_string(vein + 1)),
-                [&] {
-                  player.Grab("MuscleClipper");
-                  if (TriggerLive(bottoms[vein]).holds()) {
-                    player.Carry(bottoms[vein], {.tip = Thing("MuscleClipper/InHand")});
-                    player.WaitUntil(!TriggerLive(bottoms[vein]), 2);
-                  }
-                  player.Carry(tops[vein], {.tip = Thing("MuscleClipper/InHand")});
-                  player.Wait(0.3f);
-                  player.Release();
-                });
+    player.Step("join vein " + std::to_string(vein + 1), oneMore, [&] {
+      player.Grab("MuscleClipper");
+      if (TriggerLive(bottoms[vein]).holds()) {
+        player.Carry(bottoms[vein], {.tip = Thing("MuscleClipper/InHand")});
+        player.WaitUntil(!TriggerLive(bottoms[vein]), 2);
+      }
+      player.Carry(tops[vein], {.tip = Thing("MuscleClipper/InHand")});
+      player.Wait(0.3f);
+      player.Release();
+    });
+    const int done = *std::ranges::find_if(open, [&](int each) { return joined(each).holds(); });
     player.WaitUntil(Free("Laser"), 6);
-    player.Apply("Laser", tops[vein], !TriggerLive(tops[vein]));
+    player.Apply("Laser", tops[done], !TriggerLive(tops[done]));
   }
 }
 
