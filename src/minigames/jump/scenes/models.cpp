@@ -205,13 +205,12 @@ std::shared_ptr<const Mesh> FinishMat() {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
       const bool light = (row + column) % 2 == 0;
-      parts.push_back({Shape::RoundedBox,
+      // Plain tiles: a rounding too small to see would cost six hundred triangles a tile.
+      parts.push_back({Shape::Box,
                        {0.32f, 0.04f, 0.32f},
                        light ? kWhite : kInk,
                        {0.32f * (static_cast<float>(column) - 1.5f), 0.04f,
-                        0.32f * (static_cast<float>(row) - 1.5f)},
-                       {},
-                       0.01f});
+                        0.32f * (static_cast<float>(row) - 1.5f)}});
     }
   }
   parts.push_back(
