@@ -1,6 +1,7 @@
 """A private X server, and the real game running on it. Every wait follows the game's log."""
 
 import os
+import select
 import subprocess
 import time
 
@@ -20,7 +21,13 @@ class Desktop:
             ["Xvfb", "-displayfd", "1", "-screen", "0", self.screen, "-nolisten", "tcp",
              "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.display = ":" + self.server.stdout.readline().strip()
+        # A server that never names its display fails the test instead of hanging it.
+        ready, _, _ = select.select([self.server.stdout], [], [], PATIENCE)
+        number = self.server.stdout.readline().strip() if ready else ""
+        if not number:
+            self.server.kill()
+            raise AssertionError("the X server named no display")
+        self.display = ":" + number
         return self
 
     def __exit__(self, *_):
