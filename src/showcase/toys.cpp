@@ -58,12 +58,14 @@ std::shared_ptr<const Mesh> TunnelRingModel() {
       {.shape = Shape::Tube,
        .size = {2 * outer, 2 * outer, kTunnelRingLength - 0.3f},
        .color = kBlue,
-       .hole = kTunnelRadius / outer},
+       .hole = kTunnelRadius / outer,
+       .outside = false},
       {.shape = Shape::Tube,
        .size = {2 * outer, 2 * outer, 0.3f},
        .color = kDeepBlue,
        .position = {0, 0, kTunnelRingLength / 2 - 0.15f},
-       .hole = (kTunnelRadius - 0.15f) / outer},
+       .hole = (kTunnelRadius - 0.15f) / outer,
+       .outside = false},
   };
   return BuildModel(parts);
 }

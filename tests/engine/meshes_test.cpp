@@ -74,6 +74,38 @@ TEST(Shapes, AModelKeepsEachPartsColourAndPlace) {
   EXPECT_EQ(model->vertices.back().color.b, 255);
 }
 
+TEST(Shapes, SmallPartsAndThePlainerCopyHaveFewerCornersButTheSameShape) {
+  using Part = ModelPart;
+  const Part body{Part::Shape::Sphere, Uniform(1), kRed};
+  const Part eye{Part::Shape::Sphere, Uniform(0.1f), kBlue, {0, 0, 0.5f}};
+  const std::vector<Part> twins{body, {Part::Shape::Sphere, Uniform(1), kBlue, {0, 0, 0.5f}}};
+  const std::vector<Part> withEye{body, eye};
+  const auto full = BuildModel(twins), small = BuildModel(withEye);
+  EXPECT_LT(small->indices.size(), full->indices.size() * 3 / 4);
+  for (const auto& model : {full, small}) {
+    ASSERT_TRUE(model->plainer);
+    EXPECT_TRUE(model->plainer->Check("plainer"));
+    EXPECT_LT(model->plainer->indices.size(), model->indices.size() * 2 / 3);
+    const Box3 box = model->Bounds(), plain = model->plainer->Bounds();
+    EXPECT_NEAR(glm::distance(glm::vec3(box.min), glm::vec3(plain.min)), 0, 0.05f);
+    EXPECT_NEAR(glm::distance(glm::vec3(box.max), glm::vec3(plain.max)), 0, 0.05f);
+  }
+}
+
+TEST(Shapes, ATubeSeenFromWithinLeavesItsOuterWallOut) {
+  const ModelPart lining{.shape = ModelPart::Shape::Tube,
+                         .size = {4, 4, 2},
+                         .color = kRed,
+                         .hole = 0.9f,
+                         .outside = false};
+  const auto tube = BuildModel(std::span(&lining, 1));
+  EXPECT_TRUE(tube->Check("lining"));
+  // The inner wall and the ends' rims: no corner faces away from the axis.
+  for (const platform::SolidVertex& v : tube->vertices) {
+    ASSERT_LE(v.x * v.nx + v.y * v.ny, 1e-4f) << v.x << " " << v.y;
+  }
+}
+
 TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {
   Mesh none;
   Mesh flat;
@@ -194,6 +226,19 @@ TEST_F(MeshDrawing, MaterialsAreSharedUntilARendererTakesItsOwn) {
   right.material().color = kRed;
   EXPECT_LT(Off(Seen(leftPlace), kBlue), 0.05f);
   EXPECT_LT(Off(Seen(kCentre + Vec2(220, 0)), kRed), 0.05f);
+}
+
+TEST_F(MeshDrawing, AMeshShowingSmallIsDrawnWithItsPlainerCopy) {
+  AddCamera();
+  auto mesh = std::make_shared<Mesh>(shapes::Box(Uniform(1), kRed));
+  mesh->plainer = std::make_shared<Mesh>(shapes::Box(Uniform(1), kBlue));
+  MeshRenderer* renderer = nullptr;
+  Build([&](Scene& scene) {
+    renderer = &scene.Child("Toy").At({0, 0, 3}).Add<MeshRenderer>(mesh);
+  });
+  EXPECT_LT(Off(Seen(kCentre), kRed), 0.05f);
+  renderer->node().SetPosition({0, 0, 12});
+  EXPECT_LT(Off(Seen(kCentre), kBlue), 0.05f);
 }
 
 TEST_F(MeshDrawing, ACameraWhosePlanesMeetDrawsNothingAndSaysSoOnce) {

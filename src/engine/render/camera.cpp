@@ -141,6 +141,22 @@ bool Camera::Sees(const Node& shown, const Box3& box) const {
   return true;
 }
 
+float Camera::ShareOfHeight(const Node& shown, const Box3& box) const {
+  if (box.Empty()) return 0;
+  const glm::mat4 toClip = cullMatrix_ * shown.WorldMatrix();
+  Vec2 low(1e9f), high(-1e9f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 corner = toClip * glm::vec4(box.Corner(i), 1);
+    if (corner.w <= 1e-6f) return 1;
+    const Vec2 at = Vec2(corner) / corner.w;
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  // From two units across the clip volume to a share, the width counted in heights.
+  const Vec2 span = (high - low) / 2.f;
+  return std::min(1.f, std::max(span.x * Aspect(), span.y));
+}
+
 void Camera::Cull() {
   if (beforeCull) Guarded(node().name, [&] { beforeCull(*this); });
   cullMatrix_ = ProjectionMatrix() * WorldToCamera();

@@ -96,6 +96,9 @@ class Camera final : public Component {
   Affine FlatView() const;
   // True if any part of the box, given in `node`'s own units, is within its cull volume.
   bool Sees(const Node& node, const Box3& box) const;
+  // The share of the height it draws on that the box spans at most, across or up, as culled this
+  // frame; 1 where the box reaches behind the camera.
+  float ShareOfHeight(const Node& node, const Box3& box) const;
 
   // Enabled cameras on active nodes, in drawing order.
   static std::vector<Camera*> InOrder();

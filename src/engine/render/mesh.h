@@ -28,6 +28,9 @@ class Mesh {
 
   std::vector<platform::SolidVertex> vertices;
   std::vector<std::uint32_t> indices;
+  // The same shape with fewer corners, drawn instead where it shows small: a software rasteriser
+  // pays for every triangle, however few pixels it covers.
+  std::shared_ptr<const Mesh> plainer;
 };
 
 // Whether the triangle's area is below `share` of the square of its longest side: too thin to see,

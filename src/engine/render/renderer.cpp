@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPressedBrightness = 0.85f;
 constexpr float kFaintestAlpha = 0.5f / 255;
+// A mesh spanning less of the screen's height than this is drawn with its plainer copy.
+constexpr float kPlainBelow = 0.15f;
 constexpr std::chrono::microseconds kDecodingPoll(500);
 constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
 // What shows beside the letterbox, as in a scene without cameras.
@@ -143,7 +145,10 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area) {
     const glm::mat4& model = renderer->node().WorldMatrix();
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
     const Material& material = renderer->ShownMaterial();
-    platform::SolidDraw draw{&BufferOf(renderer->mesh()),
+    const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
+    const bool small =
+        mesh->plainer && camera.ShareOfHeight(renderer->node(), renderer->LocalBox()) < kPlainBelow;
+    platform::SolidDraw draw{&BufferOf(small ? mesh->plainer : mesh),
                              Flat(model),
                              {},
                              {material.color.r, material.color.g, material.color.b},

@@ -163,7 +163,7 @@ Mesh Capsule(float radius, float height, Color color, int rings, int sides) {
 }
 
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees,
-          float toDegrees, int sides) {
+          float toDegrees, int sides, bool outside) {
   const float from = glm::radians(fromDegrees), to = glm::radians(toDegrees);
   const bool whole = std::abs(to - from) >= kTurn - 1e-4f;
   const int steps = std::max(1, static_cast<int>(std::ceil(sides * std::abs(to - from) / kTurn)));
@@ -182,7 +182,7 @@ Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float
   const auto join = [&](std::uint32_t a, std::uint32_t b) {
     for (int i = 0; i < steps; ++i) AddQuad(mesh, a + i, a + i + 1, b + i + 1, b + i);
   };
-  join(around(outerRadius, 1, -front, {}), around(outerRadius, 1, front, {}));
+  if (outside) join(around(outerRadius, 1, -front, {}), around(outerRadius, 1, front, {}));
   join(around(innerRadius, -1, -front, {}), around(innerRadius, -1, front, {}));
   for (const float end : {-1.f, 1.f}) {
     join(around(outerRadius, 0, end * front, {0, 0, end}),
@@ -203,41 +203,63 @@ Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float
 
 }  // namespace shapes
 
-std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts) {
+namespace {
+
+constexpr float kPlainerScale = 0.67f;
+
+// How finely a round part is made: in full where it is at least half the model's size, more
+// coarsely the smaller it is (its outline is shorter), and coarser again in the plainer
+// copy.
+struct Fineness {
+  float scale;
+  bool plain;
+  int Of(int full, int fewest) const {
+    return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(full) * scale)));
+  }
+};
+
+Mesh PieceOf(const ModelPart& part, Fineness fine, Vec3& stretch) {
+  using Shape = ModelPart::Shape;
+  using namespace shapes;
+  stretch = part.size;  // round shapes are made of unit size, then stretched
+  switch (part.shape) {
+    case Shape::Box:
+      stretch = Uniform(1);
+      return Box(part.size, part.color);
+    case Shape::RoundedBox:
+      stretch = Uniform(1);
+      return RoundedBox(part.size, part.rounding, part.color,
+                        fine.plain ? 1 : fine.Of(kRoundingSteps, 1));
+    case Shape::Cylinder:
+      return Cylinder(0.5f, 1, part.color, fine.Of(kLatheSides, 8));
+    case Shape::Cone:
+      return Cone(0.5f, 1, part.color, fine.Of(kLatheSides, 8));
+    case Shape::Sphere:
+      return Sphere(0.5f, part.color, fine.Of(kSphereRings, 4), fine.Of(kRoundSides, 8));
+    case Shape::Capsule: {
+      const float radius = std::min(part.size.x, part.size.z) / 2;
+      stretch = {part.size.x / 2 / radius, 1, part.size.z / 2 / radius};
+      return Capsule(radius, part.size.y, part.color, fine.Of(kCapsuleRings, 2),
+                     fine.Of(kRoundSides, 8));
+    }
+    case Shape::Tube:
+      return Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees,
+                  fine.Of(kTubeSides, 12), part.outside);
+  }
+  return {};
+}
+
+float LargestSide(Vec3 size) { return std::max({size.x, size.y, size.z}); }
+
+std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
+  float largest = 0;
+  for (const ModelPart& part : parts) largest = std::max(largest, LargestSide(part.size));
   auto model = std::make_shared<Mesh>();
   for (const ModelPart& part : parts) {
-    using Shape = ModelPart::Shape;
-    Mesh piece;
-    Vec3 stretch = part.size;  // round shapes are made of unit size, then stretched
-    switch (part.shape) {
-      case Shape::Box:
-        piece = shapes::Box(part.size, part.color);
-        stretch = Uniform(1);
-        break;
-      case Shape::RoundedBox:
-        piece = shapes::RoundedBox(part.size, part.rounding, part.color);
-        stretch = Uniform(1);
-        break;
-      case Shape::Cylinder:
-        piece = shapes::Cylinder(0.5f, 1, part.color);
-        break;
-      case Shape::Cone:
-        piece = shapes::Cone(0.5f, 1, part.color);
-        break;
-      case Shape::Sphere:
-        piece = shapes::Sphere(0.5f, part.color);
-        break;
-      case Shape::Capsule: {
-        const float radius = std::min(part.size.x, part.size.z) / 2;
-        piece = shapes::Capsule(radius, part.size.y, part.color);
-        stretch = {part.size.x / 2 / radius, 1, part.size.z / 2 / radius};
-        break;
-      }
-      case Shape::Tube:
-        piece =
-            shapes::Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees);
-        break;
-    }
+    const float share = largest > 0 ? LargestSide(part.size) / largest : 1;
+    Vec3 stretch;
+    const float scale = std::min(1.f, std::sqrt(2 * share)) * (plain ? kPlainerScale : 1.f);
+    const Mesh piece = PieceOf(part, {scale, plain}, stretch);
     const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));
     const glm::mat4 turn = glm::mat4_cast(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
                                           glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
@@ -245,6 +267,14 @@ std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts) {
     glm::mat4 pose = glm::translate(glm::mat4(1), glm::vec3(part.position)) * turn;
     model->Append(piece, glm::scale(pose, glm::vec3(stretch)));
   }
+  return model;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts) {
+  std::shared_ptr<Mesh> model = Build(parts, false);
+  model->plainer = Build(parts, true);
   return model;
 }
 

@@ -10,20 +10,26 @@ namespace engine {
 // Meshes made in code, centred on the origin, in one colour each.
 namespace shapes {
 
+// How finely the shapes are made unless told otherwise.
+inline constexpr int kRoundingSteps = 3, kLatheSides = 24, kRoundSides = 18, kSphereRings = 10,
+                     kCapsuleRings = 4, kTubeSides = 32;
+
 Mesh Box(Vec3 size, Color color);
 // Its edges and corners rounded to `radius`, at most half its smallest side.
-Mesh RoundedBox(Vec3 size, float radius, Color color, int steps = 3);
+Mesh RoundedBox(Vec3 size, float radius, Color color, int steps = kRoundingSteps);
 // Upright along y.
-Mesh Cylinder(float radius, float height, Color color, int sides = 24);
+Mesh Cylinder(float radius, float height, Color color, int sides = kLatheSides);
 // Its tip at the top.
-Mesh Cone(float radius, float height, Color color, int sides = 24);
-Mesh Sphere(float radius, Color color, int rings = 10, int sides = 18);
+Mesh Cone(float radius, float height, Color color, int sides = kLatheSides);
+Mesh Sphere(float radius, Color color, int rings = kSphereRings, int sides = kRoundSides);
 // `height` from end to end, upright along y.
-Mesh Capsule(float radius, float height, Color color, int rings = 4, int sides = 18);
+Mesh Capsule(float radius, float height, Color color, int rings = kCapsuleRings,
+             int sides = kRoundSides);
 // A thick ring round the z axis, `length` long, or the part of one from `fromDegrees` to
-// `toDegrees` (anticlockwise from +x, seen looking along +z).
+// `toDegrees` (anticlockwise from +x, seen looking along +z). One only ever seen from within can
+// leave its outer wall out.
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees = 0,
-          float toDegrees = 360, int sides = 32);
+          float toDegrees = 360, int sides = kTubeSides, bool outside = true);
 
 }  // namespace shapes
 
@@ -40,9 +46,11 @@ struct ModelPart {
   float rounding = 0;                      // a rounded box's radius
   float hole = 0.7f;                       // a tube's inner radius as a share of its outer one
   float fromDegrees = 0, toDegrees = 360;  // a tube's arc
+  bool outside = true;                     // a tube's outer wall
 };
 
-// The parts in one mesh, drawn at once, each in its own colour.
+// The parts in one mesh, drawn at once, each in its own colour. Round parts much smaller than the
+// largest are made more coarsely, and the mesh has a plainer copy for when it shows small.
 std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts);
 
 }  // namespace engine

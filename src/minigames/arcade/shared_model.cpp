@@ -22,6 +22,7 @@ std::string KeyOf(std::span<const ModelPart> parts) {
     add(part.hole);
     add(part.fromDegrees);
     add(part.toDegrees);
+    add(part.outside);
   }
   return key;
 }

@@ -125,14 +125,20 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
         {},
         {},
         0,
-        kTubeRadius / (kTubeRadius + 0.3f)},
+        kTubeRadius / (kTubeRadius + 0.3f),
+        0,
+        360,
+        false},
        {Shape::Tube,
         {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
         band,
         {0, 0, kSegmentLength / 2 - 0.3f},
         {},
         0,
-        (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f)}},
+        (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
+        0,
+        360,
+        false}},
       nullptr);
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
