@@ -30,9 +30,15 @@ std::string KeyOf(std::span<const ModelPart> parts) {
 }  // namespace
 
 std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts) {
-  static std::unordered_map<std::string, std::shared_ptr<const Mesh>> built;
-  std::shared_ptr<const Mesh>& mesh = built[KeyOf(parts)];
-  if (!mesh) mesh = BuildModel(parts);
+  static std::unordered_map<std::string, std::weak_ptr<const Mesh>> built;
+  const std::string key = KeyOf(parts);
+  if (const auto found = built.find(key); found != built.end()) {
+    if (std::shared_ptr<const Mesh> mesh = found->second.lock()) return mesh;
+  }
+  // The toys of a game left behind are gone by now; their keys go with them.
+  std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
+  std::shared_ptr<const Mesh> mesh = BuildModel(parts);
+  built[key] = mesh;
   return mesh;
 }
 
