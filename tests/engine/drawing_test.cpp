@@ -1,3 +1,4 @@
+#include "engine/render/lettering.h"
 #include "support/game_test.h"
 #include "support/photographer.h"
 
@@ -120,6 +121,19 @@ TEST_F(Drawing, OutlinesSurroundWrappedText) {
     EXPECT_TRUE(Is(photo, {26, line}, kBlue));
     EXPECT_TRUE(Is(photo, {60, line}, {0, 0, 0}));
   }
+}
+
+TEST_F(GameTest, ASizeNothingNewIsSetInForTenSecondsIsClosedUntilWantedAgain) {
+  Lettering lettering(game->assets.folder());
+  const TextStyle big{.size = 80}, small{.size = 30};
+  ASSERT_FALSE(lettering.Set("Level 1", big).empty());
+  for (int frame = 0; frame < 400; ++frame) lettering.EndFrame();
+  ASSERT_FALSE(lettering.Set("10", small).empty());
+  EXPECT_EQ(lettering.OpenSizes(), 2);
+  for (int frame = 0; frame < 300; ++frame) lettering.EndFrame();
+  EXPECT_EQ(lettering.OpenSizes(), 1);
+  EXPECT_FALSE(lettering.Set("Level 2", big).empty());
+  EXPECT_EQ(lettering.OpenSizes(), 2);
 }
 
 TEST_F(GameTest, ASceneChangeReleasesThePicturesThatNothingHolds) {

@@ -8,6 +8,9 @@ namespace {
 constexpr float kPixelsPerUnit = 1.5f;  // as the pictures are baked
 constexpr float kLineSpacing = 1.18f;
 constexpr int kFramesKept = 30;
+// A size that nothing new was set in for ten seconds is closed: each holds its glyphs, about a
+// quarter of a megabyte, and one mode's sizes are seldom the next one's.
+constexpr int kTypefaceFramesKept = 600;
 
 std::vector<std::string> BreakLines(const std::string& text, const platform::Typeface& face,
                                     float wrapPixels) {
@@ -70,7 +73,9 @@ platform::Bitmap Grown(const platform::Bitmap& letters, int radius) {
 const platform::Typeface& Lettering::TypefaceFor(const TextStyle& style) {
   const int size = std::lround(style.size * kPixelsPerUnit);
   const char* file = style.font == Font::Title ? "fonts/title.otf" : "fonts/text.otf";
-  return typefaces_.try_emplace({style.font, size}, assetFolder_ / file, size).first->second;
+  Face& face = typefaces_.try_emplace({style.font, size}, assetFolder_ / file, size).first->second;
+  face.framesUnused = 0;
+  return face.typeface;
 }
 
 const std::vector<Lettering::Piece>& Lettering::Set(const std::string& text,
@@ -108,6 +113,9 @@ const std::vector<Lettering::Piece>& Lettering::Set(const std::string& text,
 void Lettering::EndFrame() {
   for (auto& [key, setting] : settings_) ++setting.framesUnused;
   std::erase_if(settings_, [](auto& entry) { return entry.second.framesUnused > kFramesKept; });
+  for (auto& [key, face] : typefaces_) ++face.framesUnused;
+  std::erase_if(typefaces_,
+                [](auto& entry) { return entry.second.framesUnused > kTypefaceFramesKept; });
 }
 
 }  // namespace engine
