@@ -158,7 +158,11 @@ void PlayCampaign(Player& player) {
     ExpectEqual(Coins(), purse, "the wallet");
     for (const auto& [key, value] : level->clinic.keysAfter(level->number)) opened[key] = value;
   }
-  if (open) ExpectEveryLevelPlayed(*open, levelsPlayed);
+  if (open) {
+    ExpectEveryLevelPlayed(*open, levelsPlayed);
+    if (!ChosenInHub(*open)) player.Tap("Hub");
+  }
+  player.WaitUntil(InScene("ModeSelection"));
   ExpectEqual(Coins(), kCampaignPurse, "the wallet at the end");
   for (const auto& [key, value] : opened) {
     ExpectEqual(StoredInt(key), value, "\"" + key + "\" at the end");
