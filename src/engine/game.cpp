@@ -90,7 +90,7 @@ void Game::ChangeScene(const SceneCatalogue::Entry& scene) {
     scene.build(fresh);
   });
   Guarded(scene.name, [this] { director.loaded.Raise(); });
-  mixer.ReleaseUnusedClips();
+  mixer.ReleaseStaleClips();
 }
 
 void Game::AnnounceFocus() {

@@ -40,7 +40,7 @@ class SdlSpeaker final : public Speaker {
     if (!chunk) return false;
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return true;  // one more sound among thirty-two is not missed
-    channels_[channel] = {voice, false};
+    channels_[channel] = {voice, false, chunk};
     Mix_Volume(channel, Level(volume));
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     return true;
@@ -68,6 +68,15 @@ class SdlSpeaker final : public Speaker {
 
   void SetMasterVolume(float volume) override { Mix_MasterVolume(Level(volume)); }
 
+  bool IsSounding(const std::filesystem::path& file) const override {
+    const auto loaded = chunks_.find(file);
+    if (loaded == chunks_.end()) return false;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (channels_[channel].chunk == loaded->second && Mix_Playing(channel)) return true;
+    }
+    return false;
+  }
+
   void Release(const std::filesystem::path& file) override {
     if (auto loaded = chunks_.extract(file)) Mix_FreeChunk(loaded.mapped());
   }
@@ -76,6 +85,7 @@ class SdlSpeaker final : public Speaker {
   struct Channel {
     int voice = 0;
     bool paused = false;
+    const Mix_Chunk* chunk = nullptr;
   };
 
   template <class Work>

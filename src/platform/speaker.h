@@ -20,6 +20,8 @@ class Speaker {
   // Holds every voice, apart from its own pause.
   virtual void SetSuspended(bool suspended) = 0;
   virtual void SetMasterVolume(float volume) = 0;
+  // Whether a voice of the file is playing or paused.
+  virtual bool IsSounding(const std::filesystem::path& file) const = 0;
   virtual void Release(const std::filesystem::path& file) = 0;
 };
 

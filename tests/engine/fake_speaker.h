@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +36,10 @@ class FakeSpeaker final : public platform::Speaker {
   void SetVolume(int id, float volume) override { voices.at(id).volume = volume; }
   void SetSuspended(bool on) override { suspended = on; }
   void SetMasterVolume(float volume) override { master = volume; }
+  bool IsSounding(const std::filesystem::path& file) const override {
+    return std::ranges::any_of(voices,
+                               [&](const auto& voice) { return voice.second.clip == file.stem(); });
+  }
   void Release(const std::filesystem::path& file) override { loaded.erase(file.stem()); }
 
   std::map<int, Voice> voices;

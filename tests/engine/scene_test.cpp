@@ -109,6 +109,29 @@ TEST_F(Scenes, ASceneChangeLetsGoOfTheAssetsThatNothingUses) {
   EXPECT_GT(game->assets.pictures().at("flag").use_count(), 1);
 }
 
+// A mode's sound controller lives from scene to scene; what it no longer plays is let go.
+TEST_F(Scenes, AHeldClipIsLetGoOnlyOnceItIsSilentAndAScenePassesWithoutIt) {
+  Node& controller = canvas->Sprite("controller", "flag");
+  controller.Persist();
+  auto& music = controller.Add<AudioSource>(Clip("hum"));
+  auto& effects = controller.Add<AudioSource>(Clip("gong"));
+  music.Play();
+  effects.Play();
+  effects.Stop();
+  GoTo("ward");
+  EXPECT_THAT(speaker.loaded, ElementsAre("gong", "hum")) << "played in the scene just left";
+  GoTo("hall");
+  EXPECT_THAT(speaker.loaded, ElementsAre("hum")) << "still sounding";
+  music.Pause();
+  GoTo("ward");
+  EXPECT_THAT(speaker.loaded, ElementsAre("hum")) << "paused, to be resumed";
+  music.Stop();
+  GoTo("hall");
+  EXPECT_THAT(speaker.loaded, IsEmpty());
+  effects.Play();
+  EXPECT_THAT(speaker.loaded, ElementsAre("gong")) << "loaded again when it is played";
+}
+
 TEST_F(Scenes, SuspensionFreezesEverythingButTheModalNode) {
   Probe& level = AddProbe("level");
   level.node().WithHitArea(kScreenSize).Pointer().onUp.Add(journal.Noting("level up"));

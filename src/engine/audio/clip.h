@@ -14,7 +14,8 @@ struct ClipInfo {
 };
 
 // A handle to a baked sound, such as "kit/tap". Like a Picture, it logs an error for an unknown
-// name, keeps its samples loaded, and does not belong in a static.
+// name, keeps its sound loaded while it is played (see Mixer::ReleaseStaleClips), and does not
+// belong in a static.
 class Clip {
  public:
   Clip() = default;

@@ -10,7 +10,10 @@ std::filesystem::path Mixer::FileOf(std::string_view clipName) const {
 
 int Mixer::Play(const Clip& clip, float volume, bool loop) {
   ++lastVoice_;
-  if (speaker_ && !speaker_->Play(lastVoice_, FileOf(clip.Name()), volume, loop)) {
+  if (!speaker_) return lastVoice_;
+  if (speaker_->Play(lastVoice_, FileOf(clip.Name()), volume, loop)) {
+    playedIn_.insert_or_assign(std::string(clip.Name()), scene_);
+  } else {
     LogWarning("the clip \"{}\" cannot be read", clip.Name());
   }
   return lastVoice_;
@@ -37,11 +40,18 @@ void Mixer::SetListenerVolume(float volume) {
   if (speaker_) speaker_->SetMasterVolume(listenerVolume_);
 }
 
-void Mixer::ReleaseUnusedClips() {
+void Mixer::ReleaseStaleClips() {
+  ++scene_;
   if (!speaker_) return;
-  for (const auto& [name, info] : assets_.clips()) {
-    if (info.use_count() == 1) speaker_->Release(FileOf(name));
-  }
+  std::erase_if(playedIn_, [this](const auto& played) {
+    const auto& [name, scene] = played;
+    const auto info = assets_.clips().find(name);
+    const bool held = info != assets_.clips().end() && info->second.use_count() > 1;
+    const auto file = FileOf(name);
+    if (held && (scene >= scene_ - 1 || speaker_->IsSounding(file))) return false;
+    speaker_->Release(file);
+    return true;
+  });
 }
 
 }  // namespace engine
