@@ -1,9 +1,11 @@
 #include "runner/bench.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/engine.h"
 
@@ -16,12 +18,6 @@ constexpr const char* kFullScreenPicture = "kit/ward";
 // before the first of them, this file carries the samples of each run on to the next.
 std::FILE* const earlierRuns = std::tmpfile();
 
-enum class Kind : char { Floor, Frame, Logic, Load, Megabytes };
-struct Record {
-  Kind kind;
-  double value;
-};
-
 template <class Work>
 double Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
@@ -30,12 +26,8 @@ double Milliseconds(Work work) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double Percentile(std::vector<double> samples, double share) {
-  if (samples.empty()) return 0;
-  const auto place = samples.begin() + static_cast<std::ptrdiff_t>(share * (samples.size() - 1));
-  std::ranges::nth_element(samples, place);
-  return *place;
-}
+constexpr double kLeastMilliseconds = 0.001;
+constexpr double kBucketStep = 1.001;
 
 double PeakMegabytes() {
   rusage usage{};
@@ -43,13 +35,44 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss / 1024);
 }
 
+double PresentMegabytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 }  // namespace
+
+void Bench::Distribution::Add(double milliseconds) {
+  const double steps = std::log(std::max(milliseconds, kLeastMilliseconds) / kLeastMilliseconds) /
+                       std::log(kBucketStep);
+  ++counts_[std::min(static_cast<int>(std::lround(steps)), kBuckets - 1)];
+  ++total_;
+}
+
+void Bench::Distribution::Add(const Distribution& other) {
+  for (int bucket = 0; bucket < kBuckets; ++bucket) counts_[bucket] += other.counts_[bucket];
+  total_ += other.total_;
+}
+
+double Bench::Distribution::Percentile(double share) const {
+  if (total_ == 0) return 0;
+  // The same sample as the share of the sorted list would be.
+  const auto place = static_cast<std::uint64_t>(share * static_cast<double>(total_ - 1));
+  std::uint64_t below = 0;
+  int bucket = 0;
+  while (below + counts_[bucket] <= place) below += counts_[bucket++];
+  return kLeastMilliseconds * std::pow(kBucketStep, bucket);
+}
 
 Bench::Bench(Game& game, Photographer& camera)
     : game_(game), camera_(camera), floor_(kFullScreenPicture) {}
 
 void Bench::SetInLevel(bool inLevel) {
-  if (!std::exchange(sawLevel_, true)) samples_.frames = samples_.logic = samples_.floors = {};
+  if (!std::exchange(sawLevel_, true)) *samples_ = {};
   counting_ = inLevel;
 }
 
@@ -61,60 +84,48 @@ void Bench::Frame() {
   const double floor = Milliseconds([&] { camera_.DrawOnly(floor_); });
   if (game_.director.loads() != loads) {
     // The first scene is no change: it is timed, with the rest of start-up, in the real program.
-    if (loads > 0) samples_.longestLoad = std::max(samples_.longestLoad, whole);
+    if (loads > 0) samples_->longestLoad = std::max(samples_->longestLoad, whole);
   } else if (counting_) {
-    samples_.logic.push_back(logic);
-    samples_.frames.push_back(whole);
-    samples_.floors.push_back(floor);
+    samples_->logic.Add(logic);
+    samples_->frames.Add(whole);
+    samples_->floors.Add(floor);
   }
 }
 
-std::string Bench::Report() const {
-  Samples all = samples_;
-  all.peakMegabytes = PeakMegabytes();
-  if (earlierRuns) {
-    std::fseek(earlierRuns, 0, SEEK_END);
-    const auto save = [](Kind kind, double value) {
-      const Record record{kind, value};
-      std::fwrite(&record, sizeof record, 1, earlierRuns);
-    };
-    for (const double floor : samples_.floors) save(Kind::Floor, floor);
-    for (const double frame : samples_.frames) save(Kind::Frame, frame);
-    for (const double logic : samples_.logic) save(Kind::Logic, logic);
-    save(Kind::Load, samples_.longestLoad);
-    save(Kind::Megabytes, all.peakMegabytes);
-    std::fflush(earlierRuns);
+void Bench::NoteMemory(std::string label) {
+  memory_.emplace_back(std::move(label), PresentMegabytes());
+}
 
-    all = {};
+std::string Bench::Report() const {
+  auto all = std::make_unique<Samples>(*samples_);
+  all->peakMegabytes = PeakMegabytes();
+  if (earlierRuns) {
+    auto earlier = std::make_unique<Samples>();
     std::rewind(earlierRuns);
-    for (Record record{}; std::fread(&record, sizeof record, 1, earlierRuns) == 1;) {
-      switch (record.kind) {
-        case Kind::Floor:
-          all.floors.push_back(record.value);
-          break;
-        case Kind::Frame:
-          all.frames.push_back(record.value);
-          break;
-        case Kind::Logic:
-          all.logic.push_back(record.value);
-          break;
-        case Kind::Load:
-          all.longestLoad = std::max(all.longestLoad, record.value);
-          break;
-        case Kind::Megabytes:
-          all.peakMegabytes = std::max(all.peakMegabytes, record.value);
-          break;
-      }
+    if (std::fread(earlier.get(), sizeof(Samples), 1, earlierRuns) == 1) {
+      all->floors.Add(earlier->floors);
+      all->frames.Add(earlier->frames);
+      all->logic.Add(earlier->logic);
+      all->longestLoad = std::max(all->longestLoad, earlier->longestLoad);
+      all->peakMegabytes = std::max(all->peakMegabytes, earlier->peakMegabytes);
     }
+    std::rewind(earlierRuns);
+    std::fwrite(all.get(), sizeof(Samples), 1, earlierRuns);
+    std::fflush(earlierRuns);
   }
-  const double floor = Percentile(all.floors, 0.5);
-  const double p50 = Percentile(all.frames, 0.5), p99 = Percentile(all.frames, 0.99);
+  std::string memory;
+  for (const auto& [label, megabytes] : memory_) {
+    memory += fmt::format(R"({}"{}": {:.0f})", memory.empty() ? "" : ", ", label, megabytes);
+  }
+  const double floor = all->floors.Percentile(0.5);
+  const double p50 = all->frames.Percentile(0.5), p99 = all->frames.Percentile(0.99);
   const auto over = [floor](double frame) { return floor > 0 ? frame / floor : 0; };
   return fmt::format(R"({{"floor_ms": {:.2f}, "frame_p50_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
                      R"("frame_p50_x": {:.2f}, "frame_p99_x": {:.2f}, )"
-                     R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {:.0f}}})",
-                     floor, p50, p99, over(p50), over(p99), Percentile(all.logic, 0.99),
-                     all.longestLoad, all.peakMegabytes);
+                     R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {:.0f}{}}})",
+                     floor, p50, p99, over(p50), over(p99), all->logic.Percentile(0.99),
+                     all->longestLoad, all->peakMegabytes,
+                     memory.empty() ? "" : fmt::format(R"(, "memory_mb": {{{}}})", memory));
 }
 
 }  // namespace playthrough

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game.h"
@@ -18,12 +22,27 @@ class Bench {
   // Menus and loading panels are cheap, and would flatter a level: once this has been called, only
   // the frames within levels count towards the percentiles.
   void SetInLevel(bool inLevel);
+  // Notes how much memory the process holds now, under the label.
+  void NoteMemory(std::string label);
   // One JSON object, over this run and the script's earlier runs.
   std::string Report() const;
 
  private:
+  // Times in buckets a thousandth apart, from a microsecond to a second, so that the record of a
+  // long script stays the same size and the memory it measures is the game's.
+  class Distribution {
+   public:
+    void Add(double milliseconds);
+    void Add(const Distribution& other);
+    double Percentile(double share) const;
+
+   private:
+    static constexpr int kBuckets = 13818;
+    std::array<std::uint32_t, kBuckets> counts_{};
+    std::uint64_t total_ = 0;
+  };
   struct Samples {
-    std::vector<double> floors, frames, logic;
+    Distribution floors, frames, logic;
     double longestLoad = 0;
     double peakMegabytes = 0;
   };
@@ -31,7 +50,8 @@ class Bench {
   Game& game_;
   Photographer& camera_;
   const Picture floor_;  // held throughout, so that no scene change releases it
-  Samples samples_;
+  std::unique_ptr<Samples> samples_ = std::make_unique<Samples>();
+  std::vector<std::pair<std::string, double>> memory_;
   bool counting_ = true;
   bool sawLevel_ = false;
 };

@@ -130,6 +130,12 @@ bool InCampaign(const Level& level) {
          (clinic.campaignLevels == 0 || level.number <= clinic.campaignLevels);
 }
 
+// In the hub, once what the mode left has had a few seconds to be let go.
+void NoteMemory(Player& player, const std::string& label) {
+  player.Wait(3);
+  currentStage->NoteMemory(label);
+}
+
 void PlayCampaign(Player& player) {
   EnterHub(player);
   int purse = 0;
@@ -144,6 +150,7 @@ void PlayCampaign(Player& player) {
         if (!ChosenInHub(*open)) player.Tap("Hub");
       }
       player.WaitUntil(InScene("ModeSelection"));
+      if (open) NoteMemory(player, open->name);
       open = &level->clinic;
       levelsPlayed = 0;
       OpenClinic(player, *open);
@@ -163,6 +170,7 @@ void PlayCampaign(Player& player) {
     if (!ChosenInHub(*open)) player.Tap("Hub");
   }
   player.WaitUntil(InScene("ModeSelection"));
+  NoteMemory(player, "end");
   ExpectEqual(Coins(), kCampaignPurse, "the wallet at the end");
   for (const auto& [key, value] : opened) {
     ExpectEqual(StoredInt(key), value, "\"" + key + "\" at the end");

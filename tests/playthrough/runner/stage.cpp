@@ -54,6 +54,10 @@ void Stage::SetInLevel(bool inLevel) {
   if (bench_) bench_->SetInLevel(inLevel);
 }
 
+void Stage::NoteMemory(std::string label) {
+  if (bench_) bench_->NoteMemory(std::move(label));
+}
+
 void Stage::Finish() {
   if (bench_) fmt::print("{}\n", bench_->Report());
 }
