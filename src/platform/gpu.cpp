@@ -116,7 +116,15 @@ void Gpu::PrepareMipmaps() {
 }
 
 void Gpu::MakeMipmapsFor(std::span<const Batch> batches) {
-  if (++draws_ == 2) PrepareMipmaps();
+  const bool prepare = ++draws_ == 2;
+  const auto wantsMipmaps = [](const Batch& batch) {
+    return batch.mipmaps && !batch.texture->hasMipmaps_;
+  };
+  if (!prepare && std::ranges::none_of(batches, wantsMipmaps)) return;
+  // Mipmaps made while drawing is still queued can keep the texture's memory in the driver for
+  // good, even once the texture is deleted.
+  glFlush();
+  if (prepare) PrepareMipmaps();
   for (const Batch& batch : batches) {
     if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
     glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
