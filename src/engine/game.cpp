@@ -1,23 +1,8 @@
 #include "engine/game.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/render/visibility.h"
 
 namespace engine {
-namespace {
-
-// The scene left is freed by now, and the pictures of the one before it. The heap would keep that
-// memory in pieces among what stays, and the game would grow by a few megabytes a mode.
-void GiveBackFreeMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 Game::Game(GameConfig config)
     : config_(std::move(config)),
@@ -106,7 +91,6 @@ void Game::ChangeScene(const SceneCatalogue::Entry& scene) {
   });
   Guarded(scene.name, [this] { director.loaded.Raise(); });
   mixer.ReleaseStaleClips();
-  GiveBackFreeMemory();
 }
 
 void Game::AnnounceFocus() {
