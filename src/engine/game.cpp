@@ -1,6 +1,7 @@
 #include "engine/game.h"
 
 #include "engine/render/visibility.h"
+#include "platform/memory.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ void Game::Frame() {
     hasQuit_ = true;
   }
   store.Commit();
+  ReturnMemoryOnceSettled();
 }
 
 void Game::PlayFrame() {
@@ -91,6 +93,14 @@ void Game::ChangeScene(const SceneCatalogue::Entry& scene) {
   });
   Guarded(scene.name, [this] { director.loaded.Raise(); });
   mixer.ReleaseStaleClips();
+  framesToSettle_ = kFramesPerSecond;
+}
+
+// By a second after a scene change, the scene left has let go of its pictures and sounds and the
+// new one has decoded its own. Doing it at the change itself would lengthen the change, and would
+// come before the pictures are let go, at the next drawing.
+void Game::ReturnMemoryOnceSettled() {
+  if (framesToSettle_ >= 0 && framesToSettle_-- == 0) platform::ReturnFreeMemory();
 }
 
 void Game::AnnounceFocus() {

@@ -80,10 +80,12 @@ class Game {
   void StepPhysics();
   void ChangeScene(const SceneCatalogue::Entry& scene);
   void AnnounceFocus();
+  void ReturnMemoryOnceSettled();
 
   Ref<Node> modal_;
   bool suspended_ = false;
   double physicsDebt_ = 0;
+  int framesToSettle_ = -1;
   std::vector<bool> focusChanges_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;

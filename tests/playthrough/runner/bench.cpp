@@ -35,13 +35,22 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss / 1024);
 }
 
-double PresentMegabytes() {
-  long pages = 0, resident = 0;
+struct Resident {
+  double megabytes = 0;
+  // What the process allocated: the resident memory less the pages read from its program's and
+  // libraries' files, which the system may drop and read again at any time.
+  double allocatedMegabytes = 0;
+};
+
+Resident PresentMemory() {
+  long pages = 0, resident = 0, fromFiles = 0;
   if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    if (std::fscanf(statm, "%ld %ld %ld", &pages, &resident, &fromFiles) != 3) resident = 0;
     std::fclose(statm);
   }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  const double pageMegabytes = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  return {static_cast<double>(resident) * pageMegabytes,
+          static_cast<double>(resident - fromFiles) * pageMegabytes};
 }
 
 }  // namespace
@@ -93,7 +102,8 @@ void Bench::Frame() {
 }
 
 void Bench::NoteMemory(std::string label) {
-  memory_.emplace_back(std::move(label), PresentMegabytes());
+  const Resident present = PresentMemory();
+  memory_.push_back({std::move(label), present.megabytes, present.allocatedMegabytes});
 }
 
 std::string Bench::Report() const {
@@ -113,19 +123,24 @@ std::string Bench::Report() const {
     std::fwrite(all.get(), sizeof(Samples), 1, earlierRuns);
     std::fflush(earlierRuns);
   }
-  std::string memory;
-  for (const auto& [label, megabytes] : memory_) {
-    memory += fmt::format(R"({}"{}": {:.0f})", memory.empty() ? "" : ", ", label, megabytes);
+  std::string memory, allocated;
+  for (const Note& note : memory_) {
+    const char* comma = memory.empty() ? "" : ", ";
+    memory += fmt::format(R"({}"{}": {:.0f})", comma, note.label, note.megabytes);
+    allocated += fmt::format(R"({}"{}": {:.0f})", comma, note.label, note.allocatedMegabytes);
   }
   const double floor = all->floors.Percentile(0.5);
   const double p50 = all->frames.Percentile(0.5), p99 = all->frames.Percentile(0.99);
   const auto over = [floor](double frame) { return floor > 0 ? frame / floor : 0; };
-  return fmt::format(R"({{"floor_ms": {:.2f}, "frame_p50_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                     R"("frame_p50_x": {:.2f}, "frame_p99_x": {:.2f}, )"
-                     R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {:.0f}{}}})",
-                     floor, p50, p99, over(p50), over(p99), all->logic.Percentile(0.99),
-                     all->longestLoad, all->peakMegabytes,
-                     memory.empty() ? "" : fmt::format(R"(, "memory_mb": {{{}}})", memory));
+  return fmt::format(
+      R"({{"floor_ms": {:.2f}, "frame_p50_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
+      R"("frame_p50_x": {:.2f}, "frame_p99_x": {:.2f}, )"
+      R"("logic_p99_ms": {:.3f}, "load_max_ms": {:.1f}, "rss_mb": {:.0f}{}}})",
+      floor, p50, p99, over(p50), over(p99), all->logic.Percentile(0.99), all->longestLoad,
+      all->peakMegabytes,
+      memory.empty()
+          ? ""
+          : fmt::format(R"(, "memory_mb": {{{}}}, "allocated_mb": {{{}}})", memory, allocated));
 }
 
 }  // namespace playthrough

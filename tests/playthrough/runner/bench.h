@@ -22,7 +22,7 @@ class Bench {
   // Menus and loading panels are cheap, and would flatter a level: once this has been called, only
   // the frames within levels count towards the percentiles.
   void SetInLevel(bool inLevel);
-  // Notes how much memory the process holds now, under the label.
+  // Notes how much memory the process holds now, and how much of it is allocated, under the label.
   void NoteMemory(std::string label);
   // One JSON object, over this run and the script's earlier runs.
   std::string Report() const;
@@ -51,7 +51,12 @@ class Bench {
   Photographer& camera_;
   const Picture floor_;  // held throughout, so that no scene change releases it
   std::unique_ptr<Samples> samples_ = std::make_unique<Samples>();
-  std::vector<std::pair<std::string, double>> memory_;
+  struct Note {
+    std::string label;
+    double megabytes;
+    double allocatedMegabytes;
+  };
+  std::vector<Note> memory_;
   bool counting_ = true;
   bool sawLevel_ = false;
 };

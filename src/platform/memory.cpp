@@ -1,0 +1,17 @@
+#include "platform/memory.h"
+
+#include <cstdlib>  // which C library this is, for the test below
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace platform
