@@ -109,7 +109,7 @@ TEST_F(TunnelFlow, TheScoreRaisesTheDifficultyWhileTheRiderIsNotStopped) {
 // With the revive flag set, as it is from the first countdown on, every miss ends the run at once
 // and knocks the rider flat; the home button then stores a new best and empties the score, and the
 // next run starts afresh.
-TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
+TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   settings::SetString("RunTutorial", "Done");
   EnterTunnel();
   Start();
@@ -123,7 +123,9 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
-  EXPECT_EQ(settings::GetInt(kBestScoreKey), 0);
+  // The panel counts the run in the best it shows.
+  EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
+  EXPECT_EQ(Named("BestScoreText").Require<Text>().text, "42");
   FingerTap(PixelOf(Named("HomeButton")));
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
