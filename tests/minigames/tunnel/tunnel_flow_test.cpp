@@ -139,6 +139,31 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
 }
 
+// A release of Right or Left turns the rider by the fixed angle and moves the tutorial on; in the
+// free mode holding the key turns it on and on. Nothing turns before the run starts.
+TEST_F(TunnelFlow, TheArrowKeysSteer) {
+  EnterTunnel();
+  PressKey(Key::Right);
+  EXPECT_EQ(Rider().wantedRotation.z, 0);
+  Start();
+  KeyDown(Key::Right);
+  RunFrames(5);
+  EXPECT_EQ(Rider().wantedRotation.z, 0);
+  KeyUp(Key::Right);
+  EXPECT_EQ(Rider().wantedRotation.z, 45);
+  EXPECT_EQ(Rider().hintcount, 2);
+  PressKey(Key::Left);
+  PressKey(Key::Left);
+  EXPECT_EQ(Rider().wantedRotation.z, -45);
+
+  Rider().SetFixedRotationType(false);
+  KeyDown(Key::Left);
+  RunFrames(59);
+  KeyUp(Key::Left);
+  const float perSecond = Rider().rotationSpeed * 10;
+  EXPECT_NEAR(Rider().wantedRotation.z, -45 - perSecond, 0.01f * perSecond);
+}
+
 TEST_F(TunnelFlow, EnergyCellsComeAndGo) {
   EnterTunnel();
   PlayerController& rider = Rider();
