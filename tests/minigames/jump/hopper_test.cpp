@@ -12,6 +12,8 @@ int Sent(std::string_view status) {
                                       std::to_string(GameManager_Jump::currentLevel));
 }
 bool Shown(std::string_view name) { return FindNode(name) != nullptr; }
+// The platform's sway on the water, which plays once the hopper has stood on it.
+bool Sways(Node& platform) { return FindIn<RotationTweener>(platform)->IsEnabled(); }
 
 // Played to the end by the right taps: the path holds the level's platforms in runs that turn
 // at their marked ends, and the last landing wins.
@@ -32,6 +34,10 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
       const bool marked = FindIn<PlaneController_Jump>(*hopper.listPlane[i])->isTheLastPlane;
       EXPECT_EQ(turns, marked) << "platform " << i << " of level " << level;
       EXPECT_NEAR(std::abs(step.x) + std::abs(step.z), 3, 0.01f);
+    }
+    for (std::size_t i = 0; i < hopper.listPlane.size(); ++i) {
+      const bool final = i + 1 == hopper.listPlane.size();
+      EXPECT_EQ(Sways(*hopper.listPlane[i]), !final) << "platform " << i << " of level " << level;
     }
     RunSeconds(1.1f);
     EXPECT_TRUE(Shown("Next") && Shown("LevelCompleted") && !Shown("Restart"));
