@@ -59,8 +59,8 @@ TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EXPECT_EQ(settings::GetInt(kLevelKey, 1), 1);
 }
 
-// Past level 1 a platform sinks under a hopper that waits: it drowns in a few seconds, with no
-// failure sent.
+// Past level 1 a platform sinks under a hopper that waits: it drowns in a few seconds, and the
+// lost run is reported once, like a wrong colour.
 TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
@@ -73,7 +73,7 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
   RunSeconds(3);
   EXPECT_TRUE(Hopper().isGameOver);
-  EXPECT_EQ(Sent("Failed"), 0);
+  EXPECT_EQ(Sent("Failed"), 1);
   EXPECT_TRUE(Shown("Restart"));
 }
 
