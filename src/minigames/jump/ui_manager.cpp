@@ -12,6 +12,7 @@
 #include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
 #include "services/analytics.h"
+#include "services/gameplay_ads.h"
 #include "shell/scene_names.h"
 
 namespace jump {
@@ -92,6 +93,8 @@ void UIManager_Jump::OnStart() {
   const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
   if (levelNumberText) levelNumberText->text = level.LevelName;
   textForTotalScore = "/" + std::to_string(level.totalBlocks);
+  services::HideTopBanner();
+  services::ShowTopBanner();
 }
 
 void UIManager_Jump::OnUpdate() {
