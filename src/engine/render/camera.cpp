@@ -29,8 +29,8 @@ const std::vector<Camera*>& Ordered() {
   std::erase_if(registered, [](const Ref<Camera>& camera) { return !camera; });
   bool fresh = sorted.registeredAs.size() == registered.size();
   for (std::size_t i = 0; fresh && i < registered.size(); ++i) {
-    fresh = sorted.registeredAs[i] == registered[i].get() &&
-            sorted.orders[i] == registered[i]->order;
+    fresh =
+        sorted.registeredAs[i] == registered[i].get() && sorted.orders[i] == registered[i]->order;
   }
   if (fresh) return sorted.cameras;
   sorted = {};
@@ -155,6 +155,28 @@ Affine Camera::FlatView() const {
 bool Camera::Sees(const Node& shown, const Box3& box) const {
   if (box.Empty()) return false;
   const glm::mat4 toClip = cullMatrix_ * shown.WorldMatrix();
+  // In clip space the corners are the centre plus or minus three half sides, so how far the
+  // nearest corner lies inside each side of the volume follows from four products, not eight.
+  // Only a box that is well inside or well outside is judged so; one near a side, where
+  // rounding could tell the two ways apart, gets the corners' own test below.
+  const Vec3 half = (box.max - box.min) / 2.f;
+  const glm::vec4 centre = toClip * glm::vec4(box.Centre(), 1);
+  const glm::vec4 sides[3] = {toClip[0] * half.x, toClip[1] * half.y, toClip[2] * half.z};
+  bool inside = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.f, 1.f}) {
+      float reach = 0, scale = std::abs(centre[axis]) + std::abs(centre.w);
+      for (const glm::vec4& along : sides) {
+        reach += std::abs(side * along[axis] - along.w);
+        scale += std::abs(along[axis]) + std::abs(along.w);
+      }
+      const float beyond = side * centre[axis] - centre.w;  // > 0: the centre is outside
+      const float margin = 1e-4f * scale;
+      if (beyond - reach > margin) return false;     // every corner is outside
+      if (beyond + reach > -margin) inside = false;  // some corner may be outside
+    }
+  }
+  if (inside) return true;
   glm::vec4 corners[8];
   for (int i = 0; i < 8; ++i) corners[i] = toClip * glm::vec4(box.Corner(i), 1);
   // Out of sight only if every corner lies beyond one and the same side of the volume.
