@@ -59,7 +59,8 @@ def read(path):
         with wave.open(str(path)) as wav:
             if wav.getsampwidth() != 2:
                 return 0, 0, array("h")
-            return wav.getframerate(), wav.getnchannels(), array("h", wav.readframes(wav.getnframes()))
+            samples = array("h", wav.readframes(wav.getnframes()))
+            return wav.getframerate(), wav.getnchannels(), samples
     rate, count = (int(run(["soxi", option, path])) for option in ("-r", "-c"))
     return rate, count, array("h", run(["sox", path, "--type", "s16", "-"], text=False))
 
@@ -73,7 +74,8 @@ def check(baked):
     for name, seconds, kind in map(str.split, (baked / "sounds.txt").read_text().splitlines()):
         if kind == "music" and (baked / "sounds" / f"{name}.wav").exists():
             faults.append(f"{name} is baked as WAV too")
-        rate, count, samples = read(baked / "sounds" / f"{name}.{'ogg' if kind == 'music' else 'wav'}")
+        suffix = "ogg" if kind == "music" else "wav"
+        rate, count, samples = read(baked / "sounds" / f"{name}.{suffix}")
         if rate != RATE:
             faults.append(f"{name} is not 16-bit at {RATE} Hz")
             continue
