@@ -26,7 +26,7 @@ void Stage(Scene& scene) {
   for (int i = -3; i <= 3; ++i) {
     scene.Child("Podium")
         .At({3.f * static_cast<float>(i), 0, 0})
-        .Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : Color::Hex(0x6fd673)));
+        .Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : models::kLilac));
   }
   scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());

@@ -40,7 +40,7 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
   scene.Child("Dec_Parent");
   Node& first = BuildPlatform(scene.Child("Start"), "FirstPanal", true);
   first.tag = "";
-  first.Descendant("Stone")->Require<MeshRenderer>().SetMesh(models::Pad(Color::Hex(0x6fd673)));
+  first.Descendant("Stone")->Require<MeshRenderer>().SetMesh(models::Pad(models::kLilac));
   hopper.firstPlane = first;
   hopper.redPlanePrefab = [](Vec3 at) -> Node& {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", true);

@@ -10,6 +10,8 @@ namespace models {
 
 inline constexpr Color kRed = Color::Hex(0xff5d6c);
 inline constexpr Color kYellow = Color::Hex(0xffc62e);
+// The start pad and the shop's stands: neither red nor yellow, and no hopper's colour.
+inline constexpr Color kLilac = Color::Hex(0xc3a2f5);
 
 // The looks a hopper may take: each with a face and a body of its own.
 struct HopperLook {

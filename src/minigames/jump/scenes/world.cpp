@@ -19,7 +19,8 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   Node& stone = plane.Child("Stone");
   stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
   Node& holderSpot = stone.Child("StonePrent");
-  plane.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
+  // On the stone, so that it bounces and sinks with the pad it lies on.
+  stone.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
 
   Node& trigger = plane.Child("Trigger").BoxVolume({2.2f, 3, 2.2f});
   trigger.Add<PlaneController_Jump>();
@@ -131,15 +132,33 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 
 }  // namespace
 
-// Once the hopper has landed, it keeps beside it and looks at it.
+// Once the hopper has landed, it flies beside it, up and to the right of it on the screen (the
+// camera looks along x = z), facing the way the hopper faces, wings up: never over the hopper.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
-  Node& butterfly = scene.Child("Butterfly").At({1.1f, 1.6f, -1.3f});
+  Node& butterfly = scene.Child("Butterfly").At({1.6f, 1.8f, -1.4f});
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
-  Flier(butterfly, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
+  // It drifts in a slow loop, nose up, as a butterfly flies.
+  Node& drift = butterfly.Child("Drift");
+  AnimationClip drifting{
+      .name = "Drift",
+      .length = 2.4f,
+      .loops = true,
+      .tracks = {{.position = {{0, {}},
+                               {0.6f, {0.12f, 0.16f, 0}, Ease::InOutSine},
+                               {1.2f, {0, 0.04f, 0.1f}, Ease::InOutSine},
+                               {1.8f, {-0.12f, 0.18f, 0}, Ease::InOutSine},
+                               {2.4f, {}, Ease::InOutSine}},
+                  .rotation = {{0, {-25, 0, 6}},
+                               {1.2f, {-15, 0, -6}, Ease::InOutSine},
+                               {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
+  drift.Add<Animator>(std::vector{drifting});
+  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = hopper.node();
-  follow.offsetPosition = {1.3f, 1.7f, 0.5f};
+  follow.lookAt = false;
+  follow.offsetPosition = {1.6f, 1.8f, -1.4f};
+  follow.offsetPositionSpace = Space::World;
 }
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning.
