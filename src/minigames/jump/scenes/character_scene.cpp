@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/character_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/lock_mark.h"
 #include "minigames/jump/characters.h"
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
@@ -39,6 +40,8 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.price = look.price;
   character.isFree = look.isFree;
   character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
+  // In front of the hopper's feet, lower right on the screen.
+  arcade::AddLockMark(copy, {0.6f, 0.3f, -0.7f}, 180);
   return copy;
 }
 

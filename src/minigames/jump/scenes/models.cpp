@@ -78,11 +78,17 @@ std::shared_ptr<const Mesh> Hopper(int index) {
                        Color::Hex(0xff8a1e),
                        kHead + Vec3{0, -0.06f, 0.4f},
                        {90, 0, 0}});
-      parts.push_back({Shape::Sphere, {0.6f, 0.3f, 0.6f}, Color::Hex(0x4db5f5),
+      parts.push_back({Shape::Sphere,
+                       {0.6f, 0.3f, 0.6f},
+                       Color::Hex(0x4db5f5),
                        kHead + Vec3{0, 0.28f, -0.04f}});
-      parts.push_back({Shape::Sphere, {0.36f, 0.08f, 0.3f}, Color::Hex(0x1d6aa3),
+      parts.push_back({Shape::Sphere,
+                       {0.36f, 0.08f, 0.3f},
+                       Color::Hex(0x1d6aa3),
                        kHead + Vec3{0, 0.2f, -0.36f}});
-      parts.push_back({Shape::Sphere, {0.12f, 0.24f, 0.12f}, Color::Hex(0xff8a1e),
+      parts.push_back({Shape::Sphere,
+                       {0.12f, 0.24f, 0.12f},
+                       Color::Hex(0xff8a1e),
                        kHead + Vec3{0, 0.46f, 0.02f}});
       for (const float side : {-1.f, 1.f}) {
         parts.push_back({Shape::Sphere,
@@ -109,7 +115,8 @@ std::shared_ptr<const Mesh> Hopper(int index) {
                          kHead + Vec3{side * 0.17f, 0.58f, 0.01f},
                          {0, 0, -side * 12}});
       }
-      parts.push_back({Shape::Sphere, Even(0.12f), Color::Hex(0xff7e96), kHead + Vec3{0, -0.02f, 0.37f}});
+      parts.push_back(
+          {Shape::Sphere, Even(0.12f), Color::Hex(0xff7e96), kHead + Vec3{0, -0.02f, 0.37f}});
       parts.push_back({Shape::Sphere, Even(0.26f), kWhite, {0, 0.3f, -0.4f}});
       break;
     }
@@ -117,7 +124,8 @@ std::shared_ptr<const Mesh> Hopper(int index) {
       const Color navy = Color::Hex(0x3d4f78);
       parts = Body({navy, kWhite, Color::Hex(0xff9a2e), {}});
       parts.push_back({Shape::Sphere, {kHeadSize, 0.7f, 0.7f}, navy, kHead});
-      parts.push_back({Shape::Sphere, {0.58f, 0.48f, 0.36f}, kWhite, kHead + Vec3{0, -0.02f, 0.2f}});
+      parts.push_back(
+          {Shape::Sphere, {0.58f, 0.48f, 0.36f}, kWhite, kHead + Vec3{0, -0.02f, 0.2f}});
       parts.push_back({Shape::Cone,
                        {0.16f, 0.22f, 0.14f},
                        Color::Hex(0xff9a2e),
@@ -150,8 +158,15 @@ std::shared_ptr<const Mesh> Hopper(int index) {
                          kHead + Vec3{side * 0.26f, 0.36f, -0.02f},
                          {0, 0, -side * 25}});
       }
-      parts.push_back({Shape::Tube, {0.2f, 0.2f, 0.05f}, Color::Hex(0xe88aa0), {0, 0.45f, -0.42f},
-                       {0, 90, 0}, 0, 0.5f, 0, 300});
+      parts.push_back({Shape::Tube,
+                       {0.2f, 0.2f, 0.05f},
+                       Color::Hex(0xe88aa0),
+                       {0, 0.45f, -0.42f},
+                       {0, 90, 0},
+                       0,
+                       0.5f,
+                       0,
+                       300});
       break;
     }
     default: {  // a frog with its eyes on top and spots on its back
@@ -160,10 +175,11 @@ std::shared_ptr<const Mesh> Hopper(int index) {
       parts = Body({green, Color::Hex(0xf3f7b0), Color::Hex(0x2f8f46), {}});
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back({Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.12f, 0.16f}});
+        parts.push_back(
+            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.12f, 0.16f}});
       }
-      for (const Vec3 spot : {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f},
-                              Vec3{0, 0.72f, -0.26f}}) {
+      for (const Vec3 spot :
+           {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
         parts.push_back({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot});
       }
       break;

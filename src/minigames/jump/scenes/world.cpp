@@ -139,18 +139,17 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
   // It drifts in a slow loop, nose up, as a butterfly flies.
   Node& drift = butterfly.Child("Drift");
-  AnimationClip drifting{
-      .name = "Drift",
-      .length = 2.4f,
-      .loops = true,
-      .tracks = {{.position = {{0, {}},
-                               {0.6f, {0.12f, 0.16f, 0}, Ease::InOutSine},
-                               {1.2f, {0, 0.04f, 0.1f}, Ease::InOutSine},
-                               {1.8f, {-0.12f, 0.18f, 0}, Ease::InOutSine},
-                               {2.4f, {}, Ease::InOutSine}},
-                  .rotation = {{0, {-25, 0, 6}},
-                               {1.2f, {-15, 0, -6}, Ease::InOutSine},
-                               {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
+  AnimationClip drifting{.name = "Drift",
+                         .length = 2.4f,
+                         .loops = true,
+                         .tracks = {{.position = {{0, {}},
+                                                  {0.6f, {0.12f, 0.16f, 0}, Ease::InOutSine},
+                                                  {1.2f, {0, 0.04f, 0.1f}, Ease::InOutSine},
+                                                  {1.8f, {-0.12f, 0.18f, 0}, Ease::InOutSine},
+                                                  {2.4f, {}, Ease::InOutSine}},
+                                     .rotation = {{0, {-25, 0, 6}},
+                                                  {1.2f, {-15, 0, -6}, Ease::InOutSine},
+                                                  {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
   drift.Add<Animator>(std::vector{drifting});
   Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
   auto& follow = butterfly.Add<TransformFollower>();

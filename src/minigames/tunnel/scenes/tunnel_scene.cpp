@@ -291,14 +291,15 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
-  // The board in the middle comes forward onto a round stand, as in a toy shop's window.
+  // The board in the middle comes forward and hovers over a round stand, as in a toy shop's
+  // window.
   using Shape = ModelPart::Shape;
   const std::vector<ModelPart> stand{
       {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.45f, 2))
+      .At(kShopCentre + Vec3(0, -0.68f, 2))
       .Add<MeshRenderer>(arcade::SharedModel(stand));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
@@ -319,12 +320,21 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 400);
   GemCounter(panel, wallet, kit::kInk).At(-20, 300);
-  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -250);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -262);
+  // Each board's name, and how quickly it turns as a row of swirls: more gold ones, quicker.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    const std::string words =
-        fmt::format("{}: turns {}", kOffers[i].name, static_cast<int>(rider.RotationSpeeds.at(i)));
-    Node& stats = kit::Label(panel, words, 36, kit::kInk, Align::Centre).At(0, 220).Hidden();
-    stats.name = "Stats" + std::to_string(i);
+    Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 220).Hidden();
+    kit::Label(stats, kOffers[i].name, 36, kit::kInk, Align::Centre);
+    const std::vector<float>& speeds = rider.RotationSpeeds;
+    const auto lit = std::count_if(speeds.begin(), speeds.end(),
+                                   [&](float speed) { return speed <= speeds.at(i); });
+    const int steps = static_cast<int>(speeds.size());
+    for (int step = 0; step < steps; ++step) {
+      stats
+          .Sprite("Turn" + std::to_string(step),
+                  step < lit ? "minigames/tunnel/turn_pip" : "minigames/tunnel/turn_pip_off")
+          .At(70.f * (static_cast<float>(step) - 1.5f), -62);
+    }
     carousel.SpeedsAndRotations.emplace_back(stats);
   }
   Node& price = panel.Child("Price").At(0, -320);
