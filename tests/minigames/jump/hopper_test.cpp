@@ -107,10 +107,9 @@ TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {
 namespace jump {
 namespace {
 
-// The butterfly waits where it was put until the first landing, then keeps beside the hopper
-// (on the screen's right of it, whichever way it faces), and
-// stays behind once the hopper is in the water. The bee keeps by it from the start, water or not,
-// and never turns with it.
+// The butterfly waits where it was put until the first landing, then keeps beside the hopper (on
+// the screen's right of it, whichever way it faces), and stays behind once the hopper is in the
+// water. The bee keeps by it from the start, water or not, and never turns with it.
 TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeAlways) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
