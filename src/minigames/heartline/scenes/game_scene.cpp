@@ -158,6 +158,9 @@ void BuildGame(Scene& scene) {
 
   Node& canvas = kit::Canvas(scene);
   auto& menu = canvas.Add<MenuController>();
+  // A replay washes the vein in its own pale colour, never wholly: the heart and the course
+  // still show through while the level comes back.
+  menu.fadeColor = Color::Hex(0xdfe3ff, 0.8f);
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;

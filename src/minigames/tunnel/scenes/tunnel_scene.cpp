@@ -127,6 +127,18 @@ PlayerController& Rider(Scene& scene) {
   return controller;
 }
 
+// The menu's fade-out takes a moment; the board shop shows at once. While the shop is open its
+// holder draws nothing, so that no fading menu lies over the shop.
+class HiddenBehindShop final : public Component {
+ public:
+  Ref<Node> shop;
+
+ private:
+  void OnLateUpdate() override {
+    node().Require<CanvasGroup>().alpha = shop && shop->IsActive() ? 0.f : 1.f;
+  }
+};
+
 Node& Group(Node& canvas, std::string name) {
   Node& group = canvas.Child(std::move(name));
   group.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -185,7 +197,10 @@ void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerC
 
 void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerController& rider,
               arcade::CoinManager& wallet) {
-  Node& menu = Group(canvas, "Main Menu UI");
+  Node& holder = canvas.Child("MenuHolder");
+  holder.Add<CanvasGroup>();
+  holder.Add<HiddenBehindShop>();
+  Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -30))
       .Add(flow, &EventManager::StartGame);
@@ -303,7 +318,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       .Add<MeshRenderer>(arcade::SharedModel(stand));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
-  carousel.originalRotation = {20, 30, 0};
+  carousel.originalRotation = {12, 30, 0};
   carousel.minScale = 0.6f;
   carousel.maxScale = 1;
   carousel.characterSpace = 2.4f;
@@ -320,7 +335,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 400);
   GemCounter(panel, wallet, kit::kInk).At(-20, 300);
-  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -262);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
   // Each board's name, and how quickly it turns as a row of swirls: more gold ones, quicker.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
     Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 220).Hidden();
@@ -411,6 +426,8 @@ void BuildTunnel(Scene& scene) {
   countdown.Time_t = kit::TextOf(kit::Figures(revive, "5", 64).At(0, 60));
   flow.ReviveGroup = revive;
   BoardShop(scene, canvas, flow, rider, wallet);
+  canvas.Descendant("MenuHolder")->Require<HiddenBehindShop>().shop =
+      *canvas.Descendant("BoardShopPanel");
   GemPanel(canvas, flow, wallet);
 }
 
