@@ -22,7 +22,7 @@ void Stage(Scene& scene) {
   camera.clearColor = Color::Hex(0xd9f2ff);
   camera.lightDirection = {0.3f, -1, 0.7f};
   camera.ambient = 0.6f;
-  scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::Water());
+  scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
   // A platform for each look to stand on.
   for (int i = -3; i <= 3; ++i) {
     scene.Child("Podium")

@@ -16,6 +16,9 @@ namespace {
 
 using kit::Hue;
 
+// The runner's gem, which the daily gift pays.
+constexpr const char* kGemPicture = "minigames/tunnel/gem";
+
 // Up and behind the hopper, looking along the path's diagonal.
 const Vec3 kCameraAt{-7, 14, -7};
 const Vec3 kLooksAt{2.5f, 0, 2.5f};
@@ -179,14 +182,20 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   Node& box = panel.Sprite("GiftBox", kit::icon::kGift).At(0, 40).Scaled(2.4f);
   box.image().color = Color::Hex(0xff9fb2);
   gift.animatedGiftBox = box;
+  // The gift is gems of the runner's wallet: the gem is shown, and the tunnel it is spent in.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
-  gift.rewardText = kit::TextOf(kit::Figures(reward, "0", 120, kit::kCoinInk));
+  reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
+  gift.rewardText =
+      kit::TextOf(kit::Figures(reward, "0", 120, kit::kCoinInk, Align::Left).At(-50, 0));
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
   Node& wallet = panel.Child("Gems").At(0, -150);
-  kit::Label(wallet, "Your gems:", 34).At(-60, 0);
-  gems.CoinText.push_back(kit::TextOf(kit::Figures(wallet, "0", 44).At(90, 2)));
+  wallet.Sprite("Gem", kGemPicture).At(-170, 0);
+  gems.CoinText.push_back(
+      kit::TextOf(kit::Figures(wallet, "0", 48, kit::kInk, Align::Left).At(-130, 2)));
+  wallet.Sprite("ToTheTunnel", "minigames/tunnel/arrow").At(40, 0).Scaled(0.6f);
+  wallet.Sprite("Tunnel", "shell/emblem_tunnel").At(150, 0).Scaled(0.42f);
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -300);
   gift.closeButton = close;
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);

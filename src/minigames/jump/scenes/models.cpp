@@ -302,35 +302,48 @@ std::shared_ptr<const Mesh> Sparkle() {
   return arcade::SharedModel(parts);
 }
 
-// Broad squares of water, and over them every few small squares a paler ripple. The fog, worked
-// out at the corners, goes with the distance along the view, so broad squares take it as well.
+namespace {
+
+// Broad squares of water, and over them every few small squares a paler ripple, from `ripplesFrom`
+// on along z. The fog, worked out at the corners, goes with the distance along the view, so broad
+// squares take it as well.
+Mesh WaterFrom(float ripplesFrom) {
+  constexpr float kFrom = -64, kTo = 192;
+  constexpr float kBroad = 16, kRipple = 4;
+  const Vec3 up{0, 1, 0};
+  Mesh mesh;
+  const auto square = [&](float x, float z, float size, float y, Color colour) {
+    const auto a = mesh.AddVertex({x, y, z}, up, colour);
+    const auto b = mesh.AddVertex({x, y, z + size}, up, colour);
+    const auto c = mesh.AddVertex({x + size, y, z + size}, up, colour);
+    const auto d = mesh.AddVertex({x + size, y, z}, up, colour);
+    mesh.AddTriangle(a, b, c);
+    mesh.AddTriangle(a, c, d);
+  };
+  for (float z = kFrom; z < kTo; z += kBroad) {
+    for (float x = kFrom; x < kTo; x += kBroad) square(x, z, kBroad, 0, Color::Hex(0x4db5f5));
+  }
+  const int ripples = static_cast<int>((kTo - kFrom) / kRipple);
+  for (int row = 0; row < ripples; ++row) {
+    const float z = kFrom + kRipple * static_cast<float>(row);
+    if (z < ripplesFrom) continue;
+    for (int column = 0; column < ripples; ++column) {
+      if ((row * 7 + column * 3) % 11 != 0) continue;
+      square(kFrom + kRipple * static_cast<float>(column), z, kRipple, 0.02f, Color::Hex(0x6cc8f8));
+    }
+  }
+  return mesh;
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> Water() {
-  static const std::shared_ptr<const Mesh> built = [] {
-    constexpr float kFrom = -64, kTo = 192;
-    constexpr float kBroad = 16, kRipple = 4;
-    const Vec3 up{0, 1, 0};
-    Mesh mesh;
-    const auto square = [&](float x, float z, float size, float y, Color colour) {
-      const auto a = mesh.AddVertex({x, y, z}, up, colour);
-      const auto b = mesh.AddVertex({x, y, z + size}, up, colour);
-      const auto c = mesh.AddVertex({x + size, y, z + size}, up, colour);
-      const auto d = mesh.AddVertex({x + size, y, z}, up, colour);
-      mesh.AddTriangle(a, b, c);
-      mesh.AddTriangle(a, c, d);
-    };
-    for (float z = kFrom; z < kTo; z += kBroad) {
-      for (float x = kFrom; x < kTo; x += kBroad) square(x, z, kBroad, 0, Color::Hex(0x4db5f5));
-    }
-    const int ripples = static_cast<int>((kTo - kFrom) / kRipple);
-    for (int row = 0; row < ripples; ++row) {
-      for (int column = 0; column < ripples; ++column) {
-        if ((row * 7 + column * 3) % 11 != 0) continue;
-        square(kFrom + kRipple * static_cast<float>(column),
-               kFrom + kRipple * static_cast<float>(row), kRipple, 0.02f, Color::Hex(0x6cc8f8));
-      }
-    }
-    return std::make_shared<const Mesh>(std::move(mesh));
-  }();
+  static const auto built = std::make_shared<const Mesh>(WaterFrom(-64));
+  return built;
+}
+
+std::shared_ptr<const Mesh> FarRippledWater() {
+  static const auto built = std::make_shared<const Mesh>(WaterFrom(4));
   return built;
 }
 

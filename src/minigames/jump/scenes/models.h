@@ -36,6 +36,8 @@ std::shared_ptr<const Mesh> Coin();
 // Gold stars round a point.
 std::shared_ptr<const Mesh> Sparkle();
 std::shared_ptr<const Mesh> Water();
+// For a camera low over the water: near it a ripple would show as a hard pale square.
+std::shared_ptr<const Mesh> FarRippledWater();
 // Reeds and lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
 std::shared_ptr<const Mesh> Island();
