@@ -145,17 +145,29 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
   Node& segment = parent.Child("Segment");
   const auto colour = static_cast<std::size_t>(number) % kRingColours.size();
   const Color band = kRingColours[colour];
+  // The wall is cream but for two stripes of the band's colour, a fifth of a turn further round
+  // each ring: the tube is a bright spiral to look at before anything lies in it. The stripes are
+  // pieces of the wall, not laid over it, so that no pixel is drawn twice.
+  constexpr float kStripe = 40;
+  const float turned = 72.f * static_cast<float>(colour);
+  const auto wall = [&](float from, float to, Color colour) {
+    return ModelPart{Shape::Tube,
+                     {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, kSegmentLength - 0.6f},
+                     colour,
+                     {},
+                     {},
+                     0,
+                     kTubeRadius / (kTubeRadius + 0.3f),
+                     from,
+                     to,
+                     false};
+  };
+  const Color cream = Color::Hex(0xfff3dc);
   std::vector<ModelPart> parts{
-      {Shape::Tube,
-       {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, kSegmentLength - 0.6f},
-       Color::Hex(0xfff3dc),
-       {},
-       {},
-       0,
-       kTubeRadius / (kTubeRadius + 0.3f),
-       0,
-       360,
-       false},
+      wall(turned, turned + kStripe, band),
+      wall(turned + kStripe, turned + 180, cream),
+      wall(turned + 180, turned + 180 + kStripe, band),
+      wall(turned + 180 + kStripe, turned + 360, cream),
       {Shape::Tube,
        {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
        band,
@@ -166,21 +178,6 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
        0,
        360,
        false}};
-  // Two short stripes of the band's colour on the wall, a fifth of a turn further round each
-  // ring: the tube is a bright spiral to look at before anything lies in it.
-  for (const float arm : {0.f, 180.f}) {
-    const float from = arm + 72.f * static_cast<float>(colour);
-    parts.push_back({Shape::Tube,
-                     {2 * kTubeRadius + 0.1f, 2 * kTubeRadius + 0.1f, 1.4f},
-                     band,
-                     {0, 0, -0.4f},
-                     {},
-                     0,
-                     (kTubeRadius - 0.08f) / (kTubeRadius + 0.05f),
-                     from,
-                     from + 40,
-                     false});
-  }
   segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
