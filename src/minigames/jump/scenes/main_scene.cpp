@@ -23,7 +23,7 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 const Vec3 kCameraAt{-7, 14, -7};
 const Vec3 kLooksAt{2.5f, 0, 2.5f};
 
-void MainCamera(Scene& scene, PlayerController_Jump& hopper) {
+Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
   eye.LookAt(kLooksAt);
   auto& camera = eye.Add<Camera>();
@@ -37,6 +37,7 @@ void MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   // Quick enough that the hopper keeps to the middle of the screen at two hops a second.
   follow.cameraFollowSpeed = 2.5f;
   follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
+  return eye;
 }
 
 void Path(Scene& scene, PlayerController_Jump& hopper) {
@@ -254,9 +255,9 @@ void BuildMain(Scene& scene) {
   BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
+  Node& camera = MainCamera(scene, hopper);
   BuildBee(scene, hopper);
-  BuildButterfly(scene, hopper);
-  MainCamera(scene, hopper);
+  BuildButterfly(scene, hopper, camera);
 
   Node& canvas = kit::Canvas(scene);
   auto& ui = canvas.Add<UIManager_Jump>();

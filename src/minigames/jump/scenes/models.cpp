@@ -59,8 +59,8 @@ std::vector<ModelPart> Body(const Colours& c) {
   return parts;
 }
 
-// Drawn a fifth bigger than the pads' scale, so that a child sees it first.
-constexpr float kHopperScale = 1.2f;
+// Drawn a third bigger than the pads' scale, so that a child sees it first.
+constexpr float kHopperScale = 1.3f;
 
 }  // namespace
 

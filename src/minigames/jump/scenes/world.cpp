@@ -89,13 +89,41 @@ Animator& HopperAnimator(Node& hopper) {
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
 
+namespace {
+
+// Turns the hopper's look most of the way toward the camera, which stands behind the path: a
+// child sees its face, three quarters on, while it still leans the way it hops.
+class FacesTheViewer final : public Component {
+ public:
+  // Degrees from the camera toward the way the hopper faces.
+  float lean = 45;
+
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
+    if (!camera || !hopper) return;
+    const Vec3 toCamera = camera->node().Position() - hopper->Position();
+    const Vec3 ahead = hopper->Forward();
+    const float viewer = glm::degrees(std::atan2(toCamera.x, toCamera.z));
+    const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
+    const float apart = std::remainder(facing - viewer, 360.f);
+    const float wanted = viewer + std::clamp(apart, -lean, lean);
+    node().SetLocalRotation({0, std::remainder(wanted - facing, 360.f), 0});
+  }
+};
+
+}  // namespace
+
 PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& holder = scene.Child("PlayerParent");
   Node& hopper =
       holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
   hopper.Add<Body>();
   Node& model = hopper.Child("Model");
-  auto& look = model.Add<MeshRenderer>(models::Hopper(0));
+  Node& body = model.Child("Look");
+  body.Add<FacesTheViewer>();
+  auto& look = body.Add<MeshRenderer>(models::Hopper(0));
   auto& player = hopper.Add<PlayerController_Jump>();
   player.anim = HopperAnimator(hopper);
   player.model = look;
@@ -133,11 +161,11 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 }  // namespace
 
 // Once the hopper has landed, it flies beside it, up and to the right of it on the screen (the
-// camera looks along x = z), facing the way the hopper faces, wings up: never over the hopper.
-void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
+// camera looks along x = z): never over the hopper.
+void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   Node& butterfly = scene.Child("Butterfly").At({1.6f, 1.8f, -1.4f});
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
-  // It drifts in a slow loop, nose up, as a butterfly flies.
+  // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
   AnimationClip drifting{.name = "Drift",
                          .length = 2.4f,
@@ -152,10 +180,11 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
                                                   {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
   drift.Add<Animator>(std::vector{drifting});
   Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
+  // It looks at the camera, so that a child sees its face and its wings raised either side.
+  butterfly.LookAt(camera.Position());
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
-  follow.Looktarget = hopper.node();
-  follow.lookAt = false;
+  follow.Looktarget = camera;
   follow.offsetPosition = {1.6f, 1.8f, -1.4f};
   follow.offsetPositionSpace = Space::World;
 }

@@ -163,21 +163,20 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                      false};
   };
   const Color cream = Color::Hex(0xfff3dc);
-  std::vector<ModelPart> parts{
-      wall(turned, turned + kStripe, band),
-      wall(turned + kStripe, turned + 180, cream),
-      wall(turned + 180, turned + 180 + kStripe, band),
-      wall(turned + 180 + kStripe, turned + 360, cream),
-      {Shape::Tube,
-       {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
-       band,
-       {0, 0, kSegmentLength / 2 - 0.3f},
-       {},
-       0,
-       (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
-       0,
-       360,
-       false}};
+  std::vector<ModelPart> parts{wall(turned, turned + kStripe, band),
+                               wall(turned + kStripe, turned + 180, cream),
+                               wall(turned + 180, turned + 180 + kStripe, band),
+                               wall(turned + 180 + kStripe, turned + 360, cream),
+                               {Shape::Tube,
+                                {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
+                                band,
+                                {0, 0, kSegmentLength / 2 - 0.3f},
+                                {},
+                                0,
+                                (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
+                                0,
+                                360,
+                                false}};
   segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
