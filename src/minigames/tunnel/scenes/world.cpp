@@ -14,6 +14,7 @@ namespace {
 using Shape = ModelPart::Shape;
 
 constexpr Color kInk = Color::Hex(0x33425b);
+constexpr Color kWhite = Color::Hex(0xffffff);
 
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
@@ -53,8 +54,8 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
   const char* name = "Spiky";
   switch (kind % 3) {
     case 0:
-      parts.push_back({Shape::Sphere, Uniform(1.1f), white, {0, 0.55f, 0}});
-      around(6, 0.62f, [&](Vec3 at, float degrees) {
+      parts.push_back({Shape::Sphere, Uniform(1.2f), white, {0, 0.55f, 0}});
+      around(6, 0.68f, [&](Vec3 at, float degrees) {
         parts.push_back({Shape::Cone, {0.32f, 0.42f, 0.32f}, shade, at, {0, 0, -degrees}});
       });
       break;
@@ -74,8 +75,8 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
       break;
     default:
       name = "Knobbly";
-      parts.push_back({Shape::Sphere, Uniform(1.05f), white, {0, 0.55f, 0}});
-      around(6, 0.62f, [&](Vec3 at, float) {
+      parts.push_back({Shape::Sphere, Uniform(1.15f), white, {0, 0.55f, 0}});
+      around(6, 0.66f, [&](Vec3 at, float) {
         parts.push_back({Shape::Sphere, Uniform(0.26f), shade, at});
       });
   }
@@ -178,6 +179,17 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                                 360,
                                 false}};
   segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
+  // Every other ring a bubble floats near the axis, over the rider's head: something to watch go
+  // by before the tube holds anything, and never in the way.
+  if (number % 2 == 0) {
+    const float angle = glm::radians(137.5f * static_cast<float>(number));
+    const float reach = 0.9f + 0.3f * static_cast<float>(number % 3);
+    Toy(segment, "Bubble",
+        {{Shape::Sphere, Uniform(0.7f), Color::Hex(0xbfe9ff)},
+         {Shape::Sphere, Uniform(0.5f), Color::Hex(0xe3f6ff), {0.06f, 0.06f, -0.12f}},
+         {Shape::Sphere, Uniform(0.16f), kWhite, {-0.14f, 0.16f, -0.3f}}})
+        .At({reach * std::sin(angle), reach * std::cos(angle), 0});
+  }
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
   for (int slot = 0; slot < kSlots; ++slot) {
@@ -212,7 +224,6 @@ constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e
                              BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
                              BoardLook{Color::Hex(0xffc62e), Color::Hex(0xff7eb6)}};
 
-constexpr Color kWhite = Color::Hex(0xffffff);
 constexpr Color kSkin = Color::Hex(0xffd2ad);
 constexpr Color kBlush = Color::Hex(0xff9fb2);
 }  // namespace
