@@ -383,9 +383,10 @@ std::shared_ptr<const Mesh> ButterflyBody() {
 
 std::shared_ptr<const Mesh> ButterflyWing() {
   const std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.42f, 0.04f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
-      {Shape::Sphere, {0.3f, 0.045f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
-      {Shape::Sphere, {0.12f, 0.05f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
+      // Flat discs: a wing is thin, and a disc costs a quarter of a ball's triangles.
+      {Shape::Cylinder, {0.42f, 0.03f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
+      {Shape::Cylinder, {0.3f, 0.035f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
+      {Shape::Cylinder, {0.12f, 0.04f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
   };
   return arcade::SharedModel(parts);
 }
@@ -410,7 +411,7 @@ std::shared_ptr<const Mesh> BeeBody() {
 
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
+      {Shape::Cylinder, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
   };
   return arcade::SharedModel(parts);
 }

@@ -16,6 +16,11 @@ using Shape = ModelPart::Shape;
 constexpr Color kInk = Color::Hex(0x33425b);
 constexpr Color kWhite = Color::Hex(0xffffff);
 
+// A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles.
+ModelPart Sticker(float width, float height, Color colour, Vec3 at) {
+  return ModelPart{Shape::Cylinder, {width, 0.04f, height}, colour, at, {90, 0, 0}};
+}
+
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
           std::shared_ptr<Material> material = nullptr) {
@@ -37,7 +42,7 @@ Node& Slot(Node& segment, std::string name, int slot) {
 }
 
 // Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
-// a spiky one, a lumpy blob with feelers and a round one with knobs. Each wears the same grumpy
+// a spiky one, a lumpy blob with feelers and a round one with studs. Each wears the same grumpy
 // face, a mesh of its own in true colours, looking back along the tube at the rider.
 Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
   constexpr float kGermMiddle = 0.55f;
@@ -62,8 +67,7 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
     case 1:
       name = "Blob";
       parts = {{Shape::Sphere, {1.45f, 0.95f, 1.0f}, white, {0, 0.45f, 0}},
-               {Shape::Sphere, {0.7f, 0.6f, 0.7f}, white, {-0.3f, 0.85f, 0.1f}},
-               {Shape::Sphere, {0.6f, 0.55f, 0.6f}, shade, {0.35f, 0.8f, 0.15f}}};
+               {Shape::Sphere, {0.7f, 0.6f, 0.7f}, shade, {0.2f, 0.85f, 0.15f}}};
       for (const float side : {-1.f, 1.f}) {
         parts.push_back({Shape::Cylinder,
                          {0.08f, 0.4f, 0.08f},
@@ -76,27 +80,29 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
     default:
       name = "Knobbly";
       parts.push_back({Shape::Sphere, Uniform(1.15f), white, {0, 0.55f, 0}});
-      around(6, 0.66f, [&](Vec3 at, float) {
-        parts.push_back({Shape::Sphere, Uniform(0.26f), shade, at});
+      around(6, 0.6f, [&](Vec3 at, float degrees) {
+        parts.push_back({Shape::Cylinder, {0.28f, 0.22f, 0.28f}, shade, at, {0, 0, -degrees}});
       });
   }
   // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is.
   for (ModelPart& part : parts) part.position.y -= kGermMiddle;
   Node& threat = slot.Child(name);
   threat.Add<MeshRenderer>(arcade::SharedModel(parts), material);
+  // Flat stickers on the germ's front: this face is drawn on every germ in sight.
+  const auto disc = Sticker;
   Toy(threat, "GermFace",
-      {{Shape::Sphere, Uniform(0.34f), white, {-0.2f, 0.66f, -0.44f}},
-       {Shape::Sphere, Uniform(0.34f), white, {0.2f, 0.66f, -0.44f}},
-       {Shape::Sphere, Uniform(0.17f), kInk, {-0.18f, 0.63f, -0.59f}},
-       {Shape::Sphere, Uniform(0.17f), kInk, {0.18f, 0.63f, -0.59f}},
-       {Shape::Sphere, Uniform(0.06f), white, {-0.15f, 0.68f, -0.66f}},
-       {Shape::Sphere, Uniform(0.06f), white, {0.21f, 0.68f, -0.66f}},
+      {disc(0.36f, 0.36f, white, {-0.2f, 0.68f, -0.62f}),
+       disc(0.36f, 0.36f, white, {0.2f, 0.68f, -0.62f}),
+       disc(0.18f, 0.18f, kInk, {-0.18f, 0.65f, -0.65f}),
+       disc(0.18f, 0.18f, kInk, {0.18f, 0.65f, -0.65f}),
+       disc(0.07f, 0.07f, white, {-0.15f, 0.7f, -0.68f}),
+       disc(0.07f, 0.07f, white, {0.21f, 0.7f, -0.68f}),
        // cross brows and a toothy grin
-       {Shape::RoundedBox, {0.28f, 0.07f, 0.06f}, kInk, {-0.2f, 0.87f, -0.54f}, {0, 0, -18}, 0.03f},
-       {Shape::RoundedBox, {0.28f, 0.07f, 0.06f}, kInk, {0.2f, 0.87f, -0.54f}, {0, 0, 18}, 0.03f},
-       {Shape::Sphere, {0.36f, 0.16f, 0.08f}, Color::Hex(0x7a2040), {0, 0.36f, -0.52f}},
-       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.57f}},
-       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.57f}}})
+       {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {-0.2f, 0.89f, -0.62f}, {0, 0, -18}},
+       {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {0.2f, 0.89f, -0.62f}, {0, 0, 18}},
+       disc(0.38f, 0.17f, Color::Hex(0x7a2040), {0, 0.36f, -0.6f}),
+       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.63f}},
+       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.63f}}})
       .At({0, -kGermMiddle, 0});
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
@@ -179,17 +185,6 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                                 360,
                                 false}};
   segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
-  // Every other ring a bubble floats near the axis, over the rider's head: something to watch go
-  // by before the tube holds anything, and never in the way.
-  if (number % 2 == 0) {
-    const float angle = glm::radians(137.5f * static_cast<float>(number));
-    const float reach = 0.9f + 0.3f * static_cast<float>(number % 3);
-    Toy(segment, "Bubble",
-        {{Shape::Sphere, Uniform(0.7f), Color::Hex(0xbfe9ff)},
-         {Shape::Sphere, Uniform(0.5f), Color::Hex(0xe3f6ff), {0.06f, 0.06f, -0.12f}},
-         {Shape::Sphere, Uniform(0.16f), kWhite, {-0.14f, 0.16f, -0.3f}}})
-        .At({reach * std::sin(angle), reach * std::cos(angle), 0});
-  }
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
   for (int slot = 0; slot < kSlots; ++slot) {
@@ -237,7 +232,7 @@ Node& Board(Node& parent, int index) {
   return Toy(parent, "Board" + std::to_string(index),
              {{Shape::Sphere, {1.1f, 0.18f, 2.1f}, look.deck},
               {Shape::Sphere, {0.3f, 0.2f, 1.7f}, look.trim, {0, 0.02f, 0.05f}},
-              {Shape::Sphere, {0.7f, 0.1f, 1.4f}, glow, {0, -0.07f, 0}},
+              {Shape::Cylinder, {0.7f, 0.1f, 1.4f}, glow, {0, -0.07f, 0}},
               {Shape::Cylinder,
                {0.18f, 0.24f, 0.18f},
                Color::Hex(0xd5e1ec),
@@ -268,66 +263,62 @@ Node& RiderToy(Node& parent) {
   const Color trousers = Color::Hex(0x1d6aa3);
   const Color scarf = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.12f, 0};
-  return Toy(
-      parent, "Character",
-      {// legs and shoes, apart on the board
-       {Shape::Capsule, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
-       {Shape::Capsule, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
-       {Shape::Sphere, {0.2f, 0.12f, 0.28f}, kWhite, {-0.17f, 0.04f, 0.04f}},
-       {Shape::Sphere, {0.2f, 0.12f, 0.28f}, kWhite, {0.17f, 0.04f, 0.04f}},
-       // body, arms out and hands
-       {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
-       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
-       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-       {Shape::Sphere, Uniform(0.14f), kSkin, {-0.55f, 0.8f, 0}},
-       {Shape::Sphere, Uniform(0.14f), kSkin, {0.55f, 0.8f, 0}},
-       // a little jetpack on the back
-       {Shape::RoundedBox,
-        {0.34f, 0.38f, 0.16f},
-        Color::Hex(0xd5e1ec),
-        {0, 0.68f, -0.24f},
-        {},
-        0.07f},
-       {Shape::Cylinder, {0.12f, 0.1f, 0.12f}, Color::Hex(0xffc62e), {0, 0.46f, -0.26f}},
-       // the scarf round the neck and its tail flying behind
-       {Shape::Tube, {0.42f, 0.42f, 0.12f}, scarf, {0, 0.9f, 0}, {90, 0, 0}, 0, 0.6f},
-       {Shape::RoundedBox,
-        {0.12f, 0.08f, 0.42f},
-        scarf,
-        {0.1f, 0.86f, -0.36f},
-        {-15, 10, 0},
-        0.03f},
-       // the head with its face
-       {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
-       {Shape::Sphere, Uniform(0.13f), kWhite, head + Vec3{-0.11f, 0.02f, 0.22f}},
-       {Shape::Sphere, Uniform(0.13f), kWhite, head + Vec3{0.11f, 0.02f, 0.22f}},
-       {Shape::Sphere, Uniform(0.075f), kInk, head + Vec3{-0.11f, 0.02f, 0.27f}},
-       {Shape::Sphere, Uniform(0.075f), kInk, head + Vec3{0.11f, 0.02f, 0.27f}},
-       {Shape::Sphere, {0.1f, 0.06f, 0.04f}, kBlush, head + Vec3{-0.18f, -0.08f, 0.21f}},
-       {Shape::Sphere, {0.1f, 0.06f, 0.04f}, kBlush, head + Vec3{0.18f, -0.08f, 0.21f}},
-       {Shape::Tube,
-        {0.14f, 0.14f, 0.04f},
-        kInk,
-        head + Vec3{0, -0.07f, 0.25f},
-        {},
-        0,
-        0.55f,
-        200,
-        340},
-       // the helmet with a white stripe, and the goggles pushed up on it
-       {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
-       {Shape::Sphere, {0.12f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.15f, -0.02f}},
-       {Shape::Tube, {0.6f, 0.6f, 0.08f}, kInk, head + Vec3{0, 0.28f, 0}, {90, 0, 0}, 0, 0.9f},
-       {Shape::Cylinder,
-        {0.17f, 0.08f, 0.17f},
-        Color::Hex(0x8fe8ff),
-        head + Vec3{-0.1f, 0.32f, 0.17f},
-        {50, 0, 0}},
-       {Shape::Cylinder,
-        {0.17f, 0.08f, 0.17f},
-        Color::Hex(0x8fe8ff),
-        head + Vec3{0.1f, 0.32f, 0.17f},
-        {50, 0, 0}}});
+  return Toy(parent, "Character",
+             {// legs apart on the board
+              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
+              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
+              // body, arms out and hands
+              {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
+              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
+              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
+              {Shape::Sphere, Uniform(0.14f), kSkin, {-0.55f, 0.8f, 0}},
+              {Shape::Sphere, Uniform(0.14f), kSkin, {0.55f, 0.8f, 0}},
+              // a little jetpack on the back
+              {Shape::RoundedBox,
+               {0.34f, 0.38f, 0.16f},
+               Color::Hex(0xd5e1ec),
+               {0, 0.68f, -0.24f},
+               {},
+               0.07f},
+              {Shape::Cylinder, {0.12f, 0.1f, 0.12f}, Color::Hex(0xffc62e), {0, 0.46f, -0.26f}},
+              // the scarf round the neck and its tail flying behind
+              {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
+              {Shape::RoundedBox,
+               {0.12f, 0.08f, 0.42f},
+               scarf,
+               {0.1f, 0.86f, -0.36f},
+               {-15, 10, 0},
+               0.03f},
+              // the head with its face
+              {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
+              // the face: flat stickers, a quarter of a ball's triangles each
+              Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
+              Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
+              Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
+              Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
+              Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
+              Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
+              {Shape::Tube,
+               {0.14f, 0.14f, 0.04f},
+               kInk,
+               head + Vec3{0, -0.07f, 0.25f},
+               {},
+               0,
+               0.55f,
+               200,
+               340},
+              // the helmet, and the goggles pushed up on it
+              {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
+              {Shape::Cylinder,
+               {0.17f, 0.08f, 0.17f},
+               Color::Hex(0x8fe8ff),
+               head + Vec3{-0.1f, 0.32f, 0.17f},
+               {50, 0, 0}},
+              {Shape::Cylinder,
+               {0.17f, 0.08f, 0.17f},
+               Color::Hex(0x8fe8ff),
+               head + Vec3{0.1f, 0.32f, 0.17f},
+               {50, 0, 0}}});
 }
 
 }  // namespace tunnel
