@@ -202,9 +202,9 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
   holder.Add<HiddenBehindShop>();
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -30))
+  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, 10))
       .Add(flow, &EventManager::StartGame);
-  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -170))
+  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -125))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
@@ -333,12 +333,12 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
-  kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 400);
-  GemCounter(panel, wallet, kit::kInk).At(-20, 300);
+  kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
+  GemCounter(panel, wallet, kit::kInk).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
   // Each board's name, and how quickly it turns as a row of swirls: more gold ones, quicker.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 220).Hidden();
+    Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
     kit::Label(stats, kOffers[i].name, 36, kit::kInk, Align::Centre);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
