@@ -127,15 +127,28 @@ PlayerController& Rider(Scene& scene) {
   return controller;
 }
 
-// The menu's fade-out takes a moment; the board shop shows at once. While the shop is open its
-// holder draws nothing, so that no fading menu lies over the shop.
-class HiddenBehindShop final : public Component {
+// The menu's fade-out takes a moment; the board shop and the gem panel show at once. While either
+// is open the menu's holder draws nothing, so that no fading menu lies over or beside them.
+class HiddenBehindPanels final : public Component {
  public:
-  Ref<Node> shop;
+  std::vector<Ref<Node>> panels;
 
  private:
   void OnLateUpdate() override {
-    node().Require<CanvasGroup>().alpha = shop && shop->IsActive() ? 0.f : 1.f;
+    const bool covered = std::ranges::any_of(
+        panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
+    node().Require<CanvasGroup>().alpha = covered ? 0.f : 1.f;
+  }
+};
+
+// The hints show as the menu goes: never both at once.
+class ShownAsTheMenuGoes final : public Component {
+ public:
+  Ref<CanvasGroup> menu;
+
+ private:
+  void OnLateUpdate() override {
+    node().Require<CanvasGroup>().alpha = menu ? 1 - Clamp01(menu->alpha) : 1.f;
   }
 };
 
@@ -199,7 +212,7 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
               arcade::CoinManager& wallet) {
   Node& holder = canvas.Child("MenuHolder");
   holder.Add<CanvasGroup>();
-  holder.Add<HiddenBehindShop>();
+  holder.Add<HiddenBehindPanels>();
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, 10))
@@ -229,7 +242,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   }
   Node& ammo = hud.Child("Ammo").At(140, -560);
   ammo.Sprite("Icon", "minigames/tunnel/ammo").At(0, 0);
-  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Gold, 150);
+  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
   bullets.node().At(110, 0);
   rider.playerShooting->bulletsBar = bullets;
 }
@@ -238,6 +251,8 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
 void Hints(Node& canvas, PlayerController& rider) {
   Node& hints = canvas.Child("Hints");
   Node& menu = *canvas.Descendant("Main Menu UI");
+  hints.Add<CanvasGroup>().takesPointer = false;
+  hints.Add<ShownAsTheMenuGoes>().menu = menu.Get<CanvasGroup>();
   struct Hint {
     const char* name;
     const char* words;
@@ -336,7 +351,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet, kit::kInk).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
-  // Each board's name, and how quickly it turns as a row of swirls: more gold ones, quicker.
+  // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
+  // ones.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
     Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
     kit::Label(stats, kOffers[i].name, 36, kit::kInk, Align::Centre);
@@ -346,8 +362,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const int steps = static_cast<int>(speeds.size());
     for (int step = 0; step < steps; ++step) {
       stats
-          .Sprite("Turn" + std::to_string(step),
-                  step < lit ? "minigames/tunnel/turn_pip" : "minigames/tunnel/turn_pip_off")
+          .Sprite("Star" + std::to_string(step),
+                  step < lit ? "minigames/tunnel/star_pip" : "minigames/tunnel/star_pip_off")
           .At(70.f * (static_cast<float>(step) - 1.5f), -62);
     }
     carousel.SpeedsAndRotations.emplace_back(stats);
@@ -374,12 +390,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
-  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 110);
-  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 36,
+  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 140);
+  // The same in pictures: a gem goes to a new board.
+  Node& story = gems.panel.Child("GemsForBoards").At(0, 40);
+  story.Sprite("Gem", kGemPicture).At(-120, 0).Scaled(1.4f);
+  story.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.7f);
+  story.Sprite("Board", "minigames/tunnel/board").At(120, 0);
+  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
-      .At(0, -10);
+      .At(0, -70);
   kit::OnClick(
-      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -170))
+      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -185))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;
 }
@@ -426,9 +447,9 @@ void BuildTunnel(Scene& scene) {
   countdown.Time_t = kit::TextOf(kit::Figures(revive, "5", 64).At(0, 60));
   flow.ReviveGroup = revive;
   BoardShop(scene, canvas, flow, rider, wallet);
-  canvas.Descendant("MenuHolder")->Require<HiddenBehindShop>().shop =
-      *canvas.Descendant("BoardShopPanel");
   GemPanel(canvas, flow, wallet);
+  canvas.Descendant("MenuHolder")->Require<HiddenBehindPanels>().panels = {
+      *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
 }
 
 }  // namespace tunnel

@@ -128,10 +128,12 @@ Node& PickupToy(Node& slot, int kind) {
       return cell;
     }
     case 3:
+      // A bottle of the blue medicine the rider throws, with a white cap and a red cross.
       return Toy(slot, "Refill",
-                 {{Shape::RoundedBox, {0.8f, 0.5f, 0.6f}, Color::Hex(0x4db5f5), {}, {}, 0.1f},
-                  {Shape::Capsule, {0.18f, 0.7f, 0.18f}, Color::Hex(0xffc62e), {-0.2f, 0.3f, 0}},
-                  {Shape::Capsule, {0.18f, 0.7f, 0.18f}, Color::Hex(0xffc62e), {0.2f, 0.3f, 0}}})
+                 {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
+                  {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
+                  {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
+                  {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
@@ -197,9 +199,10 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 }
 
 Node& BulletToy(Node& parent) {
-  Node& bullet =
-      Toy(parent, "Bullet",
-          {{Shape::Capsule, {0.25f, 0.25f, 0.8f}, Color::Hex(0xffe066), {}, {90, 0, 0}}});
+  Node& bullet = Toy(parent, "Bullet",
+                     // A drop of blue medicine, round with a shine, that knocks a germ away.
+                     {{Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
+                      {Shape::Sphere, Uniform(0.12f), kWhite, {-0.08f, 0.1f, -0.16f}}});
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -230,28 +233,28 @@ Node& Board(Node& parent, int index) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
   const Color glow = Color::Hex(0x8fe8ff);
   return Toy(parent, "Board" + std::to_string(index),
-             {{Shape::Sphere, {1.1f, 0.18f, 2.1f}, look.deck},
-              {Shape::Sphere, {0.3f, 0.2f, 1.7f}, look.trim, {0, 0.02f, 0.05f}},
-              {Shape::Cylinder, {0.7f, 0.1f, 1.4f}, glow, {0, -0.07f, 0}},
+             {{Shape::Sphere, {1.05f, 0.2f, 1.8f}, look.deck, {0, 0, 0.15f}},
+              {Shape::Sphere, {0.3f, 0.22f, 1.45f}, look.trim, {0, 0.02f, 0.2f}},
+              {Shape::Cylinder, {0.66f, 0.1f, 1.2f}, glow, {0, -0.08f, 0.15f}},
               {Shape::Cylinder,
                {0.18f, 0.24f, 0.18f},
                Color::Hex(0xd5e1ec),
-               {-0.2f, 0.02f, -0.84f},
+               {-0.2f, 0.02f, -0.6f},
                {90, 0, 0}},
               {Shape::Cylinder,
                {0.18f, 0.24f, 0.18f},
                Color::Hex(0xd5e1ec),
-               {0.2f, 0.02f, -0.84f},
+               {0.2f, 0.02f, -0.6f},
                {90, 0, 0}},
               {Shape::Cone,
                {0.14f, 0.2f, 0.14f},
                Color::Hex(0xffa84a),
-               {-0.2f, 0.02f, -1.04f},
+               {-0.2f, 0.02f, -0.8f},
                {-90, 0, 0}},
               {Shape::Cone,
                {0.14f, 0.2f, 0.14f},
                Color::Hex(0xffa84a),
-               {0.2f, 0.02f, -1.04f},
+               {0.2f, 0.02f, -0.8f},
                {-90, 0, 0}}});
 }
 
