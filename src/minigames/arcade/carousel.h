@@ -61,7 +61,7 @@ class Carousel : public Component {
   Ref<Node> selectButon, unlockButton, lockButton;
   // The tint of a locked look: dimmed, so that a child still sees what it is. Its alpha is
   // cleared when the looks are built (the lit shader draws no alpha).
-  Color lockColor = Color::Hex(0x8c96b4);
+  Color lockColor = Color::Hex(0xc2c8da);
 
   std::vector<Ref<Node>> listCharacter;
   Ref<Node> currentCharacter, lastCurrentCharacter;

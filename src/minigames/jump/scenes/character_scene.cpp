@@ -79,7 +79,7 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();
-  kit::Label(canvas, "Swipe to see them all", 36, kit::kInk).At(0, 300);
+  kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
 }
 
 }  // namespace jump

@@ -107,7 +107,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    Node& share = kit::RoundButton(*ribbon, "Share", kit::icon::kHeart, Hue::Pink).At(0, -130);
+    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(0, -130);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
@@ -180,8 +180,7 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   ClosedBySide(shade, ui, &UIManager_Jump::HideRewardUI);
   auto& gift = root.Add<RewardUIController>();
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
-  Node& box = panel.Sprite("GiftBox", kit::icon::kGift).At(0, 40).Scaled(2.4f);
-  box.image().color = Color::Hex(0xff9fb2);
+  Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
   // The gift is gems of the runner's wallet: the gem is shown, and the tunnel it is spent in.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();

@@ -399,8 +399,10 @@ std::shared_ptr<const Mesh> BeeBody() {
       {Shape::Cone, {0.06f, 0.1f, 0.06f}, kInk, {0, 0, -0.27f}, {-90, 0, 0}},
   };
   // Two dark bands round the body.
-  for (const float z : {-0.02f, -0.15f}) {
-    parts.push_back({Shape::Cylinder, {0.32f, 0.06f, 0.29f}, kInk, {0, 0, z}, {90, 0, 0}});
+  // Two dark stripes right round the body, a little wider than it.
+  for (const auto& [z, width] : {std::pair{-0.02f, 1.f}, {-0.15f, 0.87f}}) {
+    parts.push_back(
+        {Shape::Cylinder, {0.37f * width, 0.07f, 0.33f * width}, kInk, {0, 0, z}, {90, 0, 0}});
   }
   for (const float side : {-1.f, 1.f}) {
     parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}});

@@ -84,11 +84,15 @@ Animator& HopperAnimator(Node& hopper) {
                                           {0.34f, one},
                                           {0.4f, {1.1f, 0.9f, 1.1f}}}}},
                     .events = {ClipEvent::Calls(0.4f, &PlayerController_Jump::OnAnimationEnd)}};
+  // A wrong colour tips the hopper off the pad into the pond: up, over the edge and under.
   AnimationClip die{.name = "Die",
-                    .length = 0.6f,
+                    .length = 0.9f,
                     .tracks = {{.path = "Model",
-                                .rotation = {{0, {}}, {0.5f, {-80, 0, 0}, Ease::OutBounce}},
-                                .scale = {{0, one}, {0.5f, {1.2f, 0.7f, 1.2f}}}}}};
+                                .position = {{0, {}},
+                                             {0.25f, {0.7f, 0.9f, 0}, Ease::OutQuad},
+                                             {0.9f, {1.8f, -2.4f, 0}, Ease::InQuad}},
+                                .rotation = {{0, {}}, {0.9f, {-20, 0, -110}, Ease::InQuad}},
+                                .scale = {{0, {1.2f, 0.8f, 1.2f}}, {0.25f, one}}}}};
   return hopper.Add<Animator>(std::vector{idle, hop, die},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
