@@ -34,6 +34,15 @@ AudioManager& Sounds(Scene& scene) {
   return sound.Add<AudioManager>();
 }
 
+// A crash throws the rider up and back, spinning, before it lands on its board again.
+AnimationClip Knocked(AnimationClip clip) {
+  clip.tracks.front().rotation = {{0, {}},
+                                  {0.3f, {-40, 0, 25}, Ease::OutQuad},
+                                  {0.6f, {-20, 0, -15}, Ease::InOutSine},
+                                  {0.9f, {}, Ease::InOutSine}};
+  return clip;
+}
+
 // The rider breathes while it waits, crouches and bobs while it runs, is knocked flat by a crash
 // and sags when its energy runs out. Its turns are the tweens' and the flight's, not the clips'.
 Animator& RiderAnimator(Node& rider) {
@@ -59,10 +68,10 @@ Animator& RiderAnimator(Node& rider) {
                        {{0, pose(-0.04f, {1.05f, 0.9f, 1.05f})},
                         {0.25f, pose(0.02f, {1.02f, 0.95f, 1.02f})},
                         {0.5f, pose(-0.04f, {1.05f, 0.9f, 1.05f})}}),
-                  clip("Crash", 0.6f, false,
-                       {{0, pose(0, {1.25f, 0.7f, 1.25f})},
-                        {0.25f, pose(0.1f, {0.9f, 1.1f, 0.9f})},
-                        {0.6f, pose(0, one)}}),
+                  Knocked(clip("Crash", 0.9f, false,
+                               {{0, pose(0, {1.25f, 0.7f, 1.25f})},
+                                {0.3f, pose(0.5f, {0.9f, 1.1f, 0.9f})},
+                                {0.9f, pose(0, one)}})),
                   clip("Tired", 0.8f, false,
                        {{0, pose(0, one)}, {0.8f, pose(-0.12f, {1.1f, 0.78f, 1.1f})}})},
       std::vector<ClipChange>{{"Idle", "Running", "Start", true},
