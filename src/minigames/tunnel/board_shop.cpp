@@ -54,6 +54,10 @@ void CharacterScroller::SetSpeedAndRotation() {
   }
 }
 
+void CharacterScroller::OnUnlocked(arcade::CarouselItem& /*item*/) {
+  if (unlockSparkle) unlockSparkle->Play();
+}
+
 void CharacterScroller::SelectButton() {
   if (!currentCharacter) return;
   arcade::SetCurrentCharacterIndex(Item(*currentCharacter).characterSequenceNumber);

@@ -7,6 +7,7 @@
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
 #include "minigames/jump/scenes/world.h"
+#include "minigames/jump/score_manager.h"
 #include "minigames/jump/share.h"
 #include "minigames/jump/ui_manager.h"
 #include "services/links.h"
@@ -78,6 +79,9 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 48, kit::kWhite).At(-150, 468));
   Node& coins = kit::CoinCounter(header).At(200, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
+  // What the wallet holds from the first picture on, not a 0 until the screen's first update.
+  ui.coinText->text =
+      std::to_string(settings::GetCount(CoinManager_Jump::COINS, CoinManager_Jump::kStartingCoins));
 
   Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);

@@ -377,6 +377,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     }
     carousel.SpeedsAndRotations.emplace_back(stats);
   }
+  carousel.unlockSparkle = kit::SparkleBurst(panel);
+  carousel.unlockSparkle->node().At(0, -20);
   Node& price = panel.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
