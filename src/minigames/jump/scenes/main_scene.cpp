@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/game_manager.h"
@@ -271,6 +272,12 @@ void BuildMain(Scene& scene) {
   GiftPanel(canvas, ui, gems);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
+  // The title would peek over the top of the panels' ribbons.
+  Node& title = *canvas.Descendant("Title");
+  title.Add<CanvasGroup>().takesPointer = false;
+  title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
+                                                    *canvas.Descendant("GiftPanel"),
+                                                    *canvas.Descendant("SharePanel")};
 }
 
 }  // namespace jump

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/hidden_behind.h"
 #include "minigames/arcade/shared_model.h"
 #include "minigames/tunnel/audio_manager.h"
 #include "minigames/tunnel/board_shop.h"
@@ -136,20 +137,6 @@ PlayerController& Rider(Scene& scene) {
   return controller;
 }
 
-// The menu's fade-out takes a moment; the board shop and the gem panel show at once. While either
-// is open the menu's holder draws nothing, so that no fading menu lies over or beside them.
-class HiddenBehindPanels final : public Component {
- public:
-  std::vector<Ref<Node>> panels;
-
- private:
-  void OnLateUpdate() override {
-    const bool covered = std::ranges::any_of(
-        panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
-    node().Require<CanvasGroup>().alpha = covered ? 0.f : 1.f;
-  }
-};
-
 // The hints show as the menu goes: never both at once.
 class ShownAsTheMenuGoes final : public Component {
  public:
@@ -221,7 +208,8 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
               arcade::CoinManager& wallet) {
   Node& holder = canvas.Child("MenuHolder");
   holder.Add<CanvasGroup>();
-  holder.Add<HiddenBehindPanels>();
+  // The menu fades out over a moment; the shop and the gem panel show at once.
+  holder.Add<arcade::HiddenBehindPanels>();
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, 10))
@@ -459,7 +447,7 @@ void BuildTunnel(Scene& scene) {
   flow.ReviveGroup = revive;
   BoardShop(scene, canvas, flow, rider, wallet);
   GemPanel(canvas, flow, wallet);
-  canvas.Descendant("MenuHolder")->Require<HiddenBehindPanels>().panels = {
+  canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
 }
 
