@@ -15,6 +15,7 @@ TEST_F(ModelsTest, EveryToyCanBeDrawn) {
       {"water", Water()},
       {"lily pad", LilyPad()},
       {"shop's water", FarRippledWater()},
+      {"splash", Splash()},
       {"island", Island()},
       {"butterfly", ButterflyBody()},
       {"wing", ButterflyWing()},

@@ -347,6 +347,22 @@ std::shared_ptr<const Mesh> FarRippledWater() {
   return built;
 }
 
+std::shared_ptr<const Mesh> Splash() {
+  std::vector<ModelPart> parts{
+      {Shape::Tube, {1.4f, 1.4f, 0.06f}, kWhite, {0, 0.03f, 0}, {90, 0, 0}, 0, 0.72f},
+      {Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color::Hex(0xbfe9ff), {0, 0.02f, 0}},
+  };
+  for (int drop = 0; drop < 5; ++drop) {
+    const float angle = glm::radians(72.f * static_cast<float>(drop) + 20);
+    parts.push_back({Shape::Sphere,
+                     {0.14f, 0.2f, 0.14f},
+                     Color::Hex(0xe3f6ff),
+                     {0.5f * std::cos(angle), 0.35f + 0.1f * static_cast<float>(drop % 2),
+                      0.5f * std::sin(angle)}});
+  }
+  return arcade::SharedModel(parts);
+}
+
 std::shared_ptr<const Mesh> LilyPad() {
   const std::vector<ModelPart> parts{
       {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},

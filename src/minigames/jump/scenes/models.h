@@ -36,6 +36,8 @@ std::shared_ptr<const Mesh> Coin();
 // Gold stars round a point.
 std::shared_ptr<const Mesh> Sparkle();
 std::shared_ptr<const Mesh> Water();
+// A ring of white water and a few drops, where a hopper falls in.
+std::shared_ptr<const Mesh> Splash();
 // For a camera low over the water: near it a ripple would show as a hard pale square.
 std::shared_ptr<const Mesh> FarRippledWater();
 // Reeds and lily pads floating about.

@@ -85,14 +85,20 @@ Animator& HopperAnimator(Node& hopper) {
                                           {0.4f, {1.1f, 0.9f, 1.1f}}}}},
                     .events = {ClipEvent::Calls(0.4f, &PlayerController_Jump::OnAnimationEnd)}};
   // A wrong colour tips the hopper off the pad into the pond: up, over the edge and under.
+  // A ring of splash spreads where it went under, and stays to show where.
   AnimationClip die{.name = "Die",
-                    .length = 0.9f,
+                    .length = 1.6f,
                     .tracks = {{.path = "Model",
                                 .position = {{0, {}},
                                              {0.25f, {0.7f, 0.9f, 0}, Ease::OutQuad},
                                              {0.9f, {1.8f, -2.4f, 0}, Ease::InQuad}},
                                 .rotation = {{0, {}}, {0.9f, {-20, 0, -110}, Ease::InQuad}},
-                                .scale = {{0, {1.2f, 0.8f, 1.2f}}, {0.25f, one}}}}};
+                                .scale = {{0, {1.2f, 0.8f, 1.2f}}, {0.25f, one}}},
+                               {.path = "Splash",
+                                .scale = {{0.7f, Uniform(0.3f)},
+                                          {1.1f, Uniform(1.2f), Ease::OutQuad},
+                                          {1.6f, Uniform(1.6f)}},
+                                .active = {{0, false}, {0.7f, true}}}}};
   return hopper.Add<Animator>(std::vector{idle, hop, die},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
@@ -128,6 +134,7 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& hopper =
       holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
   hopper.Add<Body>();
+  hopper.Child("Splash").At({1.7f, -0.72f, 0}).Hidden().Add<MeshRenderer>(models::Splash());
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
   body.Add<FacesTheViewer>();
