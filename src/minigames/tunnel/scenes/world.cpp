@@ -95,8 +95,6 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
        disc(0.36f, 0.36f, white, {0.2f, 0.68f, -0.62f}),
        disc(0.18f, 0.18f, kInk, {-0.18f, 0.65f, -0.65f}),
        disc(0.18f, 0.18f, kInk, {0.18f, 0.65f, -0.65f}),
-       disc(0.07f, 0.07f, white, {-0.15f, 0.7f, -0.68f}),
-       disc(0.07f, 0.07f, white, {0.21f, 0.7f, -0.68f}),
        // cross brows and a toothy grin
        {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {-0.2f, 0.89f, -0.62f}, {0, 0, -18}},
        {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {0.2f, 0.89f, -0.62f}, {0, 0, 18}},
@@ -234,7 +232,7 @@ Node& Board(Node& parent, int index) {
   const Color glow = Color::Hex(0x8fe8ff);
   return Toy(parent, "Board" + std::to_string(index),
              {{Shape::Sphere, {1.05f, 0.2f, 1.8f}, look.deck, {0, 0, 0.15f}},
-              {Shape::Sphere, {0.3f, 0.22f, 1.45f}, look.trim, {0, 0.02f, 0.2f}},
+              {Shape::Cylinder, {0.3f, 0.22f, 1.4f}, look.trim, {0, 0.02f, 0.2f}},
               {Shape::Cylinder, {0.66f, 0.1f, 1.2f}, glow, {0, -0.08f, 0.15f}},
               {Shape::Cylinder,
                {0.18f, 0.24f, 0.18f},
