@@ -272,8 +272,9 @@ Node& RiderToy(Node& parent) {
               {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
               {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
               {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-              {Shape::Sphere, Uniform(0.14f), kSkin, {-0.55f, 0.8f, 0}},
-              {Shape::Sphere, Uniform(0.14f), kSkin, {0.55f, 0.8f, 0}},
+              // the hands at the arms' outer, lower ends
+              {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
+              {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
               // a little jetpack on the back
               {Shape::RoundedBox,
                {0.34f, 0.38f, 0.16f},
