@@ -52,7 +52,7 @@ void AssigneRandomSprite::OnStart() {
   image->picture = sprites[RandomInt(0, static_cast<int>(sprites.size()))];
 }
 
-Vec2 WorldSizeOf(const Node& picture) {
+Rect WorldAreaOf(const Node& picture) {
   const Rect area = picture.Get<Image>()->Area();
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (const Vec2 corner :
@@ -61,19 +61,21 @@ Vec2 WorldSizeOf(const Node& picture) {
     low = glm::min(low, Vec2(at));
     high = glm::max(high, Vec2(at));
   }
-  return high - low;
+  return {low, high};
 }
 
 void Boundaries::OnStart() {
   const Camera& camera = MainCamera ? *MainCamera : *Camera::Main();
-  playerSize = WorldSizeOf(*Rendera);
+  const Rect area = WorldAreaOf(*Rendera);
+  playerSize = area.Size();
+  pictureOffset = area.Centre() - Vec2(node().Position());
   distance = node().Position().z - camera.node().Position().z;
   const Vec3 low = camera.ScreenToWorld({0, 0}, distance);
   const Vec3 high = camera.ScreenToWorld(kScreenSize, distance);
-  leftBorder = low.x + playerSize.x / 2;
-  rightBorder = high.x - playerSize.x / 2;
-  bottomBorder = low.y + playerSize.y / 2;
-  topBorder = high.y - playerSize.y / 2;
+  leftBorder = low.x + playerSize.x / 2 - pictureOffset.x;
+  rightBorder = high.x - playerSize.x / 2 - pictureOffset.x;
+  bottomBorder = low.y + playerSize.y / 2 - pictureOffset.y;
+  topBorder = high.y - playerSize.y / 2 - pictureOffset.y;
 }
 
 // A picture wider than the view rests against its left edge, and one taller against the bottom.

@@ -76,14 +76,17 @@ class AssigneRandomSprite final : public Component {
   void OnStart() override;
 };
 
-// Keeps its node where the whole of `Rendera`, as large as it was on the first frame, lies within
-// the main camera's view; the depth is left alone.
+// Keeps its node where the whole of `Rendera`, as large and as far off the node as it was on the
+// first frame, lies within the main camera's view; the depth is left alone. A tool's picture
+// hangs from its tip, so it is rarely centred on its node.
 class Boundaries final : public Component {
  public:
   Ref<Camera> MainCamera;
   Ref<Node> Rendera;
 
   Vec2 playerSize{0};
+  // From the node to the middle of the picture.
+  Vec2 pictureOffset{0};
   float distance = 0;
   float leftBorder = 0, rightBorder = 0, bottomBorder = 0, topBorder = 0;
 
@@ -92,8 +95,9 @@ class Boundaries final : public Component {
   void OnLateUpdate() override;
 };
 
-// The world size of what an image covers, however its node and parents are scaled and turned.
-Vec2 WorldSizeOf(const Node& picture);
+// The world area that an image covers, along the world's axes, however its node and parents are
+// scaled and turned.
+Rect WorldAreaOf(const Node& picture);
 
 // Watches a list of objects: each check drops those that are no longer active, and the list is
 // completed once it is empty.
