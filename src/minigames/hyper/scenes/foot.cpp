@@ -155,7 +155,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.MachineSound = Sound(trimmerNode, "buzz");
   trimmer.HairCut = Sound(trimmerNode, "snip");
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
-  trimmer.Particals = Effect(world, "HairPuff");
+  trimmer.Particals = [&world]() -> Node& { return Effect(world, "HairPuff"); };
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   auto& watch = hairs.Add<CheckMyChildCountActive>();
   Scatter(
