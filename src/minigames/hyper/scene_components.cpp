@@ -71,7 +71,7 @@ void Boundaries::OnStart() {
   pictureOffset = area.Centre() - Vec2(node().Position());
   distance = node().Position().z - camera.node().Position().z;
   const Vec3 low = camera.ScreenToWorld({0, 0}, distance);
-  const Vec3 high = camera.ScreenToWorld(kScreenSize, distance);
+  const Vec3 high = camera.ScreenToWorld(kScreenSize - Vec2{0, topClear}, distance);
   leftBorder = low.x + playerSize.x / 2 - pictureOffset.x;
   rightBorder = high.x - playerSize.x / 2 - pictureOffset.x;
   bottomBorder = low.y + playerSize.y / 2 - pictureOffset.y;

@@ -87,6 +87,8 @@ class Boundaries final : public Component {
   Vec2 playerSize{0};
   // From the node to the middle of the picture.
   Vec2 pictureOffset{0};
+  // Screen pixels at the top of the view that the picture keeps clear of, such as a banner.
+  float topClear = 0;
   float distance = 0;
   float leftBorder = 0, rightBorder = 0, bottomBorder = 0, topBorder = 0;
 

@@ -136,7 +136,8 @@ TEST_F(SceneComponentsTest, KeepsAPictureWithinTheView) {
   }
 }
 
-// A tool's picture hangs from its tip: the picture, not the tip, is what stays in view.
+// A tool's picture hangs from its tip: the picture, not the tip, is what stays in view, and it
+// keeps clear of a banner 100 pixels tall.
 TEST_F(SceneComponentsTest, KeepsAPictureThatHangsOffItsNodeWithinTheView) {
   Node* tool = nullptr;
   Build([&](Scene& scene) {
@@ -145,12 +146,14 @@ TEST_F(SceneComponentsTest, KeepsAPictureThatHangsOffItsNodeWithinTheView) {
     tool = &scene.Child("Tool");
     Node& picture = tool->Child("Picture").At({0.5f, -2, 0}).Scaled(0.01f);
     picture.Add<Image>(Color::Hex(0xffffff), Vec2{100, 200});
-    tool->Add<Boundaries>().Rendera = picture;
+    auto& keep = tool->Add<Boundaries>();
+    keep.Rendera = picture;
+    keep.topClear = 100;
   });
   const struct {
     Vec2 pushedTo, endsAt;
   } cases[] = {
-      {{0, -9}, {0, -3.4f}}, {{0, 9}, {0, 7.4f}}, {{9, 0}, {2.6f, 0}}, {{-9, 0}, {-3.6f, 0}}};
+      {{0, -9}, {0, -3.4f}}, {{0, 9}, {0, 6.4f}}, {{9, 0}, {2.6f, 0}}, {{-9, 0}, {-3.6f, 0}}};
   for (const auto& [pushedTo, endsAt] : cases) {
     tool->SetPosition({pushedTo.x, pushedTo.y, 0});
     RunFrames(1);
