@@ -290,7 +290,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
       false);
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
   Node& front = body.Sprite("Front", Art("picker_front"));
-  KeepInView(holder, front);
+  KeepInView(holder, body);
   Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
   auto& picker = holder.Add<Picker>();
   picker.TotalObjectCount = pieces;

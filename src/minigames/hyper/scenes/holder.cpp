@@ -34,6 +34,7 @@ void KeepInView(Node& holder, Node& picture) {
   auto& keep = holder.Add<Boundaries>();
   keep.Rendera = picture;
   keep.topClear = kToolsClearOfTop;
+  keep.edgeClear = kToolsClearOfEdges;
   keep.SetEnabled(false);
   HolderOf(holder)->tweenPlayer->eventCallbacks.Add(keep, &Component::SetEnabled, true);
 }

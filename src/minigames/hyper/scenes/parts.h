@@ -26,6 +26,7 @@ Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags);
 // Tools stay below the banner and the bar with the pause button and the progress, in screen
 // pixels from the top.
 inline constexpr float kToolsClearOfTop = 250;
+inline constexpr float kToolsClearOfEdges = 8;
 // While the finger carries it, the tool's picture stays within the view.
 void KeepInView(Node& holder, Node& picture);
 // Where the tools wait, beside the patient and clear of the screen's edges.
