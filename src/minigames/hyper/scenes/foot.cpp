@@ -135,8 +135,8 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   shower.panisound = Sound(showerNode, "splash");
   shower.DonePartical = DoneEffect(world, "ShowerDone");
 
-  Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "soap");
-  Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "shower");
+  Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "icon_soap");
+  Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "icon_shower");
   manager.tools[static_cast<int>(ToolName::Soap)].postRequisite = ToolName::Water;
   manager.tools[static_cast<int>(ToolName::Water)].preRequisite = ToolName::Soap;
 }
@@ -200,8 +200,8 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   }
   cutter.TotalCount = static_cast<int>(kNails.size());
 
-  Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "trimmer_1");
-  Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "cutter_open");
+  Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "icon_trimmer");
+  Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "icon_cutter");
 }
 
 void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
@@ -255,8 +255,8 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   tweezer.Particals = Effect(world, "Pop");
   tweezer.DonePartical = DoneEffect(world, "TweezerDone");
 
-  Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "scrubber");
-  Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
+  Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "icon_scrubber");
+  Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "icon_tweezer");
 }
 
 // A picker for one kind of piece, and the wounds that hold the pieces.
@@ -291,7 +291,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
   Node& front = body.Sprite("Front", Art("picker_front"));
   KeepInView(holder, body);
-  Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
+  Node& back = body.Sprite("Back", Art("picker_back"));
   auto& picker = holder.Add<Picker>();
   picker.TotalObjectCount = pieces;
   picker._pickerParent = holder;
@@ -307,7 +307,8 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
   pull.onUp.Add(picker, &Picker::pointer_down, false);
-  Record(manager, kind, holder, region, FootSide::Back, "picker_front");
+  Record(manager, kind, holder, region, FootSide::Back,
+         kind == ToolName::Glass ? "icon_glass" : "icon_pin");
 }
 
 }  // namespace

@@ -11,8 +11,16 @@ constexpr int kCells = 6;
 
 Node& Cover(Node& canvas, std::string name) {
   Node& cover = canvas.Child(std::move(name));
-  cover.Add<Image>(Color::Hex(0xdff4f1), kScreenSize + Vec2(40));
   cover.SetLocalScale(Vec3(0, 0, 0));
+  return cover;
+}
+
+// The start's cover carries the room and the patient, so the card goes and the scene stays.
+Node& StartCover(Node& canvas, UIController_Hyper& ui) {
+  Node& cover = Cover(canvas, "Cover");
+  cover.Sprite("Room", Art("backdrop"));
+  ui.coverPatient =
+      cover.Sprite("Patient", Picture()).At(kPatientPlace.x, kPatientPlace.y).Scaled(kPatientScale);
   return cover;
 }
 
@@ -27,7 +35,7 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
                      .At(static_cast<float>(i - (kCells - 1) / 2.f) * 86, 0)
                      .Scaled(0.7f)
                      .Hidden();
-    Node& icon = cell.Child("Icon").Scaled(0.4f);
+    Node& icon = cell.Child("Icon");
     icon.Add<Image>();
     Node& tick = cell.Sprite("Tick", Art("tick")).At(32, -32).Hidden();
     ui.progressBarImages.push_back({Ref(cell), Ref(icon), Ref(tick)});
@@ -50,14 +58,16 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
   root.Hidden();
   ui.completePanel = root;
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
+  // The patient alone: below the bar and clear of the tools at rest, in its own proportions.
+  shots.patientArea = {170, 0, 380, 950};
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 140).Hidden();
-    kit::Panel(frame, {250, 420}, "Frame");
+    Node& frame = panel.Child(name).At(x, 150).Hidden();
+    kit::Panel(frame, {224, 488}, "Frame");
     Node& picture = frame.Child("Picture");
-    // Inside the frame's rounded border, in the screen's own proportions.
-    picture.Add<Image>().SetSize({206, 366});
-    kit::Label(frame, caption, 34).At(0, -232);
+    // Inside the frame's rounded border.
+    picture.Add<Image>().SetSize({176, 440});
+    kit::Label(frame, caption, 34).At(0, -270);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
@@ -110,9 +120,10 @@ UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
   InGameBar(canvas, ui);
   PatientCard(canvas, ui, start, patient);
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
+  ui.fadePanel_GamePlay->Add<Image>(Art("foam_cover"));
   PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots);
-  ui.fadePanel = Cover(canvas, "Cover");
+  ui.fadePanel = StartCover(canvas, ui);
   return ui;
 }
 
