@@ -289,9 +289,11 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                          .callbackTrigger = shell::CallbackTrigger::oncomplete},
       false);
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
-  Node& front = body.Sprite("Front", Art("picker_front"));
+  // The glass picker's grip is blue, the pin picker's gold.
+  const std::string hue = kind == ToolName::Glass ? "blue" : "gold";
+  Node& front = body.Sprite("Front", Art("picker_front_" + hue));
   KeepInView(holder, body);
-  Node& back = body.Sprite("Back", Art("picker_back"));
+  Node& back = body.Sprite("Back", Art("picker_back_" + hue));
   auto& picker = holder.Add<Picker>();
   picker.TotalObjectCount = pieces;
   picker._pickerParent = holder;

@@ -21,6 +21,7 @@ Node& StartCover(Node& canvas, UIController_Hyper& ui) {
   cover.Sprite("Room", Art("backdrop"));
   ui.coverPatient =
       cover.Sprite("Patient", Picture()).At(kPatientPlace.x, kPatientPlace.y).Scaled(kPatientScale);
+  kit::Ribbon(cover, "Let's begin!", Hue::Blue).At(0, 400);
   return cover;
 }
 
@@ -29,10 +30,11 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
   ui.inGameUIPanel = bar;
   kit::OnClick(kit::RoundButton(bar, "Pause", kit::icon::kPause).At(-284, 468))
       .Add(ui, &UIController_Hyper::Pause);
-  Node& cells = bar.Child("Progress").At(40, 468);
+  // Drawn larger than the cells' own size, so that each tool reads at a glance.
+  Node& cells = bar.Child("Progress").At(56, 462).Scaled(1.1f);
   for (int i = 0; i < kCells; ++i) {
     Node& cell = cells.Sprite(fmt::format("Cell{}", i), Art("cell"))
-                     .At(static_cast<float>(i - (kCells - 1) / 2.f) * 86, 0)
+                     .At(static_cast<float>(i - (kCells - 1) / 2.f) * 80, 0)
                      .Scaled(0.7f)
                      .Hidden();
     Node& icon = cell.Child("Icon");
