@@ -236,7 +236,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   Node& pimples = Region(foot, "Pimples");
   Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).BoxTrigger({90, 80});
   swelling.Add<TagAssigner>(Tags::Twizer);
-  swelling.Sprite("Pimple", Art("pimple")).Scaled(0.8f);
+  swelling.Sprite("Pimple", Art("pimple"));
   // The pimple comes up in one of a few places.
   auto& place = pimples.Add<AssigneMeRandomPostions>();
   place.AvaliablePostions = Spots(pimples, kPimpleSpots);
