@@ -55,7 +55,7 @@ void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130)).Add(home);
 }
 
-void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots) {
+void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots, int patient) {
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
@@ -73,6 +73,8 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots)
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
+  // The patient, glad to be better, beside the coins.
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-240, -160).Scaled(0.26f);
   Node& coins = kit::CoinCounter(panel, 0).At(0, -180);
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
@@ -93,22 +95,22 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
                  int patient) {
   Node& card = canvas.Child("PatientCard").Hidden();
   ui.patientDetailsPanel = card;
-  Node& panel = kit::Panel(card, {560, 400}).At(0, -360);
-  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 190);
-  kit::PatientHead(panel, patient).At(-170, 30).Scaled(0.55f);
+  Node& panel = kit::Panel(card, {560, 440}).At(0, -350);
+  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 210);
+  kit::PatientHead(panel, patient).At(-170, 40).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
   // Names that suit any of the patients' faces.
   details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 90));
-  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 30);
+      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 100));
+  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 40);
   details.patientId =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 32));
-  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -30);
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 42));
+  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -20);
   details.roomNumber =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -28));
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -18));
   Event& press = kit::OnClick(
-      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -120));
+      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -142));
   for (const Action& action : start) press.Add(action);
 }
 
@@ -124,7 +126,7 @@ UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
   ui.fadePanel_GamePlay->Add<Image>(Art("foam_cover"));
   PausePanel(canvas, ui, pauseHome);
-  CompletePanel(canvas, ui, shots);
+  CompletePanel(canvas, ui, shots, patient);
   ui.fadePanel = StartCover(canvas, ui);
   return ui;
 }
