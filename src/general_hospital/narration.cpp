@@ -77,6 +77,11 @@ void PortraitMood::Relieved() {
 void PortraitMood::Healed() {
   healed = true;
   CancelCall(&PortraitMood::Worried);
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+  CallAfter(kLandingSeconds, &PortraitMood::Laugh);
+}
+
+void PortraitMood::Laugh() {
   const Picture happy = kit::Portrait(patient, kit::Mood::Happy);  // its eyes are shut with joy
   face->ShowFaces(happy, happy);
 }
