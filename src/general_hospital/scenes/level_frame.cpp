@@ -16,6 +16,7 @@ namespace {
 using shell::LevelCompletePopup;
 
 constexpr float kTraySlideSeconds = 0.5f;
+constexpr float kSkillShownAtLeast = 2;
 
 int ShownPatient() { return SelectionManager::characterNo + 1; }
 
@@ -97,11 +98,12 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.stamp2->Turned(-10).Hidden();
   Node& bursts = canvas.Child("Bursts");
   step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
-  step.completeParticle1->node().At(-220, 300);
+  // Beside and under her portrait, clear of the title.
+  step.completeParticle1->node().At(-210, 140);
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
-  step.completeParticle2->node().At(220, 300);
+  step.completeParticle2->node().At(210, 140);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(0, 380);
+  step.completeParticle3->node().At(0, 90);
 }
 
 }  // namespace
@@ -128,7 +130,10 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   AddNarration(frame, words);
   LevelCompletePopup& popup = shell::AddLevelCompletePopup(frame.canvas, 1);
   popup.barDelay = 0.3f;
+  popup.oneVideoOnly = true;  // a watched video pays once, and its button goes
   popup.skillLevel = [] { return RandomInt(0, 6); };
+  // The skill bar starts partly full, so that even the lowest mark shows some skill.
+  popup._skillsSlider->SetValue(kSkillShownAtLeast);
   const auto leave = [ref = Ref(popup)] {
     HeadSurgeryGameManager::Reset();
     ref->LeaveFor(kSelectionScene);
