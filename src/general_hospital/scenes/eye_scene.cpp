@@ -7,11 +7,16 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The dropper lets its drops fall on the middle of the eye.
-constexpr Vec2 kEye{10, 40};
-constexpr Vec2 kTears{0, -150};
-constexpr std::array<Vec2, 3> kPieces{{{-150, 90}, {175, 60}, {-140, 0}}};
-constexpr std::array<Vec2, 4> kPimples{{{-175, 215}, {-45, 250}, {100, 245}, {225, 195}}};
+// In canvas units. The eye sits high, so that the dropper, which works from above it, lets its
+// drops fall from just over the lid into the middle of the eye.
+constexpr Vec2 kEye{-30, 190};
+constexpr Vec2 kTears = kEye + Vec2{-10, -190};
+constexpr std::array<Vec2, 3> kPieces{
+    {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
+constexpr std::array<Vec2, 4> kPimples{
+    {kEye + Vec2{-185, 175}, kEye + Vec2{-55, 210}, kEye + Vec2{90, 205}, kEye + Vec2{215, 155}}};
+// The dropper is drawn small by its node, which shortens the fall of its drops to match.
+constexpr float kDropperScale = 0.55f;
 // In view, the side tray's dish is 560 above its node.
 const Vec3 kSideTrayIn{250, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
@@ -48,8 +53,8 @@ EyeParts AddEye(const LevelFrame& frame) {
 }
 
 // A hint that lives on the thing it points at, and goes when that goes.
-Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
-  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44);
+Node& AddHintOn(const LevelFrame& frame, int index, Node& target, bool withHand) {
+  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44, withHand);
   hint.SetParent(target);
   hint.SetLocalPosition({0, 0, 0});
   return hint;
@@ -77,7 +82,7 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   step.particle = AddSparkle(frame.sparkles);
   step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
-  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
+  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i], i == 0);
   return step;
 }
 
@@ -108,7 +113,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
     burn.particle = AddSparkle(frame.sparkles);
-    AddHintOn(frame, 9 + i, pimple);
+    AddHintOn(frame, 9 + i, pimple, i == 0);
   }
 }
 
@@ -130,8 +135,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
                                    .hitArea = {200, 260},
                                    .finger = {-20, 20},
                                    .slot = {0, 47, 0},
-                                   .restScale = 1});
-  tool.Require<ScaleTweener>().to = Uniform(1.06f);
+                                   .restScale = kDropperScale});
+  tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
   drag.slotPosition = {0, 47, 0};
@@ -143,9 +148,9 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 
   auto& step = tool.Add<DropperCollision>();
   pointer.onDown.Add(step, &DropperCollision::PointerDown);
-  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Hidden();
+  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
   step.drop->SetSiblingIndex(0);
-  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(30, 30).Hidden();
+  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(40, 40).Scaled(1.2f).Hidden();
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");

@@ -98,12 +98,12 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.stamp2->Turned(-10).Hidden();
   Node& bursts = canvas.Child("Bursts");
   step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
-  // Beside and under her portrait, clear of the title.
-  step.completeParticle1->node().At(-210, 140);
+  // Either side of her portrait and by the coins, clear of the title and her face.
+  step.completeParticle1->node().At(-240, 200);
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
-  step.completeParticle2->node().At(210, 140);
+  step.completeParticle2->node().At(240, 200);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(0, 90);
+  step.completeParticle3->node().At(0, -40);
 }
 
 }  // namespace
@@ -145,12 +145,12 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   shell::AddExitPopup(frame.canvas);
 }
 
-Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius) {
+Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
   auto& hints = frame.manager.hints;
   if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
   Node& hint = frame.hints.Child(fmt::format("Hint{}", index)).At(place).Hidden();
   kit::TargetRing(hint, "Ring", radius);
-  kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
+  if (withHand) kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
   hints[index] = hint;
   return hint;
 }

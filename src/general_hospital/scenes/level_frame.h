@@ -37,8 +37,10 @@ struct Narration {
 // the final step, and the exit popup.
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
 
-// A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units.
-Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60);
+// A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
+// group of hints shown together, only one has the hand.
+Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60,
+              bool withHand = true);
 
 // A tray tool, inactive unless it is the first: its node, trigger, body, hit area and pulse. Its
 // picture is its look in the tray at half size, and in the hand at full size.
