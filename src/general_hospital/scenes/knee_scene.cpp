@@ -25,7 +25,7 @@ KneeParts AddKnee(const LevelFrame& frame) {
   Node& paste = frame.body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
   frame.body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({130, 80});
   frame.body.Sprite("IceInjury", Art("bruise")).At(kBruise).Scaled(0.7f).BoxTrigger({110, 90});
-  Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{10, 10}).Scaled(0);
+  Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-10, 0}).Scaled(0);
   return {cut, paste, wrap};
 }
 

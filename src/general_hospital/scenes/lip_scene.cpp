@@ -130,6 +130,7 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
   step.cut = lip.cut;
   step.normalTube = Tool("knee_tube");
   step.squeezeTube = Tool("knee_tube_squeezed");
+  step.soothedLook = Art("cut_soothed");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
