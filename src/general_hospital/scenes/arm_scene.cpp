@@ -136,7 +136,7 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
 }  // namespace
 
 void BuildArm(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {
     AddImageHint(frame, 26 + i, kBoils[i], true, false);

@@ -209,7 +209,7 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
 }  // namespace
 
 void BuildEar(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);
   AddImageHint(frame, 1, kPimple2, true, false);

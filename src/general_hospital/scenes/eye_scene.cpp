@@ -163,7 +163,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 }  // namespace
 
 void BuildEye(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
   const EyeParts eye = AddEye(frame);
   AddTissue(frame, eye);
   AddPieceTray(frame, AddTweezer(frame, eye));

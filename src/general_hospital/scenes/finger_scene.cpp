@@ -131,7 +131,7 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
 }  // namespace
 
 void BuildFinger(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 6, Art("patient"));
   const FingerParts finger = AddFinger(frame);
   AddHint(frame, 15, kCut, 60);
   AddHint(frame, 16, kCut, 60);

@@ -111,7 +111,7 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
 }  // namespace
 
 void BuildHead(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 1, Art("patient"));
   EyeBlinkCanvas& face = AddHead(frame);
   AddHint(frame, 0, kWound);
   AddHint(frame, 1, kWound);

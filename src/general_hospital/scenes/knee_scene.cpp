@@ -92,7 +92,7 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
 }  // namespace
 
 void BuildKnee(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 7, Art("patient"));
   const KneeParts knee = AddKnee(frame);
   AddHint(frame, 0, kCut, 80);
   AddHint(frame, 1, kBruise);

@@ -1,5 +1,7 @@
 #include "general_hospital/scenes/level_frame.h"
 
+#include <sstream>
+
 #include "general_hospital/arm/arm_steps.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/music.h"
@@ -17,6 +19,7 @@ using shell::LevelCompletePopup;
 
 constexpr float kTraySlideSeconds = 0.5f;
 constexpr float kSkillShownAtLeast = 2;
+constexpr float kSpeechSize = 42;
 
 int ShownPatient() { return SelectionManager::characterNo + 1; }
 
@@ -45,27 +48,46 @@ void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);
 }
 
+// Breaks a line of talk into short lines, so that a bubble shows it in big letters.
+std::string InShortLines(const std::string& words, std::size_t longest = 14) {
+  std::string wrapped, line;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > longest) {
+      wrapped += line + '\n';
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return wrapped + line;
+}
+
 void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& root = frame.canvas.Child("Narration");
   auto& narration = root.Add<CharactersNarration>();
   root.Add<CanvasGroup>();
   kit::Shade(root);
-  narration.characterDialogue = words.patient;
-  narration.nurseDialogue = words.nurse;
+  narration.characterDialogue = InShortLines(words.patient);
+  narration.nurseDialogue = InShortLines(words.nurse);
 
-  // Each bubble's tail points down and left, at its speaker.
+  // Each bubble's tail points down and left, at its speaker. The patient's carries the picture of
+  // what hurts, for a child who cannot read yet.
   Node& patient = root.Child("Patient").At(-160, 130);
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
   narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
   Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
-  narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
+  narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
+  patientBubble.Sprite("Ailment", fmt::format("general_hospital/selection/emblem_{}", frame.level))
+      .At(160, 90)
+      .Scaled(0.5f);
 
-  Node& bar = root.Child("BottomBar").At(900, -330);
-  bar.Add<PositionTweener>(Vec3{900, -330, 0}, Vec3{110, -330, 0},
+  // Level with the nurse's face, so that the tail points at her.
+  Node& bar = root.Child("BottomBar").At(900, -100);
+  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3{110, -100, 0},
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble");
-  narration.nurseText = kit::Speech(nurseBubble, "", 34, {284, 160});
+  narration.nurseText = kit::Speech(nurseBubble, "", kSpeechSize, {284, 160});
   narration.bottomBar = bar;
 
   Node& nurse = kit::Nurse(root).At(-700, -270).Scaled(0.62f);
@@ -108,7 +130,7 @@ void AddSignature(Node& canvas, FinalStep& step) {
 
 }  // namespace
 
-LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
+LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
   SoundController& sounds = AddSoundBank(scene);
   AddMusic(scene);
   Node& canvas = kit::Canvas(scene);
@@ -120,7 +142,7 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
   Node& sparkles = canvas.Child("Sparkles");
-  return {canvas, body, hints, tray, sparkles, manager, sounds};
+  return {canvas, body, hints, tray, sparkles, manager, sounds, level};
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {

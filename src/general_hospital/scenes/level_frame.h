@@ -21,10 +21,11 @@ struct LevelFrame {
   Node& sparkles;  // above the tray and the settings
   HeadSurgeryGameManager& manager;
   SoundController& sounds;
+  int level;  // 1 to 8
 };
 
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
-LevelFrame BeginLevel(Scene& scene, const Picture& backdrop);
+LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop);
 
 struct Narration {
   std::string patient, nurse;

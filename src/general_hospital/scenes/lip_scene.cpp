@@ -148,7 +148,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
 }  // namespace
 
 void BuildLip(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
   const LipParts lip = AddLip(frame);
   AddHint(frame, 0, kRedBlood);
   AddHint(frame, 1, kDryBlood);

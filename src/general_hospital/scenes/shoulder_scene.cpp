@@ -170,7 +170,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 }  // namespace
 
 void BuildShoulder(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
   const ShoulderParts parts = AddShoulder(frame);
   AddImageHint(frame, 0, kBigZit, false, true);
   AddImageHint(frame, 1, kSmallZit, false, true);
