@@ -58,7 +58,8 @@ void AddCotton(const LevelFrame& frame) {
 
 void AddSpray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
-  Particles& mist = kit::Spray(tool, -10, "Mist");
+  Particles& mist = kit::Spray(tool, -55, "Mist");  // down and right, from the nozzle at the wound
+  mist.style.scale = {0.4f, 0.7f};
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;
   mist.node().At(48, 112).SetSiblingIndex(0);

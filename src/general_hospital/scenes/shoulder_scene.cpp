@@ -183,7 +183,12 @@ void BuildShoulder(Scene& scene) {
   ShoulderSprayCollision& spray = AddSpray(frame);
   // The spray's last puff leaves the wound clean and closing.
   spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });
-  EndLevel(frame, {"My shoulder is sore and spotty!", "We'll have it smooth in no time."}, spray);
+  // The back of her head fills the top left, so her portrait goes to the bottom left.
+  EndLevel(frame,
+           {.patient = "My shoulder is sore and spotty!",
+            .nurse = "We'll have it smooth in no time.",
+            .portraitPlace = {-262, -528}},
+           spray);
 }
 
 }  // namespace general_hospital
