@@ -76,7 +76,10 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
   narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200).Scaled(0);
+  // It pops up as she begins to speak, not empty before.
+  patientBubble.Add<ScaleTweener>(
+      Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
   narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
   patientBubble.Sprite("Ailment", fmt::format("general_hospital/selection/emblem_{}", frame.level))
       .At(160, 90)
