@@ -38,6 +38,8 @@ Routine CharactersNarration::CharacterSpeak() {
 }
 
 Routine CharactersNarration::NurseSpeak() {
+  // Her bubble pops up as she begins, not empty before.
+  if (auto* pop = nurseText->node().Parent()->Get<ScaleTweener>()) pop->PlayForward();
   co_await Type(nurseText, nurseDialogue);
   if (auto* talking = nurse->Get<KeyframeAnimation>()) talking->SetEnabled(false);
   co_await Seconds(1);

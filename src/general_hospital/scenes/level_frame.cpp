@@ -89,7 +89,10 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& bar = root.Child("BottomBar").At(900, -100);
   bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3{110, -100, 0},
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble");
+  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(0);
+  nurseBubble.Add<ScaleTweener>(
+      Uniform(0), Uniform(1),
+      TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
   narration.nurseText = kit::Speech(nurseBubble, "", kSpeechSize, {284, 160});
   narration.bottomBar = bar;
 
