@@ -126,12 +126,12 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.stamp2->Turned(-10).Hidden();
   Node& bursts = canvas.Child("Bursts");
   step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
-  // Either side of her portrait and by the coins, clear of the title and her face.
+  // Either side of her portrait and by the signature, clear of the title, her face and the coins.
   step.completeParticle1->node().At(-240, 200);
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
   step.completeParticle2->node().At(240, 200);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(0, -40);
+  step.completeParticle3->node().At(-200, 30);
 }
 
 }  // namespace
