@@ -9,14 +9,18 @@ namespace {
 
 // In canvas units. The eye sits high, so that the dropper, which works from above it, lets its
 // drops fall from just over the lid into the middle of the eye.
-constexpr Vec2 kEye{-30, 190};
+constexpr Vec2 kEye{-41, 267};
 constexpr Vec2 kTears = kEye + Vec2{-10, -190};
 constexpr std::array<Vec2, 3> kPieces{
     {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
 constexpr std::array<Vec2, 4> kPimples{
     {kEye + Vec2{-185, 175}, kEye + Vec2{-55, 210}, kEye + Vec2{90, 205}, kEye + Vec2{215, 155}}};
+struct Box {
+  Vec2 size, offset;
+};
+constexpr Box kLowerLid{{150, 60}, {30, -140}};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
-constexpr float kDropperScale = 0.55f;
+constexpr float kDropperScale = 0.42f;
 // In view, the side tray's dish is 560 above its node.
 const Vec3 kSideTrayIn{250, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
@@ -33,7 +37,10 @@ struct EyeParts {
 };
 
 EyeParts AddEye(const LevelFrame& frame) {
-  Node& ring = frame.body.Sprite("RedCircle", Art("red_ring")).At(kEye).BoxTrigger({200, 160});
+  // The cotton wipes the redness along the lower lid, not the eye itself.
+  Node& ring = frame.body.Sprite("RedCircle", Art("red_ring"))
+                   .At(kEye)
+                   .BoxTrigger(kLowerLid.size, kLowerLid.offset);
   Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(70);
   std::array<Ref<Node>, 3> pieces;
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
@@ -124,21 +131,23 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
-  AddHint(frame, 13, eye.ring.LocalPosition().xy() + Vec2{150, 0}, 50);
+  AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
 }
 
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "Dropper",
-                                   .picture = Tool("dropper"),
-                                   .trigger = {40, 40},
-                                   .tip = {-20, -100},
-                                   .hitArea = {200, 260},
-                                   .finger = {-20, 20},
-                                   .slot = {0, 47, 0},
-                                   .restScale = kDropperScale});
+  Node& tool = AddToolNode(
+      frame, {.name = "Dropper",
+              .picture = Tool("dropper"),
+              .trigger = {40, 40},
+              .tip = {-20, -100},
+              .hitArea = {250, 300},  // at the node's small scale, still a finger's size
+              .finger = {-20, 20},
+              .slot = {0, 47, 0},
+              .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = kDropperScale;
   drag.slotPosition = {0, 47, 0};
   drag.pointerOffset = {20, 40};
   PointerEvents& pointer = tool.Pointer();
