@@ -36,8 +36,13 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
   target->Require<Collider>().SetEnabled(true);
 }
 
+void HeadSurgeryGameManager::ShowTray(bool shown) {
+  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.25f);
+}
+
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
+  ShowTray(true);
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }
