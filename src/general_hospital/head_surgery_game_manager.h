@@ -73,8 +73,9 @@ class HeadSurgeryGameManager final : public Component {
   void ActiveShoulderSpray() { HandOver({}, spray, tissue1); }
 
   // The end of a level: hides that hint, and sends the tray away for good.
+  // The tray comes back only to carry a tool away with it.
   void TrayAnim(int hint) {
-    ShowTray(true);
+    if (HoldsAShownTool()) ShowTray(true);
     StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
   }
 
@@ -83,6 +84,7 @@ class HeadSurgeryGameManager final : public Component {
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
   void SwitchTrigger(const Ref<Node>& target);
+  bool HoldsAShownTool() const;
 };
 
 }  // namespace general_hospital
