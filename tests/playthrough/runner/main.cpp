@@ -84,6 +84,8 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--frames", options.monkeyFrames, "How long the monkey plays")
       ->check(Count<std::int64_t>(1));
   commandLine.add_flag("--bench", options.bench, "Draw and time every frame");
+  commandLine.add_option("--unpainted", options.unpaintedLimit,
+                         "Fail at a level's frame that leaves more than this share unpainted");
   commandLine.add_flag("--verbose", options.verbose, "Write the debug log");
   try {
     commandLine.parse(argc, argv);

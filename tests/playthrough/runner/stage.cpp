@@ -25,7 +25,9 @@ Stage::Stage(const Options& options, const Journey& journey, int run)
     for (const auto& [key, value] : journey.save) settings::SetInt(key, value);
   }
   if (!options.shotsFolder.empty()) std::filesystem::create_directories(options.shotsFolder);
-  if (!options.shotsFolder.empty() || options.bench) camera_.emplace(game_);
+  if (!options.shotsFolder.empty() || options.bench || options.unpaintedLimit > 0) {
+    camera_.emplace(game_);
+  }
   if (options.bench) bench_.emplace(game_, *camera_);
   journey.firstScene.empty() ? LoadScene(0) : LoadScene(journey.firstScene);
 }
@@ -36,8 +38,31 @@ void Stage::Frame() {
   // A frame that the game reads back is drawn, as a window would, even between shots.
   if (camera_ && !bench_ && camera_->renderer().ScreenWanted()) camera_->Draw();
   watchman_.Check(game_);
+  if (inLevel_ && options_.unpaintedLimit > 0) CheckPainted();
   const float sinceShot = (frames_ - lastShotFrame_) * kFrameSeconds;
   if (inLevel_ && options_.shotEvery > 0 && sinceShot >= options_.shotEvery) Shot("later");
+}
+
+void Stage::CheckPainted() {
+  // A scene without a camera is drawn through a default one.
+  const Camera* main = Camera::Main();
+  const Color bare = main ? main->clearColor : Camera().clearColor;
+  const auto near = [](std::uint8_t channel, float value) {
+    return std::abs(channel - value * 255) <= 2;
+  };
+  const platform::Bitmap picture = camera_->Photograph();
+  const platform::Pixel first = picture.pixels.front();
+  std::size_t unpainted = 0;
+  std::size_t likeFirst = 0;
+  for (const platform::Pixel& pixel : picture.pixels) {
+    unpainted += near(pixel.r, bare.r) && near(pixel.g, bare.g) && near(pixel.b, bare.b);
+    likeFirst += pixel.r == first.r && pixel.g == first.g && pixel.b == first.b;
+  }
+  const auto share = [&](std::size_t count) {
+    return static_cast<float>(count) / static_cast<float>(picture.pixels.size());
+  };
+  if (share(likeFirst) > 0.99f || share(unpainted) <= options_.unpaintedLimit) return;
+  throw Failure(fmt::format("{:.0f}% of the screen is unpainted", share(unpainted) * 100));
 }
 
 void Stage::Shot(const std::string& label) {
