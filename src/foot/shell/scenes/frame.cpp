@@ -9,6 +9,10 @@ namespace foot {
 namespace {
 
 constexpr float kKitScale = 1.5f;  // the kit's pieces are drawn for a 720-wide screen
+// A shake is in world units; the stage jolts by a few pixels of the canvas, less than the room
+// reaches past the screen's edges.
+constexpr float kShakePixels = 12;
+constexpr float kWorldPerPixel = kWorldHeight / kCanvasSize.y;
 
 // Home and music lie behind the gear, and the bar behind all three, until the gear is pressed.
 // The parent is tripled so that the buttons' places on the bar come out far enough apart; halved
@@ -98,7 +102,7 @@ shell::TweenPlayer& StageShake(LevelFrame& frame) {
   return frame.stage.Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::Manual,
                          .tweenType = shell::TweenType::ShakePosition,
-                         .tweenValue = {10, 10, 0},
+                         .tweenValue = Vec3{kShakePixels, kShakePixels, 0} * kWorldPerPixel,
                          .duration = 0.3f});
 }
 

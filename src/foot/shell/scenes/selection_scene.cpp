@@ -94,6 +94,7 @@ float LetterWidth(char letter, float size) {
 Node& AddHoppingTitle(Node& parent, std::string_view text) {
   constexpr float kSize = 80;
   Node& title = parent.Child("Title");
+  title.Add<AudioSource>("foot/letters_hop");
   auto& hops = title.Add<tool_dirt::LettersAnimation>();
   float x = 0;
   for (const char letter : text) x -= LetterWidth(letter, kSize) / 2;

@@ -115,7 +115,8 @@ Ailments AddAilments(Node& stage) {
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");
-  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 1}, kCanvasSize);
+  // A bright fade, the table's own cream, rather than a dark screen between the steps.
+  dim.Add<Image>(Color::Hex(0xfde9c9), kCanvasSize);
   return {.clouds = clouds,
           .gum = gum,
           .infections = infections,
