@@ -2,6 +2,8 @@
 
 #include "foot/shell/main_menu_script.h"
 #include "foot/shell/scenes/clips.h"
+#include "foot/shell/scenes/portrait.h"
+#include "foot/shell/selection_script.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
 
@@ -41,7 +43,34 @@ UI& AddSettingsCorner(Node& canvas) {
   return ui;
 }
 
+// Cheers up when the level-complete panel shows.
+class HappyAtTheEnd final : public Component {
+ public:
+  Ref<kit::PatientFace> face;
+  Ref<LastPopup> popup;
+
+ private:
+  void OnUpdate() override {
+    if (!popup || !popup->FinishPop || !popup->FinishPop->IsActive()) return;
+    face->SetMood(kit::Mood::Happy);
+    SetEnabled(false);
+  }
+};
+
 }  // namespace
+
+Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
+
+void AddPatientPortrait(LevelFrame& frame) {
+  Node& window = AddPortraitFrame(frame.stage);
+  window.Parent()->At(-433, 180).Scaled(0.8f);
+  // The selection's portraits are its patients 1 to 3, in the order of its pool.
+  Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
+  if (!frame.popup) return;
+  auto& cheer = patient.Add<HappyAtTheEnd>();
+  cheer.face = patient.Require<kit::PatientFace>();
+  cheer.popup = frame.popup;
+}
 
 Node& AddFinishPanel(Node& parent, LastPopup& popup) {
   const kit::PopupParts parts =

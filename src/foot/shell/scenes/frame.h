@@ -38,6 +38,13 @@ Node& AddFinishPanel(Node& parent, LastPopup& popup);
 // With the buttons, the level-complete popup for `level` and the exit popup over the stage.
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
 
+// The treatment room behind the foot, a little larger than the screen so that a shake of the stage
+// shows no bare edge.
+Node& AddRoom(LevelFrame& frame);
+// The patient whom the selection showed, in a frame at the top left of the stage: worried while
+// the foot is treated, happy once the level is done.
+void AddPatientPortrait(LevelFrame& frame);
+
 // A shake of the stage, for the tools that jolt the foot as they pull.
 shell::TweenPlayer& StageShake(LevelFrame& frame);
 

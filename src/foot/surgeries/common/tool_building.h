@@ -73,9 +73,9 @@ struct SurgeryLevel {
 
 // The room, with the foot that the first two levels treat.
 inline void AddRoomAndFoot(LevelFrame& frame) {
-  // A little larger than the screen, so that a shake of the stage shows no bare edge.
-  frame.stage.Sprite("Room", "foot/room").Scaled(1.04f);
+  AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddPatientPortrait(frame);
 }
 
 }  // namespace foot

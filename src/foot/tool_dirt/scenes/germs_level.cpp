@@ -1,5 +1,6 @@
 #include "foot/tool_dirt/creatures.h"
 #include "foot/tool_dirt/scenes/levels.h"
+#include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
 
 // Level 5: mud washed off, a crowd of crawling germs lasered away; then the other leg's germs,
@@ -87,7 +88,7 @@ void SecondLeg(const LegRoom& room) {
 }  // namespace
 
 void BuildGermsLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 5, 0);
+  const LegRoom room = BuildLegRoom(scene, 5, PatientOfLevel(5));
   FirstLeg(room);
   SecondLeg(room);
 }

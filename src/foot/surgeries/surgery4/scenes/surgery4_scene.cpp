@@ -257,8 +257,9 @@ void AddSpray(const Scene4& level, Tools& tools) {
 
 void BuildSurgery4(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 4);
-  frame.stage.Sprite("Room", "foot/room");
+  AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
+  AddPatientPortrait(frame);
   Node& hints = frame.stage.Child("Hints");
   const Scene4 level{frame, frame.stage, foot, hints};
   Tools tools = AddTools(frame);
