@@ -3,12 +3,25 @@
 #include <unistd.h>
 
 #include "app/catalogue.h"
+#include "runner/sight.h"
 
 namespace playthrough {
 namespace {
 
 // A game that has gone this long without finishing a second's frames has hung.
 constexpr unsigned kHangSeconds = 120;
+
+// A shade or fader of flat colour over the whole screen, at least half opaque.
+bool UnderEvenFade() {
+  return !ActiveNodesWhere([](const Node& node) {
+            const Image* image = node.Get<Image>();
+            if (!image || !image->IsEnabled() || image->picture != Picture::Flat()) return false;
+            const Rect area = node.ToScreen().Bounds(image->Area());
+            return image->ShownAlpha() >= 0.5f &&
+                   glm::all(glm::lessThanEqual(area.min, Vec2(1))) &&
+                   glm::all(glm::greaterThanEqual(area.max, kScreenSize - 1.f));
+          }).empty();
+}
 
 }  // namespace
 
@@ -44,6 +57,7 @@ void Stage::Frame() {
 }
 
 void Stage::CheckPainted() {
+  if (UnderEvenFade()) return;
   // A scene without a camera is drawn through a default one.
   const Camera* main = Camera::Main();
   const Color bare = main ? main->clearColor : Camera().clearColor;
@@ -62,6 +76,7 @@ void Stage::CheckPainted() {
     return static_cast<float>(count) / static_cast<float>(picture.pixels.size());
   };
   if (share(likeFirst) > 0.99f || share(unpainted) <= options_.unpaintedLimit) return;
+  Shot("unpainted");
   throw Failure(fmt::format("{:.0f}% of the screen is unpainted", share(unpainted) * 100));
 }
 
