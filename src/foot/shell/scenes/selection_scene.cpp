@@ -26,10 +26,10 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Broken bone", Hue::Blue},
     {"Sore toe", Hue::Purple},
     {"Germs", Hue::Orange},
-    {"Broken toe", Hue::Teal},
+    {"Cracked bone", Hue::Teal},
     {"Boils", Hue::Gold},
     {"Glass", Hue::Pink},
-    {"Big toe", Hue::Blue},
+    {"Bone chips", Hue::Blue},
     {"Pedicure", Hue::Green},
     {"Pins", Hue::Purple},
     {"Broken leg", Hue::Red},
@@ -153,7 +153,7 @@ void BuildSelection(Scene& scene) {
   AddNurseAndPatients(screen, selection, strip);
 
   auto& menu = screen.Add<MainMenuScript>();
-  kit::OnClick(kit::RoundButton(screen, "Hub", kit::icon::kBack).At(kit::kTopLeftButton))
+  kit::OnClick(kit::RoundButton(screen, "Hub", kit::icon::kBack).At(kit::kTopRightButton))
       .Add(menu, &MainMenuScript::PlayClicked);
   selection.loadingScene = kit::LoadingPanel(canvas);
   menu.loadingScene = selection.loadingScene;
