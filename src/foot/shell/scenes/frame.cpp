@@ -61,9 +61,21 @@ class HappyAtTheEnd final : public Component {
 
 Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
 
+Node& AddCloseUpShade(Node& stage, std::string name) {
+  Node& shade = stage.Child(std::move(name)).Hidden();
+  shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
+  // Under the blanket, whose edge hides the shade's, so that the tray's strip stays bright.
+  for (int i = 0; i < stage.ChildCount(); ++i) {
+    if (stage.ChildAt(i).name == "Blanket") shade.SetSiblingIndex(i);
+  }
+  return shade;
+}
+
+void AddBlanket(LevelFrame& frame) { frame.stage.Sprite("Blanket", "foot/blanket"); }
+
 void AddPatientPortrait(LevelFrame& frame) {
   Node& window = AddPortraitFrame(frame.stage);
-  window.Parent()->At(-433, 180).Scaled(0.8f);
+  window.Parent()->At(-433, -170).Scaled(0.8f);
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
   if (!frame.popup) return;

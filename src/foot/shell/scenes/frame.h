@@ -45,6 +45,12 @@ Node& AddRoom(LevelFrame& frame);
 // the foot is treated, happy once the level is done.
 void AddPatientPortrait(LevelFrame& frame);
 
+// The shade behind a close-up: it dims the foot but not the blanket, on which the tray with the
+// close-up's tool lies. Hidden.
+Node& AddCloseUpShade(Node& stage, std::string name);
+// A blanket over the shin below the heel, on which the tray rests.
+void AddBlanket(LevelFrame& frame);
+
 // A shake of the stage, for the tools that jolt the foot as they pull.
 shell::TweenPlayer& StageShake(LevelFrame& frame);
 

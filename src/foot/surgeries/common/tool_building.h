@@ -75,6 +75,7 @@ struct SurgeryLevel {
 inline void AddRoomAndFoot(LevelFrame& frame) {
   AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddBlanket(frame);
   AddPatientPortrait(frame);
 }
 

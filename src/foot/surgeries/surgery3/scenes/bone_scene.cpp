@@ -122,6 +122,7 @@ void BuildBoneSurgery(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 3);
   AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddBlanket(frame);
   AddPatientPortrait(frame);
   Bone bone = AddBone(frame);
 

@@ -10,6 +10,7 @@ void BuildXray(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 3, false);
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddBlanket(frame);
   AddPatientPortrait(frame);
   Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
   bones.CrossFadeAlpha(0, 0);

@@ -169,8 +169,7 @@ void AddToe(const Scene4& level, Tools& tools) {
 // The close-up: five veins, each torn into a bottom end that the clipper carries and a top end
 // that joins it and is then the laser's target.
 void AddCloseUp(const Scene4& level, Tools& tools) {
-  Node& dim = level.stage.Child("ZoomBg").Hidden();
-  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 0.7f}, kCanvasSize);
+  Node& dim = AddCloseUpShade(level.stage, "ZoomBg");
   Node& panel = level.stage.Sprite("ZoomPanel", Art("zoom_panel")).At(kZoomCentre).Scaled(0);
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1},
                           TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
@@ -259,6 +258,7 @@ void BuildSurgery4(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 4);
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
+  AddBlanket(frame);
   AddPatientPortrait(frame);
   Node& hints = frame.stage.Child("Hints");
   const Scene4 level{frame, frame.stage, foot, hints};
