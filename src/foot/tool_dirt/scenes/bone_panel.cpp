@@ -66,7 +66,8 @@ class AwayDuringCloseUp final : public Component {
 
  private:
   void OnLateUpdate() override {
-    const bool open = closeUp->IsActive();
+    // The panel closes by shrinking to nothing.
+    const bool open = closeUp->IsActive() && closeUp->LocalScale().x > 0;
     for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).SetActive(!open);
   }
 };
