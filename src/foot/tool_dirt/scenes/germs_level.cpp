@@ -87,7 +87,7 @@ void SecondLeg(const LegRoom& room) {
                                .picture = Art("hint_ring"),
                                .place = {0, 30},
                                .trigger = {160, 300}},
-                              {30, 60});
+                              {80, -150});  // beside the shin, below the patient
   auto& ring = skin.Require<ToolDirtSupportScript>();
   ring.thisHint = skin.ChildAt(0);
   ring.hasHint = true;

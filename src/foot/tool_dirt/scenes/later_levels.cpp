@@ -119,9 +119,10 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    // Where the leg is tired, with a ring that shows once the massager has come; the aches
-    // fade once it has done its work.
-    Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {30, 140}, {120, 120}));
+    // Where the leg is tired, on the massager's way, with a ring that shows once the massager
+    // has come; the aches fade once it has done its work.
+    Node& tired =
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-48, -40}, {120, 120}));
     FadeOnceTreated(tired);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
     auto& support = tired.Require<ToolDirtSupportScript>();

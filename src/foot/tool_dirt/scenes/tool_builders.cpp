@@ -161,11 +161,9 @@ SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
 
 MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
-  // On the right leg it leans left, away from the patient's face.
-  const bool right = use.side == kRight;
-  ToolLook look = Look("Massager", {90, 70}, {right ? -30.f : 30.f, 80}, {180, 260},
-                       right ? "massager_left" : "");
-  look.slotOffset = {0, 80};
+  // Its way runs up and down the middle of the shin, below the patient's frame.
+  ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
+  look.slotOffset = {-40, 80};
   return Add<MassagerToolScript>(room, use, look);
 }
 
