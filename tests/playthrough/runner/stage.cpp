@@ -17,8 +17,7 @@ bool UnderEvenFade() {
             const Image* image = node.Get<Image>();
             if (!image || !image->IsEnabled() || image->picture != Picture::Flat()) return false;
             const Rect area = node.ToScreen().Bounds(image->Area());
-            return image->ShownAlpha() >= 0.5f &&
-                   glm::all(glm::lessThanEqual(area.min, Vec2(1))) &&
+            return image->ShownAlpha() >= 0.5f && glm::all(glm::lessThanEqual(area.min, Vec2(1))) &&
                    glm::all(glm::greaterThanEqual(area.max, kScreenSize - 1.f));
           }).empty();
 }
