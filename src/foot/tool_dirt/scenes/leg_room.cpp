@@ -122,12 +122,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSettings(canvas);
   shell::AddExitPopup(canvas);
   manager.GO_DonePopUp = AddLevelEnd(canvas, manager, patient);
-  // The fades go through the room's own pale wall rather than a dark screen.
-  Node& fader = shell::AddFadeImage(scene);
-  Color wall = Color::Hex(0xe7f6f2);
-  wall.a = fader.image().color.a;
-  fader.image().color = wall;
-  fader.Add<Fade>();
+  shell::AddFadeImage(scene).Add<Fade>();
   return room;
 }
 
