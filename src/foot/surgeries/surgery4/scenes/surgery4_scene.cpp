@@ -130,7 +130,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
   Node& plate =
       level.stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   clipper.plate = plate.Require<PositionTweener>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
