@@ -84,10 +84,12 @@ void AddPatientPortrait(LevelFrame& frame) {
   cheer.popup = frame.popup;
 }
 
-Node& AddFinishPanel(Node& parent, LastPopup& popup) {
+Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
-  parts.panel.Sprite("HappyFoot", "foot/happy_foot").At(0, 40);
+  parts.panel.Sprite("HappyPatient", kit::Portrait(kitPatient, kit::Mood::Happy))
+      .At(0, 50)
+      .Scaled(1.05f);
   kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
   Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
   kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
@@ -126,7 +128,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   if (withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
-    popup->FinishPop = AddFinishPanel(popup->node(), *popup);
+    popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,

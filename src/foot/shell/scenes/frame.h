@@ -32,8 +32,8 @@ struct LevelFrame {
   Ref<LastPopup> popup;  // none in a level's first scene when the level goes on in another
 };
 
-// The level-complete panel that `popup` scales up: a happy foot and a button that closes it.
-Node& AddFinishPanel(Node& parent, LastPopup& popup);
+// The level-complete panel that `popup` scales up: the patient, happy, and a button that closes it.
+Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient);
 
 // With the buttons, the level-complete popup for `level` and the exit popup over the stage.
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
