@@ -66,7 +66,9 @@ Node& AddCloseUpShade(Node& stage, std::string name) {
   shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
   // Under the blanket, whose edge hides the shade's, so that the tray's strip stays bright.
   for (int i = 0; i < stage.ChildCount(); ++i) {
-    if (stage.ChildAt(i).name == "Blanket") shade.SetSiblingIndex(i);
+    if (stage.ChildAt(i).name != "Blanket") continue;
+    shade.SetSiblingIndex(i);
+    break;
   }
   return shade;
 }
