@@ -18,6 +18,7 @@ constexpr Vec2 kArm{-232, -262};
 // In the cuff's held picture.
 constexpr Vec2 kGauge{10, -44};
 constexpr Vec2 kBulb{204, -46};
+constexpr Vec2 kVerdictOnDial{-32, -30};
 
 // The groups on the patient that hold something for each tool.
 struct Fittings {
@@ -91,10 +92,18 @@ BpTool& AddCuff(Node& tray, Node& machines) {
   for (Ref<Node>* needle : {&cuff.ch1_needle, &cuff.ch2_needle}) {
     *needle = cuff.node().Sprite("Needle", "eye/check_up/needle").At(kGauge).Turned(170).Hidden();
   }
-  Node& display = machines.Sprite("Display", "eye/check_up/display").At(-400, 39).Hidden();
-  display.Add<BpResultMachine>().resultGO = display.Sprite("PressureResult", {}).At(0, 24).Hidden();
+  // Put on the cuff's dial once the cuff has its seat: see SeatVerdict.
+  Node& display = machines.Child("Display").Hidden();
+  display.Add<BpResultMachine>().resultGO = display.Sprite("PressureResult", {}).Hidden();
   cuff.bpMachine = display;
   return cuff;
+}
+
+// The verdict shows on the cuff's own dial, where the cuff sits on this patient, in the part of
+// the dial's face that the needle never reaches: one reading, not two.
+void SeatVerdict(const BpTool& cuff, int character) {
+  const Vec2 seat = cuff.moveableParent->LocalPosition().xy();
+  cuff.bpMachine->At(seat + cuff.LandingOn(character)->position + kGauge + kVerdictOnDial);
 }
 
 ThermometerTool& AddThermometer(Node& tray, Node& machines) {
@@ -142,6 +151,7 @@ void BuildCheckUp(Scene& scene) {
     Connect(tool);
     Node& target = Fit(tool, fittings, character, spots[i]);
     AddSlotMarks(tool, trolley, marks, spots[i]);
+    if (i == CharacterParent::kCuff) SeatVerdict(*cuff, character);
     const auto isDue = [tools, i] {
       return tools[i]->canMove && std::ranges::none_of(tools, &CheckUpTool::IsWorking);
     };

@@ -108,9 +108,6 @@ void BuildSelection(Scene& scene) {
   SelectionManager& levels = AddLevelCards(canvas);
 
   SettingsButton& settings = AddSettingsCorner(canvas, shell::kHubScene);
-  // Both to the right, clear of the level cards' captions above.
-  settings.music_offset = 0;
-  settings.music_sideways = 2 * settings.home_offset;
   OnClick(kit::RoundButton(canvas, "Hub", kit::icon::kBack).At(kit::kTopLeftButton))
       .Add(settings, &SettingsButton::HomeButtonClick, std::string(shell::kHubScene));
   OnClick(kit::RoundButton(canvas, "Rate", kit::icon::kStar, Hue::Gold).At(kit::kTopRightButton))
