@@ -13,6 +13,7 @@ void GameplayCommonManager::OnStart() { services::ShowTopBanner(); }
 void GameplayCommonManager::NextTool() {
   if (processedTool > kToolCount) return;
   PulseToolInTurn(false);
+  if (const Ref<Tweener>& tick = doneTicks.at(processedTool)) tick->SetEnabled(true);
   ++processedTool;
   PulseToolInTurn(true);
   if (processedTool > kToolCount) GamePlayEnd();
@@ -28,6 +29,7 @@ void GameplayCommonManager::PulseToolInTurn(bool on) {
 Routine GameplayCommonManager::GamePlayEndE() {
   shell::Exit::CloseGate();
   Sounds().PlayGoodJobSound();
+  onAllDone.Raise();
   co_await Seconds(1);
   ShowLevelCompletePopup();
 }
