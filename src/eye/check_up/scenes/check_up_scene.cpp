@@ -18,7 +18,7 @@ constexpr Vec2 kArm{-232, -262};
 // In the cuff's held picture.
 constexpr Vec2 kGauge{10, -44};
 constexpr Vec2 kBulb{204, -46};
-constexpr Vec2 kVerdictOnDial{-32, -30};
+constexpr Vec2 kVerdictOnDial{-30, -28};
 
 // The groups on the patient that hold something for each tool.
 struct Fittings {
@@ -42,10 +42,12 @@ Fittings Dress(Node& patient, int character, GamePlayCommonManager& manager) {
   manager.normalExpressionGO = AddFace<CharacterNormal>(patient, child, "normal");
   manager.sadExpressionGO = AddFace<CharacterSad>(patient, child, "sad").Hidden();
   manager.happyExpressionGO = AddFace<CharacterHappy>(patient, child, "happy").Hidden();
+  // Under the machines, so that the cuff's verdict shows on its dial.
+  Node& seats = patient.Child("Seats");
   kit::Pulse(patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead), 1.05f, 0.35f);
 
   const Fittings fittings{patient.Child("Targets"), patient.Child("Machines"),
-                          patient.Child("Hints"), patient.Child("Seats")};
+                          patient.Child("Hints"), seats};
   fittings.machines.SetSiblingIndex(CharacterParent::MachineGroupIndex(character));
   fittings.hints.SetSiblingIndex(CharacterParent::MachineGroupIndex(character) + 1);
   return fittings;
