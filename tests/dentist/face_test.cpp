@@ -20,6 +20,16 @@ class Face : public GameTest {
     return shown;
   }
 
+  Node& BlinkingEyes() {
+    return BuildCanvas([&](Node& canvas) {
+      canvas.Add<Image>(open);
+      auto& blink = canvas.Add<SpriteRendererEyeBlink>();
+      blink.spriteEyeFullOpen = open;
+      blink.spriteEyeHalfClose = half;
+      blink.spriteEyeFullClosed = shut;
+    });
+  }
+
   const Picture open = "kit/coin", half = "kit/star", shut = "kit/heart";
 };
 
@@ -41,26 +51,14 @@ TEST_F(Face, AnExpressionPlaysForwardsThenBackwards) {
 }
 
 TEST_F(Face, ABlinkPassesThroughHalfClosedBothWays) {
-  Node& eyes = BuildCanvas([&](Node& canvas) {
-    canvas.Add<Image>(open);
-    auto& blink = canvas.Add<SpriteRendererEyeBlink>();
-    blink.spriteEyeFullOpen = open;
-    blink.spriteEyeHalfClose = half;
-    blink.spriteEyeFullClosed = shut;
-  });
+  Node& eyes = BlinkingEyes();
   EXPECT_EQ(Watch(eyes, 2.35f), (std::vector{open, half, shut, half, open}));
 }
 
 // The eyes of a burst open for 0.3 s between two blinks, so one shut ends 0.5 s after the last;
 // the next burst comes a second or more later.
 TEST_F(Face, TheBlinksOfABurstAreAMomentApart) {
-  Node& eyes = BuildCanvas([&](Node& canvas) {
-    canvas.Add<Image>(open);
-    auto& blink = canvas.Add<SpriteRendererEyeBlink>();
-    blink.spriteEyeFullOpen = open;
-    blink.spriteEyeHalfClose = half;
-    blink.spriteEyeFullClosed = shut;
-  });
+  Node& eyes = BlinkingEyes();
   std::vector<int> shutAt;
   int frame = 0;
   (void)RunUntil(
