@@ -22,11 +22,15 @@ int main(int argc, char** argv) {
   std::optional<std::filesystem::path> dataFolder;
   bool verbose = false;
   CLI::App commandLine("Patchwell Hospital, a doctor game for children.", "patchwell");
-  commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  // A switch takes no value: "--fullscreen=3" is refused rather than read as on.
+  commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen")
+      ->disable_flag_override();
   commandLine.add_option("--data-dir", dataFolder, "Keep the save in this folder")
       ->type_name("DIR");
-  commandLine.add_flag("--verbose", verbose, "Write the debug log to the terminal");
-  commandLine.add_flag("--debug-keys", options.debugKeys, "Switch on the developers' letter keys");
+  commandLine.add_flag("--verbose", verbose, "Write the debug log to the terminal")
+      ->disable_flag_override();
+  commandLine.add_flag("--debug-keys", options.debugKeys, "Switch on the developers' letter keys")
+      ->disable_flag_override();
   commandLine.set_version_flag("--version", "Patchwell Hospital " PATCHWELL_VERSION);
 
   try {

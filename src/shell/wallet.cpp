@@ -5,9 +5,11 @@
 
 namespace shell::wallet {
 
-int Coins() { return MyUtils::GetInt(MyConstants::TotalCoins); }
+int Coins() { return settings::GetCount(MyConstants::TotalCoins); }
 
-void Earn(int coins) { MyUtils::SetInt(MyConstants::TotalCoins, Coins() + coins); }
+void Earn(int coins) {
+  MyUtils::SetInt(MyConstants::TotalCoins, settings::AddToCount(Coins(), coins));
+}
 
 bool Spend(int coins) {
   if (Coins() < coins) return false;

@@ -100,6 +100,42 @@ TEST_F(Settings, AValueOfTheWrongTypeReadsAsMissing) {
   }
 }
 
+// A wallet edited by hand, or left by an older build, still reads as a count the game can show.
+TEST_F(Settings, ACountReadsAsTheWholeNumberStoredClampedFromZeroToTheTop) {
+  Outsider(file).Run(
+      "INSERT INTO settings VALUES ('negative', -5), ('past the top', 1 << 40),"
+      " ('far below', -(1 << 40)), ('text', '500'), ('spaced text', ' 42 '),"
+      " ('negative text', '-30'), ('huge text', '1e400'), ('real', 12.7), ('huge real', 1e300),"
+      " ('words', 'five hundred'), ('nan text', 'nan'), ('empty', ''), ('blob', x'07'),"
+      " ('null', NULL)");
+  Reopen();
+  const std::pair<std::string_view, int> cases[] = {{"negative", 0},
+                                                    {"past the top", INT_MAX},
+                                                    {"far below", 0},
+                                                    {"text", 500},
+                                                    {"spaced text", 42},
+                                                    {"negative text", 0},
+                                                    {"huge text", INT_MAX},
+                                                    {"real", 12},
+                                                    {"huge real", INT_MAX},
+                                                    {"words", 0},
+                                                    {"nan text", 0},
+                                                    {"empty", 0},
+                                                    {"blob", 9},
+                                                    {"null", 9},
+                                                    {"absent", 9}};
+  for (const auto& [key, count] : cases) EXPECT_EQ(GetCount(key, 9), count) << key;
+}
+
+TEST(Count, AddingStopsAtTheTopAndAtZeroInsteadOfWrapping) {
+  EXPECT_EQ(AddToCount(INT_MAX - 98, 100), INT_MAX);
+  EXPECT_EQ(AddToCount(INT_MAX, INT_MAX), INT_MAX);
+  EXPECT_EQ(AddToCount(5, std::int64_t{1} << 62), INT_MAX);
+  EXPECT_EQ(AddToCount(3, -5), 0);
+  EXPECT_EQ(AddToCount(3, std::numeric_limits<std::int64_t>::min()), 0);
+  EXPECT_EQ(AddToCount(40, -15), 25);
+}
+
 TEST_F(Settings, EachDamagedSaveIsSetAsideUnchangedAndTheGameStartsAfresh) {
   const Action damages[] = {
       [&] { std::ofstream(file) << std::string(500, 'x'); },

@@ -5,6 +5,7 @@ set -uo pipefail
 player=$1
 failed=0
 while read -r -a arguments; do
+  arguments=("${arguments[@]/#\'\'/}")  # '' stands for an empty argument
   error=$(timeout 20 "$player" "${arguments[@]}" 2>&1 >/dev/null)
   status=$?
   lines=$(printf '%s' "$error" | grep -c '')
@@ -21,5 +22,15 @@ done <<'CASES'
 --monkey 18446744073709551616 --frames 10
 heart/1 --clumsy -1
 heart/1 --clumsy seven
+--monkey 1 --frames 5184000001
+heart/1 --frames 100
+heart/1 --data-dir ''
+heart/1 --data-dir /proc/patchwell
+heart/1 --shots ''
+heart/1 --shots shots --every 0
+heart/1 --shots shots --every -0.5
+heart/1 --shots shots --every nan
+heart/1 --shots shots --every inf
+heart/1 --bench=3
 CASES
 exit $failed

@@ -76,6 +76,16 @@ TEST_F(HubTest, AVideosRewardMakesUpTheShortfall) {
   EXPECT_FALSE(Shows("NotEnoughCoins"));
 }
 
+// A wallet edited by hand or left by an older build: never shown below nothing, never wrapped
+// round.
+TEST_F(HubTest, TheWalletShowsNoLessThanNothingAndStopsAtTheTop) {
+  OpenHubWith(-5);
+  EXPECT_EQ(Hub()._coinText->text, "0");
+  MyUtils::SetInt("TotalCoins", INT_MAX - 98);
+  wallet::Earn(wallet::kLevelReward);
+  EXPECT_EQ(MyUtils::GetInt("TotalCoins"), INT_MAX);
+}
+
 TEST_F(HubTest, OneCoinShortBuysNothing) {
   MyUtils::SetInt("MODE_2_unlock", 2);  // only 1 means bought
   OpenHubWith(199);

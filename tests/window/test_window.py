@@ -65,6 +65,8 @@ class WindowTest(unittest.TestCase):
         (folder / "file").touch()
         for arguments, status, words in [
             (["--nonsense"], 2, "--nonsense"),
+            (["--fullscreen=3"], 2, "fullscreen"),
+            (["--verbose=yes"], 2, "verbose"),
             (["--data-dir", folder / "file" / "save"], 2, "cannot keep the save"),
             (["--data-dir", "/proc"], 2, "cannot keep the save"),
             (["--data-dir", ""], 2, "cannot keep the save"),

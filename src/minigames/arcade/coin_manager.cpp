@@ -17,12 +17,12 @@ void CoinManager::OnDestroy() {
 }
 
 void CoinManager::Reset() {
-  _coins = settings::GetInt(PPK_COINS, initialCoins);
+  _coins = settings::GetCount(PPK_COINS, initialCoins);
   Show();
 }
 
 void CoinManager::AddCoins(int amount) {
-  _coins += amount;
+  _coins = settings::AddToCount(_coins, amount);
   settings::SetInt(PPK_COINS, _coins);
   CoinsUpdated.Raise();
   Show();

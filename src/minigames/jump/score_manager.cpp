@@ -47,7 +47,7 @@ void CoinManager_Jump::OnDestroy() {
 }
 
 void CoinManager_Jump::AddCoins(int amount) {
-  Coins += amount;
+  Coins = settings::AddToCount(Coins, amount);
   settings::SetInt(COINS, Coins);
   CoinsUpdated.Raise();
 }

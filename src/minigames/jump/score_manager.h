@@ -38,7 +38,7 @@ class CoinManager_Jump final : public Component {
   static CoinManager_Jump* Instance() { return instance_.get(); }
   static inline Event CoinsUpdated;
 
-  void Reset() { Coins = settings::GetInt(COINS, INITIAL_COINS); }
+  void Reset() { Coins = settings::GetCount(COINS, INITIAL_COINS); }
   void AddCoins(int amount);
   // The caller checks the balance first.
   void RemoveCoins(int amount) { AddCoins(-amount); }

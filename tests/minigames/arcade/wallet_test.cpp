@@ -33,6 +33,20 @@ TEST_F(WalletTest, StartsAtItsInitialBalanceAndStoresEveryChange) {
   EXPECT_EQ(Shown("A"), "22");
 }
 
+TEST_F(WalletTest, ANegativeStoreReadsAsNothingAndAddingStopsAtTheTop) {
+  settings::SetInt(CoinManager::PPK_COINS, -30);
+  LoadWalletScene("A");
+  auto& wallet = *Ref(CoinManager::Instance());
+  EXPECT_EQ(wallet.Coins(), 0);
+  EXPECT_EQ(Shown("A"), "0");
+  wallet.AddCoins(INT_MAX - 1);
+  wallet.AddCoins(5);
+  EXPECT_EQ(settings::GetInt(CoinManager::PPK_COINS), INT_MAX);
+  wallet.RemoveCoins(INT_MAX);
+  wallet.RemoveCoins(1);
+  EXPECT_EQ(wallet.Coins(), 0);
+}
+
 // The wallet of the first scene lasts; the second scene's copy gives it the texts on show.
 TEST_F(WalletTest, ALaterCopyHandsItsTextsToTheOneThatLasts) {
   LoadWalletScene("A");

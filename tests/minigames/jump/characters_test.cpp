@@ -67,5 +67,17 @@ TEST_F(CharactersTest, BuyingNeedsTheCoinsAndChoosingStoresTheSharedIndex) {
   EXPECT_EQ(CurrentSceneName(), kMainScene);
 }
 
+// The hopper's own coins, edited by hand: never below nothing, never wrapped round.
+TEST_F(CharactersTest, ANegativeStoreReadsAsNothingAndAddingStopsAtTheTop) {
+  settings::SetInt(kCoinsKey, -50);
+  EnterCharacters();
+  CoinManager_Jump& wallet = *Ref(CoinManager_Jump::Instance());
+  EXPECT_EQ(wallet.Coins, 0);
+  settings::SetString(kCoinsKey, "2147483700");
+  wallet.Reset();
+  wallet.AddCoins(1);
+  EXPECT_EQ(settings::GetInt(kCoinsKey), INT_MAX);
+}
+
 }  // namespace
 }  // namespace jump

@@ -1,9 +1,12 @@
 #include <charconv>
+#include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <limits>
 
 #include <CLI/CLI.hpp>
 
+#include "app/data_folder.h"
 #include "platform/database.h"
 #include "runner/repertoire.h"
 #include "runner/runs.h"
@@ -14,6 +17,8 @@ using namespace playthrough;
 namespace fs = std::filesystem;
 
 constexpr int kBadUsage = 2;
+// A day of frames at a thousand times the game's own speed, twice what this player reaches.
+constexpr std::int64_t kMostFrames = 24LL * 60 * 60 * kFramesPerSecond * 1000;
 
 std::optional<Journey> Chosen(const Options& options) {
   if (options.monkeySeed) {
@@ -33,19 +38,42 @@ void GiveTheMonkeyItsCoins(const fs::path& dataFolder) {
   platform::Database(save).Write({{"TotalCoins", std::int64_t{PriceOfEverything()}}});
 }
 
-bool PlayChosen(Options options, const Journey& journey) {
-  const bool keepSave = !options.dataFolder.empty();
-  if (!keepSave) {
+// A save folder of its own for a run that keeps none, removed however the run ends.
+class ThrowAwayFolder {
+ public:
+  ThrowAwayFolder() {
     std::string name = fs::temp_directory_path() / "patchwell-playthrough-XXXXXX";
     if (!mkdtemp(name.data())) throw Failure("cannot make " + name);
-    options.dataFolder = name;
+    path_ = name;
   }
-  fs::create_directories(options.dataFolder);
+  ThrowAwayFolder(const ThrowAwayFolder&) = delete;
+  ~ThrowAwayFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool PlayChosen(Options options, const Journey& journey) {
+  std::optional<ThrowAwayFolder> throwAway;
+  if (options.dataFolder.empty()) {
+    options.dataFolder = throwAway.emplace().path();
+  } else {
+    options.dataFolder = app::PrepareDataFolder(options.dataFolder);
+  }
   if (options.monkeySeed && journey.runs.empty()) GiveTheMonkeyItsCoins(options.dataFolder);
-  const bool passed =
-      options.monkeySeed ? LetTheMonkeyLoose(options, journey) : PlayJourney(options, journey);
-  if (!keepSave) fs::remove_all(options.dataFolder);
-  return passed;
+  return options.monkeySeed ? LetTheMonkeyLoose(options, journey) : PlayJourney(options, journey);
+}
+
+// Ends as the signal would have ended it, so that whoever sent it sees it was obeyed.
+[[noreturn]] void EndBy(int signal) {
+  std::fflush(nullptr);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
 }
 
 // A whole number from `least` up, within the type's range: no sign, no fraction, no wrapping round.
@@ -66,6 +94,30 @@ CLI::Validator Count(Number least) {
       "COUNT");
 }
 
+CLI::Validator Named() {
+  return CLI::Validator(
+      [](const std::string& given) -> std::string {
+        return given.empty() ? "a folder needs a name" : "";
+      },
+      "DIR");
+}
+
+// Seconds between pictures: a number above 0 that a clock can reach.
+CLI::Validator Interval() {
+  return CLI::Validator(
+      [](const std::string& given) -> std::string {
+        float value = 0;
+        const char* end = given.data() + given.size();
+        const auto [stop, error] = std::from_chars(given.data(), end, value);
+        if (given.empty() || error != std::errc() || stop != end || !std::isfinite(value) ||
+            value <= 0) {
+          return fmt::format("\"{}\" is not a number of seconds above 0", given);
+        }
+        return {};
+      },
+      "SECONDS");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -74,17 +126,24 @@ int main(int argc, char** argv) try {
   CLI::App commandLine("Plays Patchwell Hospital by pointer and keys, with no window.");
   commandLine.add_option("script", options.script, "A name from --list");
   commandLine.add_flag("--list", list, "Print the scripts' names");
-  commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder");
-  commandLine.add_option("--shots", options.shotsFolder, "Write pictures of every step here");
-  commandLine.add_option("--every", options.shotEvery, "With --shots: also every so many seconds");
+  commandLine.add_option("--data-dir", options.dataFolder, "Keep the save in this folder")
+      ->check(Named());
+  commandLine.add_option("--shots", options.shotsFolder, "Write pictures of every step here")
+      ->check(Named());
+  commandLine.add_option("--every", options.shotEvery, "With --shots: also every so many seconds")
+      ->check(Interval());
   commandLine.add_option("--clumsy", options.clumsySeed, "Fumble, from this seed")
       ->check(Count<std::uint64_t>(0));
-  commandLine.add_option("--monkey", options.monkeySeed, "Play at random, from this seed")
-      ->check(Count<std::uint64_t>(0));
+  CLI::Option* monkey =
+      commandLine.add_option("--monkey", options.monkeySeed, "Play at random, from this seed")
+          ->check(Count<std::uint64_t>(0));
   commandLine.add_option("--frames", options.monkeyFrames, "How long the monkey plays")
-      ->check(Count<std::int64_t>(1));
-  commandLine.add_flag("--bench", options.bench, "Draw and time every frame");
-  commandLine.add_flag("--verbose", options.verbose, "Write the debug log");
+      ->check(Count<std::int64_t>(1) & CLI::Range(std::int64_t{1}, kMostFrames))
+      ->needs(monkey);
+  commandLine.add_flag("--bench", options.bench, "Draw and time every frame")
+      ->disable_flag_override();
+  commandLine.add_flag("--verbose", options.verbose, "Write the debug log")
+      ->disable_flag_override();
   try {
     commandLine.parse(argc, argv);
   } catch (const CLI::Success& answered) {
@@ -104,7 +163,15 @@ int main(int argc, char** argv) try {
     fmt::print(stderr, "there is no script \"{}\" to play that way; see --list\n", options.script);
     return kBadUsage;
   }
-  return PlayChosen(options, *journey) ? EXIT_SUCCESS : EXIT_FAILURE;
+  CatchInterruptions();
+  try {
+    return PlayChosen(options, *journey) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const Interrupted& interrupted) {
+    EndBy(interrupted.signal);
+  }
+} catch (const app::UnusableDataFolder& error) {
+  fmt::print(stderr, "playthrough: {}\n", error.what());
+  return kBadUsage;
 } catch (const std::exception& error) {
   fmt::print(stderr, "playthrough: {}\n", error.what());
   return EXIT_FAILURE;

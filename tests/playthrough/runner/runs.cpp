@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,32 @@
 
 namespace playthrough {
 namespace {
+
+constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t interruption = 0;
+volatile pid_t runningGame = 0;
+
+// The run's game goes with the player, whose caller then removes what the run made.
+void Interrupt(int signal) {
+  interruption = signal;
+  if (runningGame > 0) kill(runningGame, SIGKILL);
+}
+
+void ThrowIfInterrupted() {
+  if (interruption) throw Interrupted(interruption);
+}
+
+// In the run's own process: the player's signals are not its own, and it ends with the player.
+void BecomeTheGame(pid_t player, const sigset_t& unblocked) {
+  for (const int signal : kInterruptions) {
+    struct sigaction caught {};
+    sigaction(signal, nullptr, &caught);
+    if (caught.sa_handler == Interrupt) std::signal(signal, SIG_DFL);
+  }
+  sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != player) std::_Exit(EXIT_FAILURE);  // the player died before prctl took hold
+}
 
 using Act = std::function<void(Stage&, Player&, Hand&)>;
 
@@ -46,11 +73,28 @@ bool RunHere(const Options& options, const Journey& journey, int run, const Act&
 }
 
 bool Run(const Options& options, const Journey& journey, int run, const Act& act) {
+  ThrowIfInterrupted();
   std::fflush(nullptr);
+  const pid_t player = getpid();
+  // Held off until the child is known, so that an interruption always reaches it.
+  sigset_t interruptions, before;
+  sigemptyset(&interruptions);
+  for (const int signal : kInterruptions) sigaddset(&interruptions, signal);
+  sigprocmask(SIG_BLOCK, &interruptions, &before);
   const pid_t child = fork();
-  if (child == 0) std::exit(RunHere(options, journey, run, act) ? EXIT_SUCCESS : EXIT_FAILURE);
+  if (child == 0) {
+    BecomeTheGame(player, before);
+    std::exit(RunHere(options, journey, run, act) ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  runningGame = child;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) < 0) throw Failure(std::strerror(errno));
+  int waited = 0;
+  while (child > 0 && (waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  runningGame = 0;
+  if (child < 0 || waited < 0) throw Failure(std::strerror(errno));
+  ThrowIfInterrupted();
   if (WIFSIGNALED(status)) {
     fmt::print(stderr, "{}: {}\n", journey.name,
                WTERMSIG(status) == SIGALRM ? "the game hung" : strsignal(WTERMSIG(status)));
@@ -59,6 +103,20 @@ bool Run(const Options& options, const Journey& journey, int run, const Act& act
 }
 
 }  // namespace
+
+Interrupted::Interrupted(int signal)
+    : runtime_error(fmt::format("interrupted by {}", strsignal(signal))), signal(signal) {}
+
+void CatchInterruptions() {
+  struct sigaction action {};
+  action.sa_handler = Interrupt;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kInterruptions) {
+    struct sigaction before {};
+    sigaction(signal, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);  // nohup stays obeyed
+  }
+}
 
 bool PlayJourney(const Options& options, const Journey& journey) {
   for (int run = 0; run < std::ssize(journey.runs); ++run) {

@@ -34,6 +34,13 @@ void Watchman::Check(Game& game) {
 // The hub's coins, the hopper's coins and the runner's gems.
 constexpr const char* kWallets[] = {"TotalCoins", "COINS", "ARCADE_COINS"};
 
+// A number other than 0: only from there can a key be locked again.
+bool Open(const platform::StoredValue& value) {
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole != 0;
+  if (const auto* real = std::get_if<double>(&value)) return *real != 0;
+  return false;
+}
+
 bool NamesAnUnlock(const std::string& key) {
   return key.find("unlock") != key.npos || key.find("Unlock") != key.npos;
 }
@@ -44,9 +51,9 @@ void Watchman::CheckSave(const platform::StoredValues& save) {
   }
   for (const auto& [key, before] : lastSave_) {
     if (!NamesAnUnlock(key) && !bought_.contains(key)) continue;
+    if (!Open(before)) continue;
     const auto now = save.find(key);  // a key that is gone is no longer unlocked either
-    if (now == save.end() || now->second < before)
-      throw Failure("\"" + key + "\" was locked again");
+    if (now == save.end() || !Open(now->second)) throw Failure("\"" + key + "\" was locked again");
   }
   lastSave_ = save;
 }

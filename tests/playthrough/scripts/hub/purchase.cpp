@@ -50,7 +50,17 @@ void ComeBack(Player& player) {
   player.Expect(WalletHolds(0));
 }
 
+// Only 1 means bought, so a key set to 7 by hand still sells the clinic, which stores 1: that is
+// no locking again.
+void BuyOverAHandSetKey(Player& player) {
+  EnterTheHub(player);
+  player.TapUntil("EyeCard", InScene(kEyeClinic));
+  player.Expect(WalletHolds(0));
+}
+
 const Script kPurchase("hub/purchase", {EarnAndBuy, ComeBack});
+const Script kHandSetKey("hub/hand-set-key", {BuyOverAHandSetKey},
+                         {{"TotalCoins", 200}, {"MODE_2_unlock", 7}});
 
 }  // namespace
 }  // namespace playthrough
