@@ -13,7 +13,10 @@ void GameplayCommonManager::OnStart() { services::ShowTopBanner(); }
 void GameplayCommonManager::NextTool() {
   if (processedTool > kToolCount) return;
   PulseToolInTurn(false);
-  if (const Ref<Tweener>& tick = doneTicks.at(processedTool)) tick->SetEnabled(true);
+  if (const Ref<Tweener>& tick = doneTicks.at(processedTool)) {
+    tick->node().BringToFront();  // over its tool, which came to the front for its turn
+    tick->SetEnabled(true);
+  }
   ++processedTool;
   PulseToolInTurn(true);
   if (processedTool > kToolCount) GamePlayEnd();
