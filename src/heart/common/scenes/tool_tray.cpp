@@ -11,10 +11,36 @@ constexpr const char* kHeldName = "Held";
 
 }  // namespace
 
+namespace {
+
+// The tray shows, and glows, only while the tool in turn lies in it: an empty tray that glows
+// asks to be tapped.
+class EmptyTrayFader final : public Component {
+ public:
+  Ref<ToolSequencer> sequencer;
+
+ private:
+  void OnCreate() override { group_ = node().Add<CanvasGroup>(); }
+  void OnLateUpdate() override {
+    constexpr float kFadeSeconds = 0.2f;
+    constexpr float kInTheTray = 40;
+    Node* tool = sequencer->ToolInTurn();
+    const bool holding = tool && tool->image().IsEnabled() &&
+                         glm::distance(tool->Position().xy(), node().Position().xy()) < kInTheTray;
+    const float step = DeltaTime(Clock::Real) / kFadeSeconds;
+    group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
+  }
+
+  Ref<CanvasGroup> group_;
+};
+
+}  // namespace
+
 void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {
   Node& corner = canvas.Child("TrayCorner").At(kTrayPlace);
   sequencer._Tray = kit::Tray(corner).At(kOutOfSightX, 0);
   kit::Glow(*sequencer._Tray, 116);
+  sequencer._Tray->Add<EmptyTrayFader>().sequencer = sequencer;
   for (int i = 0; i < holders; ++i) {
     sequencer.tools.push_back(corner.Child(fmt::format("Holder{}", i)));
   }
