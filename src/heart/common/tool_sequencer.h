@@ -18,8 +18,6 @@ class ToolSequencer : public HandGuide {
   // Swells for a moment.
   virtual Routine Pop(Ref<Node> target) = 0;
   void PlayFinishParticles(Node& target, Vec3 offset = {});
-  // The one handed over last, or null.
-  Node* ToolInTurn() { return tool.get(); }
 
   Ref<Node> _Tray;
   std::vector<Ref<Node>> tools;  // holders; the tool is child 0

@@ -11,36 +11,35 @@ constexpr const char* kHeldName = "Held";
 
 }  // namespace
 
-namespace {
+void EmptyTrayFader::OnCreate() { group_ = node().Add<CanvasGroup>(); }
 
-// The tray shows, and glows, only while the tool in turn lies in it: an empty tray that glows
-// asks to be tapped.
-class EmptyTrayFader final : public Component {
- public:
-  Ref<ToolSequencer> sequencer;
+void EmptyTrayFader::OnLateUpdate() {
+  constexpr float kFadeSeconds = 0.2f;
+  const float step = DeltaTime(Clock::Real) / kFadeSeconds;
+  const bool holding = !tools || HoldsATool(*tools, 2);
+  group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
+}
 
- private:
-  void OnCreate() override { group_ = node().Add<CanvasGroup>(); }
-  void OnLateUpdate() override {
-    constexpr float kFadeSeconds = 0.2f;
-    constexpr float kInTheTray = 40;
-    Node* tool = sequencer->ToolInTurn();
-    const bool holding = tool && tool->image().IsEnabled() &&
-                         glm::distance(tool->Position().xy(), node().Position().xy()) < kInTheTray;
-    const float step = DeltaTime(Clock::Real) / kFadeSeconds;
-    group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
+bool EmptyTrayFader::HoldsATool(Node& parent, int depth) {
+  constexpr float kInTheTray = 40;
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    Node& child = parent.ChildAt(i);
+    if (!child.IsActive()) continue;
+    const Image* image = child.Get<Image>();
+    if (image && image->IsEnabled() &&
+        glm::distance(child.Position().xy(), node().Position().xy()) < kInTheTray) {
+      return true;
+    }
+    if (depth > 1 && HoldsATool(child, depth - 1)) return true;
   }
-
-  Ref<CanvasGroup> group_;
-};
-
-}  // namespace
+  return false;
+}
 
 void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {
   Node& corner = canvas.Child("TrayCorner").At(kTrayPlace);
   sequencer._Tray = kit::Tray(corner).At(kOutOfSightX, 0);
   kit::Glow(*sequencer._Tray, 116);
-  sequencer._Tray->Add<EmptyTrayFader>().sequencer = sequencer;
+  sequencer._Tray->Add<EmptyTrayFader>().tools = corner;
   for (int i = 0; i < holders; ++i) {
     sequencer.tools.push_back(corner.Child(fmt::format("Holder{}", i)));
   }
