@@ -16,18 +16,18 @@ void EmptyTrayFader::OnCreate() { group_ = node().Add<CanvasGroup>(); }
 void EmptyTrayFader::OnLateUpdate() {
   constexpr float kFadeSeconds = 0.2f;
   const float step = DeltaTime(Clock::Real) / kFadeSeconds;
-  const bool holding = !tools || HoldsATool(*tools, 2);
+  const bool holding = !tools || HoldsATool(*tools, 3);
   group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
 }
 
 bool EmptyTrayFader::HoldsATool(Node& parent, int depth) {
-  constexpr float kInTheTray = 40;
+  constexpr float kInTheTray = 90;  // screen pixels, well inside the tray
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Node& child = parent.ChildAt(i);
-    if (!child.IsActive()) continue;
+    if (!child.IsActive() || &child == &node()) continue;
     const Image* image = child.Get<Image>();
-    if (image && image->IsEnabled() &&
-        glm::distance(child.Position().xy(), node().Position().xy()) < kInTheTray) {
+    if (image && image->IsEnabled() && image->ShownAlpha() > 0.1f &&
+        glm::distance(ScreenPixelOf(child), ScreenPixelOf(node())) < kInTheTray) {
       return true;
     }
     if (depth > 1 && HoldsATool(child, depth - 1)) return true;

@@ -180,6 +180,7 @@ void AddAorticValve(const OperatingRoom& room, HS_PopupManager& popups) {
 
   Node& sideTray = AddSideTray(stage.root);
   Node& corner = stage.root.Child("Corner").At(kTrayPlace);
+  stage.tray.tools = corner;
   VALVE_Patti& newValve = AddNewValve(corner, aorta);
   VALVE_Dropper& dropper = AddDropper(corner);
   manager.tools = {AddSpray(corner, aorta),
