@@ -45,7 +45,9 @@ void Pass(const WindowEvent& event, Game& game) {
     case WindowEvent::Kind::Release:
       return game.input.Release(inside);
     case WindowEvent::Kind::Key:
-      return game.input.PressKey(Key{event.key});
+      return game.input.KeyDown(Key{event.key});
+    case WindowEvent::Kind::KeyUp:
+      return game.input.KeyUp(Key{event.key});
     case WindowEvent::Kind::FocusGained:
     case WindowEvent::Kind::FocusLost:
       return game.SetFocus(event.kind == WindowEvent::Kind::FocusGained);

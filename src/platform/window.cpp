@@ -98,13 +98,13 @@ std::vector<WindowEvent> Window::PollEvents() {
       events.push_back(PointerEvent(event.button.state == SDL_PRESSED ? Press : Release,
                                     event.button.x, event.button.y));
     } else if (isButton && event.button.button == SDL_BUTTON_RIGHT) {
-      if (event.button.state == SDL_PRESSED) {
-        events.push_back({.kind = Key, .key = WindowEvent::kSecondaryButton});
-      }
+      events.push_back({.kind = event.button.state == SDL_PRESSED ? Key : KeyUp,
+                        .key = WindowEvent::kSecondaryButton});
     } else if (event.type == SDL_MOUSEMOTION) {
       events.push_back(PointerEvent(Move, event.motion.x, event.motion.y));
-    } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-      if (const char key = KeyOf(event.key.keysym.sym)) events.push_back({.kind = Key, .key = key});
+    } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat) {
+      const char key = KeyOf(event.key.keysym.sym);
+      if (key) events.push_back({.kind = event.type == SDL_KEYDOWN ? Key : KeyUp, .key = key});
     } else if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({FocusGained});
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({FocusLost});

@@ -12,7 +12,7 @@ namespace platform {
 
 // Mouse and first finger are one pointer.
 struct WindowEvent {
-  enum class Kind { Press, Move, Release, Key, FocusGained, FocusLost, Close };
+  enum class Kind { Press, Move, Release, Key, KeyUp, FocusGained, FocusLost, Close };
   // Keys other than these are their ASCII characters; the mouse's right button comes as a key.
   enum ArrowKey : char { kLeft = 1, kRight, kUp, kDown, kSecondaryButton };
 

@@ -196,6 +196,31 @@ TEST_F(Pointer, AKeyLastsOneFrameAndDebugKeysNeedTheirOption) {
   }
 }
 
+// A keyboard's key is held from its press to its release; a key pressed and released within a
+// frame is both at once, and held in none. Losing focus lets go of a key without a release.
+TEST_F(Pointer, AKeyIsHeldUntilItComesUp) {
+  KeyDown(Key::Right);
+  EXPECT_TRUE(KeyPressed(Key::Right) && KeyHeld(Key::Right));
+  EXPECT_FALSE(KeyReleased(Key::Right));
+  RunFrames(2);
+  EXPECT_TRUE(KeyHeld(Key::Right) && !KeyPressed(Key::Right));
+  KeyUp(Key::Right);
+  EXPECT_TRUE(KeyReleased(Key::Right) && !KeyHeld(Key::Right));
+  RunFrames(1);
+  EXPECT_FALSE(KeyReleased(Key::Right));
+  KeyUp(Key::Left);
+  EXPECT_FALSE(KeyReleased(Key::Left));
+
+  PressKey(Key::Left);
+  EXPECT_TRUE(KeyPressed(Key::Left) && KeyReleased(Key::Left));
+  EXPECT_FALSE(KeyHeld(Key::Left));
+
+  KeyDown(Key::Left);
+  game->SetFocus(false);
+  RunFrames(1);
+  EXPECT_FALSE(KeyHeld(Key::Left) || KeyReleased(Key::Left));
+}
+
 }  // namespace
 
 namespace {

@@ -71,6 +71,8 @@ TEST_F(Tweens, EachKindGoesItsWay) {
       {"the short way on", RotateTo, &Node::LocalRotation, -290, 10, -320, -290},
       {"half a turn on", RotateTo, &Node::LocalRotation, 190, 10, 100, 190},
       {"half a turn back", RotateTo, &Node::LocalRotation, -170, 10, -80, -170},
+      {"a whole turn to the same pose", RotateTo, &Node::LocalRotation, 370, 10, 370, 370},
+      {"a whole turn through the angles", RotateThrough, &Node::LocalRotation, 370, 10, 190, 370},
       {"rotate add", RotateAdd, &Node::LocalRotation, 600, 10, 310, 610},
       {"scale add", ScaleAdd, &Node::LocalScale, 2, 10, 11, 12},
   };

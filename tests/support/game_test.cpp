@@ -66,6 +66,16 @@ void GameTest::PressKey(Key key) {
   game->Frame();
 }
 
+void GameTest::KeyDown(Key key) {
+  game->input.KeyDown(key);
+  game->Frame();
+}
+
+void GameTest::KeyUp(Key key) {
+  game->input.KeyUp(key);
+  game->Frame();
+}
+
 fs::path GameTest::TemporaryFolder() {
   std::string name = fs::temp_directory_path() / "patchwell-test-XXXXXX";
   if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);

@@ -32,7 +32,10 @@ class GameTest : public testing::Test {
   void Release();
   void Tap(Vec2 pixel);
   void Tap(const Node& node) { Tap(PixelOf(node)); }
+  // Down and up within one frame.
   void PressKey(Key key);
+  void KeyDown(Key key);
+  void KeyUp(Key key);
   static Vec2 PixelOf(const Node& node) { return ScreenPixelOf(node); }
 
   // A new folder that goes when the test ends.

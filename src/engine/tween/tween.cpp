@@ -21,6 +21,9 @@ void MoveTo(Node& node, Vec3 position, TweenOptions options) {
 void RotateTo(Node& node, Vec3 degrees, TweenOptions options) {
   Play(node, TweenKind::Rotate, Property::Rotation, Motion::To, degrees, options);
 }
+void RotateThrough(Node& node, Vec3 degrees, TweenOptions options) {
+  Play(node, TweenKind::Rotate, Property::Rotation, Motion::Through, degrees, options);
+}
 void ScaleTo(Node& node, Vec3 scale, TweenOptions options) {
   Play(node, TweenKind::Scale, Property::Scale, Motion::To, scale, options);
 }

@@ -39,8 +39,12 @@ enum class TweenKind {
 
 //   MoveTo(*tray, {500, y}, {.time = 0.3f, .delay = 0.26f, .ease = Ease::InBack, .local = true});
 void MoveTo(Node& node, Vec3 position, TweenOptions options = {});
-// The short way round.
+// The short way round to the pose.
 void RotateTo(Node& node, Vec3 degrees, TweenOptions options = {});
+// Through the angles as written, from the node's angles when it starts: from (0, 0, 0), a target
+// of (0, 360, 360) makes a whole turn about y and z, where RotateTo would stay put. A rotation
+// tween of the same kind as RotateTo, so each replaces the other.
+void RotateThrough(Node& node, Vec3 degrees, TweenOptions options = {});
 void ScaleTo(Node& node, Vec3 scale, TweenOptions options = {});
 
 // These put the node there at once and bring it back.

@@ -103,8 +103,9 @@ void TweenRunner::ReadStart(Tween& tween) {
   tween.from = tween.Read();
   const bool ownAxes = tween.kind == TweenKind::MoveAdd && tween.options.local;
   const Vec3 amount = ownAxes ? AlongOwnAxes(*tween.node, tween.value) : tween.value;
-  tween.to = tween.motion == Motion::To ? tween.value : Vec3(tween.from + amount);
-  if (tween.kind == TweenKind::Rotate) {
+  const bool toValue = tween.motion == Motion::To || tween.motion == Motion::Through;
+  tween.to = toValue ? tween.value : Vec3(tween.from + amount);
+  if (tween.kind == TweenKind::Rotate && tween.motion == Motion::To) {
     // Moving the start by whole turns makes the way short, and leaves the target exact. Half a
     // turn goes the way it was written.
     tween.from += 360.f * glm::roundEven((tween.to - tween.from) / 360.f);

@@ -14,7 +14,8 @@ namespace engine {
 class TweenRunner {
  public:
   enum class Property { Position, Rotation, Scale };
-  enum class Motion { To, From, Add, Punch, Shake };
+  // Through: to the values as written, with no shortening of the way.
+  enum class Motion { To, Through, From, Add, Punch, Shake };
 
   void Play(Node& node, TweenKind kind, Property property, Motion motion, Vec3 value,
             TweenOptions options);

@@ -20,6 +20,12 @@ bool KeyPressed(Key key) {
   return std::ranges::count(Game::Current().input.thisFrame().keys, key) > 0;
 }
 
+bool KeyReleased(Key key) {
+  return std::ranges::count(Game::Current().input.thisFrame().releasedKeys, key) > 0;
+}
+
+bool KeyHeld(Key key) { return Game::Current().input.KeyHeld(key); }
+
 bool DebugKeyPressed(Key key) { return Game::Current().config().debugKeys && KeyPressed(key); }
 
 }  // namespace engine

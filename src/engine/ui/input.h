@@ -27,6 +27,9 @@ bool PointerHeld();
 bool PointerPressed();
 bool PointerReleased();
 bool KeyPressed(Key key);
+bool KeyReleased(Key key);
+// From the frame it goes down to the frame it comes up, that one excluded.
+bool KeyHeld(Key key);
 // A developer's shortcut, which works only under --debug-keys.
 bool DebugKeyPressed(Key key);
 inline bool DebugKeyPressed(char lowerCaseLetter) { return DebugKeyPressed(Key{lowerCaseLetter}); }

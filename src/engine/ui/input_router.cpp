@@ -25,7 +25,17 @@ void Send(const Ref<Node>& target, PointerEvent event) {
 }  // namespace
 
 void InputRouter::Deliver(const Node& scope) {
-  thisFrame_ = {.keys = std::exchange(queuedKeys_, {})};
+  thisFrame_ = {};
+  for (const KeyChange& change : std::exchange(queuedKeys_, {})) {
+    const bool held = KeyHeld(change.key);
+    if (change.kind != KeyChange::Up) thisFrame_.keys.push_back(change.key);
+    if (change.kind == KeyChange::Down && !held) heldKeys_.push_back(change.key);
+    if (change.kind == KeyChange::Up && !held) continue;
+    if (change.kind != KeyChange::Down) {
+      std::erase(heldKeys_, change.key);
+      thisFrame_.releasedKeys.push_back(change.key);
+    }
+  }
   draggedThisFrame_ = false;
   const std::vector<Gesture> gestures = std::exchange(queue_, {});
   for (const Gesture& gesture : gestures) {
@@ -40,6 +50,13 @@ void InputRouter::Deliver(const Node& scope) {
   // A finger that is lifted leaves what it was on, so that the next press enters it anew.
   if (held_ || !gestures.empty())
     Hover(held_ || !thisFrame_.released ? Pick(scope, position_) : nullptr);
+}
+
+void InputRouter::Abandon() {
+  EndPress(nullptr);
+  // A key let go of while the window was away is never heard coming up, so none stays down; nor
+  // is it taken for a release, which would act.
+  heldKeys_.clear();
 }
 
 void InputRouter::BeginPress(const Node* hit) {

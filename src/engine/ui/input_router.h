@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -14,23 +15,29 @@ class InputRouter {
   struct Edges {
     bool pressed = false;
     bool released = false;
-    std::vector<Key> keys;
+    std::vector<Key> keys;          // went down
+    std::vector<Key> releasedKeys;  // came up
   };
 
   // In screen pixels.
   void Press(Vec2 pixel) { queue_.push_back({Gesture::Press, pixel}); }
   void Move(Vec2 pixel) { queue_.push_back({Gesture::Move, pixel}); }
   void Release(Vec2 pixel) { queue_.push_back({Gesture::Release, pixel}); }
-  void PressKey(Key key) { queuedKeys_.push_back(key); }
+  // A key that goes down and comes up again within the frame.
+  void PressKey(Key key) { queuedKeys_.push_back({key, KeyChange::Tap}); }
+  // A key held from one to the other, as a keyboard's are.
+  void KeyDown(Key key) { queuedKeys_.push_back({key, KeyChange::Down}); }
+  void KeyUp(Key key) { queuedKeys_.push_back({key, KeyChange::Up}); }
 
   // Once a frame. Only nodes within `scope` can be pressed.
   void Deliver(const Node& scope);
-  // Ends the press at once, with no click.
-  void Abandon() { EndPress(nullptr); }
+  // Ends the press at once, with no click, and lets go of the keys held.
+  void Abandon();
 
   Vec2 position() const { return position_; }
   bool held() const { return held_; }
   const Edges& thisFrame() const { return thisFrame_; }
+  bool KeyHeld(Key key) const { return std::ranges::count(heldKeys_, key) > 0; }
 
  private:
   struct Gesture {
@@ -44,7 +51,14 @@ class InputRouter {
   void Hover(const Node* hit);
 
   std::vector<Gesture> queue_;
-  std::vector<Key> queuedKeys_;
+  struct KeyChange {
+    enum Kind { Tap, Down, Up };
+    Key key;
+    Kind kind;
+  };
+
+  std::vector<KeyChange> queuedKeys_;
+  std::vector<Key> heldKeys_;
   Edges thisFrame_;
 
   Vec2 position_{0};

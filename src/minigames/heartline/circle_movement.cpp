@@ -18,6 +18,8 @@ constexpr float kTutorialGravity = 0.2f;
 constexpr int kFasterAfterLevel = 5;
 constexpr float kFasterBy = 2;
 constexpr float kLossPanelAfter = 0.6f;
+// Long enough for a run of flying taps to stop, short enough not to be waited for.
+constexpr float kEndPanelSettles = 1.f;
 
 void Show(const Ref<Text>& text, const std::string& words) {
   if (text) {
@@ -136,9 +138,7 @@ void CircleMovement::LevelComplete_Animation() {
 
 void CircleMovement::levelComplete() {
   LogProgress("Completed");
-  _next_Button->SetActive(true);
-  _Win_Text->SetActive(true);
-  _levelComplete_Panal->SetActive(true);
+  OpenEndPanel(_next_Button, _Win_Text);
   settings::SetInt(_level_No, _currentLevel + 1);
   Calculate_NextLevel_RequiredScore();
   AdsCall();
@@ -153,10 +153,24 @@ void CircleMovement::Calculate_NextLevel_RequiredScore() {
 
 void CircleMovement::LevelLoss() {
   LogProgress("Failed");
-  _retry_Button->SetActive(true);
-  _Loss_Text->SetActive(true);
-  _levelComplete_Panal->SetActive(true);
+  OpenEndPanel(_retry_Button, _Loss_Text);
   AdsCall();
+}
+
+void CircleMovement::OpenEndPanel(const Ref<Node>& button, const Ref<Node>& words) {
+  button->SetActive(true);
+  words->SetActive(true);
+  _levelComplete_Panal->SetActive(true);
+  for (const Ref<Node>& each : {_next_Button, _retry_Button}) {
+    if (auto* press = each ? each->Get<Button>() : nullptr) press->interactable = false;
+  }
+  CallAfter(kEndPanelSettles, &CircleMovement::LetEndPanelTakePresses);
+}
+
+void CircleMovement::LetEndPanelTakePresses() {
+  for (const Ref<Node>& each : {_next_Button, _retry_Button}) {
+    if (auto* press = each ? each->Get<Button>() : nullptr) press->interactable = true;
+  }
 }
 
 void CircleMovement::AdsCall() { GameOverCount = GameOverCount <= 0 ? GameOverCount + 1 : 0; }

@@ -74,6 +74,10 @@ class CircleMovement : public Component {
   bool TutorialDone() const;
   void LogProgress(const char* status) const;
   void PlayOnce(const Clip& clip);
+  // The end panel opens under a finger that is still tapping to fly: its buttons take presses
+  // only once it has been up for a moment.
+  void OpenEndPanel(const Ref<Node>& button, const Ref<Node>& words);
+  void LetEndPanelTakePresses();
 };
 
 // Sits on the heart's collider and tells the heart, at the root of its tree, when it touches an

@@ -45,6 +45,7 @@ void Decorator::OnTriggerStay(Node& other) {
   if (other.tag != kPlayerTag || !hopper || !hopper->parentPlayer) return;
   Node& holder = *hopper->parentPlayer;
   if (holder.Parent() != StonePrent.get()) holder.SetParent(*StonePrent);
+  if (!finalPlatform && tr) tr->SetEnabled(true);
   holder.SetLocalPosition({-0.03f, 0.004f, 0});
   const GameManager_Jump* game = GameManager_Jump::Instance();
   const bool playing = game && game->State() == GameState::Playing;

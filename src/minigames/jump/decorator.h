@@ -16,6 +16,8 @@ class Decorator final : public Component {
   // The platform itself, which sinks.
   Ref<Node> platform;
   Ref<Node> myparent;
+  // Played while the hopper stands on a normal platform: the pad sways on the water.
+  Ref<Tweener> tr;
   Ref<Node> StonePrent;
   int a = 0;
   int b = 0;

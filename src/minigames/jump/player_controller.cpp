@@ -223,10 +223,7 @@ void PlayerController_Jump::CheckAndAssigneButtonTap() {
   ++TapCount;
 }
 
-void PlayerController_Jump::Miss() {
-  LogProgress("Failed");
-  TheEnd();
-}
+void PlayerController_Jump::Miss() { TheEnd(); }
 
 void PlayerController_Jump::TheEnd() {
   enableJump = false;
@@ -237,6 +234,10 @@ void PlayerController_Jump::TheEnd() {
 
 void PlayerController_Jump::GameOver() {
   if (isGameOver) return;
+  // Every lost run is reported once, a fall into the water as much as a wrong colour, so that
+  // each run begun again follows a failure.
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  if (!game || !game->successFlag) LogProgress("Failed");
   if (anim) anim->SetTrigger("Die");
   PlaySound(&SoundManager_Jump::gameOver);
   enableJump = false;

@@ -12,6 +12,7 @@
 #include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
 #include "services/analytics.h"
+#include "services/gameplay_ads.h"
 #include "shell/scene_names.h"
 
 namespace jump {
@@ -29,16 +30,16 @@ void Hook(void (FireBaseAnalyticsManager::*hook)()) {
 
 }  // namespace
 
-void RewardUIController::Reward(int value) {
+void RewardUIController::Reward(int value, Action paid) {
   if (isRewarding) return;
-  StartRoutine(&RewardUIController::CRReward, value);
+  StartRoutine(&RewardUIController::CRReward, value, std::move(paid));
 }
 
 void RewardUIController::Close() {
   if (!isRewarding) node().SetActive(false);
 }
 
-Routine RewardUIController::CRReward(int value) {
+Routine RewardUIController::CRReward(int value, Action paid) {
   isRewarding = true;
   for (const Ref<Node>& part : {congratsText, reward, sunburst, closeButton}) Show(part, false);
   Show(animatedGiftBox, true);
@@ -65,6 +66,7 @@ Routine RewardUIController::CRReward(int value) {
   }
   // The panel blocks the screen until the gems are in the wallet.
   if (arcade::CoinManager* wallet = arcade::CoinManager::Instance()) wallet->AddCoins(value);
+  if (paid) paid();
   co_await Seconds(0.2f);
   if (sounds) sounds->PlaySound(sounds->rewarded);
   Show(congratsText, true);
@@ -92,6 +94,8 @@ void UIManager_Jump::OnStart() {
   const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
   if (levelNumberText) levelNumberText->text = level.LevelName;
   textForTotalScore = "/" + std::to_string(level.totalBlocks);
+  services::HideTopBanner();
+  services::ShowTopBanner();
 }
 
 void UIManager_Jump::OnUpdate() {
@@ -205,9 +209,14 @@ void UIManager_Jump::ToggleMusic() {
 void UIManager_Jump::GrabDailyReward() {
   DailyRewardController_Jump* timer = DailyRewardController_Jump::Instance();
   // Without the wallet that it pays into, the gift waits.
-  if (!timer || !timer->CanRewardNow() || !arcade::CoinManager::Instance()) return;
-  ShowRewardUI(timer->GetRandomReward() / 5 * 5);
-  timer->ResetNextRewardTime();
+  if (!timer || !timer->CanRewardNow() || !arcade::CoinManager::Instance() || !rewardUI) return;
+  auto* panel = rewardUI->Get<RewardUIController>();
+  if (!panel || panel->isRewarding) return;
+  rewardUI->SetActive(true);
+  // The next gift's time is stored in the frame the gems are paid, as one write: a game ended
+  // while the box is still shaking has given nothing, and the gift waits for it.
+  panel->Reward(timer->GetRandomReward() / 5 * 5,
+                Bind(*timer, &DailyRewardController_Jump::ResetNextRewardTime));
 }
 
 void UIManager_Jump::ShowRewardUI(int reward) {

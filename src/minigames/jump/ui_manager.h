@@ -10,8 +10,9 @@ class ShareUIController;
 // The daily gift's panel: the box shakes, bursts, and the gems count up into the arcade wallet.
 class RewardUIController final : public Component {
  public:
-  // Ignored while a gift is on show.
-  void Reward(int value);
+  // Ignored while a gift is on show. `paid` runs in the frame that the gems go into the wallet, so
+  // that whatever it stores is written with them.
+  void Reward(int value, Action paid = {});
   // Hides the panel, unless a gift is still on show.
   void Close();
 
@@ -20,7 +21,7 @@ class RewardUIController final : public Component {
   bool isRewarding = false;
 
  private:
-  Routine CRReward(int value);
+  Routine CRReward(int value, Action paid);
 };
 
 // The play scene's screens: the start screen, the play screen with the score and the colour

@@ -104,7 +104,10 @@ void EventManager::GameOver() {
 void EventManager::ShowGameOverUI() {
   services::HideTopBanner();
   services::ShowMediumRectangle();
-  if (scoreManager) scoreManager->GetScores();
+  if (scoreManager) {
+    scoreManager->CountRunInBest();
+    scoreManager->GetScores();
+  }
   FadeIn(GameOverCanvasGroup);
   AdsCall();
 }

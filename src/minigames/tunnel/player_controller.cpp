@@ -84,8 +84,23 @@ void PlayerController::Turn(float degrees) {
   AudioManager::moved = true;
 }
 
+void PlayerController::SteerByKeys() {
+  if (rotationType == RotationType::FixedAngle) {
+    for (const auto& [key, sign] : {std::pair{Key::Right, 1.f}, std::pair{Key::Left, -1.f}}) {
+      if (!KeyReleased(key)) continue;
+      Turn(sign * fixedAngle);
+      NextHint();
+    }
+    return;
+  }
+  const float step = rotationSpeed * DeltaTime() * 10;
+  if (KeyHeld(Key::Right)) Turn(step);
+  if (KeyHeld(Key::Left)) Turn(-step);
+}
+
 void PlayerController::OnUpdate() {
   if (!acceptInput) return;
+  SteerByKeys();
   const float x = PointerPosition().x;
   const auto third = static_cast<float>(screenWidthBy3);
   if (rotationType == RotationType::FixedAngle) {

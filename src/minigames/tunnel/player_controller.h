@@ -13,7 +13,8 @@ class ScoreManager;
 enum class RotationType { FixedAngle, FreeRotate };
 
 // The rider on a hoverboard: it flies along the tube and turns round its axis to dodge what stands
-// on the wall. A tap on the right or left third of the screen turns it, the middle third shoots.
+// on the wall. A tap on the right or left third of the screen, or the Right or Left key, turns it;
+// the middle third or the space key shoots.
 // Its energy drains a cell every 5 s; a threat or an empty bar is a miss, which ends the run.
 class PlayerController final : public Component {
  public:
@@ -76,6 +77,8 @@ class PlayerController final : public Component {
   void OnTriggerBegin(Node& other) override;
   bool TutorialDone() const;
   void Turn(float degrees);
+  // The arrow keys: a release turns by the fixed angle, or holding turns in the free mode.
+  void SteerByKeys();
   void SetAnimation(std::string_view name, bool value);
   void BlinkCell(int cell, bool active);
 

@@ -57,6 +57,10 @@ void ScoreManager::GetScores() {
   Show(bestText, bestScore);
 }
 
+void ScoreManager::CountRunInBest() {
+  if (score > settings::GetInt(kBestScoreKey)) settings::SetInt(kBestScoreKey, score);
+}
+
 void ScoreManager::FinaliseScores() {
   lastScore = score;
   if (score > bestScore) settings::SetInt(kBestScoreKey, score);

@@ -19,6 +19,9 @@ class ScoreManager final : public Component {
 
   // Reads the best again and shows the last and the best.
   void GetScores();
+  // Stores the run's score as the best when it beats it, so that the game-over panel never shows
+  // a best below the score beside it.
+  void CountRunInBest();
   // Closes the run: the last score kept, a new best stored, the score back to 0.
   void FinaliseScores();
 

@@ -6,7 +6,8 @@ namespace shell {
 
 Node& AddFadeImage(Scene& scene) {
   Node& cover = scene.Canvas(kScreenSize, "Fader");
-  cover.Add<Image>(Color::Hex(0x14203a), kScreenSize).takesPointer = true;
+  // A wallpaper rather than a flat colour, so that the darkest moment of a fade is never blank.
+  cover.Add<Image>(Picture("shell/curtain")).SetSize(kScreenSize).takesPointer = true;
   return cover;
 }
 

@@ -62,6 +62,23 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_EQ(Heart().CurrentLevel->text, "2");
 }
 
+// A child taps on to fly as the panel opens: its Next takes presses only once it has settled.
+TEST_F(CircleMovementTest, FlyingTapsDoNotPressTheEndPanelsButton) {
+  EnterGame();
+  StartLevel();
+  TapTimes(5);
+  ASSERT_TRUE(RunUntil([] { return Named("Next").IsActive(); }, 5));
+  for (int tap = 0; tap < 8; ++tap) {
+    FingerTap(PixelOf(Named("Next")));
+    RunFrames(5);
+  }
+  RunSeconds(2);
+  EXPECT_EQ(Heart()._currentLevel, 1) << "a flying tap went on to the next level";
+  FingerTap(PixelOf(Named("Next")));
+  RunSeconds(3);
+  EXPECT_EQ(Heart()._currentLevel, 2);
+}
+
 // The pop switches itself off at its end, so that the next tap, which switches it on, plays it
 // again.
 TEST_F(CircleMovementTest, EveryPointPopsTheScore) {

@@ -12,6 +12,8 @@ int Sent(std::string_view status) {
                                       std::to_string(GameManager_Jump::currentLevel));
 }
 bool Shown(std::string_view name) { return FindNode(name) != nullptr; }
+// The platform's sway on the water, which plays once the hopper has stood on it.
+bool Sways(Node& platform) { return FindIn<RotationTweener>(platform)->IsEnabled(); }
 
 // Played to the end by the right taps: the path holds the level's platforms in runs that turn
 // at their marked ends, and the last landing wins.
@@ -33,6 +35,10 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
       EXPECT_EQ(turns, marked) << "platform " << i << " of level " << level;
       EXPECT_NEAR(std::abs(step.x) + std::abs(step.z), 3, 0.01f);
     }
+    for (std::size_t i = 0; i < hopper.listPlane.size(); ++i) {
+      const bool final = i + 1 == hopper.listPlane.size();
+      EXPECT_EQ(Sways(*hopper.listPlane[i]), !final) << "platform " << i << " of level " << level;
+    }
     RunSeconds(1.1f);
     EXPECT_TRUE(Shown("Next") && Shown("LevelCompleted") && !Shown("Restart"));
     EXPECT_EQ(Sent("Completed"), 1);
@@ -53,8 +59,8 @@ TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EXPECT_EQ(settings::GetInt(kLevelKey, 1), 1);
 }
 
-// Past level 1 a platform sinks under a hopper that waits: it drowns in a few seconds, with no
-// failure sent.
+// Past level 1 a platform sinks under a hopper that waits: it drowns in a few seconds, and the
+// lost run is reported once, like a wrong colour.
 TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
@@ -67,7 +73,7 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
   RunSeconds(3);
   EXPECT_TRUE(Hopper().isGameOver);
-  EXPECT_EQ(Sent("Failed"), 0);
+  EXPECT_EQ(Sent("Failed"), 1);
   EXPECT_TRUE(Shown("Restart"));
 }
 

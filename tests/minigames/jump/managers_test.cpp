@@ -25,15 +25,24 @@ TEST_F(ManagersTest, TheGiftTimeIsStoredAsANegativeLocalTickCountAndReadBack) {
   for (const char* bad : {"", "soon", "12x"}) EXPECT_FALSE(DecodeLocalTime(bad)) << bad;
 }
 
-// A fresh install gives a gift at once, paid in gems while the panel holds the screen; a second
-// press within six hours gives nothing.
+// A fresh install gives a gift at once, paid in gems while the panel holds the screen, and the
+// next gift's time is stored in the same frame as the gems; a second press within six hours
+// gives nothing.
 TEST_F(ManagersTest, TheDailyGiftPaysGemsOncePerInterval) {
   EnterMain();
   Tap(Named("Gift"));
   RunSeconds(1);
   EXPECT_TRUE(Named("GiftPanel").IsActive());
   EXPECT_FALSE(Named("CloseGift").IsActive()) << "the panel cannot be left while it pays";
-  RunSeconds(5.5f);
+  const auto paid = [] { return settings::GetInt("ARCADE_COINS") > 0; };
+  const auto timed = [] {
+    return !settings::GetString(DailyRewardController_Jump::NextRewardTimePPK).empty();
+  };
+  for (int frame = 0; frame < 5.5f * kFramesPerSecond; ++frame) {
+    ASSERT_EQ(paid(), timed()) << "after frame " << frame;
+    RunFrames(1);
+  }
+  EXPECT_TRUE(paid());
   const int gems = arcade::CoinManager::Instance()->Coins();
   EXPECT_TRUE(gems >= 20 && gems <= 50 && gems % 5 == 0) << gems;
   EXPECT_EQ(settings::GetInt(kCoinsKey, 100), 100) << "the game's own coins are not paid";

@@ -109,7 +109,7 @@ TEST_F(TunnelFlow, TheScoreRaisesTheDifficultyWhileTheRiderIsNotStopped) {
 // With the revive flag set, as it is from the first countdown on, every miss ends the run at once
 // and knocks the rider flat; the home button then stores a new best and empties the score, and the
 // next run starts afresh.
-TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
+TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   settings::SetString("RunTutorial", "Done");
   EnterTunnel();
   Start();
@@ -123,7 +123,9 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
-  EXPECT_EQ(settings::GetInt(kBestScoreKey), 0);
+  // The panel counts the run in the best it shows.
+  EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
+  EXPECT_EQ(Named("BestScoreText").Require<Text>().text, "42");
   FingerTap(PixelOf(Named("HomeButton")));
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
@@ -135,6 +137,31 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndHomeStoresTheBest) {
   EXPECT_TRUE(Rider().acceptInput);
   EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
+}
+
+// A release of Right or Left turns the rider by the fixed angle and moves the tutorial on; in the
+// free mode holding the key turns it on and on. Nothing turns before the run starts.
+TEST_F(TunnelFlow, TheArrowKeysSteer) {
+  EnterTunnel();
+  PressKey(Key::Right);
+  EXPECT_EQ(Rider().wantedRotation.z, 0);
+  Start();
+  KeyDown(Key::Right);
+  RunFrames(5);
+  EXPECT_EQ(Rider().wantedRotation.z, 0);
+  KeyUp(Key::Right);
+  EXPECT_EQ(Rider().wantedRotation.z, 45);
+  EXPECT_EQ(Rider().hintcount, 2);
+  PressKey(Key::Left);
+  PressKey(Key::Left);
+  EXPECT_EQ(Rider().wantedRotation.z, -45);
+
+  Rider().SetFixedRotationType(false);
+  KeyDown(Key::Left);
+  RunFrames(59);
+  KeyUp(Key::Left);
+  const float perSecond = Rider().rotationSpeed * 10;
+  EXPECT_NEAR(Rider().wantedRotation.z, -45 - perSecond, 0.01f * perSecond);
 }
 
 TEST_F(TunnelFlow, EnergyCellsComeAndGo) {

@@ -75,6 +75,14 @@ void Hand::PressKey(Key key) {
   Frame();
 }
 
+void Hand::TapKey(Key key) {
+  stage.game().input.KeyDown(key);
+  Frame();
+  Wait(kTapSeconds);
+  stage.game().input.KeyUp(key);
+  Frame();
+}
+
 void Hand::Glide(Vec2 point, float speed) {
   const Vec2 from = position_;
   const int frames =

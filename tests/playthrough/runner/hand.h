@@ -34,7 +34,10 @@ class Hand {
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release();
+  // Down and up within one frame.
   void PressKey(Key key);
+  // Down, then up after a tap's time.
+  void TapKey(Key key);
 
   void Glide(Vec2 point, float speed);
   void Tap(Vec2 point);

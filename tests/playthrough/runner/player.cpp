@@ -167,6 +167,10 @@ void Player::PressAt(Vec2 point) { hand_.Press(point); }
 void Player::MoveFinger(Vec2 by, float speed) { hand_.Glide(hand_.position() + by, speed); }
 void Player::PressBack() { hand_.PressKey(Key::Back); }
 
+void Player::TapKey(KeyName key) {
+  hand_.TapKey(key == KeyName::Left ? Key::Left : key == KeyName::Right ? Key::Right : Key::Space);
+}
+
 void Player::WatchVideo(const Thing& button) {
   if (hand_.refusesVideos) throw Failure("this run watches no video");
   const Vec2 point = AwaitPressPoint(button);

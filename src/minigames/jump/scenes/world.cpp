@@ -26,6 +26,10 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   auto& decorator = trigger.Add<Decorator>();
   decorator.platform = plane;
   decorator.myparent = stone;
+  decorator.tr = stone.Add<RotationTweener>(
+      Vec3{0, 0, 0}, Vec3{0, 10, 0},
+      TweenerOptions{
+          .time = 1.4f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .enabled = false});
   decorator.StonePrent = holderSpot;
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {

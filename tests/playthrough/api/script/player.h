@@ -9,6 +9,9 @@ namespace playthrough {
 class Fumbler;
 class Hand;
 
+// The keys of a keyboard that a script may press, besides the back key.
+enum class KeyName { Left, Right, Space };
+
 struct Carrying {
   Vec2 offset = {0, 0};           // from the target's spot
   float speed = 900;              // pixels a second
@@ -46,6 +49,8 @@ class Player {
   void PressAt(Vec2 point);
   void MoveFinger(Vec2 by, float speed = 900);
   void PressBack();
+  // Down, held as long as a finger's tap, and up.
+  void TapKey(KeyName key);
   // Taps the button and watches the video to its end. Any other video is closed unwatched.
   void WatchVideo(const Thing& button);
 

@@ -68,13 +68,27 @@ bool Blocked(const std::vector<Sighting>& threats, int slot, int rings) {
   });
 }
 
-// Rides by taps alone: it dodges the threats ahead, heads for a gem, and shoots the first threat
-// that stands in its way, until it has taken a gem and shot a threat; then it rides straight on
-// until it crashes.
+// Taps on the screen's thirds, or the arrow keys and space, which a keyboard's player steers by.
+enum class Hands { Taps, Keys };
+
+void TurnBy(Player& player, Hands hands, int by) {
+  if (hands == Hands::Keys) return player.TapKey(by > 0 ? KeyName::Right : KeyName::Left);
+  player.TapAt(by > 0 ? kRight : kLeft);
+}
+
+void Shoot(Player& player, Hands hands) {
+  if (hands == Hands::Keys) return player.TapKey(KeyName::Space);
+  player.TapAt(kMiddle);
+}
+
+// Rides by taps or by keys alone: it dodges the threats ahead, heads for a gem, and shoots the
+// first threat that stands in its way, until it has taken a gem and shot a threat; then it rides
+// straight on until it crashes.
 class Ride {
  public:
-  explicit Ride(Player& player)
+  Ride(Player& player, Hands hands)
       : player_(player),
+        hands_(hands),
         slot_(SlotOf(Thing("Rider").Degrees())),
         gemsAtStart_(StoredInt("ARCADE_COINS")) {}
 
@@ -90,7 +104,7 @@ class Ride {
 
  private:
   void Turn(int by) {
-    player_.TapAt(by > 0 ? kRight : kLeft);
+    TurnBy(player_, hands_, by);
     slot_ = ((slot_ + by) % kSlots + kSlots) % kSlots;
     player_.Wait(0.15f);
   }
@@ -105,7 +119,7 @@ class Ride {
         for (const Sighting& threat : threats) {
           if (threat.slot == slot_ && threat.ringsAhead <= 2) target_ = threat.thing;
         }
-        player_.TapAt(kMiddle);
+        Shoot(player_, hands_);
         player_.Wait(0.3f);
         return;
       }
@@ -131,15 +145,16 @@ class Ride {
   }
 
   Player& player_;
+  Hands hands_;
   int slot_;
   int gemsAtStart_;
   std::optional<Thing> target_;
   bool shot_ = false;
 };
 
-// Taps where each hint shows, right, left and the middle, until the last hint has gone. A stray
+// Does what each hint shows, right, left and the shot, until the last hint has gone. A stray
 // tap may have taught a move already.
-void LearnTheMoves(Player& player) {
+void LearnTheMoves(Player& player, Hands hands) {
   player.WaitUntil(Active("HintRight") || Active("HintLeft") || Active("HintShoot"));
   player.Shot("the first hint");
   bool shootShown = false;
@@ -150,7 +165,7 @@ void LearnTheMoves(Player& player) {
                          }};
   player.Step("learn the three moves", learnt, [&] {
     const bool right = Active("HintRight").holds(), left = Active("HintLeft").holds();
-    player.TapAt(right ? kRight : left ? kLeft : kMiddle);
+    right || left ? TurnBy(player, hands, right ? 1 : -1) : Shoot(player, hands);
     player.Wait(0.3f);
     if (right) player.Shot("turned right");
   });
@@ -158,15 +173,15 @@ void LearnTheMoves(Player& player) {
 
 // Started from the menu, taught its three moves, ridden until a threat ends the run, and back at
 // the menu with the best score stored.
-void RideAndCrash(Player& player) {
+void RideAndCrash(Player& player, Hands hands) {
   player.WaitUntil(Reachable("Start"), 8);
   player.Shot("the menu");
   player.TapUntil("Start", !Reachable("Start"));
   player.Expect(Sent("Started", 1));
-  LearnTheMoves(player);
+  LearnTheMoves(player, hands);
   player.Wait(0.1f);
   player.Shot("a shot");
-  Ride ride(player);
+  Ride ride(player, hands);
   const Condition over = Reachable("HomeButton");
   ride.Until(over || Condition{"a gem taken and a threat shot",
                                [&] { return ride.TookGem() && ride.ShotThreat(); }});
@@ -176,6 +191,10 @@ void RideAndCrash(Player& player) {
   player.WaitUntil(over, 80);
   player.Expect(Sent("Completed", 1));
   player.Shot("game over");
+  player.Expect({"the run is counted in the best", [] {
+                   return std::to_string(StoredInt("BestScore")) == Thing("BestScoreText").Text() &&
+                          StoredInt("BestScore") >= std::stoi(Thing("ScoreText2").Text());
+                 }});
   const int before = StoredInt("BestScore");
   player.TapUntil("HomeButton", Reachable("Start"));
   player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= before; }});
@@ -204,21 +223,25 @@ const Clinic& Tunnel() {
   return clinic;
 }
 
-const Level kFirstRun(Tunnel(), 1, RideAndCrash);
+const Level kFirstRun(Tunnel(), 1, [](Player& player) { RideAndCrash(player, Hands::Taps); });
 
 // Bought from the hub's mini-games, ridden once, and left for the hub.
-void BuyAndRide(Player& player) {
+void BuyAndRide(Player& player, Hands hands) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
   player.TapUntil("TunnelCard", InScene("Tunnel"));
   player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
-  RideAndCrash(player);
+  RideAndCrash(player, hands);
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");
 }
 
-const Script kRun("tunnel/run", {BuyAndRide}, {{"TotalCoins", 100}});
+const Script kRun("tunnel/run", {[](Player& player) { BuyAndRide(player, Hands::Taps); }},
+                  {{"TotalCoins", 100}});
+// Started by its button, then steered and shot by the keys alone.
+const Script kKeys("tunnel/keys", {[](Player& player) { BuyAndRide(player, Hands::Keys); }},
+                   {{"TotalCoins", 100}});
 
 }  // namespace
 }  // namespace playthrough
