@@ -56,7 +56,8 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
 Node& AddDish(const TreatmentRoom& room, std::string name) {
   Node& holder = room.sideTrays.Child("DishHolder").At(0, -404);  // on the bib
   Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway);
-  dish.Add<PositionTweener>(kDishAway, Vec3(-220, 0),
+  // Beside the chin, not over it.
+  dish.Add<PositionTweener>(kDishAway, Vec3(-262, 0),
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   return dish;
 }
