@@ -180,10 +180,10 @@ Camera* Camera::Main() {
 }
 
 void Camera::CullAll() {
-  static std::pair<std::uint64_t, std::int64_t> culled{0, -1};
   const std::pair<std::uint64_t, std::int64_t> now{Game::Current().Serial(), FrameCount()};
-  if (std::exchange(culled, now) == now) return;
-  for (Camera* camera : InOrder()) camera->Cull();
+  for (Camera* camera : InOrder()) {
+    if (std::exchange(camera->culledIn_, now) != now) camera->Cull();
+  }
 }
 
 void Camera::OnEnable() { Registered().emplace_back(*this); }
