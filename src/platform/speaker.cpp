@@ -2,10 +2,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "platform/jukebox.h"
 
 namespace platform {
 namespace {
@@ -14,7 +17,7 @@ constexpr int kChannels = 32;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 
-int Level(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+bool IsMusic(const std::filesystem::path& file) { return file.extension() == ".ogg"; }
 
 class SdlSpeaker final : public Speaker {
  public:
@@ -25,32 +28,42 @@ class SdlSpeaker final : public Speaker {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       throw error;
     }
+    // Without the decoder, music cannot be read and is played as silence, with a warning.
+    Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kChannels);
+    jukebox_.emplace();
   }
 
   ~SdlSpeaker() override {
+    jukebox_.reset();
     for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool Play(int voice, const std::filesystem::path& file, float volume, bool loop) override {
+    if (IsMusic(file)) {
+      return jukebox_->Play({.voice = voice, .file = file, .volume = volume, .loop = loop});
+    }
     Mix_Chunk*& chunk = chunks_[file];
     if (!chunk) chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return false;
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return true;  // one more sound among thirty-two is not missed
     channels_[channel] = {voice, false, chunk};
-    Mix_Volume(channel, Level(volume));
+    Mix_Volume(channel, MixerLevel(volume));
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     return true;
   }
 
   void Stop(int voice) override {
+    jukebox_->Stop(voice);
     OnChannelOf(voice, [](int channel) { Mix_HaltChannel(channel); });
   }
 
   void SetPaused(int voice, bool paused) override {
+    jukebox_->SetPaused(voice, paused);
     OnChannelOf(voice, [&](int channel) {
       channels_[channel].paused = paused;
       ApplyPause(channel);
@@ -58,17 +71,23 @@ class SdlSpeaker final : public Speaker {
   }
 
   void SetVolume(int voice, float volume) override {
-    OnChannelOf(voice, [&](int channel) { Mix_Volume(channel, Level(volume)); });
+    jukebox_->SetVolume(voice, volume);
+    OnChannelOf(voice, [&](int channel) { Mix_Volume(channel, MixerLevel(volume)); });
   }
 
   void SetSuspended(bool suspended) override {
     suspended_ = suspended;
+    jukebox_->SetSuspended(suspended);
     for (int channel = 0; channel < kChannels; ++channel) ApplyPause(channel);
   }
 
-  void SetMasterVolume(float volume) override { Mix_MasterVolume(Level(volume)); }
+  void SetMasterVolume(float volume) override {
+    Mix_MasterVolume(MixerLevel(volume));
+    jukebox_->SetMasterVolume(volume);
+  }
 
   bool IsSounding(const std::filesystem::path& file) const override {
+    if (IsMusic(file)) return jukebox_->IsSounding(file);
     const auto loaded = chunks_.find(file);
     if (loaded == chunks_.end()) return false;
     for (int channel = 0; channel < kChannels; ++channel) {
@@ -78,6 +97,7 @@ class SdlSpeaker final : public Speaker {
   }
 
   void Release(const std::filesystem::path& file) override {
+    if (IsMusic(file)) return jukebox_->Release(file);
     if (auto loaded = chunks_.extract(file)) Mix_FreeChunk(loaded.mapped());
   }
 
@@ -101,6 +121,7 @@ class SdlSpeaker final : public Speaker {
 
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;
   std::array<Channel, kChannels> channels_;
+  std::optional<Jukebox> jukebox_;  // made once the device is open, and let go before it closes
   bool suspended_ = false;
 };
 

@@ -5,6 +5,7 @@ Usage: check_baked_sounds.py BAKED_FOLDER
 
 import math
 import operator
+import subprocess
 import sys
 import wave
 from array import array
@@ -52,14 +53,32 @@ def faults_of(kind, seconds, channels):
         yield "falls silent before it repeats"
 
 
+def read(path):
+    """The clip's rate and channels, and its samples as 16-bit numbers, decoded if it is music."""
+    if path.suffix == ".wav":
+        with wave.open(str(path)) as wav:
+            if wav.getsampwidth() != 2:
+                return 0, 0, array("h")
+            samples = array("h", wav.readframes(wav.getnframes()))
+            return wav.getframerate(), wav.getnchannels(), samples
+    rate, count = (int(run(["soxi", option, path])) for option in ("-r", "-c"))
+    return rate, count, array("h", run(["sox", path, "--type", "s16", "-"], text=False))
+
+
+def run(arguments, text=True):
+    return subprocess.run(arguments, capture_output=True, check=True, text=text).stdout
+
+
 def check(baked):
     faults, music, effects = [], {}, {}
     for name, seconds, kind in map(str.split, (baked / "sounds.txt").read_text().splitlines()):
-        with wave.open(str(baked / "sounds" / f"{name}.wav")) as wav:
-            if (wav.getframerate(), wav.getsampwidth()) != (RATE, 2):
-                faults.append(f"{name} is not 16-bit at {RATE} Hz")
-                continue
-            samples, count = array("h", wav.readframes(wav.getnframes())), wav.getnchannels()
+        if kind == "music" and (baked / "sounds" / f"{name}.wav").exists():
+            faults.append(f"{name} is baked as WAV too")
+        suffix = "ogg" if kind == "music" else "wav"
+        rate, count, samples = read(baked / "sounds" / f"{name}.{suffix}")
+        if rate != RATE:
+            faults.append(f"{name} is not 16-bit at {RATE} Hz")
+            continue
         channels = [samples[i::count] for i in range(count)]
         faults += [f"{name} {fault}" for fault in faults_of(kind, float(seconds), channels)]
         if kind == "music":

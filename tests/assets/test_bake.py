@@ -78,6 +78,8 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(tune, "toys/tune 3.0000 music")
         self.assertRegex(knock, r"toys/knock 0\.2[5-9]\d* effect")
         self.assertEqual(hiss, "toys/hiss 0.5000 loop")
+        clips = {path.name for path in self.outputs() if "sounds" in path.parts}
+        self.assertEqual(clips, {"tune.ogg", "knock.wav", "hiss.wav"}, "music is compressed")
 
     def test_what_rings_past_a_loops_end_comes_in_at_its_start(self):
         self.write("toys.sounds", "[ring] loop=0.5\nbeep 0.3 sine 440  at=0.4")

@@ -184,6 +184,32 @@ TEST_F(MeshDrawing, TheNearerHidesTheFartherWhateverTheOrder) {
   EXPECT_LT(Off(Seen({10, 10}), kSky), 0.05f);
 }
 
+// A scene change comes after the frame's cull, so the new scene's camera is culled only when the
+// frame is drawn; else its first frame showed nothing but its clear colour.
+TEST_F(MeshDrawing, ANewScenesCameraDrawsItsFirstFrame) {
+  GameConfig config = Config();
+  config.scenes.Add("Tube", [](Scene& scene) {
+    Camera& camera = scene.Child("MainCamera").Add<Camera>();
+    camera.projection = Projection::Perspective;
+    camera.clearColor = kSky;
+    camera.ambient = 1;
+    // Off to the side, where a camera that had not been culled would take it for out of sight.
+    scene.Child("Aside")
+        .At({2.5f, 0, 8})
+        .Add<MeshRenderer>(std::make_shared<Mesh>(shapes::Box(Uniform(1), Color{})),
+                           std::make_shared<Material>(Material{kRed}));
+  });
+  Reset(config);
+  Photographer camera{*game};
+  LoadScene("Tube");
+  RunFrames(1);
+  const platform::Bitmap photo = camera.Photograph();
+  const Vec2 pixel = ScreenPixelOf(*FindNode("Aside"));
+  const platform::Pixel seen = photo.pixels.at(
+      (photo.height - 1 - static_cast<int>(pixel.y)) * photo.width + static_cast<int>(pixel.x));
+  EXPECT_LT(Off(glm::vec3(seen.r, seen.g, seen.b) / 255.f, kRed), 0.05f);
+}
+
 TEST_F(MeshDrawing, AnOpaqueTintOfNoAlphaShowsADarkSilhouette) {
   AddCamera();
   AddBox("Locked", {0, 0, 5}, Color::Hex(0).WithAlpha(0));

@@ -2,6 +2,7 @@
 
 import math
 import operator
+import wave
 from array import array
 
 from jobs import BakeError, run_tool
@@ -10,6 +11,8 @@ RATE = 44100
 RAW = ["--type", "f32", "--rate", RATE]
 SOX = ["sox", "-R", "--no-dither"]  # -R: the same noise on every run
 CEILING = -1.5  # dB; no clip peaks above it
+# About 110 kbit/s for the tunes, whose few instruments need no more.
+VORBIS_QUALITY = 4
 
 
 def frames(seconds):
@@ -78,7 +81,16 @@ def scaled(sound, gain):
     return array("f", (sample * gain for sample in sound))
 
 
-def write_wav(target, sound, channels, gain):
+def write_sound(target, sound, channels, gain):
+    """As 16-bit WAV, or as Ogg Vorbis for a target that ends in .ogg."""
     gain = min(gain, amplitude(CEILING) / peak(sound))
     source = [*RAW, "--channels", channels, "-"]
-    run_tool([*SOX, *source, "--bits", 16, target, "vol", gain], sound.tobytes())
+    encoding = ["--compression", VORBIS_QUALITY] if target.suffix == ".ogg" else ["--bits", 16]
+    run_tool([*SOX, *source, *encoding, target, "vol", gain], sound.tobytes())
+
+
+def length_in_frames(path):
+    if path.suffix == ".wav":  # read at every build, so without starting a tool for each effect
+        with wave.open(str(path)) as wav:
+            return wav.getnframes()
+    return int(run_tool(["soxi", "-s", path]).stdout)

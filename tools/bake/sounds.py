@@ -1,7 +1,6 @@
-"""Recipes and scores to WAV clips. docs/sounds.md describes both."""
+"""Recipes to WAV clips and scores to Ogg Vorbis. docs/sounds.md describes both."""
 
 import re
-import wave
 from array import array
 from dataclasses import dataclass
 from functools import partial
@@ -16,6 +15,9 @@ from samples import amplitude, frames
 # RMS in dB: of an effect's loudest moment, and of a whole piece of music.
 LOUDNESS = {"effect": -15, "loop": -19, "music": -30}
 
+# Music is streamed and decoded as it plays; effects are short, and the device holds them decoded.
+FORMATS = {"effect": "wav", "loop": "wav", "music": "ogg"}
+
 # A change to how sound is made bakes every clip again.
 MODULES = (layers.__file__, samples.__file__, scores.__file__, __file__)
 METHOD = "".join(Path(module).read_text() for module in MODULES)
@@ -28,8 +30,8 @@ class Clip:
     job: Job
 
     def manifest_line(self, out):
-        with wave.open(str(out / self.job.output)) as wav:
-            return f"{self.name} {wav.getnframes() / wav.getframerate():.4f} {self.kind}\n"
+        seconds = samples.length_in_frames(out / self.job.output) / samples.RATE
+        return f"{self.name} {seconds:.4f} {self.kind}\n"
 
 
 def split_options(line, **defaults):
@@ -66,14 +68,14 @@ def bake_effect(kind, options, lines, target):
     mix = samples.through_sox(mix, [*room, "highpass", 35])
     mix = samples.wrapped(mix, frames(options["loop"])) if kind == "loop" else samples.trimmed(mix)
     gain = amplitude(LOUDNESS[kind] + options["level"]) / samples.loudest_moment(mix)
-    samples.write_wav(target, mix, 1, gain)
+    samples.write_sound(target, mix, 1, gain)
 
 
 def bake_music(score, target):
     stereo, quarters = scores.perform(score)
     stereo = samples.through_sox(stereo, "pad 0 2 reverb 45 50 80".split(), channels=2)
     loop = samples.wrapped(stereo, 2 * frames(scores.whole_bars_in_seconds(score, quarters)))
-    samples.write_wav(target, loop, 2, amplitude(LOUDNESS["music"]) / samples.rms(loop))
+    samples.write_sound(target, loop, 2, amplitude(LOUDNESS["music"]) / samples.rms(loop))
 
 
 def recipes(path):
@@ -99,7 +101,7 @@ def recipes(path):
 def find_clips(assets):
     def clip(path, name, kind, recipe, bake):
         name = (path.parent / name).relative_to(assets).as_posix()
-        return Clip(name, kind, Job(f"sounds/{name}.wav", path, METHOD + recipe, bake))
+        return Clip(name, kind, Job(f"sounds/{name}.{FORMATS[kind]}", path, METHOD + recipe, bake))
 
     for path in sorted(assets.rglob("*.abc")):
         score = path.read_text()

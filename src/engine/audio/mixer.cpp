@@ -4,8 +4,11 @@
 
 namespace engine {
 
+// Music is baked compressed, to be streamed; effects are baked as they will be held.
 std::filesystem::path Mixer::FileOf(std::string_view clipName) const {
-  return assets_.folder() / fmt::format("sounds/{}.wav", clipName);
+  const auto info = assets_.clips().find(std::string(clipName));
+  const bool music = info != assets_.clips().end() && info->second->isMusic;
+  return assets_.folder() / fmt::format("sounds/{}.{}", clipName, music ? "ogg" : "wav");
 }
 
 int Mixer::Play(const Clip& clip, float volume, bool loop) {

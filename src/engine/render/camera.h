@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -114,6 +116,9 @@ class Camera final : public Component {
 
   std::optional<glm::mat4> projectionOverride_;
   glm::mat4 cullMatrix_{1};
+  // The game and frame of the last cull: a camera made after this frame's cull, as by a scene
+  // change, is culled when it is first drawn rather than a frame late.
+  std::pair<std::uint64_t, std::int64_t> culledIn_{0, -1};
   std::vector<Ref<Node>> shown_;
   mutable bool warned_ = false;
 };
