@@ -2,6 +2,8 @@
 #include "foot/shell/panel_navigation.h"
 #include "foot/shell/selection_script.h"
 #include "foot/shell/sound_controller_foot.h"
+#include "foot/tool_dirt/keys.h"
+#include "foot/tool_dirt/scenes/patient.h"
 
 namespace foot {
 namespace {
@@ -91,6 +93,44 @@ TEST_F(SelectionTest, ThePoolOfPatientsShrinksToEmptyAndIsRefilled) {
   SelectionScript::previousPatient = 5;
   SelectionScript::RemovePreviousPatient();
   EXPECT_EQ(SelectionScript::patientsArray.size(), 3u);
+}
+
+// A title's letters begin to hop 1.1 s after it starts, and the hop sound plays with them; it was
+// silent.
+TEST_F(SelectionTest, BothHoppingTitlesPlayTheirHopSoundAsTheLettersHop) {
+  for (const std::string_view scene : {kSelectionScene, tool_dirt::kChainMain}) {
+    LoadScene(scene);
+    RunSeconds(1.05f);
+    const AudioSource* hop = Named("Title").Get<AudioSource>();
+    ASSERT_NE(hop, nullptr) << scene;
+    EXPECT_FALSE(hop->IsPlaying()) << scene;
+    RunSeconds(0.1f);
+    EXPECT_TRUE(hop->IsPlaying()) << scene;
+  }
+}
+
+// Beside the nurse waits the patient of the card in view: the pool's for the first four levels,
+// each leg level's own after them.
+TEST_F(SelectionTest, TheWaitingPatientIsTheOneOfTheCardInView) {
+  Enter(kSelectionScene);
+  const auto shown = [] {
+    std::vector<std::string> names;
+    for (const char* prefix : {"Patient", "LegPatient"}) {
+      for (int i = 1; i <= 4; ++i) {
+        const Node* portrait = FindNode(fmt::format("{}{}", prefix, i));
+        if (portrait) names.push_back(portrait->name);
+      }
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), std::vector<std::string>{
+                         fmt::format("Patient{}", SelectionScript::previousPatient + 1)});
+  for (int level = 2; level <= 7; ++level) {
+    Navigation().Right();
+    RunSeconds(1);
+  }
+  EXPECT_EQ(shown(), std::vector<std::string>{
+                         fmt::format("LegPatient{}", tool_dirt::PatientOfLevel(7) + 1)});
 }
 
 }  // namespace

@@ -43,6 +43,24 @@ TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   EXPECT_FALSE(Named("Plier").IsActive());
 }
 
+// Forceps let go away from the cut spring back in a tenth of a second; the other tools take a
+// quarter.
+TEST_F(SurgeriesTest, ForcepsLetGoAwayFromTheCutAreHomeInATenthOfASecond) {
+  Enter(kBoneSurgeryScene);
+  Named("Forceps").SetActive(true);
+  RunFrames(2);
+  Node& forceps = Named("Forceps");
+  const Vec3 home = forceps.LocalPosition();
+  Grab("Forceps");
+  MovePointer(PointerPosition() + Vec2{300, 200});
+  RunFrames(2);
+  Release();
+  RunSeconds(0.05f);
+  EXPECT_GT(glm::length(glm::vec3(forceps.LocalPosition()) - glm::vec3(home)), 20) << "half way";
+  RunSeconds(0.07f);
+  EXPECT_LT(glm::length(glm::vec3(forceps.LocalPosition()) - glm::vec3(home)), 0.5f);
+}
+
 // A tool taken up again rings what is left to do, not what it has done.
 TEST_F(SurgeriesTest, ATakenUpToolRingsOnlyTheTargetsLeft) {
   Enter(kLevelScenes[0]);

@@ -31,6 +31,8 @@ class SurgeryTool : public shell::DragTool {
   Ref<HintController> hintController;
   Ref<ToolControllerScript> toolController;
   Ref<GameManager> gameManager;
+  // How long a tool let go takes to glide home.
+  float homeSeconds = kHomeSeconds;
 
  protected:
   // Before the frame's own begin and after its own end; neither is called for a locked tool.
@@ -42,7 +44,7 @@ class SurgeryTool : public shell::DragTool {
   virtual void OnContactEnd(Node& /*other*/) {}
 
   // Home, under its slot, without the player.
-  void MoveHome() { GlideHome(Linear(kHomeSeconds)); }
+  void MoveHome() { GlideHome(Linear(homeSeconds)); }
   void HandOver(Node& next) { toolController->ToolChange(node(), next); }
   Image& image() { return node().image(); }
 

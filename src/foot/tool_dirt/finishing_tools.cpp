@@ -98,8 +98,8 @@ Routine SprayToolScript::Spray(Ref<Node> dirt) {
     sound.Play_FinishParticle("");
   });
   Tell(&PatientMessages::CharacterIsNormal);
-  FinishParticleController::FinishParticle().EnableFinishParticle(
-      {}, dirt.get(), FinishParticleController::kWideScale);
+  FinishParticleController::FinishParticle().PlayScaledAt(*dirt,
+                                                          FinishParticleController::kWideScale);
   co_await Seconds(1.5f);
   if (auto* pulse = node().Get<ScaleTweener>()) pulse->SetEnabled(false);
   controller().MoveBack();
@@ -146,8 +146,8 @@ Routine MassagerToolScript::Massage(Ref<Node> dirt) {
     sound.Stop_Machine();
     sound.Play_FinishParticle("");
   });
-  FinishParticleController::FinishParticle().EnableFinishParticle(
-      {}, dirt.get(), FinishParticleController::kWideScale);
+  FinishParticleController::FinishParticle().PlayScaledAt(*dirt,
+                                                          FinishParticleController::kWideScale);
   StartRoutine(&MassagerToolScript::Done);
   Tell(&PatientMessages::CharacterIsNormal);
 }

@@ -18,8 +18,8 @@ void RubbingTool::ShowBar(const Ref<ProgressBar>& bar, bool shown) {
 }
 
 void RubbingTool::PlayWideFinish(Node& dirt) {
-  FinishParticleController::FinishParticle().EnableFinishParticle(
-      {}, &dirt, FinishParticleController::kWideScale);
+  FinishParticleController::FinishParticle().PlayScaledAt(dirt,
+                                                          FinishParticleController::kWideScale);
 }
 
 void TissueToolScript::OnContact(Node& /*dirt*/) {

@@ -53,8 +53,14 @@ class FinishParticleController final : public Component {
   Ref<Particles> thisParticle;
   Vec3 defaultParticleScale{1, 1, 1};
 
-  // The scale the rubbing tools and the massager ask for.
+  // The scale the rubbing tools, the spray and the massager ask for. It is in the units of a
+  // burst whose own size is 60, so the burst plays at the scene's size, stretched upwards.
   static inline const Vec3 kWideScale{60, 120, 30};
+  static constexpr float kUnitScale = 60;
+  // Plays at the middle of `dirt`, at `scale` in the units of kWideScale.
+  void PlayScaledAt(Node& dirt, Vec3 scale) {
+    EnableFinishParticle({}, &dirt, defaultParticleScale * scale / kUnitScale);
+  }
 
  private:
   void OnCreate() override;

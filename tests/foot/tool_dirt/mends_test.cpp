@@ -5,6 +5,7 @@
 #include "foot/tool_dirt/rubbing_tools.h"
 #include "foot/tool_dirt/scenes/scenes.h"
 #include "foot/tool_dirt/scenes/sound.h"
+#include "kit/kit.h"
 #include "shell/scenes/fixtures.h"
 #include "shell/sound/sound_controller.h"
 #include "tool_test.h"
@@ -37,6 +38,26 @@ TEST_F(MendsTest, ACrackerCountsAFinishedDirtOnce) {
 }
 TEST_F(MendsTest, ASoapCountsAFinishedDirtOnce) {
   EXPECT_EQ(CountsAfterFinishing<SoapToolScript>(), 1);
+}
+
+// It was: the finish sparkle of a rubbing tool took the wide scale as it stood, sixty times its own
+// size, and flashed the whole screen. It plays at the dirt, at the scene's size, stretched upwards.
+TEST_F(MendsTest, ARubbingToolsFinishSparklePlaysAtTheDirtAtTheScenesSize) {
+  Node& holder = canvas().Child("FinishParticle");
+  auto& finish = holder.Add<FinishParticleController>();
+  finish.thisParticle = kit::SparkleBurst(holder);
+  FinishParticleController::_finishParticle = finish;
+  auto& tissue = AddTool<TissueToolScript>(1);
+  Node& dirt = AddDirt({100, 0}, 0.05f);
+  Start();
+  const Vec3 own = finish.thisParticle->node().LocalScale();
+  Pick();
+  Touch(dirt);
+  ASSERT_EQ(tissue.dirtCount, 1);
+  const Vec3 played = finish.thisParticle->node().LocalScale();
+  EXPECT_FLOAT_EQ(played.x, own.x);
+  EXPECT_FLOAT_EQ(played.y, 2 * own.y);
+  EXPECT_LT(Apart(finish.thisParticle->node().Position(), dirt.Position()), 0.01f);
 }
 
 // It was: a tissue in mid-chain switched its slot off and handed over to nothing.

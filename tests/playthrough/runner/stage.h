@@ -27,6 +27,10 @@ class Stage {
   std::int64_t frames() const { return frames_; }
 
  private:
+  // Throws when more of the screen than the options allow shows the camera's bare background,
+  // unless the whole screen is one colour, as under a fade.
+  void CheckPainted();
+
   const Options& options_;
   int run_;
   Game game_;

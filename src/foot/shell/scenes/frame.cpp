@@ -2,6 +2,8 @@
 
 #include "foot/shell/main_menu_script.h"
 #include "foot/shell/scenes/clips.h"
+#include "foot/shell/scenes/portrait.h"
+#include "foot/shell/selection_script.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
 
@@ -9,6 +11,10 @@ namespace foot {
 namespace {
 
 constexpr float kKitScale = 1.5f;  // the kit's pieces are drawn for a 720-wide screen
+// A shake is in world units; the stage jolts by a few pixels of the canvas, less than the room
+// reaches past the screen's edges.
+constexpr float kShakePixels = 12;
+constexpr float kWorldPerPixel = kWorldHeight / kCanvasSize.y;
 
 // Home and music lie behind the gear, and the bar behind all three, until the gear is pressed.
 // The parent is tripled so that the buttons' places on the bar come out far enough apart; halved
@@ -37,12 +43,55 @@ UI& AddSettingsCorner(Node& canvas) {
   return ui;
 }
 
+// Cheers up when the level-complete panel shows.
+class HappyAtTheEnd final : public Component {
+ public:
+  Ref<kit::PatientFace> face;
+  Ref<LastPopup> popup;
+
+ private:
+  void OnUpdate() override {
+    if (!popup || !popup->FinishPop || !popup->FinishPop->IsActive()) return;
+    face->SetMood(kit::Mood::Happy);
+    SetEnabled(false);
+  }
+};
+
 }  // namespace
 
-Node& AddFinishPanel(Node& parent, LastPopup& popup) {
+Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
+
+Node& AddCloseUpShade(Node& stage, std::string name) {
+  Node& shade = stage.Child(std::move(name)).Hidden();
+  shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
+  // Under the blanket, whose edge hides the shade's, so that the tray's strip stays bright.
+  for (int i = 0; i < stage.ChildCount(); ++i) {
+    if (stage.ChildAt(i).name != "Blanket") continue;
+    shade.SetSiblingIndex(i);
+    break;
+  }
+  return shade;
+}
+
+void AddBlanket(LevelFrame& frame) { frame.stage.Sprite("Blanket", "foot/blanket"); }
+
+void AddPatientPortrait(LevelFrame& frame) {
+  Node& window = AddPortraitFrame(frame.stage);
+  window.Parent()->At(-433, -170).Scaled(0.8f);
+  // The selection's portraits are its patients 1 to 3, in the order of its pool.
+  Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
+  if (!frame.popup) return;
+  auto& cheer = patient.Add<HappyAtTheEnd>();
+  cheer.face = patient.Require<kit::PatientFace>();
+  cheer.popup = frame.popup;
+}
+
+Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
-  parts.panel.Sprite("HappyFoot", "foot/happy_foot").At(0, 40);
+  parts.panel.Sprite("HappyPatient", kit::Portrait(kitPatient, kit::Mood::Happy))
+      .At(0, 50)
+      .Scaled(1.05f);
   kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
   Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
   kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
@@ -81,7 +130,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   if (withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
-    popup->FinishPop = AddFinishPanel(popup->node(), *popup);
+    popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,
@@ -98,7 +147,7 @@ shell::TweenPlayer& StageShake(LevelFrame& frame) {
   return frame.stage.Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::Manual,
                          .tweenType = shell::TweenType::ShakePosition,
-                         .tweenValue = {10, 10, 0},
+                         .tweenValue = Vec3{kShakePixels, kShakePixels, 0} * kWorldPerPixel,
                          .duration = 0.3f});
 }
 

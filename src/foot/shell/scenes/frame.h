@@ -32,11 +32,24 @@ struct LevelFrame {
   Ref<LastPopup> popup;  // none in a level's first scene when the level goes on in another
 };
 
-// The level-complete panel that `popup` scales up: a happy foot and a button that closes it.
-Node& AddFinishPanel(Node& parent, LastPopup& popup);
+// The level-complete panel that `popup` scales up: the patient, happy, and a button that closes it.
+Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient);
 
 // With the buttons, the level-complete popup for `level` and the exit popup over the stage.
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
+
+// The treatment room behind the foot, a little larger than the screen so that a shake of the stage
+// shows no bare edge.
+Node& AddRoom(LevelFrame& frame);
+// The patient whom the selection showed, in a frame at the top left of the stage: worried while
+// the foot is treated, happy once the level is done.
+void AddPatientPortrait(LevelFrame& frame);
+
+// The shade behind a close-up: it dims the foot but not the blanket, on which the tray with the
+// close-up's tool lies. Hidden.
+Node& AddCloseUpShade(Node& stage, std::string name);
+// A blanket over the shin below the heel, on which the tray rests.
+void AddBlanket(LevelFrame& frame);
 
 // A shake of the stage, for the tools that jolt the foot as they pull.
 shell::TweenPlayer& StageShake(LevelFrame& frame);

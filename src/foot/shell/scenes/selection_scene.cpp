@@ -5,6 +5,7 @@
 #include "foot/shell/panel_navigation.h"
 #include "foot/shell/scenes/frame.h"
 #include "foot/shell/selection_script.h"
+#include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/shell_pieces.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
@@ -25,10 +26,10 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Broken bone", Hue::Blue},
     {"Sore toe", Hue::Purple},
     {"Germs", Hue::Orange},
-    {"Broken toe", Hue::Teal},
+    {"Cracked bone", Hue::Teal},
     {"Boils", Hue::Gold},
     {"Glass", Hue::Pink},
-    {"Big toe", Hue::Blue},
+    {"Bone chips", Hue::Blue},
     {"Pedicure", Hue::Green},
     {"Pins", Hue::Purple},
     {"Broken leg", Hue::Red},
@@ -37,7 +38,7 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
 constexpr float kPageWidth = 720;  // in the kit's screen
 
 // One big card a page, on a strip that follows the navigation.
-void AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {
+PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {
   Node& window = screen.Child("Pages").At(0, -40);
   auto& strip = window.Add<PageStrip>();
   strip.navigation = navigation;
@@ -54,6 +55,7 @@ void AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigat
                            std::string(kLevelScenes[i]));
     selection.levels.push_back(card);
   }
+  return strip;
 }
 
 void AddArrows(Node& screen, PanelNavigation& navigation) {
@@ -65,16 +67,45 @@ void AddArrows(Node& screen, PanelNavigation& navigation) {
   navigation.rightArrow = right.Require<Button>();
 }
 
+// Beside the nurse waits the patient of the card in view: the one the pool drew for the first
+// four levels, each leg level's own for the others.
+class WaitingPatient final : public Component {
+ public:
+  Ref<PageStrip> strip;
+  Ref<Node> drawn;  // the pool's patients
+  std::vector<Ref<Node>> legPatients;
+
+ private:
+  void OnLateUpdate() override {
+    const int level = strip->PageInView() + 1;
+    drawn->SetActive(level < kFirstLegLevel);
+    for (int i = 0; i < std::ssize(legPatients); ++i) {
+      legPatients[i]->SetActive(level >= kFirstLegLevel && tool_dirt::PatientOfLevel(level) == i);
+    }
+  }
+  static constexpr int kFirstLegLevel = 5;
+};
+
+Node& WaitingPortrait(Node& parent, std::string name, int kitPatient) {
+  return parent.Sprite(std::move(name), kit::Portrait(kitPatient, kit::Mood::Worried))
+      .At(215, -470)
+      .Scaled(0.75f);
+}
+
 // The nurse who waits with the next patient, and blinks.
-void AddNurseAndPatients(Node& screen, SelectionScript& selection) {
+void AddNurseAndPatients(Node& screen, SelectionScript& selection, PageStrip& strip) {
   AddBlinkingNurse(screen);
+  auto& waiting = screen.Add<WaitingPatient>();
+  waiting.strip = strip;
+  waiting.drawn = screen.Child("DrawnPatient");
   for (int patient = 1; patient <= 3; ++patient) {
-    Node& portrait =
-        screen.Sprite(fmt::format("Patient{}", patient), kit::Portrait(patient, kit::Mood::Worried))
-            .At(215, -470)
-            .Scaled(0.75f);
+    Node& portrait = WaitingPortrait(*waiting.drawn, fmt::format("Patient{}", patient), patient);
     portrait.SetActive(false);
     selection.patients.push_back(portrait);
+  }
+  for (int i = 0; i < 4; ++i) {
+    waiting.legPatients.push_back(
+        WaitingPortrait(screen, fmt::format("LegPatient{}", i + 1), tool_dirt::SkinOf(i)));
   }
   selection.onScreenStart.Add(selection, &SelectionScript::RandomPatient);
 }
@@ -94,6 +125,7 @@ float LetterWidth(char letter, float size) {
 Node& AddHoppingTitle(Node& parent, std::string_view text) {
   constexpr float kSize = 80;
   Node& title = parent.Child("Title");
+  title.Add<AudioSource>("foot/letters_hop");
   auto& hops = title.Add<tool_dirt::LettersAnimation>();
   float x = 0;
   for (const char letter : text) x -= LetterWidth(letter, kSize) / 2;
@@ -116,12 +148,12 @@ void BuildSelection(Scene& scene) {
   auto& selection = screen.Add<SelectionScript>();
   auto& navigation = screen.Add<PanelNavigation>();
   navigation.pageCount = kLevelCount;
-  AddPages(screen, selection, navigation);
+  PageStrip& strip = AddPages(screen, selection, navigation);
   AddArrows(screen, navigation);
-  AddNurseAndPatients(screen, selection);
+  AddNurseAndPatients(screen, selection, strip);
 
   auto& menu = screen.Add<MainMenuScript>();
-  kit::OnClick(kit::RoundButton(screen, "Hub", kit::icon::kBack).At(kit::kTopLeftButton))
+  kit::OnClick(kit::RoundButton(screen, "Hub", kit::icon::kBack).At(kit::kTopRightButton))
       .Add(menu, &MainMenuScript::PlayClicked);
   selection.loadingScene = kit::LoadingPanel(canvas);
   menu.loadingScene = selection.loadingScene;

@@ -73,8 +73,10 @@ struct SurgeryLevel {
 
 // The room, with the foot that the first two levels treat.
 inline void AddRoomAndFoot(LevelFrame& frame) {
-  frame.stage.Sprite("Room", "foot/room");
+  AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddBlanket(frame);
+  AddPatientPortrait(frame);
 }
 
 }  // namespace foot

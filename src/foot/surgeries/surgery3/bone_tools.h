@@ -14,7 +14,11 @@ struct Opening {
 // The forceps, set twice into the cut; then the pair pulls the wound open.
 class G3ForcepScript final : public SurgeryTool {
  public:
-  G3ForcepScript() { FinalPos = {0, 43, 0}; }
+  // Forceps are light: they spring back faster than the other tools.
+  G3ForcepScript() {
+    FinalPos = {0, 43, 0};
+    homeSeconds = 0.1f;
+  }
 
   int forcepNo = 1;
   Ref<Node> forcep1InHand, forcep2InHand;

@@ -59,10 +59,24 @@ Node& Target(Node& parent, const std::string& name, const std::string& tag, cons
   return target;
 }
 
+// The panel is a close-up over the whole room: the patient steps out of view while it is open.
+class AwayDuringCloseUp final : public Component {
+ public:
+  Ref<Node> closeUp;
+
+ private:
+  void OnLateUpdate() override {
+    // The panel closes by shrinking to nothing.
+    const bool open = closeUp->IsActive() && closeUp->LocalScale().x > 0;
+    for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).SetActive(!open);
+  }
+};
+
 Panel AddPanel(const LegRoom& room) {
   Panel panel;
   Node& root = room.tools[kRight]->Sprite("BoneBreakPanel", Art("panel")).At(kPanelPlace).Hidden();
   root.Add<BoneBreakPanelScript>();
+  room.patient->node().Add<AwayDuringCloseUp>().closeUp = root;
   panel.root = root;
   Node& bone = root.Child("Bone").At(0, 60);
   bone.Sprite("Upper", Art("bone_upper"));

@@ -1,5 +1,6 @@
 #include "foot/tool_dirt/creatures.h"
 #include "foot/tool_dirt/scenes/levels.h"
+#include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
 
 // Level 5: mud washed off, a crowd of crawling germs lasered away; then the other leg's germs,
@@ -57,6 +58,20 @@ void FirstLeg(const LegRoom& room) {
   ChainLeg(room, kLeft, Nodes(shower, laser));
 }
 
+// The spray washes the lasered germs' splashes away, so that the leg ends clean.
+class SplashesWashOff final : public Component {
+ public:
+  Ref<Collider> sprayed;  // the spray's place, whose trigger goes off as the spray starts
+  std::vector<Ref<Image>> splashes;
+
+ private:
+  void OnUpdate() override {
+    if (!sprayed || sprayed->IsEnabled()) return;
+    for (const Ref<Image>& splash : splashes) splash->CrossFadeAlpha(0, 1.5f);
+    SetEnabled(false);
+  }
+};
+
 void SecondLeg(const LegRoom& room) {
   Node& crowd = room.Leg(kRight).Child("Germs").At(0, 0);
   AddPathGerm(crowd, "Germ", {-40, 200}, {{-40, 200, 0}, {-10, 220, 0}});
@@ -72,7 +87,7 @@ void SecondLeg(const LegRoom& room) {
                                .picture = Art("hint_ring"),
                                .place = {0, 30},
                                .trigger = {160, 300}},
-                              {30, 60});
+                              {80, -150});  // beside the shin, below the patient
   auto& ring = skin.Require<ToolDirtSupportScript>();
   ring.thisHint = skin.ChildAt(0);
   ring.hasHint = true;
@@ -82,12 +97,17 @@ void SecondLeg(const LegRoom& room) {
   auto& spray = AddSpray(room, {kRight, kSkin});
   ShowOnTurnOf(skin.ChildAt(0), spray.node());
   ChainLeg(room, kRight, Nodes(laser, cotton, spray));
+  auto& wash = crowd.Add<SplashesWashOff>();
+  wash.sprayed = skin.Require<Collider>();
+  for (int i = 0; i < crowd.ChildCount(); ++i) {
+    wash.splashes.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
+  }
 }
 
 }  // namespace
 
 void BuildGermsLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 5, 0);
+  const LegRoom room = BuildLegRoom(scene, 5, PatientOfLevel(5));
   FirstLeg(room);
   SecondLeg(room);
 }

@@ -1,5 +1,6 @@
 #include "foot/tool_dirt/scenes/bone_panel.h"
 #include "foot/tool_dirt/scenes/levels.h"
+#include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
 #include "kit/effects.h"
 
@@ -118,14 +119,17 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    // Where the foot is tired: a ring, which goes when the massage begins.
+    // Where the leg is tired, on the massager's way, with a ring that shows once the massager
+    // has come; the aches fade once it has done its work.
     Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "hint_ring", {30, 140}, {120, 120}));
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-48, -40}, {120, 120}));
+    FadeOnceTreated(tired);
+    Node& ring = tired.Sprite("Hint", Art("hint_ring"));
     auto& support = tired.Require<ToolDirtSupportScript>();
-    support.thisHint = tired.ChildAt(0);
+    support.thisHint = ring;
     support.hasHint = true;
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    ShowOnTurnOf(tired.ChildAt(0), massager);
+    ShowOnTurnOf(ring, massager);
     chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);
@@ -157,26 +161,26 @@ const std::vector<Vec3> kShortSweep{{0, 260, 0}, {0, -40, 0}, {0, -260, 0}};
 }  // namespace
 
 void BuildFingerBreakLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 6, 1);
+  const LegRoom room = BuildLegRoom(scene, 6, PatientOfLevel(6));
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1, true}, {{0, -40}});
   ChainLeg(room, kLeft, Nodes(ice));
   AddBoneSurgery(room, {.sweep = kShortSweep, .setsBone = true, .screws = 2});
 }
 
 void BuildBoilsLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 7, 2);
+  const LegRoom room = BuildLegRoom(scene, 7, PatientOfLevel(7));
   BoilsFirstLeg(room);
   BoilsSecondLeg(room);
 }
 
 void BuildGlassLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 8, 3);
+  const LegRoom room = BuildLegRoom(scene, 8, PatientOfLevel(8));
   GlassFirstLeg(room);
   GlassSecondLeg(room);
 }
 
 void BuildThumbBreakLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 9, 0);
+  const LegRoom room = BuildLegRoom(scene, 9, PatientOfLevel(9));
   auto& cotton = AddWiping(room, {kLeft, "CottonDirt", 1, true}, {{0, 150}}, "mud");
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{10, -200}});
   ChainLeg(room, kLeft, Nodes(cotton, ice));
@@ -184,19 +188,19 @@ void BuildThumbBreakLevel(Scene& scene) {
 }
 
 void BuildPedicureLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 10, 1);
+  const LegRoom room = BuildLegRoom(scene, 10, PatientOfLevel(10));
   PedicureLeg(room, kLeft, true);
   PedicureLeg(room, kRight, false);
 }
 
 void BuildPinLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 11, 2);
+  const LegRoom room = BuildLegRoom(scene, 11, PatientOfLevel(11));
   PinFirstLeg(room);
   PinSecondLeg(room);
 }
 
 void BuildBoneBreakLevel(Scene& scene) {
-  const LegRoom room = BuildLegRoom(scene, 12, 3);
+  const LegRoom room = BuildLegRoom(scene, 12, PatientOfLevel(12));
   const std::vector<Vec2> boils{{0, 120}};
   for (const Vec2 place : boils)
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});

@@ -78,7 +78,18 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
+class FadesOnceTreated final : public Component {
+ private:
+  void OnUpdate() override {
+    if (node().Require<Collider>().IsEnabled()) return;
+    node().ChildAt(0).image().CrossFadeAlpha(0, 1);
+    SetEnabled(false);
+  }
+};
+
 }  // namespace
+
+void FadeOnceTreated(Node& dirt) { dirt.Add<FadesOnceTreated>(); }
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSoundController(scene);

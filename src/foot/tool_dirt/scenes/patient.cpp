@@ -1,5 +1,6 @@
 #include "foot/tool_dirt/scenes/patient.h"
 
+#include "foot/shell/scenes/portrait.h"
 #include "foot/tool_dirt/legs.h"
 #include "foot/tool_dirt/shell_pieces.h"
 #include "kit/kit.h"
@@ -16,7 +17,8 @@ class LegPatientFace final : public Component, public Expressions {
   explicit LegPatientFace(kit::PatientFace& face) : face_(face) {}
   void Happy() override { face_->SetMood(kit::Mood::Happy); }
   void Normal() override { face_->SetMood(kit::Mood::Calm); }
-  void Pain() override { face_->SetMood(kit::Mood::Ouch); }
+  // A wince, not tears: pain here is a rub, a wipe or a prick.
+  void Pain() override { face_->SetMood(kit::Mood::Worried); }
 
  private:
   Ref<kit::PatientFace> face_;
@@ -31,9 +33,10 @@ Node& AddPatient(Node& parent, int patient) {
   root.Add<SlideCharacter>();
   auto& manager = root.Add<GamePlayManager>();
   manager.ch_no = patient;
+  Node& window = AddPortraitFrame(root);
+  window.Parent()->Scaled(0.9f);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
-    Node& variant =
-        kit::PatientHead(root, kSkins[i], {.mood = kit::Mood::Calm, .blinks = false}).Scaled(0.5f);
+    Node& variant = PatientInFrame(window, kSkins[i], kit::Mood::Calm);
     auto& face = variant.Require<kit::PatientFace>();
     face.blinks = false;
     variant.Add<LegPatientFace>(face);

@@ -6,6 +6,8 @@ namespace foot::tool_dirt {
 
 // The kit's colours of patient `patient` (0 to 3).
 int SkinOf(int patient);
+// The patient of leg level `level` (5 to 12): the four take turns.
+constexpr int PatientOfLevel(int level) { return (level - 5) % 4; }
 
 // The patient above the leg: four variants of whom `patient` is shown, with a GamePlayManager and
 // a SlideCharacter on the node.

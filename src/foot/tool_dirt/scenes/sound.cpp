@@ -51,10 +51,10 @@ void AddSoundController(Scene& scene) {
   sound._sadSound = {Ours("sad_1"), Ours("sad_2")};
 }
 
-Node& AddLevelEnd(Node& canvas, ManagerLegsSwipe& manager, int /*patient*/) {
+Node& AddLevelEnd(Node& canvas, ManagerLegsSwipe& manager, int patient) {
   auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
   popup.level = manager.level;
-  popup.FinishPop = AddFinishPanel(popup.node(), popup);
+  popup.FinishPop = AddFinishPanel(popup.node(), popup, SkinOf(patient));
   manager.openPopup.Add(popup, &LastPopup::LastPopUpScaleUp);
   return popup.node();
 }

@@ -5,6 +5,12 @@
 namespace foot::tool_dirt {
 namespace {
 
+// A part drawn on a tool shows only while the tool's own picture does.
+class ShownWithParent final : public Component {
+ private:
+  void OnLateUpdate() override { node().image().SetEnabled(node().Parent()->image().IsEnabled()); }
+};
+
 ToolLook Look(std::string name, Vec2 tip, Vec2 grabOffset, Vec2 grabSize,
               std::string_view art = {}) {
   ToolLook look{.name = name, .picture = Art(art.empty() ? name : art)};
@@ -39,6 +45,7 @@ Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Sna
 ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
   const kit::BarParts parts = kit::Bar(*room.tools[side], std::move(name), kit::Hue::Green, 200);
   parts.root.At(0, 478).Hidden();
+  parts.root.Sprite("Badge", Art("clean_badge")).At(-124, 0);
   auto& bar = parts.root.Add<ProgressBar>();
   bar.progressBarFill = parts.fill;
   bar.useScale = false;
@@ -60,7 +67,12 @@ LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
 }
 
 CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
-  auto& cotton = Add<CottonToolScript>(room, use, Look("Cotton", {44, 44}, {48, 80}, {150, 210}));
+  // On the right leg the swab leans left, away from the patient's face.
+  const bool right = use.side == kRight;
+  ToolLook look =
+      Look("Cotton", {44, 44}, {right ? -48.f : 48.f, 80}, {150, 210}, right ? "cotton_left" : "");
+  if (right) look.restShift = {90, 0};  // clear of the screen's edge
+  auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use.side, "CottonBar");
   return cotton;
 }
@@ -68,6 +80,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
 SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   auto& spray = Add<SprayToolScript>(room, use, Look("Spray", {60, 60}, {70, 100}, {160, 220}));
   Node& cap = spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205);
+  cap.Add<ShownWithParent>();
   spray.sprayBottleCapTween = cap.Add<PositionTweener>(
       Vec3{75, 205, 0}, Vec3{75, 193, 0},
       TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
@@ -148,8 +161,9 @@ SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
 
 MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
+  // Its way runs up and down the middle of the shin, below the patient's frame.
   ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
-  look.slotOffset = {0, 80};
+  look.slotOffset = {-40, 80};
   return Add<MassagerToolScript>(room, use, look);
 }
 

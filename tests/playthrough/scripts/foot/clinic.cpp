@@ -13,6 +13,7 @@ void Choose(Player& player, int level) {
     player.Tap(card.Position().x > 360 ? "Right" : "Left");
     player.Wait(0.5f);
   }
+  player.Shot("card");
   player.Tap(card);
 }
 

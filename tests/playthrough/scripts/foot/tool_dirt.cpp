@@ -36,7 +36,8 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts, f
   player.Step("rub " + dirts + " with " + tool, NoneLive(Thing::All(dirts)), [&] {
     TakeUp(player, tool);
     for (const Thing& dirt : Thing::All(dirts)) {
-      if (dirt.HasLiveTrigger()) player.Rub(dirt, {swing, 0}, 12);
+      // Up and down the leg, so that the tool stays on the skin.
+      if (dirt.HasLiveTrigger()) player.Rub(dirt, {0, swing}, 12);
     }
     player.Release();
   });

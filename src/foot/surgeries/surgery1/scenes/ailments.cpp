@@ -120,11 +120,10 @@ Ailments AddAilments(Node& stage) {
   Node& hints = stage.Child("Hints");
   Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
-  Node& dim = stage.Child("BlackImage").Hidden();
-  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 0.7f}, kCanvasSize);
+  Node& dim = AddCloseUpShade(stage, "BlackImage");
   std::vector<Ref<Node>> germs;
   Node& zoomPanel = AddZoomPanel(stage, germs);
   return {.swelling = swelling,

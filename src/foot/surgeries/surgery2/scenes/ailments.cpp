@@ -111,11 +111,12 @@ Ailments AddAilments(Node& stage) {
   Node& hints = stage.Child("Hints");
   Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");
-  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 1}, kCanvasSize);
+  // A bright fade, the table's own cream, rather than a dark screen between the steps.
+  dim.Add<Image>(Color::Hex(0xfde9c9), kCanvasSize);
   return {.clouds = clouds,
           .gum = gum,
           .infections = infections,

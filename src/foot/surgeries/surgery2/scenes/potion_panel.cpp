@@ -13,7 +13,7 @@ constexpr const char* kPictures[6] = {"onion", "lavender", "mint", "coriander", 
 
 // The recipe's card: its three ingredients, each with a tick that comes when it is in.
 Node& AddBar(Node& panel, std::string name, int first, std::array<Ref<Image>, 6>& ticks) {
-  Node& bar = panel.Sprite(std::move(name), Art("recipe_bar")).At(0, 560).Hidden();
+  Node& bar = panel.Sprite(std::move(name), Art("recipe_bar")).At(0, 520).Scaled(0.75f).Hidden();
   for (int i = 0; i < 3; ++i) {
     Node& icon = bar.Sprite(fmt::format("Needs{}", kNames[first + i]), Art(kPictures[first + i]))
                      .At(static_cast<float>(i - 1) * 180, 0)
@@ -53,7 +53,7 @@ PotionPanel AddPotionPanel(Node& stage) {
   std::vector<Ref<Node>> recipes[2];
   for (int i = 0; i < 6; ++i) {
     const int recipe = i / 3;
-    const Vec2 place{recipe == 0 ? -300.f : 300.f, 420.f - static_cast<float>(i % 3) * 210};
+    const Vec2 place{recipe == 0 ? -320.f : 320.f, 360.f - static_cast<float>(i % 3) * 210};
     Node& item = shelf.Sprite(kNames[i], Art(kPictures[i])).At(place).Tagged(kNames[i]);
     item.BoxTrigger({110, 110}).WithHitArea({170, 170});
     item.Require<Collider>().SetEnabled(false);

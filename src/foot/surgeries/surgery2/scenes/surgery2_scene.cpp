@@ -293,6 +293,9 @@ void BuildSurgery2(Scene& scene) {
   WireCleaning(level, tools);
   WireWashing(level, tools);
   WirePotion(level, tools);
+  // The fade to the potion table covers the whole screen, the tray and the buttons too.
+  foot.dim.SetParent(frame.canvas);
+  foot.dim.SetSiblingIndex(frame.popup->node().SiblingIndex());
 }
 
 }  // namespace foot

@@ -120,8 +120,10 @@ Node& InHand(SurgeryTool& tool, const Picture& picture) {
 
 void BuildBoneSurgery(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 3);
-  frame.stage.Sprite("Room", "foot/room");
+  AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddBlanket(frame);
+  AddPatientPortrait(frame);
   Bone bone = AddBone(frame);
 
   auto& knife = AddTool<G3KnifeScript>(

@@ -8,8 +8,10 @@ namespace foot {
 void BuildXray(Scene& scene) {
   // The level's popup comes in the next scene, which is where the level is played out.
   LevelFrame frame = AddLevelFrame(scene, 3, false);
-  frame.stage.Sprite("Room", "foot/room");
+  AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  AddBlanket(frame);
+  AddPatientPortrait(frame);
   Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
   bones.CrossFadeAlpha(0, 0);
   AddTarget(frame.stage, "Ankle", {}, {-26, -230}, "Ankle", {220, 180});

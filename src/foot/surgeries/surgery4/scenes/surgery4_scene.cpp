@@ -130,7 +130,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
   Node& plate =
       level.stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{400, -120, 0},
+      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   clipper.plate = plate.Require<PositionTweener>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
@@ -169,8 +169,7 @@ void AddToe(const Scene4& level, Tools& tools) {
 // The close-up: five veins, each torn into a bottom end that the clipper carries and a top end
 // that joins it and is then the laser's target.
 void AddCloseUp(const Scene4& level, Tools& tools) {
-  Node& dim = level.stage.Child("ZoomBg").Hidden();
-  dim.Add<Image>(Color{0.12f, 0.16f, 0.26f, 0.7f}, kCanvasSize);
+  Node& dim = AddCloseUpShade(level.stage, "ZoomBg");
   Node& panel = level.stage.Sprite("ZoomPanel", Art("zoom_panel")).At(kZoomCentre).Scaled(0);
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1},
                           TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
@@ -257,8 +256,10 @@ void AddSpray(const Scene4& level, Tools& tools) {
 
 void BuildSurgery4(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 4);
-  frame.stage.Sprite("Room", "foot/room");
+  AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
+  AddBlanket(frame);
+  AddPatientPortrait(frame);
   Node& hints = frame.stage.Child("Hints");
   const Scene4 level{frame, frame.stage, foot, hints};
   Tools tools = AddTools(frame);
