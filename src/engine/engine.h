@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/picture_pixels.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/find.h"

@@ -36,8 +36,23 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
   target->Require<Collider>().SetEnabled(true);
 }
 
+void HeadSurgeryGameManager::ShowTray(bool shown) {
+  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.25f);
+}
+
+bool HeadSurgeryGameManager::HoldsAShownTool() const {
+  if (!tray) return false;
+  for (int i = 0; i < tray->ChildCount(); ++i) {
+    const Node& child = tray->ChildAt(i);
+    const Image* image = child.Get<Image>();
+    if (child.IsActive() && image && image->IsEnabled()) return true;
+  }
+  return false;
+}
+
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
+  ShowTray(true);
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }

@@ -26,6 +26,9 @@ class HeadSurgeryGameManager final : public Component {
   Ref<Node> nail, boldInjury, minorInjury;
 
   void ShowHint(int index, bool shown);
+  // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
+  // for the tool's return and every hand-over.
+  void ShowTray(bool shown);
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 
@@ -70,13 +73,18 @@ class HeadSurgeryGameManager final : public Component {
   void ActiveShoulderSpray() { HandOver({}, spray, tissue1); }
 
   // The end of a level: hides that hint, and sends the tray away for good.
-  void TrayAnim(int hint) { StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint); }
+  // The tray comes back only to carry a tool away with it.
+  void TrayAnim(int hint) {
+    if (HoldsAShownTool()) ShowTray(true);
+    StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
+  }
 
  private:
   void HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous);
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
   void SwitchTrigger(const Ref<Node>& target);
+  bool HoldsAShownTool() const;
 };
 
 }  // namespace general_hospital

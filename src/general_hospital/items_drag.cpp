@@ -56,6 +56,7 @@ void ItemsDrag::OnCreate() {
 }
 
 void ItemsDrag::PickUp() {
+  _HeadSurgeryGameManager->ShowTray(false);
   SetPulse(false);
   ItemPos = node().LocalPosition();
   imageToMove = node();
@@ -63,6 +64,7 @@ void ItemsDrag::PickUp() {
 }
 
 void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
+  _HeadSurgeryGameManager->ShowTray(true);
   if (scale) node().SetLocalScale(*scale);
   slotPosition = slot;
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});
@@ -111,6 +113,7 @@ void ItemsDrag::DropperEndDrag(int x) {
 
 void ItemsDrag::CottonBeginDrag(int x) {
   if (IsFrozen() || IsHolding()) return;
+  _HeadSurgeryGameManager->ShowTray(false);
   ItemPos = node().LocalPosition();
   imageToMove = node();
   TakeUp();

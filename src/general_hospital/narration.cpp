@@ -38,6 +38,8 @@ Routine CharactersNarration::CharacterSpeak() {
 }
 
 Routine CharactersNarration::NurseSpeak() {
+  // Her bubble pops up as she begins, not empty before.
+  if (auto* pop = nurseText->node().Parent()->Get<ScaleTweener>()) pop->PlayForward();
   co_await Type(nurseText, nurseDialogue);
   if (auto* talking = nurse->Get<KeyframeAnimation>()) talking->SetEnabled(false);
   co_await Seconds(1);
@@ -77,6 +79,11 @@ void PortraitMood::Relieved() {
 void PortraitMood::Healed() {
   healed = true;
   CancelCall(&PortraitMood::Worried);
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+  CallAfter(kLandingSeconds, &PortraitMood::Laugh);
+}
+
+void PortraitMood::Laugh() {
   const Picture happy = kit::Portrait(patient, kit::Mood::Happy);  // its eyes are shut with joy
   face->ShowFaces(happy, happy);
 }

@@ -42,9 +42,12 @@ class EyeBlinkCanvas final : public Component {
 };
 
 // The patient's portrait in a corner of a close-up, so that the child sees who is being treated:
-// worried, relieved for a moment after each step, happy for good once healed.
+// worried, relieved for a moment after each step, happy for good once healed. The laugh waits until
+// the last dressing has landed, since the healing contact comes as it starts to wrap.
 class PortraitMood final : public Component {
  public:
+  static constexpr float kLandingSeconds = 1.1f;
+
   Ref<EyeBlinkCanvas> face;
   int patient = 1;
 
@@ -53,6 +56,7 @@ class PortraitMood final : public Component {
 
  private:
   void Worried();
+  void Laugh();
   bool healed = false;
 };
 

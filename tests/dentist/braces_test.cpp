@@ -35,6 +35,7 @@ TEST_F(Braces, TheTeethAreStraightBeforeTheLevelPaysOnce) {
       EXPECT_NEAR(std::remainder(tooth->LocalRotation().z, 360.f), 0, 0.01f);
     }
     EXPECT_EQ(row->bracesCreamGO->image().ShownAlpha(), 0);
+    EXPECT_TRUE(Named("BracesTool").image().IsEnabled()) << "back in the tray, and seen there";
     EXPECT_EQ(shell::wallet::Coins(), 0);
   }
   RunSeconds(3);

@@ -20,6 +20,16 @@ class Face : public GameTest {
     return shown;
   }
 
+  Node& BlinkingEyes() {
+    return BuildCanvas([&](Node& canvas) {
+      canvas.Add<Image>(open);
+      auto& blink = canvas.Add<SpriteRendererEyeBlink>();
+      blink.spriteEyeFullOpen = open;
+      blink.spriteEyeHalfClose = half;
+      blink.spriteEyeFullClosed = shut;
+    });
+  }
+
   const Picture open = "kit/coin", half = "kit/star", shut = "kit/heart";
 };
 
@@ -41,14 +51,33 @@ TEST_F(Face, AnExpressionPlaysForwardsThenBackwards) {
 }
 
 TEST_F(Face, ABlinkPassesThroughHalfClosedBothWays) {
-  Node& eyes = BuildCanvas([&](Node& canvas) {
-    canvas.Add<Image>(open);
-    auto& blink = canvas.Add<SpriteRendererEyeBlink>();
-    blink.spriteEyeFullOpen = open;
-    blink.spriteEyeHalfClose = half;
-    blink.spriteEyeFullClosed = shut;
-  });
+  Node& eyes = BlinkingEyes();
   EXPECT_EQ(Watch(eyes, 2.35f), (std::vector{open, half, shut, half, open}));
+}
+
+// The eyes of a burst open for 0.3 s between two blinks, so one shut ends 0.5 s after the last;
+// the next burst comes a second or more later.
+TEST_F(Face, TheBlinksOfABurstAreAMomentApart) {
+  Node& eyes = BlinkingEyes();
+  std::vector<int> shutAt;
+  int frame = 0;
+  (void)RunUntil(
+      [&] {
+        const bool justShut = eyes.image().picture == shut;
+        if (justShut && (shutAt.empty() || shutAt.back() < frame - 1)) shutAt.push_back(frame);
+        if (justShut && !shutAt.empty() && shutAt.back() == frame - 1) shutAt.back() = frame;
+        ++frame;
+        return false;
+      },
+      40);
+  ASSERT_GT(shutAt.size(), 10u);
+  int bursts = 0;
+  for (std::size_t i = 1; i < shutAt.size(); ++i) {
+    const float apart = static_cast<float>(shutAt[i] - shutAt[i - 1]) / kFramesPerSecond;
+    if (apart < 1) ++bursts;
+    EXPECT_TRUE(std::abs(apart - 0.5f) < 0.04f || apart > 1.45f) << apart;
+  }
+  EXPECT_GT(bursts, 0);
 }
 
 TEST_F(Face, LidsGoOnBlinkingAfterTheyWereHidden) {

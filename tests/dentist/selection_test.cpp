@@ -68,6 +68,22 @@ TEST_F(Selection, OnlyTheFirstChoiceIsLaunched) {
   EXPECT_EQ(services::CountLevelProgress("LevelProgression_Dentist", "Started", "Level5"), 1);
 }
 
+TEST_F(Selection, NeitherTheGearNorAPageTurnNorAChoiceMakesASound) {
+  Enter();
+  const std::array<Ref<AudioSource>, 3> quiet{Sounds()._settingsButtonClicked, Sounds()._popupWoosh,
+                                              Sounds()._characterSelection};
+  const auto heard = [&] {
+    return std::ranges::any_of(quiet,
+                               [](const Ref<AudioSource>& sound) { return sound->IsPlaying(); });
+  };
+  for (const char* button : {"Settings", "Forward", "Backward", "Settings", "Level1"}) {
+    SCOPED_TRACE(button);
+    Tap(Named(button));
+    EXPECT_FALSE(heard());
+    RunSeconds(1.1f);
+  }
+}
+
 TEST_F(Selection, TheMusicStartsWhenTheControllerComesOnAndSomeEffectsObeyNoSwitch) {
   Enter();
   EXPECT_TRUE(Sounds()._bgMusic->IsPlaying());

@@ -57,7 +57,7 @@ TEST_F(CheckUpTest, OnEveryPatientAllThreeToolsLandOnTheirSpotsAndTheLastEndsThe
     EXPECT_TRUE(shell::Exit::stopAtLoading);
     EXPECT_EQ(shell::wallet::Coins(), 100 * character);
     RunSeconds(1);
-    for (const char* machine : {"Monitor", "Display"}) {
+    for (const char* machine : {"Monitor", "PressureResult"}) {
       Node& parked = Named(machine);
       EXPECT_LT(parked.ToScreen().Bounds(parked.image().Area()).max.x, 0) << machine;
     }

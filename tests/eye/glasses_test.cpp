@@ -34,12 +34,17 @@ TEST_F(GlassesTest, ASlotTakesAnyLensUntilItHasItsOwnAndTheSecondSlotEndsTheLeve
   Lense &left = *FindAll<Lense>()[0], &right = *FindAll<Lense>()[1];
   const std::string wrong = left.Wanted() == "1" ? "2" : "1";
   const Vec2 home = Named(wrong).LocalPosition().xy();
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
   Offer(wrong, left);
   EXPECT_EQ(PictureOf(left.node()), "eye/lenses/fitted_" + wrong);
   EXPECT_TRUE(left.IsOpen());
   EXPECT_EQ(Named(wrong).LocalPosition().xy(), home);
+  RunSeconds(3);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Ouch) << "until the next lens";
 
   Offer(left.Wanted(), left);
+  RunSeconds(3);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Happy);
   Offer(wrong, left);
   EXPECT_EQ(PictureOf(left.node()), "eye/lenses/fitted_" + left.Wanted());
   EXPECT_EQ(shell::wallet::Coins(), 0);

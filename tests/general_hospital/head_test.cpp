@@ -1,4 +1,5 @@
 #include "hospital_test.h"
+#include "shell/popups/level_complete_popup.h"
 #include "shell/wallet.h"
 
 namespace general_hospital {
@@ -32,8 +33,9 @@ TEST_F(Head, TheNailCannotBePulledBeforeThePlierComes) {
   EXPECT_FALSE(Named("InjurySmall").Require<Collider>().IsEnabled());
 }
 
-// The bandage stores the key at once and the popup pays 100 coins, once, three seconds later.
-TEST_F(Head, TheBandageOpensLevelTwoAndThePopupPaysOnce) {
+// The bandage stores the key at once and the popup pays 100 coins, once, three seconds later; a
+// watched video pays 100 more, once, and its button goes.
+TEST_F(Head, TheBandageOpensLevelTwoAndThePopupAndItsVideoPayOnce) {
   EnterLevel(1);
   Manager().ActiveBandage();
   TakeUp("Bandage");
@@ -50,6 +52,13 @@ TEST_F(Head, TheBandageOpensLevelTwoAndThePopupPaysOnce) {
   EXPECT_EQ(shell::wallet::Coins(), 100);
   RunSeconds(5);
   EXPECT_EQ(shell::wallet::Coins(), 100);
+
+  Node& video = *Named("LevelEnd").Descendant("Video");
+  ASSERT_TRUE(video.IsActive());
+  Find<shell::LevelCompletePopup>()->RewardedVideoComplete();
+  EXPECT_EQ(shell::wallet::Coins(), 200);
+  RunSeconds(2);
+  EXPECT_FALSE(video.IsActive());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "general_hospital/narration.h"
 #include "hospital_test.h"
 #include "kit/patient_face.h"
 
@@ -35,7 +36,7 @@ TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   ExpectBlinks("Portrait");
 }
 
-// Worried, relieved for a while after a step, and happy for good once healed.
+// Worried, relieved for a while after a step, and happy for good once the bandage has landed.
 TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EnterLevel(7);
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
@@ -48,6 +49,8 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   TakeUp("Bandage");
   CarryTo("Bandage", "Cut");
   RunFrames(1);
+  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));  // still wrapping
+  RunSeconds(PortraitMood::kLandingSeconds);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
   Manager().ActiveKneeBandage();
   RunSeconds(4);

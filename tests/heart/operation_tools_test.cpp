@@ -16,7 +16,10 @@ TEST_F(OperationTest, TheAnaestheticTakesFiveCalmPressesAndHasteStartsThemAgain)
       Tap(Named("Syringe"));
     }
   };
+  // The needle goes in with a sound; the presses that follow are silent.
+  ASSERT_TRUE(RunUntil([] { return !Sounds()._injectionInsertSound->IsPlaying(); }, 3));
   press(3, 24);
+  EXPECT_FALSE(Sounds()._injectionInsertSound->IsPlaying());
   press(1, 18);  // exactly 0.3 s
   EXPECT_TRUE(Sounds()._alarmSound->IsPlaying());
   press(4, 24);

@@ -238,6 +238,7 @@ TEST_F(HeartRepair, APipeThatBrushesASocketOnItsWayHomeSitsOnItAndCallsTheNext) 
   SecondsUntil([&] { return !IsLive(pipe); });
   auto& next = Named("Pipe2").Require<HER_WallPipe>();
   EXPECT_NEAR(SecondsUntil([&] { return next.canMove; }), 0.76f, 0.05f);
+  EXPECT_FALSE(Sounds()._toolbeginSound->IsPlaying()) << "only the paddles chime, when pressed";
   Tap(pipe);
   RunSeconds(1);
   EXPECT_EQ(pipe.LocalPosition().xy(), HER_WallPipe::kLanding);
@@ -278,6 +279,7 @@ TEST_F(HeartRepair, ASwellingHealsWithTheSeventyFirstRiseOfTheFinger) {
   stroke(10, -2);  // neither the way down nor the way back up counts
   stroke(10, 2);
   stroke(69, 1);
+  EXPECT_FALSE(Sounds()._injectionInsertSound->IsPlaying()) << "the strokes are silent";
   EXPECT_NEAR(swelling.image().color.a, 0.3f, 0.001f);
   stroke(1, 1);
   EXPECT_EQ(swelling.image().color.a, 0);
@@ -318,6 +320,7 @@ TEST_F(HeartRepair, TheShockNeedsEachPaddleOnItsOwnPadAndThenEachPipeCountsOnce)
   RunSeconds(1);
   EXPECT_TRUE(handIsOn("Pipe1"));
   for (const char* pipe : {"Pipe3", "Pipe3", "Pipe1", "Pipe1", "Pipe4"}) Tap(Named(pipe));
+  EXPECT_FALSE(Sounds()._popupWoosh->IsPlaying()) << "a pipe flies off without a sound";
   RunSeconds(2);
   EXPECT_TRUE(handIsOn("Pipe2"));
   EXPECT_FALSE(IsOver());

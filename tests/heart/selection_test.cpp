@@ -87,11 +87,14 @@ TEST_F(Selection, TheGiftLeadsBackToTheNewestPatientJustOnce) {
   EXPECT_FALSE(Named("Loading").IsActive());
 }
 
-TEST_F(Selection, TheGearFoldsOutTheMusicSwitch) {
+TEST_F(Selection, TheGearFoldsOutTheMusicSwitchAbove) {
   Enter(kSelectionScene);
   Tap(Named("Settings"));
   Tap(Named("Settings"));  // too soon to fold it back
   RunSeconds(1.1f);
+  const Vec2 gear = PixelOf(Named("Settings")), music = PixelOf(Named("Music"));
+  EXPECT_NEAR(music.x, gear.x, 1);
+  EXPECT_GT(music.y, gear.y + 60);
   for (bool on : {false, true}) {
     Tap(Named("Music"));
     EXPECT_EQ(GetBool("keysound"), on);

@@ -13,6 +13,10 @@ void GameplayCommonManager::OnStart() { services::ShowTopBanner(); }
 void GameplayCommonManager::NextTool() {
   if (processedTool > kToolCount) return;
   PulseToolInTurn(false);
+  if (const Ref<Tweener>& tick = doneTicks.at(processedTool)) {
+    tick->node().BringToFront();  // over its tool, which came to the front for its turn
+    tick->SetEnabled(true);
+  }
   ++processedTool;
   PulseToolInTurn(true);
   if (processedTool > kToolCount) GamePlayEnd();
@@ -28,6 +32,7 @@ void GameplayCommonManager::PulseToolInTurn(bool on) {
 Routine GameplayCommonManager::GamePlayEndE() {
   shell::Exit::CloseGate();
   Sounds().PlayGoodJobSound();
+  onAllDone.Raise();
   co_await Seconds(1);
   ShowLevelCompletePopup();
 }

@@ -20,6 +20,8 @@ class GameplayCommonManager final : public Component {
   int processedTool = 1;  // the number of the tool in turn
   // By number, from 1. The one after the last tool has nothing to show, but is pulsed all the same.
   std::array<Ref<Node>, kToolCount + 2> bottomBarTools;
+  std::array<Ref<Tweener>, kToolCount + 1> doneTicks;  // by number; each pops up once it is used
+  Event onAllDone;                                     // as the good-job sound plays
   Ref<Node> character1;
   Ref<shell::LevelCompletePopup> _completePopUp;
 

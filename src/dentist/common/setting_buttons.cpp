@@ -5,11 +5,6 @@
 
 namespace dentist {
 
-void SettingsBar::settingBtnClick() {
-  Sounds().PlaySettingButtonClickedSound();
-  foldOut->settingBtnClick();
-}
-
 void SettingButtonsScript::HomeButtonClick(const std::string& scene) {
   Sounds().PlayButtonTapSound();
   LoadScene(scene);

@@ -7,7 +7,7 @@ namespace dentist {
 // What the two settings bars share: a gear that folds its buttons out, and a music switch.
 class SettingsBar : public Component {
  public:
-  void settingBtnClick();
+  void settingBtnClick() { foldOut->settingBtnClick(); }
 
   Ref<shell::SlidingFoldOut> foldOut;
   Ref<shell::MusicSwitch> musicSwitch;

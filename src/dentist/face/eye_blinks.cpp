@@ -24,8 +24,10 @@ Routine SpriteRendererEyeBlink::Blink() {
       co_await Hold(spriteEyeHalfClose, 0.05f);
       co_await Hold(spriteEyeFullClosed, 0.1f);
       co_await Hold(spriteEyeHalfClose, 0.05f);
+      // Open again, and a moment more before the next blink of a burst.
+      co_await Hold(spriteEyeFullOpen, 0.1f + 0.1f);
     }
-    co_await Hold(spriteEyeFullOpen, 0.1f + RandomInt(1, 4));
+    co_await Hold(spriteEyeFullOpen, RandomInt(1, 4));
   }
 }
 

@@ -37,14 +37,12 @@ void NewSelectionManager::SetGp(int gp) {
 
 void NewSelectionManager::SelectCharacterOfCommon(int charIndex) {
   if (std::exchange(characterSelected, true)) return;
-  Sounds().PlayCharacterSelectionSound();
   LogDebug("{}", charIndex);
   StartRoutine(&NewSelectionManager::Launch, kCheckUpScene);
 }
 
 void NewSelectionManager::SelectCharacterOfMain(int charIndex) {
   if (std::exchange(characterSelected, true)) return;
-  Sounds().PlayCharacterSelectionSound();
   LogDebug("{}", charIndex);
   GameplayMainManager::currentLevelIndex = charIndex;
   StartRoutine(&NewSelectionManager::Launch, kTreatmentScene);

@@ -1,13 +1,8 @@
 #include "dentist/selection/page_marks.h"
 
-#include "dentist/common/sound_controller_dentist.h"
-
 namespace dentist {
 
-void PageMarks::PageTurned() {
-  Sounds().PlayPopupWooshSound();
-  ShowPage();
-}
+void PageMarks::PageTurned() { ShowPage(); }
 
 void PageMarks::ShowPage() {
   const int page = manager->Page();

@@ -63,7 +63,10 @@ void GameplayMainManager::NextTool() {
   if (AllToolsDone()) return;
   toolSelected = false;
   PulseToolInTurn(false);
-  if (const Ref<Tweener>& tick = doneTicks.at(currentSelectedTool)) tick->SetEnabled(true);
+  if (const Ref<Tweener>& tick = doneTicks.at(currentSelectedTool)) {
+    tick->node().BringToFront();  // over its tool, which came to the front for its turn
+    tick->SetEnabled(true);
+  }
   ++currentSelectedTool;
   NextToolCoroutineMethod();
 }

@@ -16,6 +16,33 @@ std::vector<Ref<Camera>>& Registered() {
   return cameras;
 }
 
+// The registered cameras in drawing order, sorted again only when a camera has come, gone or
+// changed its order: visibility and drawing ask for it for every node they judge.
+const std::vector<Camera*>& Ordered() {
+  struct Sorted {
+    std::vector<Camera*> cameras;
+    std::vector<const Camera*> registeredAs;  // the registration order they were sorted from
+    std::vector<int> orders;
+  };
+  static Sorted sorted;
+  auto& registered = Registered();
+  std::erase_if(registered, [](const Ref<Camera>& camera) { return !camera; });
+  bool fresh = sorted.registeredAs.size() == registered.size();
+  for (std::size_t i = 0; fresh && i < registered.size(); ++i) {
+    fresh =
+        sorted.registeredAs[i] == registered[i].get() && sorted.orders[i] == registered[i]->order;
+  }
+  if (fresh) return sorted.cameras;
+  sorted = {};
+  for (const Ref<Camera>& camera : registered) {
+    sorted.cameras.push_back(camera.get());
+    sorted.registeredAs.push_back(camera.get());
+    sorted.orders.push_back(camera->order);
+  }
+  std::ranges::stable_sort(sorted.cameras, {}, &Camera::order);
+  return sorted.cameras;
+}
+
 // The two ends, on the near and the far plane, of the line of sight through a pixel.
 std::pair<glm::vec3, glm::vec3> SightLine(const Camera& camera, Vec2 pixel) {
   const Rect area{camera.viewport.min * kScreenSize, camera.viewport.max * kScreenSize};
@@ -38,7 +65,7 @@ bool Camera::Shows(const Node& node) const {
                                [&](const Ref<Node>& root) { return root && node.IsWithin(*root); });
   };
   if (!shown_.empty()) return within(*this);
-  return std::ranges::none_of(InOrder(), [&](const Camera* other) { return within(*other); });
+  return std::ranges::none_of(Ordered(), [&](const Camera* other) { return within(*other); });
 }
 
 std::vector<const Node*> Camera::Roots() const {
@@ -52,7 +79,7 @@ std::vector<const Node*> Camera::Roots() const {
 
 bool Camera::LeavesOut(const Node& node) const {
   if (!shown_.empty()) return false;
-  return std::ranges::any_of(InOrder(), [&](const Camera* other) {
+  return std::ranges::any_of(Ordered(), [&](const Camera* other) {
     return std::ranges::any_of(other->shown_,
                                [&](const Ref<Node>& root) { return root.get() == &node; });
   });
@@ -128,6 +155,28 @@ Affine Camera::FlatView() const {
 bool Camera::Sees(const Node& shown, const Box3& box) const {
   if (box.Empty()) return false;
   const glm::mat4 toClip = cullMatrix_ * shown.WorldMatrix();
+  // In clip space the corners are the centre plus or minus three half sides, so how far the
+  // nearest corner lies inside each side of the volume follows from four products, not eight.
+  // Only a box that is well inside or well outside is judged so; one near a side, where
+  // rounding could tell the two ways apart, gets the corners' own test below.
+  const Vec3 half = (box.max - box.min) / 2.f;
+  const glm::vec4 centre = toClip * glm::vec4(box.Centre(), 1);
+  const glm::vec4 sides[3] = {toClip[0] * half.x, toClip[1] * half.y, toClip[2] * half.z};
+  bool inside = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.f, 1.f}) {
+      float reach = 0, scale = std::abs(centre[axis]) + std::abs(centre.w);
+      for (const glm::vec4& along : sides) {
+        reach += std::abs(side * along[axis] - along.w);
+        scale += std::abs(along[axis]) + std::abs(along.w);
+      }
+      const float beyond = side * centre[axis] - centre.w;  // > 0: the centre is outside
+      const float margin = 1e-4f * scale;
+      if (beyond - reach > margin) return false;     // every corner is outside
+      if (beyond + reach > -margin) inside = false;  // some corner may be outside
+    }
+  }
+  if (inside) return true;
   glm::vec4 corners[8];
   for (int i = 0; i < 8; ++i) corners[i] = toClip * glm::vec4(box.Corner(i), 1);
   // Out of sight only if every corner lies beyond one and the same side of the volume.
@@ -162,17 +211,10 @@ void Camera::Cull() {
   cullMatrix_ = ProjectionMatrix() * WorldToCamera();
 }
 
-std::vector<Camera*> Camera::InOrder() {
-  auto& registered = Registered();
-  std::erase_if(registered, [](const Ref<Camera>& camera) { return !camera; });
-  std::vector<Camera*> cameras;
-  for (const Ref<Camera>& camera : registered) cameras.push_back(camera.get());
-  std::ranges::stable_sort(cameras, {}, &Camera::order);
-  return cameras;
-}
+std::vector<Camera*> Camera::InOrder() { return Ordered(); }
 
 Camera* Camera::Main() {
-  const std::vector<Camera*> cameras = InOrder();
+  const std::vector<Camera*>& cameras = Ordered();
   for (Camera* camera : cameras) {
     if (camera->node().tag == "MainCamera") return camera;
   }
@@ -202,7 +244,7 @@ bool IsOnScreenLayer(const Node& node) {
 
 Rect ScreenBoundsOf(const Collider& collider) {
   const Node& node = collider.node();
-  const std::vector<Camera*> cameras = Camera::InOrder();
+  const std::vector<Camera*>& cameras = Ordered();
   if (!cameras.empty() && !IsOnScreenLayer(node)) {
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
       if (!(*camera)->Shows(node)) continue;
@@ -221,7 +263,7 @@ Rect ScreenBoundsOf(const Collider& collider) {
 }
 
 Vec2 ScreenPixelOf(const Node& node) {
-  const std::vector<Camera*> cameras = Camera::InOrder();
+  const std::vector<Camera*>& cameras = Ordered();
   if (!cameras.empty() && !IsOnScreenLayer(node)) {
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
       if ((*camera)->Shows(node)) return (*camera)->WorldToScreen(node.Position());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -62,7 +63,13 @@ class Node final : public Tracked {
   template <class T>
   T* Get() {
     for (auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if constexpr (std::is_final_v<T>) {
+        // Nothing derives from a final class, so its exact type tells, at a fraction of the
+        // cost of a cast that searches the hierarchy: the contacts ask every step.
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (T* found = dynamic_cast<T*>(component.get())) {
+        return found;
+      }
     }
     return nullptr;
   }

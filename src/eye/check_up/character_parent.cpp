@@ -15,7 +15,7 @@ void CharacterParent::CharacterSelectUsingKey() {
   Node& patient = *characters[character - 1];
   Node& machines = patient.ChildAt(MachineGroupIndex(character));
   Node& hints = patient.ChildAt(MachineGroupIndex(character) + 1);
-  Node& seats = patient.ChildAt(patient.ChildCount() - 1);
+  Node& seats = patient.ChildAt(kSeatGroupIndex);
   const auto connect = [&](CheckUpTool& tool, ToolIndex index) {
     tool.moveableParent = seats.ChildAt(index);
     tool.hintGO = hints.ChildAt(index);

@@ -14,6 +14,8 @@ class CharacterParent final : public Component {
   // A patient's machine group is at this child index. The hint group follows it, and the last
   // child is the seat group, which holds the parent that each tool has while it is out.
   static int MachineGroupIndex(int character) { return character <= 2 ? 7 : 6; }
+  // Where the tools sit on the patient: before the machines and the hints.
+  static constexpr int kSeatGroupIndex = 5;
 
   void CharacterSelectUsingKey();
 

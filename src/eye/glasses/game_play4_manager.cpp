@@ -23,16 +23,10 @@ void GamePlay4Manager::ShowGameOf(int level) {
   glassesGO->SetActive(level == kGlassesLevel);
 }
 
-// Both of these shut the eyes for a moment only, since the next lens needs them open.
-void GamePlay4Manager::LensHappyExpression() {
-  LensNormalExpression();
-  lensFace->React(kit::Mood::Happy, 2);
-}
+// Each face lasts until the next lens comes, so the patient answers the lens last tried.
+void GamePlay4Manager::LensHappyExpression() { lensFace->SetMood(kit::Mood::Happy); }
 
-void GamePlay4Manager::LensPainExpression() {
-  lensFace->SetMood(kit::Mood::Worried);
-  lensFace->React(kit::Mood::Ouch, 1.2f);
-}
+void GamePlay4Manager::LensPainExpression() { lensFace->SetMood(kit::Mood::Ouch); }
 
 void GamePlay4Manager::SwitchToGlassesGamePlay() {
   if (++correctLensCount != 2) return;

@@ -18,8 +18,7 @@ class FingerCottonCollision final : public Step {
 
 class AntisepticCollision final : public ArmAntisepticCollision {
  public:
-  AntisepticCollision()
-      : ArmAntisepticCollision({16, {-121, 848, 0}, -80, Vec3{7, -34, 0}, true}) {}
+  AntisepticCollision() : ArmAntisepticCollision({16, {-4, 846, 0}, 80, Vec3{7, -34, 0}, true}) {}
 };
 
 class FingerTissueCollision final : public Step {

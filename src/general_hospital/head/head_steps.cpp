@@ -76,6 +76,7 @@ Routine PlierCollision::PlierOnTray() {
   node().SetLocalScale(Uniform(0.5f));
   MoveTo(node(), {0, 0, 0}, Evenly(0.5f));
   ParticleEnable();
+  if (wound) wound->image().picture = closedLook;
   co_await Seconds(1);
   manager().ActiveTissue();
 }

@@ -55,6 +55,9 @@ class SprayCollision : public Step {
 class PlierCollision final : public Step {
  public:
   Ref<Node> plier1, plier2;  // the jaws
+  // The wound the nail was in, which closes once the nail is out.
+  Ref<Node> wound;
+  Picture closedLook;
 
  private:
   void OnTriggerBegin(Node& other) override;

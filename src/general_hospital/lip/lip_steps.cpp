@@ -186,6 +186,7 @@ Routine LipTubeCollision::TubeAnim() {
   ScaleTo(*paste, Uniform(1), Evenly(0.5f));
   co_await Seconds(1);
   paste->Require<Image>().CrossFadeAlpha(0, 1);
+  if (soothedLook) cut->image().picture = *soothedLook;
   node().SetLocalScale(Uniform(0.5f));
   MoveTo(node(), {0, 25, 0}, Evenly(0.5f));
   Sparkle(*cut, {0, 0, -90});

@@ -82,6 +82,8 @@ class LipTubeCollision final : public Step {
   Ref<Node> paste;
   Ref<Node> cut;
   Picture normalTube, squeezeTube;
+  // How the cut looks once the ointment has soaked in.
+  std::optional<Picture> soothedLook;
 
  private:
   void OnTriggerBegin(Node& other) override;

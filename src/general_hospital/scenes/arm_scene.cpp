@@ -33,7 +33,8 @@ ArmParts AddArm(const LevelFrame& frame) {
   ArmParts parts{.cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
                  .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
                  .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
-                 .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(0)};
+                 // On the arm's middle line, a little up from the cut, so that it spans the arm.
+                 .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Scaled(0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   for (int i = 0; i < 5; ++i) {
@@ -136,7 +137,7 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
 }  // namespace
 
 void BuildArm(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {
     AddImageHint(frame, 26 + i, kBoils[i], true, false);

@@ -107,7 +107,9 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
   drag.pointerOffset = {0, 40};
   drag.cottonBud = Tool("bud");
   drag.jar = Tool("bud_jar");
-  drag.cottonBudStatic = tool.Sprite("BudsLeft", Tool("bud_static")).Hidden();
+  // The jar stays on the tray with the buds left in it while one is out.
+  drag.cottonBudStatic =
+      frame.tray.Sprite("BudsLeft", Tool("bud_static")).At(0, 27).Scaled(0.5f).Hidden();
   PointerEvents& pointer = tool.Pointer();
   pointer.onBeginDrag.Add(drag, &ItemsDrag::CottonBeginDrag, 2);
   pointer.onDrag.Add(drag, &ItemsDrag::CottonBudDrag);
@@ -207,7 +209,7 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
 }  // namespace
 
 void BuildEar(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);
   AddImageHint(frame, 1, kPimple2, true, false);

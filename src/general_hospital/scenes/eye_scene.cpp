@@ -7,11 +7,20 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The dropper lets its drops fall on the middle of the eye.
-constexpr Vec2 kEye{10, 40};
-constexpr Vec2 kTears{0, -150};
-constexpr std::array<Vec2, 3> kPieces{{{-150, 90}, {175, 60}, {-140, 0}}};
-constexpr std::array<Vec2, 4> kPimples{{{-175, 215}, {-45, 250}, {100, 245}, {225, 195}}};
+// In canvas units. The eye sits high, so that the dropper, which works from above it, lets its
+// drops fall from just over the lid into the middle of the eye.
+constexpr Vec2 kEye{-41, 267};
+constexpr Vec2 kTears = kEye + Vec2{-10, -190};
+constexpr std::array<Vec2, 3> kPieces{
+    {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
+constexpr std::array<Vec2, 4> kPimples{
+    {kEye + Vec2{-185, 175}, kEye + Vec2{-55, 210}, kEye + Vec2{90, 205}, kEye + Vec2{215, 155}}};
+struct Box {
+  Vec2 size, offset;
+};
+constexpr Box kLowerLid{{150, 60}, {30, -140}};
+// The dropper is drawn small by its node, which shortens the fall of its drops to match.
+constexpr float kDropperScale = 0.42f;
 // In view, the side tray's dish is 560 above its node.
 const Vec3 kSideTrayIn{250, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
@@ -28,7 +37,10 @@ struct EyeParts {
 };
 
 EyeParts AddEye(const LevelFrame& frame) {
-  Node& ring = frame.body.Sprite("RedCircle", Art("red_ring")).At(kEye).BoxTrigger({200, 160});
+  // The cotton wipes the redness along the lower lid, not the eye itself.
+  Node& ring = frame.body.Sprite("RedCircle", Art("red_ring"))
+                   .At(kEye)
+                   .BoxTrigger(kLowerLid.size, kLowerLid.offset);
   Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(70);
   std::array<Ref<Node>, 3> pieces;
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
@@ -48,8 +60,8 @@ EyeParts AddEye(const LevelFrame& frame) {
 }
 
 // A hint that lives on the thing it points at, and goes when that goes.
-Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
-  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44);
+Node& AddHintOn(const LevelFrame& frame, int index, Node& target, bool withHand) {
+  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44, withHand);
   hint.SetParent(target);
   hint.SetLocalPosition({0, 0, 0});
   return hint;
@@ -77,7 +89,7 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   step.particle = AddSparkle(frame.sparkles);
   step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
-  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
+  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i], i == 0);
   return step;
 }
 
@@ -108,7 +120,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
     burn.particle = AddSparkle(frame.sparkles);
-    AddHintOn(frame, 9 + i, pimple);
+    AddHintOn(frame, 9 + i, pimple, i == 0);
   }
 }
 
@@ -119,21 +131,23 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
-  AddHint(frame, 13, eye.ring.LocalPosition().xy() + Vec2{150, 0}, 50);
+  AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
 }
 
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "Dropper",
-                                   .picture = Tool("dropper"),
-                                   .trigger = {40, 40},
-                                   .tip = {-20, -100},
-                                   .hitArea = {200, 260},
-                                   .finger = {-20, 20},
-                                   .slot = {0, 47, 0},
-                                   .restScale = 1});
-  tool.Require<ScaleTweener>().to = Uniform(1.06f);
+  Node& tool = AddToolNode(
+      frame, {.name = "Dropper",
+              .picture = Tool("dropper"),
+              .trigger = {40, 40},
+              .tip = {-20, -100},
+              .hitArea = {250, 300},  // at the node's small scale, still a finger's size
+              .finger = {-20, 20},
+              .slot = {0, 47, 0},
+              .restScale = kDropperScale});
+  tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
+  drag.restScale = kDropperScale;
   drag.slotPosition = {0, 47, 0};
   drag.pointerOffset = {20, 40};
   PointerEvents& pointer = tool.Pointer();
@@ -143,9 +157,9 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 
   auto& step = tool.Add<DropperCollision>();
   pointer.onDown.Add(step, &DropperCollision::PointerDown);
-  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Hidden();
+  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
   step.drop->SetSiblingIndex(0);
-  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(30, 30).Hidden();
+  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(40, 40).Scaled(1.2f).Hidden();
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
@@ -158,7 +172,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 }  // namespace
 
 void BuildEye(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
   const EyeParts eye = AddEye(frame);
   AddTissue(frame, eye);
   AddPieceTray(frame, AddTweezer(frame, eye));

@@ -7,11 +7,18 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The bottle pours on the cut from where it works.
-constexpr Vec2 kCut{-30, 250};
-constexpr Vec2 kSwelling{40, 60};
-constexpr std::array<Vec2, 7> kSteels{
-    {{-100, 130}, {100, 180}, {-110, -40}, {110, -60}, {-60, -180}, {70, -230}, {-10, -330}}};
+// In canvas units, all on the index finger, which runs up the left of the screen from the palm at
+// -300 to its tip at 470. The bottle pours on the cut from where it works.
+constexpr float kFingerMiddle = -110;
+constexpr Vec2 kCut{kFingerMiddle, 250};
+constexpr Vec2 kSwelling{kFingerMiddle + 5, 50};
+constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
+                                       {kFingerMiddle + 45, 125},
+                                       {kFingerMiddle - 45, -60},
+                                       {kFingerMiddle + 45, -95},
+                                       {kFingerMiddle - 40, -170},
+                                       {kFingerMiddle + 45, -205},
+                                       {kFingerMiddle - 5, -262}}};
 const Vec3 kSideTrayIn{245, -828, 0};
 const Vec3 kSideTrayOut{640, -828, 0};
 
@@ -62,7 +69,7 @@ void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
   Node& bottle = AddBottle(frame, "FingerBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
   AddPouring(frame, bottle, bottle.Add<AntisepticCollision>(), finger.ointment,
-             AntisepticDrops(2, {0.4f, 0.6f}, {10, 40}, {60, 120}));
+             AntisepticDrops(2, {0.4f, 0.6f}, {140, 170}, {60, 120}));
 }
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
@@ -105,7 +112,7 @@ void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
   auto& step = tool.Add<FingerCottonInjruyCollision>();
   step.injuries = finger.wounds;
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
-  step.steels = frame.body.Child("CleanSparkle").At(0, -50);
+  step.steels = frame.body.Child("CleanSparkle").At(kFingerMiddle, -50);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.fingerCotton = tool;
 }
@@ -124,7 +131,7 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
 }  // namespace
 
 void BuildFinger(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 6, Art("patient"));
   const FingerParts finger = AddFinger(frame);
   AddHint(frame, 15, kCut, 60);
   AddHint(frame, 16, kCut, 60);

@@ -13,7 +13,10 @@ constexpr Vec2 kHeadMiddle{10, 170};
 constexpr Vec2 kWound{-118, 312};
 constexpr Vec2 kNail{-143, 337};
 constexpr Vec2 kBoldInjury{150, 60};
-constexpr Vec2 kSmallInjury{-125, 45};
+// A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
+// hairline, and the plaster stuck on it with it.
+constexpr Vec2 kSmallInjury{-110, 310};
+constexpr float kSmallInjuryTurn = 28;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -35,6 +38,7 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({90, 80});
   bold.Require<Collider>().SetEnabled(false);
   Node& small = frame.body.Sprite("InjurySmall", Art("small_cut")).At(kSmallInjury);
+  small.Turned(kSmallInjuryTurn);
   small.BoxTrigger({90, 60}).Require<Collider>().SetEnabled(false);
 
   frame.manager.nail = nail;
@@ -54,7 +58,8 @@ void AddCotton(const LevelFrame& frame) {
 
 void AddSpray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
-  Particles& mist = kit::Spray(tool, -10, "Mist");
+  Particles& mist = kit::Spray(tool, -55, "Mist");  // down and right, from the nozzle at the wound
+  mist.style.scale = {0.4f, 0.7f};
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;
   mist.node().At(48, 112).SetSiblingIndex(0);
@@ -74,8 +79,12 @@ void AddPlier(const LevelFrame& frame) {
   tool.SetActive(false);
   constexpr Vec2 kHinge{-55, 140};
   auto& step = tool.Add<PlierCollision>();
-  step.plier1 = tool.Sprite("Jaw1", Tool("plier_left")).At(kHinge);
-  step.plier2 = tool.Sprite("Jaw2", Tool("plier_right")).At(kHinge);
+  // The jaws are the plier's first child, so that the nail it takes (its second) shows over them.
+  Node& jaws = tool.Child("Jaws");
+  step.plier1 = jaws.Sprite("Jaw1", Tool("plier_left")).At(kHinge);
+  step.plier2 = jaws.Sprite("Jaw2", Tool("plier_right")).At(kHinge);
+  step.wound = frame.body.Descendant("Cut");
+  step.closedLook = Art("cut_healed");
   AddDragged(frame, tool, 2);
   step.particle = AddSparkle(frame.sparkles);
   step.particle->node().At(kNail);
@@ -103,7 +112,7 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
 }  // namespace
 
 void BuildHead(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 1, Art("patient"));
   EyeBlinkCanvas& face = AddHead(frame);
   AddHint(frame, 0, kWound);
   AddHint(frame, 1, kWound);
@@ -115,8 +124,13 @@ void BuildHead(Scene& scene) {
   AddPlier(frame);
   AddTissue(frame);
   BandageCollision& bandage = AddBandage(frame);
-  bandage.onHealed.Add(face, &EyeBlinkCanvas::ShowFaces, Picture(Art("face_happy")),
-                       Picture(Art("face_happy")));
+  // She laughs once the plaster is on, and the graze the blood hid fades with her pain.
+  bandage.onHealed.Add([face = Ref(face), graze = Ref(*frame.body.Descendant("Graze"))] {
+    face->CallAfter(PortraitMood::kLandingSeconds * 0.5f, [face] {
+      face->ShowFaces(Picture(Art("face_happy")), Picture(Art("face_happy")));
+    });
+    graze->image().CrossFadeAlpha(0, 1.5f);
+  });
   EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
            bandage);
 }

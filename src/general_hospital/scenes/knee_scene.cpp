@@ -25,7 +25,7 @@ KneeParts AddKnee(const LevelFrame& frame) {
   Node& paste = frame.body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
   frame.body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({130, 80});
   frame.body.Sprite("IceInjury", Art("bruise")).At(kBruise).Scaled(0.7f).BoxTrigger({110, 90});
-  Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{10, 10}).Scaled(0);
+  Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-10, 0}).Scaled(0);
   return {cut, paste, wrap};
 }
 
@@ -92,7 +92,7 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
 }  // namespace
 
 void BuildKnee(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 7, Art("patient"));
   const KneeParts knee = AddKnee(frame);
   AddHint(frame, 0, kCut, 80);
   AddHint(frame, 1, kBruise);

@@ -1,5 +1,7 @@
 #include "general_hospital/scenes/level_frame.h"
 
+#include <sstream>
+
 #include "general_hospital/arm/arm_steps.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/music.h"
@@ -16,6 +18,8 @@ namespace {
 using shell::LevelCompletePopup;
 
 constexpr float kTraySlideSeconds = 0.5f;
+constexpr float kSkillShownAtLeast = 2;
+constexpr float kSpeechSize = 42;
 
 int ShownPatient() { return SelectionManager::characterNo + 1; }
 
@@ -44,27 +48,52 @@ void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);
 }
 
+// Breaks a line of talk into short lines, so that a bubble shows it in big letters.
+std::string InShortLines(const std::string& words, std::size_t longest = 14) {
+  std::string wrapped, line;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > longest) {
+      wrapped += line + '\n';
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return wrapped + line;
+}
+
 void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& root = frame.canvas.Child("Narration");
   auto& narration = root.Add<CharactersNarration>();
   root.Add<CanvasGroup>();
   kit::Shade(root);
-  narration.characterDialogue = words.patient;
-  narration.nurseDialogue = words.nurse;
+  narration.characterDialogue = InShortLines(words.patient);
+  narration.nurseDialogue = InShortLines(words.nurse);
 
-  // Each bubble's tail points down and left, at its speaker.
+  // Each bubble's tail points down and left, at its speaker. The patient's carries the picture of
+  // what hurts, for a child who cannot read yet.
   Node& patient = root.Child("Patient").At(-160, 130);
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
   narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200);
-  narration.charText = kit::Speech(patientBubble, "", 34, {284, 160});
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200).Scaled(0);
+  // It pops up as she begins to speak, not empty before.
+  patientBubble.Add<ScaleTweener>(
+      Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
+  narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
+  patientBubble.Sprite("Ailment", fmt::format("general_hospital/selection/emblem_{}", frame.level))
+      .At(160, 90)
+      .Scaled(0.5f);
 
-  Node& bar = root.Child("BottomBar").At(900, -330);
-  bar.Add<PositionTweener>(Vec3{900, -330, 0}, Vec3{110, -330, 0},
+  // Level with the nurse's face, so that the tail points at her.
+  Node& bar = root.Child("BottomBar").At(900, -100);
+  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3{110, -100, 0},
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble");
-  narration.nurseText = kit::Speech(nurseBubble, "", 34, {284, 160});
+  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(0);
+  nurseBubble.Add<ScaleTweener>(
+      Uniform(0), Uniform(1),
+      TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
+  narration.nurseText = kit::Speech(nurseBubble, "", kSpeechSize, {284, 160});
   narration.bottomBar = bar;
 
   Node& nurse = kit::Nurse(root).At(-700, -270).Scaled(0.62f);
@@ -97,16 +126,17 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.stamp2->Turned(-10).Hidden();
   Node& bursts = canvas.Child("Bursts");
   step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
-  step.completeParticle1->node().At(-220, 300);
+  // Either side of her portrait and by the signature, clear of the title, her face and the coins.
+  step.completeParticle1->node().At(-240, 200);
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
-  step.completeParticle2->node().At(220, 300);
+  step.completeParticle2->node().At(240, 200);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(0, 380);
+  step.completeParticle3->node().At(-200, 30);
 }
 
 }  // namespace
 
-LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
+LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
   SoundController& sounds = AddSoundBank(scene);
   AddMusic(scene);
   Node& canvas = kit::Canvas(scene);
@@ -118,7 +148,7 @@ LevelFrame BeginLevel(Scene& scene, const Picture& backdrop) {
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
   Node& sparkles = canvas.Child("Sparkles");
-  return {canvas, body, hints, tray, sparkles, manager, sounds};
+  return {canvas, body, hints, tray, sparkles, manager, sounds, level};
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
@@ -128,7 +158,10 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   AddNarration(frame, words);
   LevelCompletePopup& popup = shell::AddLevelCompletePopup(frame.canvas, 1);
   popup.barDelay = 0.3f;
+  popup.oneVideoOnly = true;  // a watched video pays once, and its button goes
   popup.skillLevel = [] { return RandomInt(0, 6); };
+  // The skill bar starts partly full, so that even the lowest mark shows some skill.
+  popup._skillsSlider->SetValue(kSkillShownAtLeast);
   const auto leave = [ref = Ref(popup)] {
     HeadSurgeryGameManager::Reset();
     ref->LeaveFor(kSelectionScene);
@@ -140,12 +173,12 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   shell::AddExitPopup(frame.canvas);
 }
 
-Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius) {
+Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
   auto& hints = frame.manager.hints;
   if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
   Node& hint = frame.hints.Child(fmt::format("Hint{}", index)).At(place).Hidden();
   kit::TargetRing(hint, "Ring", radius);
-  kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
+  if (withHand) kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
   hints[index] = hint;
   return hint;
 }

@@ -21,10 +21,11 @@ struct LevelFrame {
   Node& sparkles;  // above the tray and the settings
   HeadSurgeryGameManager& manager;
   SoundController& sounds;
+  int level;  // 1 to 8
 };
 
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
-LevelFrame BeginLevel(Scene& scene, const Picture& backdrop);
+LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop);
 
 struct Narration {
   std::string patient, nurse;
@@ -37,8 +38,10 @@ struct Narration {
 // the final step, and the exit popup.
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
 
-// A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units.
-Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60);
+// A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
+// group of hints shown together, only one has the hand.
+Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60,
+              bool withHand = true);
 
 // A tray tool, inactive unless it is the first: its node, trigger, body, hit area and pulse. Its
 // picture is its look in the tray at half size, and in the hand at full size.

@@ -130,6 +130,7 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
   step.cut = lip.cut;
   step.normalTube = Tool("knee_tube");
   step.squeezeTube = Tool("knee_tube_squeezed");
+  step.soothedLook = Art("cut_soothed");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
@@ -147,7 +148,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
 }  // namespace
 
 void BuildLip(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
   const LipParts lip = AddLip(frame);
   AddHint(frame, 0, kRedBlood);
   AddHint(frame, 1, kDryBlood);

@@ -111,8 +111,9 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
                        {.name = "GelTube",
                         .picture = Tool("gel_tube"),
                         .trigger = {36, 36},
-                        .tip = {0, 120},
-                        .hitArea = {200, 280},
+                        .tip = {-79, 41},  // the nozzle, down and left of the tube
+                        .hitArea = {240, 260},
+                        .finger = {20, 120},
                         .slot = {0, 30, 0}},
                        {}, {0, 1});
   auto& gel = tube.Add<ShoulderTubeCollision>();
@@ -154,7 +155,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
                                    .tip = {-50, 110},
                                    .finger = {0, -60},
                                    .slot = {0, 35, 0}});
-  Particles& jet = kit::Spray(tool, 180, "Jet");
+  Particles& jet = kit::Spray(tool, 250, "Jet");  // down and left, at the wound below it
   jet.style.duration = 0.6f;
   jet.style.playOnEnable = false;
   jet.node().At(-48, 112).SetSiblingIndex(0);
@@ -169,7 +170,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 }  // namespace
 
 void BuildShoulder(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, Art("patient"));
+  const LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
   const ShoulderParts parts = AddShoulder(frame);
   AddImageHint(frame, 0, kBigZit, false, true);
   AddImageHint(frame, 1, kSmallZit, false, true);
@@ -182,7 +183,12 @@ void BuildShoulder(Scene& scene) {
   ShoulderSprayCollision& spray = AddSpray(frame);
   // The spray's last puff leaves the wound clean and closing.
   spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });
-  EndLevel(frame, {"My shoulder is sore and spotty!", "We'll have it smooth in no time."}, spray);
+  // The back of her head fills the top left, so her portrait goes to the bottom left.
+  EndLevel(frame,
+           {.patient = "My shoulder is sore and spotty!",
+            .nurse = "We'll have it smooth in no time.",
+            .portraitPlace = {-262, -528}},
+           spray);
 }
 
 }  // namespace general_hospital

@@ -19,7 +19,7 @@ void SettingsButton::SettingButtonClick() {
   if (settingClick) {
     const TweenOptions out{.time = 1, .ease = Ease::OutElastic, .local = true};
     MoveTo(*home, {home_offset, 0}, out);
-    MoveTo(*music, {music_sideways, music_offset}, out);
+    MoveTo(*music, {0, music_offset}, out);
   } else {
     const TweenOptions back{.time = 0.5f, .ease = Ease::InBack, .local = true};
     MoveTo(*home, {0, 0}, back);

@@ -23,9 +23,8 @@ class SettingsButton : public shell::Singleton<SettingsButton> {
   Ref<Node> music;
   Ref<shell::MusicSwitch> musicSwitch;
   Ref<Node> resumeGO;
-  float home_offset = 0;     // sideways
-  float music_offset = 0;    // upwards
-  float music_sideways = 0;  // where there is no room above
+  float home_offset = 0;   // sideways
+  float music_offset = 0;  // upwards
 
  private:
   void OnStart() override { setting_size = setting->LocalScale(); }

@@ -13,7 +13,7 @@ void ChestOpening::Open() {
 }
 
 void ChestOpening::OnLateUpdate() {
-  constexpr Vec2 kInsideTheEdges{0.84f, 0.94f};
+  constexpr Vec2 kInsideTheEdges{0.78f, 0.88f};
   window->area = Rect::Around({0, 0}, openwound_img->Size() * kInsideTheEdges);
   seam->SetActive(openwound_img->Size().x < kWoundNotch / 2);
 }

@@ -59,8 +59,9 @@ class Carousel : public Component {
   Vec3 originalScale{1, 1, 1};
   Vec3 originalRotation{};
   Ref<Node> selectButon, unlockButton, lockButton;
-  // Its alpha is cleared when the looks are built.
-  Color lockColor = Color::Hex(0x000000);
+  // The tint of a locked look: dimmed, so that a child still sees what it is. Its alpha is
+  // cleared when the looks are built (the lit shader draws no alpha).
+  Color lockColor = Color::Hex(0xc2c8da);
 
   std::vector<Ref<Node>> listCharacter;
   Ref<Node> currentCharacter, lastCurrentCharacter;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kit/canvas.h"
+
 namespace heartline {
 namespace {
 
@@ -33,8 +35,12 @@ void Fader::OnFadeEnded(Kind kind) {
 
 void Initiate::Fade(const std::string& scene, Color colour, float damp) {
   if (working) return;
+  // Everything below the banner, which stays as it is.
   Node& cover = engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
-  cover.Add<Image>(colour, kScreenSize).takesPointer = true;
+  const float bottom = kScreenSize.y / 2;
+  auto& image = cover.Add<Image>(colour, Vec2{kScreenSize.x, bottom + kit::kBannerEdge});
+  image.SetPivot({0.5f, bottom / (bottom + kit::kBannerEdge)});
+  image.takesPointer = true;
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
   working = fader;

@@ -38,6 +38,7 @@ void MenuController::Leaderboard() { LogDebug("Leaderboard is not available"); }
 void MenuController::ShowRevvivvePanal() { RevivePanal->SetActive(true); }
 void MenuController::HideRevvivvePanal() { RevivePanal->SetActive(false); }
 
-void LogoScene::StartGame() { Initiate::Fade(kGameScene, Color::Hex(0xff5d6c), 2); }
+// In red, never wholly: the logo and then the vein show through, so no picture is blank.
+void LogoScene::StartGame() { Initiate::Fade(kGameScene, Color::Hex(0xff5d6c, 0.8f), 2); }
 
 }  // namespace heartline

@@ -13,6 +13,10 @@ void PlayEffect(const Ref<Node>& effect, Vec3 where) {
 void CareTool::ToolWorkCompleted() {
   if (completed_) return;
   completed_ = true;
+  CompleteWork();
+}
+
+void CareTool::CompleteWork() {
   PlayEffect(DonePartical, node().Position());
   if (MoveMe* holder = Holder()) holder->This_ToolWorkCompleted();
 }

@@ -31,6 +31,8 @@ class CareTool : public Component {
   }
   // Where the holder is found: the tool's own node and its parents, unless a tool says.
   virtual MoveMe* Holder() { return HolderOf(node()); }
+  // The completion effect and the hand-over, run once.
+  virtual void CompleteWork();
 
  private:
   bool completed_ = false;

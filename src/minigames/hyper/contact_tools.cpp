@@ -81,8 +81,9 @@ void NailCutter::CheckMyCount() {
 void Trimmer::OnTriggerBegin(Node& other) {
   if (!CanWork() || !Matches(other)) return;
   if (Particals) {
-    Particals->SetPosition({other.Position().x, other.Position().y, Particals->Position().z});
-    if (auto* particles = Particals->Get<Particles>()) particles->Play();
+    Node& puff = Particals();
+    PlayEffect(Ref(puff), other.Position());
+    puff.Destroy(ParticalsLife);
   }
   Buzz();
   StartRoutine(&Trimmer::Remove, Ref(other));

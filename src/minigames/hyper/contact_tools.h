@@ -59,7 +59,9 @@ class NailCutter final : public CareTool {
 class Trimmer final : public CareTool {
  public:
   int TotalObjectCount = 0;
-  Ref<Node> Particals;
+  // Makes one cut effect; each hair touched gets its own, which goes once it has played.
+  std::function<Node&()> Particals;
+  float ParticalsLife = 1.5f;
   float DeclayInParticals = 0.2f;
   bool Animation_Work = true;
   Picture sprite1, sprite2;

@@ -98,11 +98,11 @@ void ToolsManager::ShowFirstTool() {
   InitializeProgressBar(icons);
 }
 
-// Mended: the last hand tool ends the level, as a foot level's last tool does.
+// The next tool comes at once and can work once the delay is over. Mended: the last hand tool
+// ends the level, as a foot level's last tool does.
 Routine ToolsManager::NextTool() {
   toolCanWork = false;
   if (ToolCount < static_cast<int>(Tools.size()) - 1) {
-    co_await Seconds(1);
     Tools[ToolCount]->SetActive(false);
     ++ToolCount;
     Tools[ToolCount]->SetActive(true);

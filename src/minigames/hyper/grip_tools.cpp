@@ -6,6 +6,9 @@
 namespace hyper {
 namespace {
 
+// Where a clipped nail flies to, in the world, before it drops away.
+const Vec3 kClippedPieceGoesTo{0.5f, 0.5f, 0};
+
 void SetCanMove(bool can) {
   if (LevelFlow* flow = LevelFlow::Running()) flow->ToolCanMove = can;
 }
@@ -18,6 +21,7 @@ void Twizer::OnTriggerBegin(Node& other) {
   Pimple = other.ChildAt(0);
   TwizerParent->SetParent(other);
   TwizerParent->SetLocalPosition(Pimple->LocalPosition());
+  if (Node* picture = FirstPictureIn(*TwizerImage)) SetSortingLayer(*picture, SortingOrderName);
   SetCanMove(false);
   Collition_Stayed = true;
   Buzz();
@@ -54,12 +58,14 @@ void Picker::OnStart() { TwizzerIntialPostion = _picker_Object->LocalPosition();
 
 void Picker::OnTriggerBegin(Node& other) {
   if (Collition_Stayed || !CanWork() || !Matches(other) || !other.Parent()) return;
+  if (Back && Back->Get<Image>()) SetSortingLayer(*Back, _moving_SortingOrderName);
   SetCanMove(false);
   _pickable = other;
   _pickableParent = *other.Parent();
   const Vec3 wound = _pickableParent->Position();
   _pickerParent->SetPosition({wound.x, wound.y, _pickerParent->Position().z});
   other.SetParent(*_picker_Object);
+  KeepMovingOnTop(*_picker_Object);
   PunchRotation(*_picker_Object, {0, 0, 1.5f}, {.time = 1.5f});
   const TweenOptions close{.time = time_Picker_Animation + 0.5f, .local = true};
   RotateTo(*Frount, Frount_object_Close, close);
@@ -140,6 +146,11 @@ void Picker::SetIntialPostion() {
   _picker_Object->SetLocalPosition(TwizzerIntialPostion);
 }
 
+void Picker::CompleteWork() {
+  if (Back && Back->Get<Image>()) SetSortingLayer(*Back, _Default_SortingOrderName);
+  CareTool::CompleteWork();
+}
+
 void Clipper::OnTriggerBegin(Node& other) {
   if (Collition_Stayed || !CanWork() || !Matches(other) || other.ChildCount() == 0) return;
   PimpleParent = other;
@@ -189,6 +200,9 @@ void Clipper::OnPress() {
   Collition_Stayed = false;
   if (auto* body = Pimple->Get<Body>()) body->gravityScale = 1;
   if (auto* player = Pimple->Get<shell::TweenPlayer>()) player->SetEnabled(true);
+  MoveTo(*Pimple, kClippedPieceGoesTo, {.time = 1});
+  // Off the finger, so that it is not switched off with it.
+  Pimple->SetParent(SceneRoot());
   if (ClipSound) ClipSound->Play();
   Buzz();
   StartRoutine(&Clipper::Drop);

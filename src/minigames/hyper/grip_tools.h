@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/hyper/care_tool.h"
+#include "minigames/hyper/sorting_layer.h"
 
 namespace hyper {
 
@@ -14,6 +15,8 @@ class Twizer final : public CareTool {
   Vec3 MaxPimpleSize{1.6f, 1.6f, 1};
   Ref<Node> TwizerParent;
   Ref<Node> TwizerImage;
+  // The layer of the picture while it sits on the pimple.
+  std::string SortingOrderName{kMovingLayer};
   Vec3 Twizer_Rotation_Vector{0, 0, 8}, Twizer_Scale_Vector{0.08f, 0.08f, 0};
   float AnimateTime = 0.2f;
   Ref<Node> Particals;
@@ -42,6 +45,8 @@ class Picker final : public CareTool {
   Ref<Node> Frount, Back;
   Vec3 Frount_object_Close{0, 0, -6}, Back_object_Close{0, 0, 6};
   float time_Picker_Animation = 0.2f;
+  // The back jaw's layer while it grips, and afterwards.
+  std::string _moving_SortingOrderName{kMovingLayer}, _Default_SortingOrderName{kDefaultLayer};
   Vec3 TwizzerIntialPostion;
   Ref<CameraShaker> MainCameraTween;
   Ref<Node> Particals;
@@ -65,6 +70,7 @@ class Picker final : public CareTool {
   void OnTriggerEnd(Node& other) override;
   void OnUpdate() override;
   void Pull(Vec3 pull);
+  void CompleteWork() override;
   MoveMe* Holder() override { return _pickerParent ? _pickerParent->Get<MoveMe>() : nullptr; }
 };
 

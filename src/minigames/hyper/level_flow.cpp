@@ -55,6 +55,8 @@ void LevelFlow::StartLevel() {
 Routine LevelFlow::StartSequence() {
   auto& ui = *UIController_Hyper::instance;
   co_await Seconds(0);
+  if (ui.coverPatient && fakePicture)
+    ui.coverPatient->image().picture = fakePicture->image().picture;
   ScaleTo(*ui.fadePanel, Vec3(1, 1, 1), Local(0.1f, Ease::OutBack));
   co_await Seconds(0.5f);
   ShowPatient();

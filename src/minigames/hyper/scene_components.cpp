@@ -1,5 +1,7 @@
 #include "minigames/hyper/scene_components.h"
 
+#include "minigames/hyper/tools.h"
+
 namespace hyper {
 
 Node* PlaceOnRandomSpot(std::vector<Ref<Node>>& spots, int& pick, SceneTemplate& what,
@@ -52,32 +54,50 @@ void AssigneRandomSprite::OnStart() {
   image->picture = sprites[RandomInt(0, static_cast<int>(sprites.size()))];
 }
 
-Vec2 WorldSizeOf(const Node& picture) {
-  const Rect area = picture.Get<Image>()->Area();
+Rect WorldAreaOf(const Node& picture) {
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-  for (const Vec2 corner :
-       {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
-    const Vec3 at = picture.LocalToWorld({corner.x, corner.y, 0});
-    low = glm::min(low, Vec2(at));
-    high = glm::max(high, Vec2(at));
-  }
-  return high - low;
+  const std::function<void(const Node&)> cover = [&](const Node& part) {
+    if (const auto* image = part.Get<Image>()) {
+      const Rect area = image->Area();
+      for (const Vec2 corner :
+           {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+        const Vec3 at = part.LocalToWorld({corner.x, corner.y, 0});
+        low = glm::min(low, Vec2(at));
+        high = glm::max(high, Vec2(at));
+      }
+    }
+    for (int i = 0; i < part.ChildCount(); ++i) {
+      const Node& child = part.ChildAt(i);
+      if (child.IsSwitchedOn() && !child.Get<TagAssigner>()) cover(child);
+    }
+  };
+  cover(picture);
+  if (low.x > high.x) return {Vec2(picture.Position()), Vec2(picture.Position())};
+  return {low, high};
+}
+
+void Boundaries::Measure() {
+  const Rect area = WorldAreaOf(*Rendera);
+  playerSize = area.Size();
+  pictureOffset = area.Centre() - Vec2(node().Position());
+  leftBorder = viewLow_.x + playerSize.x / 2 - pictureOffset.x;
+  rightBorder = viewHigh_.x - playerSize.x / 2 - pictureOffset.x;
+  bottomBorder = viewLow_.y + playerSize.y / 2 - pictureOffset.y;
+  topBorder = viewHigh_.y - playerSize.y / 2 - pictureOffset.y;
 }
 
 void Boundaries::OnStart() {
   const Camera& camera = MainCamera ? *MainCamera : *Camera::Main();
-  playerSize = WorldSizeOf(*Rendera);
   distance = node().Position().z - camera.node().Position().z;
-  const Vec3 low = camera.ScreenToWorld({0, 0}, distance);
-  const Vec3 high = camera.ScreenToWorld(kScreenSize, distance);
-  leftBorder = low.x + playerSize.x / 2;
-  rightBorder = high.x - playerSize.x / 2;
-  bottomBorder = low.y + playerSize.y / 2;
-  topBorder = high.y - playerSize.y / 2;
+  viewLow_ = camera.ScreenToWorld(Vec2(edgeClear), distance);
+  viewHigh_ = camera.ScreenToWorld(kScreenSize - Vec2{edgeClear, edgeClear + topClear}, distance);
+  Measure();
 }
 
 // A picture wider than the view rests against its left edge, and one taller against the bottom.
+// Parts that turn or slide within the tool, as jaws that close, are measured again each frame.
 void Boundaries::OnLateUpdate() {
+  if (Rendera->IsWithin(node())) Measure();
   Vec3 at = node().Position();
   at.x = std::max(std::min(at.x, rightBorder), leftBorder);
   at.y = std::max(std::min(at.y, topBorder), bottomBorder);

@@ -76,24 +76,35 @@ class AssigneRandomSprite final : public Component {
   void OnStart() override;
 };
 
-// Keeps its node where the whole of `Rendera`, as large as it was on the first frame, lies within
-// the main camera's view; the depth is left alone.
+// Keeps its node where the whole of `Rendera` with the parts under it lies within the main
+// camera's view; the depth is left alone. It is measured on the first frame, and again every frame
+// while it is part of the node. A tool's picture hangs from its tip, so it is rarely centred on
+// its node.
 class Boundaries final : public Component {
  public:
   Ref<Camera> MainCamera;
   Ref<Node> Rendera;
 
   Vec2 playerSize{0};
+  // From the node to the middle of the picture.
+  Vec2 pictureOffset{0};
+  // Screen pixels at the top of the view that the picture keeps clear of, such as a banner, and
+  // on every side, so that a part that turns as it moves is not cut off.
+  float topClear = 0, edgeClear = 0;
   float distance = 0;
   float leftBorder = 0, rightBorder = 0, bottomBorder = 0, topBorder = 0;
 
  private:
   void OnStart() override;
   void OnLateUpdate() override;
+  void Measure();
+
+  Vec3 viewLow_{}, viewHigh_{};
 };
 
-// The world size of what an image covers, however its node and parents are scaled and turned.
-Vec2 WorldSizeOf(const Node& picture);
+// The world area that an image and the images of its switched-on parts cover, along the world's
+// axes, however they are scaled and turned. A target that a tool holds is not one of its parts.
+Rect WorldAreaOf(const Node& picture);
 
 // Watches a list of objects: each check drops those that are no longer active, and the list is
 // completed once it is empty.

@@ -6,7 +6,8 @@ namespace hyper {
 
 Ref<ShareScreenShot> ShareScreenShot::instance;
 
-// A square as tall as the screen, which the screen fills from the left; the panel shows that part.
+// A square as tall as the screen, which the screen fills from the left; the panel shows the
+// patient's part of it, below the bar and between the tools' places at rest.
 Routine ShareScreenShot::TakeSS(bool before) {
   co_await Seconds(tm);
   const int side = static_cast<int>(kScreenSize.y);
@@ -15,8 +16,7 @@ Routine ShareScreenShot::TakeSS(bool before) {
   TempTexture = shot;
   Node& shown = before ? *ssImage_Before : *ssImage_After;
   const Vec2 size = shown.image().Size();
-  shown.image().picture = shot.MakePicture({0, 0, static_cast<int>(kScreenSize.x), side},
-                                           Vec2(0.5f), kScreenSize.x / size.x);
+  shown.image().picture = shot.MakePicture(patientArea, Vec2(0.5f), patientArea.width / size.x);
   shown.image().SetSize(size);
 }
 

@@ -12,6 +12,8 @@ class ShareScreenShot final : public Component {
 
   Ref<Node> ssImage_Before, ssImage_After;
   float tm = 0.2f;
+  // The part of the screen the pictures show, in pixels from its lower left corner.
+  PixelRect patientArea{0, 0, 720, 1280};
   // Shown once the file is written, so that the press is seen to have done something.
   Ref<Node> sharedMark;
 

@@ -19,6 +19,8 @@ class UIController_Hyper final : public Component {
 
   Ref<Node> inGameUIPanel, pausePanel, completePanel, patientDetailsPanel;
   Ref<Node> fadePanel, fadePanel_GamePlay;
+  // The patient as the start's cover shows it, over the room: the scene goes on under the cover.
+  Ref<Node> coverPatient;
   Ref<Node> fakeFoot;
   std::vector<ProgressBarImage_Hyper> progressBarImages;
   Ref<Node> Before, After;

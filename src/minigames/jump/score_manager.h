@@ -43,8 +43,9 @@ class CoinManager_Jump final : public Component {
   // The caller checks the balance first.
   void RemoveCoins(int amount) { AddCoins(-amount); }
 
+  static constexpr int kStartingCoins = 100;
   int Coins = 0;
-  int INITIAL_COINS = 100;
+  int INITIAL_COINS = kStartingCoins;
 
  private:
   void OnCreate() override;

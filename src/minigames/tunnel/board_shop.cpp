@@ -2,6 +2,7 @@
 
 #include "minigames/arcade/character_index.h"
 #include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/lock_mark.h"
 #include "minigames/tunnel/event_manager.h"
 
 namespace tunnel {
@@ -26,7 +27,6 @@ CharacterScroller::CharacterScroller() {
   minScale = 0.6f;
   maxScale = 1;
   swipeThresholdY = 30;
-  lockColor = Color{0, 0, 0, 1};
 }
 
 void CharacterScroller::OnEnable() { Show(panel, true); }
@@ -35,6 +35,8 @@ void CharacterScroller::OnDisable() { Show(panel, false); }
 Node& CharacterScroller::MakeItem(int index) {
   Node& board = characters.at(static_cast<std::size_t>(index))(node());
   Item(board).look = board.Get<MeshRenderer>();
+  // Beside the board's near end, lower right on the shop's screen.
+  arcade::AddLockMark(board, {-0.6f, 0.3f, 0.9f}, 0);
   return board;
 }
 
@@ -50,6 +52,10 @@ void CharacterScroller::SetSpeedAndRotation() {
   for (std::size_t i = 0; i < SpeedsAndRotations.size(); ++i) {
     Show(SpeedsAndRotations[i], static_cast<int>(i) == a);
   }
+}
+
+void CharacterScroller::OnUnlocked(arcade::CarouselItem& /*item*/) {
+  if (unlockSparkle) unlockSparkle->Play();
 }
 
 void CharacterScroller::SelectButton() {

@@ -37,6 +37,8 @@ class CharacterScroller final : public arcade::Carousel {
   Ref<EventManager> eventManager;
   // The shop's own screen, shown while the carousel is.
   Ref<Node> panel;
+  // Thrown over the board when it is unlocked.
+  Ref<Particles> unlockSparkle;
 
  private:
   void OnEnable() override;
@@ -45,6 +47,7 @@ class CharacterScroller final : public arcade::Carousel {
   Node& MakeItem(int index) override;
   void ShowCurrent(const arcade::CarouselItem& item) override;
   void OnSpin() override { SetSpeedAndRotation(); }
+  void OnUnlocked(arcade::CarouselItem& item) override;
   void SetSpeedAndRotation();
 
   // The board in the middle on the last frame.

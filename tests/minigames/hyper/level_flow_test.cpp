@@ -93,6 +93,20 @@ TEST_F(LevelFlowTest, TheHandHasAnEnd) {
   EXPECT_TRUE(Named("CompletePanel").IsActive());
 }
 
+// The next hand tool comes in the frame the last one finishes, and can work once the delay is over.
+TEST_F(LevelFlowTest, TheNextHandToolComesAtOnce) {
+  EnterAndStart(5);
+  FinishTool();
+  RunFrames(1);
+  EXPECT_FALSE(Named("Clipper").IsSwitchedOn());
+  EXPECT_TRUE(Named("Cream").IsActive());
+  const auto& flow = *LevelFlow::Running();
+  RunSeconds(0.4f);
+  EXPECT_FALSE(flow.toolCanWork);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(flow.toolCanWork);
+}
+
 // Every hair touched twice before it goes leaves removals pending once the count is out; the
 // trimmer still hands over once, so the clippers get their turn.
 TEST_F(LevelFlowTest, TheTrimmerHandsOverOnce) {
@@ -109,6 +123,13 @@ TEST_F(LevelFlowTest, TheTrimmerHandsOverOnce) {
     }
   }
   Release();
+  // Each hair has its own puff, however quickly they come.
+  int puffs = 0;
+  FindNodeWhere([&](Node& node) {
+    puffs += node.name == "HairPuff";
+    return false;
+  });
+  EXPECT_GE(puffs, hairs.ChildCount());
   RunSeconds(3);
   EXPECT_EQ(handOvers, 1);
   EXPECT_TRUE(Named("NailCutter").IsActive());

@@ -136,6 +136,32 @@ TEST_F(SceneComponentsTest, KeepsAPictureWithinTheView) {
   }
 }
 
+// A tool's picture hangs from its tip: the picture, not the tip, is what stays in view, and it
+// keeps clear of a banner 100 pixels tall.
+TEST_F(SceneComponentsTest, KeepsAPictureThatHangsOffItsNodeWithinTheView) {
+  Node* tool = nullptr;
+  Build([&](Scene& scene) {
+    Node& eye = scene.Child("MainCamera").At({0, 0, -10}).Tagged("MainCamera");
+    eye.Add<Camera>().size = 6.4f;
+    tool = &scene.Child("Tool");
+    Node& picture = tool->Child("Picture").At({0.5f, -2, 0}).Scaled(0.01f);
+    picture.Add<Image>(Color::Hex(0xffffff), Vec2{100, 200});
+    auto& keep = tool->Add<Boundaries>();
+    keep.Rendera = picture;
+    keep.topClear = 100;
+  });
+  const struct {
+    Vec2 pushedTo, endsAt;
+  } cases[] = {
+      {{0, -9}, {0, -3.4f}}, {{0, 9}, {0, 6.4f}}, {{9, 0}, {2.6f, 0}}, {{-9, 0}, {-3.6f, 0}}};
+  for (const auto& [pushedTo, endsAt] : cases) {
+    tool->SetPosition({pushedTo.x, pushedTo.y, 0});
+    RunFrames(1);
+    EXPECT_NEAR(tool->Position().x, endsAt.x, 1e-3f) << pushedTo.x << ", " << pushedTo.y;
+    EXPECT_NEAR(tool->Position().y, endsAt.y, 1e-3f) << pushedTo.x << ", " << pushedTo.y;
+  }
+}
+
 // Each check drops what has gone; the list is completed at the first check that finds it empty.
 TEST_F(SceneComponentsTest, AWatchListIsCompletedOnceEverythingHasGone) {
   CheckMyChildCountActive* watch = nullptr;

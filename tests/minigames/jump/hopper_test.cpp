@@ -113,9 +113,9 @@ TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {
 namespace jump {
 namespace {
 
-// The butterfly waits where it was put until the first landing, then keeps by the hopper, and
-// stays behind once the hopper is in the water. The bee keeps by it from the start, water or not,
-// and never turns with it.
+// The butterfly waits where it was put until the first landing, then keeps beside the hopper (on
+// the screen's right of it, whichever way it faces), and stays behind once the hopper is in the
+// water. The bee keeps by it from the start, water or not, and never turns with it.
 TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeAlways) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
@@ -133,7 +133,7 @@ TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeA
   EXPECT_TRUE(beeBeside()) << "before the first landing";
   HopOnto(1);
   RunFrames(1);
-  const Vec3 beside = Hopper().node().LocalToWorld({1.3f, 1.7f, 0.5f});
+  const Vec3 beside = Hopper().node().Position() + Vec3{1.6f, 1.8f, -1.4f};
   EXPECT_LT(
       std::abs(butterfly.Position().x - beside.x) + std::abs(butterfly.Position().z - beside.z),
       0.01f);

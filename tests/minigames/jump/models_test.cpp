@@ -8,11 +8,18 @@ using ModelsTest = GameTest;
 // A mesh that cannot be drawn is left out of the picture without a word.
 TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   std::vector<std::pair<std::string, std::shared_ptr<const Mesh>>> toys{
-      {"red pad", Pad(kRed)},    {"finish", FinishMat()},
-      {"coin", Coin()},          {"sparkle", Sparkle()},
-      {"water", Water()},        {"lily pad", LilyPad()},
-      {"island", Island()},      {"butterfly", ButterflyBody()},
-      {"wing", ButterflyWing()}, {"bee", BeeBody()},
+      {"red pad", Pad(kRed)},
+      {"finish", FinishMat()},
+      {"coin", Coin()},
+      {"sparkle", Sparkle()},
+      {"water", Water()},
+      {"lily pad", LilyPad()},
+      {"shop's water", FarRippledWater()},
+      {"splash", Splash()},
+      {"island", Island()},
+      {"butterfly", ButterflyBody()},
+      {"wing", ButterflyWing()},
+      {"bee", BeeBody()},
       {"bee's wing", BeeWing()}};
   for (int i = 0; i < kHopperCount; ++i) toys.emplace_back(kHoppers[i].name, Hopper(i));
   for (int i = 0; i < kDecorationCount; ++i)

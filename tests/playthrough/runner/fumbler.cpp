@@ -6,11 +6,17 @@ namespace playthrough {
 namespace {
 
 constexpr float kHastySpeed = 2400;
+// What closes a popup that a fidget may open by chance, as a tool let go over the pause button.
+constexpr std::array<const char*, 3> kClosers{"Resume", "No", "CloseSettings"};
 
 }  // namespace
 
 void Fumbler::BeginStep() {
   inStep_ = true;
+  openAtStep_.clear();
+  for (const char* closer : kClosers) {
+    if (Thing(closer).IsActive()) openAtStep_.push_back(closer);
+  }
   slipsLeft_ = dice_.Int(1, 7);
 }
 
@@ -28,6 +34,7 @@ bool Fumbler::Slips(float chance) {
 Vec2 Fumbler::Anywhere() { return Vec2{dice_.Float(0, 1), dice_.Float(0, 0.9f)} * kScreenSize; }
 
 void Fumbler::BeforeAttempt() {
+  CloseWhatSlipsOpened();
   while (Slips(0.45f)) Fidget();
 }
 
@@ -115,6 +122,21 @@ void Fumbler::WhileCarrying(const Thing& tool) {
 }
 
 void Fumbler::Fidget() {
+  FidgetOnce();
+  // A press let go comes through in the next frame.
+  hand_.Wait(0.05f);
+  CloseWhatSlipsOpened();
+}
+
+// A slip may open a popup, or leave a tool where the next press opens one: a child closes it
+// before going on. What was open as the step began is the script's own.
+void Fumbler::CloseWhatSlipsOpened() {
+  for (const char* closer : kClosers) {
+    if (std::ranges::count(openAtStep_, closer) == 0 && Thing(closer).IsActive()) Close(closer);
+  }
+}
+
+void Fumbler::FidgetOnce() {
   const int slip = dice_.Int(0, 7);
   LogDebug("fidget {}", slip);
   switch (slip) {
@@ -163,6 +185,12 @@ void Fumbler::OpenAndClose(const Action& open, const Thing& closeButton) {
   if (!hand_.WaitUntil([&] { return closeButton.IsActive(); }, 0.3f)) return;
   hand_.Release();
   hand_.Wait(dice_.Float(0, 1.5f));
+  Close(closeButton);
+}
+
+void Fumbler::Close(const Thing& closeButton) {
+  const Hand::Absorbed absorbed(hand_);
+  hand_.Release();
   for (int tries = 0; tries < 5 && closeButton.IsActive(); ++tries) {
     hand_.WaitUntil([&] { return closeButton.IsReachable(); }, 1);
     if (const auto point = ReachFor(closeButton.node()).point) hand_.Tap(*point);

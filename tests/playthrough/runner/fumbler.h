@@ -29,11 +29,15 @@ class Fumbler {
   bool Slips(float chance);
   Vec2 Anywhere();
   void Fidget();
+  void FidgetOnce();
+  void CloseWhatSlipsOpened();
   void TapUnlessButton(Vec2 point);
   void TapAtWrongMoment();
   void TapAPanelsEdge();
   void TryATool();
   void OpenAndClose(const Action& open, const Thing& closeButton);
+  // Taps the button until what it closes has gone.
+  void Close(const Thing& closeButton);
   void FoldSettingsOutAndBack();
   void Regrab(const Thing& tool);
   void BrushAnotherTarget(const Thing& tool);
@@ -42,6 +46,8 @@ class Fumbler {
   Dice dice_;
   int slipsLeft_ = 0;
   bool inStep_ = false;
+  // The popups that were open as the step began.
+  std::vector<const char*> openAtStep_;
 };
 
 }  // namespace playthrough

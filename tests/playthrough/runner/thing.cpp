@@ -132,6 +132,32 @@ Vec2 Thing::TriggerSize() const {
   return collider ? ScreenBoundsOf(*collider).Size() : Vec2(0);
 }
 
+std::pair<Vec2, Vec2> Thing::PictureArea() const {
+  const auto* image = ComponentOf<Image>(*this);
+  if (!image) return {};
+  const Rect area = image->Area();
+  const Node& found = *node();
+  // Through the camera that shows it, as ScreenPixelOf finds it, or else the screen's own plane.
+  const Camera* shownBy = nullptr;
+  if (!IsOnScreenLayer(found)) {
+    for (const Camera* camera : Camera::InOrder()) {
+      if (camera->Shows(found)) shownBy = camera;
+    }
+  }
+  const Affine plane = found.ToScreen();
+  const auto toScreen = [&](Vec2 corner) {
+    return shownBy ? shownBy->WorldToScreen(found.LocalToWorld({corner.x, corner.y, 0}))
+                   : plane(corner);
+  };
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner :
+       {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+    low = glm::min(low, toScreen(corner));
+    high = glm::max(high, toScreen(corner));
+  }
+  return {low, high};
+}
+
 std::string SceneName() { return CurrentSceneName(); }
 int StoredInt(const std::string& key) { return settings::GetInt(key); }
 int Coins() { return StoredInt("TotalCoins"); }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 kHead{0, 120};
 constexpr float kCounterY = -524;
+constexpr Vec2 kTickPlace{40, -54};  // on a dish's corner
 
 // The layers are listed from back to front, and all share the canvas's frame.
 struct Surgery {
@@ -43,6 +44,8 @@ Tool& AddStation(const Surgery& room, ToolLook look, Vec2 spot, float ringRadius
   tool.finishParticle = AddFinishParticle(room.effects, place);
   AddGuideHand(room.effects, tool, job.targetTag);
   room.manager.bottomBarTools.at(job.number) = tool.node();
+  Node& tick = room.tray.Sprite("Tick", "dentist/tray/tick").At(SlotOf(job.number) + kTickPlace);
+  room.manager.doneTicks.at(job.number) = kit::PopIn(tick.Scaled(0.6f));
   return tool;
 }
 
@@ -98,6 +101,7 @@ void AddPump(const Surgery& room) {
   auto& pump = AddStation<StethoTool>(
       room, {"Pump", Art("pump_tray"), Art("pump_held"), Art("pump_squeezed")}, kArm, 62);
   pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, -24});
+  pump.stethoMachine->Sprite("Stand", Art("gauge_stand")).At(0, -90);
   // From the bottom of the dial down to the cuff, which lands on the arm below and to the right.
   pump.stethoMachine->Sprite("Hose", Art("gauge_hose")).At(54, -98);
   pump.niddleOfStethoMachine =
@@ -132,6 +136,8 @@ void BuildCheckUp(Scene& scene) {
   manager.bottomBarTools[1]->BringToFront();
 
   manager._completePopUp = AddLevelOverlays(canvas);
+  // Whatever the last reading made him feel, the check-up is over and he is pleased.
+  manager.onAllDone.Add(faces, &SetExpression::Happy);
   manager._completePopUp->onOpen.Add(faces, &SetExpression::Happy);
 }
 

@@ -37,6 +37,9 @@ Node& AddNewTooth(const TreatmentRoom& room, Node& troubles) {
   gap.onFitted.Add(ring, &Node::Destroy, 0.f);
   gap.onFitted.Add(AddFinishParticle(room.effects, kBlackTooth.at), &Node::SetActive, true);
   gap.onFitted.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Calm);
+  // Once its tooth is in, the dish is empty: it fades at once rather than wait over the chin
+  // for its slide away.
+  gap.onFitted.Add(dish.image(), &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
   ReactTo(gap.onFitted, room, kit::Mood::Happy, 2);
   return dish;
 }

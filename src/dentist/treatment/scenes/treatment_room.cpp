@@ -21,10 +21,11 @@ void AddBars(Node& canvas, GameplayMainManager& manager) {
 TreatmentRoom AddTreatmentRoom(Node& canvas) {
   auto& manager = canvas.Child("GameplayMainManager").Add<GameplayMainManager>();
   const Mouth mouth = AddPatientInChair(canvas);
-  // Over the mouth once a filling is done, until the brush comes.
+  Node& troubles = canvas.Child("Troubles");
+  // Over the mouth once a filling is done, until the brush comes: over every tooth alike, the
+  // new one too.
   Node& oxygen = canvas.Sprite("GreenOxygen", "dentist/mouth/green_oxygen").At(kMouthMiddle);
   manager.greenOxygen = kit::Pulse(oxygen, 1.04f, 1.2f).node().Hidden();
-  Node& troubles = canvas.Child("Troubles");
   Node& hints = canvas.Child("Hints");
   Node& sideTrays = canvas.Child("SideTrays");
   Node& freeTools = canvas.Child("FreeTools");
@@ -55,7 +56,8 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
 Node& AddDish(const TreatmentRoom& room, std::string name) {
   Node& holder = room.sideTrays.Child("DishHolder").At(0, -404);  // on the bib
   Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway);
-  dish.Add<PositionTweener>(kDishAway, Vec3(-220, 0),
+  // Beside the chin, not over it.
+  dish.Add<PositionTweener>(kDishAway, Vec3(-262, 0),
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   return dish;
 }

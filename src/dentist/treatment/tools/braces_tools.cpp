@@ -39,8 +39,7 @@ Routine BracesTool::Treat(Vec3 spot) {
   co_await Seconds(1);
   ReturnToTray();
   co_await Seconds(0.5f);
-  // Both sets are on the teeth now, so none is left to show in the tray.
-  node().image().SetEnabled(!BothTreated());
+  node().image().SetEnabled(true);
   co_await Seconds(1);
 }
 

@@ -12,7 +12,6 @@ class TwoRowTool : public TreatmentTool {
   // From the hit until the tool lies in the tray again.
   virtual Routine Treat(Vec3 spot) = 0;
   virtual void OnBothTreated() {}
-  bool BothTreated() const { return count == 2; }
 
  private:
   void OnPickedUp() override { Sounds().PlayButtonTapSound(); }

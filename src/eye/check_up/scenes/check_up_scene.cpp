@@ -18,6 +18,7 @@ constexpr Vec2 kArm{-232, -262};
 // In the cuff's held picture.
 constexpr Vec2 kGauge{10, -44};
 constexpr Vec2 kBulb{204, -46};
+constexpr Vec2 kVerdictOnDial{-30, -28};
 
 // The groups on the patient that hold something for each tool.
 struct Fittings {
@@ -41,10 +42,12 @@ Fittings Dress(Node& patient, int character, GamePlayCommonManager& manager) {
   manager.normalExpressionGO = AddFace<CharacterNormal>(patient, child, "normal");
   manager.sadExpressionGO = AddFace<CharacterSad>(patient, child, "sad").Hidden();
   manager.happyExpressionGO = AddFace<CharacterHappy>(patient, child, "happy").Hidden();
+  // Under the machines, so that the cuff's verdict shows on its dial.
+  Node& seats = patient.Child("Seats");
   kit::Pulse(patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead), 1.05f, 0.35f);
 
   const Fittings fittings{patient.Child("Targets"), patient.Child("Machines"),
-                          patient.Child("Hints"), patient.Child("Seats")};
+                          patient.Child("Hints"), seats};
   fittings.machines.SetSiblingIndex(CharacterParent::MachineGroupIndex(character));
   fittings.hints.SetSiblingIndex(CharacterParent::MachineGroupIndex(character) + 1);
   return fittings;
@@ -91,10 +94,18 @@ BpTool& AddCuff(Node& tray, Node& machines) {
   for (Ref<Node>* needle : {&cuff.ch1_needle, &cuff.ch2_needle}) {
     *needle = cuff.node().Sprite("Needle", "eye/check_up/needle").At(kGauge).Turned(170).Hidden();
   }
-  Node& display = machines.Sprite("Display", "eye/check_up/display").At(-400, 39).Hidden();
-  display.Add<BpResultMachine>().resultGO = display.Sprite("PressureResult", {}).At(0, 24).Hidden();
+  // Put on the cuff's dial once the cuff has its seat: see SeatVerdict.
+  Node& display = machines.Child("Display").Hidden();
+  display.Add<BpResultMachine>().resultGO = display.Sprite("PressureResult", {}).Hidden();
   cuff.bpMachine = display;
   return cuff;
+}
+
+// The verdict shows on the cuff's own dial, where the cuff sits on this patient, in the part of
+// the dial's face that the needle never reaches: one reading, not two.
+void SeatVerdict(const BpTool& cuff, int character) {
+  const Vec2 seat = cuff.moveableParent->LocalPosition().xy();
+  cuff.bpMachine->At(seat + cuff.LandingOn(character)->position + kGauge + kVerdictOnDial);
 }
 
 ThermometerTool& AddThermometer(Node& tray, Node& machines) {
@@ -142,6 +153,7 @@ void BuildCheckUp(Scene& scene) {
     Connect(tool);
     Node& target = Fit(tool, fittings, character, spots[i]);
     AddSlotMarks(tool, trolley, marks, spots[i]);
+    if (i == CharacterParent::kCuff) SeatVerdict(*cuff, character);
     const auto isDue = [tools, i] {
       return tools[i]->canMove && std::ranges::none_of(tools, &CheckUpTool::IsWorking);
     };

@@ -11,10 +11,35 @@ constexpr const char* kHeldName = "Held";
 
 }  // namespace
 
+void EmptyTrayFader::OnCreate() { group_ = node().Add<CanvasGroup>(); }
+
+void EmptyTrayFader::OnLateUpdate() {
+  constexpr float kFadeSeconds = 0.2f;
+  const float step = DeltaTime(Clock::Real) / kFadeSeconds;
+  const bool holding = !tools || HoldsATool(*tools, 3);
+  group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
+}
+
+bool EmptyTrayFader::HoldsATool(Node& parent, int depth) {
+  constexpr float kInTheTray = 90;  // screen pixels, well inside the tray
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    Node& child = parent.ChildAt(i);
+    if (!child.IsActive() || &child == &node()) continue;
+    const Image* image = child.Get<Image>();
+    if (image && image->IsEnabled() && image->ShownAlpha() > 0.1f &&
+        glm::distance(ScreenPixelOf(child), ScreenPixelOf(node())) < kInTheTray) {
+      return true;
+    }
+    if (depth > 1 && HoldsATool(child, depth - 1)) return true;
+  }
+  return false;
+}
+
 void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {
   Node& corner = canvas.Child("TrayCorner").At(kTrayPlace);
   sequencer._Tray = kit::Tray(corner).At(kOutOfSightX, 0);
   kit::Glow(*sequencer._Tray, 116);
+  sequencer._Tray->Add<EmptyTrayFader>().tools = corner;
   for (int i = 0; i < holders; ++i) {
     sequencer.tools.push_back(corner.Child(fmt::format("Holder{}", i)));
   }

@@ -17,6 +17,20 @@ struct ToolLook {
   float tipRadius = 24;
 };
 
+// On a tray: it shows, and glows, only while one of the tools (the children of `tools`, or theirs)
+// lies in it. An empty tray that glows asks to be tapped. Without `tools` it always shows.
+class EmptyTrayFader final : public Component {
+ public:
+  Ref<Node> tools;
+
+ private:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+  bool HoldsATool(Node& parent, int depth);
+
+  Ref<CanvasGroup> group_;
+};
+
 // The corner of the screen that tools come from: the tray, `holders` empty holders, the pointing
 // hand and the sparkles, all wired to the sequencer. What is added later is drawn over a held tool.
 void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders);

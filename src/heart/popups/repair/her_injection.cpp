@@ -56,7 +56,6 @@ Routine HER_InjectionToolDrag::Seat() {
 void HER_InjectionToolDrag::Stroke() {
   previousY = PointerPosition().y;
   Injection_Hint->SetActive(false);
-  if (!Sounds()._injectionInsertSound->IsPlaying()) Sounds().PlayInjectionInsertSound();
   fillAmountSyrum += 0.01f;
   imgOfSyrum->SetFillAmount(fillAmountSyrum);
   imgOfother->color.a -= 0.01f;

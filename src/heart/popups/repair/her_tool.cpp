@@ -18,7 +18,6 @@ void RepairTool::ShowTheWay() {
     return target->Require<Collider>().IsEnabled();
   });
   StartRoutine(&RepairTool::Drager_hint, static_cast<int>(free - Drag_hintPointer.begin()));
-  Sounds().PlayToolBeginSound();
 }
 
 void RepairTool::ObjectPointerDown() {

@@ -16,7 +16,6 @@ void HER_WallPipe::ObjectPointerDown() {
   if (!manager->isGameplayDone || std::exchange(isDone, true)) return;
   hintForRemovePipe->SetActive(false);
   MoveTo(node(), {node().LocalPosition().x, 1400}, Steadily(0.7f));
-  Sounds().PlayPopupWooshSound();
   manager->GamePlayEnd();
 }
 

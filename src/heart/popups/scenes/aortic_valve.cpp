@@ -172,12 +172,15 @@ void AddAorticValve(const OperatingRoom& room, HS_PopupManager& popups) {
   const Aorta aorta = AddAorta(stage.root);
   auto& manager = stage.root.Add<VALVE_Tools>();
   manager.hints = {AddMarker(stage.root, 104).At(kValvePlace).Hidden()};
-  AddToy<VALVE_TouchTools1>(stage.root, "CottonBall", "cotton_ball", {-110, 472});
-  Node& sponge = AddToy<VALVE_TouchTools2>(stage.root, "Sponge", "sponge", {20, 472});
+  // Cotton and sponge lie ready in a dish of their own, beside the monitor.
+  stage.root.Sprite("SuppliesDish", Art("side_tray")).At(-50, 444).Scaled(0.68f);
+  AddToy<VALVE_TouchTools1>(stage.root, "CottonBall", "cotton_ball", {-110, 452});
+  Node& sponge = AddToy<VALVE_TouchTools2>(stage.root, "Sponge", "sponge", {20, 452});
   sponge.Sprite("Squeezed", Art("sponge_squeezed")).Hidden();
 
   Node& sideTray = AddSideTray(stage.root);
   Node& corner = stage.root.Child("Corner").At(kTrayPlace);
+  stage.tray.tools = corner;
   VALVE_Patti& newValve = AddNewValve(corner, aorta);
   VALVE_Dropper& dropper = AddDropper(corner);
   manager.tools = {AddSpray(corner, aorta),

@@ -38,8 +38,9 @@ Stage AddStage(const OperatingRoom& room, std::string name) {
   kit::Sway(head.At(-90, -496).Scaled(0.56f), 2, 2);
   Node& dream = root.Sprite("Dream", "heart/transplant/dream").At(-262, -440).Scaled(0.7f);
   kit::Bob(dream);
-  kit::Glow(kit::Tray(root).At(kTrayPlace), 116);
-  return {root, head.Require<kit::PatientFace>(), dream};
+  Node& tray = kit::Tray(root).At(kTrayPlace);
+  kit::Glow(tray, 116);
+  return {root, head.Require<kit::PatientFace>(), dream, tray.Add<EmptyTrayFader>()};
 }
 
 void AddMonitor(const Stage& stage) {

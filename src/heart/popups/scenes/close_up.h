@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heart/common/scenes/tool_tray.h"
 #include "heart/popups/hs_popup_manager.h"
 #include "heart/popups/popup_tools.h"
 #include "heart/transplant/scenes/operating_room.h"
@@ -19,6 +20,7 @@ struct Stage {
   Node& root;
   kit::PatientFace& face;
   Node& dream;
+  EmptyTrayFader& tray;  // to be told where the operation's tools are
 };
 Stage AddStage(const OperatingRoom& room, std::string name);
 void AddMonitor(const Stage& stage);

@@ -129,6 +129,7 @@ void AddHeartBlock(const OperatingRoom& room, HS_PopupManager& popups) {
 
   auto& manager = stage.root.Add<HB_Manager>();
   Node& corner = stage.root.Child("Corner").At(kTrayPlace);
+  stage.tray.tools = corner;
   for (int i = 0; i < 3; ++i) manager.tools.push_back(corner.Child("Holder"));
   const Tools tools{&AddVacuum(*manager.tools[0]), &AddLaser(*manager.tools[1]),
                     &AddDropper(*manager.tools[2])};

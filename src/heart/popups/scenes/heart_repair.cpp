@@ -234,6 +234,7 @@ void AddHeartRepair(const OperatingRoom& room, HS_PopupManager& popups) {
   Node& rings = stage.root.Child("Rings");
   Node& targets = stage.root.Child("Targets");
   Node& tools = front.Child("Tools");
+  stage.tray.tools = tools;
   const Bench bench{
       stage,  targets, rings, tools, tools.Child("Corner").At(kTrayPlace), front.Child("Cues"),
       manager};

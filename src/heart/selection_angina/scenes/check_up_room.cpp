@@ -67,7 +67,8 @@ CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient) {
 
   auto& manager = canvas.Add<SP_Manager>();
   manager.hints.resize(kRings);
-  manager.onStepDone.Add(face, &kit::PatientFace::React, kit::Mood::Happy, 1.2f);
+  // Relief, not a laugh: the heart on her shirt is still poorly.
+  manager.onStepDone.Add(face, &kit::PatientFace::React, kit::Mood::Calm, 1.2f);
   AddToolTray(canvas, manager, kHolders);
   manager.Hand_motion = kit::HintHand(canvas, "SecondHand").Hidden();
   manager.Hand_motion->Add<PositionTweener>(

@@ -43,8 +43,10 @@ void AddThermometer(const CheckUpRoom& room, int holder) {
   thermometer.ThermText =
       kit::TextOf(kit::Figures(*thermometer.moving_tool, "90", 44, kit::kInk).At(-176, 0));
   thermometer.PopUp = AddFeverPopup(room, thermometer);
-  // Not the cheer that follows every other step: a fever is nothing to laugh at.
-  thermometer.onFever.Add(room.face, &kit::PatientFace::React, kit::Mood::Worried, 2.f);
+  // Not the cheer that follows every other step: a fever is nothing to laugh at. Told after the
+  // room's cheer, so the worry is what shows.
+  room.manager.onStepDone.Add(thermometer, &SP_Therm::StepDone);
+  thermometer.onFever.Add(room.face, &kit::PatientFace::React, kit::Mood::Worried, 2.3f);
 }
 
 ANG_capsule& AddCapsule(const CheckUpRoom& room, int holder) {

@@ -5,10 +5,14 @@
 namespace heart {
 namespace {
 
+constexpr Vec2 kPoleUnderMonitor{128, -104};
+
 // Out of sight to the right; local (0, 0) is above the bed.
 SP_ECG& AddMonitor(const CheckUpRoom& room) {
   Node& stand = room.machines.Child("MonitorStand").At(164, 424);
   Node& monitor = stand.Sprite("Monitor", "heart/checkup/monitor").At(SP_ECG::kAway);
+  // Beside the bed, clear of it; it rolls in and out with the monitor.
+  monitor.Sprite("Pole", "heart/checkup/monitor_stand").At(kPoleUnderMonitor);
   auto& ecg = monitor.Add<SP_ECG>();
   ecg.heart_beat = monitor.Sprite("Trace", "heart/checkup/trace").At(0, 18).image();
   ecg.heart_beat->SetFillAmount(0);
@@ -59,10 +63,14 @@ void AddStethoscope(const CheckUpRoom& room, int holder) {
 void AddElectrodes(const CheckUpRoom& room, int holder) {
   SP_ECG& monitor = AddMonitor(room);
   monitor._notUseBringBack = true;
-  monitor.node()
-      .Add<PositionTweener>(SP_ECG::kAway, Vec3{0, 0},
-                            TweenerOptions{.time = 0.8f, .ease = Ease::OutBack, .enabled = false})
-      .onFinished.Add(room.manager, &SP_Manager::EnableTool, 4);
+  // Beside the bed from the start, for the leads to be plugged into; its trace shows once both
+  // pads are on.
+  Node& trace = monitor.heart_beat->node();
+  trace.SetActive(false);
+  PositionTweener& settle = monitor.node().At(0, 0).Add<PositionTweener>(
+      Vec3{0, 0}, Vec3{0, 0}, TweenerOptions{.time = 0.8f, .enabled = false});
+  settle.onFinished.Add(trace, &Node::SetActive, true);
+  settle.onFinished.Add(room.manager, &SP_Manager::EnableTool, 4);
 
   // The first stays on the patient, which makes the second the holder's child 0.
   AddElectrode(room, holder, 'A', -1);

@@ -63,7 +63,8 @@ SelectionManager& AddLevelCards(Node& canvas) {
   constexpr std::array kCaptions{"Check-up", "Pressure", "Stent",  "Surgery",  "Ribs",
                                  "Bypass",   "Valve",    "Repair", "New heart"};
   constexpr std::array kRowHues{Hue::Pink, Hue::Blue, Hue::Teal};
-  Node& grid = canvas.Child("Levels").At(0, 86);
+  // Short enough to leave room above the gear for the music button.
+  Node& grid = canvas.Child("Levels").At(0, 106);
   auto& manager = grid.Add<SelectionManager>();
   manager.Postion_Object = Sliding(grid, grid.LocalPosition().y);
   manager.Postions.assign(kLevelCount, 0);
@@ -71,8 +72,8 @@ SelectionManager& AddLevelCards(Node& canvas) {
     const int level = i + 1;
     Node& card = kit::LevelCard(
         grid, level, fmt::format("heart/selection/emblem_{}", level),
-        {.hue = kRowHues[i / 3], .size = {210, 226}, .caption = kCaptions[i], .locked = level > 1});
-    card.At((i % 3 - 1) * 226, i / 3 * -236);
+        {.hue = kRowHues[i / 3], .size = {210, 196}, .caption = kCaptions[i], .locked = level > 1});
+    card.At((i % 3 - 1) * 226, i / 3 * -204);
     OnClick(card).Add(manager, &SelectionManager::GamePlayClicked, level);
     manager.levels.push_back(card);
   }
@@ -108,9 +109,7 @@ void BuildSelection(Scene& scene) {
   SelectionManager& levels = AddLevelCards(canvas);
 
   SettingsButton& settings = AddSettingsCorner(canvas, shell::kHubScene);
-  // Both to the right, clear of the level cards' captions above.
-  settings.music_offset = 0;
-  settings.music_sideways = 2 * settings.home_offset;
+  settings.music_offset = 110;
   OnClick(kit::RoundButton(canvas, "Hub", kit::icon::kBack).At(kit::kTopLeftButton))
       .Add(settings, &SettingsButton::HomeButtonClick, std::string(shell::kHubScene));
   OnClick(kit::RoundButton(canvas, "Rate", kit::icon::kStar, Hue::Gold).At(kit::kTopRightButton))

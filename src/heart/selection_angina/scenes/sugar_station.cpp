@@ -27,6 +27,9 @@ void AddSugarMeter(const CheckUpRoom& room, int holder) {
   Node& display = closeUp.Sprite("Display", "heart/checkup/sugar_display").At(-136, 190);
   meter.sugar_reading = kit::TextOf(kit::Figures(display, "90", 68, kit::kInk).At(28, 0));
   meter.sugar_reading->SetEnabled(false);
+  // The figures mean nothing to a child: a red arrow says that they are too high.
+  Node& verdict = display.Sprite("TooHigh", "heart/checkup/reading_high").At(150, 26);
+  meter.onReadingDone.Add(kit::PopIn(verdict), &Tweener::SetEnabled, true);
 }
 
 }  // namespace heart

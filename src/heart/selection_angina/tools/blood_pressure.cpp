@@ -23,7 +23,9 @@ void SP_BP::OnTriggerBegin(Node& other) {
 
 Routine SP_BP::BPBack() {
   co_await Seconds(0.5f);
-  co_await GoBack(bp_collider);
+  // Its hose would hang out of the tray: the tray's picture goes back in its place at once.
+  co_await GoBack(bp_collider, 0);
+  co_await Seconds(0.3f);
   co_await EnablePopup();
 }
 

@@ -65,7 +65,11 @@ Routine SP_Oxygen::OxygenBack() {
   particles->Stop();
   Sounds().StopOxygenMaskSound();
   Sounds().BreathWhenOxygen->Stop();
-  co_await GoBack(target_, 0.31f);
+  // The held look has the bottle far below the mask, under the screen's edge once the mask is
+  // down in the tray: the tray's picture, bottle and all, goes back in its place at once. The
+  // next tool still comes when the mask has had time to settle.
+  co_await GoBack(target_, 0);
+  co_await Seconds(0.3f);
   _manager->EnableTool(1);
 }
 

@@ -49,6 +49,7 @@ void SP_Sugar::SugarReading() {
   if (initial_sugarlevel < random_reading) return;
   Sounds()._sugerRead->Stop();  // even if the music has been switched off meanwhile
   CancelCall(&SP_Sugar::SugarReading);
+  onReadingDone.Raise();
   StartRoutine(&SP_Sugar::BlinkReading);
 }
 

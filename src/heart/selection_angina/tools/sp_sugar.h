@@ -18,6 +18,7 @@ class SP_Sugar : public CheckUpTool {
 
   Ref<Node> sugarPopup;
   Ref<Text> sugar_reading;
+  Event onReadingDone;          // as the figures stop
   Ref<Node> blood;              // its scale tweener grows the drop
   int initial_sugarlevel = 90;  // on the display; it only counts up
 

@@ -66,10 +66,14 @@ Routine SP_Therm::ThermBack() {
   SendOut();
   if (HasFever()) {
     PopUp->SetActive(true);
-    onFever.Raise();
   } else {
     _manager->EnableTool(3);
   }
+}
+
+void SP_Therm::StepDone() {
+  const bool read = randomNo > 0 && upper_reading >= randomNo;
+  if (HasFever() && read && !std::exchange(feverTold_, true)) onFever.Raise();
 }
 
 void SP_Therm::CallNextTool() {

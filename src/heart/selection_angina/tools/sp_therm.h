@@ -16,12 +16,14 @@ class SP_Therm : public CheckUpTool {
   void SendOut();
   // The popup's button.
   void CallNextTool();
+  // Told of every step's end: the one that ends the reading of a fever raises onFever.
+  void StepDone();
 
   Vec3 SendOutPosition;
   int upper_reading = 90;  // on the display; it only counts up
   Ref<Text> ThermText;
   Ref<Node> PopUp;
-  Event onFever;  // as the popup opens
+  Event onFever;  // with the sparkle that ends the reading, before the popup opens
 
  private:
   int HintIndex() const override;
@@ -32,6 +34,7 @@ class SP_Therm : public CheckUpTool {
   Routine ThermBack();
 
   int randomNo = 0;  // the reading to reach
+  bool feverTold_ = false;
 };
 
 }  // namespace heart

@@ -32,7 +32,6 @@ void HS_Injection::InjectionClick() {
   } else {
     const float barrelEnd = kPistonRest.y + 5 * 15;
     MoveTo(*piston, {0, std::min(piston->LocalPosition().y + 15, barrelEnd)}, {.local = true});
-    Sounds().PlayInjectionInsertSound();
   }
 }
 

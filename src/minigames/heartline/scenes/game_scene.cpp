@@ -158,6 +158,9 @@ void BuildGame(Scene& scene) {
 
   Node& canvas = kit::Canvas(scene);
   auto& menu = canvas.Add<MenuController>();
+  // A replay washes the vein in its own pale colour, never wholly: the heart and the course
+  // still show through while the level comes back.
+  menu.fadeColor = Color::Hex(0xdfe3ff, 0.8f);
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;
@@ -191,9 +194,10 @@ void BuildGame(Scene& scene) {
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 18));
   kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -92))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-180, -210);
+  // Inside the card's corners, clear of its edge.
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-200, -180);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(180, -210);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(200, -180);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
@@ -210,7 +214,8 @@ void BuildGame(Scene& scene) {
   heart._Loss_Text = lost;
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
-  heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 76, kit::kWhite).At(0, 112));
+  // The taps of the run, in a gold bubble beside the hero, whose face stays in sight.
+  heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
   kit::Label(panel, "Taps", 36).At(-110, -20);
   heart._levelComplete_currentScore =
       kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -18));
@@ -229,9 +234,9 @@ void BuildGame(Scene& scene) {
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
-  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-232, -190);
+  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -190);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(232, -190);
+  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -190);
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);

@@ -135,8 +135,8 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   shower.panisound = Sound(showerNode, "splash");
   shower.DonePartical = DoneEffect(world, "ShowerDone");
 
-  Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "soap");
-  Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "shower");
+  Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "icon_soap");
+  Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "icon_shower");
   manager.tools[static_cast<int>(ToolName::Soap)].postRequisite = ToolName::Water;
   manager.tools[static_cast<int>(ToolName::Water)].preRequisite = ToolName::Soap;
 }
@@ -155,7 +155,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.MachineSound = Sound(trimmerNode, "buzz");
   trimmer.HairCut = Sound(trimmerNode, "snip");
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
-  trimmer.Particals = Effect(world, "HairPuff");
+  trimmer.Particals = [&world]() -> Node& { return Effect(world, "HairPuff"); };
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   auto& watch = hairs.Add<CheckMyChildCountActive>();
   Scatter(
@@ -200,8 +200,8 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   }
   cutter.TotalCount = static_cast<int>(kNails.size());
 
-  Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "trimmer_1");
-  Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "cutter_open");
+  Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "icon_trimmer");
+  Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "icon_cutter");
 }
 
 void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
@@ -236,7 +236,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   Node& pimples = Region(foot, "Pimples");
   Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).BoxTrigger({90, 80});
   swelling.Add<TagAssigner>(Tags::Twizer);
-  swelling.Sprite("Pimple", Art("pimple")).Scaled(0.8f);
+  swelling.Sprite("Pimple", Art("pimple"));
   // The pimple comes up in one of a few places.
   auto& place = pimples.Add<AssigneMeRandomPostions>();
   place.AvaliablePostions = Spots(pimples, kPimpleSpots);
@@ -255,8 +255,8 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   tweezer.Particals = Effect(world, "Pop");
   tweezer.DonePartical = DoneEffect(world, "TweezerDone");
 
-  Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "scrubber");
-  Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "tweezer");
+  Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "icon_scrubber");
+  Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "icon_tweezer");
 }
 
 // A picker for one kind of piece, and the wounds that hold the pieces.
@@ -289,9 +289,11 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                          .callbackTrigger = shell::CallbackTrigger::oncomplete},
       false);
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
-  Node& front = body.Sprite("Front", Art("picker_front"));
-  KeepInView(holder, front);
-  Node& back = body.Sprite("Back", Art("picker_front")).Scaled(-1, 1);
+  // The glass picker's grip is blue, the pin picker's gold.
+  const std::string hue = kind == ToolName::Glass ? "blue" : "gold";
+  Node& front = body.Sprite("Front", Art("picker_front_" + hue));
+  KeepInView(holder, body);
+  Node& back = body.Sprite("Back", Art("picker_back_" + hue));
   auto& picker = holder.Add<Picker>();
   picker.TotalObjectCount = pieces;
   picker._pickerParent = holder;
@@ -307,7 +309,8 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
   pull.onUp.Add(picker, &Picker::pointer_down, false);
-  Record(manager, kind, holder, region, FootSide::Back, "picker_front");
+  Record(manager, kind, holder, region, FootSide::Back,
+         kind == ToolName::Glass ? "icon_glass" : "icon_pin");
 }
 
 }  // namespace

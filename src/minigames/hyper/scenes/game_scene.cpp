@@ -10,9 +10,6 @@ namespace {
 // Camera size 6.4 at 100 pixels to a unit: one texel to a screen pixel.
 constexpr float kCameraSize = 6.4f;
 constexpr float kCameraZ = -10;
-constexpr Vec2 kPatientPlace{0, -150};
-// The patient is drawn large; this fits it between the bar and the bottom of the screen.
-constexpr float kPatientScale = 0.8f;
 
 // It gives a little jolt as a splinter comes out.
 CameraShaker& MainCamera(Scene& scene) {

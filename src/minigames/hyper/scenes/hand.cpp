@@ -51,7 +51,7 @@ void BuildHand(Node& world, ToolsManager& manager) {
   Node& hand = *manager.hand;
   Node& tools = world.Child("HandTools");
   manager.Tools = {Ref(ClipperTool(world, hand, tools)), Ref(CreamTool(world, hand, tools))};
-  manager.icons = {Art("clipper"), Art("cream")};
+  manager.icons = {Art("icon_clipper"), Art("icon_cream")};
 }
 
 }  // namespace hyper

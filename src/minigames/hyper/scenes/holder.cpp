@@ -33,6 +33,8 @@ Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
 void KeepInView(Node& holder, Node& picture) {
   auto& keep = holder.Add<Boundaries>();
   keep.Rendera = picture;
+  keep.topClear = kToolsClearOfTop;
+  keep.edgeClear = kToolsClearOfEdges;
   keep.SetEnabled(false);
   HolderOf(holder)->tweenPlayer->eventCallbacks.Add(keep, &Component::SetEnabled, true);
 }

@@ -10,6 +10,10 @@ class CameraShaker;
 
 // World pictures are drawn one SVG unit to a screen pixel; the world's root scales them down.
 inline constexpr float kArtScale = 0.01f;
+// Where the patient lies; it is drawn large, and this fits it between the bar and the bottom of the
+// screen.
+inline constexpr Vec2 kPatientPlace{0, -150};
+inline constexpr float kPatientScale = 0.8f;
 // Tools stand this far above the finger, in screen pixels, so that the finger hides nothing.
 inline constexpr Vec2 kFingerOffset{0, 90};
 
@@ -23,10 +27,14 @@ void BuildHand(Node& world, ToolsManager& manager);
 Node& DoneEffect(Node& world, std::string name);
 // A tool's holder at its rest place: it grows in when switched on and shrinks away when done.
 Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags);
+// Tools stay below the banner and the bar with the pause button and the progress, in screen
+// pixels from the top.
+inline constexpr float kToolsClearOfTop = 250;
+inline constexpr float kToolsClearOfEdges = 8;
 // While the finger carries it, the tool's picture stays within the view.
 void KeepInView(Node& holder, Node& picture);
 // Where the tools wait, beside the patient and clear of the screen's edges.
-inline constexpr Vec2 kToolRest{230, -350};
+inline constexpr Vec2 kToolRest{260, -350};
 
 // A hand that shows, while no finger is down, where the tool in play goes.
 void AddGuide(Node& world);

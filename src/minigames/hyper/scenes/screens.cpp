@@ -11,8 +11,17 @@ constexpr int kCells = 6;
 
 Node& Cover(Node& canvas, std::string name) {
   Node& cover = canvas.Child(std::move(name));
-  cover.Add<Image>(Color::Hex(0xdff4f1), kScreenSize + Vec2(40));
   cover.SetLocalScale(Vec3(0, 0, 0));
+  return cover;
+}
+
+// The start's cover carries the room and the patient, so the card goes and the scene stays.
+Node& StartCover(Node& canvas, UIController_Hyper& ui) {
+  Node& cover = Cover(canvas, "Cover");
+  cover.Sprite("Room", Art("backdrop"));
+  ui.coverPatient =
+      cover.Sprite("Patient", Picture()).At(kPatientPlace.x, kPatientPlace.y).Scaled(kPatientScale);
+  kit::Ribbon(cover, "Let's begin!", Hue::Blue).At(0, 400);
   return cover;
 }
 
@@ -21,13 +30,14 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
   ui.inGameUIPanel = bar;
   kit::OnClick(kit::RoundButton(bar, "Pause", kit::icon::kPause).At(-284, 468))
       .Add(ui, &UIController_Hyper::Pause);
-  Node& cells = bar.Child("Progress").At(40, 468);
+  // Drawn larger than the cells' own size, so that each tool reads at a glance.
+  Node& cells = bar.Child("Progress").At(56, 462).Scaled(1.1f);
   for (int i = 0; i < kCells; ++i) {
     Node& cell = cells.Sprite(fmt::format("Cell{}", i), Art("cell"))
-                     .At(static_cast<float>(i - (kCells - 1) / 2.f) * 86, 0)
+                     .At(static_cast<float>(i - (kCells - 1) / 2.f) * 80, 0)
                      .Scaled(0.7f)
                      .Hidden();
-    Node& icon = cell.Child("Icon").Scaled(0.4f);
+    Node& icon = cell.Child("Icon");
     icon.Add<Image>();
     Node& tick = cell.Sprite("Tick", Art("tick")).At(32, -32).Hidden();
     ui.progressBarImages.push_back({Ref(cell), Ref(icon), Ref(tick)});
@@ -45,22 +55,26 @@ void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130)).Add(home);
 }
 
-void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots) {
+void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots, int patient) {
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
+  // The patient alone: below the bar and clear of the tools at rest, in its own proportions.
+  shots.patientArea = {170, 0, 380, 950};
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 140).Hidden();
-    kit::Panel(frame, {250, 420}, "Frame");
+    Node& frame = panel.Child(name).At(x, 150).Hidden();
+    kit::Panel(frame, {224, 488}, "Frame");
     Node& picture = frame.Child("Picture");
-    // Inside the frame's rounded border, in the screen's own proportions.
-    picture.Add<Image>().SetSize({206, 366});
-    kit::Label(frame, caption, 34).At(0, -232);
+    // Inside the frame's rounded border.
+    picture.Add<Image>().SetSize({176, 440});
+    kit::Label(frame, caption, 34).At(0, -270);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
+  // The patient, glad to be better, beside the coins.
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-240, -160).Scaled(0.26f);
   Node& coins = kit::CoinCounter(panel, 0).At(0, -180);
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
@@ -81,22 +95,22 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
                  int patient) {
   Node& card = canvas.Child("PatientCard").Hidden();
   ui.patientDetailsPanel = card;
-  Node& panel = kit::Panel(card, {560, 400}).At(0, -360);
-  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 190);
-  kit::PatientHead(panel, patient).At(-170, 30).Scaled(0.55f);
+  Node& panel = kit::Panel(card, {560, 440}).At(0, -350);
+  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 210);
+  kit::PatientHead(panel, patient).At(-170, 40).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
   // Names that suit any of the patients' faces.
   details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 90));
-  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 30);
+      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 100));
+  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 40);
   details.patientId =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 32));
-  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -30);
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 42));
+  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -20);
   details.roomNumber =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -28));
+      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -18));
   Event& press = kit::OnClick(
-      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -120));
+      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -142));
   for (const Action& action : start) press.Add(action);
 }
 
@@ -110,9 +124,10 @@ UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
   InGameBar(canvas, ui);
   PatientCard(canvas, ui, start, patient);
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
+  ui.fadePanel_GamePlay->Add<Image>(Art("foam_cover"));
   PausePanel(canvas, ui, pauseHome);
-  CompletePanel(canvas, ui, shots);
-  ui.fadePanel = Cover(canvas, "Cover");
+  CompletePanel(canvas, ui, shots, patient);
+  ui.fadePanel = StartCover(canvas, ui);
   return ui;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/character_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/lock_mark.h"
 #include "minigames/jump/characters.h"
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
@@ -21,12 +22,12 @@ void Stage(Scene& scene) {
   camera.clearColor = Color::Hex(0xd9f2ff);
   camera.lightDirection = {0.3f, -1, 0.7f};
   camera.ambient = 0.6f;
-  scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::Water());
+  scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
   // A platform for each look to stand on.
   for (int i = -3; i <= 3; ++i) {
     scene.Child("Podium")
         .At({3.f * static_cast<float>(i), 0, 0})
-        .Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : Color::Hex(0x6fd673)));
+        .Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : models::kLilac));
   }
   scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());
@@ -39,6 +40,8 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.price = look.price;
   character.isFree = look.isFree;
   character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
+  // In front of the hopper's feet, lower right on the screen.
+  arcade::AddLockMark(copy, {0.6f, 0.3f, -0.7f}, 180);
   return copy;
 }
 
@@ -76,7 +79,7 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();
-  kit::Label(canvas, "Swipe to see them all", 36, kit::kInk).At(0, 300);
+  kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
 }
 
 }  // namespace jump

@@ -1,12 +1,14 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/game_manager.h"
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
 #include "minigames/jump/scenes/world.h"
+#include "minigames/jump/score_manager.h"
 #include "minigames/jump/share.h"
 #include "minigames/jump/ui_manager.h"
 #include "services/links.h"
@@ -16,11 +18,14 @@ namespace {
 
 using kit::Hue;
 
+// The runner's gem, which the daily gift pays.
+constexpr const char* kGemPicture = "minigames/tunnel/gem";
+
 // Up and behind the hopper, looking along the path's diagonal.
 const Vec3 kCameraAt{-7, 14, -7};
 const Vec3 kLooksAt{2.5f, 0, 2.5f};
 
-void MainCamera(Scene& scene, PlayerController_Jump& hopper) {
+Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
   eye.LookAt(kLooksAt);
   auto& camera = eye.Add<Camera>();
@@ -34,13 +39,14 @@ void MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   // Quick enough that the hopper keeps to the middle of the screen at two hops a second.
   follow.cameraFollowSpeed = 2.5f;
   follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
+  return eye;
 }
 
 void Path(Scene& scene, PlayerController_Jump& hopper) {
   scene.Child("Dec_Parent");
   Node& first = BuildPlatform(scene.Child("Start"), "FirstPanal", true);
   first.tag = "";
-  first.Descendant("Stone")->Require<MeshRenderer>().SetMesh(models::Pad(Color::Hex(0x6fd673)));
+  first.Descendant("Stone")->Require<MeshRenderer>().SetMesh(models::Pad(models::kLilac));
   hopper.firstPlane = first;
   hopper.redPlanePrefab = [](Vec3 at) -> Node& {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", true);
@@ -74,6 +80,9 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 48, kit::kWhite).At(-150, 468));
   Node& coins = kit::CoinCounter(header).At(200, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
+  // What the wallet holds from the first picture on, not a 0 until the screen's first update.
+  ui.coinText->text =
+      std::to_string(settings::GetCount(CoinManager_Jump::COINS, CoinManager_Jump::kStartingCoins));
 
   Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);
@@ -103,7 +112,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    Node& share = kit::RoundButton(*ribbon, "Share", kit::icon::kHeart, Hue::Pink).At(0, -130);
+    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(0, -130);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
@@ -176,17 +185,22 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   ClosedBySide(shade, ui, &UIManager_Jump::HideRewardUI);
   auto& gift = root.Add<RewardUIController>();
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
-  Node& box = panel.Sprite("GiftBox", kit::icon::kGift).At(0, 40).Scaled(2.4f);
-  box.image().color = Color::Hex(0xff9fb2);
+  Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
+  // The gift is gems of the runner's wallet: the gem is shown, and the tunnel it is spent in.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
-  gift.rewardText = kit::TextOf(kit::Figures(reward, "0", 120, kit::kCoinInk));
+  reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
+  gift.rewardText =
+      kit::TextOf(kit::Figures(reward, "0", 120, kit::kCoinInk, Align::Left).At(-50, 0));
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
   Node& wallet = panel.Child("Gems").At(0, -150);
-  kit::Label(wallet, "Your gems:", 34).At(-60, 0);
-  gems.CoinText.push_back(kit::TextOf(kit::Figures(wallet, "0", 44).At(90, 2)));
+  wallet.Sprite("Gem", kGemPicture).At(-170, 0);
+  gems.CoinText.push_back(
+      kit::TextOf(kit::Figures(wallet, "0", 48, kit::kInk, Align::Left).At(-130, 2)));
+  wallet.Sprite("ToTheTunnel", "minigames/tunnel/arrow").At(40, 0).Scaled(0.6f);
+  wallet.Sprite("Tunnel", "shell/emblem_tunnel").At(150, 0).Scaled(0.42f);
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -300);
   gift.closeButton = close;
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
@@ -245,9 +259,9 @@ void BuildMain(Scene& scene) {
   BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
+  Node& camera = MainCamera(scene, hopper);
   BuildBee(scene, hopper);
-  BuildButterfly(scene, hopper);
-  MainCamera(scene, hopper);
+  BuildButterfly(scene, hopper, camera);
 
   Node& canvas = kit::Canvas(scene);
   auto& ui = canvas.Add<UIManager_Jump>();
@@ -258,6 +272,12 @@ void BuildMain(Scene& scene) {
   GiftPanel(canvas, ui, gems);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
+  // The title would peek over the top of the panels' ribbons.
+  Node& title = *canvas.Descendant("Title");
+  title.Add<CanvasGroup>().takesPointer = false;
+  title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
+                                                    *canvas.Descendant("GiftPanel"),
+                                                    *canvas.Descendant("SharePanel")};
 }
 
 }  // namespace jump

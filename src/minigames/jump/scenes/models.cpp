@@ -22,126 +22,174 @@ struct Colours {
   Color body, belly, feet, extra;
 };
 
-// Two eyes with pupils and a shine, a smile and cheeks, on the front (+z) of a head at `head`.
+// Two big eyes with pupils and a shine, a smile and cheeks, on the front (+z) of a head at
+// `head`. The camera looks down on the hopper from behind, so the eyes sit high and look up a
+// little, to be seen from above as well as from the front.
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius) {
   for (const float side : {-1.f, 1.f}) {
-    const Vec3 eye = head + Vec3{side * radius * 0.42f, radius * 0.25f, radius * 0.82f};
-    parts.push_back({Shape::Sphere, Even(radius * 0.42f), kWhite, eye});
-    parts.push_back({Shape::Sphere, Even(radius * 0.24f), kInk, eye + Vec3{0, 0, radius * 0.14f}});
-    parts.push_back({Shape::Cylinder,
-                     Vec3{radius * 0.12f, radius * 0.04f, radius * 0.12f},
-                     kWhite,
-                     eye + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.24f},
-                     {90, 0, 0}});
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.2f, radius * 0.12f, radius * 0.08f), kBlush,
-                     head + Vec3{side * radius * 0.62f, -radius * 0.18f, radius * 0.8f}});
+    const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
+    parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
+    const Vec3 pupil = eye + Vec3{side * -radius * 0.02f, radius * 0.08f, radius * 0.2f};
+    parts.push_back({Shape::Sphere, Even(radius * 0.3f), kInk, pupil});
+    parts.push_back({Shape::Sphere, Even(radius * 0.1f), kWhite,
+                     pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}});
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
+                     head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
   }
   parts.push_back({Shape::Tube,
-                   Vec3(radius * 0.36f, radius * 0.36f, radius * 0.06f),
+                   Vec3(radius * 0.4f, radius * 0.4f, radius * 0.08f),
                    kInk,
-                   head + Vec3{0, -radius * 0.1f, radius * 0.95f},
+                   head + Vec3{0, -radius * 0.12f, radius * 0.93f},
                    {},
                    0,
-                   0.7f,
+                   0.62f,
                    200,
                    340});
 }
 
+// A round body with a paler belly and two feet; the head goes on top.
 std::vector<ModelPart> Body(const Colours& c) {
   std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.9f, 0.85f, 0.8f}, c.body, {0, 0.45f, 0}},
-      {Shape::Sphere, {0.6f, 0.55f, 0.3f}, c.belly, {0, 0.38f, 0.28f}},
+      {Shape::Sphere, {0.86f, 0.78f, 0.78f}, c.body, {0, 0.42f, 0}},
+      {Shape::Sphere, {0.58f, 0.5f, 0.3f}, c.belly, {0, 0.36f, 0.27f}},
   };
   for (const float side : {-1.f, 1.f}) {
-    parts.push_back({Shape::Sphere, {0.3f, 0.14f, 0.38f}, c.feet, {side * 0.24f, 0.06f, 0.12f}});
+    parts.push_back({Shape::Sphere, {0.3f, 0.14f, 0.4f}, c.feet, {side * 0.25f, 0.06f, 0.14f}});
   }
   return parts;
 }
+
+// Drawn a third bigger than the pads' scale, so that a child sees it first.
+constexpr float kHopperScale = 1.3f;
 
 }  // namespace
 
 std::shared_ptr<const Mesh> Hopper(int index) {
   std::vector<ModelPart> parts;
-  const Vec3 kHead{0, 0.82f, 0.08f};
+  const Vec3 kHead{0, 0.92f, 0.06f};
+  constexpr float kHeadSize = 0.78f;
   switch (index) {
-    case 1: {  // a chick with a beak and a tuft
-      parts = Body({Color::Hex(0xffd84a), Color::Hex(0xfff0a8), Color::Hex(0xff9a2e), {}});
+    case 1: {  // a chick with a beak, a tuft and a blue cap, to stand out on the yellow pads
+      const Color yellow = Color::Hex(0xffe066);
+      parts = Body({yellow, Color::Hex(0xfff6c8), Color::Hex(0xff8a1e), {}});
+      parts.push_back({Shape::Sphere, {kHeadSize, 0.72f, 0.72f}, yellow, kHead});
       parts.push_back({Shape::Cone,
-                       {0.18f, 0.22f, 0.18f},
-                       Color::Hex(0xff9a2e),
-                       kHead + Vec3{0, -0.05f, 0.34f},
+                       {0.2f, 0.24f, 0.16f},
+                       Color::Hex(0xff8a1e),
+                       kHead + Vec3{0, -0.06f, 0.4f},
                        {90, 0, 0}});
-      parts.push_back(
-          {Shape::Sphere, {0.12f, 0.22f, 0.12f}, Color::Hex(0xffd84a), kHead + Vec3{0, 0.36f, 0}});
-      parts.push_back({Shape::Sphere, {0.62f, 0.58f, 0.58f}, Color::Hex(0xffd84a), kHead});
+      parts.push_back({Shape::Sphere,
+                       {0.6f, 0.3f, 0.6f},
+                       Color::Hex(0x4db5f5),
+                       kHead + Vec3{0, 0.28f, -0.04f}});
+      parts.push_back({Shape::Sphere,
+                       {0.36f, 0.08f, 0.3f},
+                       Color::Hex(0x1d6aa3),
+                       kHead + Vec3{0, 0.2f, -0.36f}});
+      parts.push_back({Shape::Sphere,
+                       {0.12f, 0.24f, 0.12f},
+                       Color::Hex(0xff8a1e),
+                       kHead + Vec3{0, 0.46f, 0.02f}});
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Sphere,
+                         {0.14f, 0.36f, 0.26f},
+                         yellow,
+                         {side * 0.44f, 0.44f, -0.02f},
+                         {0, 0, side * 25}});
+      }
       break;
     }
-    case 2: {  // a bunny with tall ears
-      parts = Body({Color::Hex(0xf4f1ff), Color::Hex(0xffffff), Color::Hex(0xe6dcf5), {}});
-      parts.push_back({Shape::Sphere, {0.64f, 0.58f, 0.58f}, Color::Hex(0xf4f1ff), kHead});
+    case 2: {  // a bunny with tall ears and a cotton tail
+      const Color fur = Color::Hex(0xf4f1ff);
+      parts = Body({fur, kWhite, Color::Hex(0xd9ccf0), {}});
+      parts.push_back({Shape::Sphere, {kHeadSize, 0.7f, 0.7f}, fur, kHead});
       for (const float side : {-1.f, 1.f}) {
         parts.push_back({Shape::Capsule,
-                         {0.16f, 0.6f, 0.12f},
-                         Color::Hex(0xf4f1ff),
-                         kHead + Vec3{side * 0.14f, 0.5f, -0.04f},
+                         {0.2f, 0.7f, 0.14f},
+                         fur,
+                         kHead + Vec3{side * 0.17f, 0.58f, -0.06f},
                          {0, 0, -side * 12}});
         parts.push_back({Shape::Capsule,
-                         {0.08f, 0.42f, 0.06f},
+                         {0.1f, 0.5f, 0.06f},
                          kBlush,
-                         kHead + Vec3{side * 0.14f, 0.5f, 0.02f},
+                         kHead + Vec3{side * 0.17f, 0.58f, 0.01f},
                          {0, 0, -side * 12}});
       }
-      parts.push_back({Shape::Sphere, Even(0.1f), kBlush, kHead + Vec3{0, -0.04f, 0.3f}});
+      parts.push_back(
+          {Shape::Sphere, Even(0.12f), Color::Hex(0xff7e96), kHead + Vec3{0, -0.02f, 0.37f}});
+      parts.push_back({Shape::Sphere, Even(0.26f), kWhite, {0, 0.3f, -0.4f}});
       break;
     }
     case 3: {  // a penguin with a white front and flippers
-      parts = Body({Color::Hex(0x3d4f78), Color::Hex(0xffffff), Color::Hex(0xff9a2e), {}});
-      parts.push_back({Shape::Sphere, {0.62f, 0.58f, 0.58f}, Color::Hex(0x3d4f78), kHead});
-      parts.push_back({Shape::Sphere, {0.46f, 0.4f, 0.3f}, kWhite, kHead + Vec3{0, -0.04f, 0.16f}});
+      const Color navy = Color::Hex(0x3d4f78);
+      parts = Body({navy, kWhite, Color::Hex(0xff9a2e), {}});
+      parts.push_back({Shape::Sphere, {kHeadSize, 0.7f, 0.7f}, navy, kHead});
+      parts.push_back(
+          {Shape::Sphere, {0.58f, 0.48f, 0.36f}, kWhite, kHead + Vec3{0, -0.02f, 0.2f}});
       parts.push_back({Shape::Cone,
-                       {0.14f, 0.2f, 0.14f},
+                       {0.16f, 0.22f, 0.14f},
                        Color::Hex(0xff9a2e),
-                       kHead + Vec3{0, -0.1f, 0.34f},
+                       kHead + Vec3{0, -0.1f, 0.4f},
                        {90, 0, 0}});
       for (const float side : {-1.f, 1.f}) {
         parts.push_back({Shape::Sphere,
-                         {0.12f, 0.4f, 0.22f},
-                         Color::Hex(0x3d4f78),
-                         {side * 0.45f, 0.42f, 0},
+                         {0.14f, 0.44f, 0.24f},
+                         navy,
+                         {side * 0.46f, 0.4f, 0},
                          {0, 0, side * 20}});
       }
       break;
     }
-    case 4: {  // a piggy with a snout and little ears
-      parts = Body({Color::Hex(0xffb3c4), Color::Hex(0xffd6df), Color::Hex(0xe88aa0), {}});
-      parts.push_back({Shape::Sphere, {0.64f, 0.58f, 0.58f}, Color::Hex(0xffb3c4), kHead});
+    case 4: {  // a piggy with a snout, little ears and a curly tail
+      const Color pink = Color::Hex(0xffc2d1);
+      parts = Body({pink, Color::Hex(0xffe0e8), Color::Hex(0xe88aa0), {}});
+      parts.push_back({Shape::Sphere, {kHeadSize, 0.7f, 0.7f}, pink, kHead});
       parts.push_back({Shape::Cylinder,
-                       {0.24f, 0.12f, 0.18f},
+                       {0.28f, 0.14f, 0.2f},
                        Color::Hex(0xff9fb2),
-                       kHead + Vec3{0, -0.08f, 0.3f},
+                       kHead + Vec3{0, -0.1f, 0.36f},
                        {90, 0, 0}});
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back({Shape::Sphere, Even(0.04f), Color::Hex(0xb02a44),
-                         kHead + Vec3{side * 0.05f, -0.08f, 0.38f}});
+        parts.push_back({Shape::Sphere, Even(0.05f), Color::Hex(0xb02a44),
+                         kHead + Vec3{side * 0.06f, -0.1f, 0.45f}});
         parts.push_back({Shape::Cone,
-                         {0.16f, 0.16f, 0.08f},
-                         Color::Hex(0xffb3c4),
-                         kHead + Vec3{side * 0.22f, 0.3f, 0},
+                         {0.2f, 0.22f, 0.1f},
+                         Color::Hex(0xff9fb2),
+                         kHead + Vec3{side * 0.26f, 0.36f, -0.02f},
                          {0, 0, -side * 25}});
       }
+      parts.push_back({Shape::Tube,
+                       {0.2f, 0.2f, 0.05f},
+                       Color::Hex(0xe88aa0),
+                       {0, 0.45f, -0.42f},
+                       {0, 90, 0},
+                       0,
+                       0.5f,
+                       0,
+                       300});
       break;
     }
-    default: {  // a frog with its eyes on top
-      parts = Body({Color::Hex(0x6fd673), Color::Hex(0xcff5b8), Color::Hex(0x2f8f46), {}});
-      parts.push_back({Shape::Sphere, {0.7f, 0.5f, 0.6f}, Color::Hex(0x6fd673), kHead});
+    default: {  // a frog with its eyes on top and spots on its back
+      const Color green = Color::Hex(0x5fcf4e);
+      const Color spots = Color::Hex(0x2f8f46);
+      parts = Body({green, Color::Hex(0xf3f7b0), Color::Hex(0x2f8f46), {}});
+      parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back({Shape::Sphere, Even(0.3f), Color::Hex(0x6fd673),
-                         kHead + Vec3{side * 0.2f, 0.24f, 0.1f}});
+        parts.push_back(
+            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.12f, 0.16f}});
+      }
+      for (const Vec3 spot :
+           {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
+        parts.push_back({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot});
       }
       break;
     }
   }
-  Face(parts, kHead + Vec3{0, index == 0 ? 0.1f : 0, 0}, 0.3f);
+  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f);
+  for (ModelPart& part : parts) {
+    part.size *= kHopperScale;
+    part.position *= kHopperScale;
+  }
   return arcade::SharedModel(parts);
 }
 
@@ -201,26 +249,33 @@ std::shared_ptr<const Mesh> Decoration(int index) {
 }
 
 std::shared_ptr<const Mesh> FinishMat() {
-  std::vector<ModelPart> parts;
+  // A round white mat well inside the pad's paler middle, with its chequered square inside it and
+  // a gold ring round its edge: no square corner reaches the pad's rim.
+  std::vector<ModelPart> parts{
+      {Shape::Cylinder, {1.5f, 0.05f, 1.5f}, kWhite, {0, 0.045f, 0}},
+      {Shape::Tube, {1.6f, 1.6f, 0.07f}, Color::Hex(0xffc62e), {0, 0.05f, 0}, {90, 0, 0}, 0, 0.9f},
+  };
+  constexpr float kTile = 0.24f;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      const bool light = (row + column) % 2 == 0;
+      if ((row + column) % 2 == 0) continue;  // the white ones are the mat showing through
       // Plain tiles: a rounding too small to see would cost six hundred triangles a tile.
       parts.push_back({Shape::Box,
-                       {0.32f, 0.04f, 0.32f},
-                       light ? kWhite : kInk,
-                       {0.32f * (static_cast<float>(column) - 1.5f), 0.04f,
-                        0.32f * (static_cast<float>(row) - 1.5f)}});
+                       {kTile, 0.03f, kTile},
+                       kInk,
+                       {kTile * (static_cast<float>(column) - 1.5f), 0.08f,
+                        kTile * (static_cast<float>(row) - 1.5f)}});
     }
   }
   parts.push_back(
-      {Shape::Cylinder, {0.06f, 1.4f, 0.06f}, Color::Hex(0xc98b3c), {0.8f, 0.7f, -0.6f}});
+      {Shape::Cylinder, {0.08f, 1.4f, 0.08f}, Color::Hex(0xc98b3c), {0.62f, 0.7f, -0.5f}});
+  parts.push_back({Shape::Sphere, Even(0.14f), Color::Hex(0xffc62e), {0.62f, 1.42f, -0.5f}});
   parts.push_back({Shape::RoundedBox,
-                   {0.5f, 0.32f, 0.04f},
+                   {0.5f, 0.32f, 0.05f},
                    Color::Hex(0xff5d6c),
-                   {1.05f, 1.22f, -0.6f},
+                   {0.88f, 1.18f, -0.5f},
                    {},
-                   0.01f});
+                   0.02f});
   return arcade::SharedModel(parts);
 }
 
@@ -247,36 +302,65 @@ std::shared_ptr<const Mesh> Sparkle() {
   return arcade::SharedModel(parts);
 }
 
-// Broad squares of water, and over them every few small squares a paler ripple. The fog, worked
-// out at the corners, goes with the distance along the view, so broad squares take it as well.
+namespace {
+
+// Broad squares of water, and over them every few small squares a paler ripple, from `ripplesFrom`
+// on along z. The fog, worked out at the corners, goes with the distance along the view, so broad
+// squares take it as well.
+Mesh WaterFrom(float ripplesFrom) {
+  constexpr float kFrom = -64, kTo = 192;
+  constexpr float kBroad = 16, kRipple = 4;
+  const Vec3 up{0, 1, 0};
+  Mesh mesh;
+  const auto square = [&](float x, float z, float size, float y, Color colour) {
+    const auto a = mesh.AddVertex({x, y, z}, up, colour);
+    const auto b = mesh.AddVertex({x, y, z + size}, up, colour);
+    const auto c = mesh.AddVertex({x + size, y, z + size}, up, colour);
+    const auto d = mesh.AddVertex({x + size, y, z}, up, colour);
+    mesh.AddTriangle(a, b, c);
+    mesh.AddTriangle(a, c, d);
+  };
+  for (float z = kFrom; z < kTo; z += kBroad) {
+    for (float x = kFrom; x < kTo; x += kBroad) square(x, z, kBroad, 0, Color::Hex(0x4db5f5));
+  }
+  const int ripples = static_cast<int>((kTo - kFrom) / kRipple);
+  for (int row = 0; row < ripples; ++row) {
+    const float z = kFrom + kRipple * static_cast<float>(row);
+    if (z < ripplesFrom) continue;
+    for (int column = 0; column < ripples; ++column) {
+      if ((row * 7 + column * 3) % 11 != 0) continue;
+      square(kFrom + kRipple * static_cast<float>(column), z, kRipple, 0.02f, Color::Hex(0x6cc8f8));
+    }
+  }
+  return mesh;
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> Water() {
-  static const std::shared_ptr<const Mesh> built = [] {
-    constexpr float kFrom = -64, kTo = 192;
-    constexpr float kBroad = 16, kRipple = 4;
-    const Vec3 up{0, 1, 0};
-    Mesh mesh;
-    const auto square = [&](float x, float z, float size, float y, Color colour) {
-      const auto a = mesh.AddVertex({x, y, z}, up, colour);
-      const auto b = mesh.AddVertex({x, y, z + size}, up, colour);
-      const auto c = mesh.AddVertex({x + size, y, z + size}, up, colour);
-      const auto d = mesh.AddVertex({x + size, y, z}, up, colour);
-      mesh.AddTriangle(a, b, c);
-      mesh.AddTriangle(a, c, d);
-    };
-    for (float z = kFrom; z < kTo; z += kBroad) {
-      for (float x = kFrom; x < kTo; x += kBroad) square(x, z, kBroad, 0, Color::Hex(0x4db5f5));
-    }
-    const int ripples = static_cast<int>((kTo - kFrom) / kRipple);
-    for (int row = 0; row < ripples; ++row) {
-      for (int column = 0; column < ripples; ++column) {
-        if ((row * 7 + column * 3) % 11 != 0) continue;
-        square(kFrom + kRipple * static_cast<float>(column),
-               kFrom + kRipple * static_cast<float>(row), kRipple, 0.02f, Color::Hex(0x6cc8f8));
-      }
-    }
-    return std::make_shared<const Mesh>(std::move(mesh));
-  }();
+  static const auto built = std::make_shared<const Mesh>(WaterFrom(-64));
   return built;
+}
+
+std::shared_ptr<const Mesh> FarRippledWater() {
+  static const auto built = std::make_shared<const Mesh>(WaterFrom(4));
+  return built;
+}
+
+std::shared_ptr<const Mesh> Splash() {
+  std::vector<ModelPart> parts{
+      {Shape::Tube, {1.4f, 1.4f, 0.06f}, kWhite, {0, 0.03f, 0}, {90, 0, 0}, 0, 0.72f},
+      {Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color::Hex(0xbfe9ff), {0, 0.02f, 0}},
+  };
+  for (int drop = 0; drop < 5; ++drop) {
+    const float angle = glm::radians(72.f * static_cast<float>(drop) + 20);
+    parts.push_back({Shape::Sphere,
+                     {0.14f, 0.2f, 0.14f},
+                     Color::Hex(0xe3f6ff),
+                     {0.5f * std::cos(angle), 0.35f + 0.1f * static_cast<float>(drop % 2),
+                      0.5f * std::sin(angle)}});
+  }
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> LilyPad() {
@@ -315,9 +399,10 @@ std::shared_ptr<const Mesh> ButterflyBody() {
 
 std::shared_ptr<const Mesh> ButterflyWing() {
   const std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.42f, 0.04f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
-      {Shape::Sphere, {0.3f, 0.045f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
-      {Shape::Sphere, {0.12f, 0.05f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
+      // Flat discs: a wing is thin, and a disc costs a quarter of a ball's triangles.
+      {Shape::Cylinder, {0.42f, 0.03f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
+      {Shape::Cylinder, {0.3f, 0.035f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
+      {Shape::Cylinder, {0.12f, 0.04f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
   };
   return arcade::SharedModel(parts);
 }
@@ -330,8 +415,10 @@ std::shared_ptr<const Mesh> BeeBody() {
       {Shape::Cone, {0.06f, 0.1f, 0.06f}, kInk, {0, 0, -0.27f}, {-90, 0, 0}},
   };
   // Two dark bands round the body.
-  for (const float z : {-0.02f, -0.15f}) {
-    parts.push_back({Shape::Cylinder, {0.32f, 0.06f, 0.29f}, kInk, {0, 0, z}, {90, 0, 0}});
+  // Two dark stripes right round the body, a little wider than it.
+  for (const auto& [z, width] : {std::pair{-0.02f, 1.f}, {-0.15f, 0.87f}}) {
+    parts.push_back(
+        {Shape::Cylinder, {0.37f * width, 0.07f, 0.33f * width}, kInk, {0, 0, z}, {90, 0, 0}});
   }
   for (const float side : {-1.f, 1.f}) {
     parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}});
@@ -342,7 +429,7 @@ std::shared_ptr<const Mesh> BeeBody() {
 
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
+      {Shape::Cylinder, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
   };
   return arcade::SharedModel(parts);
 }

@@ -10,6 +10,8 @@ namespace models {
 
 inline constexpr Color kRed = Color::Hex(0xff5d6c);
 inline constexpr Color kYellow = Color::Hex(0xffc62e);
+// The start pad and the shop's stands: neither red nor yellow, and no hopper's colour.
+inline constexpr Color kLilac = Color::Hex(0xc3a2f5);
 
 // The looks a hopper may take: each with a face and a body of its own.
 struct HopperLook {
@@ -34,6 +36,10 @@ std::shared_ptr<const Mesh> Coin();
 // Gold stars round a point.
 std::shared_ptr<const Mesh> Sparkle();
 std::shared_ptr<const Mesh> Water();
+// A ring of white water and a few drops, where a hopper falls in.
+std::shared_ptr<const Mesh> Splash();
+// For a camera low over the water: near it a ripple would show as a hard pale square.
+std::shared_ptr<const Mesh> FarRippledWater();
 // Reeds and lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
 std::shared_ptr<const Mesh> Island();

@@ -19,7 +19,8 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   Node& stone = plane.Child("Stone");
   stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
   Node& holderSpot = stone.Child("StonePrent");
-  plane.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
+  // On the stone, so that it bounces and sinks with the pad it lies on.
+  stone.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
 
   Node& trigger = plane.Child("Trigger").BoxVolume({2.2f, 3, 2.2f});
   trigger.Add<PlaneController_Jump>();
@@ -83,22 +84,61 @@ Animator& HopperAnimator(Node& hopper) {
                                           {0.34f, one},
                                           {0.4f, {1.1f, 0.9f, 1.1f}}}}},
                     .events = {ClipEvent::Calls(0.4f, &PlayerController_Jump::OnAnimationEnd)}};
+  // A wrong colour tips the hopper off the pad into the pond: up, over the edge and under.
+  // A ring of splash spreads where it went under, and stays to show where.
   AnimationClip die{.name = "Die",
-                    .length = 0.6f,
+                    .length = 1.6f,
                     .tracks = {{.path = "Model",
-                                .rotation = {{0, {}}, {0.5f, {-80, 0, 0}, Ease::OutBounce}},
-                                .scale = {{0, one}, {0.5f, {1.2f, 0.7f, 1.2f}}}}}};
+                                .position = {{0, {}},
+                                             {0.25f, {0.7f, 0.9f, 0}, Ease::OutQuad},
+                                             {0.9f, {1.8f, -2.4f, 0}, Ease::InQuad}},
+                                .rotation = {{0, {}}, {0.9f, {-20, 0, -110}, Ease::InQuad}},
+                                .scale = {{0, {1.2f, 0.8f, 1.2f}}, {0.25f, one}}},
+                               {.path = "Splash",
+                                .scale = {{0.7f, Uniform(0.3f)},
+                                          {1.1f, Uniform(1.2f), Ease::OutQuad},
+                                          {1.6f, Uniform(1.6f)}},
+                                .active = {{0, false}, {0.7f, true}}}}};
   return hopper.Add<Animator>(std::vector{idle, hop, die},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
+
+namespace {
+
+// Turns the hopper's look most of the way toward the camera, which stands behind the path: a
+// child sees its face, three quarters on, while it still leans the way it hops.
+class FacesTheViewer final : public Component {
+ public:
+  // Degrees from the camera toward the way the hopper faces.
+  float lean = 45;
+
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
+    if (!camera || !hopper) return;
+    const Vec3 toCamera = camera->node().Position() - hopper->Position();
+    const Vec3 ahead = hopper->Forward();
+    const float viewer = glm::degrees(std::atan2(toCamera.x, toCamera.z));
+    const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
+    const float apart = std::remainder(facing - viewer, 360.f);
+    const float wanted = viewer + std::clamp(apart, -lean, lean);
+    node().SetLocalRotation({0, std::remainder(wanted - facing, 360.f), 0});
+  }
+};
+
+}  // namespace
 
 PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& holder = scene.Child("PlayerParent");
   Node& hopper =
       holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
   hopper.Add<Body>();
+  hopper.Child("Splash").At({1.7f, -0.72f, 0}).Hidden().Add<MeshRenderer>(models::Splash());
   Node& model = hopper.Child("Model");
-  auto& look = model.Add<MeshRenderer>(models::Hopper(0));
+  Node& body = model.Child("Look");
+  body.Add<FacesTheViewer>();
+  auto& look = body.Add<MeshRenderer>(models::Hopper(0));
   auto& player = hopper.Add<PlayerController_Jump>();
   player.anim = HopperAnimator(hopper);
   player.model = look;
@@ -135,15 +175,33 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 
 }  // namespace
 
-// Once the hopper has landed, it keeps beside it and looks at it.
-void BuildButterfly(Scene& scene, PlayerController_Jump& hopper) {
-  Node& butterfly = scene.Child("Butterfly").At({1.1f, 1.6f, -1.3f});
+// Once the hopper has landed, it flies beside it, up and to the right of it on the screen (the
+// camera looks along x = z): never over the hopper.
+void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
+  Node& butterfly = scene.Child("Butterfly").At({1.6f, 1.8f, -1.4f});
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
-  Flier(butterfly, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
+  // It drifts in a slow loop, rocking from side to side.
+  Node& drift = butterfly.Child("Drift");
+  AnimationClip drifting{.name = "Drift",
+                         .length = 2.4f,
+                         .loops = true,
+                         .tracks = {{.position = {{0, {}},
+                                                  {0.6f, {0.12f, 0.16f, 0}, Ease::InOutSine},
+                                                  {1.2f, {0, 0.04f, 0.1f}, Ease::InOutSine},
+                                                  {1.8f, {-0.12f, 0.18f, 0}, Ease::InOutSine},
+                                                  {2.4f, {}, Ease::InOutSine}},
+                                     .rotation = {{0, {-25, 0, 6}},
+                                                  {1.2f, {-15, 0, -6}, Ease::InOutSine},
+                                                  {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
+  drift.Add<Animator>(std::vector{drifting});
+  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
+  // It looks at the camera, so that a child sees its face and its wings raised either side.
+  butterfly.LookAt(camera.Position());
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
-  follow.Looktarget = hopper.node();
-  follow.offsetPosition = {1.3f, 1.7f, 0.5f};
+  follow.Looktarget = camera;
+  follow.offsetPosition = {1.6f, 1.8f, -1.4f};
+  follow.offsetPositionSpace = Space::World;
 }
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning.

@@ -14,7 +14,7 @@ PlayerController_Jump& BuildHopper(Scene& scene);
 void BuildWater(Scene& scene);
 // A butterfly that keeps the hopper company once it has landed.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper);
-void BuildButterfly(Scene& scene, PlayerController_Jump& hopper);
+void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera);
 // The hopper's clips: an idle bob, the hop, whose end is the landing, and "Die".
 Animator& HopperAnimator(Node& hopper);
 

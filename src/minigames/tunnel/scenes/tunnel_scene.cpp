@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
+#include "minigames/arcade/hidden_behind.h"
 #include "minigames/arcade/shared_model.h"
 #include "minigames/tunnel/audio_manager.h"
 #include "minigames/tunnel/board_shop.h"
@@ -34,6 +35,15 @@ AudioManager& Sounds(Scene& scene) {
   return sound.Add<AudioManager>();
 }
 
+// A crash throws the rider up and back, spinning, before it lands on its board again.
+AnimationClip Knocked(AnimationClip clip) {
+  clip.tracks.front().rotation = {{0, {}},
+                                  {0.3f, {-40, 0, 25}, Ease::OutQuad},
+                                  {0.6f, {-20, 0, -15}, Ease::InOutSine},
+                                  {0.9f, {}, Ease::InOutSine}};
+  return clip;
+}
+
 // The rider breathes while it waits, crouches and bobs while it runs, is knocked flat by a crash
 // and sags when its energy runs out. Its turns are the tweens' and the flight's, not the clips'.
 Animator& RiderAnimator(Node& rider) {
@@ -59,10 +69,10 @@ Animator& RiderAnimator(Node& rider) {
                        {{0, pose(-0.04f, {1.05f, 0.9f, 1.05f})},
                         {0.25f, pose(0.02f, {1.02f, 0.95f, 1.02f})},
                         {0.5f, pose(-0.04f, {1.05f, 0.9f, 1.05f})}}),
-                  clip("Crash", 0.6f, false,
-                       {{0, pose(0, {1.25f, 0.7f, 1.25f})},
-                        {0.25f, pose(0.1f, {0.9f, 1.1f, 0.9f})},
-                        {0.6f, pose(0, one)}}),
+                  Knocked(clip("Crash", 0.9f, false,
+                               {{0, pose(0, {1.25f, 0.7f, 1.25f})},
+                                {0.3f, pose(0.5f, {0.9f, 1.1f, 0.9f})},
+                                {0.9f, pose(0, one)}})),
                   clip("Tired", 0.8f, false,
                        {{0, pose(0, one)}, {0.8f, pose(-0.12f, {1.1f, 0.78f, 1.1f})}})},
       std::vector<ClipChange>{{"Idle", "Running", "Start", true},
@@ -127,6 +137,17 @@ PlayerController& Rider(Scene& scene) {
   return controller;
 }
 
+// The hints show as the menu goes: never both at once.
+class ShownAsTheMenuGoes final : public Component {
+ public:
+  Ref<CanvasGroup> menu;
+
+ private:
+  void OnLateUpdate() override {
+    node().Require<CanvasGroup>().alpha = menu ? 1 - Clamp01(menu->alpha) : 1.f;
+  }
+};
+
 Node& Group(Node& canvas, std::string name) {
   Node& group = canvas.Child(std::move(name));
   group.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -185,11 +206,15 @@ void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerC
 
 void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerController& rider,
               arcade::CoinManager& wallet) {
-  Node& menu = Group(canvas, "Main Menu UI");
+  Node& holder = canvas.Child("MenuHolder");
+  holder.Add<CanvasGroup>();
+  // The menu fades out over a moment; the shop and the gem panel show at once.
+  holder.Add<arcade::HiddenBehindPanels>();
+  Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -30))
+  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, 10))
       .Add(flow, &EventManager::StartGame);
-  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -170))
+  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -125))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
@@ -214,7 +239,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   }
   Node& ammo = hud.Child("Ammo").At(140, -560);
   ammo.Sprite("Icon", "minigames/tunnel/ammo").At(0, 0);
-  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Gold, 150);
+  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
   bullets.node().At(110, 0);
   rider.playerShooting->bulletsBar = bullets;
 }
@@ -223,6 +248,8 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
 void Hints(Node& canvas, PlayerController& rider) {
   Node& hints = canvas.Child("Hints");
   Node& menu = *canvas.Descendant("Main Menu UI");
+  hints.Add<CanvasGroup>().takesPointer = false;
+  hints.Add<ShownAsTheMenuGoes>().menu = menu.Get<CanvasGroup>();
   struct Hint {
     const char* name;
     const char* words;
@@ -291,18 +318,19 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
-  // The board in the middle comes forward onto a round stand, as in a toy shop's window.
+  // The board in the middle comes forward and hovers over a round stand, as in a toy shop's
+  // window.
   using Shape = ModelPart::Shape;
   const std::vector<ModelPart> stand{
       {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.45f, 2))
+      .At(kShopCentre + Vec3(0, -0.68f, 2))
       .Add<MeshRenderer>(arcade::SharedModel(stand));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
-  carousel.originalRotation = {20, 30, 0};
+  carousel.originalRotation = {12, 30, 0};
   carousel.minScale = 0.6f;
   carousel.maxScale = 1;
   carousel.characterSpace = 2.4f;
@@ -317,16 +345,28 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
-  kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 400);
-  GemCounter(panel, wallet, kit::kInk).At(-20, 300);
-  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -250);
+  kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
+  GemCounter(panel, wallet, kit::kInk).At(-20, 275);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
+  // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
+  // ones.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    const std::string words =
-        fmt::format("{}: turns {}", kOffers[i].name, static_cast<int>(rider.RotationSpeeds.at(i)));
-    Node& stats = kit::Label(panel, words, 36, kit::kInk, Align::Centre).At(0, 220).Hidden();
-    stats.name = "Stats" + std::to_string(i);
+    Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
+    kit::Label(stats, kOffers[i].name, 36, kit::kInk, Align::Centre);
+    const std::vector<float>& speeds = rider.RotationSpeeds;
+    const auto lit = std::count_if(speeds.begin(), speeds.end(),
+                                   [&](float speed) { return speed <= speeds.at(i); });
+    const int steps = static_cast<int>(speeds.size());
+    for (int step = 0; step < steps; ++step) {
+      stats
+          .Sprite("Star" + std::to_string(step),
+                  step < lit ? "minigames/tunnel/star_pip" : "minigames/tunnel/star_pip_off")
+          .At(70.f * (static_cast<float>(step) - 1.5f), -62);
+    }
     carousel.SpeedsAndRotations.emplace_back(stats);
   }
+  carousel.unlockSparkle = kit::SparkleBurst(panel);
+  carousel.unlockSparkle->node().At(0, -20);
   Node& price = panel.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
@@ -349,12 +389,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
-  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 110);
-  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 36,
+  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 140);
+  // The same in pictures: a gem goes to a new board.
+  Node& story = gems.panel.Child("GemsForBoards").At(0, 40);
+  story.Sprite("Gem", kGemPicture).At(-120, 0).Scaled(1.4f);
+  story.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.7f);
+  story.Sprite("Board", "minigames/tunnel/board").At(120, 0);
+  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
-      .At(0, -10);
+      .At(0, -70);
   kit::OnClick(
-      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -170))
+      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -185))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;
 }
@@ -402,6 +447,8 @@ void BuildTunnel(Scene& scene) {
   flow.ReviveGroup = revive;
   BoardShop(scene, canvas, flow, rider, wallet);
   GemPanel(canvas, flow, wallet);
+  canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
+      *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
 }
 
 }  // namespace tunnel

@@ -13,6 +13,14 @@ namespace {
 
 using Shape = ModelPart::Shape;
 
+constexpr Color kInk = Color::Hex(0x33425b);
+constexpr Color kWhite = Color::Hex(0xffffff);
+
+// A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles.
+ModelPart Sticker(float width, float height, Color colour, Vec3 at) {
+  return ModelPart{Shape::Cylinder, {width, 0.04f, height}, colour, at, {90, 0, 0}};
+}
+
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
           std::shared_ptr<Material> material = nullptr) {
@@ -33,47 +41,70 @@ Node& Slot(Node& segment, std::string name, int slot) {
   return pivot.Child(std::move(name)).At({0, -kWallReach, 0});
 }
 
-// Three kinds of threat: a spiky barrier, a striped block and a round mine.
+// Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
+// a spiky one, a lumpy blob with feelers and a round one with studs. Each wears the same grumpy
+// face, a mesh of its own in true colours, looking back along the tube at the rider.
 Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
+  constexpr float kGermMiddle = 0.55f;
   const Color white = Color::Hex(0xffffff);
-  Node* threat = nullptr;
+  const Color shade = Color::Hex(0xc4c4c4);
+  std::vector<ModelPart> parts;
+  const auto around = [&](int count, float reach, auto&& add) {
+    for (int i = 0; i < count; ++i) {
+      const float degrees = 360.f * static_cast<float>(i) / static_cast<float>(count) + 30;
+      const float angle = glm::radians(degrees);
+      add(Vec3{reach * std::sin(angle), 0.55f + reach * std::cos(angle), 0}, degrees);
+    }
+  };
+  const char* name = "Spiky";
   switch (kind % 3) {
     case 0:
-      threat = &Toy(slot, "Spikes",
-                    {{Shape::RoundedBox, {1.5f, 0.6f, 0.7f}, white, {0, -0.4f, 0}, {}, 0.15f},
-                     {Shape::Cone, {0.5f, 0.9f, 0.5f}, white, {-0.45f, 0.3f, 0}},
-                     {Shape::Cone, {0.5f, 1.1f, 0.5f}, white, {0, 0.4f, 0}},
-                     {Shape::Cone, {0.5f, 0.9f, 0.5f}, white, {0.45f, 0.3f, 0}}},
-                    material);
+      parts.push_back({Shape::Sphere, Uniform(1.2f), white, {0, 0.55f, 0}});
+      around(6, 0.68f, [&](Vec3 at, float degrees) {
+        parts.push_back({Shape::Cone, {0.32f, 0.42f, 0.32f}, shade, at, {0, 0, -degrees}});
+      });
       break;
     case 1:
-      threat = &Toy(slot, "Block",
-                    {{Shape::RoundedBox, {1.4f, 1.4f, 0.8f}, white, {}, {}, 0.25f},
-                     {Shape::RoundedBox,
-                      {1.45f, 0.25f, 0.85f},
-                      Color::Hex(0x33425b),
-                      {0, 0.3f, 0},
-                      {},
-                      0.03f},
-                     {Shape::RoundedBox,
-                      {1.45f, 0.25f, 0.85f},
-                      Color::Hex(0x33425b),
-                      {0, -0.3f, 0},
-                      {},
-                      0.03f}},
-                    material);
+      name = "Blob";
+      parts = {{Shape::Sphere, {1.45f, 0.95f, 1.0f}, white, {0, 0.45f, 0}},
+               {Shape::Sphere, {0.7f, 0.6f, 0.7f}, shade, {0.2f, 0.85f, 0.15f}}};
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Cylinder,
+                         {0.08f, 0.4f, 0.08f},
+                         shade,
+                         {side * 0.22f, 1.2f, 0},
+                         {0, 0, -side * 20}});
+        parts.push_back({Shape::Sphere, Uniform(0.18f), white, {side * 0.3f, 1.4f, 0}});
+      }
       break;
     default:
-      threat = &Toy(slot, "Mine",
-                    {{Shape::Sphere, Uniform(1.1f), white},
-                     {Shape::Cylinder, {0.25f, 1.6f, 0.25f}, white},
-                     {Shape::Cylinder, {0.25f, 1.6f, 0.25f}, white, {}, {0, 0, 90}},
-                     {Shape::Cylinder, {0.25f, 1.6f, 0.25f}, white, {}, {90, 0, 0}}},
-                    material);
+      name = "Knobbly";
+      parts.push_back({Shape::Sphere, Uniform(1.15f), white, {0, 0.55f, 0}});
+      around(6, 0.6f, [&](Vec3 at, float degrees) {
+        parts.push_back({Shape::Cylinder, {0.28f, 0.22f, 0.28f}, shade, at, {0, 0, -degrees}});
+      });
   }
-  threat->Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
-  threat->Add<Threat>().threatMaterials = {material};
-  return *threat;
+  // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is.
+  for (ModelPart& part : parts) part.position.y -= kGermMiddle;
+  Node& threat = slot.Child(name);
+  threat.Add<MeshRenderer>(arcade::SharedModel(parts), material);
+  // Flat stickers on the germ's front: this face is drawn on every germ in sight.
+  const auto disc = Sticker;
+  Toy(threat, "GermFace",
+      {disc(0.36f, 0.36f, white, {-0.2f, 0.68f, -0.62f}),
+       disc(0.36f, 0.36f, white, {0.2f, 0.68f, -0.62f}),
+       disc(0.18f, 0.18f, kInk, {-0.18f, 0.65f, -0.65f}),
+       disc(0.18f, 0.18f, kInk, {0.18f, 0.65f, -0.65f}),
+       // cross brows and a toothy grin
+       {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {-0.2f, 0.89f, -0.62f}, {0, 0, -18}},
+       {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {0.2f, 0.89f, -0.62f}, {0, 0, 18}},
+       disc(0.38f, 0.17f, Color::Hex(0x7a2040), {0, 0.36f, -0.6f}),
+       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.63f}},
+       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.63f}}})
+      .At({0, -kGermMiddle, 0});
+  threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
+  threat.Add<Threat>().threatMaterials = {material};
+  return threat;
 }
 
 // What lies in the slot when the segment gets its pickup: mostly gems, sometimes energy or bullets.
@@ -95,10 +126,12 @@ Node& PickupToy(Node& slot, int kind) {
       return cell;
     }
     case 3:
+      // A bottle of the blue medicine the rider throws, with a white cap and a red cross.
       return Toy(slot, "Refill",
-                 {{Shape::RoundedBox, {0.8f, 0.5f, 0.6f}, Color::Hex(0x4db5f5), {}, {}, 0.1f},
-                  {Shape::Capsule, {0.18f, 0.7f, 0.18f}, Color::Hex(0xffc62e), {-0.2f, 0.3f, 0}},
-                  {Shape::Capsule, {0.18f, 0.7f, 0.18f}, Color::Hex(0xffc62e), {0.2f, 0.3f, 0}}})
+                 {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
+                  {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
+                  {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
+                  {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
@@ -117,29 +150,41 @@ Node& PickupToy(Node& slot, int kind) {
 
 TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>& threatMaterial) {
   Node& segment = parent.Child("Segment");
-  const Color band = kRingColours[static_cast<std::size_t>(number) % kRingColours.size()];
-  Toy(segment, "Ring",
-      {{Shape::Tube,
-        {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, kSegmentLength - 0.6f},
-        Color::Hex(0xfff3dc),
-        {},
-        {},
-        0,
-        kTubeRadius / (kTubeRadius + 0.3f),
-        0,
-        360,
-        false},
-       {Shape::Tube,
-        {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
-        band,
-        {0, 0, kSegmentLength / 2 - 0.3f},
-        {},
-        0,
-        (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
-        0,
-        360,
-        false}},
-      nullptr);
+  const auto colour = static_cast<std::size_t>(number) % kRingColours.size();
+  const Color band = kRingColours[colour];
+  // The wall is cream but for two stripes of the band's colour, a fifth of a turn further round
+  // each ring: the tube is a bright spiral to look at before anything lies in it. The stripes are
+  // pieces of the wall, not laid over it, so that no pixel is drawn twice.
+  constexpr float kStripe = 40;
+  const float turned = 72.f * static_cast<float>(colour);
+  const auto wall = [&](float from, float to, Color colour) {
+    return ModelPart{Shape::Tube,
+                     {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, kSegmentLength - 0.6f},
+                     colour,
+                     {},
+                     {},
+                     0,
+                     kTubeRadius / (kTubeRadius + 0.3f),
+                     from,
+                     to,
+                     false};
+  };
+  const Color cream = Color::Hex(0xfff3dc);
+  std::vector<ModelPart> parts{wall(turned, turned + kStripe, band),
+                               wall(turned + kStripe, turned + 180, cream),
+                               wall(turned + 180, turned + 180 + kStripe, band),
+                               wall(turned + 180 + kStripe, turned + 360, cream),
+                               {Shape::Tube,
+                                {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
+                                band,
+                                {0, 0, kSegmentLength / 2 - 0.3f},
+                                {},
+                                0,
+                                (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
+                                0,
+                                360,
+                                false}};
+  segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
   for (int slot = 0; slot < kSlots; ++slot) {
@@ -152,9 +197,10 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 }
 
 Node& BulletToy(Node& parent) {
-  Node& bullet =
-      Toy(parent, "Bullet",
-          {{Shape::Capsule, {0.25f, 0.25f, 0.8f}, Color::Hex(0xffe066), {}, {90, 0, 0}}});
+  Node& bullet = Toy(parent, "Bullet",
+                     // A drop of blue medicine, round with a shine, that knocks a germ away.
+                     {{Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
+                      {Shape::Sphere, Uniform(0.12f), kWhite, {-0.08f, 0.1f, -0.16f}}});
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -173,32 +219,108 @@ constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e
                              BoardLook{Color::Hex(0x4db5f5), Color::Hex(0xfff8e8)},
                              BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
                              BoardLook{Color::Hex(0xffc62e), Color::Hex(0xff7eb6)}};
+
+constexpr Color kSkin = Color::Hex(0xffd2ad);
+constexpr Color kBlush = Color::Hex(0xff9fb2);
 }  // namespace
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
+// A surfboard's rounded deck with a stripe down it, two jets at its tail and a glow beneath.
 Node& Board(Node& parent, int index) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
+  const Color glow = Color::Hex(0x8fe8ff);
   return Toy(parent, "Board" + std::to_string(index),
-             {{Shape::RoundedBox, {1.0f, 0.16f, 1.9f}, look.deck, {}, {}, 0.08f},
-              {Shape::RoundedBox, {0.3f, 0.18f, 1.5f}, look.trim, {0, 0.03f, 0}, {}, 0.03f},
-              {Shape::Cylinder, {0.32f, 0.14f, 0.32f}, Color::Hex(0x8fe8ff), {0, -0.12f, -0.6f}},
-              {Shape::Cylinder, {0.32f, 0.14f, 0.32f}, Color::Hex(0x8fe8ff), {0, -0.12f, 0.6f}}});
+             {{Shape::Sphere, {1.05f, 0.2f, 1.8f}, look.deck, {0, 0, 0.15f}},
+              {Shape::Cylinder, {0.3f, 0.22f, 1.4f}, look.trim, {0, 0.02f, 0.2f}},
+              {Shape::Cylinder, {0.66f, 0.1f, 1.2f}, glow, {0, -0.08f, 0.15f}},
+              {Shape::Cylinder,
+               {0.18f, 0.24f, 0.18f},
+               Color::Hex(0xd5e1ec),
+               {-0.2f, 0.02f, -0.6f},
+               {90, 0, 0}},
+              {Shape::Cylinder,
+               {0.18f, 0.24f, 0.18f},
+               Color::Hex(0xd5e1ec),
+               {0.2f, 0.02f, -0.6f},
+               {90, 0, 0}},
+              {Shape::Cone,
+               {0.14f, 0.2f, 0.14f},
+               Color::Hex(0xffa84a),
+               {-0.2f, 0.02f, -0.8f},
+               {-90, 0, 0}},
+              {Shape::Cone,
+               {0.14f, 0.2f, 0.14f},
+               Color::Hex(0xffa84a),
+               {0.2f, 0.02f, -0.8f},
+               {-90, 0, 0}}});
 }
 
+// A child in a round helmet with goggles pushed up, a red scarf and arms out for balance. It faces
+// +z: the camera sees its face in the menu and its helmet, scarf and jetpack while it rides.
 Node& RiderToy(Node& parent) {
+  const Color hoodie = Color::Hex(0xff9a3c);
+  const Color helmet = Color::Hex(0x4db5f5);
+  const Color trousers = Color::Hex(0x1d6aa3);
+  const Color scarf = Color::Hex(0xff5d6c);
+  const Vec3 head{0, 1.12f, 0};
   return Toy(parent, "Character",
-             {{Shape::Capsule, {0.45f, 0.7f, 0.4f}, Color::Hex(0xff9a3c), {0, 0.5f, 0}},
-              {Shape::Sphere, Uniform(0.42f), Color::Hex(0xffd9b3), {0, 1.05f, 0}},
-              {Shape::Sphere, {0.46f, 0.3f, 0.46f}, Color::Hex(0x4db5f5), {0, 1.2f, 0}},
+             {// legs apart on the board
+              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
+              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
+              // body, arms out and hands
+              {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
+              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
+              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
+              // the hands at the arms' outer, lower ends
+              {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
+              {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
+              // a little jetpack on the back
               {Shape::RoundedBox,
-               {0.34f, 0.08f, 0.1f},
-               Color::Hex(0x33425b),
-               {0, 1.08f, 0.18f},
+               {0.34f, 0.38f, 0.16f},
+               Color::Hex(0xd5e1ec),
+               {0, 0.68f, -0.24f},
                {},
+               0.07f},
+              {Shape::Cylinder, {0.12f, 0.1f, 0.12f}, Color::Hex(0xffc62e), {0, 0.46f, -0.26f}},
+              // the scarf round the neck and its tail flying behind
+              {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
+              {Shape::RoundedBox,
+               {0.12f, 0.08f, 0.42f},
+               scarf,
+               {0.1f, 0.86f, -0.36f},
+               {-15, 10, 0},
                0.03f},
-              {Shape::Capsule, {0.16f, 0.45f, 0.16f}, Color::Hex(0x4db5f5), {-0.12f, 0.2f, 0}},
-              {Shape::Capsule, {0.16f, 0.45f, 0.16f}, Color::Hex(0x4db5f5), {0.12f, 0.2f, 0}}});
+              // the head with its face
+              {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
+              // the face: flat stickers, a quarter of a ball's triangles each
+              Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
+              Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
+              Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
+              Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
+              Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
+              Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
+              {Shape::Tube,
+               {0.14f, 0.14f, 0.04f},
+               kInk,
+               head + Vec3{0, -0.07f, 0.25f},
+               {},
+               0,
+               0.55f,
+               200,
+               340},
+              // the helmet, and the goggles pushed up on it
+              {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
+              {Shape::Cylinder,
+               {0.17f, 0.08f, 0.17f},
+               Color::Hex(0x8fe8ff),
+               head + Vec3{-0.1f, 0.32f, 0.17f},
+               {50, 0, 0}},
+              {Shape::Cylinder,
+               {0.17f, 0.08f, 0.17f},
+               Color::Hex(0x8fe8ff),
+               head + Vec3{0.1f, 0.32f, 0.17f},
+               {50, 0, 0}}});
 }
 
 }  // namespace tunnel

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -57,6 +58,9 @@ class Thing {
   Vec2 Spot() const;
   // Of its trigger on screen.
   Vec2 TriggerSize() const;
+  // The lowest and the highest corner of what its picture covers on screen, along the screen's
+  // axes; both (0, 0) without a picture.
+  std::pair<Vec2, Vec2> PictureArea() const;
 
   const std::string& description() const { return description_; }
   // For the runner. Scripts cannot include the engine, so the node tells them nothing.

@@ -22,5 +22,24 @@ void PlayHead(Player& player) {
 
 const Level kHead(HospitalClinic(), 1, PlayHead);
 
+// The popup's video pays 100 coins once: its button is gone once the coins are counted.
+void WatchThePopupsVideo(Player& player) {
+  EnterHub(player);
+  EnterClinic(player, HospitalClinic());
+  player.Tap("Level1");
+  player.WaitUntil(InScene("Hospital_Head"));
+  PlayHead(player);
+  player.WaitUntil(Reachable("LevelEnd/Done"), 12);
+  const int coins = Coins();
+  player.WatchVideo("LevelEnd/Video");
+  player.WaitUntil(!Active("LevelEnd/Video"), 3);
+  player.Wait(2);
+  player.Shot("after the video");
+  player.Expect({"the video paid 100", [=] { return Coins() == coins + 100; }});
+  player.TapUntil("LevelEnd/Done", InScene("SelectionScene_GenralHospital"));
+}
+
+const Script kVideoOnce("hospital/video-once", {WatchThePopupsVideo}, {{"MODE_8_unlock", 1}});
+
 }  // namespace
 }  // namespace playthrough

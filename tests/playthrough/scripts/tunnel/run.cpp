@@ -60,7 +60,7 @@ std::vector<Sighting> Ahead(const std::vector<std::string>& names) {
   return seen;
 }
 
-std::vector<Sighting> ThreatsAhead() { return Ahead({"Spikes", "Block", "Mine"}); }
+std::vector<Sighting> ThreatsAhead() { return Ahead({"Spiky", "Blob", "Knobbly"}); }
 
 bool Blocked(const std::vector<Sighting>& threats, int slot, int rings) {
   return std::ranges::any_of(threats, [&](const Sighting& threat) {

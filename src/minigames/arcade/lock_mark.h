@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace arcade {
+
+// A gold padlock beside a look on a carousel while the look is locked. It stays upright, facing
+// the camera, however the look spins, and keeps its place beside the look as it slides and grows.
+class LockMark : public Component {
+ public:
+  // From the look's pivot, in world axes, at the look's scale of 1.
+  Vec3 offset{};
+  // The way the padlock's face looks.
+  float yaw = 0;
+
+ private:
+  void OnLateUpdate() override;
+};
+
+// A padlock under `look`, which carries a `CarouselItem`.
+Node& AddLockMark(Node& look, Vec3 offset, float yaw);
+
+}  // namespace arcade

@@ -1,0 +1,89 @@
+#include "minigames/hyper/grip_tools.h"
+#include "minigames/hyper/keys.h"
+#include "minigames/hyper/move_me.h"
+#include "minigames/hyper/scenes.h"
+#include "minigames/hyper/sorting_layer.h"
+#include "support/clinic_scenes_test.h"
+
+namespace hyper {
+namespace {
+
+// The tools that take hold of their target, played in the real scene by the finger.
+class GripToolsTest : public ClinicScenesTest {
+ protected:
+  GripToolsTest() : ClinicScenesTest(AddScenes, "Outside") {}
+
+  // Starts the level and hands over `skipped` tools, so that the next one is in play and ready.
+  void PlayFrom(int index, int skipped) {
+    settings::SetInt(kLevelIndexKey, index);
+    Enter(kGameScene);
+    Tap(Named("Start"));
+    RunSeconds(3);
+    for (int i = 0; i < skipped; ++i) {
+      MoveMe::CallNextTool().Raise();
+      RunSeconds(3);
+    }
+  }
+  // Puts the finger where the tool, which stands above it, is on the target, and gives the contact
+  // a frame or two.
+  void Bring(std::string_view target) {
+    const Vec2 above{0, 90};
+    Press(PixelOf(Named(target)) - above + Vec2{0, 30});
+    RunFrames(1);
+    MovePointer(PixelOf(Named(target)) - above);
+    RunFrames(2);
+  }
+};
+
+// On the pimple the tweezers' picture is drawn over the swelling that it now sits on.
+TEST_F(GripToolsTest, TheTweezersComeOnTopOfThePimple) {
+  PlayFrom(2, 2);
+  Node& look = *Named("Tweezer").Descendant("Look");
+  EXPECT_EQ(SortingLayerOf(*FirstPictureIn(look)), kDefaultLayer);
+  Bring("Swelling");
+  Node& picture = *FirstPictureIn(*Named("Swelling").Descendant("Look"));
+  EXPECT_EQ(SortingLayerOf(picture), kMovingLayer);
+  EXPECT_EQ(picture.SiblingIndex(), picture.Parent()->ChildCount() - 1);
+}
+
+// The back jaw is drawn over the piece it grips, and goes back to its place once the picker is
+// done.
+TEST_F(GripToolsTest, ThePickersBackJawHoldsThePieceFromTheFront) {
+  PlayFrom(3, 0);
+  Node& back = *Named("GlassPicker").Descendant("Back");
+  const int home = back.SiblingIndex();
+  Bring("GlassPiece");
+  EXPECT_EQ(SortingLayerOf(back), kMovingLayer);
+  EXPECT_EQ(back.SiblingIndex(), back.Parent()->ChildCount() - 1);
+  EXPECT_NE(back.Parent()->Descendant("GlassPiece"), nullptr);
+  Release();
+  Named("GlassPicker").Require<Picker>().TotalObjectCount = 1;
+  Press(PixelOf(Named("GlassPicker")));
+  MovePointer(PointerPosition() + Vec2{0, -120});
+  RunSeconds(2);
+  Release();
+  EXPECT_EQ(SortingLayerOf(back), kDefaultLayer);
+  EXPECT_EQ(back.SiblingIndex(), home);
+}
+
+// A clipped nail leaves the finger for the scene and flies off, so that it is not switched off
+// with the finger.
+TEST_F(GripToolsTest, AClippedNailLeavesTheFinger) {
+  PlayFrom(5, 0);
+  Node& nail = Named("LongNail");
+  Bring("Nail");
+  Release();
+  RunFrames(2);
+  Press(PixelOf(*Named("Nail").Descendant("Look")));
+  RunFrames(1);
+  MovePointer(PointerPosition() + Vec2{0, -90});
+  RunFrames(2);
+  Release();
+  EXPECT_EQ(nail.Parent(), &SceneRoot());
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Named("Nail").IsSwitchedOn());
+  EXPECT_TRUE(nail.IsActive());
+}
+
+}  // namespace
+}  // namespace hyper
