@@ -82,7 +82,7 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
   narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
   patientBubble.Sprite("Ailment", fmt::format("general_hospital/selection/emblem_{}", frame.level))
-      .At(160, 90)
+      .At(-150, 95)  // on the bubble's top left corner, clear of the settings button
       .Scaled(0.5f);
 
   // Level with the nurse's face, so that the tail points at her.

@@ -27,6 +27,12 @@ void Twizer::OnTriggerBegin(Node& other) {
   Buzz();
 }
 
+// Mended: tweezers that touched the swelling before they could work, and never left it, would
+// never take hold; now the finger's next press on it does.
+void Twizer::OnTriggerStay(Node& other) {
+  if (PointerHeld()) OnTriggerBegin(other);
+}
+
 void Twizer::OnTriggerEnd(Node&) {
   if (MoveMe::CanMove()) Collition_Stayed = false;
 }

@@ -27,6 +27,7 @@ class Twizer final : public CareTool {
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnTriggerStay(Node& other) override;
   void OnTriggerEnd(Node& other) override;
   void OnUpdate() override;
 };

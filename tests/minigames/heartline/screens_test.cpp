@@ -12,13 +12,14 @@ TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
   RunSeconds(0.1f);
   const Node* cover = FindNode("Fader");
   ASSERT_NE(cover, nullptr);
-  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c));
+  // Red, and never wholly opaque, so that no picture of the fade is blank.
+  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c, 0.8f));
   ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == kGameScene; }, 2));
   ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 2));
 }
 
 // Pressing replay again and again, while the cover comes and while it goes, loads the scene once.
-TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneWhiteCover) {
+TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EnterGame();
   // Each load of the scene makes a new heart, which is marked as it is seen.
   int hearts = 0;

@@ -46,6 +46,21 @@ TEST_F(GripToolsTest, TheTweezersComeOnTopOfThePimple) {
   EXPECT_EQ(picture.SiblingIndex(), picture.Parent()->ChildCount() - 1);
 }
 
+// Tweezers brought onto the pimple before they can work, and left there, take hold at the next
+// press: the pimple pops without the finger having to leave the swelling first.
+TEST_F(GripToolsTest, TweezersLeftOnThePimpleTooSoonStillSqueezeIt) {
+  PlayFrom(2, 1);
+  MoveMe::CallNextTool().Raise();
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Named("Tweezer").IsActive());
+  Bring("Swelling");
+  Release();
+  RunSeconds(1);
+  Bring("Swelling");
+  RunSeconds(3);
+  EXPECT_FALSE(Named("Swelling").IsActive());
+}
+
 // The back jaw is drawn over the piece it grips, and goes back to its place once the picker is
 // done.
 TEST_F(GripToolsTest, ThePickersBackJawHoldsThePieceFromTheFront) {

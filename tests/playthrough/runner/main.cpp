@@ -142,8 +142,9 @@ int main(int argc, char** argv) try {
       ->needs(monkey);
   commandLine.add_flag("--bench", options.bench, "Draw and time every frame")
       ->disable_flag_override();
-  commandLine.add_option("--unpainted", options.unpaintedLimit,
-                         "Fail at a level's frame that leaves more than this share unpainted")
+  commandLine
+      .add_option("--unpainted", options.unpaintedLimit,
+                  "Fail at a level's frame that leaves more than this share unpainted")
       ->check(CLI::Range(0.0f, 1.0f));
   commandLine.add_flag("--verbose", options.verbose, "Write the debug log")
       ->disable_flag_override();

@@ -72,11 +72,26 @@ class AwayDuringCloseUp final : public Component {
   }
 };
 
+// Once the panel has closed, the mended leg shows its cast.
+class CastAfterCloseUp final : public Component {
+ public:
+  Ref<Node> closeUp;
+  Ref<Node> cast;
+
+ private:
+  void OnLateUpdate() override {
+    if (closeUp->IsActive() && closeUp->LocalScale().x <= 0) cast->SetActive(true);
+  }
+};
+
 Panel AddPanel(const LegRoom& room) {
   Panel panel;
   Node& root = room.tools[kRight]->Sprite("BoneBreakPanel", Art("panel")).At(kPanelPlace).Hidden();
   root.Add<BoneBreakPanelScript>();
   room.patient->node().Add<AwayDuringCloseUp>().closeUp = root;
+  auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
+  cast.closeUp = root;
+  cast.cast = room.Leg(kRight).Sprite("LegCast", Art("leg_cast")).At(0, 40).Hidden();
   panel.root = root;
   Node& bone = root.Child("Bone").At(0, 60);
   bone.Sprite("Upper", Art("bone_upper"));

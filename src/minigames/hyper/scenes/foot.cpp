@@ -196,7 +196,10 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
     auto& body = tip.Add<Body>();
     body.kinematic = true;
     body.gravityScale = 1;
-    tip.Add<DestoryMe>().SetEnabled(false);
+    // Gone before the after picture is taken.
+    auto& gone = tip.Add<DestoryMe>();
+    gone.WaitForSeconds = 0.8f;
+    gone.SetEnabled(false);
   }
   cutter.TotalCount = static_cast<int>(kNails.size());
 

@@ -18,8 +18,9 @@ CameraShaker& MainCamera(Scene& scene) {
   camera.size = kCameraSize;
   camera.clearColor = Color::Hex(0xdff4f1);
   auto& shaker = eye.Add<CameraShaker>();
-  shaker.bigRadius = 0.1f;
-  shaker.smallRadius = 0.03f;
+  // Small, since the camera stays where a shake leaves it.
+  shaker.bigRadius = 0.03f;
+  shaker.smallRadius = 0.01f;
   shaker.bigSpeed = 6;
   shaker.smallSpeed = 14;
   shaker.ShakeTime = 0.3f;

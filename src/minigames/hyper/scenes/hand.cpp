@@ -6,8 +6,8 @@
 namespace hyper {
 namespace {
 
-// On the hand's picture: the tip of the middle finger, and the back of the hand.
-constexpr Vec2 kFingerTip{-38, 486};
+// On the hand's picture: the tip of the index finger, beside the thumb, and the back of the hand.
+constexpr Vec2 kFingerTip{-109, 456};
 constexpr Vec2 kBackOfHand{0, -60};
 
 Node& ClipperTool(Node& world, Node& hand, Node& tools) {

@@ -39,7 +39,8 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
                      .Hidden();
     Node& icon = cell.Child("Icon");
     icon.Add<Image>();
-    Node& tick = cell.Sprite("Tick", Art("tick")).At(32, -32).Hidden();
+    // Bottom left, where the next cell, which grows, does not cover it.
+    Node& tick = cell.Sprite("Tick", Art("tick")).At(-32, -32).Hidden();
     ui.progressBarImages.push_back({Ref(cell), Ref(icon), Ref(tick)});
   }
 }
@@ -61,14 +62,14 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   ui.completePanel = root;
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
   // The patient alone: below the bar and clear of the tools at rest, in its own proportions.
-  shots.patientArea = {170, 0, 380, 950};
+  shots.patientArea = {170, 0, 380, 1030};
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 150).Hidden();
+    Node& frame = panel.Child(name).At(x, 136).Hidden();
     kit::Panel(frame, {224, 488}, "Frame");
     Node& picture = frame.Child("Picture");
     // Inside the frame's rounded border.
-    picture.Add<Image>().SetSize({176, 440});
+    picture.Add<Image>().SetSize({164, 444});
     kit::Label(frame, caption, 34).At(0, -270);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;

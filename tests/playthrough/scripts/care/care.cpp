@@ -42,8 +42,12 @@ void Start(Player& player) {
   player.TapUntil("Start", Active("InGame"));
 }
 
+// Or, once it holds its target, its look has left it for the target.
 void AwaitTool(Player& player, const std::string& tool, const std::string& look) {
-  player.WaitUntil(Shown(tool + "/" + look), 6);
+  const Condition holding{tool + " holds its target", [=] {
+                            return Active(tool).holds() && !Thing(tool + "/" + look).IsActive();
+                          }};
+  player.WaitUntil(Shown(tool + "/" + look) || holding, 6);
   player.Wait(1);
 }
 

@@ -52,7 +52,7 @@ void DragThenTreat(Player& player, const std::string& tool,
                    const Condition& next, const std::string& look = "Look") {
   AwaitTool(player, tool, look);
   DragOffEveryEdge(player, tool, pictures);
-  if (next.holds() || !Shown(tool + "/" + look).holds()) return player.WaitUntil(next, 6);
+  if (next.holds()) return;
   treat(player, next);
 }
 
