@@ -12,6 +12,35 @@ void HeadSurgeryGameManager::Reset() {
 
 void HeadSurgeryGameManager::ShowHint(int index, bool shown) { hints.at(index)->SetActive(shown); }
 
+namespace {
+
+bool IsShown(const Node& hint) {
+  if (!hint.IsActive()) return false;
+  const Image* image = hint.Get<Image>();
+  return !image || image->IsEnabled();
+}
+
+}  // namespace
+
+void HeadSurgeryGameManager::OnLateUpdate() {
+  waitingScale_.resize(hints.size());
+  bool oneShown = false;
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (!hints[i]) continue;
+    Node& hint = *hints[i];
+    std::optional<Vec3>& kept = waitingScale_[i];
+    const bool waits = oneShown && IsShown(hint);
+    if (waits && !kept) {
+      kept = hint.LocalScale();
+      hint.SetLocalScale(Vec3{0, 0, 0});
+    } else if (!waits && kept) {
+      hint.SetLocalScale(*kept);
+      kept.reset();
+    }
+    oneShown = oneShown || IsShown(hint);
+  }
+}
+
 void HeadSurgeryGameManager::ActivePlier() {
   HandOver({}, plier, spray);
   SwitchTrigger(nail);

@@ -26,6 +26,9 @@ class HeadSurgeryGameManager final : public Component {
   Ref<Node> nail, boldInjury, minorInjury;
 
   void ShowHint(int index, bool shown);
+  // Of the hints that the steps have on at once, only the first by number shows: a child looks
+  // for one place at a time. The others wait, unseen, until those before them have gone.
+  void OnLateUpdate() override;
   // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
   // for the tool's return and every hand-over.
   void ShowTray(bool shown);
@@ -85,6 +88,9 @@ class HeadSurgeryGameManager final : public Component {
   Routine TrayAnimReverse(int hint);
   void SwitchTrigger(const Ref<Node>& target);
   bool HoldsAShownTool() const;
+
+  // The size each hint was built at, kept while it waits unseen.
+  std::vector<std::optional<Vec3>> waitingScale_;
 };
 
 }  // namespace general_hospital

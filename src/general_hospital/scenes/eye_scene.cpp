@@ -60,8 +60,8 @@ EyeParts AddEye(const LevelFrame& frame) {
 }
 
 // A hint that lives on the thing it points at, and goes when that goes.
-Node& AddHintOn(const LevelFrame& frame, int index, Node& target, bool withHand) {
-  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44, withHand);
+Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
+  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44);
   hint.SetParent(target);
   hint.SetLocalPosition({0, 0, 0});
   return hint;
@@ -89,7 +89,7 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   step.particle = AddSparkle(frame.sparkles);
   step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
-  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i], i == 0);
+  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
   return step;
 }
 
@@ -120,7 +120,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
     burn.particle = AddSparkle(frame.sparkles);
-    AddHintOn(frame, 9 + i, pimple, i == 0);
+    AddHintOn(frame, 9 + i, pimple);
   }
 }
 

@@ -39,7 +39,7 @@ struct Narration {
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
 
 // A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
-// group of hints shown together, only one has the hand.
+// group of hints on together, the manager shows one at a time.
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60,
               bool withHand = true);
 
