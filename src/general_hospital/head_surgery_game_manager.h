@@ -32,6 +32,8 @@ class HeadSurgeryGameManager final : public Component {
   // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
   // for the tool's return and every hand-over.
   void ShowTray(bool shown);
+  // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
+  void Retire(Ref<Node> tool);
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 
@@ -75,19 +77,21 @@ class HeadSurgeryGameManager final : public Component {
   void ActiveShoulderTissue1() { HandOver({}, tissue1, pyodine); }
   void ActiveShoulderSpray() { HandOver({}, spray, tissue1); }
 
-  // The end of a level: hides that hint, and sends the tray away for good.
-  // The tray comes back only to carry a tool away with it.
-  void TrayAnim(int hint) {
-    if (HoldsAShownTool()) ShowTray(true);
-    StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
-  }
+  // The end of a level: hides that hint, retires the tool in the tray, and sends the tray away
+  // for good, unseen.
+  void TrayAnim(int hint);
 
  private:
   void HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous);
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
   void SwitchTrigger(const Ref<Node>& target);
-  bool HoldsAShownTool() const;
+
+  struct Retired {
+    Ref<Node> tool;
+    int framesToGo;  // of its shrinking, after which it is held at no size
+  };
+  std::vector<Retired> retired_;
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;

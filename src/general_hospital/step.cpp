@@ -12,13 +12,15 @@ void SetAlpha(Node& node, float alpha) { node.Require<Image>().color = Color{1, 
 void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change); }
 
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
-                      Vec3 side) {
+                      Vec3 side, HeadSurgeryGameManager& manager, bool last) {
   MoveTo(*syringe, side, Evenly(0.2f));
   co_await Seconds(0.8f);
   fill->SetLocalScale({1, 0, 1});
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
+  if (last) co_return;
   co_await Seconds(0.5f);
+  manager.ShowTray(true);
   MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;

@@ -23,10 +23,11 @@ inline TweenOptions Evenly(float seconds) {
   return {.time = seconds, .ease = Ease::Linear, .local = true};
 }
 
-// A syringe that has drained a boil: aside to `side`, emptied, then along the tray and home to its
-// slot, live again. The boil takes it no more.
+// A syringe that has drained a boil: aside to `side` and emptied; then, unless that was the `last`
+// boil, along the tray, which shows again, and home to its slot, live again. The boil takes it no
+// more. After the last, it stays aside for its hand-over, which retires it.
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
-                      Vec3 side);
+                      Vec3 side, HeadSurgeryGameManager& manager, bool last);
 
 // One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step` and
 // goes once clear. True when every one of `wounds` is clear.

@@ -40,6 +40,7 @@ class SprayCollision : public Step {
     bool reopensTarget;
     void (Manager::*handOver)();
     Vec3 sparkleAt;
+    float angle = -45;  // at work, the nozzle turned down at the wound by this much
   };
   explicit SprayCollision(Setting setting) : setting_(setting) {}
 

@@ -155,8 +155,9 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
                                    .tip = {-50, 110},
                                    .finger = {0, -60},
                                    .slot = {0, 35, 0}});
-  Particles& jet = kit::Spray(tool, 250, "Jet");  // down and left, at the wound below it
+  Particles& jet = kit::Spray(tool, 180, "Jet");  // from the nozzle, at the wound left of it
   jet.style.duration = 0.6f;
+  jet.style.scale = {0.4f, 0.7f};
   jet.style.playOnEnable = false;
   jet.node().At(-48, 112).SetSiblingIndex(0);
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
