@@ -29,8 +29,8 @@ inline TweenOptions Evenly(float seconds) {
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
                       Vec3 side, HeadSurgeryGameManager& manager, bool last);
 
-// One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step` and
-// goes once clear. True when every one of `wounds` is clear.
+// One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step`,
+// shrinking, and goes once clear. True when every one of `wounds` is clear.
 bool RubWound(Node& dirtOnTool, Node& wound, float step, std::span<const Ref<Node>> wounds);
 
 // The side dish slides back out with the last piece laid on it, and the tweezer lies in its slot at

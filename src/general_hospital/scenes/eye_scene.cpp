@@ -10,7 +10,8 @@ namespace {
 // In canvas units. The eye sits high, so that the dropper, which works from above it, lets its
 // drops fall from just over the lid into the middle of the eye.
 constexpr Vec2 kEye{-41, 267};
-constexpr Vec2 kTears = kEye + Vec2{-10, -190};
+// Welling along the lower lid, with a drop about to run down.
+constexpr Vec2 kTears = kEye + Vec2{-10, -122};
 constexpr std::array<Vec2, 3> kPieces{
     {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
 constexpr std::array<Vec2, 4> kPimples{
