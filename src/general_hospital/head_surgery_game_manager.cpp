@@ -23,9 +23,16 @@ bool IsShown(const Node& hint) {
 }  // namespace
 
 void HeadSurgeryGameManager::OnLateUpdate() {
+  lastPlaces_.clear();
+  for (int i = 0; tray && i < tray->ChildCount(); ++i) {
+    Node& child = tray->ChildAt(i);
+    lastPlaces_.push_back({child, child.LocalPosition()});
+  }
   // Whatever a step still does with a retired tool, it stays out of sight.
   std::erase_if(retired_, [](const Retired& retired) { return !retired.tool; });
   for (Retired& retired : retired_) {
+    StopTweens(*retired.tool, TweenKind::Move);
+    retired.tool->SetLocalPosition(retired.place);
     if (retired.framesToGo > 0 && --retired.framesToGo > 0) continue;
     StopTweens(*retired.tool, TweenKind::Scale);
     retired.tool->SetLocalScale(Vec3{0, 0, 0});
@@ -81,8 +88,10 @@ void HeadSurgeryGameManager::Retire(Ref<Node> tool) {
   constexpr float kShrinkSeconds = 0.3f;
   if (!tool || std::ranges::find(retired_, tool, &Retired::tool) != retired_.end()) return;
   StopTweens(*tool);
+  const auto last = std::ranges::find(lastPlaces_, tool, &Place::tool);
+  const Vec3 place = last != lastPlaces_.end() ? last->position : tool->LocalPosition();
   ScaleTo(*tool, Vec3{0, 0, 0}, {.time = kShrinkSeconds, .ease = Ease::InBack, .local = true});
-  retired_.push_back({tool, static_cast<int>(kShrinkSeconds * 60) + 1});
+  retired_.push_back({tool, static_cast<int>(kShrinkSeconds * 60) + 1, place});
 }
 
 void HeadSurgeryGameManager::TrayAnim(int hint) {

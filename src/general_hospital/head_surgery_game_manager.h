@@ -90,8 +90,16 @@ class HeadSurgeryGameManager final : public Component {
   struct Retired {
     Ref<Node> tool;
     int framesToGo;  // of its shrinking, after which it is held at no size
+    Vec3 place;      // where it shrinks, whatever its step still does with it
   };
   std::vector<Retired> retired_;
+  // Where each of the tray's tools stood at the end of the last frame: a tool parked in its slot
+  // in the frame it is retired goes where it was used instead.
+  struct Place {
+    Ref<Node> tool;
+    Vec3 position;
+  };
+  std::vector<Place> lastPlaces_;
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;

@@ -18,14 +18,16 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   fill->SetLocalScale({1, 0, 1});
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
-  if (last) co_return;
   co_await Seconds(0.5f);
-  manager.ShowTray(true);
-  MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
+  if (!last) {
+    manager.ShowTray(true);
+    MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
+  }
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;
   plunger->tag = kUntagged;
   co_await Seconds(0.5f);
+  if (last) co_return;
   syringe->SetLocalScale(Uniform(0.8f));
   MoveTo(*syringe, {0, 50, 0}, Evenly(0.5f));
   syringe->Require<Collider>().SetEnabled(true);

@@ -23,9 +23,9 @@ inline TweenOptions Evenly(float seconds) {
   return {.time = seconds, .ease = Ease::Linear, .local = true};
 }
 
-// A syringe that has drained a boil: aside to `side` and emptied; then, unless that was the `last`
-// boil, along the tray, which shows again, and home to its slot, live again. The boil takes it no
-// more. After the last, it stays aside for its hand-over, which retires it.
+// A syringe that has drained a boil: aside to `side`, emptied, then along the tray, which shows
+// again, and home to its slot, live again. The boil takes it no more. After the `last` boil it
+// stays aside, for its hand-over retires it there.
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
                       Vec3 side, HeadSurgeryGameManager& manager, bool last);
 

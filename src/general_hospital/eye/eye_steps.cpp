@@ -1,5 +1,6 @@
 #include "general_hospital/eye/eye_steps.h"
 
+#include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
 
@@ -62,7 +63,8 @@ void SideTrayCollision::TweezerTrayCollision(Node& piece, Node& tweezer) {
   sounds().TrayCollisionSound();
   piece.SetActive(true);
   tweezer.image().picture = originalTweezer;
-  tweezer.SetLocalPosition({0, 0, 0});
+  // Its piece laid down, the tweezer leaves the hand for its slot while the dish slides away.
+  if (auto* drag = tweezer.Get<ItemsDrag1>()) drag->EndDrag();
   node().Require<PositionTweener>().PlayReverse();
   HeadSurgeryGameManager::isCollide = false;
 }

@@ -23,7 +23,7 @@ constexpr Box kLowerLid{{150, 60}, {30, -140}};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 // In view, the side tray's dish is 560 above its node.
-const Vec3 kSideTrayIn{250, -860, 0};
+const Vec3 kSideTrayIn{225, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
