@@ -29,9 +29,9 @@ struct Blister {
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", {102, 161, 0}, 2},
-    {"Chala2", {60, 325, 0}, 3},
-    {"Chala3", {-40, 122, 0}, 4},
+    {"Chala1", {158, 204, 0}, 2},
+    {"Chala2", {116, 368, 0}, 3},
+    {"Chala3", {-115, 202, 0}, 4},
 }};
 
 }  // namespace
