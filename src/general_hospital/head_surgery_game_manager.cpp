@@ -16,6 +16,10 @@ namespace {
 
 bool IsShown(const Node& hint) {
   if (!hint.IsActive()) return false;
+  // A hint that lives on its target is as good as gone when the target has shrunk away.
+  constexpr float kGone = 0.05f;
+  if (const Node* target = hint.Parent(); target && glm::length(target->ToScreen().yAxis) < kGone)
+    return false;
   const Image* image = hint.Get<Image>();
   return !image || image->IsEnabled();
 }

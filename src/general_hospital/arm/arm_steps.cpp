@@ -213,7 +213,6 @@ void ArmAntisepticCollision::PyodineBeginDrag() {
   if (IsFrozen()) return;
   node().ChildAt(0).SetActive(false);
   cap->SetActive(true);
-  manager().ShowTray(true);  // the cap lies in it, so it stays in sight
 }
 
 void ArmAntisepticCollision::PyodineEndDrag() {

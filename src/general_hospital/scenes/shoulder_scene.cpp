@@ -139,7 +139,7 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   PointerEvents& pointer = bottle.Pointer();
   pointer.onDrag.Add(pour, &ShoulderAntisepticCollision::Dragged);
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
-  pour.capOnTray = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.capOnTray = UnseenCap(frame);
   pour.LiquidOnCut = parts.antiseptic;
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
       AntisepticDrops(1.5f, {0.5f, 0.7f}, {150, 170}, {120, 200}));

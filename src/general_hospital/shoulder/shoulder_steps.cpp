@@ -137,7 +137,6 @@ void ShoulderAntisepticCollision::OnStart() { FadeOut("LiquidOnCut"); }
 void ShoulderAntisepticCollision::Dragged() {
   capOnTray->SetActive(true);
   node().ChildAt(0).SetActive(false);
-  manager().ShowTray(true);  // the cap lies in it, so it stays in sight
 }
 
 void ShoulderAntisepticCollision::Released() {
