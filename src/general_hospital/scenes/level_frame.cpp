@@ -256,7 +256,7 @@ Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot) {
   Node& tool = AddToolNode(frame, {.name = std::move(name),
                                    .picture = Tool("needle"),
                                    .trigger = {24, 24},
-                                   .tip = {0, 110},
+                                   .tip = {0, 45},
                                    .hitArea = {140, 200},
                                    .slot = slot,
                                    .restScale = 1});
