@@ -1,5 +1,6 @@
 #include "general_hospital/arm/arm_steps.h"
 
+#include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
 
@@ -167,6 +168,8 @@ void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
     other.image().picture = openTweezer;
     nails[k]->Require<Image>().SetEnabled(true);
     --nailCount;
+    // Its thorn laid down, the tweezer leaves the hand for its slot.
+    if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }
   // Touched again after the last piece, it has nothing more to end.
   if (nailCount > 0 || std::exchange(emptied_, true)) return;
