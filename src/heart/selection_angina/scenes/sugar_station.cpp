@@ -8,7 +8,7 @@ namespace heart {
 namespace {
 
 constexpr int kLowest = 90;
-constexpr int kHighest = 199;
+constexpr int kHighest = 175;  // every reading that the meter gives, 160 and up, lies in the red
 constexpr float kGaugeHalf = 96;
 
 // Rides along the gauge with the meter's count.
