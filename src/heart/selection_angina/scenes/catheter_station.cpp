@@ -16,7 +16,7 @@ void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
   Node& closeUp = room.machines.Child("ArteryCloseUp").At(kPlace).Scaled(kCloseUpScale);
   kit::PopIn(closeUp, 0.4f);
   closeUp.Add<PositionTweener>(
-      kPlace, Vec3{0, -1240}, TweenerOptions{.time = 0.3f, .ease = Ease::InBack, .enabled = false});
+      kPlace, Vec3{0, -1240}, TweenerOptions{.time = 0.3f, .ease = Ease::InQuad, .enabled = false});
   catheter.rodPopup = closeUp;
 
   Node& window = closeUp.Sprite("Window", "heart/checkup/artery");
