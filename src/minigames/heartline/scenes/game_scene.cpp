@@ -1,6 +1,7 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/banner_slot.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
@@ -190,14 +191,14 @@ void BuildGame(Scene& scene) {
   kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
              Align::Centre, 440)
       .At(0, 106);
-  kit::Label(card, "Best", 36).At(-60, 16);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 18));
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -92))
+  kit::Label(card, "Best", 36).At(-60, 10);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 12));
+  // Home, Go and the sound switch in one row, all well inside the card.
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -120))
       .Add(heart, &CircleMovement::StartTheGame);
-  // Inside the card's corners, clear of its edge.
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-200, -180);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -120);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(200, -180);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -120);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
@@ -253,6 +254,7 @@ void BuildGame(Scene& scene) {
       kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
       .Add(heart, &CircleMovement::Revive);
   shell::AddExitPopup(canvas);
+  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace heartline

@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
@@ -278,6 +279,7 @@ void BuildMain(Scene& scene) {
   title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
                                                     *canvas.Descendant("GiftPanel"),
                                                     *canvas.Descendant("SharePanel")};
+  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace jump

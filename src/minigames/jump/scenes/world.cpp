@@ -105,15 +105,21 @@ Animator& HopperAnimator(Node& hopper) {
 
 namespace {
 
-// Turns the hopper's look most of the way toward the camera, which stands behind the path: a
-// child sees its face, three quarters on, while it still leans the way it hops.
+// Turns the hopper's look toward the camera, which stands high behind the path, and tips it back
+// a little to look up at it: a child sees its face, all but straight on, while it still leans a
+// little the way it hops.
 class FacesTheViewer final : public Component {
  public:
   // Degrees from the camera toward the way the hopper faces.
-  float lean = 45;
+  float lean = 15;
+  // Degrees that it tips back, its face turned up toward the camera above.
+  float lookUp = 22;
 
  private:
-  void OnLateUpdate() override {
+  // From the first picture, before anything has moved.
+  void OnStart() override { Face(); }
+  void OnLateUpdate() override { Face(); }
+  void Face() {
     const Camera* camera = Camera::Main();
     const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
     if (!camera || !hopper) return;
@@ -123,7 +129,7 @@ class FacesTheViewer final : public Component {
     const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
     const float apart = std::remainder(facing - viewer, 360.f);
     const float wanted = viewer + std::clamp(apart, -lean, lean);
-    node().SetLocalRotation({0, std::remainder(wanted - facing, 360.f), 0});
+    node().SetLocalRotation({-lookUp, std::remainder(wanted - facing, 360.f), 0});
   }
 };
 
@@ -156,6 +162,8 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
   for (const auto& [name, side] : {std::pair{"RightWing", 1.f}, {"LeftWing", -1.f}}) {
     Node& made = flutter.Child(name);
     made.SetLocalScale({side, 1, 1});
+    // Raised until the beat begins, so that it never lies flat.
+    made.SetLocalRotation({0, 0, side * 40});
     made.Add<MeshRenderer>(wing);
   }
   const auto flap = [beat](float side) {
@@ -204,17 +212,37 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   follow.offsetPositionSpace = Space::World;
 }
 
-// From the start it hums beside the hopper, on the side away from the butterfly, never turning.
+namespace {
+
+// Startled when the hopper falls: it darts up out of the way, so that the fall shows.
+class Startled final : public Component {
+ private:
+  void OnCreate() override {
+    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &Startled::FlyUp);
+  }
+  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
+  void FlyUp() { MoveAdd(node(), {0, 1.6f, 0}, {.time = 0.5f, .ease = Ease::OutBack}); }
+
+  Event::Listener listener_ = 0;
+};
+
+}  // namespace
+
+// From the start it hums beside the hopper, on the side away from the butterfly, never turning:
+// to its left on the screen and no nearer the camera, so that it never hides the hopper.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
-  bee.SetLocalRotation({0, 225, 0});
-  Flier(bee, models::BeeBody(), models::BeeWing(), 0.1f);
+  Node& lift = bee.Child("Lift");
+  lift.SetLocalRotation({0, 225, 0});
+  lift.Add<Startled>();
+  Flier(lift, models::BeeBody(), models::BeeWing(), 0.1f);
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
-  follow.offsetPosition = {-1.7f, 2.4f, -0.3f};
+  follow.offsetPosition = {-1.5f, 1.5f, 1.3f};
   follow.offsetPositionSpace = Space::World;
+  bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
 
 void BuildWater(Scene& scene) {
