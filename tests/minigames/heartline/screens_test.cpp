@@ -13,7 +13,7 @@ TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
   const Node* cover = FindNode("Fader");
   ASSERT_NE(cover, nullptr);
   // Red, and light, so that no picture of the fade is blank or wholly red.
-  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c, 0.45f));
+  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c, 0.3f));
   ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == kGameScene; }, 2));
   ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 2));
 }
