@@ -217,27 +217,27 @@ void BuildGame(Scene& scene) {
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
   // The taps of the run, in a gold bubble beside the hero, whose face stays in sight.
   heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
-  kit::Label(panel, "Taps", 36).At(-110, -20);
+  kit::Label(panel, "Taps", 36).At(-110, -10);
   heart._levelComplete_currentScore =
-      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -18));
-  kit::Figures(panel, "/", 48).At(118, -18);
+      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
+  kit::Figures(panel, "/", 48).At(118, -8);
   heart._levelComplete__requiredScoreText =
-      kit::TextOf(kit::Figures(panel, "5", 48, kit::kCoinInk, Align::Left).At(140, -18));
-  kit::Label(panel, "Best", 36).At(-110, -84);
-  heart.endBest = kit::TextOf(kit::Figures(panel, "0", 48).At(118, -82));
+      kit::TextOf(kit::Figures(panel, "5", 48, kit::kCoinInk, Align::Left).At(140, -8));
+  kit::Label(panel, "Best", 36).At(-110, -68);
+  heart.endBest = kit::TextOf(kit::Figures(panel, "0", 48).At(118, -66));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
-                   .At(0, -190)
+                   .At(0, -172)
                    .Hidden();
   Node& retry = kit::WideButton(panel, "Retry", kit::icon::kRetry, Hue::Orange, "Again", 260)
-                    .At(0, -190)
+                    .At(0, -172)
                     .Hidden();
   heart._next_Button = next;
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
-  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -190);
+  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -172);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -190);
+  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -172);
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);

@@ -405,13 +405,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
   GemCounter(gems.panel, wallet).At(-20, 140);
   // The same in pictures: a gem goes to a new board.
   Node& story = gems.panel.Child("GemsForBoards").At(0, 40);
   story.Sprite("Gem", kGemPicture).At(-120, 0).Scaled(1.4f);
   story.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.7f);
-  story.Sprite("Board", "minigames/tunnel/board").At(120, 0);
+  story.Sprite("Board", "minigames/tunnel/board").At(135, 0);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
       .At(0, -70);
