@@ -225,9 +225,11 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
   holder.Add<arcade::HiddenBehindPanels>();
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, 20))
+  // Side by side, well clear of the rider's helmet below.
+  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, 0))
       .Add(flow, &EventManager::StartGame);
-  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -110))
+  kit::OnClick(
+      kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards", 290).At(-155, 0))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
