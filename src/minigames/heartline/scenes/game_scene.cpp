@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "minigames/arcade/banner_slot.h"
+#include "minigames/arcade/hidden_behind.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
@@ -105,7 +106,8 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          .position = {{0, {0, 9, 0}}, {0.5f, {0, 1.9f, 0}, Ease::OutBack}, {1.4f, {0, 1.9f, 0}}},
+          // It stops above the heart, clear of its face.
+          .position = {{0, {0, 9, 0}}, {0.5f, {0, 2.7f, 0}, Ease::OutBack}, {1.4f, {0, 2.7f, 0}}},
           .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
           .scale = {{0, {0.6f, 0.6f, 1}}, {0.5f, {1, 1, 1}}}},
       Loop::Once);
@@ -216,7 +218,11 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
   // The taps of the run, in a gold bubble beside the hero, whose face stays in sight.
+  panel.Sprite("Bubble", "minigames/arcade/bubble").At(190, 60);
   heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
+  // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
+  panel.Sprite("TapsMark", "minigames/arcade/taps").At(-200, -10).Scaled(0.8f);
+  panel.Sprite("BestMark", "minigames/arcade/best").At(-200, -68).Scaled(0.8f);
   kit::Label(panel, "Taps", 36).At(-110, -10);
   heart._levelComplete_currentScore =
       kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
@@ -253,6 +259,9 @@ void BuildGame(Scene& scene) {
   kit::OnClick(
       kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
       .Add(heart, &CircleMovement::Revive);
+  // The tap hint is not drawn while the end panel is up: there is nothing to tap for there.
+  hint.Add<CanvasGroup>().takesPointer = false;
+  hint.Add<arcade::HiddenBehindPanels>().panels = {endRoot};
   shell::AddExitPopup(canvas);
   arcade::AddBannerSlot(canvas);
 }

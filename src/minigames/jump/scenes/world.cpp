@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/world.h"
 
 #include "minigames/jump/camera_follow.h"
+#include "minigames/jump/characters.h"
 #include "minigames/jump/decorator.h"
 #include "minigames/jump/keys.h"
 #include "minigames/jump/scenes/models.h"
@@ -98,7 +99,14 @@ Animator& HopperAnimator(Node& hopper) {
                                 .scale = {{0.7f, Uniform(0.3f)},
                                           {1.1f, Uniform(1.2f), Ease::OutQuad},
                                           {1.6f, Uniform(1.6f)}},
-                                .active = {{0, false}, {0.7f, true}}}}};
+                                .active = {{0, false}, {0.7f, true}}},
+                               // It comes up in the middle of the splash, sad and wet, and
+                               // stays there for the end panel.
+                               {.path = "InThePond",
+                                .position = {{0.9f, {1.7f, -2.2f, 0}},
+                                             {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
+                                             {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
+                                .active = {{0, false}, {0.9f, true}}}}};
   return hopper.Add<Animator>(std::vector{idle, hop, die},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
@@ -135,12 +143,33 @@ class FacesTheViewer final : public Component {
 
 }  // namespace
 
+namespace {
+
+// The hopper that fell in, sad, in the look of the one chosen, its face turned up to the camera.
+class InThePond final : public Component {
+ private:
+  void OnEnable() override {
+    const int look =
+        std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+    node().Require<MeshRenderer>().SetMesh(models::SadHopper(look));
+    if (const Camera* camera = Camera::Main()) {
+      const Vec3 toCamera = camera->node().Position() - node().Position();
+      node().SetRotation({-30, glm::degrees(std::atan2(toCamera.x, toCamera.z)), 0});
+    }
+  }
+};
+
+}  // namespace
+
 PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& holder = scene.Child("PlayerParent");
   Node& hopper =
       holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
   hopper.Add<Body>();
   hopper.Child("Splash").At({1.7f, -0.72f, 0}).Hidden().Add<MeshRenderer>(models::Splash());
+  Node& pond = hopper.Child("InThePond").At({1.7f, -1.6f, 0}).Hidden();
+  pond.Add<MeshRenderer>(models::SadHopper(0));
+  pond.Add<InThePond>();
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
   body.Add<FacesTheViewer>();
@@ -154,21 +183,26 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
 
 namespace {
 
-// A body with two flapping wings, under `parent`.
+// A body with two flapping wings, under `parent`. The wings swing about the body's long axis
+// (z, the bee's) or its upright one (y, the butterfly's).
 Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<const Mesh> wing,
-            float beat) {
+            float beat, bool upright = false) {
   Node& flutter = parent.Child("Flutter");
   flutter.Add<MeshRenderer>(std::move(body));
   for (const auto& [name, side] : {std::pair{"RightWing", 1.f}, {"LeftWing", -1.f}}) {
     Node& made = flutter.Child(name);
     made.SetLocalScale({side, 1, 1});
     // Raised until the beat begins, so that it never lies flat.
-    made.SetLocalRotation({0, 0, side * 40});
+    made.SetLocalRotation(upright ? Vec3{0, side * 30, 0} : Vec3{0, 0, side * 40});
     made.Add<MeshRenderer>(wing);
   }
-  const auto flap = [beat](float side) {
-    return std::vector<Keyframe<Vec3>>{
-        {0, {0, 0, side * 10}}, {beat / 2, {0, 0, side * 65}}, {beat, {0, 0, side * 10}}};
+  const auto flap = [beat, upright](float side) {
+    const auto swung = [&](float degrees) {
+      return upright ? Vec3{0, side * degrees, 0} : Vec3{0, 0, side * degrees};
+    };
+    return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : 10)},
+                                       {beat / 2, swung(upright ? 60 : 65)},
+                                       {beat, swung(upright ? 5 : 10)}};
   };
   AnimationClip flapping{
       .name = "Flap",
@@ -202,7 +236,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
                                                   {1.2f, {-15, 0, -6}, Ease::InOutSine},
                                                   {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
   drift.Add<Animator>(std::vector{drifting});
-  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
+  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.3f, true);
   // It looks at the camera, so that a child sees its face and its wings raised either side.
   butterfly.LookAt(camera.Position());
   auto& follow = butterfly.Add<TransformFollower>();

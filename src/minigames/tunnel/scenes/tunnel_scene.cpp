@@ -116,6 +116,7 @@ PlayerController& Rider(Scene& scene) {
   gun.maxBullets = 10;
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.2f, 1.2f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  controller.crashBurst = CrashBurst;
   controller.playerShooting = gun;
 
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
@@ -199,18 +200,23 @@ void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerC
   Node& drawer = menu.Child("SettingsDrawer").At(270, 470);
   Node& tray = drawer.Child("Tray").Hidden();
   // Along the gear's row, between it and Home: the ribbon and the buttons below stay in sight.
-  Pill(tray, {330, 120}, {-175, 0});
-  Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(-115, 0);
+  Pill(tray, {290, 120}, {-205, 0});
+  Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(-125, 0);
   kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
   sound.mutedSprite = kit::icon::kSoundOff;
   sound.unmutedSprite = kit::icon::kSoundOn;
   sound.muteRenderer = kit::IconOf(mute);
-  Node& steer = kit::RoundButton(tray, "Steering", kTapSteering, Hue::Orange).At(-245, 0);
-  kit::OnClick(steer).Add([rider = Ref(rider), icon = Ref(kit::IconOf(steer))] {
+  // Each way of steering in a colour of its own as well as its picture: orange for taps, purple
+  // for holding.
+  Node& steer = kit::RoundButton(tray, "Steering", kTapSteering, Hue::Orange).At(-265, 0);
+  Image& icon = kit::IconOf(steer);
+  Image* face = icon.node().Parent()->Get<Image>();
+  kit::OnClick(steer).Add([rider = Ref(rider), icon = Ref(icon), face = Ref(face)] {
     if (!rider) return;
     const bool taps = rider->rotationType == RotationType::FreeRotate;
     rider->SetFixedRotationType(taps);
     if (icon) icon->picture = taps ? kTapSteering : kHoldSteering;
+    if (face) face->picture = kit::InHue("round", taps ? Hue::Orange : Hue::Purple);
   });
   kit::OnClick(kit::RoundButton(drawer, "Settings", kit::icon::kGear, Hue::Teal))
       .Add(flow, &EventManager::SettigButton);
@@ -287,8 +293,11 @@ void Hints(Node& canvas, PlayerController& rider) {
     if (!wordsOnly) {
       node.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
           .Turned(hint.degrees);
+      // A hand taps where the words say, for a child who cannot read them.
+      kit::HintHand(node).At(6, -14);
     }
-    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220).At(0, -100);
+    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220)
+        .At(0, wordsOnly ? -100 : 100);
     kit::Pulse(node);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
@@ -300,10 +309,14 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& card = kit::Panel(over, {560, 560}).At(0, 200);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
   kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(0, 120).name = "ScoreText2";
-  kit::Label(card, "Last", 36).At(-120, -10);
-  kit::Figures(card, "0", 48).At(-120, -60).name = "LastScoreText";
-  kit::Label(card, "Best", 36).At(120, -10);
-  kit::Figures(card, "0", 48).At(120, -60).name = "BestScoreText";
+  // Each figure under its word and a mark for a child who cannot read it: an arrow going round
+  // for the run before, a gold cup for the best.
+  card.Sprite("BeforeMark", "minigames/arcade/before").At(-190, -36);
+  kit::Label(card, "Last", 36).At(-100, -10);
+  kit::Figures(card, "0", 48).At(-100, -60).name = "LastScoreText";
+  card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
+  kit::Label(card, "Best", 36).At(150, -10);
+  kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
   kit::OnClick(
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -190))
       .Add(flow, &EventManager::HomeButton);
@@ -353,6 +366,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.minScale = 0.6f;
   carousel.maxScale = 1;
   carousel.characterSpace = 2.4f;
+  // Boards are brighter than the hoppers, so a locked one is dimmed more, to be seen as locked.
+  carousel.lockColor = Color::Hex(0x8a90a6);
   carousel.eventManager = flow;
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
     carousel.characters.emplace_back([i](Node& parent) -> Node& {

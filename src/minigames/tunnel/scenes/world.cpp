@@ -198,9 +198,14 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 
 Node& BulletToy(Node& parent) {
   Node& bullet = Toy(parent, "Bullet",
-                     // A drop of blue medicine, round with a shine, that knocks a germ away.
+                     // A drop of blue medicine, round with a shine, that knocks a germ away. It
+                     // looks back at the rider with two merry eyes as it goes.
                      {{Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
-                      {Shape::Sphere, Uniform(0.12f), kWhite, {-0.08f, 0.1f, -0.16f}}});
+                      {Shape::Sphere, Uniform(0.1f), kWhite, {0.1f, 0.12f, -0.18f}},
+                      Sticker(0.13f, 0.13f, kWhite, {-0.08f, 0.02f, -0.24f}),
+                      Sticker(0.13f, 0.13f, kWhite, {0.08f, 0.02f, -0.24f}),
+                      Sticker(0.07f, 0.07f, kInk, {-0.08f, 0.02f, -0.26f}),
+                      Sticker(0.07f, 0.07f, kInk, {0.08f, 0.02f, -0.26f})});
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -208,7 +213,52 @@ Node& BulletToy(Node& parent) {
   auto& flight = bullet.Add<Bullet>();
   flight.fireAudio = Clip("minigames/tunnel/fire");
   flight.hitAudio = Clip("minigames/tunnel/hit");
+  flight.hitBurst = SplashBurst;
   return bullet;
+}
+
+namespace {
+
+// Grows out of the point, turns a little and shrinks away.
+void Burst(Vec3 at, std::span<const ModelPart> parts, float size) {
+  Node& burst = SceneRoot().Child("Burst");
+  burst.SetPosition(at);
+  burst.Add<MeshRenderer>(arcade::SharedModel(parts));
+  burst.SetLocalScale(Uniform(0.2f * size));
+  const auto shrink = [burst = Ref(burst)] {
+    if (burst) ScaleTo(*burst, {0, 0, 0}, {.time = 0.25f, .delay = 0.15f, .ease = Ease::InBack});
+  };
+  ScaleTo(burst, Uniform(size), {.time = 0.2f, .ease = Ease::OutBack, .onComplete = shrink});
+  RotateAdd(burst, {0, 0, 40}, {.time = 0.6f, .ease = Ease::Linear});
+  burst.Destroy(0.7f);
+}
+
+// `count` parts round a ring facing the camera, which looks along +z.
+std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
+  std::vector<ModelPart> parts;
+  for (int i = 0; i < count; ++i) {
+    const float degrees = 360.f * static_cast<float>(i) / static_cast<float>(count);
+    const float angle = glm::radians(degrees);
+    parts.push_back(part(Vec3{reach * std::cos(angle), reach * std::sin(angle), 0}, degrees));
+  }
+  return parts;
+}
+
+}  // namespace
+
+void CrashBurst(Vec3 at) {
+  static const std::vector<ModelPart> stars = Ring(7, 0.6f, [](Vec3 spot, float degrees) {
+    return ModelPart{
+        Shape::Cone, {0.22f, 0.36f, 0.08f}, Color::Hex(0xffc62e), spot, {0, 0, degrees - 90}};
+  });
+  Burst(at, stars, 1.1f);
+}
+
+void SplashBurst(Vec3 at) {
+  static const std::vector<ModelPart> drops = Ring(6, 0.55f, [](Vec3 spot, float) {
+    return ModelPart{Shape::Sphere, Uniform(0.26f), Color::Hex(0x6cc8f8), spot};
+  });
+  Burst(at, drops, 1.2f);
 }
 
 namespace {
