@@ -3,6 +3,7 @@
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/characters.h"
 #include "minigames/jump/decorator.h"
+#include "minigames/jump/game_manager.h"
 #include "minigames/jump/keys.h"
 #include "minigames/jump/scenes/models.h"
 
@@ -159,6 +160,25 @@ class InThePond final : public Component {
   }
 };
 
+// Hops for joy on the finish once the level is won, squashing as it lands.
+class CheersAtTheEnd final : public Component {
+ private:
+  void OnUpdate() override {
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    const bool won = game && game->successFlag && game->State() == GameState::GameOver;
+    if (!won) return;
+    cheering_ += DeltaTime();
+    constexpr float kHopsASecond = 1.6f;
+    const float phase = std::fmod(cheering_ * kHopsASecond, 1.f);
+    const float lift = 4 * phase * (1 - phase);
+    node().SetLocalPosition({0, 0.7f * lift, 0});
+    const float squash = phase < 0.12f ? 1 - (0.12f - phase) * 1.6f : 1;
+    node().SetLocalScale({2 - squash, squash, 2 - squash});
+  }
+
+  float cheering_ = 0;
+};
+
 }  // namespace
 
 PlayerController_Jump& BuildHopper(Scene& scene) {
@@ -173,6 +193,7 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
   body.Add<FacesTheViewer>();
+  body.Add<CheersAtTheEnd>();
   auto& look = body.Add<MeshRenderer>(models::Hopper(0));
   auto& player = hopper.Add<PlayerController_Jump>();
   player.anim = HopperAnimator(hopper);
