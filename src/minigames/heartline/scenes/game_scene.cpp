@@ -192,15 +192,23 @@ void BuildGame(Scene& scene) {
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
   kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
              Align::Centre, 440)
-      .At(0, 106);
-  kit::Label(card, "Best", 36).At(-60, 10);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 12));
+      .At(0, 112);
+  // The same in pictures: a tap lifts the heart; keep away from the germs.
+  Node& story = card.Child("Story").At(0, 18);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-138, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-55, 0).Scaled(0.75f);
+  story.Sprite("Germ", pictures::Germ("green")).At(150, 0).Scaled(0.6f);
+  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(150, 0).Scaled(1.2f);
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -62).Scaled(0.7f);
+  kit::Label(card, "Best", 36).At(-40, -64);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -62));
   // Home, Go and the sound switch in one row, all well inside the card.
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -120))
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -150))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -120);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -150);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -120);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -150);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
