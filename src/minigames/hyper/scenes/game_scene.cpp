@@ -2,6 +2,7 @@
 
 #include "minigames/hyper/camera_shaker.h"
 #include "minigames/hyper/care_sound.h"
+#include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
@@ -18,13 +19,32 @@ CameraShaker& MainCamera(Scene& scene) {
   camera.size = kCameraSize;
   camera.clearColor = Color::Hex(0xdff4f1);
   auto& shaker = eye.Add<CameraShaker>();
-  // Small, since the camera stays where a shake leaves it.
-  shaker.bigRadius = 0.03f;
-  shaker.smallRadius = 0.01f;
+  // A few pixels, well within the room's reach past the screen's edges.
+  shaker.bigRadius = 0.07f;
+  shaker.smallRadius = 0.02f;
   shaker.bigSpeed = 6;
   shaker.smallSpeed = 14;
   shaker.ShakeTime = 0.3f;
+  // The shake leaves the camera where it ends; the rest draws it home.
+  eye.Add<CameraRest>().shaker = Ref(shaker);
   return shaker;
+}
+
+// Draws `marks` on a still picture of the patient, each named `prefix` and its number, so that
+// the start's cover can show the same ones. Gives the nodes, in order.
+std::vector<Ref<Node>> AddMarks(Node& still, std::string_view prefix,
+                                const std::vector<Mark>& marks, bool shown) {
+  std::vector<Ref<Node>> nodes;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Mark& mark = marks[i];
+    Node& node = still.Sprite(fmt::format("{}{}", prefix, i), mark.art)
+                     .At(mark.at.x, mark.at.y)
+                     .Scaled(mark.scale.x, mark.scale.y)
+                     .Turned(mark.turn);
+    if (!shown) node.Hidden();
+    nodes.push_back(Ref(node));
+  }
+  return nodes;
 }
 
 std::vector<Level_Hyper> DesignedLevels() {
@@ -70,7 +90,14 @@ void BuildGame(Scene& scene) {
                           .Scaled(kPatientScale)
                           .Hidden();
   foot.fakePicture = fakeFoot;
-  BuildFoot(footGame, foot, shaker);
+  // The foot alone in the before and after pictures, from the long toenails to the cuff: clear of
+  // the frame on the wall, the towel and the tools at rest.
+  foot.shotArea = {160, 130, 400, 790};
+  const std::vector<Mark> footMarks = BuildFoot(footGame, foot, shaker);
+  const std::vector<Ref<Node>> stills = AddMarks(fakeFoot, "FootMark", footMarks, false);
+  for (std::size_t i = 0; i < footMarks.size(); ++i) {
+    foot.likeness.emplace_back(footMarks[i].tool, stills[i]);
+  }
 
   Node& handGame = world.Child("HandGame").Hidden();
   auto& hand = handGame.Add<ToolsManager>();
@@ -81,7 +108,10 @@ void BuildGame(Scene& scene) {
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
-  BuildHand(handGame, hand);
+  // The hand lies further left, with its thumb out.
+  hand.shotArea = {128, 130, 400, 790};
+  const std::vector<Mark> handMarks = BuildHand(handGame, hand);
+  AddMarks(fakeHand, "HandMark", handMarks, true);
 
   AddGuide(world);
 
@@ -100,6 +130,10 @@ void BuildGame(Scene& scene) {
                           }},
                           pauseHome, patient);
   ui.fakeFoot = fakeFoot;
+  AddPatientPortrait(*ui.inGameUIPanel, patient, shaker,
+                     foot.tools[static_cast<int>(ToolName::Tweezer)].toolObject->Get<Twizer>());
+  AddMarks(*ui.coverPatient, "FootMark", footMarks, false);
+  AddMarks(*ui.coverPatient, "HandMark", handMarks, false);
 }
 
 }  // namespace hyper

@@ -60,26 +60,28 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
-  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
-  // The patient alone: below the bar and clear of the tools at rest, in its own proportions.
-  shots.patientArea = {170, 0, 380, 1030};
-  for (const auto& [name, x, caption] :
-       {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 136).Hidden();
-    kit::Panel(frame, {224, 488}, "Frame");
-    Node& picture = frame.Child("Picture");
-    // Inside the frame's rounded border.
-    picture.Add<Image>().SetSize({164, 444});
-    kit::Label(frame, caption, 34).At(0, -270);
-    (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
-    (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
-  }
-  // The patient, glad to be better, beside the coins.
-  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-240, -160).Scaled(0.26f);
-  Node& coins = kit::CoinCounter(panel, 0).At(0, -180);
+  // The coins come before the pictures, so that those that fly up pass behind them and their
+  // names.
+  Node& coins = kit::CoinCounter(panel, 0).At(20, -186);
   ui._coinText = kit::TextOf(coins);
   ui._coins_particals = kit::CoinBurst(coins).node();
   ui._coins_particals->SetActive(false);
+  for (const auto& [name, x, caption] :
+       {std::tuple{"Before", -142.f, "Before"}, std::tuple{"After", 142.f, "After"}}) {
+    Node& frame = panel.Child(name).At(x, 140).Hidden();
+    kit::Panel(frame, {256, 476}, "Frame");
+    Node& picture = frame.Child("Picture");
+    // Inside the frame's rounded border, in the proportions of the patient's part.
+    picture.Add<Image>().SetSize({210, 416});
+    // Its name on a tag over the frame's foot.
+    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -238);
+    kit::Label(tag, caption, 32);
+    (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
+    (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
+  }
+  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
+  // The patient, glad to be better, beside the coins.
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -180).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
@@ -103,13 +105,13 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   // Names that suit any of the patients' faces.
   details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 100));
-  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 40);
-  details.patientId =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 42));
-  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -20);
-  details.roomNumber =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -18));
+      kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 112));
+  // The patient's number is the bed's, written on its headboard, and the room's is on its door:
+  // numbers that belong to something a child can see.
+  Node& bed = panel.Sprite("Bed", Art("card_bed")).At(40, 16);
+  details.patientId = kit::TextOf(kit::Figures(bed, "", 32, kit::kPanelInk).At(-43, 28));
+  Node& door = panel.Sprite("Door", Art("card_door")).At(194, 20);
+  details.roomNumber = kit::TextOf(kit::Figures(door, "", 32, kit::kPanelInk).At(0, 36));
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -142));
   for (const Action& action : start) press.Add(action);
@@ -124,8 +126,10 @@ UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
   auto& shots = canvas.Add<ShareScreenShot>();
   InGameBar(canvas, ui);
   PatientCard(canvas, ui, start, patient);
+  // A heap of foam over the foot alone while it turns over; the room and the bar stay in view.
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
-  ui.fadePanel_GamePlay->Add<Image>(Art("foam_cover"));
+  ui.fadePanel_GamePlay->At(kPatientPlace.x, kPatientPlace.y - 80);
+  ui.fadePanel_GamePlay->Add<Image>(Art("foam_puff"));
   PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots, patient);
   ui.fadePanel = StartCover(canvas, ui);
