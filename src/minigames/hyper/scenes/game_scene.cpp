@@ -90,9 +90,9 @@ void BuildGame(Scene& scene) {
                           .Scaled(kPatientScale)
                           .Hidden();
   foot.fakePicture = fakeFoot;
-  // The foot alone in the before and after pictures, from the long toenails to the cuff: clear of
-  // the frame on the wall, the towel and the tools at rest.
-  foot.shotArea = {160, 130, 400, 790};
+  // The foot alone in the before and after pictures, from the long toenails to the ankle: clear
+  // of the frame on the wall, the towel and the tools at rest.
+  foot.shotArea = {160, 355, 400, 570};
   const std::vector<Mark> footMarks = BuildFoot(footGame, foot, shaker);
   const std::vector<Ref<Node>> stills = AddMarks(fakeFoot, "FootMark", footMarks, false);
   for (std::size_t i = 0; i < footMarks.size(); ++i) {
@@ -109,7 +109,7 @@ void BuildGame(Scene& scene) {
                   .Hidden();
   hand.fakePicture = fakeHand;
   // The hand lies further left, with its thumb out.
-  hand.shotArea = {128, 130, 400, 790};
+  hand.shotArea = {140, 355, 400, 570};
   const std::vector<Mark> handMarks = BuildHand(handGame, hand);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 

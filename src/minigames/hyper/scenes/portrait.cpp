@@ -53,7 +53,7 @@ class PatientMood final : public Component {
 
 void AddPatientPortrait(Node& bar, int patient, CameraShaker& shaker, Twizer* tweezer) {
   // Under the pause button, and clear of the patient's part that the pictures show.
-  Node& frame = bar.Child("PatientFrame").At(-284, 330).Scaled(0.87f);
+  Node& frame = bar.Child("PatientFrame").At(-290, 336).Scaled(0.8f);
   frame.Sprite("Back", Art("portrait_back"));
   Node& window = frame.Child("Window");
   window.Add<RectMask>(kWindow, Vec2{0, 0});

@@ -9,6 +9,15 @@ using kit::Hue;
 
 constexpr int kCells = 6;
 
+// A cover that clears as it shrinks, so that its last moments are not a speck of foam.
+class ClearsAsItShrinks final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const float scale = node().LocalScale().x;
+    node().image().color.a = std::clamp((scale - 0.25f) / 0.5f, 0.f, 1.f);
+  }
+};
+
 Node& Cover(Node& canvas, std::string name) {
   Node& cover = canvas.Child(std::move(name));
   cover.SetLocalScale(Vec3(0, 0, 0));
@@ -60,28 +69,28 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
-  // The coins come before the pictures, so that those that fly up pass behind them and their
-  // names.
-  Node& coins = kit::CoinCounter(panel, 0).At(20, -186);
-  ui._coinText = kit::TextOf(coins);
-  ui._coins_particals = kit::CoinBurst(coins).node();
+  // The coins fly out from behind the counter, and up behind the pictures and their names.
+  constexpr Vec2 kCoins{20, -130};
+  ui._coins_particals = kit::CoinBurst(panel).node().At(kCoins.x, kCoins.y);
   ui._coins_particals->SetActive(false);
   for (const auto& [name, x, caption] :
-       {std::tuple{"Before", -142.f, "Before"}, std::tuple{"After", 142.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 140).Hidden();
-    kit::Panel(frame, {256, 476}, "Frame");
+       {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
+    Node& frame = panel.Child(name).At(x, 170).Hidden();
+    kit::Panel(frame, {280, 400}, "Frame");
     Node& picture = frame.Child("Picture");
     // Inside the frame's rounded border, in the proportions of the patient's part.
-    picture.Add<Image>().SetSize({210, 416});
+    picture.Add<Image>().SetSize({244, 348});
     // Its name on a tag over the frame's foot.
-    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -238);
+    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -200);
     kit::Label(tag, caption, 32);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
+  Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
+  ui._coinText = kit::TextOf(coins);
   // The patient, glad to be better, beside the coins.
-  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -180).Scaled(0.24f);
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -130).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
@@ -130,6 +139,7 @@ UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
   ui.fadePanel_GamePlay->At(kPatientPlace.x, kPatientPlace.y - 80);
   ui.fadePanel_GamePlay->Add<Image>(Art("foam_puff"));
+  ui.fadePanel_GamePlay->Add<ClearsAsItShrinks>();
   PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots, patient);
   ui.fadePanel = StartCover(canvas, ui);
