@@ -58,6 +58,7 @@ Routine LevelFlow::StartSequence() {
   // The cover shows the still picture as it is, with the ailments it shows.
   if (ui.coverPatient && fakePicture) {
     ui.coverPatient->image().picture = fakePicture->image().picture;
+    ui.coverPatient->SetLocalPosition(fakePicture->LocalPosition());
     for (int i = 0; i < ui.coverPatient->ChildCount(); ++i) {
       Node& mark = ui.coverPatient->ChildAt(i);
       const Node* own = fakePicture->Descendant(mark.name);

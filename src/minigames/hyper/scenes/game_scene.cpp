@@ -76,7 +76,7 @@ void BuildGame(Scene& scene) {
                        .Scaled(kPatientScale)
                        .Hidden();
   Node& fakeHand = world.Sprite("FakeHand", own("hand"))
-                       .At(kPatientPlace.x, kPatientPlace.y)
+                       .At(kHandPlace.x, kHandPlace.y)
                        .Scaled(kPatientScale)
                        .Hidden();
 
@@ -90,9 +90,9 @@ void BuildGame(Scene& scene) {
                           .Scaled(kPatientScale)
                           .Hidden();
   foot.fakePicture = fakeFoot;
-  // The foot alone in the before and after pictures, from the long toenails to the ankle: clear
-  // of the frame on the wall, the towel and the tools at rest.
-  foot.shotArea = {160, 355, 400, 570};
+  // The foot alone in the before and after pictures, from the long toenails down past the hairs
+  // of the shin: clear of the frame on the wall, the towel and the tools at rest.
+  foot.shotArea = {172, 280, 376, 670};
   const std::vector<Mark> footMarks = BuildFoot(footGame, foot, shaker);
   const std::vector<Ref<Node>> stills = AddMarks(fakeFoot, "FootMark", footMarks, false);
   for (std::size_t i = 0; i < footMarks.size(); ++i) {
@@ -104,12 +104,12 @@ void BuildGame(Scene& scene) {
   // The hand comes after the designed foot levels, as one more designed level.
   hand.designedLevels = static_cast<int>(foot.levels.size()) + 1;
   hand.hand = handGame.Sprite("Hand", own("hand"))
-                  .At(kPatientPlace.x, kPatientPlace.y)
+                  .At(kHandPlace.x, kHandPlace.y)
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
-  // The hand lies further left, with its thumb out.
-  hand.shotArea = {140, 355, 400, 570};
+  // The hand's thumb reaches further left.
+  hand.shotArea = {150, 280, 376, 670};
   const std::vector<Mark> handMarks = BuildHand(handGame, hand);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 

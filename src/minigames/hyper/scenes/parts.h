@@ -14,6 +14,8 @@ inline constexpr float kArtScale = 0.01f;
 // Where the patient lies; it is drawn large, and this fits it between the bar and the bottom of the
 // screen.
 inline constexpr Vec2 kPatientPlace{0, -150};
+// The hand lies a little to the right, so that its thumb keeps clear of the frame on the wall.
+inline constexpr Vec2 kHandPlace{16, -150};
 inline constexpr float kPatientScale = 0.8f;
 // Tools stand this far above the finger, in screen pixels, so that the finger hides nothing.
 inline constexpr Vec2 kFingerOffset{0, 90};

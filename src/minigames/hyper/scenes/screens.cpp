@@ -70,27 +70,27 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   root.Hidden();
   ui.completePanel = root;
   // The coins fly out from behind the counter, and up behind the pictures and their names.
-  constexpr Vec2 kCoins{20, -130};
+  constexpr Vec2 kCoins{20, -168};
   ui._coins_particals = kit::CoinBurst(panel).node().At(kCoins.x, kCoins.y);
   ui._coins_particals->SetActive(false);
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 170).Hidden();
-    kit::Panel(frame, {280, 400}, "Frame");
+    Node& frame = panel.Child(name).At(x, 135).Hidden();
+    kit::Panel(frame, {280, 470}, "Frame");
     Node& picture = frame.Child("Picture");
     // Inside the frame's rounded border, in the proportions of the patient's part.
-    picture.Add<Image>().SetSize({244, 348});
+    picture.Add<Image>().SetSize({244, 435});
     // Its name on a tag over the frame's foot.
-    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -200);
+    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -235);
     kit::Label(tag, caption, 32);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
-  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
+  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
   ui._coinText = kit::TextOf(coins);
   // The patient, glad to be better, beside the coins.
-  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -130).Scaled(0.24f);
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -168).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
