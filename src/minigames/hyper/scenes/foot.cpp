@@ -178,17 +178,20 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.Particals = [&world]() -> Node& { return Effect(world, "HairPuff"); };
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   auto& watch = hairs.Add<CheckMyChildCountActive>();
-  const std::vector<Picture> looks{Art("hair_curl"), Art("hair_wave"), Art("hair_straight")};
+  // A patient's hairs are curly, wavy or straight, drawn as the scene is built, so that the still
+  // picture with the card shows the same hairs.
+  const std::array<Picture, 3> looks{Art("hair_curl"), Art("hair_wave"), Art("hair_straight")};
+  const Picture hairLook = looks[RandomInt(0, 3)];
   const std::vector<Spot> hairSpots = Draw(kHairSpots, kHairs, kHairTurns);
-  Scatter(hairs, hairSpots, [&watch, looks](Node& parent) -> Node& {
-    Node& hair = parent.Sprite("Hair", looks[0]).BoxTrigger({30, 60});
+  Scatter(hairs, hairSpots, [&watch, hairLook](Node& parent) -> Node& {
+    Node& hair = parent.Sprite("Hair", hairLook).BoxTrigger({30, 60});
     hair.Add<TagAssigner>(Tags::Trimmer);
-    hair.Add<AssigneRandomSprite>().sprites = looks;
+    hair.Add<AssigneRandomSprite>().sprites = {hairLook};
     watch.CheckList.push_back(Ref(hair));
     return hair;
   });
   for (const Spot& spot : hairSpots) {
-    marks.push_back({ToolName::Trimmer, looks[RandomInt(0, 3)], spot.at, spot.turn});
+    marks.push_back({ToolName::Trimmer, hairLook, spot.at, spot.turn});
   }
   trimmer.TotalObjectCount = kHairs;
   // Each time the trimmer has come or gone, the watch counts the hairs left.
