@@ -54,8 +54,103 @@ constexpr int kFoam = 8;
 constexpr std::array<Vec2, 3> kPimpleSpots{{{-40, 120}, {60, 40}, {-70, -90}}};
 constexpr std::array<Vec2, 5> kGlassSpots{{{-70, 150}, {60, 60}, {-30, -60}, {70, 220}, {-90, 30}}};
 constexpr int kGlass = 3;
-constexpr std::array<Vec2, 4> kPinSpots{{{70, -200}, {-60, -300}, {-80, -170}, {40, -320}}};
+constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
 constexpr int kPins = 2;
+
+// A piece that has come away: once its body is let go to fall, it shrinks and fades within a
+// moment, so that nothing lands on the mat or drops past the screen's edge.
+class GoesOnceLoose final : public Component {
+ public:
+  float time = 0.35f;
+
+ private:
+  void OnUpdate() override {
+    const Body* body = node().Get<Body>();
+    if (!body || body->kinematic || body->gravityScale <= 0) return;
+    Image& image = node().image();
+    image.color.a = std::max(0.f, image.color.a - DeltaTime() / time);
+    node().SetLocalScale(node().LocalScale() * (1 - 0.5f * DeltaTime() / time));
+  }
+};
+
+// While the picker grips its piece, an arrow beside it shows which way to pull.
+class PullHint final : public Component {
+ public:
+  Ref<Picker> picker;
+  Ref<Node> arrow;
+
+ private:
+  void OnUpdate() override {
+    const LevelFlow* flow = LevelFlow::Running();
+    const bool gripping = picker->Collition_Stayed && flow && flow->toolCanWork;
+    if (arrow->IsSwitchedOn() != gripping) arrow->SetActive(gripping);
+  }
+};
+
+// A splash of mud on the foot: it goes once the foam over it has been washed off, so the foot is
+// clean where the water has been.
+class WashedAway final : public Component {
+ public:
+  std::shared_ptr<const std::vector<Ref<Node>>> foam;
+  float time = 0.3f;
+
+ private:
+  void OnUpdate() override {
+    if (washed_) {
+      Image& image = node().image();
+      image.color.a = std::max(0.f, image.color.a - DeltaTime() / time);
+      return;
+    }
+    if (!cover_) {
+      for (const Ref<Node>& patch : *foam) {
+        if (!patch || !patch->IsActive()) continue;
+        if (glm::distance(Vec2(patch->Position()), Vec2(node().Position())) < 0.2f) cover_ = patch;
+      }
+      return;
+    }
+    washed_ = !cover_->IsActive();
+  }
+
+  Ref<Node> cover_;
+  bool washed_ = false;
+};
+
+// The shower's hose, from the tap on the wall to the shower's handle: a row of steel rings along
+// a curve that sags between them, drawn while the shower is out.
+class Hose final : public Component {
+ public:
+  Ref<Node> shower;
+  // The handle's end, on the shower.
+  Ref<Node> end;
+  // Where the hose leaves the tap, in the world's pixels.
+  Vec2 tap{0};
+  std::vector<Ref<Node>> rings;
+
+ private:
+  void OnLateUpdate() override {
+    const bool out = shower->IsActive() && shower->LocalScale().x > 0.25f;
+    int shown = 0;
+    if (out) {
+      const Vec2 to = Vec2(end->Position()) / kArtScale;
+      const float length = glm::distance(tap, to);
+      const Vec2 bend = (tap + to) / 2.f + Vec2(0, -(80 + 0.3f * length));
+      shown = std::clamp(static_cast<int>(length / 8) + 2, 2, static_cast<int>(rings.size()));
+      for (int i = 0; i < shown; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(shown - 1);
+        const Vec2 at = (1 - t) * (1 - t) * tap + 2 * (1 - t) * t * bend + t * t * to;
+        rings[i]->SetLocalPosition(Vec3(at.x, at.y, 0));
+        if (!rings[i]->IsSwitchedOn()) rings[i]->SetActive(true);
+      }
+    }
+    for (int i = shown; i < static_cast<int>(rings.size()); ++i) {
+      if (rings[i]->IsSwitchedOn()) rings[i]->SetActive(false);
+    }
+  }
+};
+
+// Where the tap on the room's wall lets the hose out.
+constexpr Vec2 kTap{-294, -196};
+constexpr int kHoseRings = 130;
 
 // A free spot and how it is turned.
 struct Spot {
@@ -121,8 +216,18 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   Node& soapRegion = Region(foot, "SoapRegion");
   soapRegion.Sprite("Grime", Art("grime"));
   marks.push_back({ToolName::Soap, Art("grime")});
-  soapRegion.Child("Skin").At(0, 20).BoxTrigger({300, 520}).Add<TagAssigner>(Tags::Gangagi);
   Node& foamRegion = Region(foot, "FoamRegion");
+  // A splash of mud lies where each patch of foam will be; the soap rubbed over a splash brings
+  // out foam, and the water that washes the foam off takes the mud with it.
+  const std::vector<Spot> foamSpots = Draw(kFoamSpots, kFoam);
+  auto foam = std::make_shared<std::vector<Ref<Node>>>();
+  for (const Spot& spot : foamSpots) {
+    Node& mud =
+        soapRegion.Sprite("Skin", Art("mud_splat")).At(spot.at.x, spot.at.y).BoxTrigger({120, 84});
+    mud.Add<TagAssigner>(Tags::Gangagi);
+    mud.Add<WashedAway>().foam = foam;
+    marks.push_back({ToolName::Soap, Art("mud_splat"), spot.at});
+  }
 
   Node& soapNode = Holder(tools, "Soap", kToolRest, Tags::Gangagi);
   soapNode.CircleTrigger(50);
@@ -134,16 +239,27 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   soap.particle = kit::Bubbles(bubbles);
   soap.DonePartical = DoneEffect(world, "SoapDone");
   // Each patch waits hidden for the soap, and is the shower's to wash off.
-  Scatter(foamRegion, Draw(kFoamSpots, kFoam), [&soap](Node& parent) -> Node& {
+  Scatter(foamRegion, foamSpots, [&soap, foam](Node& parent) -> Node& {
     Node& patch = parent.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
     patch.Add<TagAssigner>(Tags::SoapPartical);
     soap.AvaliableObjets.push_back(Ref(patch));
+    foam->push_back(Ref(patch));
     return patch;
   });
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
   showerNode.CircleTrigger(70, {0, -130});
   KeepInView(showerNode, showerNode.Sprite("Look", Art("shower")));
+  // The hose runs under the tools, from the tap to the handle.
+  Node& hoseNode = world.Child("Hose");
+  hoseNode.SetSiblingIndex(tools.SiblingIndex());
+  auto& hose = hoseNode.Add<Hose>();
+  hose.shower = showerNode;
+  hose.end = showerNode.Child("HoseEnd").At(100, 220);
+  hose.tap = kTap;
+  for (int i = 0; i < kHoseRings; ++i) {
+    hose.rings.push_back(Ref(hoseNode.Sprite("Ring", Art("hose_ring")).Hidden()));
+  }
   Node& jet = showerNode.Sprite("Jet", Art("water_jet")).Hidden();
   auto& shower = showerNode.Add<WaterMachine>();
   shower.NumberOfSoapParticals = kFoam;
@@ -224,10 +340,11 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
     tip.Add<TagAssigner>(Tags::nailCutter);
     auto& body = tip.Add<Body>();
     body.kinematic = true;
-    // A cut tip hops off the toe and drops out of the picture, gone before the after picture.
-    body.gravityScale = 4;
+    // A cut tip hops off the toe and is gone in a moment.
+    body.gravityScale = 2;
+    tip.Add<GoesOnceLoose>();
     auto& gone = tip.Add<DestoryMe>();
-    gone.WaitForSeconds = 1.2f;
+    gone.WaitForSeconds = 0.6f;
     gone.SetEnabled(false);
   }
   cutter.TotalCount = static_cast<int>(kNails.size());
@@ -319,6 +436,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
     bit.Add<Body>();
+    bit.Add<GoesOnceLoose>().time = 0.3f;
     return wound;
   };
   Node& holder = Holder(tools, name + "Picker", kToolRest, tags);
@@ -350,6 +468,9 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.MainCameraTween = shaker;
   picker.Particals = Effect(world, name + "Out");
   picker.DonePartical = DoneEffect(world, name + "Done");
+  auto& hint = holder.Add<PullHint>();
+  hint.picker = picker;
+  hint.arrow = kit::HintArrow(holder, 90).At(110, 80).Hidden();
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);

@@ -92,7 +92,7 @@ void BuildGame(Scene& scene) {
   foot.fakePicture = fakeFoot;
   // The foot alone in the before and after pictures, from the long toenails down past the hairs
   // of the shin: clear of the frame on the wall, the towel and the tools at rest.
-  foot.shotArea = {172, 280, 376, 670};
+  foot.shotArea = {174, 270, 372, 680};
   const std::vector<Mark> footMarks = BuildFoot(footGame, foot, shaker);
   const std::vector<Ref<Node>> stills = AddMarks(fakeFoot, "FootMark", footMarks, false);
   for (std::size_t i = 0; i < footMarks.size(); ++i) {
@@ -109,7 +109,7 @@ void BuildGame(Scene& scene) {
                   .Hidden();
   hand.fakePicture = fakeHand;
   // The hand's thumb reaches further left.
-  hand.shotArea = {150, 280, 376, 670};
+  hand.shotArea = {152, 270, 372, 680};
   const std::vector<Mark> handMarks = BuildHand(handGame, hand);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 

@@ -37,7 +37,7 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   piece.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
                                                    .tweenType = shell::TweenType::ScaleTo,
                                                    .tweenValue = Vec3(0, 0, 0),
-                                                   .duration = 0.9f,
+                                                   .duration = 0.4f,
                                                    .easeType = Ease::InQuad},
                                 false);
 

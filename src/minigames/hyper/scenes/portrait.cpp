@@ -11,9 +11,9 @@ constexpr float kPatientInFrame = 0.3f;
 
 using kit::Mood;
 
-// The patient's face while she is cared for: worried at first and calm once a tool has done its
-// work; she winces as a splinter or a pin comes out and while a pimple is squeezed, is glad at
-// each tool that finishes, and stays glad once the level is over.
+// The patient's face while she is cared for: worried while anything is left to treat, calm for a
+// moment as each tool finishes; she winces as a splinter or a pin comes out and while a pimple is
+// squeezed, and is glad once the last tool has done its work.
 class PatientMood final : public Component {
  public:
   Ref<kit::PatientFace> face;
@@ -26,10 +26,7 @@ class PatientMood final : public Component {
   }
   void OnDisable() override { MoveMe::CallNextTool().Remove(listening_); }
 
-  void ToolDone() {
-    face->SetMood(Mood::Calm);
-    face->React(Mood::Happy, 1.4f);
-  }
+  void ToolDone() { face->React(Mood::Calm, 1.2f); }
 
   void OnUpdate() override {
     const LevelFlow* flow = LevelFlow::Running();
@@ -52,8 +49,9 @@ class PatientMood final : public Component {
 }  // namespace
 
 void AddPatientPortrait(Node& bar, int patient, CameraShaker& shaker, Twizer* tweezer) {
-  // Under the pause button, and clear of the patient's part that the pictures show.
-  Node& frame = bar.Child("PatientFrame").At(-290, 336).Scaled(0.8f);
+  // On the wall at the right, below the bar and clear of the patient's part that the pictures
+  // show.
+  Node& frame = bar.Child("PatientFrame").At(262, 300).Scaled(0.8f);
   frame.Sprite("Back", Art("portrait_back"));
   Node& window = frame.Child("Window");
   window.Add<RectMask>(kWindow, Vec2{0, 0});

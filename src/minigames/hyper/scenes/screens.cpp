@@ -70,18 +70,18 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   root.Hidden();
   ui.completePanel = root;
   // The coins fly out from behind the counter, and up behind the pictures and their names.
-  constexpr Vec2 kCoins{20, -168};
+  constexpr Vec2 kCoins{20, -174};
   ui._coins_particals = kit::CoinBurst(panel).node().At(kCoins.x, kCoins.y);
   ui._coins_particals->SetActive(false);
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
     Node& frame = panel.Child(name).At(x, 135).Hidden();
-    kit::Panel(frame, {280, 470}, "Frame");
+    kit::Panel(frame, {280, 480}, "Frame");
     Node& picture = frame.Child("Picture");
     // Inside the frame's rounded border, in the proportions of the patient's part.
-    picture.Add<Image>().SetSize({244, 435});
+    picture.Add<Image>().SetSize({244, 446});
     // Its name on a tag over the frame's foot.
-    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -235);
+    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
     kit::Label(tag, caption, 32);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
@@ -90,7 +90,7 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
   ui._coinText = kit::TextOf(coins);
   // The patient, glad to be better, beside the coins.
-  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -168).Scaled(0.24f);
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
@@ -111,16 +111,16 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 210);
   kit::PatientHead(panel, patient).At(-170, 40).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
-  // Names that suit any of the patients' faces.
-  details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
+  // Each child has a name of its own, so a face always comes with the same name.
+  static constexpr std::array<const char*, 5> kNames{"Mia", "Leo", "Ruby", "Max", "Kim"};
+  details.patientNamesList = {kNames[(patient - 1) % kNames.size()]};
   details.patientName =
       kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 112));
-  // The patient's number is the bed's, written on its headboard, and the room's is on its door:
-  // numbers that belong to something a child can see.
-  Node& bed = panel.Sprite("Bed", Art("card_bed")).At(40, 16);
-  details.patientId = kit::TextOf(kit::Figures(bed, "", 32, kit::kPanelInk).At(-43, 28));
-  Node& door = panel.Sprite("Door", Art("card_door")).At(194, 20);
-  details.roomNumber = kit::TextOf(kit::Figures(door, "", 32, kit::kPanelInk).At(0, 36));
+  // The patient's and the room's numbers are printed small on the patient's wristband, as on a
+  // real one: part of a thing a child knows, not figures to read.
+  Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 20);
+  details.patientId = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(0, 0));
+  details.roomNumber = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(50, 0));
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -142));
   for (const Action& action : start) press.Add(action);

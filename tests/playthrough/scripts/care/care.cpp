@@ -72,14 +72,19 @@ Condition Done(const std::string& tool) { return Active("CompletePanel") || !Act
 // Each attempt begins by looking at what is left: a fumble may have finished the level, and a
 // press where its last target was would land on the complete panel.
 
-// Each stroke that leaves the skin brings out foam.
+// Each stroke that leaves a splash of mud brings out foam; the soap is rubbed across each splash
+// towards the middle of the foot, so that it stays on the foot.
 void Lather(Player& player, const Condition& next) {
   AwaitTool(player, "Soap");
   player.Step("lather the foot", next, [&] {
-    if (!Active("Soap").holds()) return;
-    PressOver(player, "Soap", Thing("Skin").Position());
-    player.MoveFinger({260, 0});
-    player.Release();
+    for (const Thing& mud : Thing::All("Skin")) {
+      if (!Active("Soap").holds()) return;
+      if (!mud.HasLiveTrigger() || !mud.IsActive()) continue;
+      const float toward = mud.Position().x > Thing("Foot").Position().x ? -1.f : 1.f;
+      PressOver(player, "Soap", mud.Position() + Vec2{-30 * toward, 0});
+      player.MoveFinger({190 * toward, 0});
+      player.Release();
+    }
     player.Shot("foam");
   });
 }
