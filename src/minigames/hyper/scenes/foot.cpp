@@ -291,7 +291,14 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.MachineSound = Sound(trimmerNode, "buzz");
   trimmer.HairCut = Sound(trimmerNode, "snip");
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
-  trimmer.Particals = [&world]() -> Node& { return Effect(world, "HairPuff"); };
+  // A little puff at each hair, small enough that the hairs are seen to go.
+  trimmer.Particals = [&world]() -> Node& {
+    Particles& puff = kit::SparkleBurst(world, "HairPuff");
+    puff.style.burst = 5;
+    puff.style.speed = {80, 200};
+    puff.style.scale = {0.25f, 0.45f};
+    return puff.node();
+  };
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   auto& watch = hairs.Add<CheckMyChildCountActive>();
   // A patient's hairs are curly, wavy or straight, drawn as the scene is built, so that the still
