@@ -30,6 +30,19 @@ CameraShaker& MainCamera(Scene& scene) {
   return shaker;
 }
 
+// The foot's tools stay out of sight while the foam covers a turn of the foot, so that the next
+// one comes out with the foot's other side and not from beside the foam.
+class ToolsWaitForTheCover final : public Component {
+ public:
+  Ref<Node> tools, cover;
+
+ private:
+  void OnLateUpdate() override {
+    const bool clear = cover->LocalScale().x < 0.3f;
+    if (tools->IsSwitchedOn() != clear) tools->SetActive(clear);
+  }
+};
+
 // Draws `marks` on a still picture of the patient, each named `prefix` and its number, so that
 // the start's cover can show the same ones. Gives the nodes, in order.
 std::vector<Ref<Node>> AddMarks(Node& still, std::string_view prefix,
@@ -130,6 +143,9 @@ void BuildGame(Scene& scene) {
                           }},
                           pauseHome, patient);
   ui.fakeFoot = fakeFoot;
+  auto& wait = footGame.Add<ToolsWaitForTheCover>();
+  wait.tools = Ref(*footGame.Descendant("Tools"));
+  wait.cover = ui.fadePanel_GamePlay;
   AddPatientPortrait(*ui.inGameUIPanel, patient, shaker,
                      foot.tools[static_cast<int>(ToolName::Tweezer)].toolObject->Get<Twizer>());
   AddMarks(*ui.coverPatient, "FootMark", footMarks, false);
