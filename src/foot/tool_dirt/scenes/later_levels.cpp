@@ -156,7 +156,8 @@ void PinSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
 }
 
-const std::vector<Vec3> kShortSweep{{0, 260, 0}, {0, -40, 0}, {0, -260, 0}};
+// The sweep starts below the shorts' hem, on the skin.
+const std::vector<Vec3> kShortSweep{{0, 200, 0}, {0, -40, 0}, {0, -260, 0}};
 
 }  // namespace
 
@@ -207,7 +208,7 @@ void BuildBoneBreakLevel(Scene& scene) {
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -180}});
   ChainLeg(room, kLeft, Nodes(syringe, ice));
-  AddBoneSurgery(room, {.sweep = {{0, 300, 0}, {0, 100, 0}, {0, -60, 0}, {0, -280, 0}},
+  AddBoneSurgery(room, {.sweep = {{0, 200, 0}, {0, 70, 0}, {0, -60, 0}, {0, -280, 0}},
                         .chips = 3,
                         .setsBone = true,
                         .screws = 3});

@@ -32,9 +32,11 @@ Node& AddLeg(Node& parent, Side side, int skin) {
   return leg;
 }
 
+// The settings on the left and the way back on the right, as in every foot level.
 void AddSettings(Node& canvas) {
-  Node& gear = kit::RoundButton(canvas, "Settings", kit::icon::kGear).At(kit::kTopRightButton);
-  Node& bar = canvas.Child("SettingsBar").At(kit::kTopRightButton + Vec2{0, -40}).Hidden();
+  Node& gear = kit::RoundButton(canvas, "Settings", kit::icon::kGear, kit::Hue::Gold)
+                   .At(kit::kTopLeftButton);
+  Node& bar = canvas.Child("SettingsBar").At(kit::kTopLeftButton + Vec2{0, -40}).Hidden();
   gear.BringToFront();
   auto& settings = canvas.Add<SettingButtonsScript_New>();
   settings.settingBtn = gear;
@@ -53,6 +55,9 @@ void AddSettings(Node& canvas) {
       .Add(settings, &SettingButtonsScript_New::HomeButtonClick, std::string(kFootSelection));
   kit::OnClick(*settings.musicBtn).Add(settings, &SettingButtonsScript_New::MusicBtnClick);
   kit::OnClick(*settings.rateBtn).Add(settings, &SettingButtonsScript_New::RateBtnClick);
+  Node& back = kit::RoundButton(canvas, "Back", kit::icon::kBack).At(kit::kTopRightButton);
+  kit::OnClick(back).Add(settings, &SettingButtonsScript_New::HomeButtonClick,
+                         std::string(kFootSelection));
 }
 
 void AddFinishParticle(Node& parent) {
