@@ -1,5 +1,6 @@
 #include "foot/shell/scenes/frame.h"
 
+#include "foot/shell/hint_controller.h"
 #include "foot/shell/main_menu_script.h"
 #include "foot/shell/scenes/clips.h"
 #include "foot/shell/scenes/portrait.h"
@@ -167,7 +168,10 @@ Node& AddBlinkingNurse(Node& screen) {
 }
 
 Node& RingHint(Node& parent, Vec2 place, float radius) {
-  return kit::TargetRing(parent, "Ring", radius / kKitScale).At(place).Scaled(kKitScale).Hidden();
+  Node& ring =
+      kit::TargetRing(parent, "Ring", radius / kKitScale).At(place).Scaled(kKitScale).Hidden();
+  OneRingAtATime::Mark(ring);
+  return ring;
 }
 
 }  // namespace foot

@@ -20,7 +20,7 @@ constexpr const char* kHole = "Hole";
 constexpr const char* kScrew = "Screw";
 
 // The board is drawn smaller than the room, below the patient's frame, so that she watches.
-const Vec2 kPanelPlace{0, -150};
+const Vec2 kPanelPlace{0, -168};
 constexpr float kPanelScale = 0.7f;
 const Vec2 kSlotPlace{-262, -500};
 // In the panel's frame.

@@ -1,3 +1,4 @@
+#include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/scenes/bone_panel.h"
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/patient.h"
@@ -125,6 +126,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
         AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-48, -40}, {120, 120}));
     FadeOnceTreated(tired);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
+    OneRingAtATime::Mark(ring);
     auto& support = tired.Require<ToolDirtSupportScript>();
     support.thisHint = ring;
     support.hasHint = true;

@@ -1,5 +1,6 @@
 #include "foot/tool_dirt/scenes/leg_room.h"
 
+#include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
@@ -18,7 +19,8 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 const Vec3 kLegPlace{0, -20, 0};
 const Vec2 kSlotPlace{-262, -500};
 const Vec2 kTrayPlace{-215, -560};
-const Vec2 kPatientPlace{-228, 300};
+// Below the buttons in the top corners.
+const Vec2 kPatientPlace{-228, 262};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
@@ -189,6 +191,7 @@ void AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();
   Node& ring = dirt.Sprite("Hint", fmt::format("{}hint_ring", kFolder));
   kit::Pulse(ring, 1.1f, 0.5f);
+  OneRingAtATime::Mark(ring);
   support.thisHint = ring;
   support.hasHint = true;
 }

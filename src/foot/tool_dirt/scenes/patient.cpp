@@ -18,7 +18,9 @@ class LegPatientFace final : public Component, public Expressions {
   void Happy() override { face_->SetMood(kit::Mood::Happy); }
   void Normal() override { face_->SetMood(kit::Mood::Calm); }
   // A wince, not tears: pain here is a rub, a wipe or a prick.
-  void Pain() override { face_->SetMood(kit::Mood::Worried); }
+  void Pain() override {
+    if (!gentleTouch) face_->SetMood(kit::Mood::Worried);
+  }
 
  private:
   Ref<kit::PatientFace> face_;
