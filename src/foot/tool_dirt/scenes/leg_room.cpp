@@ -94,6 +94,27 @@ class FadesOnceTreated final : public Component {
   }
 };
 
+// The tray shows while a tool is on the screen, in it or in hand, and fades once none is, so that
+// no empty tray is left between the tools or after the last.
+class TrayWhileToolsShow final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Node& canvas = *node().Parent();
+    bool tool = false;
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      Node& held = each->node();
+      if (!held.IsActive() || !held.image().IsEnabled()) continue;
+      const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
+      if (std::abs(place.x) < kScreenSize.x / 2) tool = true;
+    }
+    if (tool == shown_) return;
+    shown_ = tool;
+    node().image().CrossFadeAlpha(tool ? 1 : 0, 0.3f);
+  }
+
+  bool shown_ = true;
+};
+
 }  // namespace
 
 void FadeOnceTreated(Node& dirt) { dirt.Add<FadesOnceTreated>(); }
@@ -113,7 +134,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
 
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace);
+  canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace).Add<TrayWhileToolsShow>();
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
   AddFinishParticle(*room.overlay);
