@@ -93,7 +93,8 @@ void GlassSecondLeg(const LegRoom& room) {
   const std::vector<Vec2> places{{-20, 150}, {20, -140}};
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-40, 240}, {30, -20}});
+  // The upper wound sits clear of the shorts' hem.
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-40, 190}, {30, -20}});
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
