@@ -16,7 +16,7 @@ constexpr Vec2 kBandage{-190, 500};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
 constexpr Vec2 kZoomCentre{0, 170};
-constexpr Vec2 kSprayOnFoot{-234, 754};  // in the tray
+constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
 constexpr float kTopY = 160, kBottomY = -170;
@@ -231,7 +231,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.zoomPanel = panel;
   laser.zoomPanelBG = dim;
   laser.foot = level.foot;
-  laser.footSimple = "foot/level1/foot";
+  // The mended toe keeps its neat stitches, which the spray then freshens.
+  laser.footSimple = Art("foot_toe_back");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
