@@ -52,7 +52,8 @@ class HappyAtTheEnd final : public Component {
 
  private:
   void OnUpdate() override {
-    if (!popup || !popup->FinishPop || !popup->FinishPop->IsActive()) return;
+    // The mended patient smiles as the popup is on its way, not first in "Well done!".
+    if (!popup || !popup->IsComing()) return;
     face->SetMood(kit::Mood::Happy);
     SetEnabled(false);
   }
@@ -165,6 +166,12 @@ Node& AddBlinkingNurse(Node& screen) {
   blink.eyesSprite = {"foot/selection/nurse_lids_half", "foot/selection/nurse_lids_closed"};
   lids.image().SetEnabled(false);
   return nurse;
+}
+
+Image& AddFadeCover(Node& canvas) {
+  Image& cover = canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  cover.picture = "foot/cover";
+  return cover;
 }
 
 Node& RingHint(Node& parent, Vec2 place, float radius) {

@@ -100,8 +100,7 @@ void WireIce(const Level& level, Tools& tools) {
   fill.fill = Fill::FromBottom;
   fill.SetFillAmount(0);
   ice.fillBar = fill;
-  Node& fade = level.frame.canvas.Child("FadeImage");
-  ice.fadeImage = fade.Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  ice.fadeImage = AddFadeCover(level.frame.canvas);
 }
 
 void WireWashing(const Level& level, Tools& tools) {

@@ -99,8 +99,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .At(kBandage + Vec2{120, -120})
                                   .Scaled(1.5f)
                                   .Hidden();
-  scissor.fadeImage =
-      level.frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  scissor.fadeImage = AddFadeCover(level.frame.canvas);
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
   cutter.scissor1 = cutting.Sprite("Blade1", Art("blade"));
   cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).Scaled(-1, 1);
