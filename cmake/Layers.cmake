@@ -17,9 +17,21 @@ function(add_layer folder)
   target_link_libraries(${name} ${ARGN})
 endfunction()
 
-# A layer above the engine.
+# A layer above the engine. The first one compiles the engine's header once; the others reuse it,
+# since a precompiled header is over a hundred megabytes and every layer is built with the same flags.
 function(add_game_layer folder)
   add_layer(${folder} ${ARGN})
   get_filename_component(name ${folder} NAME)
-  target_precompile_headers(${name} PRIVATE <engine/engine.h>)
+  precompile_once(${name} engine_header <engine/engine.h>)
+endfunction()
+
+# Gives TARGET the precompiled HEADER, compiled by the first target that asked for it under KEY.
+function(precompile_once target key header)
+  get_property(donor GLOBAL PROPERTY precompiled_${key})
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY precompiled_${key} ${target})
+  endif()
 endfunction()

@@ -156,6 +156,34 @@ TEST_P(Ads, BannersOutliveScenesSwallowThePointerAndCanBeCalledOff) {
   EXPECT_FALSE(Facade().bannerBeingShown || Facade().BigbannerBeingShown);
 }
 
+TEST_P(Ads, ABannerHiddenAndShownInOneFrameStaysUpUntilTheNewOneLoads) {
+  Configuration().adLoadDelay = 0.5f;
+  ReachMainMenu();
+  ShowTopBanner();
+  ASSERT_TRUE(RunUntil([] { return IsShown("AdBanner"); }, 5));
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame % 10 == 0) {
+      HideTopBanner();
+      ShowTopBanner();
+    }
+    ASSERT_TRUE(IsShown("AdBanner")) << "blinked at frame " << frame;
+    RunFrames(1);
+  }
+
+  HideTopBanner();
+  EXPECT_FALSE(IsShown("AdBanner")) << "a hide on its own hides at once";
+  RunFrames(1);
+  ShowTopBanner();
+  EXPECT_FALSE(IsShown("AdBanner")) << "a banner hidden a frame ago came back before loading";
+  ASSERT_TRUE(RunUntil([] { return IsShown("AdBanner"); }, 5));
+
+  Configuration().SetAllAds(AdOutcome::NoFill);
+  HideTopBanner();
+  ShowTopBanner();
+  RunSeconds(2);
+  EXPECT_FALSE(IsShown("AdBanner")) << "the old banner stayed though the new one found no ad";
+}
+
 TEST_P(Ads, AnAppOpenAdHidesTheBannersAndBringsBackThoseStillWanted) {
   ReachMainMenu();
   ShowTopBanner();

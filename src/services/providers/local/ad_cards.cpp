@@ -16,7 +16,19 @@ void AdCards::ShowView(AdFormats format, Placement placement, Action clicked) {
   viewClicks_[format] = std::move(clicked);
 }
 
-void AdCards::HideView(AdFormats format) { views.at(format)->SetActive(false); }
+void AdCards::HideView(AdFormats format) {
+  Node& view = *views.at(format);
+  if (view.IsActive()) viewHiddenOnFrame_[format] = FrameCount();
+  view.SetActive(false);
+}
+
+bool AdCards::TakeOverView(AdFormats format) {
+  const auto hidden = viewHiddenOnFrame_.find(format);
+  if (hidden == viewHiddenOnFrame_.end() || hidden->second != FrameCount()) return false;
+  viewHiddenOnFrame_.erase(hidden);
+  views.at(format)->SetActive(true);
+  return true;
+}
 
 void AdCards::Click(AdFormats format) { Notify(viewClicks_[format]); }
 

@@ -31,6 +31,10 @@ class AdCards : public Component {
   // The banner and the medium rectangle.
   void ShowView(AdFormats format, Placement placement, Action clicked);
   void HideView(AdFormats format);
+  // Brings back a view hidden in this same frame, for a new view of its format that takes its place
+  // once loaded: a hide and a show in one frame do not make the banner blink. False if there is
+  // none.
+  bool TakeOverView(AdFormats format);
 
   // Suspends the game behind a full-screen card. False while another one is up.
   bool OpenCard(AdFormats format, CardEvents events);
@@ -52,6 +56,7 @@ class AdCards : public Component {
   void ShowCountdown();
 
   std::map<AdFormats, Action> viewClicks_;
+  std::map<AdFormats, int> viewHiddenOnFrame_;
   CardEvents cardEvents_;
   int framesToReward_ = 0;
 };

@@ -65,6 +65,8 @@ bool LocalAds::OpenCard(AdFormats format, const ShowEvents& events) {
 
 void LocalAds::LoadView(const std::shared_ptr<View>& view, const std::string& unit,
                         ViewEvents events) {
+  AdCards* cards = AdCards::Instance();
+  if (!view->shownOn_ && cards && cards->TakeOverView(view->format)) view->shownOn_ = cards;
   Load(view->format, unit, [weak = std::weak_ptr(view), events](const Error& error) {
     const std::shared_ptr<View> loaded = weak.lock();
     if (!loaded) return;

@@ -25,7 +25,8 @@ class LocalAds {
     Failure failed;
   };
 
-  // A banner or medium rectangle, on screen from its load until it is destroyed.
+  // A banner or medium rectangle, on screen from its load until it is destroyed. One that begins to
+  // load in the frame that another of its format was hidden keeps that one up until it loads.
   class View {
    public:
     View(AdFormats format, AdCards::Placement placement) : format(format), placement(placement) {}
@@ -40,6 +41,7 @@ class LocalAds {
     AdCards::Placement placement;
 
    private:
+    friend class LocalAds;
     Ref<AdCards> shownOn_;
   };
 
