@@ -145,6 +145,7 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
   auto& step = tool.Add<EarTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
   step.tubePaste = ear.paste;
+  step.soothedLook = Art("cut_soothed");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
