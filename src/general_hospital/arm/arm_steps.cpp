@@ -98,7 +98,7 @@ void InjectionBackDrag::DragEarInjection() {
   flag = false;
   syringe.resetting = true;
   // Aside, a little left of the pimple and clear of the screen's edge.
-  sidePosInjection = second ? Vec3{-266, 521, 0} : Vec3{150, 733, 0};
+  sidePosInjection = second ? Vec3{-266, 521, 0} : Vec3{290, 600, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 
