@@ -383,7 +383,7 @@ SyringeParts AddSyringeParts(Node& syringe) {
   plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
-  Node& pull = kit::HintHand(syringe, "PullHint").At(40, -110).Hidden();
+  Node& pull = kit::HintHand(syringe, "PullHint").At(-10, -150).Hidden();  // under the thumb rest
   return {fill, plunger, pull};
 }
 
