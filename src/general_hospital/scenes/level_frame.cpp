@@ -107,13 +107,12 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.nurse = nurse;
 
   Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
-  // It stops above the tray, clear of it, with room below for its hand.
   done.At(200, -800).Add<PositionTweener>(
-      Vec3{200, -800, 0}, Vec3{200, -330, 0},
+      Vec3{200, -800, 0}, Vec3{200, -560, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
-  narration.doneHint = kit::HintHand(done, "TapHint").At(-30, -20).Scaled(0.85f).Hidden();
+  narration.doneHint = kit::HintHand(done, "TapHint").At(-90, 30).Scaled(0.75f).Hidden();
   if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
