@@ -1,7 +1,6 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
@@ -271,7 +270,6 @@ void BuildGame(Scene& scene) {
   hint.Add<CanvasGroup>().takesPointer = false;
   hint.Add<arcade::HiddenBehindPanels>().panels = {endRoot};
   shell::AddExitPopup(canvas);
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace heartline

@@ -1,7 +1,6 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
@@ -290,7 +289,6 @@ void BuildMain(Scene& scene) {
   title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
                                                     *canvas.Descendant("GiftPanel"),
                                                     *canvas.Descendant("SharePanel")};
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace jump

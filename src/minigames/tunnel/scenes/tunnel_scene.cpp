@@ -1,7 +1,6 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/arcade/shared_model.h"
@@ -483,7 +482,6 @@ void BuildTunnel(Scene& scene) {
   GemPanel(canvas, flow, wallet);
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace tunnel
