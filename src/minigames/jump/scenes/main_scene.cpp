@@ -122,7 +122,9 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(0, -130);
+    // At the ribbon's right end, clear of the hopper in the middle.
+    Node& share =
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(236, -120);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);

@@ -238,10 +238,11 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 
 }  // namespace
 
-// Once the hopper has landed, it flies beside it, up and to the right of it on the screen (the
-// camera looks along x = z): never over the hopper.
+// Once the hopper has landed, it flies beside it, to the right of it on the screen and a little
+// below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
+// above it on the screen.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({1.6f, 1.8f, -1.4f});
+  Node& butterfly = scene.Child("Butterfly").At({1.0f, 0.9f, -2.0f});
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
@@ -263,7 +264,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {1.6f, 1.8f, -1.4f};
+  follow.offsetPosition = {1.0f, 0.9f, -2.0f};
   follow.offsetPositionSpace = Space::World;
 }
 
@@ -284,7 +285,8 @@ class Startled final : public Component {
 }  // namespace
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
-// to its left on the screen and no nearer the camera, so that it never hides the hopper.
+// to its left on the screen and a little below, so that it hides neither the hopper nor the pads
+// ahead.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
@@ -295,7 +297,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
-  follow.offsetPosition = {-1.5f, 1.5f, 1.3f};
+  follow.offsetPosition = {-2.0f, 1.0f, 1.0f};
   follow.offsetPositionSpace = Space::World;
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
