@@ -160,13 +160,18 @@ class InThePond final : public Component {
   }
 };
 
-// Hops for joy on the finish once the level is won, squashing as it lands.
+// Hops for joy on the finish once the level is won, laughing, squashing as it lands.
 class CheersAtTheEnd final : public Component {
  private:
   void OnUpdate() override {
     const GameManager_Jump* game = GameManager_Jump::Instance();
     const bool won = game && game->successFlag && game->State() == GameState::GameOver;
     if (!won) return;
+    if (cheering_ == 0) {
+      const int look =
+          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+      node().Require<MeshRenderer>().SetMesh(models::LaughingHopper(look));
+    }
     cheering_ += DeltaTime();
     constexpr float kHopsASecond = 1.6f;
     const float phase = std::fmod(cheering_ * kHopsASecond, 1.f);
