@@ -125,7 +125,8 @@ void LaserCollision::OnUpdate() {
 
 void LaserCollision::Burn(int number) {
   if (AlphaOf(node()) >= 0) {
-    laser->image().picture = RandomInt(0, 2) == 1 ? laser1 : laser2;
+    // A flicker now and then, but mostly beaming.
+    laser->image().picture = RandomInt(0, 5) == 0 ? laser1 : laser2;
     AddAlpha(node(), -kBurnStep);
     return;
   }
