@@ -108,10 +108,12 @@ void PlayLevel(Player& player, const Level& level) {
   }
   if (!SendsEvents(level.clinic)) return;
   // A run that is lost is begun again.
-  ExpectEqual(EventsOf(level, "Started") - starts,
-              level.clinic.announcesStart(level.number) + EventsOf(level, "Failed") - failures,
+  const int completions = EventsOf(level, "Completed") - playing.completions;
+  const int lost =
+      level.clinic.everyRunCompletes ? completions - 1 : EventsOf(level, "Failed") - failures;
+  ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number) + lost,
               "the count of \"Started\" events");
-  ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
+  ExpectEqual(completions - (level.clinic.everyRunCompletes ? lost : 0), 1,
               "the count of \"Completed\" events");
 }
 
