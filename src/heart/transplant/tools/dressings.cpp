@@ -94,6 +94,9 @@ Routine HS_Bandage::BandageAnimation(Ref<Image> bandage) {
   if (++bandaged < kBandages) co_return;
 
   _manager->PlayFinishParticles(*target_->Parent(), {0, -130});
+  // The last tool of all: it and the tray go, with nothing more to hand over.
+  LeaveTray();
+  _manager->EnableTool(-1);
   _manager->CallAfter(2, &HS_Tools::ShowWellDonePopup);
   if (GpTimer* timer = Find<GpTimer>()) timer->BarBack();
   onDone.Raise();
