@@ -1,5 +1,7 @@
 #include "engine/physics/contacts.h"
 
+#include <typeinfo>
+
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/overlap.h"
@@ -89,14 +91,20 @@ std::vector<Contacts::Contact> Contacts::FindOverlaps() {
   ++steps_;
   std::vector<Candidate> all;
   for (const Spell& spell : colliders_) {
-    Candidate side{spell.collider, spell.serial, BodyOf(*spell.collider), spell.collider->Bounds()};
-    if (auto* volume = dynamic_cast<Volume*>(spell.collider)) {
+    Trigger& trigger = *spell.collider;
+    // Volume is final, so its type tells it without a cast; its box is its solid's, taken once.
+    auto* volume = typeid(trigger) == typeid(Volume) ? static_cast<Volume*>(&trigger) : nullptr;
+    Candidate side{&trigger, spell.serial, BodyOf(trigger), {}};
+    if (volume) {
       side.solid = Solid::Of(*volume);
+      side.bounds = side.solid->Bounds();
       Body* body = side.body ? side.body->Get<Body>() : nullptr;
       if (body && body->continuous) {
         side.sweep = body->SweepSince(steps_);
         side.bounds = Union(side.bounds, side.solid->Shifted(-side.sweep).Bounds());
       }
+    } else {
+      side.bounds = trigger.Bounds();
     }
     all.push_back(side);
   }

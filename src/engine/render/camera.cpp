@@ -65,7 +65,9 @@ bool Camera::Shows(const Node& node) const {
                                [&](const Ref<Node>& root) { return root && node.IsWithin(*root); });
   };
   if (!shown_.empty()) return within(*this);
-  return std::ranges::none_of(Ordered(), [&](const Camera* other) { return within(*other); });
+  // Whether any camera claims it does not depend on their order: no need to sort them.
+  return std::ranges::none_of(Registered(),
+                              [&](const Ref<Camera>& other) { return other && within(*other); });
 }
 
 std::vector<const Node*> Camera::Roots() const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -17,6 +18,23 @@ class Picture;
 class PointerEvents;
 
 inline constexpr std::string_view kUntagged = "Untagged";
+
+namespace detail {
+
+// Whether an object converts to T follows from its type alone, so the types that do not are
+// remembered: a cast that fails searches the whole class hierarchy, and a search of the tree for
+// one kind of component asks it of every component on the way.
+template <class T, class From>
+T* CastTo(From* object) {
+  static std::unordered_set<const std::type_info*> refused;
+  const std::type_info* type = &typeid(*object);
+  if (refused.contains(type)) return nullptr;
+  T* cast = dynamic_cast<T*>(object);
+  if (!cast) refused.insert(type);
+  return cast;
+}
+
+}  // namespace detail
 
 // A named place in the scene's tree. It owns its children and components; tree order is draw order.
 class Node final : public Tracked {
@@ -67,7 +85,7 @@ class Node final : public Tracked {
         // Nothing derives from a final class, so its exact type tells, at a fraction of the
         // cost of a cast that searches the hierarchy: the contacts ask every step.
         if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-      } else if (T* found = dynamic_cast<T*>(component.get())) {
+      } else if (T* found = detail::CastTo<T>(component.get())) {
         return found;
       }
     }
@@ -88,7 +106,9 @@ class Node final : public Tracked {
   template <class Interface, class Method, class... Args>
   void Send(Method Interface::*method, const Args&... args) {
     for (std::size_t i = 0; i < components_.size() && active_; ++i) {
-      if (auto* heard = dynamic_cast<Interface*>(components_[i].get())) (heard->*method)(args...);
+      if (auto* heard = detail::CastTo<Interface>(components_[i].get())) {
+        (heard->*method)(args...);
+      }
     }
   }
   int ComponentCount() const { return static_cast<int>(components_.size()); }

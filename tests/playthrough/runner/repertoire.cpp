@@ -107,12 +107,19 @@ void PlayLevel(Player& player, const Level& level) {
     ExpectEqual(StoredInt(key), value, "\"" + key + "\"");
   }
   if (!SendsEvents(level.clinic)) return;
-  // A run that is lost is begun again.
-  ExpectEqual(EventsOf(level, "Started") - starts,
-              level.clinic.announcesStart(level.number) + EventsOf(level, "Failed") - failures,
+  // A run that is lost is begun again. An endless run ends every run, lost or not, in
+  // "Completed"; any other level sends it once and a lost run "Failed".
+  const int completions = EventsOf(level, "Completed") - playing.completions;
+  if (level.clinic.everyRunCompletes && completions < 1) {
+    throw Failure("no run sent \"Completed\"");
+  }
+  const int lost =
+      level.clinic.everyRunCompletes ? completions - 1 : EventsOf(level, "Failed") - failures;
+  ExpectEqual(EventsOf(level, "Started") - starts, level.clinic.announcesStart(level.number) + lost,
               "the count of \"Started\" events");
-  ExpectEqual(EventsOf(level, "Completed") - playing.completions, 1,
-              "the count of \"Completed\" events");
+  if (!level.clinic.everyRunCompletes) {
+    ExpectEqual(completions, 1, "the count of \"Completed\" events");
+  }
 }
 
 // The selection screen shows no level past the last one played.

@@ -47,6 +47,9 @@ struct Clinic {
   int campaignLevels = 0;
   // An arcade game, played by taps: the clumsy player also taps it at the wrong moments.
   bool isArcade = false;
+  // An endless run, which every crash ends with "Completed": a run lost and begun again adds one
+  // "Started" and one "Completed", and sends no "Failed".
+  bool everyRunCompletes = false;
 };
 
 // What finishing a level stores in a clinic of `levels` levels whose keys end in `suffix`. Level

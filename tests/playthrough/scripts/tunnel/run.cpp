@@ -171,33 +171,54 @@ void LearnTheMoves(Player& player, Hands hands) {
   });
 }
 
-// Started from the menu, taught its three moves, ridden until a threat ends the run, and back at
-// the menu with the best score stored.
-void RideAndCrash(Player& player, Hands hands) {
-  player.WaitUntil(Reachable("Start"), 8);
-  player.Shot("the menu");
-  player.TapUntil("Start", !Reachable("Start"));
-  player.Expect(Sent("Started", 1));
-  LearnTheMoves(player, hands);
-  player.Wait(0.1f);
-  player.Shot("a shot");
-  Ride ride(player, hands);
-  const Condition over = Reachable("HomeButton");
-  ride.Until(over || Condition{"a gem taken and a threat shot",
-                               [&] { return ride.TookGem() && ride.ShotThreat(); }});
-  player.Expect({"a gem is taken", [&] { return ride.TookGem(); }});
-  player.Expect({"a threat is shot", [&] { return ride.ShotThreat(); }});
-  player.Shot("a gem and a shot");
-  player.WaitUntil(over, 80);
-  player.Expect(Sent("Completed", 1));
+// From the crash to the menu: the run is counted as the `runs`th "Completed" and in the best, and
+// the best of the runs so far is stored.
+void BackToTheMenu(Player& player, int runs, int& best) {
+  player.WaitUntil(Reachable("HomeButton"), 80);
+  player.Expect(Sent("Completed", runs));
   player.Shot("game over");
   player.Expect({"the run is counted in the best", [] {
                    return std::to_string(StoredInt("BestScore")) == Thing("BestScoreText").Text() &&
                           StoredInt("BestScore") >= std::stoi(Thing("ScoreText2").Text());
                  }});
-  const int before = StoredInt("BestScore");
+  best = std::max(best, std::stoi(Thing("ScoreText2").Text()));
   player.TapUntil("HomeButton", Reachable("Start"));
-  player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= before; }});
+  player.Expect({"the best score is stored", [=] { return StoredInt("BestScore") >= best; }});
+}
+
+// A clumsy child's stray taps steer or shoot too, and can crash the rider before it has done what
+// it set out to do; after this many runs it must have.
+constexpr int kRunsAtMost = 4;
+
+// Started from the menu, taught its three moves, ridden until it has taken a gem and shot a threat
+// and then until a threat ends the run, and back at the menu with the best score stored. A run
+// that crashes first is begun again from the menu, as a child would.
+void RideAndCrash(Player& player, Hands hands) {
+  player.WaitUntil(Reachable("Start"), 8);
+  player.Shot("the menu");
+  int best = 0;
+  for (int runs = 1;; ++runs) {
+    player.TapUntil("Start", !Reachable("Start"));
+    player.Expect(Sent("Started", runs));
+    if (runs == 1) {
+      LearnTheMoves(player, hands);
+      player.Wait(0.1f);
+      player.Shot("a shot");
+    }
+    Ride ride(player, hands);
+    const Condition reached{"a gem taken and a threat shot",
+                            [&] { return ride.TookGem() && ride.ShotThreat(); }};
+    ride.Until(Reachable("HomeButton") || reached);
+    if (reached.holds() || runs == kRunsAtMost) {
+      player.Expect({"a gem is taken", [&] { return ride.TookGem(); }});
+      player.Expect({"a threat is shot", [&] { return ride.ShotThreat(); }});
+      player.Shot("a gem and a shot");
+      BackToTheMenu(player, runs, best);
+      break;
+    }
+    player.Shot("crashed too soon");
+    BackToTheMenu(player, runs, best);
+  }
   player.Wait(1);
   player.Shot("back at the menu");
 }
@@ -219,6 +240,7 @@ const Clinic& Tunnel() {
       .reward = 0,
       .doneButton = "Main Menu UI/Home",
       .isArcade = true,
+      .everyRunCompletes = true,
   };
   return clinic;
 }
