@@ -127,6 +127,18 @@ class HiddenOnceOver final : public Component {
   }
 };
 
+// Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
+// before it.
+class ShownWith final : public Component {
+ public:
+  Ref<Node> shown, with;
+
+ private:
+  void OnLateUpdate() override {
+    if (shown) shown->SetActive(with && with->IsActive());
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -138,7 +150,8 @@ struct Hud {
 // bar. Whatever hangs from the wall passes behind the card and shows its face below it.
 Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 455);
-  kit::Stretch(top.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
+  Image& card =
+      kit::Stretch(top.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
   kit::Label(top, "Level", 30, kit::kInk, Align::Right).At(4, 36);
   Node& level = kit::Figures(top, "1", 36, kit::kInk, Align::Left).At(14, 38);
   level.name = "Level";
@@ -146,6 +159,9 @@ Hud Progress(Node& canvas) {
   Node& target = kit::Figures(top, "/ 5", 46, kit::kInk, Align::Left).At(-140, -24).Hidden();
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 300);
   progress.node().At(120, -20).Hidden();
+  auto& cardShown = top.Add<ShownWith>();
+  cardShown.shown = card.node();
+  cardShown.with = progress.node();
   score.Hidden();
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
