@@ -20,14 +20,15 @@ class TreatmentPatient : public ChairTest {
   static const Picture& Eyes() { return Named("EyeBlink").image().picture; }
 };
 
-TEST_F(TreatmentPatient, WincesAtTheSprayThenSmilesAndStaysCalmWhileHisEyesBlinkOn) {
+TEST_F(TreatmentPatient, TakesTheSprayCalmlyThenSmilesAndStaysCalmWhileHisEyesBlinkOn) {
   EnterLevel(4);
   EXPECT_EQ(Shown(), "NormalFace Worried");
   Grab("SprayTool");
   Touch("SprayTool", Named("BadBreath"));
   Release();
   RunFrames(2);
-  EXPECT_EQ(Shown(), "PainFace");
+  // A mint spray only freshens: no tears for it.
+  EXPECT_EQ(Shown(), "NormalFace Calm");
   ASSERT_TRUE(RunUntil([] { return Shown() == "HappyFace"; }, 6));
   ASSERT_TRUE(RunUntil([] { return Shown() != "HappyFace"; }, 3));
   EXPECT_EQ(Shown(), "NormalFace Calm");

@@ -23,10 +23,11 @@ namespace detail {
 
 // Whether an object converts to T follows from its type alone, so the types that do not are
 // remembered: a cast that fails searches the whole class hierarchy, and a search of the tree for
-// one kind of component asks it of every component on the way.
+// one kind of component asks it of every component on the way. Kept for each thread, so that a
+// thread that looks components up needs no lock.
 template <class T, class From>
 T* CastTo(From* object) {
-  static std::unordered_set<const std::type_info*> refused;
+  thread_local std::unordered_set<const std::type_info*> refused;
   const std::type_info* type = &typeid(*object);
   if (refused.contains(type)) return nullptr;
   T* cast = dynamic_cast<T*>(object);

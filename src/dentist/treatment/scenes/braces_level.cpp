@@ -71,7 +71,7 @@ void AddBracesLevel(const TreatmentRoom& room) {
   AddGuideHand(room.effects, cream, BracesCreamTool::kTarget);
   AddGuideHand(room.effects, braces, BracesTool::kTarget);
   ReactTo(cream.onWorkBegun, room, kit::Mood::Calm, 3);
-  ReactTo(braces.onWorkBegun, room, kit::Mood::Ouch, 1.2f);
+  ReactTo(braces.onWorkBegun, room, kit::Mood::Worried, 1.2f);
 
   Node& creamLayer = AddTroubles(room, cream.Index());
   Node& bracesLayer = AddTroubles(room, braces.Index());

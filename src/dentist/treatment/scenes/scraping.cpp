@@ -7,6 +7,7 @@ namespace dentist {
 Node& AddDirt(Node& parent, Node& hints, const DirtLook& look,
               const std::array<Vec2, Scraper::kDirtCount>& places) {
   Node& rings = hints.Child("Rings").Hidden();
+  rings.Add<OneRingAtATime>();
   for (const Vec2 place : places) {
     Node& dirt = parent.Sprite(look.tag, look.picture).At(place).Tagged(look.tag);
     auto& lump = dirt.BoxTrigger({60, 56}).Add<GreenDirtCollider>();
@@ -36,7 +37,7 @@ GreenDirtTool& AddGreenScraper(const TreatmentRoom& room, Node& tray, Node& dirt
 }
 
 void WinceThenSmile(const TreatmentRoom& room, DragTool& tool) {
-  ReactTo(tool.onWorkBegun, room, kit::Mood::Ouch, 1.2f);
+  ReactTo(tool.onWorkBegun, room, kit::Mood::Worried, 1.2f);
   ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 2.2f);
 }
 

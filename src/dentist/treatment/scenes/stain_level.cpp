@@ -38,7 +38,7 @@ void AddSpray(const TreatmentRoom& room) {
   spray.finishParticle = AddFinishParticle(room.effects, kBadBreath, {260, 110});
   AddBadBreath(AddTroubles(room, spray.Index()));
   AddGuideHand(room.effects, spray, "SprayCollider");
-  ReactTo(spray.onWorkBegun, room, kit::Mood::Ouch, 3);
+  ReactTo(spray.onWorkBegun, room, kit::Mood::Calm, 3);
   spray.onWorkDone.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Calm);
   ReactTo(spray.onWorkDone, room, kit::Mood::Happy, 2.2f);
 }
@@ -52,6 +52,7 @@ void AddPolisher(const TreatmentRoom& room) {
                                                       .tip = {-50, 110},
                                                       .tipSize = {52, 52}});
   polisher.hint = room.hints.Child("Rings").Hidden();
+  polisher.hint->Add<OneRingAtATime>();
   polisher.finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {460, 380});
   AddGuideHand(room.effects, polisher, "BrownDirtCollider");
 

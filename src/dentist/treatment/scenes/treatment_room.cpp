@@ -47,17 +47,30 @@ Node& AddTroubles(const TreatmentRoom& room, int index) {
   return group;
 }
 
+void OneRingAtATime::OnLateUpdate() {
+  bool shown = false;
+  for (int i = 0; i < node().ChildCount(); ++i) {
+    Node& ring = node().ChildAt(i);
+    if (!ring.IsActive()) continue;
+    auto* group = ring.Get<CanvasGroup>();
+    if (!group) group = &ring.Add<CanvasGroup>();
+    group->alpha = shown ? 0 : 1;
+    shown = true;
+  }
+}
+
 Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float radius) {
   Node& rings = room.hints.Child("Rings").Hidden();
+  rings.Add<OneRingAtATime>();
   for (const Vec2 place : places) kit::TargetRing(rings, "TargetRing", radius).At(place);
   return rings;
 }
 
 Node& AddDish(const TreatmentRoom& room, std::string name) {
   Node& holder = room.sideTrays.Child("DishHolder").At(0, -404);  // on the bib
-  Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway).Scaled(0.82f);
+  Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway).Scaled(0.76f);
   // Beside the chin, not over it, and above the trays' corners.
-  dish.Add<PositionTweener>(kDishAway, Vec3(-268, 46),
+  dish.Add<PositionTweener>(kDishAway, Vec3(-246, 46),
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   return dish;
 }

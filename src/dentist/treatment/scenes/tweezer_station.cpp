@@ -37,7 +37,7 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
   tweezers.onDropped.Add(dishRing, &Node::SetActive, false);
   tweezers.onDropped.Add(kit::SparkleBurst(dish), &Particles::Play);
   tweezers.finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {440, 340});
-  ReactTo(tweezers.onWorkBegun, room, kit::Mood::Ouch, 0.7f);
+  ReactTo(tweezers.onWorkBegun, room, kit::Mood::Worried, 0.7f);
   ReactTo(tweezers.onDropped, room, kit::Mood::Calm);
   tweezers.onWorkDone.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
   AddGuideHand(room.effects, tweezers, tweezers.pieceTag);

@@ -28,8 +28,8 @@ void BuildCharts(Scene& scene) {
   manager._strings = {"Which number do you see?\nTap the same one!",
                       "Which letter is in the ring?\nTap the same one!",
                       "Mend the eye machine!\nJoin the wires that match."};
-  const bool wires = Constants_Eye::GP_NO == GamePlay3Manager::kWireLevel;
-  AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = wires ? 0.6f : 0});
+  // The last answer, or the last wire, is seen to be right, and cheered, before the panel comes.
+  AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = 1});
 }
 
 }  // namespace eye

@@ -78,13 +78,30 @@ CloseUp AddCloseUp(Node& canvas, Side side) {
           .guide = AddGuideHand(canvas)};
 }
 
+// Of a tool's rings, only the first that is still wanted shows: one hint at a time.
+class OneRingAtATime final : public Component {
+  void OnLateUpdate() override {
+    bool shown = false;
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      Node& ring = node().ChildAt(i);
+      if (!ring.IsActive()) continue;
+      auto* group = ring.Get<CanvasGroup>();
+      if (!group) group = &ring.Add<CanvasGroup>();
+      group->alpha = shown ? 0 : 1;
+      shown = true;
+    }
+  }
+};
+
 template <class Tool>
 Tool& AddTool(const CloseUp& eye, std::string_view name, float x, Vec2 tip,
               Vec2 trigger = {70, 70}) {
   Tool& tool = ToolNode(eye.tray, std::string(name), x, tip, trigger).Tagged(name).Add<Tool>();
   tool._gamePlay2Manager = eye.manager;
   tool.moveableParent = eye.hand;
-  tool.hints = eye.hints.Child(fmt::format("{}Hints", name)).Hidden();
+  Node& hints = eye.hints.Child(fmt::format("{}Hints", name)).Hidden();
+  hints.Add<OneRingAtATime>();
+  tool.hints = hints;
   Connect(tool);
   const auto isDue = [ref = Ref(tool)] { return ref->IsDue() && ref->node().IsActive(); };
   eye.guide.steps.push_back({isDue, tool.node()});

@@ -54,17 +54,28 @@ SP_Slowdown& AddSlowdownWarning(Node& canvas) {
 
 namespace {
 
-// The bar starts a little way in, so that a first level's skill of nothing is not an empty bar.
-constexpr float kSkillToStart = 1;
+// The bar starts well in, so that a first level's skill of nothing is not an empty bar.
+constexpr float kSkillToStart = 3;
 
-// The panel shows her dressed as the level leaves her: the gown goes on in level 3, and the
-// operations end under the theatre's sheet.
+// The panel shows her as the level leaves her: the gown goes on in level 3, and the operations
+// end with her asleep under the theatre's sheet.
 void DressPortrait(Node& popup, int patient) {
-  const char* dress = Constans::GP_NO >= 4 ? "sheet-gown" : Constans::GP_NO == 3 ? "gown" : nullptr;
+  const char* dress = Constans::GP_NO >= 4 ? "asleep" : Constans::GP_NO == 3 ? "gown" : nullptr;
   Node* portrait = popup.Descendant("Portrait");
   if (dress && portrait) {
     portrait->image().picture = fmt::format("heart/level/portrait_{}_{}", patient, dress);
   }
+}
+
+// A close-up operation closes under a fade, and the panel opens while the fade is still on the
+// screen. Only its looks wait, until the fade has cleared and the mended heart has been seen: the
+// level is paid, and the pointer shut out, from the first frame.
+void WaitForTheFade(Node& popup) {
+  const float seconds = Constans::GP_NO == 7 ? 1.7f : 1.3f;
+  Node& shade = popup.ChildAt(0).WithHitArea(kScreenSize);
+  shade.Add<CanvasGroup>(0);
+  shade.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = 0.2f, .delay = seconds});
+  popup.ChildAt(1).Require<ScaleTweener>().options.delay = seconds;
 }
 
 }  // namespace
@@ -72,6 +83,7 @@ void DressPortrait(Node& popup, int patient) {
 shell::LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
   shell::LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, patient);
   DressPortrait(popup.node(), patient);
+  if (Constans::GP_NO >= 6 && Constans::GP_NO <= 8) WaitForTheFade(*popup._completePopUp);
   popup._skillsSlider->SetValue(kSkillToStart);
   popup.onOpen.Add(RecordLevelCompleted);
   popup.skillLevel = AssigneDrSkill;

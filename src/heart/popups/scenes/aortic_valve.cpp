@@ -130,6 +130,20 @@ Node& AddNeedle(Node& corner, const Aorta& aorta) {
   return needle.node();
 }
 
+// The last tool of the operation, which is put away once it has done its work, so that the tray
+// is left empty and goes.
+class PutAway : public Component {
+ public:
+  void Later() { CallAfter(1.7f, &PutAway::Now); }  // once the drop has been seen to work
+
+ private:
+  void Now() {
+    ScaleTo(node(), Uniform(0), {.time = 0.25f, .ease = Ease::InBack});
+    CallAfter(0.3f, &PutAway::Hide);
+  }
+  void Hide() { node().SetActive(false); }
+};
+
 VALVE_Dropper& AddDropper(Node& corner) {
   constexpr Vec2 kTip{0, -106};
   Node& bottle = corner.Sprite("Bottle", Art("bottle_corked"));
@@ -149,6 +163,7 @@ VALVE_Dropper& AddDropper(Node& corner) {
   Node& squeezeHint = KeepUpright(AddTapHint(dropper.node(), {0, 70}));
   dropper.onLanded.Add(squeezeHint, &Node::SetActive, true);
   dropper.onSqueezed.Add(squeezeHint, &Node::SetActive, false);
+  dropper.onSqueezed.Add(bottle.Add<PutAway>(), &PutAway::Later);
   return dropper;
 }
 

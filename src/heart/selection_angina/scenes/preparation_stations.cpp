@@ -52,7 +52,7 @@ void AddGown(const CheckUpRoom& room, int holder) {
 
   auto& gown = AddTool<SP_Cloth>(room.manager, holder, look, target);
   gown.ch_img = clothes.image();
-  gown.onLanded.Add(room.face, &kit::PatientFace::React, kit::Mood::Happy, 1.8f);
+  gown.onLanded.Add(room.face, &kit::PatientFace::React, kit::Mood::Calm, 1.8f);
 }
 
 }  // namespace heart

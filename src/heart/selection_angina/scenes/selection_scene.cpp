@@ -60,8 +60,8 @@ CharacterSelManager& AddPatientStrip(Node& canvas) {
 }
 
 SelectionManager& AddLevelCards(Node& canvas) {
-  constexpr std::array kCaptions{"Check-up", "Pressure", "Stent",  "Surgery",  "Ribs",
-                                 "Bypass",   "Valve",    "Repair", "New heart"};
+  constexpr std::array kCaptions{"Check-up", "Pressure", "Stent",  "Surgery",  "Open up",
+                                 "Artery",   "Valve",    "Repair", "New heart"};
   constexpr std::array kRowHues{Hue::Pink, Hue::Blue, Hue::Teal};
   // Short enough to leave room above the gear for the music button.
   Node& grid = canvas.Child("Levels").At(0, 106);

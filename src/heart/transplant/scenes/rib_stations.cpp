@@ -76,6 +76,7 @@ void FitSpreader(const OperatingRoom& room, HS_Strecher& spreader) {
 void AddRibRemoval(const OperatingRoom& room, int firstHolder) {
   room.inChest.Sprite("RibEnds", Art("rib_ends"));
   HS_Skeleton& cage = AddRibCage(room.inChest);
+  cage.restingHeart = Art("heart_resting");
   AddHandTray(room);
 
   Node& skeletonParent = room.onChest.Child("skeletonParent");

@@ -20,7 +20,7 @@ void HS_Medicine::OnStart() {
 
 void HS_Medicine::OnPickedUp() {
   TrayTool::OnPickedUp();
-  MoveCap({-160, -52}, 45, 0.3f);
+  MoveCap(kCapOpen, 120, 0.3f);
 }
 
 void HS_Medicine::OnDropped() {
@@ -38,7 +38,7 @@ void HS_Medicine::OnTriggerBegin(Node& other) {
   LogDebug("Medicine Collision");
   Settle(other, {{110, -100}});
   RotateTo(node(), {0, 0, 40}, Steadily(0.5f));
-  MoveCap({-160, -52}, 45, 0.3f);
+  MoveCap(kCapOpen, 120, 0.3f);
   UseUp(other);
   StartRoutine(&HS_Medicine::BottleAnimation);
 }
@@ -94,6 +94,9 @@ Routine HS_Bandage::BandageAnimation(Ref<Image> bandage) {
   if (++bandaged < kBandages) co_return;
 
   _manager->PlayFinishParticles(*target_->Parent(), {0, -130});
+  // The last tool of all: it and the tray go, with nothing more to hand over.
+  LeaveTray();
+  _manager->EnableTool(-1);
   _manager->CallAfter(2, &HS_Tools::ShowWellDonePopup);
   if (GpTimer* timer = Find<GpTimer>()) timer->BarBack();
   onDone.Raise();

@@ -9,6 +9,7 @@ class HS_Medicine : public TrayTool {
  public:
   static constexpr const char* kTarget = "MedicineCollider";
   static constexpr Vec2 kCapOn{15, 100};
+  static constexpr Vec2 kCapOpen{-26, 84};  // flipped back on its hinge, against the neck
 
   Ref<Node> cap;
   Ref<Particles> drops;

@@ -2,6 +2,7 @@
 
 #include "heart/common/constans.h"
 #include "heart/common/sounds.h"
+#include "heart/transplant/heart_animation.h"
 #include "heart/transplant/hs_handtray.h"
 #include "heart/transplant/tools/tray_tool.h"
 
@@ -40,7 +41,13 @@ void HS_Skeleton::OnTriggerBegin(Node& other) {
     tray.StartRoutine(&HS_Handtray::TrayBack, 0.7f);
     CallAfter(5, &HS_Skeleton::HideSkeletonOnTray);
     plier_colliders->SetActive(false);
-    if (Constans::GP_NO == 4) CallAfter(2, &HS_Skeleton::Level2_end);
+    if (Constans::GP_NO == 4) {
+      CallAfter(2, &HS_Skeleton::Level2_end);
+      // Reached at last, the heart settles down to wait for the next operation.
+      Heart_Animation& heart = *Find<Heart_Animation>();
+      heart.StopHeartBeat();
+      if (restingHeart) heart.node().image().picture = restingHeart;
+    }
     NextTool(5);
   } else if (other.name == kPlace) {
     LogDebug("Skeleton Back Collision");

@@ -21,6 +21,7 @@ class HS_Skeleton : public shell::DragTool {
   void EndDrag();
 
   Ref<Node> plier_colliders;  // the marks of the cuts, which go with it
+  Picture restingHeart;  // what the first operation leaves the heart looking like, once reached
 
  private:
   bool IsFrozen() const override { return IsLocked(node()); }
