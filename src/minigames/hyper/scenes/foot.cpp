@@ -92,7 +92,7 @@ class PullHint final : public Component {
 class WashedAway final : public Component {
  public:
   std::shared_ptr<const std::vector<Ref<Node>>> foam;
-  float time = 0.3f;
+  float time = 0.15f;
 
  private:
   void OnUpdate() override {
@@ -349,7 +349,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
     body.kinematic = true;
     // A cut tip hops off the toe and is gone in a moment.
     body.gravityScale = 2;
-    tip.Add<GoesOnceLoose>();
+    tip.Add<GoesOnceLoose>().time = 0.18f;
     auto& gone = tip.Add<DestoryMe>();
     gone.WaitForSeconds = 0.6f;
     gone.SetEnabled(false);
@@ -442,7 +442,9 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
     Node& wound = parent.Sprite("Wound", Art("wound"));
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
-    bit.Add<Body>();
+    // A pin stays on the magnet that drew it out, and goes with it; a splinter is let go and
+    // gone in a moment.
+    bit.Add<Body>().kinematic = name == "Pin";
     bit.Add<GoesOnceLoose>().time = 0.3f;
     return wound;
   };
@@ -477,7 +479,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.DonePartical = DoneEffect(world, name + "Done");
   auto& hint = holder.Add<PullHint>();
   hint.picker = picker;
-  hint.arrow = kit::HintArrow(holder, 90).At(110, 80).Hidden();
+  hint.arrow = kit::HintArrow(holder, 90).At(110, 200).Hidden();
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
