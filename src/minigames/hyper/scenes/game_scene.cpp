@@ -132,7 +132,7 @@ void BuildGame(Scene& scene) {
   hand.fakePicture = fakeHand;
   // The hand's thumb reaches further left.
   hand.shotArea = {152, 270, 372, 680};
-  const std::vector<Mark> handMarks = BuildHand(handGame, hand);
+  const std::vector<Mark> handMarks = BuildHand(handGame, hand, patient);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 
   AddGuide(world);

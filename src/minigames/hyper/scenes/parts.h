@@ -36,7 +36,7 @@ struct Mark {
 // every ailment.
 std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker);
 // The hand and its two tools, and the marks of its ailments.
-std::vector<Mark> BuildHand(Node& world, ToolsManager& manager);
+std::vector<Mark> BuildHand(Node& world, ToolsManager& manager, int patient);
 // A sparkle that rings as it bursts: where a tool or a target is done.
 Node& DoneEffect(Node& world, std::string name);
 // A tool's holder at its rest place: it grows in when switched on and shrinks away when done.
