@@ -82,6 +82,28 @@ TEST_F(SurgeriesTest, ATakenUpToolRingsOnlyTheTargetsLeft) {
   EXPECT_TRUE(rings[1]->IsActive());
 }
 
+// Of a tool's rings only the first one showing is drawn, so a child sees one place to go; the
+// next is drawn once that one goes.
+TEST_F(SurgeriesTest, OnlyOneRingIsDrawnAtATime) {
+  Enter(kLevelScenes[0]);
+  Named("Shower").SetActive(true);
+  RunFrames(2);
+  const Hints& rings = Named("Shower").Require<ShowerScript>().hints;
+  const auto drawn = [](const Ref<Node>& ring) { return ring->ChildAt(0).image().color.a > 0; };
+  Grab("Shower");
+  RunFrames(2);
+  ASSERT_TRUE(rings[0]->IsActive() && rings[1]->IsActive());
+  EXPECT_TRUE(drawn(rings[0]));
+  EXPECT_FALSE(drawn(rings[1]));
+  CarryTo("Shower", "Mud1");
+  RunSeconds(3);
+  Release();
+  RunSeconds(2);
+  Grab("Shower");
+  RunFrames(2);
+  EXPECT_TRUE(drawn(rings[1]));
+}
+
 // A finger kept down on the sucker until it has handed over still leaves the hint to tap the cut.
 TEST_F(SurgeriesTest, TheTapHintStaysWhenTheFingerLiftsAfterTheSuckerHasHandedOver) {
   Enter(kLevelScenes[0]);

@@ -30,4 +30,39 @@ void HintOfTarget::OnLateUpdate() {
   if (gone_) node().SetActive(false);
 }
 
+namespace {
+
+bool AnyImageShown(const Node& node) {
+  if (const Image* image = node.Get<Image>(); image && image->IsEnabled()) return true;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (AnyImageShown(node.ChildAt(i))) return true;
+  }
+  return false;
+}
+
+void SetAlpha(Node& node, float alpha) {
+  if (Image* image = node.Get<Image>()) image->color.a = alpha;
+  for (int i = 0; i < node.ChildCount(); ++i) SetAlpha(node.ChildAt(i), alpha);
+}
+
+}  // namespace
+
+void OneRingAtATime::Mark(Node& ring) { ring.Add<OneRingAtATime>(); }
+
+void OneRingAtATime::OnCreate() { rings_.push_back(this); }
+
+void OneRingAtATime::OnDestroy() { std::erase(rings_, this); }
+
+bool OneRingAtATime::Showing() const { return node().IsActive() && AnyImageShown(node()); }
+
+void OneRingAtATime::Draw(bool drawn) { SetAlpha(node(), drawn ? 1.f : 0.f); }
+
+void OneRingAtATime::OnLateUpdate() {
+  for (const OneRingAtATime* ring : rings_) {
+    if (ring == this) break;
+    if (ring->Showing()) return Draw(false);
+  }
+  Draw(true);
+}
+
 }  // namespace foot

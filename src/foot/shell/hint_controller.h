@@ -37,4 +37,20 @@ class HintOfTarget final : public Component {
   bool gone_ = false;
 };
 
+// Of the rings that mark where a tool goes, only the first one made that is showing is drawn;
+// the others wait, unseen, until it goes. One ring at a time tells a child where to go next.
+class OneRingAtATime final : public Component {
+ public:
+  static void Mark(Node& ring);
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnLateUpdate() override;
+  bool Showing() const;
+  void Draw(bool drawn);
+
+  static inline std::vector<OneRingAtATime*> rings_;
+};
+
 }  // namespace foot

@@ -14,6 +14,7 @@ void LastPopup::OnStart() {
 }
 
 void LastPopup::LastPopUpScaleUp() {
+  coming_ = true;
   CheckLevelLock();
   StartRoutine(&LastPopup::PopUpScaleUp);
   Log("Completed");

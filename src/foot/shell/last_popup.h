@@ -14,12 +14,16 @@ class LastPopup final : public Component {
 
   void LastPopUpScaleUp();
   void CheckLevelLock();
+  // The level is done and the popup is on its way: the patient may smile before it shows.
+  bool IsComing() const { return coming_; }
   void OkClicked();
 
  private:
   void OnStart() override;
   Routine PopUpScaleUp();
   void Log(const char* stage) const;
+
+  bool coming_ = false;
 };
 
 }  // namespace foot

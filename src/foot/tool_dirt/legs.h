@@ -43,6 +43,9 @@ class SlideCharacter final : public Component {
 // What a patient's face hears.
 class Expressions {
  public:
+  // Set while a wipe tells of pain: a tissue tickles, so the face does not wince at it.
+  static inline bool gentleTouch = false;
+
   virtual ~Expressions() = default;
   virtual void Happy() = 0;
   virtual void Normal() = 0;

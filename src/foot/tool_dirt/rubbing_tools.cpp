@@ -1,5 +1,7 @@
 #include "foot/tool_dirt/rubbing_tools.h"
 
+#include "foot/tool_dirt/legs.h"
+
 namespace foot::tool_dirt {
 
 void RubbingTool::OnTriggerBegin(Node& other) {
@@ -24,7 +26,9 @@ void RubbingTool::PlayWideFinish(Node& dirt) {
 
 void TissueToolScript::OnContact(Node& /*dirt*/) {
   WithSound([](auto& sound) { sound.Play_CottonRub(); });
+  Expressions::gentleTouch = true;
   Tell(&PatientMessages::CharacterIsInPain);
+  Expressions::gentleTouch = false;
 }
 
 void TissueToolScript::OnTriggerEnd(Node& /*other*/) { Tell(&PatientMessages::CharacterIsNormal); }

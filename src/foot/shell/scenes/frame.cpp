@@ -1,5 +1,6 @@
 #include "foot/shell/scenes/frame.h"
 
+#include "foot/shell/hint_controller.h"
 #include "foot/shell/main_menu_script.h"
 #include "foot/shell/scenes/clips.h"
 #include "foot/shell/scenes/portrait.h"
@@ -51,7 +52,8 @@ class HappyAtTheEnd final : public Component {
 
  private:
   void OnUpdate() override {
-    if (!popup || !popup->FinishPop || !popup->FinishPop->IsActive()) return;
+    // The mended patient smiles as the popup is on its way, not first in "Well done!".
+    if (!popup || !popup->IsComing()) return;
     face->SetMood(kit::Mood::Happy);
     SetEnabled(false);
   }
@@ -166,8 +168,17 @@ Node& AddBlinkingNurse(Node& screen) {
   return nurse;
 }
 
+Image& AddFadeCover(Node& canvas) {
+  Image& cover = canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  cover.picture = "foot/cover";
+  return cover;
+}
+
 Node& RingHint(Node& parent, Vec2 place, float radius) {
-  return kit::TargetRing(parent, "Ring", radius / kKitScale).At(place).Scaled(kKitScale).Hidden();
+  Node& ring =
+      kit::TargetRing(parent, "Ring", radius / kKitScale).At(place).Scaled(kKitScale).Hidden();
+  OneRingAtATime::Mark(ring);
+  return ring;
 }
 
 }  // namespace foot

@@ -58,6 +58,8 @@ shell::TweenPlayer& StageShake(LevelFrame& frame);
 Node& TapHint(Node& parent, Vec2 place);
 // A ring round the place a tool goes, hidden until the tool is held.
 Node& RingHint(Node& parent, Vec2 place, float radius);
+// The cover that a level fades in from and out to: the clinic's papered mint, never a blank screen.
+Image& AddFadeCover(Node& canvas);
 
 // The nurse in the bottom left corner of the clinic's screens, who blinks.
 Node& AddBlinkingNurse(Node& screen);

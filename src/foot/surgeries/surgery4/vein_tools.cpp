@@ -205,7 +205,8 @@ void G4SprayScript::OnContact(Node& other) {
   SwitchCollider(other, false);
   Freeze();
   node().Require<RotationTweener>().PlayForward();
-  MoveTo(node(), {-234, 754, -263}, Linear(kHomeSeconds));
+  // Beside the big toe, whose stitches the mist reaches.
+  MoveTo(node(), {-330, 1060, -263}, Linear(kHomeSeconds));
   StartRoutine(&G4SprayScript::SprayAnimation);
 }
 
@@ -220,6 +221,8 @@ Routine G4SprayScript::SprayAnimation() {
   }
   gameManager->EnableParticle(Vec3{42, 168, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
+  // No mist comes out on the way home.
+  sprayParticle->Stop();
   Freeze();
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);

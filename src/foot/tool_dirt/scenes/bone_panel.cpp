@@ -19,10 +19,12 @@ constexpr const char* kPlatePlace = "PlatePlace";
 constexpr const char* kHole = "Hole";
 constexpr const char* kScrew = "Screw";
 
-const Vec2 kPanelPlace{0, -30};
+// The board is drawn smaller than the room, below the patient's frame, so that she watches.
+const Vec2 kPanelPlace{0, -168};
+constexpr float kPanelScale = 0.7f;
 const Vec2 kSlotPlace{-262, -500};
 // In the panel's frame.
-const Vec2 kDishPlace{-190, -300};
+const Vec2 kDishPlace{-170, -345};
 const std::array<Vec2, 3> kChipPlaces{{{-58, 30}, {52, -10}, {-4, -70}}};
 // From the bottom up, the way a screw comes from the tray.
 Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
@@ -59,19 +61,6 @@ Node& Target(Node& parent, const std::string& name, const std::string& tag, cons
   return target;
 }
 
-// The panel is a close-up over the whole room: the patient steps out of view while it is open.
-class AwayDuringCloseUp final : public Component {
- public:
-  Ref<Node> closeUp;
-
- private:
-  void OnLateUpdate() override {
-    // The panel closes by shrinking to nothing.
-    const bool open = closeUp->IsActive() && closeUp->LocalScale().x > 0;
-    for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).SetActive(!open);
-  }
-};
-
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
  public:
@@ -86,9 +75,12 @@ class CastAfterCloseUp final : public Component {
 
 Panel AddPanel(const LegRoom& room) {
   Panel panel;
-  Node& root = room.tools[kRight]->Sprite("BoneBreakPanel", Art("panel")).At(kPanelPlace).Hidden();
+  Node& root = room.tools[kRight]
+                   ->Sprite("BoneBreakPanel", Art("panel"))
+                   .At(kPanelPlace)
+                   .Scaled(kPanelScale)
+                   .Hidden();
   root.Add<BoneBreakPanelScript>();
-  room.patient->node().Add<AwayDuringCloseUp>().closeUp = root;
   auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
   cast.closeUp = root;
   cast.cast = room.Leg(kRight).Sprite("LegCast", Art("leg_cast")).At(0, 40).Hidden();
@@ -98,7 +90,8 @@ Panel AddPanel(const LegRoom& room) {
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
   panel.bone = bone;
   panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
-  panel.tools = root.Child("Tools").At(-kPanelPlace);
+  // The tools keep the room's size and places.
+  panel.tools = root.Child("Tools").At(-kPanelPlace / kPanelScale).Scaled(1 / kPanelScale);
   return panel;
 }
 
@@ -147,11 +140,12 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.restingPlaces = {{-50, 10, 0}, {0, 14, 0}, {50, 10, 0}};
 
   auto& controller =
-      AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer"), {40, 40}, first);
+      AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
   Node& tool = controller.node();
   Node& inHand = tool.Child("InHand").Hidden();
   inHand.Sprite("Arm", Art("bone_tweezer"));
-  Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw"));
+  // The jaw turns about the joint at the arm's far end.
+  Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw")).At(110, 200);
   controller.hasMoveAbleSprite = true;
   controller.GO_movingSpriteObject = inHand;
   auto& tweezers = tool.Add<BoneTweezerToolScript>();

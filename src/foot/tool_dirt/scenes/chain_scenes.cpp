@@ -70,8 +70,9 @@ void BuildChainMain(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   AddBackdrop(scene, canvas);
   Node& screen = kit::ScreenHolder(canvas);
-  AddHoppingTitle(screen, "Happy Feet").At(0, 330);
-  screen.Sprite("Emblem", "foot/selection/emblem_10").At(0, 20).Scaled(1.3f);
+  // Below the fanned settings, which open over the top of the screen.
+  AddHoppingTitle(screen, "Happy Feet").At(0, 270);
+  screen.Sprite("Emblem", "foot/selection/emblem_10").At(0, -10).Scaled(1.3f);
 
   auto& settings = screen.Add<SettingButtonsScript2>();
   Node& corner = screen.Child("Settings").At(kit::kTopLeftButton);

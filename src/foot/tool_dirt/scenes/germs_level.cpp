@@ -1,3 +1,4 @@
+#include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/creatures.h"
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/patient.h"
@@ -90,6 +91,7 @@ void SecondLeg(const LegRoom& room) {
                               {80, -150});  // beside the shin, below the patient
   auto& ring = skin.Require<ToolDirtSupportScript>();
   ring.thisHint = skin.ChildAt(0);
+  OneRingAtATime::Mark(skin.ChildAt(0));
   ring.hasHint = true;
 
   auto& laser = AddLaser(room, {kRight, kGerm, 3, true}, true);

@@ -1,3 +1,4 @@
+#include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/scenes/bone_panel.h"
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/patient.h"
@@ -92,7 +93,8 @@ void GlassSecondLeg(const LegRoom& room) {
   const std::vector<Vec2> places{{-20, 150}, {20, -140}};
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-40, 240}, {30, -20}});
+  // The upper wound sits clear of the shorts' hem.
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-40, 190}, {30, -20}});
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
@@ -125,6 +127,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
         AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-48, -40}, {120, 120}));
     FadeOnceTreated(tired);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
+    OneRingAtATime::Mark(ring);
     auto& support = tired.Require<ToolDirtSupportScript>();
     support.thisHint = ring;
     support.hasHint = true;
@@ -156,7 +159,8 @@ void PinSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
 }
 
-const std::vector<Vec3> kShortSweep{{0, 260, 0}, {0, -40, 0}, {0, -260, 0}};
+// The sweep starts below the shorts' hem, on the skin.
+const std::vector<Vec3> kShortSweep{{0, 200, 0}, {0, -40, 0}, {0, -260, 0}};
 
 }  // namespace
 
@@ -207,7 +211,7 @@ void BuildBoneBreakLevel(Scene& scene) {
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -180}});
   ChainLeg(room, kLeft, Nodes(syringe, ice));
-  AddBoneSurgery(room, {.sweep = {{0, 300, 0}, {0, 100, 0}, {0, -60, 0}, {0, -280, 0}},
+  AddBoneSurgery(room, {.sweep = {{0, 200, 0}, {0, 70, 0}, {0, -60, 0}, {0, -280, 0}},
                         .chips = 3,
                         .setsBone = true,
                         .screws = 3});

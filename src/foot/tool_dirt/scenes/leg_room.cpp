@@ -1,5 +1,6 @@
 #include "foot/tool_dirt/scenes/leg_room.h"
 
+#include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
@@ -18,7 +19,8 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 const Vec3 kLegPlace{0, -20, 0};
 const Vec2 kSlotPlace{-262, -500};
 const Vec2 kTrayPlace{-215, -560};
-const Vec2 kPatientPlace{-228, 300};
+// Below the buttons in the top corners.
+const Vec2 kPatientPlace{-228, 262};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
@@ -32,9 +34,11 @@ Node& AddLeg(Node& parent, Side side, int skin) {
   return leg;
 }
 
+// The settings on the left and the way back on the right, as in every foot level.
 void AddSettings(Node& canvas) {
-  Node& gear = kit::RoundButton(canvas, "Settings", kit::icon::kGear).At(kit::kTopRightButton);
-  Node& bar = canvas.Child("SettingsBar").At(kit::kTopRightButton + Vec2{0, -40}).Hidden();
+  Node& gear = kit::RoundButton(canvas, "Settings", kit::icon::kGear, kit::Hue::Gold)
+                   .At(kit::kTopLeftButton);
+  Node& bar = canvas.Child("SettingsBar").At(kit::kTopLeftButton + Vec2{0, -40}).Hidden();
   gear.BringToFront();
   auto& settings = canvas.Add<SettingButtonsScript_New>();
   settings.settingBtn = gear;
@@ -53,6 +57,9 @@ void AddSettings(Node& canvas) {
       .Add(settings, &SettingButtonsScript_New::HomeButtonClick, std::string(kFootSelection));
   kit::OnClick(*settings.musicBtn).Add(settings, &SettingButtonsScript_New::MusicBtnClick);
   kit::OnClick(*settings.rateBtn).Add(settings, &SettingButtonsScript_New::RateBtnClick);
+  Node& back = kit::RoundButton(canvas, "Back", kit::icon::kBack).At(kit::kTopRightButton);
+  kit::OnClick(back).Add(settings, &SettingButtonsScript_New::HomeButtonClick,
+                         std::string(kFootSelection));
 }
 
 void AddFinishParticle(Node& parent) {
@@ -87,6 +94,27 @@ class FadesOnceTreated final : public Component {
   }
 };
 
+// The tray shows while a tool is on the screen, in it or in hand, and fades once none is, so that
+// no empty tray is left between the tools or after the last.
+class TrayWhileToolsShow final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Node& canvas = *node().Parent();
+    bool tool = false;
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      Node& held = each->node();
+      if (!held.IsActive() || !held.image().IsEnabled()) continue;
+      const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
+      if (std::abs(place.x) < kScreenSize.x / 2) tool = true;
+    }
+    if (tool == shown_) return;
+    shown_ = tool;
+    node().image().CrossFadeAlpha(tool ? 1 : 0, 0.3f);
+  }
+
+  bool shown_ = true;
+};
+
 }  // namespace
 
 void FadeOnceTreated(Node& dirt) { dirt.Add<FadesOnceTreated>(); }
@@ -106,7 +134,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
 
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace);
+  canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace).Add<TrayWhileToolsShow>();
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
   AddFinishParticle(*room.overlay);
@@ -184,6 +212,7 @@ void AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();
   Node& ring = dirt.Sprite("Hint", fmt::format("{}hint_ring", kFolder));
   kit::Pulse(ring, 1.1f, 0.5f);
+  OneRingAtATime::Mark(ring);
   support.thisHint = ring;
   support.hasHint = true;
 }

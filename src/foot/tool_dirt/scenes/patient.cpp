@@ -1,8 +1,10 @@
 #include "foot/tool_dirt/scenes/patient.h"
 
+#include "foot/shell/last_popup.h"
 #include "foot/shell/scenes/portrait.h"
 #include "foot/tool_dirt/legs.h"
 #include "foot/tool_dirt/shell_pieces.h"
+#include "foot/tool_dirt/support.h"
 #include "kit/kit.h"
 
 namespace foot::tool_dirt {
@@ -12,16 +14,42 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
+// Worried while her leg is ill, a smile for a moment when a step goes well, and a lasting smile
+// once the popup is on its way.
 class LegPatientFace final : public Component, public Expressions {
  public:
   explicit LegPatientFace(kit::PatientFace& face) : face_(face) {}
-  void Happy() override { face_->SetMood(kit::Mood::Happy); }
-  void Normal() override { face_->SetMood(kit::Mood::Calm); }
+  void Happy() override {
+    if (!cheered_) face_->React(kit::Mood::Happy, 1.5f);
+  }
+  void Normal() override {
+    if (!cheered_) face_->SetMood(kit::Mood::Worried);
+  }
   // A wince, not tears: pain here is a rub, a wipe or a prick.
-  void Pain() override { face_->SetMood(kit::Mood::Worried); }
+  void Pain() override {
+    if (!gentleTouch && !cheered_) face_->SetMood(kit::Mood::Worried);
+  }
 
  private:
+  void OnUpdate() override {
+    if (!popup_) {
+      if (auto* popup = Find<LastPopup>()) popup_ = *popup;
+    }
+    // Smiles once nothing is left to treat on the leg in view, and worries at the next one.
+    const bool clean = Mended() || !FindNodeWhere([](Node& node) {
+                         const Collider* trigger = node.Get<Collider>();
+                         return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
+                                trigger->IsEnabled();
+                       });
+    if (clean == cheered_) return;
+    cheered_ = clean;
+    face_->SetMood(clean ? kit::Mood::Happy : kit::Mood::Worried);
+  }
+  bool Mended() const { return popup_ && popup_->IsComing(); }
+
   Ref<kit::PatientFace> face_;
+  Ref<LastPopup> popup_;
+  bool cheered_ = false;
 };
 
 }  // namespace
@@ -36,7 +64,7 @@ Node& AddPatient(Node& parent, int patient) {
   Node& window = AddPortraitFrame(root);
   window.Parent()->Scaled(0.9f);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
-    Node& variant = PatientInFrame(window, kSkins[i], kit::Mood::Calm);
+    Node& variant = PatientInFrame(window, kSkins[i], kit::Mood::Worried);
     auto& face = variant.Require<kit::PatientFace>();
     face.blinks = false;
     variant.Add<LegPatientFace>(face);

@@ -70,7 +70,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   // On the right leg the swab leans left, away from the patient's face.
   const bool right = use.side == kRight;
   ToolLook look =
-      Look("Cotton", {44, 44}, {right ? -48.f : 48.f, 80}, {150, 210}, right ? "cotton_left" : "");
+      Look("Cotton", {30, 30}, {right ? -48.f : 48.f, 80}, {150, 210}, right ? "cotton_left" : "");
   if (right) look.restShift = {90, 0};  // clear of the screen's edge
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use.side, "CottonBar");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "foot/clinic.h"
 
@@ -25,7 +26,13 @@ void Rub(Player& player, const std::string& tool, const std::string& target, Vec
          int strokes) {
   player.Step("rub " + target + " with the " + tool, !TriggerLive(target) || !Active(target), [&] {
     player.Grab(tool);
-    player.Rub(target, swing, strokes);
+    // Just far enough to leave the spot and touch it anew at each stroke, so that the tool stays
+    // on what it treats.
+    const float length = std::hypot(swing.x, swing.y);
+    const Vec2 along = swing / length;
+    const Vec2 sizes = Thing(target).TriggerSize() + Thing(tool).TriggerSize();
+    const float leaves = (std::abs(along.x) * sizes.x + std::abs(along.y) * sizes.y) / 2 + 10;
+    player.Rub(target, along * std::min(length, leaves), strokes);
     player.Release();
   });
 }

@@ -36,8 +36,11 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts, f
   player.Step("rub " + dirts + " with " + tool, NoneLive(Thing::All(dirts)), [&] {
     TakeUp(player, tool);
     for (const Thing& dirt : Thing::All(dirts)) {
-      // Up and down the leg, so that the tool stays on the skin.
-      if (dirt.HasLiveTrigger()) player.Rub(dirt, {0, swing}, 12);
+      if (!dirt.HasLiveTrigger()) continue;
+      // Up and down the leg, just far enough to leave the dirt and touch it anew at each stroke,
+      // so that the tool stays on its spot as a child's hand would.
+      const float leaves = (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 2 + 10;
+      player.Rub(dirt, {0, std::min(swing, leaves)}, 12);
     }
     player.Release();
   });

@@ -92,16 +92,15 @@ void WireIce(const Level& level, Tools& tools) {
   ice.injection = tools.syringe.node();
   ice.hints = {level.Ring(kSwelling, 150)};
   ice.medicine = level.foot.medicine;
-  Node& bar = level.frame.canvas.Sprite("IceBar", "foot/level1/ice_bar").At(700, 430);
-  bar.Add<PositionTweener>(Vec3{700, 430, 0}, Vec3{420, 430, 0},
+  Node& bar = level.frame.canvas.Sprite("IceBar", "foot/level1/ice_bar").At(700, 300);
+  bar.Add<PositionTweener>(Vec3{700, 300, 0}, Vec3{420, 300, 0},
                            TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
   ice.iceBar = bar.Require<PositionTweener>();
   Image& fill = bar.Sprite("Fill", "foot/level1/ice_fill").image();
   fill.fill = Fill::FromBottom;
   fill.SetFillAmount(0);
   ice.fillBar = fill;
-  Node& fade = level.frame.canvas.Child("FadeImage");
-  ice.fadeImage = fade.Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  ice.fadeImage = AddFadeCover(level.frame.canvas);
 }
 
 void WireWashing(const Level& level, Tools& tools) {

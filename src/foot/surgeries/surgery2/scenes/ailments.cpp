@@ -115,8 +115,8 @@ Ailments AddAilments(Node& stage) {
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");
-  // A bright fade, the table's own cream, rather than a dark screen between the steps.
-  dim.Add<Image>(Color::Hex(0xfde9c9), kCanvasSize);
+  // A bright fade, the table's own peach papered with bottles, rather than a blank screen.
+  dim.Add<Image>(Color{1, 1, 1, 1}, kCanvasSize).picture = Art("potion_cover");
   return {.clouds = clouds,
           .gum = gum,
           .infections = infections,

@@ -103,8 +103,7 @@ void WireOpening(const Level& level, Tools& tools) {
   for (int i = 0; i < 3; ++i)
     spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{190, -30} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
-  spray.fadeImage =
-      level.frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  spray.fadeImage = AddFadeCover(level.frame.canvas);
   spray.blackBg = level.foot.dim.image();
   spray.tweezer = tools.gumTweezer.node();
 

@@ -154,7 +154,7 @@ void BuildBoneSurgery(Scene& scene) {
                       .At(kCutMiddle + Vec2{110, 0})
                       .Scaled(1.5f)
                       .Hidden();
-  knife.fadeImage = frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  knife.fadeImage = AddFadeCover(frame.canvas);
   Node& blade = InHand(knife, Art("knife"));
   auto& cutting = blade.Add<G3KnifeDragOnCut>();
   cutting.cut = bone.cut.image();

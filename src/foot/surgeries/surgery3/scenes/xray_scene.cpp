@@ -34,10 +34,11 @@ void BuildXray(Scene& scene) {
   scanner.blueLine = blue;
   scanner.greenLine = green;
   scanner.bone = bones;
-  scanner.fadeImage = frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  scanner.fadeImage = AddFadeCover(frame.canvas);
   scanner.foot = foot;
+  // An arrow alone, which a child who cannot read still follows.
   Node& next = kit::WideButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
-                               kit::icon::kNext, kit::Hue::Green, "Next")
+                               kit::icon::kNext, kit::Hue::Green)
                    .At(0, -140)
                    .Scaled(0);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);

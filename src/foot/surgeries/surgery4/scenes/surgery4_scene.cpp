@@ -16,7 +16,7 @@ constexpr Vec2 kBandage{-190, 500};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
 constexpr Vec2 kZoomCentre{0, 170};
-constexpr Vec2 kSprayOnFoot{-234, 754};  // in the tray
+constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
 constexpr float kTopY = 160, kBottomY = -170;
@@ -99,8 +99,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .At(kBandage + Vec2{120, -120})
                                   .Scaled(1.5f)
                                   .Hidden();
-  scissor.fadeImage =
-      level.frame.canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
+  scissor.fadeImage = AddFadeCover(level.frame.canvas);
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
   cutter.scissor1 = cutting.Sprite("Blade1", Art("blade"));
   cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).Scaled(-1, 1);
@@ -231,7 +230,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.zoomPanel = panel;
   laser.zoomPanelBG = dim;
   laser.foot = level.foot;
-  laser.footSimple = "foot/level1/foot";
+  // The mended toe keeps its neat stitches, which the spray then freshens.
+  laser.footSimple = Art("foot_toe_back");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
