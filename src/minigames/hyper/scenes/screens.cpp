@@ -125,8 +125,10 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   // The patient's and the room's numbers are printed small on the patient's wristband, as on a
   // real one: part of a thing a child knows, not figures to read.
   Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 6);
-  details.patientId = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(0, 0));
-  details.roomNumber = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(50, 0));
+  // Fine print in grey, as a band's code is, under the bar code's line.
+  constexpr Color kFinePrint = Color::Hex(0x7d8fa5);
+  details.patientId = kit::TextOf(kit::Label(band, "", 20, kFinePrint).At(8, 0));
+  details.roomNumber = kit::TextOf(kit::Label(band, "", 20, kFinePrint).At(52, 0));
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -108));
   for (const Action& action : start) press.Add(action);
