@@ -1,5 +1,6 @@
 #include "general_hospital/arm/arm_steps.h"
 
+#include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
 
@@ -97,7 +98,7 @@ void InjectionBackDrag::DragEarInjection() {
   flag = false;
   syringe.resetting = true;
   // Aside, a little left of the pimple and clear of the screen's edge.
-  sidePosInjection = second ? Vec3{-266, 521, 0} : Vec3{150, 733, 0};
+  sidePosInjection = second ? Vec3{-266, 521, 0} : Vec3{290, 600, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 
@@ -167,6 +168,8 @@ void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
     other.image().picture = openTweezer;
     nails[k]->Require<Image>().SetEnabled(true);
     --nailCount;
+    // Its thorn laid down, the tweezer leaves the hand for its slot.
+    if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }
   // Touched again after the last piece, it has nothing more to end.
   if (nailCount > 0 || std::exchange(emptied_, true)) return;

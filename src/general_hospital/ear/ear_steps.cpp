@@ -79,6 +79,7 @@ Routine EarTubeCollision::TubeAnim(Ref<Node> cut) {
   ScaleTo(*tubePaste, Uniform(0.6f), {.time = 1, .ease = Ease::OutBack, .local = true});
   co_await Seconds(1.5f);
   tubePaste->Require<Image>().CrossFadeAlpha(0, 3);
+  if (soothedLook) cut->image().picture = *soothedLook;
   node().SetLocalScale({-0.5f, 0.5f, 0.5f});
   MoveTo(node(), {0, 20, 0}, Evenly(0.5f));
   Sparkle(*cut, {0, 0, -90});

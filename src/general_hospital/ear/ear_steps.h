@@ -38,6 +38,8 @@ class EarTubeCollision final : public Step {
  public:
   std::array<Picture, 2> tube;
   Ref<Node> tubePaste;
+  // How the cut looks once the paste has soaked in, if it shows the change.
+  std::optional<Picture> soothedLook;
 
  private:
   void OnTriggerBegin(Node& other) override;

@@ -43,7 +43,7 @@ void TweezerCollision::OnTriggerBegin(Node& other) {
   node().image().picture = holding[number - 1];
   other.SetActive(false);
   sideTray->Require<PositionTweener>().PlayForward();
-  Sparkle(*dirt, {0, 0, -90});
+  Sparkle(other, {0, 0, -90});  // where the piece was
 }
 
 void SideTrayCollision::OnTriggerBegin(Node& other) {

@@ -21,7 +21,6 @@ class TweezerCollision final : public Step {
   // The tweezer holding each piece, by its number less one: "dirt1", "greenDirt", "pin".
   std::array<Picture, 3> holding;
   Ref<Node> sideTray;
-  Ref<Node> dirt;  // where the sparkle of a pick plays
   int toolUseCount = 3;
 
  private:

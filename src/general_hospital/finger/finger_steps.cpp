@@ -1,5 +1,6 @@
 #include "general_hospital/finger/finger_steps.h"
 
+#include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
 
@@ -68,6 +69,8 @@ void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
     HeadSurgeryGameManager::isCollide = false;
     nails[k]->SetActive(true);
     other.image().picture = openTweezer;
+    // Its splinter laid down, the tweezer leaves the hand for its slot.
+    if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }
   if (_FingerTweezerCollision->nailCount > 0 || std::exchange(emptied_, true)) return;
   CloseSideTray(node(), other);

@@ -61,7 +61,9 @@ void PlierCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(2, false);
   other.Require<Collider>().SetEnabled(false);
   SwitchOwnTrigger(false);
-  MoveTo(node(), {-50, 622, 0}, Evenly(1));
+  // Turned so that its handles lie towards her ear, off her eye, with the nail in its jaws.
+  MoveTo(node(), {-263, 635, 0}, Evenly(1));
+  RotateTo(node(), {0, 0, -50}, Evenly(1));
   RotateTo(*plier2, {0, 0, 10}, Evenly(0.2f));
   RotateTo(*plier1, {0, 0, -10}, Evenly(0.2f));
   Freeze();

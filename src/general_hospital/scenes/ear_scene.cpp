@@ -38,7 +38,7 @@ EarParts AddEar(const LevelFrame& frame) {
   std::array<Ref<Image>, 3> stitches;
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(-28 + i * 28, -2 - i * 3)
+                      .At(-36 + i * 36, -2 - i * 4)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -145,6 +145,7 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
   auto& step = tool.Add<EarTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
   step.tubePaste = ear.paste;
+  step.soothedLook = Art("cut_soothed");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }

@@ -88,9 +88,10 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   step.holding = {Picture(Tool("tweezer_dirt1")), Picture(Tool("tweezer_green")),
                   Picture(Tool("tweezer_pin"))};
   step.particle = AddSparkle(frame.sparkles);
-  step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
-  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
+  // The lash, lowest, is reached first from the tray, so its ring shows first.
+  constexpr std::array<int, 3> kHintOfPiece{7, 8, 6};
+  for (int i = 0; i < 3; ++i) AddHintOn(frame, kHintOfPiece[i], *eye.pieces[i]);
   return step;
 }
 

@@ -68,7 +68,7 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   Node& tool = AddToolNode(frame, {.name = "StitchNeedle",
                                    .picture = Tool("needle"),
                                    .trigger = {30, 30},
-                                   .tip = {0, 110},
+                                   .tip = {0, 45},
                                    .hitArea = {200, 260}});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<KneeNeedleCollsion>();

@@ -112,7 +112,7 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
-  narration.doneHint = kit::HintHand(done, "TapHint").At(60, -50).Hidden();
+  narration.doneHint = kit::HintHand(done, "TapHint").At(-90, 30).Scaled(0.75f).Hidden();
   if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
@@ -256,7 +256,7 @@ Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot) {
   Node& tool = AddToolNode(frame, {.name = std::move(name),
                                    .picture = Tool("needle"),
                                    .trigger = {24, 24},
-                                   .tip = {0, 110},
+                                   .tip = {0, 45},
                                    .hitArea = {140, 200},
                                    .slot = slot,
                                    .restScale = 1});
@@ -383,7 +383,7 @@ SyringeParts AddSyringeParts(Node& syringe) {
   plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
-  Node& pull = kit::HintHand(syringe, "PullHint").At(40, -110).Hidden();
+  Node& pull = kit::HintHand(syringe, "PullHint").At(-10, -150).Hidden();  // under the thumb rest
   return {fill, plunger, pull};
 }
 

@@ -42,7 +42,7 @@ LipParts AddLip(const LevelFrame& frame) {
   std::array<Ref<Image>, 3> stitches;
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(-30 + i * 30, -2 + i * -4)
+                      .At(-40 + i * 40, -1 + i * -5)
                       .image();
     stitches[i]->SetEnabled(false);
   }

@@ -1,6 +1,5 @@
 #include "minigames/tunnel/event_manager.h"
 
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
 #include "minigames/tunnel/score_manager.h"
@@ -82,7 +81,6 @@ void EventManager::StartGame() {
   if (colour) colour->GenerateColour();
   services::HideTopBanner();
   services::ShowTopBanner();
-  if (arcade::BannerSlot* slot = arcade::BannerSlot::Instance()) slot->Cover();
   HideMainMenu();
   HideRevivePanal();
   HideGameOverUI();
@@ -123,7 +121,6 @@ void EventManager::HideGameOverUI() {
   services::HideMediumRectangle();
   services::HideTopBanner();
   services::ShowTopBanner();
-  if (arcade::BannerSlot* slot = arcade::BannerSlot::Instance()) slot->Cover();
   FadeOut(GameOverCanvasGroup);
 }
 

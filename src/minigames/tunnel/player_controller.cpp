@@ -179,7 +179,8 @@ void PlayerController::OnTriggerBegin(Node& other) {
     SetAnimation("Start", false);
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
-    PunchScale(other, {0.5f, 0.5f, 0.5f}, {.time = 0.4f});
+    // Knocked on ahead, so that the rider and the germ never pass through each other.
+    MoveAdd(other, {0, 0, 2.5f}, {.time = 0.3f, .ease = Ease::OutQuad});
     miss();
   }
   if (other.tag == kGemTag) {

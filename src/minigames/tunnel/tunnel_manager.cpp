@@ -43,6 +43,8 @@ Color FromHsv(float hue, float saturation, float value) {
 
 void TunnelSegment::ActivateThreat(const std::vector<int>& slots) {
   for (int slot : slots) {
+    // Back in its slot, should a crash have knocked it on.
+    threats.at(slot)->SetLocalPosition({});
     threats.at(slot)->SetActive(true);
     activeThreats.push_back(threats.at(slot));
   }

@@ -133,7 +133,7 @@ TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeA
   EXPECT_TRUE(beeBeside()) << "before the first landing";
   HopOnto(1);
   RunFrames(1);
-  const Vec3 beside = Hopper().node().Position() + Vec3{1.6f, 1.8f, -1.4f};
+  const Vec3 beside = Hopper().node().Position() + Vec3{1.0f, 0.9f, -2.0f};
   EXPECT_LT(
       std::abs(butterfly.Position().x - beside.x) + std::abs(butterfly.Position().z - beside.z),
       0.01f);

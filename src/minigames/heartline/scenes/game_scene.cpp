@@ -1,8 +1,6 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
-#include "minigames/arcade/hidden_behind.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
@@ -112,8 +110,22 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
           .scale = {{0, {0.6f, 0.6f, 1}}, {0.5f, {1, 1, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
+  // Used, it goes.
+  motion.onFinished.Add(magnet, &Node::SetActive, false);
   return magnet;
 }
+
+// Draws its node's canvas group not at all once the level is over, won or lost. It changes only
+// whether the node is seen.
+class HiddenOnceOver final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+
+ private:
+  void OnLateUpdate() override {
+    node().Require<CanvasGroup>().alpha = heart && heart->isOver ? 0.f : 1.f;
+  }
+};
 
 struct Hud {
   Text& level;
@@ -267,11 +279,11 @@ void BuildGame(Scene& scene) {
   kit::OnClick(
       kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
       .Add(heart, &CircleMovement::Revive);
-  // The tap hint is not drawn while the end panel is up: there is nothing to tap for there.
+  // The tap hint is not drawn once the heart has been hit or has won: there is nothing to tap for
+  // then.
   hint.Add<CanvasGroup>().takesPointer = false;
-  hint.Add<arcade::HiddenBehindPanels>().panels = {endRoot};
+  hint.Add<HiddenOnceOver>().heart = heart;
   shell::AddExitPopup(canvas);
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace heartline

@@ -1,7 +1,6 @@
 #include "minigames/heartline/scenes/logo_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/scenes/pictures.h"
 #include "shell/scenes/popups.h"
@@ -32,7 +31,6 @@ void BuildLogo(Scene& scene) {
   kit::Label(canvas, "Tap to fly!", 46, kit::kInk).At(0, -320);
   kit::Twinkles(canvas, {600, 500}).node().At(0, 60);
   shell::AddExitPopup(canvas);
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace heartline

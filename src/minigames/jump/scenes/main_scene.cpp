@@ -1,7 +1,6 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
@@ -123,7 +122,9 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(0, -130);
+    // At the ribbon's right end, clear of the hopper in the middle.
+    Node& share =
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(236, -120);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
@@ -290,7 +291,6 @@ void BuildMain(Scene& scene) {
   title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
                                                     *canvas.Descendant("GiftPanel"),
                                                     *canvas.Descendant("SharePanel")};
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace jump

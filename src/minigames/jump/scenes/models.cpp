@@ -25,7 +25,9 @@ struct Colours {
 // Two big eyes with pupils and a shine, a smile and cheeks, on the front (+z) of a head at
 // `head`. The camera looks down on the hopper from behind, so the eyes sit high and look up a
 // little, to be seen from above as well as from the front.
-void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, bool sad) {
+enum class Mood { Happy, Sad, Laughing };
+
+void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
     parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
@@ -36,7 +38,15 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, bool sad) {
     parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
                      head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
   }
-  if (sad) {
+  if (mood == Mood::Laughing) {
+    // A wide open mouth, dark red with a pink tongue.
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.46f, radius * 0.34f, radius * 0.12f),
+                     Color::Hex(0x7a2040), head + Vec3{0, -radius * 0.24f, radius * 0.9f}});
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.26f, radius * 0.14f, radius * 0.1f),
+                     Color::Hex(0xff7e96), head + Vec3{0, -radius * 0.34f, radius * 0.94f}});
+    return;
+  }
+  if (mood == Mood::Sad) {
     // A frown, the upper half of a ring, and a blue tear under one eye.
     parts.push_back({Shape::Tube,
                      Vec3(radius * 0.36f, radius * 0.36f, radius * 0.08f),
@@ -81,7 +91,7 @@ constexpr float kHopperScale = 1.3f;
 
 namespace {
 
-std::shared_ptr<const Mesh> HopperWithFace(int index, bool sad) {
+std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
   std::vector<ModelPart> parts;
   const Vec3 kHead{0, 0.92f, 0.06f};
   constexpr float kHeadSize = 0.78f;
@@ -202,7 +212,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, bool sad) {
       break;
     }
   }
-  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, sad);
+  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood);
   for (ModelPart& part : parts) {
     part.size *= kHopperScale;
     part.position *= kHopperScale;
@@ -212,8 +222,11 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, bool sad) {
 
 }  // namespace
 
-std::shared_ptr<const Mesh> Hopper(int index) { return HopperWithFace(index, false); }
-std::shared_ptr<const Mesh> SadHopper(int index) { return HopperWithFace(index, true); }
+std::shared_ptr<const Mesh> Hopper(int index) { return HopperWithFace(index, Mood::Happy); }
+std::shared_ptr<const Mesh> SadHopper(int index) { return HopperWithFace(index, Mood::Sad); }
+std::shared_ptr<const Mesh> LaughingHopper(int index) {
+  return HopperWithFace(index, Mood::Laughing);
+}
 
 std::shared_ptr<const Mesh> Pad(Color top) {
   const Color rim = Color::Hex(0xb9834a);

@@ -27,6 +27,8 @@ inline constexpr int kHopperCount = static_cast<int>(std::size(kHoppers));
 std::shared_ptr<const Mesh> Hopper(int index);
 // The same look, sad and wet: a frown and a tear, for the hopper that fell into the pond.
 std::shared_ptr<const Mesh> SadHopper(int index);
+// The same look laughing, its mouth open, for the hopper that reached the finish.
+std::shared_ptr<const Mesh> LaughingHopper(int index);
 
 std::shared_ptr<const Mesh> Pad(Color top);
 // What a platform may carry: flowers, mushrooms, tufts of grass, pebbles.

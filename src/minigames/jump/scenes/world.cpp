@@ -160,13 +160,18 @@ class InThePond final : public Component {
   }
 };
 
-// Hops for joy on the finish once the level is won, squashing as it lands.
+// Hops for joy on the finish once the level is won, laughing, squashing as it lands.
 class CheersAtTheEnd final : public Component {
  private:
   void OnUpdate() override {
     const GameManager_Jump* game = GameManager_Jump::Instance();
     const bool won = game && game->successFlag && game->State() == GameState::GameOver;
     if (!won) return;
+    if (cheering_ == 0) {
+      const int look =
+          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+      node().Require<MeshRenderer>().SetMesh(models::LaughingHopper(look));
+    }
     cheering_ += DeltaTime();
     constexpr float kHopsASecond = 1.6f;
     const float phase = std::fmod(cheering_ * kHopsASecond, 1.f);
@@ -238,10 +243,11 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 
 }  // namespace
 
-// Once the hopper has landed, it flies beside it, up and to the right of it on the screen (the
-// camera looks along x = z): never over the hopper.
+// Once the hopper has landed, it flies beside it, to the right of it on the screen and a little
+// below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
+// above it on the screen.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({1.6f, 1.8f, -1.4f});
+  Node& butterfly = scene.Child("Butterfly").At({1.0f, 0.9f, -2.0f});
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
@@ -263,7 +269,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {1.6f, 1.8f, -1.4f};
+  follow.offsetPosition = {1.0f, 0.9f, -2.0f};
   follow.offsetPositionSpace = Space::World;
 }
 
@@ -284,7 +290,8 @@ class Startled final : public Component {
 }  // namespace
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
-// to its left on the screen and no nearer the camera, so that it never hides the hopper.
+// to its left on the screen and a little below, so that it hides neither the hopper nor the pads
+// ahead.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
@@ -295,7 +302,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
-  follow.offsetPosition = {-1.5f, 1.5f, 1.3f};
+  follow.offsetPosition = {-2.0f, 1.0f, 1.0f};
   follow.offsetPositionSpace = Space::World;
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }

@@ -1,7 +1,6 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
 #include "kit/kit.h"
-#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/arcade/shared_model.h"
@@ -146,7 +145,7 @@ class ShownAsTheMenuGoes final : public Component {
 
  private:
   void OnLateUpdate() override {
-    node().Require<CanvasGroup>().alpha = menu ? 1 - Clamp01(menu->alpha) : 1.f;
+    node().Require<CanvasGroup>().alpha = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
   }
 };
 
@@ -294,7 +293,7 @@ void Hints(Node& canvas, PlayerController& rider) {
       node.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
           .Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::HintHand(node).At(6, -14);
+      kit::HintHand(node).At(-40, -14);
     }
     kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220)
         .At(0, wordsOnly ? -100 : 100);
@@ -323,7 +322,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
-  flash.Sprite("White", "minigames/tunnel/flash");
+  // Light enough that the tube shows through: no picture of it is blank.
+  flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.55f;
 }
 
 struct BoardOffer {
@@ -483,7 +483,6 @@ void BuildTunnel(Scene& scene) {
   GemPanel(canvas, flow, wallet);
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
-  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace tunnel

@@ -112,11 +112,18 @@ Node& PickupToy(Node& slot, int kind) {
   switch (kind) {
     case 1:
     case 6: {
-      Node& cell =
-          Toy(slot, "EnergyCell",
-              {{Shape::Cylinder, {0.5f, 0.8f, 0.5f}, Color::Hex(0x6fd673)},
-               {Shape::Cylinder, {0.25f, 0.15f, 0.25f}, Color::Hex(0xfff8e8), {0, 0.45f, 0}},
-               {Shape::Cone, {0.3f, 0.4f, 0.1f}, Color::Hex(0xffc62e), {0, 0.05f, -0.26f}}});
+      Node& cell = Toy(
+          slot, "EnergyCell",
+          // A green battery with a cream cap and a gold bolt on each side, as on the meter.
+          {{Shape::Cylinder, {0.5f, 0.8f, 0.5f}, Color::Hex(0x6fd673)},
+           {Shape::Cylinder, {0.25f, 0.15f, 0.25f}, Color::Hex(0xfff8e8), {0, 0.45f, 0}},
+           {Shape::Box, {0.1f, 0.3f, 0.56f}, Color::Hex(0xffc62e), {0.04f, 0.12f, 0}, {0, 0, -28}},
+           {Shape::Box, {0.2f, 0.07f, 0.56f}, Color::Hex(0xffc62e), {0, 0, 0}},
+           {Shape::Box,
+            {0.1f, 0.3f, 0.56f},
+            Color::Hex(0xffc62e),
+            {-0.04f, -0.12f, 0},
+            {0, 0, -28}}});
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
       // It glows on and off, to be seen from afar.

@@ -45,7 +45,7 @@ void PlayArm(Player& player) {
     player.Grab("ArmCotton");
     for (int wound = 1; wound <= 5; ++wound) {
       const std::string name = "SteelInjury" + std::to_string(wound);
-      if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+      if (Active(name).holds()) player.Rub(name, {50, 50}, 12);  // along the arm
     }
     player.Release();
   });
