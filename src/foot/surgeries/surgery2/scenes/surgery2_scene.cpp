@@ -13,6 +13,24 @@
 namespace foot {
 namespace {
 
+// Fades with every drop of the potion, and is gone with the last.
+class SoothedByDrops final : public Component {
+ public:
+  Ref<G2DropperScript> dropper;
+
+ private:
+  void OnUpdate() override {
+    if (!dropper || dropper->count == left_) return;
+    left_ = dropper->count;
+    node().image().CrossFadeAlpha(static_cast<float>(std::max(left_, 0)) / 3, 0.6f);
+  }
+
+  int left_ = 3;
+};
+
+}  // namespace
+namespace {
+
 using namespace surgery2;
 
 using Level = SurgeryLevel<Ailments>;
@@ -279,6 +297,10 @@ void WirePotion(const Level& level, Tools& tools) {
   dropper.hintToClick = TapHint(level.foot.hints, kTrayPlace + kDropperOnFoot + Vec2{90, 120});
   dropper.levelCompletePopup = level.frame.popup;
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
+  // Where the drops land: a dry patch that each drop soothes a little more.
+  Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(70, -70);
+  patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
+  patch.Add<SoothedByDrops>().dropper = dropper;
 }
 
 }  // namespace
