@@ -123,7 +123,8 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
 InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   auto& syringe =
       Add<InjectionToolScript>(room, use, Look("Syringe", {30, 40}, {0, 150}, {120, 280}));
-  Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine")).At(0, 146);
+  // Drawn where the barrel is, so that what it draws up fills the barrel.
+  Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine"));
   medicine.image().fill = Fill::FromBottom;
   medicine.image().SetFillAmount(0);
   syringe.GO_medicine = medicine;
