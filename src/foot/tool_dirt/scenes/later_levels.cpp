@@ -145,6 +145,13 @@ void PinFirstLeg(const LegRoom& room) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
+  // The splinters stick out of the pus round them, which is treated once they are out.
+  Node& leg = room.Leg(kLeft);
+  std::vector<Ref<Node>> splinters;
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == "Splinter") splinters.emplace_back(leg.ChildAt(i));
+  }
+  for (const Ref<Node>& splinter : splinters) splinter->BringToFront();
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
   auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
