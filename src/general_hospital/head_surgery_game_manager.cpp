@@ -12,6 +12,54 @@ void HeadSurgeryGameManager::Reset() {
 
 void HeadSurgeryGameManager::ShowHint(int index, bool shown) { hints.at(index)->SetActive(shown); }
 
+namespace {
+
+bool IsShown(const Node& hint) {
+  if (!hint.IsActive()) return false;
+  // A hint that lives on its target is as good as gone when the target has shrunk away.
+  constexpr float kGone = 0.05f;
+  if (const Node* target = hint.Parent(); target && glm::length(target->ToScreen().yAxis) < kGone)
+    return false;
+  const Image* image = hint.Get<Image>();
+  return !image || image->IsEnabled();
+}
+
+}  // namespace
+
+void HeadSurgeryGameManager::OnLateUpdate() {
+  lastPlaces_.clear();
+  for (int i = 0; tray && i < tray->ChildCount(); ++i) {
+    Node& child = tray->ChildAt(i);
+    lastPlaces_.push_back({child, child.LocalPosition()});
+  }
+  // Whatever a step still does with a retired tool, it stays out of sight.
+  std::erase_if(retired_, [](const Retired& retired) { return !retired.tool; });
+  for (Retired& retired : retired_) {
+    StopTweens(*retired.tool, TweenKind::Move);
+    retired.tool->SetLocalPosition(retired.place);
+    if (retired.framesToGo > 0 && --retired.framesToGo > 0) continue;
+    StopTweens(*retired.tool, TweenKind::Scale);
+    retired.tool->SetLocalScale(Vec3{0, 0, 0});
+  }
+
+  waitingScale_.resize(hints.size());
+  bool oneShown = false;
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (!hints[i]) continue;
+    Node& hint = *hints[i];
+    std::optional<Vec3>& kept = waitingScale_[i];
+    const bool waits = oneShown && IsShown(hint);
+    if (waits && !kept) {
+      kept = hint.LocalScale();
+      hint.SetLocalScale(Vec3{0, 0, 0});
+    } else if (!waits && kept) {
+      hint.SetLocalScale(*kept);
+      kept.reset();
+    }
+    oneShown = oneShown || IsShown(hint);
+  }
+}
+
 void HeadSurgeryGameManager::ActivePlier() {
   HandOver({}, plier, spray);
   SwitchTrigger(nail);
@@ -40,19 +88,33 @@ void HeadSurgeryGameManager::ShowTray(bool shown) {
   if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.25f);
 }
 
-bool HeadSurgeryGameManager::HoldsAShownTool() const {
-  if (!tray) return false;
-  for (int i = 0; i < tray->ChildCount(); ++i) {
-    const Node& child = tray->ChildAt(i);
-    const Image* image = child.Get<Image>();
-    if (child.IsActive() && image && image->IsEnabled()) return true;
+void HeadSurgeryGameManager::Retire(Ref<Node> tool) {
+  constexpr float kShrinkSeconds = 0.3f;
+  if (!tool || std::ranges::find(retired_, tool, &Retired::tool) != retired_.end()) return;
+  StopTweens(*tool);
+  const auto last = std::ranges::find(lastPlaces_, tool, &Place::tool);
+  const Vec3 place = last != lastPlaces_.end() ? last->position : tool->LocalPosition();
+  ScaleTo(*tool, Vec3{0, 0, 0}, {.time = kShrinkSeconds, .ease = Ease::InBack, .local = true});
+  retired_.push_back({tool, static_cast<int>(kShrinkSeconds * 60) + 1, place});
+}
+
+void HeadSurgeryGameManager::TrayAnim(int hint) {
+  if (tray) {
+    for (int i = 0; i < tray->ChildCount(); ++i) {
+      Node& child = tray->ChildAt(i);
+      const Image* image = child.Get<Image>();
+      if (child.IsActive() && image && image->IsEnabled()) Retire(child);
+    }
   }
-  return false;
+  ShowTray(false);
+  StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
 }
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
-  ShowTray(true);
+  // The used tool goes, and the tray slides out and back unseen until it brings the next.
+  Retire(previous);
+  ShowTray(false);
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }
@@ -62,7 +124,9 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   co_await Seconds(1);
   slide.PlayReverse();
   co_await Seconds(1);
+  std::erase_if(retired_, [&](const Retired& retired) { return retired.tool == next; });
   next->SetActive(true);
+  ShowTray(true);
   co_await Seconds(0.5f);
   slide.PlayForward();
   previous->SetActive(false);

@@ -26,9 +26,14 @@ class HeadSurgeryGameManager final : public Component {
   Ref<Node> nail, boldInjury, minorInjury;
 
   void ShowHint(int index, bool shown);
+  // Of the hints that the steps have on at once, only the first by number shows: a child looks
+  // for one place at a time. The others wait, unseen, until those before them have gone.
+  void OnLateUpdate() override;
   // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
   // for the tool's return and every hand-over.
   void ShowTray(bool shown);
+  // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
+  void Retire(Ref<Node> tool);
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 
@@ -72,19 +77,32 @@ class HeadSurgeryGameManager final : public Component {
   void ActiveShoulderTissue1() { HandOver({}, tissue1, pyodine); }
   void ActiveShoulderSpray() { HandOver({}, spray, tissue1); }
 
-  // The end of a level: hides that hint, and sends the tray away for good.
-  // The tray comes back only to carry a tool away with it.
-  void TrayAnim(int hint) {
-    if (HoldsAShownTool()) ShowTray(true);
-    StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
-  }
+  // The end of a level: hides that hint, retires the tool in the tray, and sends the tray away
+  // for good, unseen.
+  void TrayAnim(int hint);
 
  private:
   void HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous);
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
   void SwitchTrigger(const Ref<Node>& target);
-  bool HoldsAShownTool() const;
+
+  struct Retired {
+    Ref<Node> tool;
+    int framesToGo;  // of its shrinking, after which it is held at no size
+    Vec3 place;      // where it shrinks, whatever its step still does with it
+  };
+  std::vector<Retired> retired_;
+  // Where each of the tray's tools stood at the end of the last frame: a tool parked in its slot
+  // in the frame it is retired goes where it was used instead.
+  struct Place {
+    Ref<Node> tool;
+    Vec3 position;
+  };
+  std::vector<Place> lastPlaces_;
+
+  // The size each hint was built at, kept while it waits unseen.
+  std::vector<std::optional<Vec3>> waitingScale_;
 };
 
 }  // namespace general_hospital

@@ -113,7 +113,7 @@ void ItemsDrag::DropperEndDrag(int x) {
 
 void ItemsDrag::CottonBeginDrag(int x) {
   if (IsFrozen() || IsHolding()) return;
-  _HeadSurgeryGameManager->ShowTray(false);
+  // The jar stays in the tray, which stays with it.
   ItemPos = node().LocalPosition();
   imageToMove = node();
   TakeUp();

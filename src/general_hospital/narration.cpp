@@ -17,7 +17,7 @@ Picture ShutPortrait(int patient, std::string_view mood) {
   return fmt::format("general_hospital/portrait_{}_{}_shut", patient, mood);
 }
 
-constexpr float kReliefSeconds = 3;
+constexpr float kReliefSeconds = 1;
 
 }  // namespace
 
@@ -25,6 +25,7 @@ void CharactersNarration::OnStart() {
   const std::array figures{char1, char2, char3};
   const int shown = SelectionManager::characterNo;
   if (shown >= 0 && shown < 3) figures[shown]->SetActive(true);
+  if (levelPortrait) levelPortrait->SetActive(false);
   StartRoutine(&CharactersNarration::CharacterSpeak);
 }
 
@@ -44,10 +45,13 @@ Routine CharactersNarration::NurseSpeak() {
   if (auto* talking = nurse->Get<KeyframeAnimation>()) talking->SetEnabled(false);
   co_await Seconds(1);
   done->Require<PositionTweener>().PlayForward();
+  if (doneHint) doneHint->SetActive(true);
   trans->SetEnabled(true);
 }
 
 Routine CharactersNarration::TransBgAlpha() {
+  if (levelPortrait) levelPortrait->SetActive(true);
+  if (doneHint) doneHint->SetActive(false);
   auto& group = node().Require<CanvasGroup>();
   for (int step = 0; step < 10; ++step) {
     group.alpha -= 0.1f;
@@ -69,9 +73,10 @@ Routine EyeBlinkCanvas::Blink() {
   }
 }
 
+// A sigh with her eyes shut: one thing is done, but she is not well yet, so she does not smile.
 void PortraitMood::Relieved() {
   if (healed) return;
-  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+  face->ShowFaces(ShutPortrait(patient, "worried"), ShutPortrait(patient, "worried"));
   CancelCall(&PortraitMood::Worried);
   CallAfter(kReliefSeconds, &PortraitMood::Worried);
 }

@@ -15,6 +15,9 @@ class CharactersNarration final : public Component {
   Ref<Text> charText, nurseText;
   Ref<Node> bottomBar, nurse, done;
   Ref<Image> trans;
+  // The level's own portrait of her, kept out of sight while she is shown large, and the hand that
+  // points at the tick once the talk is over.
+  Ref<Node> levelPortrait, doneHint;
 
  private:
   void OnStart() override;

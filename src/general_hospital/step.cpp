@@ -12,18 +12,22 @@ void SetAlpha(Node& node, float alpha) { node.Require<Image>().color = Color{1, 
 void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change); }
 
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
-                      Vec3 side) {
+                      Vec3 side, HeadSurgeryGameManager& manager, bool last) {
   MoveTo(*syringe, side, Evenly(0.2f));
   co_await Seconds(0.8f);
   fill->SetLocalScale({1, 0, 1});
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
   co_await Seconds(0.5f);
-  MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
+  if (!last) {
+    manager.ShowTray(true);
+    MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
+  }
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;
   plunger->tag = kUntagged;
   co_await Seconds(0.5f);
+  if (last) co_return;
   syringe->SetLocalScale(Uniform(0.8f));
   MoveTo(*syringe, {0, 50, 0}, Evenly(0.5f));
   syringe->Require<Collider>().SetEnabled(true);
@@ -32,6 +36,8 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
 bool RubWound(Node& dirtOnTool, Node& wound, float step, std::span<const Ref<Node>> wounds) {
   AddAlpha(dirtOnTool, 0.007f);
   AddAlpha(wound, -step);
+  // It shrinks as it fades, so that every rub shows.
+  wound.SetLocalScale(Uniform(0.4f + 0.6f * std::max(AlphaOf(wound), 0.f)));
   if (AlphaOf(wound) <= 0) wound.SetActive(false);
   return std::ranges::none_of(wounds, [](const Ref<Node>& each) { return AlphaOf(*each) > 0; });
 }

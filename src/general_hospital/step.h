@@ -23,13 +23,14 @@ inline TweenOptions Evenly(float seconds) {
   return {.time = seconds, .ease = Ease::Linear, .local = true};
 }
 
-// A syringe that has drained a boil: aside to `side`, emptied, then along the tray and home to its
-// slot, live again. The boil takes it no more.
+// A syringe that has drained a boil: aside to `side`, emptied, then along the tray, which shows
+// again, and home to its slot, live again. The boil takes it no more. After the `last` boil it
+// stays aside, for its hand-over retires it there.
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
-                      Vec3 side);
+                      Vec3 side, HeadSurgeryGameManager& manager, bool last);
 
-// One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step` and
-// goes once clear. True when every one of `wounds` is clear.
+// One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step`,
+// shrinking, and goes once clear. True when every one of `wounds` is clear.
 bool RubWound(Node& dirtOnTool, Node& wound, float step, std::span<const Ref<Node>> wounds);
 
 // The side dish slides back out with the last piece laid on it, and the tweezer lies in its slot at

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -38,6 +39,21 @@ flat in vec4 tint;
 out vec4 color;
 void main() { color = tint; })";
 
+// Textures let go of, by how many frames ago.
+struct Spare {
+  GLuint name;
+  int width, height;
+  int frames = 0;
+};
+
+constexpr int kSpareFrames = 30;
+constexpr int kLeastSparePixels = 512 * 512;
+
+std::vector<Spare>& Spares() {
+  static std::vector<Spare> spares;
+  return spares;
+}
+
 }  // namespace
 
 GLuint MakeProgram(const char* vertexSource, const char* fragmentSource) {
@@ -67,16 +83,35 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t off
 
 }  // namespace
 
-Texture::Texture(const Bitmap& bitmap) {
+Texture::Texture(const Bitmap& bitmap) : width_(bitmap.width), height_(bitmap.height) {
+  std::vector<Spare>& spares = Spares();
+  const auto spare = std::ranges::find_if(spares, [&](const Spare& candidate) {
+    return candidate.width == width_ && candidate.height == height_;
+  });
+  if (spare != spares.end()) {
+    // Its mipmaps, if it has any, are made afresh before they are next sampled.
+    name_ = spare->name;
+    spares.erase(spare);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    return;
+  }
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   // Or the driver sets memory aside for mipmaps that most pictures never need.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
 }
 
-Texture::~Texture() { glDeleteTextures(1, &name_); }
+Texture::~Texture() {
+  if (width_ * height_ >= kLeastSparePixels) {
+    Spares().push_back({name_, width_, height_});
+  } else {
+    glDeleteTextures(1, &name_);
+  }
+}
 
 Gpu::Gpu()
     : texturedProgram_(MakeProgram(kVertexShader, kTexturedShader)),
@@ -100,6 +135,7 @@ Gpu::Gpu()
 }
 
 Gpu::~Gpu() {
+  for (const Spare& spare : std::exchange(Spares(), {})) glDeleteTextures(1, &spare.name);
   glDeleteSamplers(2, samplers_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteProgram(texturedProgram_);
@@ -166,6 +202,14 @@ void Gpu::DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> b
 }
 
 void Gpu::Finish() { glFinish(); }
+
+void Gpu::EndFrame() {
+  std::erase_if(Spares(), [](Spare& spare) {
+    if (++spare.frames <= kSpareFrames) return false;
+    glDeleteTextures(1, &spare.name);
+    return true;
+  });
+}
 
 Bitmap Gpu::ReadBack(const Viewport& viewport) {
   const int width = viewport.width;

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// A large texture that is let go of is kept for a few frames, and a picture of the same size then
+// takes it over: the driver spends far longer on allocating a large texture than on filling it,
+// and a scene change lets go of the old scene's pictures just before it takes up the new one's.
 class Texture {
  public:
   explicit Texture(const Bitmap& bitmap);
@@ -17,6 +20,7 @@ class Texture {
  private:
   friend class Gpu;
   unsigned name_ = 0;
+  int width_ = 0, height_ = 0;
   mutable bool hasMipmaps_ = false;
 };
 
@@ -112,6 +116,8 @@ class Gpu {
             std::span<const Batch> batches);
   // Waits until everything has been drawn.
   void Finish();
+  // Once a frame: deletes the textures that no picture has taken over for a while.
+  void EndFrame();
   // From the framebuffer drawn to last.
   Bitmap ReadBack(const Viewport& viewport);
 

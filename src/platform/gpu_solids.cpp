@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include <GLES3/gl3.h>
 
@@ -45,6 +46,9 @@ precision mediump float;
 in vec3 shaded;
 out vec4 color;
 void main() { color = vec4(shaded, 1.0); })";
+
+// More parts let the filling start sooner, but each flush costs this thread some microseconds.
+constexpr int kSolidParts = 3;
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -138,6 +142,13 @@ void Gpu::DrawSolids(const Viewport& area, const SolidPass& pass,
   glUniform3fv(solid_.fogColor, 1, pass.fogColor.data());
   glUniform2f(solid_.fogRange, pass.fogStart, std::max(pass.fogEnd, pass.fogStart + 1e-3f));
   glUniform4f(solid_.bend, pass.horizon, pass.spread, pass.bendX, pass.bendY);
+  // The driver sets up every triangle on this thread, and the other cores start filling pixels
+  // only once what was set up is flushed: sent in parts, the first are filled while the rest are
+  // still being set up.
+  std::int64_t total = 0;
+  for (const SolidDraw& draw : draws) total += draw.mesh->indexCount_;
+  std::int64_t sent = 0;
+  int part = 1;
   for (const SolidDraw& draw : draws) {
     // Meshes are wound anticlockwise seen from outside, which the left-handed view shows
     // clockwise.
@@ -148,7 +159,13 @@ void Gpu::DrawSolids(const Viewport& area, const SolidPass& pass,
     glUniform1f(solid_.bends, draw.bends ? 1 : 0);
     glBindVertexArray(draw.mesh->vertexArray_);
     glDrawElements(GL_TRIANGLES, draw.mesh->indexCount_, GL_UNSIGNED_INT, nullptr);
+    sent += draw.mesh->indexCount_;
+    if (part < kSolidParts && sent * kSolidParts >= total * part) {
+      glFlush();
+      ++part;
+    }
   }
+  glFlush();
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -144,6 +144,24 @@ TEST_F(DrawnPixels, GoUpOnceAFrameOnlyWhenChanged) {
   EXPECT_THAT(At(photo, 210, 690), Shows(kBlue));
 }
 
+// A large picture's texture is taken over by the next of its size: each shows its own pixels.
+TEST_F(DrawnPixels, LargePicturesOfOneSizeEachShowTheirOwnPixels) {
+  constexpr int kSide = 600;
+  PixelPicture pixels(kSide, kSide);
+  Image& image =
+      canvas->Child("large").Add<Image>(pixels.MakePicture({0, 0, kSide, kSide}, Vec2(0.5f), 0.5f));
+  Settle();
+  for (const Rgba colour : {kRed, kBlue, Rgba(0, 255, 0, 255), Rgba(255, 255, 0, 255)}) {
+    for (int x = 0; x < kSide; ++x) {
+      for (int y = 0; y < kSide; ++y) pixels.Set(x, y, colour);
+    }
+    image.picture = pixels.MakePicture({0, 0, kSide, kSide}, Vec2(0.5f), 0.5f);
+    const auto photo = camera.Photograph();
+    EXPECT_THAT(At(photo, 360, 640), Shows(colour));
+    EXPECT_THAT(At(photo, 360, 700), Shows(colour));
+  }
+}
+
 TEST_F(DrawnPixels, TheScreenIsReadAfterTheFrameIsDrawnAndCanBeSavedAsAFile) {
   canvas->Child("corner").At(-310, -590).Add<Image>(Color{1, 0, 0}, Vec2(100));
   Settle();

@@ -88,6 +88,40 @@ TEST_F(ChartsTest, NoLetterIsRightBeforeThePointingAndTheTenthEndsTheLevelOnce) 
   EXPECT_EQ(Coins(), 100);
 }
 
+// The next question is not seen before the last one has gone: whatever has just been given its
+// next sign goes on showing the old one for as long as it takes to shrink away or be pointed at.
+TEST_F(ChartsTest, OldSignsStayOnShowUntilTheyHaveGone) {
+  Enter(kChartsScene, 4);
+  Node& board = Named("Board");
+  const std::string asked = SignOn(board);
+  Tap(AwaitRightButton());
+  ASSERT_TRUE(RunUntil([&] { return SignOn(board) != asked; }));
+  Node* cover = board.Descendant("Outgoing");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->IsActive());
+  EXPECT_EQ(SignOn(*cover), asked);
+  RunSeconds(0.35f);
+  EXPECT_FALSE(cover->IsActive());
+
+  Constants_Eye::GP_NO = 5;
+  LoadScene(kChartsScene);
+  RunSeconds(2);
+  const auto dealt = SignsOn(Manager().buttonsAbc);
+  Tap(AwaitRightButton());
+  std::set<std::string> shown;
+  for (const Ref<Node>& button : Manager().buttonsAbc) {
+    Node* old = button->Descendant("Outgoing");
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(old->IsActive());
+    shown.insert(SignOn(*old));
+  }
+  EXPECT_EQ(shown, dealt);
+  RunSeconds(0.6f);
+  for (const Ref<Node>& button : Manager().buttonsAbc) {
+    EXPECT_FALSE(button->Descendant("Outgoing")->IsActive());
+  }
+}
+
 TEST_F(ChartsTest, AWireJoinsOnlyOverItsPartnerFromEitherEnd) {
   Enter(kChartsScene, 6);
   for (const Vec2 miss : {PixelOf(Named("2-1")), PixelOf(Named("1")), Vec2{360, 400}}) {

@@ -36,14 +36,15 @@ TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   ExpectBlinks("Portrait");
 }
 
-// Worried, relieved for a while after a step, and happy for good once the bandage has landed.
+// Worried, with a sigh of relief after a step that does not smile before she is well, and happy
+// for good once the bandage has landed.
 TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EnterLevel(7);
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
   EXPECT_EQ(PictureOf("Portrait"), worried);
   Manager().ActiveKneeBandage();
-  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));
-  RunSeconds(3.1f);
+  EXPECT_EQ(PictureOf("Portrait"), Picture("general_hospital/portrait_1_worried_shut"));
+  RunSeconds(1.1f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 
   TakeUp("Bandage");

@@ -36,7 +36,8 @@ TEST_F(Progress, ThePopupPaysOnceLagsALevelAndLeadsBackToTheSelection) {
   EXPECT_EQ(shell::wallet::Coins(), 100);
   EXPECT_EQ(GetInt(Constans::LastLevelUnlocked), 1);
   EXPECT_TRUE(GetBool("level_1_unlock"));
-  EXPECT_EQ(popup._skillsSlider->Value(), 0);
+  // The bar starts a step in, and the first level's own key adds nothing to it yet.
+  EXPECT_EQ(popup._skillsSlider->Value(), 1);
 
   Tap(*popup._completePopUp->Descendant("Home"));
   EXPECT_TRUE(RunUntil([] { return CurrentSceneName() == kSelectionScene; }, 2.1f));

@@ -9,6 +9,13 @@ from jobs import BakeError, Job, run_tool
 
 SVG = "{http://www.w3.org/2000/svg}"
 BAKED_SCREEN_WIDTH = 1080  # 1.5 pixels to each of the 720 logical ones
+# A scene change waits for its largest pictures to be decoded. Stored with each row as the change
+# from the pixel to its left, flat art is mostly runs of zeros, which inflate about three times as
+# fast as the rows the converter picks (and take less room); the pixels are the same.
+REFILTERED_FROM_PIXELS = 400_000
+REFILTERING = ["-define", "png:compression-filter=1", "-define", "png:compression-level=9"]
+REFILTERING += ["-define", "png:exclude-chunks=all", "-strip"]
+PNG_KINDS = {2: "PNG24", 6: "PNG32"}  # by the colour type in the header: RGB, RGBA
 xml.register_namespace("", SVG[1:-1])
 
 
@@ -74,10 +81,16 @@ def picture(path, assets, root, shared, drawing):
     if missing:
         raise BakeError(f"{path}: {name} refers to unknown {', '.join(sorted(missing))}")
 
+    refiltered = int(attributes["width"]) * int(attributes["height"]) >= REFILTERED_FROM_PIXELS
+
     def bake(target):
         run_tool(["rsvg-convert", "--output", target], stdin=text.encode())
+        header = target.read_bytes()[:26]
+        if refiltered and header[24] == 8 and header[25] in PNG_KINDS:
+            run_tool(["convert", target, *REFILTERING, f"{PNG_KINDS[header[25]]}:{target}"])
 
-    return Picture(name, box, Job(f"pictures/{name}.png", path, text, bake))
+    recipe = text + ("\nrefiltered" if refiltered else "")
+    return Picture(name, box, Job(f"pictures/{name}.png", path, recipe, bake))
 
 
 def find_pictures(assets):

@@ -90,6 +90,7 @@ void Renderer::Draw(const platform::Viewport& viewport) {
   }
   pass_ = Pass::Everything;
   lettering_.EndFrame();
+  gpu_.EndFrame();
   std::erase_if(meshes_, [](const auto& slot) { return slot.second.mesh.expired(); });
   std::erase_if(targets_, [&](const auto& target) {
     return std::ranges::none_of(

@@ -34,6 +34,39 @@ void Deal(const GamePlay3Manager::Buttons& buttons, const std::string& folder, S
     buttons[RandomInt(0, std::ssize(buttons))]->image().picture = folder + target;
 }
 
+// Keeps what a board or button showed over it for a moment after it has been given the next sign,
+// so that the next question is not seen before the last one has gone.
+class Outgoing : public Component {
+ public:
+  void Hold(float seconds, bool popBack) {
+    node().image().picture = node().Parent()->image().picture;
+    node().SetActive(true);
+    popBack_ = popBack;
+    CancelCall(&Outgoing::Let);
+    CallAfter(seconds, &Outgoing::Let);
+  }
+
+ private:
+  void Let() {
+    node().SetActive(false);
+    if (!popBack_) return;
+    Node& shown = *node().Parent();
+    shown.SetLocalScale(Uniform(0.6f));
+    ScaleTo(shown, Uniform(1), {.time = 0.25f, .ease = Ease::OutBack});
+  }
+
+  bool popBack_ = false;
+};
+
+void HoldOutgoing(Node& shown, float seconds, bool popBack = false) {
+  Node* cover = shown.Descendant("Outgoing");
+  if (!cover) {
+    cover = &shown.Sprite("Outgoing", shown.image().picture);
+    cover->Add<Outgoing>();
+  }
+  cover->Require<Outgoing>().Hold(seconds, popBack);
+}
+
 }  // namespace
 
 std::string SignOn(Node& button) {
@@ -72,6 +105,9 @@ void GamePlay3Manager::ShowNummberGame() {
 }
 
 void GamePlay3Manager::NewNumberTargetAssign() {
+  // Each goes on showing its old number until it has shrunk away.
+  HoldOutgoing(*board123GO, 0.3f);
+  for (int i = 0; i < std::ssize(buttons123); ++i) HoldOutgoing(*buttons123[i], 0.15f * (i + 1));
   StartRoutine(&GamePlay3Manager::PopNumberAnimE);
   Signs numbers = Numbers();
   strOfCorrectNumberBtn = DrawFrom(numbers);
@@ -105,6 +141,8 @@ Routine GamePlay3Manager::PopNumberAnimE() {
 }
 
 void GamePlay3Manager::NewAbcTargetAssign() {
+  // The new letters come once the stick has reached the next one.
+  for (const Ref<Node>& button : buttonsAbc) HoldOutgoing(*button, 0.5f, true);
   strOfCorrectAbcBtn = strTargetAbc;
   Deal(buttonsAbc, "eye/letters/", Letters(), strTargetAbc);
 }

@@ -96,21 +96,24 @@ void InjectionBackDrag::DragEarInjection() {
   if (!Pull(*boil)) return;
   flag = false;
   syringe.resetting = true;
-  sidePosInjection = second ? Vec3{-557, 521, 0} : Vec3{-582, 733, 0};
+  // Aside, a little left of the pimple and clear of the screen's edge.
+  sidePosInjection = second ? Vec3{-266, 521, 0} : Vec3{150, 733, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 
 Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side);
-  if (_InjectionCollision->phoraCount > 0) co_return;
+  const bool last = _InjectionCollision->phoraCount <= 0;
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
+  if (!last) co_return;
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveArmTweezer();
 }
 
 Routine InjectionBackDrag::EarInjectionReset(Vec3 side, Ref<Node> boil) {
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side);
+  const bool last = HeadSurgeryGameManager::earPhoraCount > 1;
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
   _EarInjectionCollision->resetting = false;
-  if (HeadSurgeryGameManager::earPhoraCount <= 1) co_return;
+  if (!last) co_return;
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveEarCottonBud();
 }

@@ -1,5 +1,6 @@
 #include "general_hospital/eye/eye_steps.h"
 
+#include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
 
@@ -62,7 +63,8 @@ void SideTrayCollision::TweezerTrayCollision(Node& piece, Node& tweezer) {
   sounds().TrayCollisionSound();
   piece.SetActive(true);
   tweezer.image().picture = originalTweezer;
-  tweezer.SetLocalPosition({0, 0, 0});
+  // Its piece laid down, the tweezer leaves the hand for its slot while the dish slides away.
+  if (auto* drag = tweezer.Get<ItemsDrag1>()) drag->EndDrag();
   node().Require<PositionTweener>().PlayReverse();
   HeadSurgeryGameManager::isCollide = false;
 }
@@ -138,8 +140,8 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(14, false);
   other.Require<Collider>().SetEnabled(false);
   Freeze();
-  MoveTo(node(), {-78, 950, 0}, Evenly(1));
-  node().SetLocalRotation({0, 0, 45});
+  // Upright over the eye, its tip just over the top of the iris.
+  MoveTo(node(), {-33, 946, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -155,7 +157,7 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-213, -337, 0}, Evenly(0.5f));
+  MoveTo(*drop, {-20, -379, 0}, Evenly(0.5f));  // straight down, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);

@@ -33,7 +33,7 @@ void SprayCollision::OnTriggerBegin(Node& other) {
       setting_.target.empty() ? node().name == "Spray1" : other.name == setting_.target;
   // Frozen, it could be touched again by what moves under it: one spraying is all.
   if (!meant || std::exchange(spraying_, true)) return;
-  node().SetLocalRotation({0, 0, -45});
+  node().SetLocalRotation({0, 0, setting_.angle});
   node().SetLocalScale(Uniform(0.6f));
   MoveTo(node(), setting_.workPlace, Evenly(0.6f));
   Freeze();
@@ -73,8 +73,8 @@ void PlierCollision::OnTriggerBegin(Node& other) {
 
 Routine PlierCollision::PlierOnTray() {
   co_await Seconds(1.5f);
-  node().SetLocalScale(Uniform(0.5f));
-  MoveTo(node(), {0, 0, 0}, Evenly(0.5f));
+  // Done with the nail in its jaws, it goes where it is.
+  manager().Retire(node());
   ParticleEnable();
   if (wound) wound->image().picture = closedLook;
   co_await Seconds(1);

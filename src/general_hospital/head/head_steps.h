@@ -24,7 +24,7 @@ class CottonCollision final : public Step {
 class SprayCollision : public Step {
  public:
   SprayCollision()
-      : SprayCollision({"", {-230, 873, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}}) {}
+      : SprayCollision({"", {-233, 804, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}, -20}) {}
 
   std::array<Picture, 2> spraySprites;  // at rest, spraying
   // What the spray leaves clean, and how it then looks: the touched target unless another is given.
@@ -40,6 +40,7 @@ class SprayCollision : public Step {
     bool reopensTarget;
     void (Manager::*handOver)();
     Vec3 sparkleAt;
+    float angle = -45;  // at work, the nozzle turned down at the wound by this much
   };
   explicit SprayCollision(Setting setting) : setting_(setting) {}
 

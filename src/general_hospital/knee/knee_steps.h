@@ -24,7 +24,8 @@ class KneeIceCollision final : public Step {
 class KneeSprayCollision final : public SprayCollision {
  public:
   KneeSprayCollision()
-      : SprayCollision({"Cut", {-221, 633, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}}) {}
+      : SprayCollision(
+            {"Cut", {-175, 507, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}, -15}) {}
 };
 
 // Squeezes its paste onto the cut, which then soaks in.

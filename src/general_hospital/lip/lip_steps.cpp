@@ -29,9 +29,9 @@ struct Blister {
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", {102, 161, 0}, 2},
-    {"Chala2", {60, 325, 0}, 3},
-    {"Chala3", {-40, 122, 0}, 4},
+    {"Chala1", {158, 204, 0}, 2},
+    {"Chala2", {116, 368, 0}, 3},
+    {"Chala3", {-115, 202, 0}, 4},
 }};
 
 }  // namespace
@@ -113,8 +113,9 @@ void LipInjectionBackDrag::InjBackDrag() {
 }
 
 Routine LipInjectionBackDrag::InjectionReset(Vec3 position, Ref<Node> boil) {
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, position);
-  if (_LipInjectionCollision->phoraCount > 0) co_return;
+  const bool last = _LipInjectionCollision->phoraCount <= 0;
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, position, manager(), last);
+  if (!last) co_return;
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveLipSpray();
   StartRoutine(&LipInjectionBackDrag::ActiveHints);
@@ -201,8 +202,7 @@ void LipNeedleCollision::OnTriggerBegin(Node& other) {
   Freeze();
   manager().ShowHint(6, false);
   other.Require<Collider>().SetEnabled(false);
-  node().SetLocalScale(Uniform(1.2f));
-  MoveTo(node(), {0, 0, 0}, Evenly(0.6f));
+  manager().TrayAnim(6);
   Sparkle(other, {0, 0, -90});
   StartRoutine(&LipNeedleCollision::SurgeryComplete);
   MyUtils::SetBool(MyConstants_Genral::LEVEL_4_UNLOCK, true);

@@ -140,7 +140,10 @@ void BuildArm(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {
-    AddImageHint(frame, 26 + i, kBoils[i], true, false);
+    // On its boil, and gone once the syringe has drained it.
+    Node& onBoil = AddImageHint(frame, 26 + i, kBoils[i], true, false);
+    onBoil.SetParent(*arm.boils[i]);
+    onBoil.SetLocalPosition({0, 0, 0});
     // Over a steel piece and then its wound, and gone with the wound.
     Node& hint = AddImageHint(frame, 31 + i, kSteels[i], false, true);
     hint.SetParent(*arm.wounds[i]);

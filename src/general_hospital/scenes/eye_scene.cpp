@@ -10,7 +10,8 @@ namespace {
 // In canvas units. The eye sits high, so that the dropper, which works from above it, lets its
 // drops fall from just over the lid into the middle of the eye.
 constexpr Vec2 kEye{-41, 267};
-constexpr Vec2 kTears = kEye + Vec2{-10, -190};
+// Welling along the lower lid, with a drop about to run down.
+constexpr Vec2 kTears = kEye + Vec2{-10, -122};
 constexpr std::array<Vec2, 3> kPieces{
     {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
 constexpr std::array<Vec2, 4> kPimples{
@@ -22,7 +23,7 @@ constexpr Box kLowerLid{{150, 60}, {30, -140}};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 // In view, the side tray's dish is 560 above its node.
-const Vec3 kSideTrayIn{250, -860, 0};
+const Vec3 kSideTrayIn{225, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
@@ -60,8 +61,8 @@ EyeParts AddEye(const LevelFrame& frame) {
 }
 
 // A hint that lives on the thing it points at, and goes when that goes.
-Node& AddHintOn(const LevelFrame& frame, int index, Node& target, bool withHand) {
-  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44, withHand);
+Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
+  Node& hint = AddHint(frame, index, target.LocalPosition().xy(), 44);
   hint.SetParent(target);
   hint.SetLocalPosition({0, 0, 0});
   return hint;
@@ -89,7 +90,7 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   step.particle = AddSparkle(frame.sparkles);
   step.dirt = frame.body.Child("PickSparkles").At(kEye);
   frame.manager.tweezer = tool;
-  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i], i == 0);
+  for (int i = 0; i < 3; ++i) AddHintOn(frame, 6 + i, *eye.pieces[i]);
   return step;
 }
 
@@ -120,7 +121,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
     burn.particle = AddSparkle(frame.sparkles);
-    AddHintOn(frame, 9 + i, pimple, i == 0);
+    AddHintOn(frame, 9 + i, pimple);
   }
 }
 

@@ -58,7 +58,8 @@ void AddCotton(const LevelFrame& frame) {
 
 void AddSpray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
-  Particles& mist = kit::Spray(tool, -55, "Mist");  // down and right, from the nozzle at the wound
+  // It stands upright left of the wound at work, its nozzle a little down at it.
+  Particles& mist = kit::Spray(tool, -15, "Mist");
   mist.style.scale = {0.4f, 0.7f};
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;

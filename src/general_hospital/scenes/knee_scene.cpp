@@ -40,12 +40,11 @@ Step& AddRubbing(const LevelFrame& frame, const ToolLayout& layout, int hint) {
 
 void AddSpray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
-  // From where it works, the cut is a long way off.
+  // It stands just left of the cut at work, its nozzle a little down at it.
   Particles& mist = kit::Spray(tool, 0, "Mist");
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;
-  mist.style.speed = {600, 800};
-  mist.style.drag = 1.2f;
+  mist.style.scale = {0.4f, 0.7f};
   mist.node().At(48, 112).SetSiblingIndex(0);
   AddDragged(frame, tool, 2);
   auto& step = tool.Add<KneeSprayCollision>();

@@ -70,8 +70,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = InShortLines(words.patient);
   narration.nurseDialogue = InShortLines(words.nurse);
 
-  // Each bubble's tail points down and left, at its speaker. The patient's carries the picture of
-  // what hurts, for a child who cannot read yet.
+  // Each bubble's tail points down and left, at its speaker. The patient's carries a picture of
+  // what hurts, and not of her again, for a child who cannot read yet.
   Node& patient = root.Child("Patient").At(-160, 130);
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
@@ -81,7 +81,11 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   patientBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
   narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
-  patientBubble.Sprite("Ailment", fmt::format("general_hospital/selection/emblem_{}", frame.level))
+  // The head's and the shoulder's cards show her; their bubbles show only what hurts.
+  const bool cardShowsHer = frame.level == 1 || frame.level == 4;
+  patientBubble
+      .Sprite("Ailment", fmt::format("general_hospital/selection/{}_{}",
+                                     cardShowsHer ? "hurt" : "emblem", frame.level))
       .At(-150, 95)  // on the bubble's top left corner, clear of the settings button
       .Scaled(0.5f);
 
@@ -108,6 +112,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
+  narration.doneHint = kit::HintHand(done, "TapHint").At(60, -50).Hidden();
+  if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
 }
@@ -275,6 +281,13 @@ Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot) {
   return bottle;
 }
 
+Node& UnseenCap(const LevelFrame& frame) {
+  // The cap comes off as the bottle is lifted; left alone in the tray it would only wait there.
+  Node& cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  cap.image().SetEnabled(false);
+  return cap;
+}
+
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed) {
   return {.pictures = {Tool("antiseptic_drop")},
           .rate = 30,
@@ -293,7 +306,7 @@ void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& p
   PointerEvents& pointer = bottle.Pointer();
   pointer.onBeginDrag.Add(pour, &ArmAntisepticCollision::PyodineBeginDrag);
   pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
-  pour.cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.cap = UnseenCap(frame);
   pour.ointmentOnCut = ointment;
   pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(drops);
   pour.particle = AddSparkle(frame.sparkles);

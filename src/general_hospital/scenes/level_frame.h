@@ -39,7 +39,7 @@ struct Narration {
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
 
 // A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
-// group of hints shown together, only one has the hand.
+// group of hints on together, the manager shows one at a time.
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60,
               bool withHand = true);
 
@@ -75,7 +75,9 @@ Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);
 // The antiseptic bottle, with its cap on; its drops fall as `drops` says.
 Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot = {});
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed);
-// The bottle's step, whose cap comes off onto the tray while it pours on `ointment`.
+// The bottle's cap in the tray, which the bottle's step switches on and off but nobody sees.
+Node& UnseenCap(const LevelFrame& frame);
+// The bottle's step, whose cap comes off, unseen, while it pours on `ointment`.
 void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& pour, Node& ointment,
                 const ParticleStyle& drops);
 

@@ -110,8 +110,10 @@ void AddSpray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, SprayLayout("LipSpray", {0, 39, 0}));
   AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}});
   auto& step = tool.Add<LipSprayCollision>();
+  // From where it works, a hand's breadth below and beside each sore, the mist reaches it.
   Particles& jet = kit::Spray(tool, 38, "Jet");
   jet.style.duration = 0.5f;
+  jet.style.scale = {0.4f, 0.7f};
   jet.style.playOnEnable = false;
   jet.node().At(48, 112);
   step.sprayParticle = jet;

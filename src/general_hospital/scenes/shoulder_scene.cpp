@@ -139,7 +139,7 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   PointerEvents& pointer = bottle.Pointer();
   pointer.onDrag.Add(pour, &ShoulderAntisepticCollision::Dragged);
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
-  pour.capOnTray = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
+  pour.capOnTray = UnseenCap(frame);
   pour.LiquidOnCut = parts.antiseptic;
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
       AntisepticDrops(1.5f, {0.5f, 0.7f}, {150, 170}, {120, 200}));
@@ -155,8 +155,9 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
                                    .tip = {-50, 110},
                                    .finger = {0, -60},
                                    .slot = {0, 35, 0}});
-  Particles& jet = kit::Spray(tool, 250, "Jet");  // down and left, at the wound below it
+  Particles& jet = kit::Spray(tool, 180, "Jet");  // from the nozzle, at the wound left of it
   jet.style.duration = 0.6f;
+  jet.style.scale = {0.4f, 0.7f};
   jet.style.playOnEnable = false;
   jet.node().At(-48, 112).SetSiblingIndex(0);
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});

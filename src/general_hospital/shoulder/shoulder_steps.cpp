@@ -151,7 +151,8 @@ Routine ShoulderAntisepticCollision::CapDeactive() {
 
 void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  SettleAt({60, 749, 0}, 70);
+  // Upright, right of the wound, its nozzle a little down at it.
+  SettleAt({88, 544, 0}, 10);
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderAntisepticCollision::AntisepticParticlesEnable);
 }
@@ -190,7 +191,8 @@ void TissueAntisepticCollsion::OnTriggerBegin(Node& other) {
 
 void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  SettleAt({60, 749, 0}, 70);
+  // Upright, right of the wound, its nozzle a little down at it.
+  SettleAt({88, 544, 0}, 10);
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderSprayCollision::ActiveParticle, Ref(other));
 }

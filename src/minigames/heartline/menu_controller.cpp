@@ -38,7 +38,8 @@ void MenuController::Leaderboard() { LogDebug("Leaderboard is not available"); }
 void MenuController::ShowRevvivvePanal() { RevivePanal->SetActive(true); }
 void MenuController::HideRevvivvePanal() { RevivePanal->SetActive(false); }
 
-// In red, never wholly: the logo and then the vein show through, so no picture is blank.
-void LogoScene::StartGame() { Initiate::Fade(kGameScene, Color::Hex(0xff5d6c, 0.8f), 2); }
+// In red, and lightly: the logo and then the vein show through it as a pink blush, so that no
+// picture is blank and the game is not hidden in red as it opens.
+void LogoScene::StartGame() { Initiate::Fade(kGameScene, Color::Hex(0xff5d6c, 0.3f), 2); }
 
 }  // namespace heartline

@@ -42,4 +42,14 @@ void CameraShaker::OnUpdate() {
                                     bigY * bigRadius + smallY * smallRadius, 0));
 }
 
+void CameraRest::OnLateUpdate() {
+  if (shaker && shaker->ToShake) return;
+  const Vec3 at = node().Position();
+  if (at == home_) return;
+  // Eased: most of the way in a third of the time, and the last hair's breadth at once.
+  const float share = 1 - std::exp(-3 * DeltaTime() / settleTime);
+  const glm::vec3 next = glm::mix(glm::vec3(at), glm::vec3(home_), share);
+  node().SetPosition(glm::distance(next, glm::vec3(home_)) < 0.0005f ? home_ : Vec3(next));
+}
+
 }  // namespace hyper

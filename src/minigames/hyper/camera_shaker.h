@@ -35,4 +35,19 @@ class CameraShaker final : public Component {
   Noise noiseBigX{0}, noiseBigY{0}, noiseSmallX{0}, noiseSmallY{0};
 };
 
+// Draws its node, which a shaker leaves where a shake ends, back to where it was on its first
+// frame, once no shake runs: the scene does not creep from one shake to the next.
+class CameraRest final : public Component {
+ public:
+  Ref<CameraShaker> shaker;
+  // About how long the way home takes.
+  float settleTime = 0.25f;
+
+ private:
+  void OnStart() override { home_ = node().Position(); }
+  void OnLateUpdate() override;
+
+  Vec3 home_;
+};
+
 }  // namespace hyper

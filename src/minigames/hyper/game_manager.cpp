@@ -26,11 +26,18 @@ void GameManager_Hyper::GenerateRandomGameplay() {
   currentLevel = randomLevel;
 }
 
-// The still picture with the card shows the side the first tool works on.
+// The still picture with the card shows the side the first tool works on, with the ailments that
+// the level treats on that side.
 void GameManager_Hyper::OnStart() {
   LevelFlow::OnStart();
-  if (fakePicture && !currentLevel.gameplays.empty() && ToolAt(0).footSide == FootSide::Back) {
-    fakePicture->image().picture = footBack;
+  if (currentLevel.gameplays.empty()) return;
+  const bool back = ToolAt(0).footSide == FootSide::Back;
+  if (fakePicture && back) fakePicture->image().picture = footBack;
+  const FootSide hidden = back ? FootSide::Front : FootSide::Back;
+  for (const auto& [tool, mark] : likeness) {
+    const bool treated =
+        std::ranges::find(currentLevel.gameplays, tool) != currentLevel.gameplays.end();
+    mark->SetActive(treated && tools[static_cast<int>(tool)].footSide != hidden);
   }
 }
 

@@ -22,6 +22,9 @@ class GameManager_Hyper final : public LevelFlow {
   Ref<Node> footRenderer;
   Picture footFront, footBack;
   bool frontFootCurrent = true;
+  // The ailments on the still picture, each with the tool that treats it: those the level's first
+  // side shows come with the card.
+  std::vector<std::pair<ToolName, Ref<Node>>> likeness;
 
   void GenerateRandomGameplay();
   const Tool_Hyper& ToolAt(int gameplay) const {

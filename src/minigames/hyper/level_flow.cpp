@@ -55,8 +55,16 @@ void LevelFlow::StartLevel() {
 Routine LevelFlow::StartSequence() {
   auto& ui = *UIController_Hyper::instance;
   co_await Seconds(0);
-  if (ui.coverPatient && fakePicture)
+  // The cover shows the still picture as it is, with the ailments it shows.
+  if (ui.coverPatient && fakePicture) {
     ui.coverPatient->image().picture = fakePicture->image().picture;
+    ui.coverPatient->SetLocalPosition(fakePicture->LocalPosition());
+    for (int i = 0; i < ui.coverPatient->ChildCount(); ++i) {
+      Node& mark = ui.coverPatient->ChildAt(i);
+      const Node* own = fakePicture->Descendant(mark.name);
+      mark.SetActive(own && own->IsSwitchedOn());
+    }
+  }
   ScaleTo(*ui.fadePanel, Vec3(1, 1, 1), Local(0.1f, Ease::OutBack));
   co_await Seconds(0.5f);
   ShowPatient();
@@ -65,7 +73,10 @@ Routine LevelFlow::StartSequence() {
   if (fakePicture) fakePicture->SetActive(false);
   ui.patientDetailsPanel->SetActive(false);
   ScaleTo(*ui.fadePanel, Vec3(0, 0, 0), Local(0.1f, Ease::InBack));
-  if (ShareScreenShot::instance) ShareScreenShot::instance->TakeScreenShot(true);
+  if (ShareScreenShot::instance) {
+    if (shotArea.width > 0) ShareScreenShot::instance->patientArea = shotArea;
+    ShareScreenShot::instance->TakeScreenShot(true);
+  }
   ShowFirstTool();
   CallAfter(toolDelayTime, &LevelFlow::OpenCanWork);
   ++levelSinceStart;

@@ -22,6 +22,9 @@ class LevelFlow : public Component {
   int designedLevels = 0;
   // The still picture shown with the patient card.
   Ref<Node> fakePicture;
+  // The patient's part of the screen, which the before and after pictures show, in pixels from
+  // its lower left corner; all of it when empty.
+  PixelRect shotArea{0, 0, 0, 0};
 
   // Bound to the card's Start; a second press is ignored.
   void StartLevel();

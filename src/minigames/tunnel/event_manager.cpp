@@ -1,5 +1,6 @@
 #include "minigames/tunnel/event_manager.h"
 
+#include "minigames/arcade/banner_slot.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
 #include "minigames/tunnel/score_manager.h"
@@ -81,6 +82,7 @@ void EventManager::StartGame() {
   if (colour) colour->GenerateColour();
   services::HideTopBanner();
   services::ShowTopBanner();
+  if (arcade::BannerSlot* slot = arcade::BannerSlot::Instance()) slot->Cover();
   HideMainMenu();
   HideRevivePanal();
   HideGameOverUI();
@@ -121,6 +123,7 @@ void EventManager::HideGameOverUI() {
   services::HideMediumRectangle();
   services::HideTopBanner();
   services::ShowTopBanner();
+  if (arcade::BannerSlot* slot = arcade::BannerSlot::Instance()) slot->Cover();
   FadeOut(GameOverCanvasGroup);
 }
 

@@ -177,6 +177,9 @@ void PlayerController::OnTriggerBegin(Node& other) {
   const bool pickup = other.tag == kGemTag || other.tag == kEnergyTag;
   if (!Revived && !pickup && threatLayer.Contains(other.layer) && acceptInput) {
     SetAnimation("Start", false);
+    // On the camera's side of the germ, which would hide a burst at its middle.
+    if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
+    PunchScale(other, {0.5f, 0.5f, 0.5f}, {.time = 0.4f});
     miss();
   }
   if (other.tag == kGemTag) {
@@ -305,6 +308,7 @@ void Bullet::OnTriggerBegin(Node& other) {
   if (auto* flow = EventManager::instance(); flow && flow->generalAudioSource && hitAudio) {
     flow->generalAudioSource->PlayOneShot(hitAudio);
   }
+  if (hitBurst) hitBurst(other.Position());
   other.SetActive(false);
   node().DestroyAtOnce();
 }

@@ -28,6 +28,8 @@ class PlayerController final : public Component {
   void PlusEnergyBar();
   void AssigneEnergyBar();
   void miss();
+  // A burst where the rider met a threat, so that the crash is seen to happen.
+  std::function<void(Vec3 at)> crashBurst;
   void GameOver();
   void ShowRevivePanal();
   void Revive();
@@ -109,6 +111,8 @@ class PlayerShooting final : public Component {
 class Bullet final : public Component {
  public:
   Clip fireAudio, hitAudio;
+  // A splash where it knocked a germ away.
+  std::function<void(Vec3 at)> hitBurst;
   float destroyTime = 2;
   // Along its own forward axis, in world units a second.
   float flightSpeed = 40;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "minigames/tunnel/keys.h"
+#include "minigames/tunnel/player_controller.h"
 #include "minigames/tunnel/score_manager.h"
 
 namespace tunnel {
@@ -96,6 +97,8 @@ void TunnelManager::OnCreate() {
 }
 
 void TunnelManager::OnUpdate() {
+  if (generateThreats && !decorating_) DecorateAhead();
+  decorating_ = generateThreats;
   if (++frames % recycleFrames != 0) return;
   frames = 0;
   RecyclePass();
@@ -110,6 +113,21 @@ void TunnelManager::RecyclePass() {
     lastTunnelSegmentPosition = segment->node().Position();
     activeTunnelSegments.push_back(segment);
     if (generateThreats) Decorate(*segment);
+  }
+}
+
+// When the run begins to count, the rings already ahead, but for the nearest few, are decorated
+// too: the first gems and germs come into sight within moments, not only once the rings behind
+// the rider have gone round to the front. The nearest stay bare, so that nothing appears at once
+// in front of the rider: about two seconds' ride.
+void TunnelManager::DecorateAhead() {
+  constexpr float kBareAhead = 24;
+  const PlayerController* rider = Find<PlayerController>();
+  if (!rider) return;
+  const float from = rider->node().Position().z + kBareAhead;
+  for (const Ref<TunnelSegment>& segment : activeTunnelSegments) {
+    if (!segment || segment->node().Position().z < from) continue;
+    if (segment->activeThreats.empty() && segment->activeGems.empty()) Decorate(*segment);
   }
 }
 

@@ -56,7 +56,10 @@ class TunnelManager final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
   void RecyclePass();
+  void DecorateAhead();
   std::vector<int> Draw(std::vector<int>& pool) const;
+
+  bool decorating_ = false;
 
   int frames = 0;
   std::vector<int> segmentNumbers;

@@ -154,6 +154,8 @@ void BuildHub(Scene& scene) {
   AddHubSound(scene);
   Node& canvas = kit::Canvas(scene);
   auto& hub = canvas.Add<ModeSelection>();
+  // The advertisement shown on the way into a game, decoded while the child chooses.
+  canvas.Add<PicturesAhead>().pictures = {"services/interstitial"};
 
   kit::Sky(canvas);
   for (const auto& [mode, buy, look] : kClinics) AddModeCard(canvas, hub, mode, look).Add(hub, buy);

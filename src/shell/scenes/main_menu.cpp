@@ -89,6 +89,8 @@ void BuildMainMenu(Scene& scene) {
   AddHubSound(scene);
   Node& canvas = kit::Canvas(scene);
   auto& screen = canvas.Add<MainScreen>();
+  // The opening advertisement comes a few seconds in, decoded by then.
+  if (!MainScreen::isOpenAdWatched) canvas.Add<PicturesAhead>().pictures = {"services/app_open"};
 
   kit::Sky(canvas);
   canvas.Child("FallingItems").At(0, 690).Add<ItemSpawner>().items = {

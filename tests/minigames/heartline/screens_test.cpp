@@ -12,8 +12,8 @@ TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
   RunSeconds(0.1f);
   const Node* cover = FindNode("Fader");
   ASSERT_NE(cover, nullptr);
-  // Red, and never wholly opaque, so that no picture of the fade is blank.
-  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c, 0.8f));
+  // Red, and light, so that no picture of the fade is blank or wholly red.
+  EXPECT_EQ(cover->Get<Image>()->color, Color::Hex(0xff5d6c, 0.3f));
   ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == kGameScene; }, 2));
   ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 2));
 }

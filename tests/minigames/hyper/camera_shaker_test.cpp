@@ -46,6 +46,28 @@ TEST_F(CameraShakerTest, WobblesWithinItsRadiiAndStaysWhereItEnds) {
   EXPECT_EQ(shaker.node().Position(), end);
 }
 
+// The scene's rest draws the camera home once each shake is over, never during one, so that
+// shakes one after another do not add up.
+TEST_F(CameraShakerTest, TheRestBringsTheCameraHomeAfterEachShake) {
+  CameraShaker& shaker = Shaker();
+  auto& rest = shaker.node().Add<CameraRest>();
+  rest.shaker = Ref(shaker);
+  shaker.ShakeTime = 0.5f;
+  RunFrames(1);
+  for (int shake = 0; shake < 3; ++shake) {
+    shaker.ShakeCam();
+    RunFrames(2);
+    bool moved = false;
+    while (shaker.ToShake) {
+      moved |= shaker.node().Position() != Vec3(1, 2, -10);
+      RunFrames(1);
+    }
+    EXPECT_TRUE(moved);
+    RunSeconds(1);
+    EXPECT_EQ(shaker.node().Position(), Vec3(1, 2, -10));
+  }
+}
+
 TEST_F(CameraShakerTest, NoiseStaysBetweenMinusOneAndOne) {
   Noise noise(5);
   for (int step = 0; step < 2000; ++step) {

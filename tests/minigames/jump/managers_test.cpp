@@ -4,6 +4,9 @@
 #include "minigames/jump/share.h"
 #include "minigames/jump/sound_manager_jump.h"
 #include "services/providers/config.h"
+#include "services/providers/local/journal.h"
+#include "services/scenes/services_scene.h"
+#include "services/tallyvane.h"
 
 namespace jump {
 namespace {
@@ -116,6 +119,60 @@ TEST_F(ManagersTest, TheSettingsOpenTheGamesPages) {
   }
   EXPECT_THAT(openedUrls,
               testing::ElementsAre("https://example.org/game", "https://example.org/like"));
+}
+
+// Entered as from the hub, with the ad facade running.
+class JumpWithAdsTest : public ClinicScenesTest {
+ protected:
+  JumpWithAdsTest()
+      : ClinicScenesTest(
+            [](SceneCatalogue& scenes) {
+              scenes.Add("Ads", [](Scene& scene) { services::BuildServices(scene, "Ads"); });
+              scenes.Add("MainMenu", [](Scene&) {
+                services::Facade().initTallyvane(services::AdmobPosition::Top,
+                                                 services::MaxPosition::TopCenter);
+              });
+              AddScenes(scenes);
+            },
+            "Outside") {}
+
+  static int BannerLoads() {
+    int loads = 0;
+    for (const char* network : {"max", "admob"}) {
+      for (const services::AnalyticsEvent& load : services::RunJournal().Find(network, "Load")) {
+        loads += load.parameters[0] ==
+                 services::Parameter{"format", services::NameOf(services::AdFormats::Banner)};
+      }
+    }
+    return loads;
+  }
+};
+
+// The play scene's first frame takes the banner down and asks afresh for the top one, for
+// "Gameplay": whatever another screen left up goes.
+TEST_F(JumpWithAdsTest, TheFirstFrameAsksAfreshForTheTopBannerForGameplay) {
+  services::Configuration().consentDelay = 0;
+  LoadScene("Ads");
+  RunFrames(2);
+  LoadScene("MainMenu");
+  services::Tallyvane& ads = services::Facade();
+  ASSERT_TRUE(RunUntil([&] { return ads.isSDKInitialized(); }, 15));
+  RunSeconds(0.5f);
+  if (Node* close = FindNode("AdClose")) Tap(*close);
+  ads.ShowBanner("Elsewhere", services::AdSize::Banner, services::AdmobPosition::Bottom,
+                 services::MaxPosition::BottomCenter, false, false);
+  ads.OpenAdCheck_BannerBeingShown = true;
+  RunFrames(2);
+  const int loads = BannerLoads();
+
+  LoadScene(kMainScene);
+  RunFrames(1);
+  EXPECT_EQ(ads.Placement(services::AdFormats::Banner), "Gameplay");
+  EXPECT_FALSE(ads.OpenAdCheck_BannerBeingShown) << "the banner was taken down";
+  EXPECT_EQ(BannerLoads(), loads + 1);
+  EXPECT_TRUE(RunUntil([] { return FindNode("AdBanner") != nullptr; }, 1));
+  RunSeconds(1);
+  EXPECT_EQ(BannerLoads(), loads + 1) << "asked for once";
 }
 
 }  // namespace

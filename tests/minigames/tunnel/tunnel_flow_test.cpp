@@ -50,6 +50,15 @@ TEST_F(TunnelFlow, TheTutorialHoldsBackThreatsAndScore) {
   RunSeconds(0.2f);
   EXPECT_FALSE(Named("HintShoot").IsActive());
   EXPECT_EQ(settings::GetString(Rider().RunTutorial), "Done");
+  // The rings already ahead are decorated at once, so that germs and gems come within moments;
+  // the nearest stay bare, so that nothing appears right in front of the rider.
+  EXPECT_GE(ActiveThreats(), 5);
+  const float rider = Rider().node().Position().z;
+  for (const auto& segment : TunnelManager::activeTunnelSegments) {
+    if (!segment->activeThreats.empty() || !segment->activeGems.empty()) {
+      EXPECT_GT(segment->node().Position().z - rider, 18) << "a ring decorated too near";
+    }
+  }
   RunSeconds(12);
   EXPECT_GT(ScoreManager::score, 10);
   EXPECT_GT(ActiveThreats(), 0);

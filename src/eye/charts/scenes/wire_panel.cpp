@@ -104,7 +104,7 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   Node& panel = canvas.Child("Wires").Hidden();
   manager.parentWireJoin = panel;
   Node& patient = SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, 376).Scaled(1.05f);
-  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -416);
+  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -390);
 
   auto& wires = panel.Add<WireManager>();
   wires._gamePlay3Manager = manager;

@@ -159,7 +159,9 @@ void BuildCheckUp(Scene& scene) {
     };
     guide.steps.push_back({isDue, tool.node(), {target}});
   }
-  AddOverlays(canvas, manager);
+  // Whichever tool was last, she is seen smiling, well again, before the panel comes in.
+  AddOverlays(canvas, manager, {.secondsOnShow = 1.2f});
+  manager.popup->onOpen.Add(manager, &GamePlayCommonManager::HappyExpression);
 }
 
 }  // namespace eye

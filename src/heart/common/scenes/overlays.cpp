@@ -52,8 +52,27 @@ SP_Slowdown& AddSlowdownWarning(Node& canvas) {
   return warning.Add<SP_Slowdown>();
 }
 
+namespace {
+
+// The bar starts a little way in, so that a first level's skill of nothing is not an empty bar.
+constexpr float kSkillToStart = 1;
+
+// The panel shows her dressed as the level leaves her: the gown goes on in level 3, and the
+// operations end under the theatre's sheet.
+void DressPortrait(Node& popup, int patient) {
+  const char* dress = Constans::GP_NO >= 4 ? "sheet-gown" : Constans::GP_NO == 3 ? "gown" : nullptr;
+  Node* portrait = popup.Descendant("Portrait");
+  if (dress && portrait) {
+    portrait->image().picture = fmt::format("heart/level/portrait_{}_{}", patient, dress);
+  }
+}
+
+}  // namespace
+
 shell::LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
   shell::LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, patient);
+  DressPortrait(popup.node(), patient);
+  popup._skillsSlider->SetValue(kSkillToStart);
   popup.onOpen.Add(RecordLevelCompleted);
   popup.skillLevel = AssigneDrSkill;
   popup.onBarsStart.Add(UnlockLevel);

@@ -51,6 +51,8 @@ void HER_Fat::OnTriggerStay(Node& other) {
   laser->FatRemoved();
   hint->SetActive(false);
   EnableParticle();
+  // It bursts: nothing of it stays behind on the heart.
+  node().image().CrossFadeAlpha(0, 0.2f, Clock::Real);
 }
 
 }  // namespace heart

@@ -82,9 +82,12 @@ HB_Vacumm& AddVacuum(Node& holder) {
   auto& vacuum = AddWaitingTool<HB_Vacumm>(
       holder, {"Vacuum", Art("vacuum_tray"), Art("vacuum"), HB_Vacumm::kNozzle});
   Node& held = vacuum.moving_tool->At(0, 0);
-  held.Sprite("Hose", Art("vacuum_hose"));
+  // The hose falls away to the right, past the tray's corner and clear of her in the bed; the clot
+  // rides down it.
+  Node& hose = held.Child("HoseWay").Turned(36);
+  hose.Sprite("Hose", Art("vacuum_hose"));
   vacuum.sucker_bulge =
-      held.Sprite("Bulge", Art("vacuum_bulge")).At(HB_Vacumm::kHoseStart).Scaled(0);
+      hose.Sprite("Bulge", Art("vacuum_bulge")).At(HB_Vacumm::kHoseStart).Scaled(0);
   Particles& draught = kit::Spray(held, -55, "Draught");
   draught.style.area = {90, 90};
   draught.style.life = {0.2f, 0.3f};

@@ -112,7 +112,6 @@ void AddLaser(const Bench& bench) {
   laser.imgLaserOn = AddBeam(*laser.moveableGO);
   for (const Vec2 place : {Vec2{168, 118}, {-208, 4}, {38, -238}}) {
     Node& fat = AddTarget<HER_Fat>(bench, laser, "Fat", Art("fat"), place).node();
-    // The laser leaves a faint trace, which goes with the first beat.
     bench.manager.onHeartStarted.Add(fat.image(), &Image::SetEnabled, false);
   }
   bench.manager.laserTool = laser.node();

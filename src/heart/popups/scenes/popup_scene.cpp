@@ -2,8 +2,29 @@
 
 #include "heart/common/constans.h"
 #include "heart/popups/scenes/close_up.h"
+#include "shell/fade.h"
 
 namespace heart {
+namespace {
+
+// The room is never seen on its own before its operation: the curtain that the level came in
+// under stays up until the operation's own fade is at its darkest, so that the loading curtain
+// goes straight over into the close-up.
+class CurtainUntilOpen : public Component {
+ public:
+  void Lift() { CallAfter(shell::Fade::kDarkAfter + 0.05f, &CurtainUntilOpen::Hide); }
+
+ private:
+  void Hide() { node().SetActive(false); }
+};
+
+void AddCurtain(const OperatingRoom& room) {
+  Node& curtain = room.canvas.Child("Curtain");
+  curtain.Add<Image>(Picture("shell/curtain")).SetSize(kScreenSize).takesPointer = true;
+  room.manager.onOpenPopup.Add(curtain.Add<CurtainUntilOpen>(), &CurtainUntilOpen::Lift);
+}
+
+}  // namespace
 
 void BuildPopupSurgeries(Scene& scene) {
   const OperatingRoom room = BuildOperatingRoom(scene);
@@ -17,6 +38,7 @@ void BuildPopupSurgeries(Scene& scene) {
   if (Constans::GP_NO == 7) close_up::AddAorticValve(room, popups);
   if (Constans::GP_NO == 8) close_up::AddHeartRepair(room, popups);
   AddTimer(room);
+  AddCurtain(room);
 }
 
 }  // namespace heart

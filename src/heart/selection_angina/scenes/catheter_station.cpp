@@ -7,12 +7,16 @@ namespace {
 // Just the width of the gap between the fat; each press then widens both alike.
 constexpr float kClosedStent = 0.42f;
 
+// Over her chest and no higher, so that her face is seen to change as the artery opens.
+constexpr Vec2 kCloseUpPlace{0, -206};
+constexpr float kCloseUpScale = 0.62f;
+
 void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
-  constexpr Vec2 kPlace{0, 60};
-  Node& closeUp = room.machines.Child("ArteryCloseUp").At(kPlace);
+  constexpr Vec2 kPlace = kCloseUpPlace;
+  Node& closeUp = room.machines.Child("ArteryCloseUp").At(kPlace).Scaled(kCloseUpScale);
   kit::PopIn(closeUp, 0.4f);
   closeUp.Add<PositionTweener>(
-      kPlace, Vec3{0, 1040}, TweenerOptions{.time = 0.3f, .ease = Ease::InBack, .enabled = false});
+      kPlace, Vec3{0, -1240}, TweenerOptions{.time = 0.3f, .ease = Ease::InQuad, .enabled = false});
   catheter.rodPopup = closeUp;
 
   Node& window = closeUp.Sprite("Window", "heart/checkup/artery");
@@ -44,9 +48,9 @@ void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
 }
 
 void AddBalloonPump(const CheckUpRoom& room, ANG_rod& catheter) {
-  constexpr Vec2 kAway{-76, -820};
+  constexpr Vec2 kAway{-76, -880};
   Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway);
-  pump.Add<PositionTweener>(kAway, Vec3{-76, -440},
+  pump.Add<PositionTweener>(kAway, Vec3{-76, -522},
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   catheter.pumpObj = pump;
   catheter.pump = pump.Sprite("Bellows", "heart/checkup/balloon_pump_bellows").At(-26, -68);

@@ -23,11 +23,39 @@ kit::PatientFace& AddPatient(Node& canvas, int patient) {
   return face;
 }
 
-Node& AddAche(Node& canvas) {
-  Node& ache = canvas.Sprite("Ache", "heart/checkup/ache_rest").At(kChest);
+constexpr const char* kAcheRest = "heart/checkup/ache_rest";
+constexpr const char* kAcheThrob = "heart/checkup/ache_throb";
+constexpr const char* kAcheCalm = "heart/checkup/ache_calm";
+
+// The heart on her shirt feels what her face shows: while she is calm or smiling it rests with
+// eyes shut, and it winces again when the worry comes back.
+class AcheFollowsFace : public Component {
+ public:
+  Ref<kit::PatientFace> face;
+  Ref<HeartBeat_Animationn> throb;
+
+ private:
+  void OnLateUpdate() override {
+    const kit::Mood mood = face->ShownMood();
+    const bool easy = mood == kit::Mood::Calm || mood == kit::Mood::Happy;
+    if (easy == eased_) return;
+    eased_ = easy;
+    throb->ChestSprtie1 = easy ? kAcheCalm : kAcheRest;
+    throb->ChestSprtie2 = easy ? kAcheCalm : kAcheThrob;
+    node().image().picture = throb->ChestSprtie1;
+  }
+
+  bool eased_ = false;
+};
+
+Node& AddAche(Node& canvas, kit::PatientFace& face) {
+  Node& ache = canvas.Sprite("Ache", kAcheRest).At(kChest);
   auto& throb = ache.Add<HeartBeat_Animationn>();
-  throb.ChestSprtie1 = "heart/checkup/ache_rest";
-  throb.ChestSprtie2 = "heart/checkup/ache_throb";
+  throb.ChestSprtie1 = kAcheRest;
+  throb.ChestSprtie2 = kAcheThrob;
+  auto& follows = ache.Add<AcheFollowsFace>();
+  follows.face = face;
+  follows.throb = throb;
   return ache;
 }
 
@@ -61,7 +89,7 @@ CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient) {
   Node& canvas = ClinicCanvas(scene);
   kit::Ward(canvas);
   kit::PatientFace& face = AddPatient(canvas, patient);
-  Node& ache = AddAche(canvas);
+  Node& ache = AddAche(canvas, face);
   Node& onPatient = canvas.Child("OnPatient");
   Node& machines = canvas.Child("Machines");
 

@@ -1,8 +1,29 @@
+#include <algorithm>
+
 #include "heart/common/patient_animations.h"
 #include "heart/selection_angina/scenes/stations.h"
 #include "heart/selection_angina/tools/sp_sugar.h"
 
 namespace heart {
+namespace {
+
+constexpr int kLowest = 90;
+constexpr int kHighest = 175;  // every reading that the meter gives, 160 and up, lies in the red
+constexpr float kGaugeHalf = 96;
+
+// Rides along the gauge with the meter's count.
+class SugarPointer : public Component {
+ public:
+  Ref<SP_Sugar> meter;
+
+ private:
+  void OnLateUpdate() override {
+    const float share = float(meter->initial_sugarlevel - kLowest) / float(kHighest - kLowest);
+    node().At(-kGaugeHalf + 2 * kGaugeHalf * std::clamp(share, 0.f, 1.f), 0);
+  }
+};
+
+}  // namespace
 
 void AddSugarMeter(const CheckUpRoom& room, int holder) {
   constexpr Vec2 kFingertip{-36, 10};
@@ -30,6 +51,9 @@ void AddSugarMeter(const CheckUpRoom& room, int holder) {
   // The figures mean nothing to a child: a red arrow says that they are too high.
   Node& verdict = display.Sprite("TooHigh", "heart/checkup/reading_high").At(150, 26);
   meter.onReadingDone.Add(kit::PopIn(verdict), &Tweener::SetEnabled, true);
+
+  Node& gauge = closeUp.Sprite("SugarGauge", "heart/checkup/sugar_gauge").At(-150, 84).Scaled(1.1f);
+  gauge.Sprite("Pointer", "heart/checkup/sugar_pointer").Add<SugarPointer>().meter = meter;
 }
 
 }  // namespace heart

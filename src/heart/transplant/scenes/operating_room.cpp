@@ -27,17 +27,24 @@ Heart_Animation& AddHeart(Node& inside) {
   return heart;
 }
 
-Organs AddOrgans(Node& inside, bool drawnAside) {
+Organs AddOrgans(Node& inside, Chest state) {
   const auto side = [&](const char* name, const char* picture, Vec2 place, float mirror) -> Node& {
     return inside.Sprite(name, picture).At(mirror * place.x, place.y).Scaled(mirror, 1);
   };
+  const bool drawnAside = state == Chest::HeartBared;
+  // Once the ribs are off, the first operation ends on the heart it came for: it lies over the
+  // lungs and the veils, which part to show it.
+  const bool heartPeeks = state == Chest::Whole;
   const Vec2 lung = drawnAside ? Vec2{300, 50} : Vec2{180, 50};
-  const Vec2 membrane = drawnAside ? Vec2{320, 0} : Vec2{120, 50};
+  const Vec2 membrane = drawnAside ? Vec2{320, 0} : heartPeeks ? Vec2{196, 50} : Vec2{120, 50};
   inside.Sprite("Vessels", "heart/transplant/vessels");
-  return {AddHeart(inside), side("LeftLung", "heart/transplant/lung", lung, -1),
-          side("RightLung", "heart/transplant/lung", lung, 1),
-          side("LeftMembrane", "heart/transplant/membrane", membrane, -1),
-          side("RightMembrane", "heart/transplant/membrane", membrane, 1)};
+  Heart_Animation& heart = AddHeart(inside);
+  const Organs organs{heart, side("LeftLung", "heart/transplant/lung", lung, -1),
+                      side("RightLung", "heart/transplant/lung", lung, 1),
+                      side("LeftMembrane", "heart/transplant/membrane", membrane, -1),
+                      side("RightMembrane", "heart/transplant/membrane", membrane, 1)};
+  if (heartPeeks) heart.node().Parent()->SetSiblingIndex(organs.rightMembrane.SiblingIndex());
+  return organs;
 }
 
 // Shut. Its child 0 is the inside.
@@ -102,7 +109,7 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   manager.CharBody();
   ChestOpening& opening = AddOpening(*manager.cutParent);
   Node& inside = opening.node().ChildAt(0);
-  const Organs organs = AddOrgans(inside, state == Chest::HeartBared);
+  const Organs organs = AddOrgans(inside, state);
   if (state == Chest::HeartBared) opening.Widen(ChestOpening::kNotches);
   opening.node().SetActive(!awake);
   Node& onChest = manager.outsideColliders->Child("OnChest").At(0, 35);

@@ -82,8 +82,9 @@ void AddOrganTongs(const OperatingRoom& room, int holder, int firstTurn) {
 void AddScissors(const OperatingRoom& room, int holder) {
   const Spots vessels = AddSpots(room.onChest, "VesselSpot", HS_Scissor::kTraits.spotTag,
                                  kVesselJoints, Art("vessel_cut"));
-  AddCutter<HS_Scissor>(room, holder, "Scissors", "scissors", vessels).heartParent =
-      room.onChest.Child("CutEnds");
+  auto& scissors = AddCutter<HS_Scissor>(room, holder, "Scissors", "scissors", vessels);
+  scissors.heartParent = room.onChest.Child("CutEnds");
+  scissors.stoppedHeart = Art("heart_resting");
 }
 
 void AddHeartTongs(const OperatingRoom& room, int holder) {

@@ -33,8 +33,9 @@ constexpr std::array<Vec2, 11> kRibPlaces{{{-176, 190},
                                            {0, 250}}};
 
 HS_Handtray& AddHandTray(const OperatingRoom& room) {
-  constexpr Vec2 kShown{-60, -556};
-  constexpr Vec2 kHidden{-60, -940};
+  // Held up clear of the screen's edge, with whatever it carries; the sleeve goes on below it.
+  constexpr Vec2 kShown{-40, -470};
+  constexpr Vec2 kHidden{-40, -1000};
   constexpr Vec2 kDish{-50, 130};
   Node& node = room.trays.Sprite(HS_Handtray::kName, Art("hand_tray")).At(kHidden).Scaled(0.7f);
   auto& tray = node.BoxTrigger({380, 240}, kDish).Add<HS_Handtray>();

@@ -56,7 +56,9 @@ Routine HS_Scissor::ScissorAnimation(Ref<Node> spot) {
   if (!IsFinished()) co_return;
   const Ref<Node> spots = spot->Parent();
   _manager->PlayFinishParticles(*spots, {0, -50});
-  Find<Heart_Animation>()->StopHeartBeat();
+  Heart_Animation& heart = *Find<Heart_Animation>();
+  heart.StopHeartBeat();
+  if (stoppedHeart) heart.node().image().picture = stoppedHeart;
   spots->SetParent(*heartParent);
   Pop();
   co_await ScissorBack();

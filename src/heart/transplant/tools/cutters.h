@@ -54,6 +54,7 @@ class HS_Scissor : public Cutter {
   HS_Scissor() : Cutter(kTraits) {}
 
   Ref<Node> heartParent;  // takes the cut ends
+  Picture stoppedHeart;   // the old heart once it is free: at rest, and no longer hurting
 
  private:
   Routine Cut(Ref<Node> spot) override { return ScissorAnimation(spot); }

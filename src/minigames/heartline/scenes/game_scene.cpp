@@ -1,6 +1,8 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/banner_slot.h"
+#include "minigames/arcade/hidden_behind.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
@@ -104,7 +106,8 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          .position = {{0, {0, 9, 0}}, {0.5f, {0, 1.9f, 0}, Ease::OutBack}, {1.4f, {0, 1.9f, 0}}},
+          // It stops above the heart, clear of its face.
+          .position = {{0, {0, 9, 0}}, {0.5f, {0, 2.7f, 0}, Ease::OutBack}, {1.4f, {0, 2.7f, 0}}},
           .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
           .scale = {{0, {0.6f, 0.6f, 1}}, {0.5f, {1, 1, 1}}}},
       Loop::Once);
@@ -189,15 +192,23 @@ void BuildGame(Scene& scene) {
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
   kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
              Align::Centre, 440)
-      .At(0, 106);
-  kit::Label(card, "Best", 36).At(-60, 16);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, 18));
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, -92))
+      .At(0, 112);
+  // The same in pictures: a tap lifts the heart; keep away from the germs.
+  Node& story = card.Child("Story").At(0, 18);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-138, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-55, 0).Scaled(0.75f);
+  story.Sprite("Germ", pictures::Germ("green")).At(150, 0).Scaled(0.6f);
+  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(150, 0).Scaled(1.2f);
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -62).Scaled(0.7f);
+  kit::Label(card, "Best", 36).At(-40, -64);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -62));
+  // Home, Go and the sound switch in one row, all well inside the card.
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -150))
       .Add(heart, &CircleMovement::StartTheGame);
-  // Inside the card's corners, clear of its edge.
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-200, -180);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -150);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(200, -180);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -150);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
@@ -215,28 +226,32 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
   // The taps of the run, in a gold bubble beside the hero, whose face stays in sight.
+  panel.Sprite("Bubble", "minigames/arcade/bubble").At(190, 60);
   heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
-  kit::Label(panel, "Taps", 36).At(-110, -20);
+  // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
+  panel.Sprite("TapsMark", "minigames/arcade/taps").At(-200, -10).Scaled(0.8f);
+  panel.Sprite("BestMark", "minigames/arcade/best").At(-200, -68).Scaled(0.8f);
+  kit::Label(panel, "Taps", 36).At(-110, -10);
   heart._levelComplete_currentScore =
-      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -18));
-  kit::Figures(panel, "/", 48).At(118, -18);
+      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
+  kit::Figures(panel, "/", 48).At(118, -8);
   heart._levelComplete__requiredScoreText =
-      kit::TextOf(kit::Figures(panel, "5", 48, kit::kCoinInk, Align::Left).At(140, -18));
-  kit::Label(panel, "Best", 36).At(-110, -84);
-  heart.endBest = kit::TextOf(kit::Figures(panel, "0", 48).At(118, -82));
+      kit::TextOf(kit::Figures(panel, "5", 48, kit::kCoinInk, Align::Left).At(140, -8));
+  kit::Label(panel, "Best", 36).At(-110, -68);
+  heart.endBest = kit::TextOf(kit::Figures(panel, "0", 48).At(118, -66));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
-                   .At(0, -190)
+                   .At(0, -172)
                    .Hidden();
   Node& retry = kit::WideButton(panel, "Retry", kit::icon::kRetry, Hue::Orange, "Again", 260)
-                    .At(0, -190)
+                    .At(0, -172)
                     .Hidden();
   heart._next_Button = next;
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
-  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -190);
+  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -172);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -190);
+  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -172);
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);
@@ -252,7 +267,11 @@ void BuildGame(Scene& scene) {
   kit::OnClick(
       kit::WideButton(revivePanel, "Revive", kit::icon::kHeart, Hue::Green, "Go on").At(0, -60))
       .Add(heart, &CircleMovement::Revive);
+  // The tap hint is not drawn while the end panel is up: there is nothing to tap for there.
+  hint.Add<CanvasGroup>().takesPointer = false;
+  hint.Add<arcade::HiddenBehindPanels>().panels = {endRoot};
   shell::AddExitPopup(canvas);
+  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace heartline

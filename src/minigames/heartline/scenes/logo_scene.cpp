@@ -1,6 +1,7 @@
 #include "minigames/heartline/scenes/logo_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/banner_slot.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/scenes/pictures.h"
 #include "shell/scenes/popups.h"
@@ -31,6 +32,7 @@ void BuildLogo(Scene& scene) {
   kit::Label(canvas, "Tap to fly!", 46, kit::kInk).At(0, -320);
   kit::Twinkles(canvas, {600, 500}).node().At(0, 60);
   shell::AddExitPopup(canvas);
+  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace heartline

@@ -54,29 +54,141 @@ constexpr int kFoam = 8;
 constexpr std::array<Vec2, 3> kPimpleSpots{{{-40, 120}, {60, 40}, {-70, -90}}};
 constexpr std::array<Vec2, 5> kGlassSpots{{{-70, 150}, {60, 60}, {-30, -60}, {70, 220}, {-90, 30}}};
 constexpr int kGlass = 3;
-constexpr std::array<Vec2, 4> kPinSpots{{{70, -200}, {-60, -300}, {-80, -170}, {40, -320}}};
+constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
 constexpr int kPins = 2;
 
-// Free spots under `parent`, each turned as given.
-std::vector<Ref<Node>> Spots(Node& parent, std::span<const Vec2> spots,
-                             std::span<const float> turns = {}) {
+// A piece that has come away: once its body is let go to fall, it shrinks and fades within a
+// moment, so that nothing lands on the mat or drops past the screen's edge.
+class GoesOnceLoose final : public Component {
+ public:
+  float time = 0.35f;
+
+ private:
+  void OnUpdate() override {
+    const Body* body = node().Get<Body>();
+    if (!body || body->kinematic || body->gravityScale <= 0) return;
+    Image& image = node().image();
+    image.color.a = std::max(0.f, image.color.a - DeltaTime() / time);
+    node().SetLocalScale(node().LocalScale() * (1 - 0.5f * DeltaTime() / time));
+  }
+};
+
+// While the picker grips its piece, an arrow beside it shows which way to pull.
+class PullHint final : public Component {
+ public:
+  Ref<Picker> picker;
+  Ref<Node> arrow;
+
+ private:
+  void OnUpdate() override {
+    const LevelFlow* flow = LevelFlow::Running();
+    const bool gripping = picker->Collition_Stayed && flow && flow->toolCanWork;
+    if (arrow->IsSwitchedOn() != gripping) arrow->SetActive(gripping);
+  }
+};
+
+// A splash of mud on the foot: it goes once the foam over it has been washed off, so the foot is
+// clean where the water has been.
+class WashedAway final : public Component {
+ public:
+  std::shared_ptr<const std::vector<Ref<Node>>> foam;
+  float time = 0.3f;
+
+ private:
+  void OnUpdate() override {
+    if (washed_) {
+      Image& image = node().image();
+      image.color.a = std::max(0.f, image.color.a - DeltaTime() / time);
+      return;
+    }
+    if (!cover_) {
+      for (const Ref<Node>& patch : *foam) {
+        if (!patch || !patch->IsActive()) continue;
+        if (glm::distance(Vec2(patch->Position()), Vec2(node().Position())) < 0.2f) cover_ = patch;
+      }
+      return;
+    }
+    washed_ = !cover_->IsActive();
+  }
+
+  Ref<Node> cover_;
+  bool washed_ = false;
+};
+
+// The shower's hose, from the tap on the wall to the shower's handle: a row of steel rings along
+// a curve that sags between them, drawn while the shower is out.
+class Hose final : public Component {
+ public:
+  Ref<Node> shower;
+  // The handle's end, on the shower.
+  Ref<Node> end;
+  // Where the hose leaves the tap, in the world's pixels.
+  Vec2 tap{0};
+  std::vector<Ref<Node>> rings;
+
+ private:
+  void OnLateUpdate() override {
+    const bool out = shower->IsActive() && shower->LocalScale().x > 0.25f;
+    int shown = 0;
+    if (out) {
+      const Vec2 to = Vec2(end->Position()) / kArtScale;
+      const float length = glm::distance(tap, to);
+      const Vec2 bend = (tap + to) / 2.f + Vec2(0, -(80 + 0.3f * length));
+      shown = std::clamp(static_cast<int>(length / 8) + 2, 2, static_cast<int>(rings.size()));
+      for (int i = 0; i < shown; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(shown - 1);
+        const Vec2 at = (1 - t) * (1 - t) * tap + 2 * (1 - t) * t * bend + t * t * to;
+        rings[i]->SetLocalPosition(Vec3(at.x, at.y, 0));
+        if (!rings[i]->IsSwitchedOn()) rings[i]->SetActive(true);
+      }
+    }
+    for (int i = shown; i < static_cast<int>(rings.size()); ++i) {
+      if (rings[i]->IsSwitchedOn()) rings[i]->SetActive(false);
+    }
+  }
+};
+
+// Where the tap on the room's wall lets the hose out.
+constexpr Vec2 kTap{-294, -196};
+constexpr int kHoseRings = 130;
+
+// A free spot and how it is turned.
+struct Spot {
+  Vec2 at;
+  float turn = 0;
+};
+
+// The spots a level uses, `count` of those given, drawn as the scene is built: so the still
+// picture with the card shows each ailment where the level will have it.
+std::vector<Spot> Draw(std::span<const Vec2> spots, int count, std::span<const float> turns = {}) {
+  std::vector<Spot> all;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    all.push_back({spots[i], i < turns.size() ? turns[i] : 0.f});
+  }
+  for (int i = 0; i < count; ++i) {
+    const int left = static_cast<int>(all.size()) - i;
+    std::swap(all[i], all[i + RandomInt(0, left)]);
+  }
+  all.resize(count);
+  return all;
+}
+
+// Free spots under `parent`.
+std::vector<Ref<Node>> Spots(Node& parent, std::span<const Spot> spots) {
   Node& free = parent.Child("Spots");
   std::vector<Ref<Node>> all;
-  for (std::size_t i = 0; i < spots.size(); ++i) {
-    Node& spot = free.Child("Spot").At(spots[i].x, spots[i].y);
-    if (i < turns.size()) spot.Turned(turns[i]);
-    all.push_back(Ref(spot));
+  for (const Spot& at : spots) {
+    all.push_back(Ref(free.Child("Spot").At(at.at.x, at.at.y).Turned(at.turn)));
   }
   return all;
 }
 
-// A scatterer on `parent` that makes `count` of what `build` makes, over the spots given.
-void Scatter(Node& parent, std::span<const Vec2> spots, int count,
-             std::function<Node&(Node&)> build, std::span<const float> turns = {}) {
+// A scatterer on `parent` that makes one of what `build` makes on each of the spots given.
+void Scatter(Node& parent, std::span<const Spot> spots, std::function<Node&(Node&)> build) {
   auto& scatter = parent.Add<AssigneMeRandomPostions>();
-  scatter.AvaliablePostions = Spots(parent, spots, turns);
+  scatter.AvaliablePostions = Spots(parent, spots);
   scatter.Pref_Object.build = std::move(build);
-  scatter.NumberOfObjectsRequired = count;
+  scatter.NumberOfObjectsRequired = static_cast<int>(spots.size());
 }
 
 Node& Region(Node& foot, std::string name) { return foot.Child(std::move(name)).Hidden(); }
@@ -99,11 +211,23 @@ Node& Effect(Node& world, std::string name) {
   return kit::SparkleBurst(world, std::move(name)).node();
 }
 
-void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
+                  std::vector<Mark>& marks) {
   Node& soapRegion = Region(foot, "SoapRegion");
   soapRegion.Sprite("Grime", Art("grime"));
-  soapRegion.Child("Skin").At(0, 20).BoxTrigger({300, 520}).Add<TagAssigner>(Tags::Gangagi);
+  marks.push_back({ToolName::Soap, Art("grime")});
   Node& foamRegion = Region(foot, "FoamRegion");
+  // A splash of mud lies where each patch of foam will be; the soap rubbed over a splash brings
+  // out foam, and the water that washes the foam off takes the mud with it.
+  const std::vector<Spot> foamSpots = Draw(kFoamSpots, kFoam);
+  auto foam = std::make_shared<std::vector<Ref<Node>>>();
+  for (const Spot& spot : foamSpots) {
+    Node& mud =
+        soapRegion.Sprite("Skin", Art("mud_splat")).At(spot.at.x, spot.at.y).BoxTrigger({120, 84});
+    mud.Add<TagAssigner>(Tags::Gangagi);
+    mud.Add<WashedAway>().foam = foam;
+    marks.push_back({ToolName::Soap, Art("mud_splat"), spot.at});
+  }
 
   Node& soapNode = Holder(tools, "Soap", kToolRest, Tags::Gangagi);
   soapNode.CircleTrigger(50);
@@ -115,16 +239,27 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   soap.particle = kit::Bubbles(bubbles);
   soap.DonePartical = DoneEffect(world, "SoapDone");
   // Each patch waits hidden for the soap, and is the shower's to wash off.
-  Scatter(foamRegion, kFoamSpots, kFoam, [&soap](Node& parent) -> Node& {
+  Scatter(foamRegion, foamSpots, [&soap, foam](Node& parent) -> Node& {
     Node& patch = parent.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
     patch.Add<TagAssigner>(Tags::SoapPartical);
     soap.AvaliableObjets.push_back(Ref(patch));
+    foam->push_back(Ref(patch));
     return patch;
   });
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
   showerNode.CircleTrigger(70, {0, -130});
   KeepInView(showerNode, showerNode.Sprite("Look", Art("shower")));
+  // The hose runs under the tools, from the tap to the handle.
+  Node& hoseNode = world.Child("Hose");
+  hoseNode.SetSiblingIndex(tools.SiblingIndex());
+  auto& hose = hoseNode.Add<Hose>();
+  hose.shower = showerNode;
+  hose.end = showerNode.Child("HoseEnd").At(100, 220);
+  hose.tap = kTap;
+  for (int i = 0; i < kHoseRings; ++i) {
+    hose.rings.push_back(Ref(hoseNode.Sprite("Ring", Art("hose_ring")).Hidden()));
+  }
   Node& jet = showerNode.Sprite("Jet", Art("water_jet")).Hidden();
   auto& shower = showerNode.Add<WaterMachine>();
   shower.NumberOfSoapParticals = kFoam;
@@ -141,7 +276,8 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   manager.tools[static_cast<int>(ToolName::Water)].preRequisite = ToolName::Soap;
 }
 
-void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
+                      std::vector<Mark>& marks) {
   Node& hairs = Region(foot, "Hairs");
   Node& trimmerNode = Holder(tools, "Trimmer", kToolRest, Tags::Trimmer);
   trimmerNode.CircleTrigger(36);
@@ -155,20 +291,31 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.MachineSound = Sound(trimmerNode, "buzz");
   trimmer.HairCut = Sound(trimmerNode, "snip");
   trimmer.Machine_On_OFF = Sound(trimmerNode, "snip");
-  trimmer.Particals = [&world]() -> Node& { return Effect(world, "HairPuff"); };
+  // A little puff at each hair, small enough that the hairs are seen to go.
+  trimmer.Particals = [&world]() -> Node& {
+    Particles& puff = kit::SparkleBurst(world, "HairPuff");
+    puff.style.burst = 5;
+    puff.style.speed = {80, 200};
+    puff.style.scale = {0.25f, 0.45f};
+    return puff.node();
+  };
   trimmer.DonePartical = DoneEffect(world, "TrimmerDone");
   auto& watch = hairs.Add<CheckMyChildCountActive>();
-  Scatter(
-      hairs, kHairSpots, kHairs,
-      [&watch](Node& parent) -> Node& {
-        Node& hair = parent.Sprite("Hair", Art("hair_curl")).BoxTrigger({30, 60});
-        hair.Add<TagAssigner>(Tags::Trimmer);
-        hair.Add<AssigneRandomSprite>().sprites = {Art("hair_curl"), Art("hair_wave"),
-                                                   Art("hair_straight")};
-        watch.CheckList.push_back(Ref(hair));
-        return hair;
-      },
-      kHairTurns);
+  // A patient's hairs are curly, wavy or straight, drawn as the scene is built, so that the still
+  // picture with the card shows the same hairs.
+  const std::array<Picture, 3> looks{Art("hair_curl"), Art("hair_wave"), Art("hair_straight")};
+  const Picture hairLook = looks[RandomInt(0, 3)];
+  const std::vector<Spot> hairSpots = Draw(kHairSpots, kHairs, kHairTurns);
+  Scatter(hairs, hairSpots, [&watch, hairLook](Node& parent) -> Node& {
+    Node& hair = parent.Sprite("Hair", hairLook).BoxTrigger({30, 60});
+    hair.Add<TagAssigner>(Tags::Trimmer);
+    hair.Add<AssigneRandomSprite>().sprites = {hairLook};
+    watch.CheckList.push_back(Ref(hair));
+    return hair;
+  });
+  for (const Spot& spot : hairSpots) {
+    marks.push_back({ToolName::Trimmer, hairLook, spot.at, spot.turn});
+  }
   trimmer.TotalObjectCount = kHairs;
   // Each time the trimmer has come or gone, the watch counts the hairs left.
   HolderOf(trimmerNode)
@@ -184,21 +331,27 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   cutter.NailCutter_Close = Art("cutter_closed");
   cutter.objectRender = jaws;
   cutter.AnimationTime = 0.25f;
+  cutter.ForceOnX_Min = -90;
+  cutter.ForceOnX_Max = 90;
+  cutter.ForceOnY_Min = 20;
+  cutter.ForceOnY_Max = 60;
   cutter.NailCutSound = Sound(cutterNode, "clip");
   cutter.DonePartical = DoneEffect(world, "CutterDone");
   for (std::size_t i = 0; i < kNails.size(); ++i) {
     const Nail& nail = kNails[i];
-    Node& tip = tips.Sprite("Tip", Art("nail_tip"))
-                    .At(nail.at.x, nail.at.y + nail.radius.y - 4)
-                    .Scaled(nail.radius.x / 34)
-                    .BoxTrigger({92, 50});
+    const Vec2 at{nail.at.x, nail.at.y + nail.radius.y - 4};
+    const float size = nail.radius.x / 34;
+    Node& tip =
+        tips.Sprite("Tip", Art("nail_tip")).At(at.x, at.y).Scaled(size).BoxTrigger({92, 50});
+    marks.push_back({ToolName::NailCutter, Art("nail_tip"), at, 0, {size, size}});
     tip.Add<TagAssigner>(Tags::nailCutter);
     auto& body = tip.Add<Body>();
     body.kinematic = true;
-    body.gravityScale = 1;
-    // Gone before the after picture is taken.
+    // A cut tip hops off the toe and is gone in a moment.
+    body.gravityScale = 2;
+    tip.Add<GoesOnceLoose>();
     auto& gone = tip.Add<DestoryMe>();
-    gone.WaitForSeconds = 0.8f;
+    gone.WaitForSeconds = 0.6f;
     gone.SetEnabled(false);
   }
   cutter.TotalCount = static_cast<int>(kNails.size());
@@ -207,7 +360,8 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "icon_cutter");
 }
 
-void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager) {
+void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
+                        std::vector<Mark>& marks) {
   Node& dirt = Region(foot, "NailDirt");
   Node& scrubberNode = Holder(tools, "Scrubber", kToolRest, Tags::Scrubber);
   // Its tip for the eye; the rays, not contacts, do its work.
@@ -221,11 +375,13 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   machine.DonePartical = DoneEffect(world, "ScrubberDone");
   for (std::size_t i = 0; i < kNails.size(); ++i) {
     const Nail& nail = kNails[i];
+    const Vec2 size{nail.radius.x / 38, nail.radius.y / 32};
     Node& patch = dirt.Sprite("Dirt", Art("nail_dirt"))
                       .At(nail.at.x, nail.at.y)
-                      .Scaled(nail.radius.x / 38, nail.radius.y / 32)
+                      .Scaled(size.x, size.y)
                       .BoxTrigger({80, 68})
                       .OnLayer(kErasableLayer);
+    marks.push_back({ToolName::Scrubber, Art("nail_dirt"), nail.at, 0, size});
     patch.Add<TagAssigner>(Tags::Scrubber);
     auto& lines = patch.Add<DrawLines>();
     lines.Tool = scrubberNode;
@@ -240,9 +396,12 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).BoxTrigger({90, 80});
   swelling.Add<TagAssigner>(Tags::Twizer);
   swelling.Sprite("Pimple", Art("pimple"));
-  // The pimple comes up in one of a few places.
+  // The pimple comes up in one of a few places, drawn as the scene is built.
+  const std::vector<Spot> pimpleSpot = Draw(kPimpleSpots, 1);
+  marks.push_back({ToolName::Tweezer, Art("pimple_base"), pimpleSpot[0].at});
+  marks.push_back({ToolName::Tweezer, Art("pimple"), pimpleSpot[0].at});
   auto& place = pimples.Add<AssigneMeRandomPostions>();
-  place.AvaliablePostions = Spots(pimples, kPimpleSpots);
+  place.AvaliablePostions = Spots(pimples, pimpleSpot);
   place.Pref_Object.object = swelling;
   place.AssigneOrIntantiate = AssigneOrInt::AssignePostion;
   place.NumberOfObjectsRequired = 1;
@@ -265,12 +424,17 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
 // A picker for one kind of piece, and the wounds that hold the pieces.
 void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager, ToolName kind,
                Tags tags, std::span<const Vec2> spots, int pieces, std::string_view piece,
-               CameraShaker& shaker) {
+               CameraShaker& shaker, std::vector<Mark>& marks) {
   const std::string name = kind == ToolName::Glass ? "Glass" : "Pin";
   // The pick point: the wounds, each with its piece, are scattered as its children.
   Node& region = Region(foot, name + "Wounds");
   auto& free = region.Add<AsigneObjetsPostions>();
-  free.AvaliablePostions = Spots(region, spots);
+  const std::vector<Spot> woundSpots = Draw(spots, pieces);
+  free.AvaliablePostions = Spots(region, woundSpots);
+  for (const Spot& spot : woundSpots) {
+    marks.push_back({kind, Art("wound"), spot.at});
+    marks.push_back({kind, Art(piece), spot.at});
+  }
   auto& point = region.Add<PotionFrom_PickablePoint>();
   point._asigneObjetsPostions = free;
   point.NumberOfObjectsRequired = pieces;
@@ -279,6 +443,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
     bit.Add<Body>();
+    bit.Add<GoesOnceLoose>().time = 0.3f;
     return wound;
   };
   Node& holder = Holder(tools, name + "Picker", kToolRest, tags);
@@ -292,12 +457,14 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                          .callbackTrigger = shell::CallbackTrigger::oncomplete},
       false);
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
-  // The glass picker's grip is blue, the pin picker's gold.
-  const std::string hue = kind == ToolName::Glass ? "blue" : "gold";
-  Node& front = body.Sprite("Front", Art("picker_front_" + hue));
+  // Glass is picked with fine blue tweezers, whose jaws close on it; pins with a magnet, whose
+  // pull is drawn over the pin's head.
+  const bool glass = kind == ToolName::Glass;
+  Node& front = body.Sprite("Front", Art(glass ? "picker_front_blue" : "magnet"));
   KeepInView(holder, body);
-  Node& back = body.Sprite("Back", Art("picker_back_" + hue));
+  Node& back = body.Sprite("Back", Art(glass ? "picker_back_blue" : "magnet_pull"));
   auto& picker = holder.Add<Picker>();
+  if (!glass) picker.Frount_object_Close = picker.Back_object_Close = {};
   picker.TotalObjectCount = pieces;
   picker._pickerParent = holder;
   picker._picker_Object = body;
@@ -308,6 +475,9 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.MainCameraTween = shaker;
   picker.Particals = Effect(world, name + "Out");
   picker.DonePartical = DoneEffect(world, name + "Done");
+  auto& hint = holder.Add<PullHint>();
+  hint.picker = picker;
+  hint.arrow = kit::HintArrow(holder, 90).At(110, 80).Hidden();
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
@@ -318,17 +488,20 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
 
 }  // namespace
 
-void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker) {
+std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker) {
   manager.tools.resize(kToolKinds);
   Node& foot = *manager.footRenderer;
   Node& tools = world.Child("Tools");
+  std::vector<Mark> marks;
   // Drawn in this order: the foam lies over the hairs.
-  TrimmerAndCutter(world, foot, tools, manager);
-  SoapAndWater(world, foot, tools, manager);
-  ScrubberAndTweezer(world, foot, tools, manager);
+  TrimmerAndCutter(world, foot, tools, manager, marks);
+  SoapAndWater(world, foot, tools, manager, marks);
+  ScrubberAndTweezer(world, foot, tools, manager, marks);
   PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlassSpots, kGlass, "glass",
-            shaker);
-  PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPinSpots, kPins, "pin", shaker);
+            shaker, marks);
+  PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPinSpots, kPins, "pin", shaker,
+            marks);
+  return marks;
 }
 
 }  // namespace hyper

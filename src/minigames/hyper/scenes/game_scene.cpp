@@ -2,6 +2,7 @@
 
 #include "minigames/hyper/camera_shaker.h"
 #include "minigames/hyper/care_sound.h"
+#include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
@@ -18,13 +19,45 @@ CameraShaker& MainCamera(Scene& scene) {
   camera.size = kCameraSize;
   camera.clearColor = Color::Hex(0xdff4f1);
   auto& shaker = eye.Add<CameraShaker>();
-  // Small, since the camera stays where a shake leaves it.
-  shaker.bigRadius = 0.03f;
-  shaker.smallRadius = 0.01f;
+  // A few pixels, well within the room's reach past the screen's edges.
+  shaker.bigRadius = 0.07f;
+  shaker.smallRadius = 0.02f;
   shaker.bigSpeed = 6;
   shaker.smallSpeed = 14;
   shaker.ShakeTime = 0.3f;
+  // The shake leaves the camera where it ends; the rest draws it home.
+  eye.Add<CameraRest>().shaker = Ref(shaker);
   return shaker;
+}
+
+// The foot's tools stay out of sight while the foam covers a turn of the foot, so that the next
+// one comes out with the foot's other side and not from beside the foam.
+class ToolsWaitForTheCover final : public Component {
+ public:
+  Ref<Node> tools, cover;
+
+ private:
+  void OnLateUpdate() override {
+    const bool clear = cover->LocalScale().x < 0.3f;
+    if (tools->IsSwitchedOn() != clear) tools->SetActive(clear);
+  }
+};
+
+// Draws `marks` on a still picture of the patient, each named `prefix` and its number, so that
+// the start's cover can show the same ones. Gives the nodes, in order.
+std::vector<Ref<Node>> AddMarks(Node& still, std::string_view prefix,
+                                const std::vector<Mark>& marks, bool shown) {
+  std::vector<Ref<Node>> nodes;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Mark& mark = marks[i];
+    Node& node = still.Sprite(fmt::format("{}{}", prefix, i), mark.art)
+                     .At(mark.at.x, mark.at.y)
+                     .Scaled(mark.scale.x, mark.scale.y)
+                     .Turned(mark.turn);
+    if (!shown) node.Hidden();
+    nodes.push_back(Ref(node));
+  }
+  return nodes;
 }
 
 std::vector<Level_Hyper> DesignedLevels() {
@@ -56,7 +89,7 @@ void BuildGame(Scene& scene) {
                        .Scaled(kPatientScale)
                        .Hidden();
   Node& fakeHand = world.Sprite("FakeHand", own("hand"))
-                       .At(kPatientPlace.x, kPatientPlace.y)
+                       .At(kHandPlace.x, kHandPlace.y)
                        .Scaled(kPatientScale)
                        .Hidden();
 
@@ -70,18 +103,28 @@ void BuildGame(Scene& scene) {
                           .Scaled(kPatientScale)
                           .Hidden();
   foot.fakePicture = fakeFoot;
-  BuildFoot(footGame, foot, shaker);
+  // The foot alone in the before and after pictures, from the long toenails down past the hairs
+  // of the shin: clear of the frame on the wall, the towel and the tools at rest.
+  foot.shotArea = {174, 270, 372, 680};
+  const std::vector<Mark> footMarks = BuildFoot(footGame, foot, shaker);
+  const std::vector<Ref<Node>> stills = AddMarks(fakeFoot, "FootMark", footMarks, false);
+  for (std::size_t i = 0; i < footMarks.size(); ++i) {
+    foot.likeness.emplace_back(footMarks[i].tool, stills[i]);
+  }
 
   Node& handGame = world.Child("HandGame").Hidden();
   auto& hand = handGame.Add<ToolsManager>();
   // The hand comes after the designed foot levels, as one more designed level.
   hand.designedLevels = static_cast<int>(foot.levels.size()) + 1;
   hand.hand = handGame.Sprite("Hand", own("hand"))
-                  .At(kPatientPlace.x, kPatientPlace.y)
+                  .At(kHandPlace.x, kHandPlace.y)
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
-  BuildHand(handGame, hand);
+  // The hand's thumb reaches further left.
+  hand.shotArea = {152, 270, 372, 680};
+  const std::vector<Mark> handMarks = BuildHand(handGame, hand);
+  AddMarks(fakeHand, "HandMark", handMarks, true);
 
   AddGuide(world);
 
@@ -100,6 +143,13 @@ void BuildGame(Scene& scene) {
                           }},
                           pauseHome, patient);
   ui.fakeFoot = fakeFoot;
+  auto& wait = footGame.Add<ToolsWaitForTheCover>();
+  wait.tools = Ref(*footGame.Descendant("Tools"));
+  wait.cover = ui.fadePanel_GamePlay;
+  AddPatientPortrait(*ui.inGameUIPanel, patient, shaker,
+                     foot.tools[static_cast<int>(ToolName::Tweezer)].toolObject->Get<Twizer>());
+  AddMarks(*ui.coverPatient, "FootMark", footMarks, false);
+  AddMarks(*ui.coverPatient, "HandMark", handMarks, false);
 }
 
 }  // namespace hyper

@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/level_flow.h"
 #include "minigames/hyper/scenes/parts.h"
 #include "minigames/hyper/tools.h"
@@ -21,14 +22,16 @@ Node* FirstTargetOf(const Node& tool) {
 
 void AddGuide(Node& world) {
   kit::GuideHand& guide = kit::Guide(world);
-  guide.patience = 1.5f;
+  // Soon after the finger lifts, so that a child who waits is shown the way.
+  guide.patience = 0.3f;
   guide.nextMove = []() -> kit::GuideHand::Move {
     const LevelFlow* flow = LevelFlow::Running();
     if (!flow || !flow->toolCanWork || flow->HasEnded()) return {};
     Node* tool = flow->ToolInPlay();
     if (!tool || !tool->IsActive()) return {};
-    // A tool that holds on to its target is worked where it is.
-    if (!flow->ToolCanMove) return {tool};
+    // A tool that holds on to its target is worked where it is; a picker shows its own arrow.
+    if (!flow->ToolCanMove)
+      return tool->Get<Picker>() ? kit::GuideHand::Move{} : kit::GuideHand::Move{tool};
     return {tool, FirstTargetOf(*tool)};
   };
 }

@@ -10,11 +10,36 @@ namespace {
 constexpr Vec2 kFingerTip{-109, 456};
 constexpr Vec2 kBackOfHand{0, -60};
 
+// The cream under the dry skin: it shows wherever the tube has cleared the skin, from the time the
+// tube comes, and soaks in once the skin is smooth.
+class SoaksIn final : public Component {
+ public:
+  Ref<Node> tube, drySkin;
+  float soakTime = 0.8f;
+
+ private:
+  void OnUpdate() override {
+    Image& cream = node().image();
+    if (drySkin->IsSwitchedOn()) {
+      cream.color.a = tube->IsActive() ? 1.f : 0.f;
+      return;
+    }
+    cream.color.a = std::max(0.f, cream.color.a - DeltaTime() / soakTime);
+  }
+};
+
 Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   Node& nail = hand.Child("Nail").At(kFingerTip.x, kFingerTip.y).BoxTrigger({50, 80}, {0, 30});
   nail.Add<TagAssigner>(Tags::Clipper);
   Node& piece = nail.Sprite("LongNail", Art("long_nail"));
   piece.Add<Body>();
+  // Once clipped, it shrinks away as it flies off, gone by the time the sparkle shows.
+  piece.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
+                                                   .tweenType = shell::TweenType::ScaleTo,
+                                                   .tweenValue = Vec3(0, 0, 0),
+                                                   .duration = 0.4f,
+                                                   .easeType = Ease::InQuad},
+                                false);
 
   Node& holder = Holder(tools, "Clipper", kToolRest, Tags::Clipper);
   holder.CircleTrigger(24);
@@ -33,6 +58,8 @@ Node& CreamTool(Node& world, Node& hand, Node& tools) {
   Node& holder = Holder(tools, "Cream", kToolRest, Tags::Gangagi);
   holder.CircleTrigger(30);
   KeepInView(holder, holder.Sprite("Look", Art("cream")));
+  Node& smear = hand.Sprite("CreamSmear", Art("cream_smear")).At(kBackOfHand.x, kBackOfHand.y);
+  smear.image().color.a = 0;
   Node& skin = hand.Sprite("DrySkin", Art("dry_skin"))
                    .At(kBackOfHand.x, kBackOfHand.y)
                    .BoxTrigger({240, 200})
@@ -42,16 +69,20 @@ Node& CreamTool(Node& world, Node& hand, Node& tools) {
   cream.Tool = holder;
   cream.erSize = 40;
   cream.DonePartical = DoneEffect(world, "Smooth");
+  auto& soak = smear.Add<SoaksIn>();
+  soak.tube = holder;
+  soak.drySkin = skin;
   return holder;
 }
 
 }  // namespace
 
-void BuildHand(Node& world, ToolsManager& manager) {
+std::vector<Mark> BuildHand(Node& world, ToolsManager& manager) {
   Node& hand = *manager.hand;
   Node& tools = world.Child("HandTools");
   manager.Tools = {Ref(ClipperTool(world, hand, tools)), Ref(CreamTool(world, hand, tools))};
   manager.icons = {Art("icon_clipper"), Art("icon_cream")};
+  return {{.art = Art("long_nail"), .at = kFingerTip}, {.art = Art("dry_skin"), .at = kBackOfHand}};
 }
 
 }  // namespace hyper

@@ -23,7 +23,7 @@ Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
                          .tweenType = shell::TweenType::ScaleTo,
                          .tweenValue = Vec3(1, 1, 1),
-                         .duration = 0.4f,
+                         .duration = 0.3f,
                          .easeType = Ease::OutBack,
                          .callbackTrigger = shell::CallbackTrigger::oncomplete});
   return holder;

@@ -7,22 +7,36 @@
 namespace hyper {
 
 class CameraShaker;
+class Twizer;
 
 // World pictures are drawn one SVG unit to a screen pixel; the world's root scales them down.
 inline constexpr float kArtScale = 0.01f;
 // Where the patient lies; it is drawn large, and this fits it between the bar and the bottom of the
 // screen.
 inline constexpr Vec2 kPatientPlace{0, -150};
+// The hand lies a little to the right, so that its thumb keeps clear of the frame on the wall.
+inline constexpr Vec2 kHandPlace{16, -150};
 inline constexpr float kPatientScale = 0.8f;
 // Tools stand this far above the finger, in screen pixels, so that the finger hides nothing.
 inline constexpr Vec2 kFingerOffset{0, 90};
 
 inline Picture Art(std::string_view name) { return fmt::format("minigames/hyper/{}", name); }
 
-// The foot's targets and the tool of each kind; fills the manager's records.
-void BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker);
-// The hand and its two tools.
-void BuildHand(Node& world, ToolsManager& manager);
+// An ailment as the still patient with the card shows it: where the level has it, and which
+// tool treats it.
+struct Mark {
+  ToolName tool = ToolName::None;
+  Picture art;
+  Vec2 at{0};
+  float turn = 0;
+  Vec2 scale{1, 1};
+};
+
+// The foot's targets and the tool of each kind; fills the manager's records. Gives the marks of
+// every ailment.
+std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker);
+// The hand and its two tools, and the marks of its ailments.
+std::vector<Mark> BuildHand(Node& world, ToolsManager& manager);
 // A sparkle that rings as it bursts: where a tool or a target is done.
 Node& DoneEffect(Node& world, std::string name);
 // A tool's holder at its rest place: it grows in when switched on and shrinks away when done.
@@ -35,6 +49,9 @@ inline constexpr float kToolsClearOfEdges = 8;
 void KeepInView(Node& holder, Node& picture);
 // Where the tools wait, beside the patient and clear of the screen's edges.
 inline constexpr Vec2 kToolRest{260, -350};
+
+// The patient in a frame on the wall of the bar in play, whose face follows what is done to her.
+void AddPatientPortrait(Node& bar, int patient, CameraShaker& shaker, Twizer* tweezer);
 
 // A hand that shows, while no finger is down, where the tool in play goes.
 void AddGuide(Node& world);

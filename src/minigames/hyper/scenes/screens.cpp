@@ -9,6 +9,15 @@ using kit::Hue;
 
 constexpr int kCells = 6;
 
+// A cover that clears as it shrinks, so that its last moments are not a speck of foam.
+class ClearsAsItShrinks final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const float scale = node().LocalScale().x;
+    node().image().color.a = std::clamp((scale - 0.25f) / 0.5f, 0.f, 1.f);
+  }
+};
+
 Node& Cover(Node& canvas, std::string name) {
   Node& cover = canvas.Child(std::move(name));
   cover.SetLocalScale(Vec3(0, 0, 0));
@@ -60,26 +69,28 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
-  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 430);
-  // The patient alone: below the bar and clear of the tools at rest, in its own proportions.
-  shots.patientArea = {170, 0, 380, 1030};
+  // The coins fly out from behind the counter, and up behind the pictures and their names.
+  constexpr Vec2 kCoins{20, -174};
+  ui._coins_particals = kit::CoinBurst(panel).node().At(kCoins.x, kCoins.y);
+  ui._coins_particals->SetActive(false);
   for (const auto& [name, x, caption] :
-       {std::tuple{"Before", -140.f, "Before"}, std::tuple{"After", 140.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 136).Hidden();
-    kit::Panel(frame, {224, 488}, "Frame");
+       {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
+    Node& frame = panel.Child(name).At(x, 135).Hidden();
+    kit::Panel(frame, {280, 480}, "Frame");
     Node& picture = frame.Child("Picture");
-    // Inside the frame's rounded border.
-    picture.Add<Image>().SetSize({164, 444});
-    kit::Label(frame, caption, 34).At(0, -270);
+    // Inside the frame's rounded border, in the proportions of the patient's part.
+    picture.Add<Image>().SetSize({244, 446});
+    // Its name on a tag over the frame's foot.
+    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
+    kit::Label(tag, caption, 32);
     (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
     (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
   }
-  // The patient, glad to be better, beside the coins.
-  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-240, -160).Scaled(0.26f);
-  Node& coins = kit::CoinCounter(panel, 0).At(0, -180);
+  kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
+  Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
   ui._coinText = kit::TextOf(coins);
-  ui._coins_particals = kit::CoinBurst(coins).node();
-  ui._coins_particals->SetActive(false);
+  // The patient, glad to be better, beside the coins.
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
@@ -100,16 +111,16 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 210);
   kit::PatientHead(panel, patient).At(-170, 40).Scaled(0.55f);
   auto& details = card.Add<PatientDetails_Hyper>();
-  // Names that suit any of the patients' faces.
-  details.patientNamesList = {"Sam", "Alex", "Robin", "Charlie", "Jamie", "Kim", "Riley", "Sky"};
+  // Each child has a name of its own, so a face always comes with the same name.
+  static constexpr std::array<const char*, 5> kNames{"Mia", "Leo", "Ruby", "Max", "Kim"};
+  details.patientNamesList = {kNames[(patient - 1) % kNames.size()]};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 40, kit::kPanelInk, Align::Left).At(-40, 100));
-  kit::Label(panel, "No.", 32, kit::kPanelInk, Align::Left).At(-40, 40);
-  details.patientId =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(40, 42));
-  kit::Label(panel, "Room", 32, kit::kPanelInk, Align::Left).At(-40, -20);
-  details.roomNumber =
-      kit::TextOf(kit::Figures(panel, "", 36, kit::kCoinInk, Align::Left).At(70, -18));
+      kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 112));
+  // The patient's and the room's numbers are printed small on the patient's wristband, as on a
+  // real one: part of a thing a child knows, not figures to read.
+  Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 20);
+  details.patientId = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(0, 0));
+  details.roomNumber = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(50, 0));
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -142));
   for (const Action& action : start) press.Add(action);
@@ -124,8 +135,11 @@ UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
   auto& shots = canvas.Add<ShareScreenShot>();
   InGameBar(canvas, ui);
   PatientCard(canvas, ui, start, patient);
+  // A heap of foam over the foot alone while it turns over; the room and the bar stay in view.
   ui.fadePanel_GamePlay = Cover(canvas, "GameplayCover");
-  ui.fadePanel_GamePlay->Add<Image>(Art("foam_cover"));
+  ui.fadePanel_GamePlay->At(kPatientPlace.x, kPatientPlace.y - 80);
+  ui.fadePanel_GamePlay->Add<Image>(Art("foam_puff"));
+  ui.fadePanel_GamePlay->Add<ClearsAsItShrinks>();
   PausePanel(canvas, ui, pauseHome);
   CompletePanel(canvas, ui, shots, patient);
   ui.fadePanel = StartCover(canvas, ui);

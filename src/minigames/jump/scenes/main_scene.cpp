@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
@@ -68,17 +69,28 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow
   Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -470).Scaled(1.6f);
   Node& hand = parent.Child(std::string(name) + "Hint").At(x, -470).Hidden();
   kit::TargetRing(hand, "Ring", 100);
-  kit::HintHand(hand).At(40, -70);
+  // Its tip on the button's upper half, so that the whole hand stays on the screen.
+  kit::HintHand(hand).At(-30, 36);
   hint = hand;
   return button;
 }
 
-void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
-  // Along the top: the level and the coins.
+void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
+             arcade::CoinManager& gems) {
+  // Behind the counters, which it would hide as it falls.
+  ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
+  // Along the top: the level, the gems that the daily gift pays, and the coins of the path.
   Node& header = canvas.Child("Header");
   ui.header = header;
-  ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 48, kit::kWhite).At(-150, 468));
-  Node& coins = kit::CoinCounter(header).At(200, 468);
+  ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 42, kit::kWhite).At(-236, 468));
+  Node& gemCounter = header.Child("Gems").At(-14, 468);
+  kit::Stretch(gemCounter.Sprite("Pill", "minigames/tunnel/pill").image(), {150, 70}, {36, 34})
+      .node()
+      .At(14, 0);
+  gemCounter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
+  gems.CoinText.push_back(
+      kit::TextOf(kit::Figures(gemCounter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
+  Node& coins = kit::CoinCounter(header).At(214, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
   // What the wallet holds from the first picture on, not a 0 until the screen's first update.
   ui.coinText->text =
@@ -109,7 +121,6 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper) {
   ui.LevelCompletedLabel->name = "LevelCompleted";
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
-  ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
     Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(0, -130);
@@ -178,7 +189,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
 }
 
 void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
-  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 560}, Hue::Pink);
+  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 660}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
   // Not while the gift is being given.
@@ -195,13 +206,14 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  Node& wallet = panel.Child("Gems").At(0, -150);
+  Node& wallet = panel.Child("Gems").At(0, -130);
   wallet.Sprite("Gem", kGemPicture).At(-170, 0);
   gems.CoinText.push_back(
       kit::TextOf(kit::Figures(wallet, "0", 48, kit::kInk, Align::Left).At(-130, 2)));
   wallet.Sprite("ToTheTunnel", "minigames/tunnel/arrow").At(40, 0).Scaled(0.6f);
   wallet.Sprite("Tunnel", "shell/emblem_tunnel").At(150, 0).Scaled(0.42f);
-  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -300);
+  // Inside the card, under the wallet.
+  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
   gift.closeButton = close;
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
 }
@@ -266,7 +278,7 @@ void BuildMain(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   auto& ui = canvas.Add<UIManager_Jump>();
   ui.playerController = hopper;
-  Screens(canvas, ui, hopper);
+  Screens(canvas, ui, hopper, gems);
   MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
   GiftPanel(canvas, ui, gems);
@@ -278,6 +290,7 @@ void BuildMain(Scene& scene) {
   title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
                                                     *canvas.Descendant("GiftPanel"),
                                                     *canvas.Descendant("SharePanel")};
+  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace jump

@@ -25,7 +25,7 @@ struct Colours {
 // Two big eyes with pupils and a shine, a smile and cheeks, on the front (+z) of a head at
 // `head`. The camera looks down on the hopper from behind, so the eyes sit high and look up a
 // little, to be seen from above as well as from the front.
-void Face(std::vector<ModelPart>& parts, Vec3 head, float radius) {
+void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, bool sad) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
     parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
@@ -35,6 +35,21 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius) {
                      pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}});
     parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
                      head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
+  }
+  if (sad) {
+    // A frown, the upper half of a ring, and a blue tear under one eye.
+    parts.push_back({Shape::Tube,
+                     Vec3(radius * 0.36f, radius * 0.36f, radius * 0.08f),
+                     kInk,
+                     head + Vec3{0, -radius * 0.34f, radius * 0.9f},
+                     {},
+                     0,
+                     0.6f,
+                     30,
+                     150});
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.16f, radius * 0.24f, radius * 0.1f),
+                     Color::Hex(0x6cc8f8), head + Vec3{radius * 0.5f, 0, radius * 0.86f}});
+    return;
   }
   parts.push_back({Shape::Tube,
                    Vec3(radius * 0.4f, radius * 0.4f, radius * 0.08f),
@@ -64,7 +79,9 @@ constexpr float kHopperScale = 1.3f;
 
 }  // namespace
 
-std::shared_ptr<const Mesh> Hopper(int index) {
+namespace {
+
+std::shared_ptr<const Mesh> HopperWithFace(int index, bool sad) {
   std::vector<ModelPart> parts;
   const Vec3 kHead{0, 0.92f, 0.06f};
   constexpr float kHeadSize = 0.78f;
@@ -185,13 +202,18 @@ std::shared_ptr<const Mesh> Hopper(int index) {
       break;
     }
   }
-  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f);
+  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, sad);
   for (ModelPart& part : parts) {
     part.size *= kHopperScale;
     part.position *= kHopperScale;
   }
   return arcade::SharedModel(parts);
 }
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Hopper(int index) { return HopperWithFace(index, false); }
+std::shared_ptr<const Mesh> SadHopper(int index) { return HopperWithFace(index, true); }
 
 std::shared_ptr<const Mesh> Pad(Color top) {
   const Color rim = Color::Hex(0xb9834a);
@@ -381,28 +403,36 @@ std::shared_ptr<const Mesh> Island() {
   return arcade::SharedModel(parts);
 }
 
+// Upright, its face on +z, toward the camera that it looks at.
 std::shared_ptr<const Mesh> ButterflyBody() {
+  const Color purple = Color::Hex(0x8a5aa8);
   std::vector<ModelPart> parts{
-      {Shape::Capsule, {0.12f, 0.5f, 0.12f}, Color::Hex(0x8a5aa8), {0, 0, -0.05f}, {90, 0, 0}},
-      {Shape::Sphere, Even(0.18f), Color::Hex(0x8a5aa8), {0, 0.02f, 0.22f}},
+      {Shape::Capsule, {0.13f, 0.5f, 0.13f}, purple, {0, -0.05f, 0}},
+      {Shape::Sphere, Even(0.2f), purple, {0, 0.26f, 0.02f}},
   };
   for (const float side : {-1.f, 1.f}) {
-    parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.05f, 0.06f, 0.29f}});
+    parts.push_back({Shape::Sphere, Even(0.08f), kWhite, {side * 0.05f, 0.29f, 0.1f}});
+    parts.push_back({Shape::Sphere, Even(0.04f), kInk, {side * 0.05f, 0.29f, 0.13f}});
     parts.push_back({Shape::Cylinder,
-                     {0.015f, 0.22f, 0.015f},
+                     {0.015f, 0.24f, 0.015f},
                      kInk,
-                     {side * 0.05f, 0.18f, 0.26f},
-                     {-25, 0, side * -20}});
+                     {side * 0.06f, 0.44f, 0.02f},
+                     {0, 0, side * -22}});
   }
   return arcade::SharedModel(parts);
 }
 
+// Flat discs facing the camera, to the right of the hinge: a wing is thin, and a disc costs a
+// quarter of a ball's triangles. It swings about the body's upright axis.
 std::shared_ptr<const Mesh> ButterflyWing() {
   const std::vector<ModelPart> parts{
-      // Flat discs: a wing is thin, and a disc costs a quarter of a ball's triangles.
-      {Shape::Cylinder, {0.42f, 0.03f, 0.34f}, Color::Hex(0xff9fb2), {0.22f, 0, 0.08f}},
-      {Shape::Cylinder, {0.3f, 0.035f, 0.24f}, Color::Hex(0xffc62e), {0.18f, 0, -0.14f}},
-      {Shape::Cylinder, {0.12f, 0.04f, 0.1f}, kWhite, {0.28f, 0, 0.1f}},
+      {Shape::Cylinder, {0.48f, 0.03f, 0.42f}, Color::Hex(0xff9fb2), {0.24f, 0.1f, 0}, {90, 0, 0}},
+      {Shape::Cylinder,
+       {0.32f, 0.035f, 0.3f},
+       Color::Hex(0xffc62e),
+       {0.18f, -0.16f, 0},
+       {90, 0, 0}},
+      {Shape::Cylinder, {0.13f, 0.04f, 0.12f}, kWhite, {0.3f, 0.14f, 0.01f}, {90, 0, 0}},
   };
   return arcade::SharedModel(parts);
 }

@@ -25,6 +25,8 @@ inline constexpr HopperLook kHoppers[] = {
 };
 inline constexpr int kHopperCount = static_cast<int>(std::size(kHoppers));
 std::shared_ptr<const Mesh> Hopper(int index);
+// The same look, sad and wet: a frown and a tear, for the hopper that fell into the pond.
+std::shared_ptr<const Mesh> SadHopper(int index);
 
 std::shared_ptr<const Mesh> Pad(Color top);
 // What a platform may carry: flowers, mushrooms, tufts of grass, pebbles.

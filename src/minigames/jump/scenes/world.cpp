@@ -1,7 +1,9 @@
 #include "minigames/jump/scenes/world.h"
 
 #include "minigames/jump/camera_follow.h"
+#include "minigames/jump/characters.h"
 #include "minigames/jump/decorator.h"
+#include "minigames/jump/game_manager.h"
 #include "minigames/jump/keys.h"
 #include "minigames/jump/scenes/models.h"
 
@@ -98,22 +100,35 @@ Animator& HopperAnimator(Node& hopper) {
                                 .scale = {{0.7f, Uniform(0.3f)},
                                           {1.1f, Uniform(1.2f), Ease::OutQuad},
                                           {1.6f, Uniform(1.6f)}},
-                                .active = {{0, false}, {0.7f, true}}}}};
+                                .active = {{0, false}, {0.7f, true}}},
+                               // It comes up in the middle of the splash, sad and wet, and
+                               // stays there for the end panel.
+                               {.path = "InThePond",
+                                .position = {{0.9f, {1.7f, -2.2f, 0}},
+                                             {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
+                                             {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
+                                .active = {{0, false}, {0.9f, true}}}}};
   return hopper.Add<Animator>(std::vector{idle, hop, die},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
 
 namespace {
 
-// Turns the hopper's look most of the way toward the camera, which stands behind the path: a
-// child sees its face, three quarters on, while it still leans the way it hops.
+// Turns the hopper's look toward the camera, which stands high behind the path, and tips it back
+// a little to look up at it: a child sees its face, all but straight on, while it still leans a
+// little the way it hops.
 class FacesTheViewer final : public Component {
  public:
   // Degrees from the camera toward the way the hopper faces.
-  float lean = 45;
+  float lean = 15;
+  // Degrees that it tips back, its face turned up toward the camera above.
+  float lookUp = 22;
 
  private:
-  void OnLateUpdate() override {
+  // From the first picture, before anything has moved.
+  void OnStart() override { Face(); }
+  void OnLateUpdate() override { Face(); }
+  void Face() {
     const Camera* camera = Camera::Main();
     const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
     if (!camera || !hopper) return;
@@ -123,8 +138,45 @@ class FacesTheViewer final : public Component {
     const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
     const float apart = std::remainder(facing - viewer, 360.f);
     const float wanted = viewer + std::clamp(apart, -lean, lean);
-    node().SetLocalRotation({0, std::remainder(wanted - facing, 360.f), 0});
+    node().SetLocalRotation({-lookUp, std::remainder(wanted - facing, 360.f), 0});
   }
+};
+
+}  // namespace
+
+namespace {
+
+// The hopper that fell in, sad, in the look of the one chosen, its face turned up to the camera.
+class InThePond final : public Component {
+ private:
+  void OnEnable() override {
+    const int look =
+        std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+    node().Require<MeshRenderer>().SetMesh(models::SadHopper(look));
+    if (const Camera* camera = Camera::Main()) {
+      const Vec3 toCamera = camera->node().Position() - node().Position();
+      node().SetRotation({-30, glm::degrees(std::atan2(toCamera.x, toCamera.z)), 0});
+    }
+  }
+};
+
+// Hops for joy on the finish once the level is won, squashing as it lands.
+class CheersAtTheEnd final : public Component {
+ private:
+  void OnUpdate() override {
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    const bool won = game && game->successFlag && game->State() == GameState::GameOver;
+    if (!won) return;
+    cheering_ += DeltaTime();
+    constexpr float kHopsASecond = 1.6f;
+    const float phase = std::fmod(cheering_ * kHopsASecond, 1.f);
+    const float lift = 4 * phase * (1 - phase);
+    node().SetLocalPosition({0, 0.7f * lift, 0});
+    const float squash = phase < 0.12f ? 1 - (0.12f - phase) * 1.6f : 1;
+    node().SetLocalScale({2 - squash, squash, 2 - squash});
+  }
+
+  float cheering_ = 0;
 };
 
 }  // namespace
@@ -135,9 +187,13 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
       holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
   hopper.Add<Body>();
   hopper.Child("Splash").At({1.7f, -0.72f, 0}).Hidden().Add<MeshRenderer>(models::Splash());
+  Node& pond = hopper.Child("InThePond").At({1.7f, -1.6f, 0}).Hidden();
+  pond.Add<MeshRenderer>(models::SadHopper(0));
+  pond.Add<InThePond>();
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
   body.Add<FacesTheViewer>();
+  body.Add<CheersAtTheEnd>();
   auto& look = body.Add<MeshRenderer>(models::Hopper(0));
   auto& player = hopper.Add<PlayerController_Jump>();
   player.anim = HopperAnimator(hopper);
@@ -148,19 +204,26 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
 
 namespace {
 
-// A body with two flapping wings, under `parent`.
+// A body with two flapping wings, under `parent`. The wings swing about the body's long axis
+// (z, the bee's) or its upright one (y, the butterfly's).
 Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<const Mesh> wing,
-            float beat) {
+            float beat, bool upright = false) {
   Node& flutter = parent.Child("Flutter");
   flutter.Add<MeshRenderer>(std::move(body));
   for (const auto& [name, side] : {std::pair{"RightWing", 1.f}, {"LeftWing", -1.f}}) {
     Node& made = flutter.Child(name);
     made.SetLocalScale({side, 1, 1});
+    // Raised until the beat begins, so that it never lies flat.
+    made.SetLocalRotation(upright ? Vec3{0, side * 30, 0} : Vec3{0, 0, side * 40});
     made.Add<MeshRenderer>(wing);
   }
-  const auto flap = [beat](float side) {
-    return std::vector<Keyframe<Vec3>>{
-        {0, {0, 0, side * 10}}, {beat / 2, {0, 0, side * 65}}, {beat, {0, 0, side * 10}}};
+  const auto flap = [beat, upright](float side) {
+    const auto swung = [&](float degrees) {
+      return upright ? Vec3{0, side * degrees, 0} : Vec3{0, 0, side * degrees};
+    };
+    return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : 10)},
+                                       {beat / 2, swung(upright ? 60 : 65)},
+                                       {beat, swung(upright ? 5 : 10)}};
   };
   AnimationClip flapping{
       .name = "Flap",
@@ -194,7 +257,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
                                                   {1.2f, {-15, 0, -6}, Ease::InOutSine},
                                                   {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
   drift.Add<Animator>(std::vector{drifting});
-  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.24f);
+  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.3f, true);
   // It looks at the camera, so that a child sees its face and its wings raised either side.
   butterfly.LookAt(camera.Position());
   auto& follow = butterfly.Add<TransformFollower>();
@@ -204,17 +267,37 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   follow.offsetPositionSpace = Space::World;
 }
 
-// From the start it hums beside the hopper, on the side away from the butterfly, never turning.
+namespace {
+
+// Startled when the hopper falls: it darts up out of the way, so that the fall shows.
+class Startled final : public Component {
+ private:
+  void OnCreate() override {
+    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &Startled::FlyUp);
+  }
+  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
+  void FlyUp() { MoveAdd(node(), {0, 1.6f, 0}, {.time = 0.5f, .ease = Ease::OutBack}); }
+
+  Event::Listener listener_ = 0;
+};
+
+}  // namespace
+
+// From the start it hums beside the hopper, on the side away from the butterfly, never turning:
+// to its left on the screen and no nearer the camera, so that it never hides the hopper.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
-  bee.SetLocalRotation({0, 225, 0});
-  Flier(bee, models::BeeBody(), models::BeeWing(), 0.1f);
+  Node& lift = bee.Child("Lift");
+  lift.SetLocalRotation({0, 225, 0});
+  lift.Add<Startled>();
+  Flier(lift, models::BeeBody(), models::BeeWing(), 0.1f);
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
-  follow.offsetPosition = {-1.7f, 2.4f, -0.3f};
+  follow.offsetPosition = {-1.5f, 1.5f, 1.3f};
   follow.offsetPositionSpace = Space::World;
+  bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
 
 void BuildWater(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/banner_slot.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/arcade/shared_model.h"
@@ -115,11 +116,12 @@ PlayerController& Rider(Scene& scene) {
   gun.maxBullets = 10;
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.2f, 1.2f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  controller.crashBurst = CrashBurst;
   controller.playerShooting = gun;
 
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
   Node& eye = rider.Child("MainCamera").At({0, 0.1f, -4.4f}).Tagged("MainCamera");
-  eye.LookAt(rider.Position() + Vec3(0, -2.2f, 14));
+  eye.LookAt(rider.Position() + Vec3(0, -3.4f, 14));
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 62;
@@ -154,17 +156,28 @@ Node& Group(Node& canvas, std::string name) {
   return group;
 }
 
-Node& GemCounter(Node& parent, arcade::CoinManager& wallet, Color ink = kit::kWhite) {
+// A cream pill under what must be read over the moving tube, so that no germ or stripe behind it
+// hides a figure.
+Node& Pill(Node& parent, Vec2 size, Vec2 at) {
+  return kit::Stretch(parent.Sprite("Pill", "minigames/tunnel/pill").image(), size, {40, 36})
+      .node()
+      .At(at);
+}
+
+// Over the tube it lies on a pill; on a panel the panel is its ground.
+Node& GemCounter(Node& parent, arcade::CoinManager& wallet, bool onPill = false) {
   Node& counter = parent.Child("Gems");
+  if (onPill) Pill(counter, {190, 76}, {20, 0});
   counter.Sprite("Icon", kGemPicture).At(-40, 0);
+  const Color ink = kit::kInk;
   Node& figures = kit::Figures(counter, "0", 52, ink, Align::Left).At(0, 2);
   wallet.CoinText.emplace_back(kit::TextOf(figures));
   return counter;
 }
 
-// The tray folds down from under the gear, and back up.
+// The tray folds out to the left of the gear, and back in.
 Animator& DrawerAnimator(Node& drawer) {
-  const Vec3 folded{1, 0.1f, 1};
+  const Vec3 folded{0.1f, 1, 1};
   const Vec3 open{1, 1, 1};
   const auto fold = [](std::string name, float length, Vec3 from, Vec3 to, bool shownAtEnd) {
     return AnimationClip{.name = std::move(name),
@@ -186,18 +199,24 @@ Animator& DrawerAnimator(Node& drawer) {
 void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerController& rider) {
   Node& drawer = menu.Child("SettingsDrawer").At(270, 470);
   Node& tray = drawer.Child("Tray").Hidden();
-  kit::Panel(tray, {150, 300}).At(0, -190);
-  Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(0, -120);
+  // Along the gear's row, between it and Home: the ribbon and the buttons below stay in sight.
+  Pill(tray, {290, 120}, {-205, 0});
+  Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(-125, 0);
   kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
   sound.mutedSprite = kit::icon::kSoundOff;
   sound.unmutedSprite = kit::icon::kSoundOn;
   sound.muteRenderer = kit::IconOf(mute);
-  Node& steer = kit::RoundButton(tray, "Steering", kTapSteering, Hue::Orange).At(0, -260);
-  kit::OnClick(steer).Add([rider = Ref(rider), icon = Ref(kit::IconOf(steer))] {
+  // Each way of steering in a colour of its own as well as its picture: orange for taps, purple
+  // for holding.
+  Node& steer = kit::RoundButton(tray, "Steering", kTapSteering, Hue::Orange).At(-265, 0);
+  Image& icon = kit::IconOf(steer);
+  Image* face = icon.node().Parent()->Get<Image>();
+  kit::OnClick(steer).Add([rider = Ref(rider), icon = Ref(icon), face = Ref(face)] {
     if (!rider) return;
     const bool taps = rider->rotationType == RotationType::FreeRotate;
     rider->SetFixedRotationType(taps);
     if (icon) icon->picture = taps ? kTapSteering : kHoldSteering;
+    if (face) face->picture = kit::InHue("round", taps ? Hue::Orange : Hue::Purple);
   });
   kit::OnClick(kit::RoundButton(drawer, "Settings", kit::icon::kGear, Hue::Teal))
       .Add(flow, &EventManager::SettigButton);
@@ -212,35 +231,41 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
   holder.Add<arcade::HiddenBehindPanels>();
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!").At(0, 10))
+  // Side by side, well clear of the rider's helmet below.
+  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, 0))
       .Add(flow, &EventManager::StartGame);
-  kit::OnClick(kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards").At(0, -125))
+  kit::OnClick(
+      kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards", 290).At(-155, 0))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
   SettingsDrawer(menu, flow, sound, rider);
-  GemCounter(menu, wallet).At(-20, 200);
-  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(110, 200))
+  GemCounter(menu, wallet, true).At(-20, 200);
+  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(150, 200))
       .Add(flow, &EventManager::showGemShop);
 }
 
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  kit::Figures(hud, "0", 96, kit::kWhite, Align::Centre).At(0, 440).name = "ScoreText";
-  GemCounter(hud, wallet).At(-260, 460);
-  Node& energy = hud.Child("Energy").At(-300, -560);
-  energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-20, 0);
+  Pill(hud, {200, 120}, {0, 440});
+  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(0, 444).name = "ScoreText";
+  GemCounter(hud, wallet, true).At(-260, 440);
+  // Each meter beside the pickup that fills it: the battery, and the bottle of medicine.
+  Node& energy = hud.Child("Energy").At(-300, -580);
+  Pill(energy, {464, 76}, {182, 0});
+  energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
   for (int i = 0; i < PlayerController::kCells; ++i) {
     Node& cell =
         energy.Sprite("Cell" + std::to_string(i), "minigames/tunnel/cell").At(20 + 26.f * i, 0);
     cell.Add<BlinkImage>();
     rider.EnergyObjects.emplace_back(cell);
   }
-  Node& ammo = hud.Child("Ammo").At(140, -560);
-  ammo.Sprite("Icon", "minigames/tunnel/ammo").At(0, 0);
+  Node& ammo = hud.Child("Ammo").At(148, -580);
+  Pill(ammo, {232, 76}, {92, 0});
+  ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
-  bullets.node().At(110, 0);
+  bullets.node().At(118, 0);
   rider.playerShooting->bulletsBar = bullets;
 }
 
@@ -268,8 +293,11 @@ void Hints(Node& canvas, PlayerController& rider) {
     if (!wordsOnly) {
       node.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
           .Turned(hint.degrees);
+      // A hand taps where the words say, for a child who cannot read them.
+      kit::HintHand(node).At(6, -14);
     }
-    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220).At(0, -100);
+    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220)
+        .At(0, wordsOnly ? -100 : 100);
     kit::Pulse(node);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
@@ -281,10 +309,14 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& card = kit::Panel(over, {560, 560}).At(0, 200);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
   kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(0, 120).name = "ScoreText2";
-  kit::Label(card, "Last", 36).At(-120, -10);
-  kit::Figures(card, "0", 48).At(-120, -60).name = "LastScoreText";
-  kit::Label(card, "Best", 36).At(120, -10);
-  kit::Figures(card, "0", 48).At(120, -60).name = "BestScoreText";
+  // Each figure under its word and a mark for a child who cannot read it: an arrow going round
+  // for the run before, a gold cup for the best.
+  card.Sprite("BeforeMark", "minigames/arcade/before").At(-190, -36);
+  kit::Label(card, "Last", 36).At(-100, -10);
+  kit::Figures(card, "0", 48).At(-100, -60).name = "LastScoreText";
+  card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
+  kit::Label(card, "Best", 36).At(150, -10);
+  kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
   kit::OnClick(
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -190))
       .Add(flow, &EventManager::HomeButton);
@@ -326,7 +358,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.68f, 2))
+      .At(kShopCentre + Vec3(0, -0.8f, 2))
       .Add<MeshRenderer>(arcade::SharedModel(stand));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
@@ -334,6 +366,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.minScale = 0.6f;
   carousel.maxScale = 1;
   carousel.characterSpace = 2.4f;
+  // Boards are brighter than the hoppers, so a locked one is dimmed more, to be seen as locked.
+  carousel.lockColor = Color::Hex(0x8a90a6);
   carousel.eventManager = flow;
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
     carousel.characters.emplace_back([i](Node& parent) -> Node& {
@@ -346,7 +380,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
-  GemCounter(panel, wallet, kit::kInk).At(-20, 275);
+  GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
   // ones.
@@ -388,13 +422,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
-  GemCounter(gems.panel, wallet, kit::kInk).At(-20, 140);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
+  GemCounter(gems.panel, wallet).At(-20, 140);
   // The same in pictures: a gem goes to a new board.
   Node& story = gems.panel.Child("GemsForBoards").At(0, 40);
   story.Sprite("Gem", kGemPicture).At(-120, 0).Scaled(1.4f);
   story.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.7f);
-  story.Sprite("Board", "minigames/tunnel/board").At(120, 0);
+  story.Sprite("Board", "minigames/tunnel/board").At(135, 0);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
       .At(0, -70);
@@ -449,6 +483,7 @@ void BuildTunnel(Scene& scene) {
   GemPanel(canvas, flow, wallet);
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
+  arcade::AddBannerSlot(canvas);
 }
 
 }  // namespace tunnel

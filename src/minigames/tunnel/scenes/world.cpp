@@ -198,9 +198,14 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 
 Node& BulletToy(Node& parent) {
   Node& bullet = Toy(parent, "Bullet",
-                     // A drop of blue medicine, round with a shine, that knocks a germ away.
+                     // A drop of blue medicine, round with a shine, that knocks a germ away. It
+                     // looks back at the rider with two merry eyes as it goes.
                      {{Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
-                      {Shape::Sphere, Uniform(0.12f), kWhite, {-0.08f, 0.1f, -0.16f}}});
+                      {Shape::Sphere, Uniform(0.1f), kWhite, {0.1f, 0.12f, -0.18f}},
+                      Sticker(0.13f, 0.13f, kWhite, {-0.08f, 0.02f, -0.24f}),
+                      Sticker(0.13f, 0.13f, kWhite, {0.08f, 0.02f, -0.24f}),
+                      Sticker(0.07f, 0.07f, kInk, {-0.08f, 0.02f, -0.26f}),
+                      Sticker(0.07f, 0.07f, kInk, {0.08f, 0.02f, -0.26f})});
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -208,7 +213,52 @@ Node& BulletToy(Node& parent) {
   auto& flight = bullet.Add<Bullet>();
   flight.fireAudio = Clip("minigames/tunnel/fire");
   flight.hitAudio = Clip("minigames/tunnel/hit");
+  flight.hitBurst = SplashBurst;
   return bullet;
+}
+
+namespace {
+
+// Grows out of the point, turns a little and shrinks away.
+void Burst(Vec3 at, std::span<const ModelPart> parts, float size) {
+  Node& burst = SceneRoot().Child("Burst");
+  burst.SetPosition(at);
+  burst.Add<MeshRenderer>(arcade::SharedModel(parts));
+  burst.SetLocalScale(Uniform(0.2f * size));
+  const auto shrink = [burst = Ref(burst)] {
+    if (burst) ScaleTo(*burst, {0, 0, 0}, {.time = 0.25f, .delay = 0.15f, .ease = Ease::InBack});
+  };
+  ScaleTo(burst, Uniform(size), {.time = 0.2f, .ease = Ease::OutBack, .onComplete = shrink});
+  RotateAdd(burst, {0, 0, 40}, {.time = 0.6f, .ease = Ease::Linear});
+  burst.Destroy(0.7f);
+}
+
+// `count` parts round a ring facing the camera, which looks along +z.
+std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
+  std::vector<ModelPart> parts;
+  for (int i = 0; i < count; ++i) {
+    const float degrees = 360.f * static_cast<float>(i) / static_cast<float>(count);
+    const float angle = glm::radians(degrees);
+    parts.push_back(part(Vec3{reach * std::cos(angle), reach * std::sin(angle), 0}, degrees));
+  }
+  return parts;
+}
+
+}  // namespace
+
+void CrashBurst(Vec3 at) {
+  static const std::vector<ModelPart> stars = Ring(7, 0.6f, [](Vec3 spot, float degrees) {
+    return ModelPart{
+        Shape::Cone, {0.22f, 0.36f, 0.08f}, Color::Hex(0xffc62e), spot, {0, 0, degrees - 90}};
+  });
+  Burst(at, stars, 1.1f);
+}
+
+void SplashBurst(Vec3 at) {
+  static const std::vector<ModelPart> drops = Ring(6, 0.55f, [](Vec3 spot, float) {
+    return ModelPart{Shape::Sphere, Uniform(0.26f), Color::Hex(0x6cc8f8), spot};
+  });
+  Burst(at, drops, 1.2f);
 }
 
 namespace {
@@ -221,39 +271,42 @@ constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e
                              BoardLook{Color::Hex(0xffc62e), Color::Hex(0xff7eb6)}};
 
 constexpr Color kSkin = Color::Hex(0xffd2ad);
+
+// The darker tone of a colour, for the rim a picture would draw as its outline.
+Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 constexpr Color kBlush = Color::Hex(0xff9fb2);
 }  // namespace
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A surfboard's rounded deck with a stripe down it, two jets at its tail and a glow beneath.
+// A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
+// under it, a stripe down its middle, and two gold jets with flames at its tail. Boxes and discs:
+// a rounded box costs hundreds of triangles.
 Node& Board(Node& parent, int index) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
-  const Color glow = Color::Hex(0x8fe8ff);
-  return Toy(parent, "Board" + std::to_string(index),
-             {{Shape::Sphere, {1.05f, 0.2f, 1.8f}, look.deck, {0, 0, 0.15f}},
-              {Shape::Cylinder, {0.3f, 0.22f, 1.4f}, look.trim, {0, 0.02f, 0.2f}},
-              {Shape::Cylinder, {0.66f, 0.1f, 1.2f}, glow, {0, -0.08f, 0.15f}},
-              {Shape::Cylinder,
-               {0.18f, 0.24f, 0.18f},
-               Color::Hex(0xd5e1ec),
-               {-0.2f, 0.02f, -0.6f},
-               {90, 0, 0}},
-              {Shape::Cylinder,
-               {0.18f, 0.24f, 0.18f},
-               Color::Hex(0xd5e1ec),
-               {0.2f, 0.02f, -0.6f},
-               {90, 0, 0}},
-              {Shape::Cone,
-               {0.14f, 0.2f, 0.14f},
-               Color::Hex(0xffa84a),
-               {-0.2f, 0.02f, -0.8f},
-               {-90, 0, 0}},
-              {Shape::Cone,
-               {0.14f, 0.2f, 0.14f},
-               Color::Hex(0xffa84a),
-               {0.2f, 0.02f, -0.8f},
-               {-90, 0, 0}}});
+  const Color rim = Darker(look.deck);
+  const Color jet = Color::Hex(0xffc62e);
+  const Color flame = Color::Hex(0xff8a1e);
+  // Its tail stops just behind the rider's heels, so that from the camera behind the board shows
+  // whole, above the meters.
+  constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
+  constexpr float kTail = -0.32f, kNose = kTail + kLong;
+  return Toy(
+      parent, "Board" + std::to_string(index),
+      {{Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
+       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
+       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
+       {Shape::Box, {kWide, 0.12f, kLong}, look.deck, {0, 0.02f, (kTail + kNose) / 2}},
+       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), look.deck, {0, 0.02f, kNose}},
+       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), look.deck, {0, 0.02f, kTail}},
+       {Shape::Box,
+        {0.26f, 0.13f, kLong + kWide - 0.2f},
+        look.trim,
+        {0, 0.03f, (kTail + kNose) / 2}},
+       {Shape::Cylinder, {0.24f, 0.26f, 0.24f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+       {Shape::Cylinder, {0.24f, 0.26f, 0.24f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+       {Shape::Cone, {0.18f, 0.24f, 0.18f}, flame, {-0.26f, -0.02f, kTail - 0.66f}, {-90, 0, 0}},
+       {Shape::Cone, {0.18f, 0.24f, 0.18f}, flame, {0.26f, -0.02f, kTail - 0.66f}, {-90, 0, 0}}});
 }
 
 // A child in a round helmet with goggles pushed up, a red scarf and arms out for balance. It faces
@@ -275,14 +328,11 @@ Node& RiderToy(Node& parent) {
               // the hands at the arms' outer, lower ends
               {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
               {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
-              // a little jetpack on the back
-              {Shape::RoundedBox,
-               {0.34f, 0.38f, 0.16f},
-               Color::Hex(0xd5e1ec),
-               {0, 0.68f, -0.24f},
-               {},
-               0.07f},
-              {Shape::Cylinder, {0.12f, 0.1f, 0.12f}, Color::Hex(0xffc62e), {0, 0.46f, -0.26f}},
+              // a little purple jetpack on the back: two round tanks with gold nozzles
+              {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.25f}},
+              {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.25f}},
+              {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.25f}},
+              {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.25f}},
               // the scarf round the neck and its tail flying behind
               {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
               {Shape::RoundedBox,

@@ -17,6 +17,10 @@ inline constexpr float kSegmentLength = 4;
 TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>& threatMaterial);
 // A bullet, flying on by itself.
 Node& BulletToy(Node& parent);
+// A short burst in the world at `at`: gold stars where the rider met a germ, and a splash of
+// blue drops where a drop knocked one away.
+void CrashBurst(Vec3 at);
+void SplashBurst(Vec3 at);
 // The hoverboards, one a board index, and the rider standing on them.
 Node& Board(Node& parent, int index);
 Node& RiderToy(Node& parent);

@@ -72,14 +72,19 @@ Condition Done(const std::string& tool) { return Active("CompletePanel") || !Act
 // Each attempt begins by looking at what is left: a fumble may have finished the level, and a
 // press where its last target was would land on the complete panel.
 
-// Each stroke that leaves the skin brings out foam.
+// Each stroke that leaves a splash of mud brings out foam; the soap is rubbed across each splash
+// towards the middle of the foot, so that it stays on the foot.
 void Lather(Player& player, const Condition& next) {
   AwaitTool(player, "Soap");
   player.Step("lather the foot", next, [&] {
-    if (!Active("Soap").holds()) return;
-    PressOver(player, "Soap", Thing("Skin").Position());
-    player.MoveFinger({260, 0});
-    player.Release();
+    for (const Thing& mud : Thing::All("Skin")) {
+      if (!Active("Soap").holds()) return;
+      if (!mud.HasLiveTrigger() || !mud.IsActive()) continue;
+      const float toward = mud.Position().x > Thing("Foot").Position().x ? -1.f : 1.f;
+      PressOver(player, "Soap", mud.Position() + Vec2{-30 * toward, 0});
+      player.MoveFinger({190 * toward, 0});
+      player.Release();
+    }
     player.Shot("foam");
   });
 }
@@ -105,18 +110,21 @@ void Clip(Player& player, const Condition& next) {
   });
 }
 
-// To and fro over every dirty nail, row by row from its top to its bottom, wide enough for the
-// big toe's nail.
+// To and fro over every dirty nail, row by row from its top to its bottom, as wide as the nail,
+// so that the brush stays on the toes.
 void Scrub(Player& player, const Condition& next) {
   AwaitTool(player, "Scrubber");
   player.Shot("dirty nails");
   player.Step("scrub the nails", next, [&] {
     for (const Thing& nail : Thing::All("Dirt")) {
       if (!nail.IsActive()) continue;
-      PressOver(player, "Scrubber", nail.Position() + Vec2{-36, 30});
+      const auto [low, high] = nail.PictureArea();
+      const float width = std::clamp(high.x - low.x, 24.f, 72.f);
+      const float height = std::clamp(high.y - low.y, 24.f, 66.f);
+      PressOver(player, "Scrubber", nail.Position() + Vec2{-width / 2, height / 2});
       for (int row = 0; row < 6 && nail.IsActive(); ++row) {
-        player.MoveFinger({72, 0}, 400);
-        player.MoveFinger({-72, -11}, 400);
+        player.MoveFinger({width, 0}, 400);
+        player.MoveFinger({-width, -height / 6}, 400);
       }
       player.Release();
     }

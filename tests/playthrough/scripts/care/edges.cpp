@@ -17,10 +17,27 @@ bool WhollyInView(const std::vector<std::string>& pictures) {
   });
 }
 
+// The finger's way from the bottom middle of the screen to `to`: along the bottom, up the nearer
+// side and along the top, round the patient, so that a drag tests the edges and not the tool's
+// work on the patient.
+constexpr Vec2 kStart{kMiddleX, 120};
+std::vector<Vec2> WayTo(Vec2 to) {
+  if (to.y <= kStart.y + 200) return {{to.x, kStart.y}, to};
+  const float side = to.x < kMiddleX ? 0.f : 720.f;
+  return {{side, kStart.y}, {side, to.y}, to};
+}
+
+void Travel(Player& player, Vec2& at, const std::vector<Vec2>& way) {
+  for (const Vec2 next : way) {
+    player.MoveFinger(next - at, 2400);
+    at = next;
+  }
+}
+
 // Drags the tool with the finger to each edge of the screen and a corner, and lets it go at the
 // sides and the bottom: the whole tool stays in view, held or let go. A press anywhere brings the
-// tool to the finger.
-void DragOffEveryEdge(Player& player, const std::string& tool,
+// tool to the finger. Gives whether the tool is still in play.
+bool DragOffEveryEdge(Player& player, const std::string& tool,
                       const std::vector<std::string>& pictures) {
   const struct {
     const char* edge;
@@ -31,18 +48,30 @@ void DragOffEveryEdge(Player& player, const std::string& tool,
       {"bottom", {kMiddleX, 0}, true}, {"top", {kMiddleX + 100, 1280}, false},
       {"top left", {0, 1280}, false},  {"bottom right", {720, 0}, true},
   };
+  // A drag that still finishes the tool's work ends its turn; from then on the tool is on its way
+  // out, and the next one is not this one.
+  const auto inPlay = [&] { return Thing(tool).HasLiveTrigger(); };
   for (const auto& [edge, to, letGo] : edges) {
+    if (!inPlay()) return false;
     const std::string what = tool + " dragged off the " + edge;
-    player.PressAt({kMiddleX, kMiddleY - 300});
-    player.MoveFinger(to - Vec2{kMiddleX, kMiddleY - 300}, 2400);
+    Vec2 at = kStart;
+    player.PressAt(at);
+    Travel(player, at, WayTo(to));
     player.Wait(0.2f);
-    player.Expect({what + " is wholly in view", [&] { return WhollyInView(pictures); }});
-    // Not over the banner or the bar.
-    if (!letGo) player.MoveFinger(Vec2{kMiddleX, kMiddleY} - to, 2400);
+    if (inPlay()) {
+      player.Expect({what + " is wholly in view", [&] { return WhollyInView(pictures); }});
+    }
+    // Not over the banner or the bar: back along the top and down the side.
+    if (!letGo) {
+      const float side = to.x < kMiddleX ? 0.f : 720.f;
+      Travel(player, at, {{side, to.y}, {side, kMiddleY}});
+    }
     player.Release();
     player.Wait(0.3f);
+    if (!inPlay()) return false;
     player.Expect({what + " and let go is wholly in view", [&] { return WhollyInView(pictures); }});
   }
+  return true;
 }
 
 // The tool's turn: its drags, then, if the drags have not done its work already, the work.
@@ -51,7 +80,10 @@ void DragThenTreat(Player& player, const std::string& tool,
                    const std::vector<std::string>& pictures, const Turn& treat,
                    const Condition& next, const std::string& look = "Look") {
   AwaitTool(player, tool, look);
-  DragOffEveryEdge(player, tool, pictures);
+  if (!DragOffEveryEdge(player, tool, pictures)) {
+    player.WaitUntil(next, 4);
+    return;
+  }
   if (next.holds()) return;
   treat(player, next);
 }

@@ -31,7 +31,7 @@ void Wipe(Player& player, const Thing& tool, const Thing& target, const Conditio
   player.Step("wipe " + target.description(), done, [&] {
     player.WaitUntil(Pulsing(tool));
     player.Grab(tool);
-    player.Rub(target, {100, 0}, 30);
+    player.Rub(target, {75, 0}, 30);
   });
 }
 

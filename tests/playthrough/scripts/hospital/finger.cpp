@@ -25,7 +25,7 @@ void PlayFinger(Player& player) {
   player.Step("wipe the swelling", Tagged("TissueFinger", "NotMove"), [&] {
     player.WaitUntil(Pulsing("TissueFinger"));
     player.Grab("TissueFinger");
-    player.Rub("BloodDirt", {110, 0}, 24);
+    player.Rub("BloodDirt", {80, 0}, 24);
     player.Release();
   });
   player.AwaitTurn(Pulsing("FingerTweezer"));
