@@ -33,6 +33,9 @@ class GameManager_Hyper final : public LevelFlow {
   Node* ToolInPlay() const override {
     return currentGameplayIndex < 0 ? nullptr : ToolAt(currentGameplayIndex).toolObject.get();
   }
+  bool LastToolInPlay() const override {
+    return currentGameplayIndex >= static_cast<int>(currentLevel.gameplays.size()) - 1;
+  }
 
  private:
   void OnCreate() override;
@@ -58,6 +61,7 @@ class ToolsManager final : public LevelFlow {
   Node* ToolInPlay() const override {
     return ToolCount < static_cast<int>(Tools.size()) ? Tools[ToolCount].get() : nullptr;
   }
+  bool LastToolInPlay() const override { return ToolCount >= static_cast<int>(Tools.size()) - 1; }
 
   // Starts the game afresh from its first scene.
   void Reload();

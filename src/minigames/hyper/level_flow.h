@@ -32,6 +32,8 @@ class LevelFlow : public Component {
   bool HasEnded() const { return ended_; }
   // The holder of the tool whose turn it is, if one has come.
   virtual Node* ToolInPlay() const = 0;
+  // Whether the tool in play is the level's last.
+  virtual bool LastToolInPlay() const = 0;
 
  protected:
   void OnCreate() override;

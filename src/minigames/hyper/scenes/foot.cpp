@@ -57,20 +57,48 @@ constexpr int kGlass = 3;
 constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
 constexpr int kPins = 2;
 
-// A piece that has come away: once its body is let go to fall, it shrinks and fades within a
-// moment, so that nothing lands on the mat or drops past the screen's edge.
+// Where the dish on the bath mat holds what is clipped and pulled out, in the world's pixels.
+constexpr Vec2 kDish{-236, -548};
+
+// A piece that has come away: once its body is let go to fall, it flies into the dish on the bath
+// mat and lies there, so that nothing lands on the patient or drops past the screen's edge.
 class GoesOnceLoose final : public Component {
  public:
-  float time = 0.35f;
+  float time = 0.45f;
+  // What the piece lies under once in the dish, if not its own parent: a splinter leaves the
+  // tweezers that held it.
+  Ref<Node> keeper;
 
  private:
   void OnUpdate() override {
-    const Body* body = node().Get<Body>();
-    if (!body || body->kinematic || body->gravityScale <= 0) return;
-    Image& image = node().image();
-    image.color.a = std::max(0.f, image.color.a - DeltaTime() / time);
-    node().SetLocalScale(node().LocalScale() * (1 - 0.5f * DeltaTime() / time));
+    Body* body = node().Get<Body>();
+    if (!body) return;
+    if (!flying_) {
+      if (body->kinematic || body->gravityScale <= 0) return;
+      flying_ = true;
+      if (keeper) node().SetParent(*keeper);
+      body->kinematic = true;
+      body->velocity = {};
+      from_ = node().Position();
+      // Each piece lies at its own place in the dish.
+      const Vec2 place =
+          (kDish + Vec2(RandomFloatIncluding(-34, 34), RandomFloatIncluding(-8, 10))) * kArtScale;
+      to_ = Vec3(place.x, place.y, from_.z);
+      scale_ = node().LocalScale();
+    }
+    if (age_ >= time) return;
+    age_ = std::min(time, age_ + DeltaTime());
+    const float t = age_ / time;
+    const Vec3 line = glm::mix(glm::vec3(from_), glm::vec3(to_), t);
+    // Up and over, into the dish.
+    const float hop = 0.9f * std::sin(t * 3.14159f);
+    node().SetPosition({line.x, line.y + hop, line.z});
+    node().SetLocalScale(scale_ * (1 - 0.35f * t));
   }
+
+  bool flying_ = false;
+  float age_ = 0;
+  Vec3 from_, to_, scale_;
 };
 
 // While the picker grips its piece, an arrow beside it shows which way to pull.
@@ -92,7 +120,7 @@ class PullHint final : public Component {
 class WashedAway final : public Component {
  public:
   std::shared_ptr<const std::vector<Ref<Node>>> foam;
-  float time = 0.3f;
+  float time = 0.15f;
 
  private:
   void OnUpdate() override {
@@ -347,11 +375,11 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
     tip.Add<TagAssigner>(Tags::nailCutter);
     auto& body = tip.Add<Body>();
     body.kinematic = true;
-    // A cut tip hops off the toe and is gone in a moment.
+    // A cut tip hops off the toe into the dish.
     body.gravityScale = 2;
     tip.Add<GoesOnceLoose>();
     auto& gone = tip.Add<DestoryMe>();
-    gone.WaitForSeconds = 0.6f;
+    gone.WaitForSeconds = 60;
     gone.SetEnabled(false);
   }
   cutter.TotalCount = static_cast<int>(kNails.size());
@@ -438,12 +466,15 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   auto& point = region.Add<PotionFrom_PickablePoint>();
   point._asigneObjetsPostions = free;
   point.NumberOfObjectsRequired = pieces;
-  point.Pref_Objects.build = [name, piece = std::string(piece), tags](Node& parent) -> Node& {
+  point.Pref_Objects.build = [name, piece = std::string(piece), tags,
+                              &region](Node& parent) -> Node& {
     Node& wound = parent.Sprite("Wound", Art("wound"));
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
-    bit.Add<Body>();
-    bit.Add<GoesOnceLoose>().time = 0.3f;
+    // A pin stays on the magnet that drew it out, and goes with it; a splinter is let go into the
+    // dish.
+    bit.Add<Body>().kinematic = name == "Pin";
+    bit.Add<GoesOnceLoose>().keeper = region;
     return wound;
   };
   Node& holder = Holder(tools, name + "Picker", kToolRest, tags);
@@ -477,7 +508,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.DonePartical = DoneEffect(world, name + "Done");
   auto& hint = holder.Add<PullHint>();
   hint.picker = picker;
-  hint.arrow = kit::HintArrow(holder, 90).At(110, 80).Hidden();
+  hint.arrow = kit::HintArrow(holder, 90).At(-105, 140).Hidden();
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);

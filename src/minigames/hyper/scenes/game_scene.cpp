@@ -31,16 +31,25 @@ CameraShaker& MainCamera(Scene& scene) {
 }
 
 // The foot's tools stay out of sight while the foam covers a turn of the foot, so that the next
-// one comes out with the foot's other side and not from beside the foam.
+// one comes out with the foot's other side and not from beside the foam; and for a moment after
+// the start's cover has gone, so that the before picture shows the foot alone.
 class ToolsWaitForTheCover final : public Component {
  public:
-  Ref<Node> tools, cover;
+  Ref<Node> tools, cover, startCover;
+  float afterStart = 0.35f;
 
  private:
   void OnLateUpdate() override {
-    const bool clear = cover->LocalScale().x < 0.3f;
+    if (startCover->LocalScale().x > 0.01f) {
+      sinceStart_ = 0;
+    } else {
+      sinceStart_ += DeltaTime();
+    }
+    const bool clear = cover->LocalScale().x < 0.3f && sinceStart_ >= afterStart;
     if (tools->IsSwitchedOn() != clear) tools->SetActive(clear);
   }
+
+  float sinceStart_ = 0;
 };
 
 // Draws `marks` on a still picture of the patient, each named `prefix` and its number, so that
@@ -123,7 +132,7 @@ void BuildGame(Scene& scene) {
   hand.fakePicture = fakeHand;
   // The hand's thumb reaches further left.
   hand.shotArea = {152, 270, 372, 680};
-  const std::vector<Mark> handMarks = BuildHand(handGame, hand);
+  const std::vector<Mark> handMarks = BuildHand(handGame, hand, patient);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 
   AddGuide(world);
@@ -146,6 +155,7 @@ void BuildGame(Scene& scene) {
   auto& wait = footGame.Add<ToolsWaitForTheCover>();
   wait.tools = Ref(*footGame.Descendant("Tools"));
   wait.cover = ui.fadePanel_GamePlay;
+  wait.startCover = ui.fadePanel;
   AddPatientPortrait(*ui.inGameUIPanel, patient, shaker,
                      foot.tools[static_cast<int>(ToolName::Tweezer)].toolObject->Get<Twizer>());
   AddMarks(*ui.coverPatient, "FootMark", footMarks, false);

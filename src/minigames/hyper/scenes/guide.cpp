@@ -23,7 +23,8 @@ Node* FirstTargetOf(const Node& tool) {
 void AddGuide(Node& world) {
   kit::GuideHand& guide = kit::Guide(world);
   // Soon after the finger lifts, so that a child who waits is shown the way.
-  guide.patience = 0.3f;
+  guide.patience = 0;
+  guide.pace = {.appears = 0.4f, .setsOut = 1.0f, .arrives = 2.0f, .ends = 2.7f};
   guide.nextMove = []() -> kit::GuideHand::Move {
     const LevelFlow* flow = LevelFlow::Running();
     if (!flow || !flow->toolCanWork || flow->HasEnded()) return {};

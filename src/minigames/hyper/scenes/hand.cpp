@@ -54,13 +54,13 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   return holder;
 }
 
-Node& CreamTool(Node& world, Node& hand, Node& tools) {
+Node& CreamTool(Node& world, Node& hand, Node& tools, const Picture& drySkin) {
   Node& holder = Holder(tools, "Cream", kToolRest, Tags::Gangagi);
   holder.CircleTrigger(30);
   KeepInView(holder, holder.Sprite("Look", Art("cream")));
   Node& smear = hand.Sprite("CreamSmear", Art("cream_smear")).At(kBackOfHand.x, kBackOfHand.y);
   smear.image().color.a = 0;
-  Node& skin = hand.Sprite("DrySkin", Art("dry_skin"))
+  Node& skin = hand.Sprite("DrySkin", drySkin)
                    .At(kBackOfHand.x, kBackOfHand.y)
                    .BoxTrigger({240, 200})
                    .OnLayer(kErasableLayer);
@@ -77,12 +77,15 @@ Node& CreamTool(Node& world, Node& hand, Node& tools) {
 
 }  // namespace
 
-std::vector<Mark> BuildHand(Node& world, ToolsManager& manager) {
+std::vector<Mark> BuildHand(Node& world, ToolsManager& manager, int patient) {
   Node& hand = *manager.hand;
   Node& tools = world.Child("HandTools");
-  manager.Tools = {Ref(ClipperTool(world, hand, tools)), Ref(CreamTool(world, hand, tools))};
+  // Dry skin is drawn in the patient's own skin: reddened on fair skin, ashy on dark.
+  const Picture drySkin = Art(fmt::format("dry_skin_{}", patient));
+  manager.Tools = {Ref(ClipperTool(world, hand, tools)),
+                   Ref(CreamTool(world, hand, tools, drySkin))};
   manager.icons = {Art("icon_clipper"), Art("icon_cream")};
-  return {{.art = Art("long_nail"), .at = kFingerTip}, {.art = Art("dry_skin"), .at = kBackOfHand}};
+  return {{.art = Art("long_nail"), .at = kFingerTip}, {.art = drySkin, .at = kBackOfHand}};
 }
 
 }  // namespace hyper

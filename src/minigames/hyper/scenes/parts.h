@@ -36,7 +36,7 @@ struct Mark {
 // every ailment.
 std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShaker& shaker);
 // The hand and its two tools, and the marks of its ailments.
-std::vector<Mark> BuildHand(Node& world, ToolsManager& manager);
+std::vector<Mark> BuildHand(Node& world, ToolsManager& manager, int patient);
 // A sparkle that rings as it bursts: where a tool or a target is done.
 Node& DoneEffect(Node& world, std::string name);
 // A tool's holder at its rest place: it grows in when switched on and shrinks away when done.
@@ -48,7 +48,7 @@ inline constexpr float kToolsClearOfEdges = 8;
 // While the finger carries it, the tool's picture stays within the view.
 void KeepInView(Node& holder, Node& picture);
 // Where the tools wait, beside the patient and clear of the screen's edges.
-inline constexpr Vec2 kToolRest{260, -350};
+inline constexpr Vec2 kToolRest{215, -380};
 
 // The patient in a frame on the wall of the bar in play, whose face follows what is done to her.
 void AddPatientPortrait(Node& bar, int patient, CameraShaker& shaker, Twizer* tweezer);

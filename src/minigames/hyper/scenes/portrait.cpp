@@ -11,9 +11,9 @@ constexpr float kPatientInFrame = 0.3f;
 
 using kit::Mood;
 
-// The patient's face while she is cared for: worried while anything is left to treat, calm for a
-// moment as each tool finishes; she winces as a splinter or a pin comes out and while a pimple is
-// squeezed, and is glad once the last tool has done its work.
+// The patient's face while she is cared for: worried while anything is left to treat; she winces
+// as a splinter or a pin comes out and while a pimple is squeezed, and is glad as soon as the last
+// tool has done its work.
 class PatientMood final : public Component {
  public:
   Ref<kit::PatientFace> face;
@@ -26,7 +26,10 @@ class PatientMood final : public Component {
   }
   void OnDisable() override { MoveMe::CallNextTool().Remove(listening_); }
 
-  void ToolDone() { face->React(Mood::Calm, 1.2f); }
+  void ToolDone() {
+    const LevelFlow* flow = LevelFlow::Running();
+    if (flow && flow->LastToolInPlay()) face->SetMood(Mood::Happy);
+  }
 
   void OnUpdate() override {
     const LevelFlow* flow = LevelFlow::Running();

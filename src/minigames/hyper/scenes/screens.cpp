@@ -71,7 +71,12 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   ui.completePanel = root;
   // The coins fly out from behind the counter, and up behind the pictures and their names.
   constexpr Vec2 kCoins{20, -174};
-  ui._coins_particals = kit::CoinBurst(panel).node().At(kCoins.x, kCoins.y);
+  // They hop a little way and fall, upright, within the panel.
+  Particles& burst = kit::CoinBurst(panel);
+  burst.style.direction = {65, 115};
+  burst.style.speed = {300, 520};
+  burst.style.spin = {-20, 20};
+  ui._coins_particals = burst.node().At(kCoins.x, kCoins.y);
   ui._coins_particals->SetActive(false);
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
@@ -107,22 +112,25 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
                  int patient) {
   Node& card = canvas.Child("PatientCard").Hidden();
   ui.patientDetailsPanel = card;
-  Node& panel = kit::Panel(card, {560, 440}).At(0, -350);
-  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 210);
-  kit::PatientHead(panel, patient).At(-170, 40).Scaled(0.55f);
+  // Low on the screen, so that the ailments above it show.
+  Node& panel = kit::Panel(card, {540, 350}).At(0, -462);
+  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 172);
+  kit::PatientHead(panel, patient).At(-170, 10).Scaled(0.5f);
   auto& details = card.Add<PatientDetails_Hyper>();
   // Each child has a name of its own, so a face always comes with the same name.
   static constexpr std::array<const char*, 5> kNames{"Mia", "Leo", "Ruby", "Max", "Kim"};
   details.patientNamesList = {kNames[(patient - 1) % kNames.size()]};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 112));
+      kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 76));
   // The patient's and the room's numbers are printed small on the patient's wristband, as on a
   // real one: part of a thing a child knows, not figures to read.
-  Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 20);
-  details.patientId = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(0, 0));
-  details.roomNumber = kit::TextOf(kit::Label(band, "", 24, kit::kPanelInk).At(50, 0));
+  Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 6);
+  // Fine print in grey, as a band's code is, under the bar code's line.
+  constexpr Color kFinePrint = Color::Hex(0x7d8fa5);
+  details.patientId = kit::TextOf(kit::Label(band, "", 20, kFinePrint).At(8, 0));
+  details.roomNumber = kit::TextOf(kit::Label(band, "", 20, kFinePrint).At(52, 0));
   Event& press = kit::OnClick(
-      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -142));
+      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -108));
   for (const Action& action : start) press.Add(action);
 }
 
