@@ -4,10 +4,40 @@
 
 namespace shell {
 
+namespace {
+
+// Shows its picture only while the curtain nearly hides the screen, so that it never hangs as a
+// ghost over the scene coming in: it is gone before a tenth of the curtain has cleared.
+class BadgeOfCurtain final : public Component {
+ public:
+  static constexpr float kGoneAt = 0.9f;
+
+  explicit BadgeOfCurtain(Ref<Image> curtain) : curtain_(curtain) {}
+
+ private:
+  void OnLateUpdate() override {
+    Image& badge = node().image();
+    const float shown = curtain_->IsEnabled() ? curtain_->ShownAlpha() : 0.f;
+    badge.SetEnabled(shown > kGoneAt);
+    badge.color.a = Clamp01((shown - kGoneAt) / (1 - kGoneAt));
+  }
+
+  Ref<Image> curtain_;
+};
+
+}  // namespace
+
+void DressAsCurtain(Node& cover) {
+  // A wallpaper rather than a flat colour, so that the darkest moment of a fade is never blank.
+  Image& wallpaper = cover.Add<Image>(Picture("shell/curtain"));
+  wallpaper.SetSize(kScreenSize).takesPointer = true;
+  Node& badge = cover.Sprite("Badge", Picture("shell/curtainBadge"));
+  badge.Add<BadgeOfCurtain>(&wallpaper);
+}
+
 Node& AddFadeImage(Scene& scene) {
   Node& cover = scene.Canvas(kScreenSize, "Fader");
-  // A wallpaper rather than a flat colour, so that the darkest moment of a fade is never blank.
-  cover.Add<Image>(Picture("shell/curtain")).SetSize(kScreenSize).takesPointer = true;
+  DressAsCurtain(cover);
   return cover;
 }
 

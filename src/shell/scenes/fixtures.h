@@ -11,5 +11,8 @@ void AddHubFader(Scene& scene);
 
 // A dark full-screen image that blocks the pointer, for a Fader. Add it after the scene's canvas.
 Node& AddFadeImage(Scene& scene);
+// Makes `cover` the curtain that fades hide the screen behind: a wallpaper that blocks the pointer,
+// with a badge in the middle that clears ahead of it as the curtain fades.
+void DressAsCurtain(Node& cover);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "heart/common/constans.h"
 #include "heart/popups/scenes/close_up.h"
 #include "shell/fade.h"
+#include "shell/scenes/fixtures.h"
 
 namespace heart {
 namespace {
@@ -20,7 +21,7 @@ class CurtainUntilOpen : public Component {
 
 void AddCurtain(const OperatingRoom& room) {
   Node& curtain = room.canvas.Child("Curtain");
-  curtain.Add<Image>(Picture("shell/curtain")).SetSize(kScreenSize).takesPointer = true;
+  shell::DressAsCurtain(curtain);
   room.manager.onOpenPopup.Add(curtain.Add<CurtainUntilOpen>(), &CurtainUntilOpen::Lift);
 }
 
