@@ -17,7 +17,8 @@ Picture ShutPortrait(int patient, std::string_view mood) {
   return fmt::format("general_hospital/portrait_{}_{}_shut", patient, mood);
 }
 
-constexpr float kReliefSeconds = 1;
+constexpr float kReliefSeconds = 1.6f;
+constexpr float kHurtSeconds = 1.1f;
 
 }  // namespace
 
@@ -73,10 +74,19 @@ Routine EyeBlinkCanvas::Blink() {
   }
 }
 
-// A sigh with her eyes shut: one thing is done, but she is not well yet, so she does not smile.
+// A wince, eyes screwed shut, while a step hurts.
+void PortraitMood::Hurt() {
+  if (healed) return;
+  const Picture ouch = fmt::format("general_hospital/portrait_{}_ouch", patient);
+  face->ShowFaces(ouch, ouch);  // its eyes are screwed shut
+  CancelCall(&PortraitMood::Worried);
+  CallAfter(kHurtSeconds, &PortraitMood::Worried);
+}
+
+// A calm smile when a step is done: she is not well yet, so she does not laugh.
 void PortraitMood::Relieved() {
   if (healed) return;
-  face->ShowFaces(ShutPortrait(patient, "worried"), ShutPortrait(patient, "worried"));
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
   CancelCall(&PortraitMood::Worried);
   CallAfter(kReliefSeconds, &PortraitMood::Worried);
 }

@@ -39,7 +39,19 @@ class EyeBlinkCanvas final : public Component {
   }
 
  private:
-  void OnStart() override { StartRoutine(&EyeBlinkCanvas::Blink); }
+  // Hidden mid-blink, as the intro hides the corner portrait, it comes back with its eyes open
+  // and blinks on.
+  void OnEnable() override {
+    if (imgOfEyeBlink && parentImg) StartBlinking();
+  }
+  void OnStart() override {
+    if (!IsRoutineRunning(&EyeBlinkCanvas::Blink)) StartBlinking();
+  }
+  void StartBlinking() {
+    imgOfEyeBlink->SetEnabled(false);
+    parentImg->SetEnabled(true);
+    StartRoutine(&EyeBlinkCanvas::Blink);
+  }
   Routine Blink();
   int ran = 1;
 };
@@ -54,6 +66,8 @@ class PortraitMood final : public Component {
   Ref<EyeBlinkCanvas> face;
   int patient = 1;
 
+  // A wince while a step hurts, a calm smile when a step is done, and joy only once she is well.
+  void Hurt();
   void Relieved();
   void Healed();
 

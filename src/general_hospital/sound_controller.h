@@ -32,34 +32,40 @@ class SoundController final : public shell::SoundBank {
 
   void RubbingSound() { PlayClip(kRubbing); }
   void SpraySound() { PlayClip(kSpray); }
-  void PlierSound() { PlayClip(kPlier); }
+  void PlierSound() { PlayHurting(kPlier); }
   void BandageSound() { PlayClip(kBandage); }
   void FinishParticleSound() { PlayClip(kFinishParticle); }
   void TrayCollisionSound() { PlayClip(kTrayCollision); }
   void LaserSound() { PlayClip(kLaser); }
   void DropSound() { PlayClip(kDrop); }
   void OintmentSound() { PlayClip(kOintment); }
-  void InjectionInsertSound() { PlayClip(kInjectionInsert); }
+  void InjectionInsertSound() { PlayHurting(kInjectionInsert); }
   void InjectionSuckSound() { PlayClip(kInjectionSuck); }
   void TubeSound() { PlayClip(kTube); }
-  void StitchSound() { PlayClip(kStitch); }
+  void StitchSound() { PlayHurting(kStitch); }
   void ButtonTap() { PlayClip(kButtonTap); }
   void SettingsButtonTap() { PlayClip(kSettingsButtonTap); }
   void GoodJobSound() { PlayClip(kGoodJob); }
   void ShowerSound() { PlayClip(kShower); }
-  void GirlOuchSound() { PlayClip(kGirlOuch); }
-  void PuchukSound() { PlayClip(kPuchuk); }
+  void GirlOuchSound() { PlayHurting(kGirlOuch); }
+  void PuchukSound() { PlayHurting(kPuchuk); }
 
   // The laser's pause and stop: whatever the bank is sounding falls silent.
   void PauseAll() { aud->Pause(); }
   void StopAll() { Stop(aud); }
 
   std::array<engine::Clip, kClipCount> sounds;
+  // Raised with each clip of a step that hurts: a pull, a prick, a squeeze.
+  engine::Event onHurt;
   // Every clip is a one-shot on it, so they overlap.
   Source aud;
 
  private:
   void PlayClip(Clip clip) { PlayShot(aud, sounds[clip]); }
+  void PlayHurting(Clip clip) {
+    PlayClip(clip);
+    onHurt.Raise();
+  }
 };
 
 }  // namespace general_hospital

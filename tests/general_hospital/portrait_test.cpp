@@ -1,4 +1,5 @@
 #include "general_hospital/narration.h"
+#include "general_hospital/sound_controller.h"
 #include "hospital_test.h"
 #include "kit/patient_face.h"
 
@@ -36,15 +37,19 @@ TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   ExpectBlinks("Portrait");
 }
 
-// Worried, with a sigh of relief after a step that does not smile before she is well, and happy
-// for good once the bandage has landed.
+// Worried, wincing while a step hurts, calm after a step but not laughing before she is well,
+// and happy for good once the bandage has landed.
 TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EnterLevel(7);
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
   EXPECT_EQ(PictureOf("Portrait"), worried);
+  Find<SoundController>()->StitchSound();
+  EXPECT_EQ(PictureOf("Portrait"), Picture("general_hospital/portrait_1_ouch"));
+  RunSeconds(1.2f);
+  EXPECT_EQ(PictureOf("Portrait"), worried);
   Manager().ActiveKneeBandage();
-  EXPECT_EQ(PictureOf("Portrait"), Picture("general_hospital/portrait_1_worried_shut"));
-  RunSeconds(1.1f);
+  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));
+  RunSeconds(1.7f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 
   TakeUp("Bandage");

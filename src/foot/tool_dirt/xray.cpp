@@ -57,8 +57,10 @@ Routine BoneBreakPanelScript::Close() {
   co_await Seconds(0.5f);
   if (auto* patient = Find<GamePlayManager>()) patient->PlayLevelComplete();
   co_await Seconds(1);
-  node().SetLocalScale({0, 0, 0});
+  // The board shrinks away over the same 0.3 s, rather than vanishing in one frame.
+  ScaleTo(node(), {0, 0, 0}, Evenly(0.3f));
   co_await Seconds(0.3f);
+  node().SetLocalScale({0, 0, 0});
   if (ManagerLegsSwipe::_instance) ManagerLegsSwipe::_instance->LevelComplete(true);
 }
 

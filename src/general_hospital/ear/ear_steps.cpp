@@ -148,6 +148,7 @@ void EarNeedleCollision::OnTriggerBegin(Node& other) {
   if (++stitchNo < 3) return;
   Freeze();
   manager().ShowHint(10, false);
+  if (mendedLook) other.image().picture = *mendedLook;
   other.Require<Collider>().SetEnabled(false);
   node().SetLocalScale(Uniform(1));
   MoveTo(node(), {0, 28, 0}, Evenly(0.6f));

@@ -10,6 +10,8 @@ namespace {
 constexpr float kRubStep = 0.05f;
 constexpr float kBurnStep = 0.005f;
 constexpr std::array<std::string_view, 3> kPieces{"dirt1", "greenDirt", "pin"};
+// How long the tweezer's tip must rest on a piece to take it.
+constexpr float kGripTime = 0.2f;
 
 void PlayPickSound(SoundController& sounds) {
   SelectionManager::characterNo == 1 ? sounds.GirlOuchSound() : sounds.PlierSound();
@@ -33,15 +35,28 @@ void TissueCollisionEye::OnTriggerBegin(Node& other) {
 }
 
 void TweezerCollision::OnTriggerBegin(Node& other) {
-  const auto piece = std::ranges::find(kPieces, other.name);
-  if (HeadSurgeryGameManager::isCollide || piece == kPieces.end()) return;
-  const int number = static_cast<int>(piece - kPieces.begin()) + 1;
+  if (HeadSurgeryGameManager::isCollide || std::ranges::find(kPieces, other.name) == kPieces.end())
+    return;
+  touching_ = &other;
+  StartRoutine(&TweezerCollision::Grip, Ref(other), ++touches_);
+}
+
+void TweezerCollision::OnTriggerEnd(Node& other) {
+  if (touching_ == &other) touching_ = nullptr;
+}
+
+Routine TweezerCollision::Grip(Ref<Node> piece, int touch) {
+  co_await Seconds(kGripTime);
+  if (touching_ != &*piece || touches_ != touch || HeadSurgeryGameManager::isCollide) co_return;
+  Node& other = *piece;
+  const int number = static_cast<int>(std::ranges::find(kPieces, other.name) - kPieces.begin()) + 1;
   PlayPickSound(sounds());
   HeadSurgeryGameManager::isCollide = true;
   HeadSurgeryGameManager::dirtNo = number;
   --toolUseCount;
   node().image().picture = holding[number - 1];
   other.SetActive(false);
+  touching_ = nullptr;
   sideTray->Require<PositionTweener>().PlayForward();
   Sparkle(other, {0, 0, -90});  // where the piece was
 }
@@ -110,7 +125,8 @@ void LaserCollision::OnUpdate() {
 
 void LaserCollision::Burn(int number) {
   if (AlphaOf(node()) >= 0) {
-    laser->image().picture = RandomInt(0, 2) == 1 ? laser1 : laser2;
+    // A flicker now and then, but mostly beaming.
+    laser->image().picture = RandomInt(0, 5) == 0 ? laser1 : laser2;
     AddAlpha(node(), -kBurnStep);
     return;
   }

@@ -25,6 +25,12 @@ class TweezerCollision final : public Step {
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnTriggerEnd(Node& other) override;
+  // The tweezer closes on a piece only once its tip stays there, so one it only passes over on
+  // its way is left alone.
+  Routine Grip(Ref<Node> piece, int touch);
+  const Node* touching_ = nullptr;
+  int touches_ = 0;
 };
 
 // On the side tray, which lays down the piece that the tweezer brings.

@@ -201,6 +201,7 @@ void LipNeedleCollision::OnTriggerBegin(Node& other) {
   if (++stitchNo < 3) return;
   Freeze();
   manager().ShowHint(6, false);
+  if (mendedLook) other.image().picture = *mendedLook;
   other.Require<Collider>().SetEnabled(false);
   manager().TrayAnim(6);
   Sparkle(other, {0, 0, -90});

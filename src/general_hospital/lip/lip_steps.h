@@ -94,6 +94,8 @@ class LipNeedleCollision final : public FinalStep {
  public:
   int stitchNo = 0;
   std::array<Ref<Image>, 3> stitches;
+  // How the cut looks under its strips once it is closed: no red line left.
+  std::optional<Picture> mendedLook;
 
  private:
   void OnTriggerBegin(Node& other) override;

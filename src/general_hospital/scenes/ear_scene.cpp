@@ -183,6 +183,7 @@ void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
+  step.mendedLook = Art("cut_mended");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }

@@ -78,8 +78,9 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   frame.manager.stitch = tool;
 }
 
+// A sticking plaster, as the one that lands on the knee.
 KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) {
-  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage")});
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<KneeBandageCollsion>();
   step.bandage = knee.wrap;

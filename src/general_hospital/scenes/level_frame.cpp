@@ -45,6 +45,7 @@ void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep
   mood.face = face;
   mood.patient = ShownPatient();
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
+  frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);
 }
 

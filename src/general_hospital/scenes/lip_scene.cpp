@@ -142,6 +142,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;
+  step.mendedLook = Art("cut_mended");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
   return step;

@@ -142,7 +142,7 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   pour.capOnTray = UnseenCap(frame);
   pour.LiquidOnCut = parts.antiseptic;
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
-      AntisepticDrops(1.5f, {0.5f, 0.7f}, {150, 170}, {120, 200}));
+      AntisepticDrops(1.5f, {0.5f, 0.7f}, {200, 235}, {120, 200}));
   pour.particle = AddSparkle(frame.sparkles);
   pour.particle->node().At(kWound);
   frame.manager.pyodine = bottle;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kRubStep = 0.05f;
 constexpr int kSqueezes = 5;
+// Degrees the iodine bottle turns to pour.
+constexpr float kPourTip = 125;
 
 void FadeOut(std::string_view name) {
   if (Node* node = FindNode(name)) node->Require<Image>().CrossFadeAlpha(0, 0.01f);
@@ -151,8 +153,10 @@ Routine ShoulderAntisepticCollision::CapDeactive() {
 
 void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  // Upright, right of the wound, its nozzle a little down at it.
-  SettleAt({88, 544, 0}, 10);
+  // Tipped over above the wound's right half, its mouth down at it. The drops fall from a frame
+  // kept upright, so that they fall down and not along the tipped bottle.
+  SettleAt({87, 744, 0}, kPourTip);
+  liquidParticle->node().SetLocalRotation({0, 0, -kPourTip});
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderAntisepticCollision::AntisepticParticlesEnable);
 }
@@ -165,6 +169,7 @@ Routine ShoulderAntisepticCollision::AntisepticParticlesEnable() {
   LiquidOnCut->Require<Image>().CrossFadeAlpha(1, 1);
   co_await Seconds(1.8f);
   node().SetLocalRotation({0, 0, 0});
+  liquidParticle->node().SetLocalRotation({0, 0, 0});
   node().SetLocalScale(Uniform(0.5f));
   MoveTo(node(), {0, 25, 0}, Evenly(0.6f));
   co_await Seconds(0.5f);

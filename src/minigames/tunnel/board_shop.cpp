@@ -42,10 +42,16 @@ Node& CharacterScroller::MakeItem(int index) {
 
 void CharacterScroller::ShowCurrent(const arcade::CarouselItem& item) {
   a = item.characterSequenceNumber;
-  Show(priceImg, !item.isFree);
+  ShowPrice(item);
+}
+
+// A board that is owned shows no price: only the one still to buy does.
+void CharacterScroller::ShowPrice(const arcade::CarouselItem& item) {
+  const bool forSale = !item.IsUnlocked();
+  Show(priceImg, forSale);
   if (!priceText) return;
-  priceText->node().SetActive(!item.isFree);
-  if (!item.isFree) priceText->text = std::to_string(item.price);
+  priceText->node().SetActive(forSale);
+  if (forSale) priceText->text = std::to_string(item.price);
 }
 
 void CharacterScroller::SetSpeedAndRotation() {
@@ -54,7 +60,8 @@ void CharacterScroller::SetSpeedAndRotation() {
   }
 }
 
-void CharacterScroller::OnUnlocked(arcade::CarouselItem& /*item*/) {
+void CharacterScroller::OnUnlocked(arcade::CarouselItem& item) {
+  ShowPrice(item);
   if (unlockSparkle) unlockSparkle->Play();
 }
 

@@ -48,6 +48,7 @@ class CharacterScroller final : public arcade::Carousel {
   void ShowCurrent(const arcade::CarouselItem& item) override;
   void OnSpin() override { SetSpeedAndRotation(); }
   void OnUnlocked(arcade::CarouselItem& item) override;
+  void ShowPrice(const arcade::CarouselItem& item);
   void SetSpeedAndRotation();
 
   // The board in the middle on the last frame.

@@ -235,5 +235,37 @@ TEST_F(TunnelFlow, BoardsAreBoughtWithGems) {
   EXPECT_FALSE(Named("Board0").IsActive());
 }
 
+// Only a board still to buy shows its price: once bought it goes, and it stays gone when the
+// child swipes away and back.
+TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
+  settings::SetInt("ARCADE_COINS", 30);
+  EnterTunnel();
+  FingerTap(PixelOf(Named("Boards")));
+  RunSeconds(0.5f);
+  const auto swipe = [&](float by) {
+    Press({360, 700});
+    for (int step = 1; step <= 10; ++step) {
+      MovePointer(Vec2{360 + by * static_cast<float>(step) / 10, 700});
+      RunFrames(1);
+    }
+    Release();
+    RunSeconds(0.6f);
+  };
+  const auto priced = [] { return Named("Price").Descendant("Icon")->IsActive(); };
+  EXPECT_FALSE(priced()) << "the free board";
+  swipe(-140);
+  ASSERT_TRUE(Named("Unlock").IsActive()) << "the second board is for sale";
+  EXPECT_TRUE(priced());
+  FingerTap(PixelOf(Named("Unlock")));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Named("Select").IsActive());
+  EXPECT_FALSE(priced()) << "just bought";
+  swipe(140);
+  swipe(-140);
+  EXPECT_FALSE(priced()) << "bought, seen again";
+  swipe(-140);
+  EXPECT_TRUE(priced()) << "the third board is still for sale";
+}
+
 }  // namespace
 }  // namespace tunnel

@@ -31,7 +31,7 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Glass", Hue::Pink},
     {"Bone chips", Hue::Blue},
     {"Foot spa", Hue::Green},
-    {"Pins", Hue::Purple},
+    {"Splinters", Hue::Purple},
     {"Broken leg", Hue::Red},
 }};
 

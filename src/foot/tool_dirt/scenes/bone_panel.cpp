@@ -25,7 +25,8 @@ constexpr float kPanelScale = 0.7f;
 const Vec2 kSlotPlace{-262, -500};
 // In the panel's frame.
 const Vec2 kDishPlace{-170, -345};
-const std::array<Vec2, 3> kChipPlaces{{{-58, 30}, {52, -10}, {-4, -70}}};
+// On the bone's edges, so that a clean piece sits in the bone, not beside it.
+const std::array<Vec2, 3> kChipPlaces{{{-24, 30}, {22, -10}, {-4, -70}}};
 // From the bottom up, the way a screw comes from the tray.
 Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
 
@@ -60,6 +61,28 @@ Node& Target(Node& parent, const std::string& name, const std::string& tag, cons
   target.Add<ToolDirtSupportScript>();
   return target;
 }
+
+// The dish goes once every gap in the bone has its clean piece.
+class DishAwayWhenMended final : public Component {
+ public:
+  std::vector<Ref<Node>> gaps;
+
+ private:
+  void OnUpdate() override {
+    for (const Ref<Node>& gap : gaps) {
+      const Collider* trigger = gap->Get<Collider>();
+      if (trigger && trigger->IsEnabled()) {
+        seen_ = true;
+        return;
+      }
+    }
+    if (!seen_ || (wait_ += DeltaTime()) < 1) return;
+    node().SetActive(false);
+  }
+
+  bool seen_ = false;
+  float wait_ = 0;
+};
 
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
@@ -162,8 +185,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.rotationToLeaveDirt = 0;
   tweezers.trayMoveInPosition = kDishPlace;
 
+  auto& away = dish.Add<DishAwayWhenMended>();
   for (int i = 0; i < chips; ++i) {
-    Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44});
+    away.gaps.emplace_back(Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44}));
     Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {50, 44});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;

@@ -40,6 +40,22 @@ void AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector<
   walk.antMovements = std::move(path);
 }
 
+// On the first leg, where no spray comes, each splash fades a moment after its creature has gone,
+// so that the leg is clean before the other one comes.
+class SplashesFade final : public Component {
+ public:
+  std::vector<Ref<Image>> splashes;
+
+ private:
+  void OnUpdate() override {
+    for (Ref<Image>& splash : splashes) {
+      if (!splash || splash->FadeAlpha() < 0.95f) continue;
+      splash->CrossFadeAlpha(0, 1.2f);
+      splash = {};
+    }
+  }
+};
+
 void FirstLeg(const LegRoom& room) {
   for (const Vec2 place : {Vec2{-10, 190}, Vec2{20, -230}}) {
     AddDirt(
@@ -53,6 +69,10 @@ void FirstLeg(const LegRoom& room) {
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {120, 40}, "worm_squirm");
   AddPathGerm(crowd, "PathGerm", {200, -120},
               {{200, -120, 0}, {230, -40, 0}, {160, -60, 0}, {150, -150, 0}});
+  auto& fade = crowd.Add<SplashesFade>();
+  for (int i = 0; i < crowd.ChildCount(); ++i) {
+    fade.splashes.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
+  }
 
   auto& shower = AddShower(room, {kLeft, kMud, 2, true});
   auto& laser = AddLaser(room, {kLeft, kGerm, 4}, true);

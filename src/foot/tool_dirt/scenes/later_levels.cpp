@@ -94,7 +94,7 @@ void GlassSecondLeg(const LegRoom& room) {
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
   // The upper wound sits clear of the shorts' hem.
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-40, 190}, {30, -20}});
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 190}, {30, -20}});
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
@@ -142,8 +142,16 @@ void PinFirstLeg(const LegRoom& room) {
   auto& tweezer =
       AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 220}, {30, 60}, {-20, -120}}, "pin", false);
   for (const Vec2 place : {Vec2{-30, 220}, Vec2{30, 60}}) {
-    AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "sore", place), {0, 0});
+    // Pus wears a yellow head, unlike the sores that the swab wipes.
+    AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
+  // The splinters stick out of the pus round them, which is treated once they are out.
+  Node& leg = room.Leg(kLeft);
+  std::vector<Ref<Node>> splinters;
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == "Splinter") splinters.emplace_back(leg.ChildAt(i));
+  }
+  for (const Ref<Node>& splinter : splinters) splinter->BringToFront();
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
   auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));

@@ -38,6 +38,23 @@ std::string Snake(std::string_view name) {
   return out;
 }
 
+// Water runs from the shower only while it is in the hand, not as it rests in the tray.
+class RunsWhileHeld final : public Component {
+ public:
+  Ref<Particles> water;
+  Ref<MoveTool_Controller> controller;
+
+ private:
+  void OnUpdate() override {
+    const bool held = controller && controller->IsWorking();
+    if (held == running_) return;
+    running_ = held;
+    held ? water->Play() : water->Stop();
+  }
+
+  bool running_ = true;
+};
+
 }  // namespace
 
 Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Snake(name)); }
@@ -54,7 +71,11 @@ ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   auto& shower = Add<ShowerToolScript>(room, use, Look("Shower", {80, 60}, {40, 70}, {190, 230}));
-  kit::Drops(shower.node()).node().At(0, -10);
+  Particles& water = kit::Drops(shower.node());
+  water.node().At(0, -10);
+  auto& runs = water.node().Add<RunsWhileHeld>();
+  runs.water = water;
+  runs.controller = shower.node().Require<MoveTool_Controller>();
   shower.bar = AddProgressBar(room, use.side, "ShowerBar");
   return shower;
 }
@@ -123,7 +144,8 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
 InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   auto& syringe =
       Add<InjectionToolScript>(room, use, Look("Syringe", {30, 40}, {0, 150}, {120, 280}));
-  Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine")).At(0, 146);
+  // Drawn where the barrel is, so that what it draws up fills the barrel.
+  Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine"));
   medicine.image().fill = Fill::FromBottom;
   medicine.image().SetFillAmount(0);
   syringe.GO_medicine = medicine;

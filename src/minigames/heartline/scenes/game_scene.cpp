@@ -127,6 +127,18 @@ class HiddenOnceOver final : public Component {
   }
 };
 
+// Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
+// before it.
+class ShownWith final : public Component {
+ public:
+  Ref<Node> shown, with;
+
+ private:
+  void OnLateUpdate() override {
+    if (shown) shown->SetActive(with && with->IsActive());
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -134,15 +146,22 @@ struct Hud {
   Slider& progress;
 };
 
+// On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
+// bar. Whatever hangs from the wall passes behind the card and shows its face below it.
 Hud Progress(Node& canvas) {
-  Node& top = canvas.Child("Progress").At(0, 385);
-  kit::Label(top, "Level", 38, kit::kInk, Align::Right).At(4, 86);
-  Node& level = kit::Figures(top, "1", 44, kit::kInk, Align::Left).At(16, 88);
+  Node& top = canvas.Child("Progress").At(0, 455);
+  Image& card =
+      kit::Stretch(top.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
+  kit::Label(top, "Level", 30, kit::kInk, Align::Right).At(4, 36);
+  Node& level = kit::Figures(top, "1", 36, kit::kInk, Align::Left).At(14, 38);
   level.name = "Level";
-  Node& score = kit::Figures(top, "0", 96, kit::FillOf(Hue::Red), Align::Right).At(-6, 0);
-  Node& target = kit::Figures(top, "/ 5", 60, kit::kInk, Align::Left).At(6, -8).Hidden();
-  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 360);
-  progress.node().At(0, -78).Hidden();
+  Node& score = kit::Figures(top, "0", 72, kit::FillOf(Hue::Red), Align::Right).At(-150, -18);
+  Node& target = kit::Figures(top, "/ 5", 46, kit::kInk, Align::Left).At(-140, -24).Hidden();
+  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 300);
+  progress.node().At(120, -20).Hidden();
+  auto& cardShown = top.Add<ShownWith>();
+  cardShown.shown = card.node();
+  cardShown.with = progress.node();
   score.Hidden();
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
@@ -173,9 +192,9 @@ void BuildGame(Scene& scene) {
 
   Node& canvas = kit::Canvas(scene);
   auto& menu = canvas.Add<MenuController>();
-  // A replay washes the vein in its own pale colour, never wholly: the heart and the course
-  // still show through while the level comes back.
-  menu.fadeColor = Color::Hex(0xdfe3ff, 0.8f);
+  // A replay dims the screen as the end panel's shade does, never wholly: the heart and the course
+  // still show through while the level comes back, and nothing turns pale.
+  menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;
@@ -237,7 +256,7 @@ void BuildGame(Scene& scene) {
   heart._Loss_Text = lost;
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
-  // The taps of the run, in a gold bubble beside the hero, whose face stays in sight.
+  // The taps of the run, on a gold star beside the hero, whose face stays in sight.
   panel.Sprite("Bubble", "minigames/arcade/bubble").At(190, 60);
   heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
   // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.

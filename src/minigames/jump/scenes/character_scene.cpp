@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "minigames/arcade/lock_mark.h"
 #include "minigames/jump/characters.h"
+#include "minigames/jump/keys.h"
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
 
@@ -22,6 +23,8 @@ void Stage(Scene& scene) {
   camera.clearColor = Color::Hex(0xd9f2ff);
   camera.lightDirection = {0.3f, -1, 0.7f};
   camera.ambient = 0.6f;
+  // The far sea fades into the sky instead of ending against it in a straight line.
+  camera.fog = {.on = true, .color = camera.clearColor, .start = 16, .end = 40};
   scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
   // A platform for each look to stand on.
   for (int i = -3; i <= 3; ++i) {
@@ -58,7 +61,11 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.build = CarouselCopy;
 
   Node& canvas = kit::Canvas(scene);
-  kit::Title(canvas, "Pick a hopper", 80, Hue::Green).At(0, 470);
+  kit::Title(canvas, "Pick a hopper", 70, Hue::Green).At(50, 470);
+  // Back to the pads with the hopper there was.
+  kit::OnClick(kit::RoundButton(canvas, "Back", kit::icon::kBack).At(-290, 470)).Add([] {
+    LoadScene(kMainScene);
+  });
   Node& coins = kit::CoinCounter(canvas).At(230, 380);
   carousel.totalGold = kit::TextOf(coins.ChildAt(0));
   Node& name = kit::Figures(canvas, "", 64, kit::kWhite).At(0, -300);

@@ -22,8 +22,10 @@ using kit::Hue;
 constexpr const char* kGemPicture = "minigames/tunnel/gem";
 
 // Up and behind the hopper, looking along the path's diagonal.
-const Vec3 kCameraAt{-7, 14, -7};
-const Vec3 kLooksAt{2.5f, 0, 2.5f};
+// Aimed a little to the path's right-hand side, where it mostly turns: the pad ahead stays inside
+// the screen.
+const Vec3 kCameraAt{-5.5f, 14, -7};
+const Vec3 kLooksAt{4, 0, 2.5f};
 
 Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
@@ -77,7 +79,8 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow
 void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
              arcade::CoinManager& gems) {
   // Behind the counters, which it would hide as it falls.
-  ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().Hidden();
+  // It starts below them too, and falls from there.
+  ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().At(0, 390).Hidden();
   // Along the top: the level, the gems that the daily gift pays, and the coins of the path.
   Node& header = canvas.Child("Header");
   ui.header = header;
@@ -231,7 +234,11 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
   share.clipPlayer = panel.Sprite("Clip", kit::icon::kVideo).At(0, 40).Scaled(2);
   share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
-  share.noClipMsg = kit::Label(panel, "No clip to play", 36).At(0, -110).Hidden();
+  // With no clip to play, a hand shows the purple button that turns to the run's picture.
+  Node& noClip = panel.Child("NoClip").Hidden();
+  kit::Label(noClip, "Tap here for your picture!", 34).At(0, -110);
+  kit::HintHand(noClip).At(-180, -264);
+  share.noClipMsg = noClip;
   kit::OnClick(
       kit::RoundButton(panel, "SwitchFormat", kit::icon::kRetry, Hue::Purple).At(-150, -300))
       .Add(share, &ShareUIController::SwitchFormat);

@@ -248,6 +248,8 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
+  // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
+  hud.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   Pill(hud, {200, 120}, {0, 440});
   kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(0, 444).name = "ScoreText";
   GemCounter(hud, wallet, true).At(-260, 440);
@@ -324,7 +326,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
   // Light enough that the tube shows through: no picture of it is blank.
-  flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.55f;
+  flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.3f;
 }
 
 struct BoardOffer {

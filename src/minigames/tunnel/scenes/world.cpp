@@ -112,18 +112,19 @@ Node& PickupToy(Node& slot, int kind) {
   switch (kind) {
     case 1:
     case 6: {
-      Node& cell = Toy(
-          slot, "EnergyCell",
-          // A green battery with a cream cap and a gold bolt on each side, as on the meter.
-          {{Shape::Cylinder, {0.5f, 0.8f, 0.5f}, Color::Hex(0x6fd673)},
-           {Shape::Cylinder, {0.25f, 0.15f, 0.25f}, Color::Hex(0xfff8e8), {0, 0.45f, 0}},
-           {Shape::Box, {0.1f, 0.3f, 0.56f}, Color::Hex(0xffc62e), {0.04f, 0.12f, 0}, {0, 0, -28}},
-           {Shape::Box, {0.2f, 0.07f, 0.56f}, Color::Hex(0xffc62e), {0, 0, 0}},
-           {Shape::Box,
-            {0.1f, 0.3f, 0.56f},
-            Color::Hex(0xffc62e),
-            {-0.04f, -0.12f, 0},
-            {0, 0, -28}}});
+      const Color bolt = Color::Hex(0xffc62e);
+      const Color band = Color::Hex(0x2f8f46);
+      Node& cell =
+          Toy(slot, "EnergyCell",
+              // A fat green battery, as on the meter: dark green bands at both ends, a cream knob
+              // on top and a big gold bolt through its middle, seen from both sides.
+              {{Shape::Cylinder, {0.7f, 1.0f, 0.7f}, Color::Hex(0x6fd673)},
+               {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, 0.46f, 0}},
+               {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, -0.46f, 0}},
+               {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xfff8e8), {0, 0.6f, 0}},
+               {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {0.06f, 0.16f, 0}, {0, 0, -28}},
+               {Shape::Box, {0.3f, 0.1f, 0.76f}, bolt, {0, 0, 0}},
+               {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}}});
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
       // It glows on and off, to be seen from afar.
@@ -142,10 +143,15 @@ Node& PickupToy(Node& slot, int kind) {
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
-      Node& gem = Toy(
-          slot, "Gem",
-          {{Shape::Cone, {0.7f, 0.45f, 0.7f}, Color::Hex(0xb77cf2), {0, 0.22f, 0}},
-           {Shape::Cone, {0.7f, 0.7f, 0.7f}, Color::Hex(0x8f55d6), {0, -0.35f, 0}, {180, 0, 0}}});
+      // Cut as the gem on the counters: a flat-topped crown in light lilac over a deep purple
+      // point, a pale band round its widest edge and a white shine on its table, so that from
+      // any side, even far off, it shows two tones and reads as a jewel.
+      Node& gem =
+          Toy(slot, "Gem",
+              {{Shape::Cylinder, {0.9f, 0.26f, 0.9f}, Color::Hex(0xd2a8ff), {0, 0.28f, 0}},
+               {Shape::Cylinder, {0.96f, 0.07f, 0.96f}, Color::Hex(0xf4eaff), {0, 0.14f, 0}},
+               {Shape::Cone, {0.9f, 0.8f, 0.9f}, Color::Hex(0x8148c8), {0, -0.25f, 0}, {180, 0, 0}},
+               {Shape::Cylinder, {0.5f, 0.04f, 0.5f}, Color::Hex(0xf4eaff), {0, 0.42f, 0}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;

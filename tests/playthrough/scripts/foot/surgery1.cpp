@@ -17,7 +17,10 @@ void Wash(Player& player) {
   for (const std::string graze : {"Graze1", "Graze2"}) {
     player.Step("wipe " + graze, !TriggerLive(graze), [&] {
       player.Grab("Cotton");
-      player.Rub(graze, {140, 0}, 14);
+      // Just far enough to leave the graze and touch it anew, so that the swab stays on it.
+      const float leaves =
+          (Thing(graze).TriggerSize().x + Thing("Cotton").TriggerSize().x) / 2 + 10;
+      player.Rub(graze, {std::min(140.f, leaves), 0}, 14);
       player.Release();
     });
   }

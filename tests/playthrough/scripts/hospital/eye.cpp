@@ -6,7 +6,10 @@ namespace {
 void TakeOut(Player& player, const std::string& piece, const std::string& onTray) {
   player.Step("take out " + piece, Active(onTray), [&] {
     player.Grab("Tweezer");
-    if (Active(piece).holds()) player.Carry(piece);
+    if (Active(piece).holds()) {
+      player.Carry(piece);
+      player.WaitUntil(!Active(piece), 1);
+    }
     player.Carry("SideTray");
     player.WaitUntil(Active(onTray), 2);
   });
@@ -17,8 +20,8 @@ void PlayEye(Player& player) {
   Wipe(player, "TissueEye", "Water", !Active("TissueEye") || Tagged("TissueEye", "NotMove"));
   player.AwaitTurn(Pulsing("Tweezer"));
   TakeOut(player, "dirt1", "OnTray1");
-  TakeOut(player, "greenDirt", "OnTray2");
   TakeOut(player, "pin", "OnTray3");
+  TakeOut(player, "greenDirt", "OnTray2");
   player.AwaitTurn(Pulsing("Laser"));
   for (const std::string pimple : {"Pimple1", "Pimple2", "Pimple3", "Pimple4"}) {
     player.Apply("Laser", pimple, !Active(pimple));

@@ -9,8 +9,11 @@ void RubAll(Player& player, const std::string& tool, const std::vector<std::stri
   player.Step("treat with " + tool, Tagged(tool, "NotMove"), [&] {
     player.WaitUntil(Pulsing(tool));
     player.Grab(tool);
+    // Each is rubbed until it is gone, and the tool goes on to the next.
     for (const std::string& target : targets) {
-      if (Active(target).holds()) player.Rub(target, {100, 0}, 14);
+      for (int stroke = 0; stroke < 14 && Active(target).holds(); stroke += 2) {
+        player.Rub(target, {100, 0}, 2);
+      }
     }
     player.Release();
   });

@@ -165,9 +165,10 @@ void WireCreams(const Level& level, Tools& tools) {
   tube.tubePos = {Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway),
                   Vec3(kScrewSqueeze + kAway)};
   Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
-  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-60, -110}),
+  // A flip-top cap: it swings open beside the nozzle and stays on the tube.
+  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-34, -26}),
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
-  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 160},
+  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 110},
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
@@ -180,9 +181,10 @@ void WireCreams(const Level& level, Tools& tools) {
       Vec3{0, 0, 0}, Vec3{0, 0, -150},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
-  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{150, 90, 0},
+  // The lid swings open on its hinge at the rim, and stays on the jar.
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{96, 46, 0},
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
-  lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -40},
+  lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -80},
                            TweenerOptions{.time = 0.25f, .enabled = false});
   jar.cap = jar.node().Add<RemovableCap>();
   jar.cap->cap = lid;

@@ -13,6 +13,24 @@
 namespace foot {
 namespace {
 
+// Fades with every drop of the potion, and is gone with the last.
+class SoothedByDrops final : public Component {
+ public:
+  Ref<G2DropperScript> dropper;
+
+ private:
+  void OnUpdate() override {
+    if (!dropper || dropper->count == left_) return;
+    left_ = dropper->count;
+    node().image().CrossFadeAlpha(static_cast<float>(std::max(left_, 0)) / 3, 0.6f);
+  }
+
+  int left_ = 3;
+};
+
+}  // namespace
+namespace {
+
 using namespace surgery2;
 
 using Level = SurgeryLevel<Ailments>;
@@ -185,9 +203,10 @@ void WireWashing(const Level& level, Tools& tools) {
   tube.tray = level.frame.tray;
   for (int i = 0; i < 2; ++i) tube.tubePos[i] = Vec3(kSqueezeEnds[i] + kSqueezeLength);
   Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
-  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-60, -110}),
+  // A flip-top cap: it swings open beside the nozzle and stays on the tube.
+  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-34, -26}),
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
-  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 160},
+  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 110},
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
@@ -278,6 +297,10 @@ void WirePotion(const Level& level, Tools& tools) {
   dropper.hintToClick = TapHint(level.foot.hints, kTrayPlace + kDropperOnFoot + Vec2{90, 120});
   dropper.levelCompletePopup = level.frame.popup;
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
+  // Where the drops land: a dry patch that each drop soothes a little more.
+  Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(70, -70);
+  patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
+  patch.Add<SoothedByDrops>().dropper = dropper;
 }
 
 }  // namespace
