@@ -1,5 +1,7 @@
 #include "minigames/jump/scenes/world.h"
 
+#include "minigames/arcade/shared_model.h"
+
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/characters.h"
 #include "minigames/jump/decorator.h"
@@ -200,6 +202,12 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   body.Add<FacesTheViewer>();
   body.Add<CheersAtTheEnd>();
   auto& look = body.Add<MeshRenderer>(models::Hopper(0));
+  // What comes only now and then in a level is built now: the coins and their sparkle, and the
+  // chosen hopper's sad and laughing faces for the end.
+  const int chosen =
+      std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+  hopper.Add<arcade::HeldModels>().meshes = {
+      models::Coin(), models::Sparkle(), models::SadHopper(chosen), models::LaughingHopper(chosen)};
   auto& player = hopper.Add<PlayerController_Jump>();
   player.anim = HopperAnimator(hopper);
   player.model = look;

@@ -116,6 +116,7 @@ PlayerController& Rider(Scene& scene) {
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.2f, 1.2f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   controller.crashBurst = CrashBurst;
+  HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
 
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.

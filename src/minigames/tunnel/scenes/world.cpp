@@ -209,16 +209,26 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
   return ring;
 }
 
+namespace {
+
+// A drop of blue medicine, round with a shine, that knocks a germ away. It looks back at the
+// rider with two merry eyes as it goes.
+std::shared_ptr<const Mesh> BulletModel() {
+  static const std::vector<ModelPart> parts{
+      {Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
+      {Shape::Sphere, Uniform(0.1f), kWhite, {0.1f, 0.12f, -0.18f}},
+      Sticker(0.13f, 0.13f, kWhite, {-0.08f, 0.02f, -0.24f}),
+      Sticker(0.13f, 0.13f, kWhite, {0.08f, 0.02f, -0.24f}),
+      Sticker(0.07f, 0.07f, kInk, {-0.08f, 0.02f, -0.26f}),
+      Sticker(0.07f, 0.07f, kInk, {0.08f, 0.02f, -0.26f})};
+  return arcade::SharedModel(parts);
+}
+
+}  // namespace
+
 Node& BulletToy(Node& parent) {
-  Node& bullet = Toy(parent, "Bullet",
-                     // A drop of blue medicine, round with a shine, that knocks a germ away. It
-                     // looks back at the rider with two merry eyes as it goes.
-                     {{Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
-                      {Shape::Sphere, Uniform(0.1f), kWhite, {0.1f, 0.12f, -0.18f}},
-                      Sticker(0.13f, 0.13f, kWhite, {-0.08f, 0.02f, -0.24f}),
-                      Sticker(0.13f, 0.13f, kWhite, {0.08f, 0.02f, -0.24f}),
-                      Sticker(0.07f, 0.07f, kInk, {-0.08f, 0.02f, -0.26f}),
-                      Sticker(0.07f, 0.07f, kInk, {0.08f, 0.02f, -0.26f})});
+  Node& bullet = parent.Child("Bullet");
+  bullet.Add<MeshRenderer>(BulletModel());
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -233,10 +243,10 @@ Node& BulletToy(Node& parent) {
 namespace {
 
 // Grows out of the point, turns a little and shrinks away.
-void Burst(Vec3 at, std::span<const ModelPart> parts, float size) {
+void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size) {
   Node& burst = SceneRoot().Child("Burst");
   burst.SetPosition(at);
-  burst.Add<MeshRenderer>(arcade::SharedModel(parts));
+  burst.Add<MeshRenderer>(std::move(model));
   burst.SetLocalScale(Uniform(0.2f * size));
   const auto shrink = [burst = Ref(burst)] {
     if (burst) ScaleTo(*burst, {0, 0, 0}, {.time = 0.25f, .delay = 0.15f, .ease = Ease::InBack});
@@ -257,21 +267,29 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
   return parts;
 }
 
-}  // namespace
-
-void CrashBurst(Vec3 at) {
+std::shared_ptr<const Mesh> CrashStars() {
   static const std::vector<ModelPart> stars = Ring(7, 0.6f, [](Vec3 spot, float degrees) {
     return ModelPart{
         Shape::Cone, {0.22f, 0.36f, 0.08f}, Color::Hex(0xffc62e), spot, {0, 0, degrees - 90}};
   });
-  Burst(at, stars, 1.1f);
+  return arcade::SharedModel(stars);
 }
 
-void SplashBurst(Vec3 at) {
+std::shared_ptr<const Mesh> SplashDrops() {
   static const std::vector<ModelPart> drops = Ring(6, 0.55f, [](Vec3 spot, float) {
     return ModelPart{Shape::Sphere, Uniform(0.26f), Color::Hex(0x6cc8f8), spot};
   });
-  Burst(at, drops, 1.2f);
+  return arcade::SharedModel(drops);
+}
+
+}  // namespace
+
+void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f); }
+
+void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f); }
+
+void HoldShotsAndBursts(Node& node) {
+  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops()};
 }
 
 namespace {

@@ -21,6 +21,9 @@ Node& BulletToy(Node& parent);
 // blue drops where a drop knocked one away.
 void CrashBurst(Vec3 at);
 void SplashBurst(Vec3 at);
+// Builds the meshes of the bullet and the bursts and keeps them for as long as `node` lasts: they
+// come and go in a run, and would otherwise be built again whenever none was in sight.
+void HoldShotsAndBursts(Node& node);
 // The hoverboards, one a board index, and the rider standing on them.
 Node& Board(Node& parent, int index);
 Node& RiderToy(Node& parent);
