@@ -37,4 +37,16 @@ Node& Rays(Node& parent, float radius, std::string name) {
   return rays;
 }
 
+void OneRingAtATime::OnLateUpdate() {
+  bool shown = false;
+  for (int i = 0; i < node().ChildCount(); ++i) {
+    Node& ring = node().ChildAt(i);
+    if (!ring.IsActive()) continue;
+    auto* group = ring.Get<CanvasGroup>();
+    if (!group) group = &ring.Add<CanvasGroup>();
+    group->alpha = shown ? 0 : 1;
+    shown = true;
+  }
+}
+
 }  // namespace kit

@@ -18,4 +18,9 @@ Node& Glow(Node& parent, float radius = 128, std::string name = "Glow");
 // Turning sunbeams, to go behind a prize.
 Node& Rays(Node& parent, float radius = 200, std::string name = "Rays");
 
+// Of the hints under its node, only the first that is still active shows: one hint at a time.
+class OneRingAtATime final : public Component {
+  void OnLateUpdate() override;
+};
+
 }  // namespace kit

@@ -97,7 +97,7 @@ void AddBrush(const TreatmentRoom& room) {
   brush.spriteWithPaste = "dentist/decay/brush_tray_paste";
   brush.toothPastePanel = AddPastePanel(room, brush);
   brush.hint = room.hints.Child("Rings").Hidden();
-  brush.hint->Add<OneRingAtATime>();
+  brush.hint->Add<kit::OneRingAtATime>();
   Node& troubles = AddTroubles(room, brush.Index());
   for (const ToothPlace& tooth : kYellowTeeth) AddYellowFilm(room, troubles, brush, tooth);
 

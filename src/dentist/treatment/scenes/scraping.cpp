@@ -7,7 +7,7 @@ namespace dentist {
 Node& AddDirt(Node& parent, Node& hints, const DirtLook& look,
               const std::array<Vec2, Scraper::kDirtCount>& places) {
   Node& rings = hints.Child("Rings").Hidden();
-  rings.Add<OneRingAtATime>();
+  rings.Add<kit::OneRingAtATime>();
   for (const Vec2 place : places) {
     Node& dirt = parent.Sprite(look.tag, look.picture).At(place).Tagged(look.tag);
     auto& lump = dirt.BoxTrigger({60, 56}).Add<GreenDirtCollider>();

@@ -52,7 +52,7 @@ void AddPolisher(const TreatmentRoom& room) {
                                                       .tip = {-50, 110},
                                                       .tipSize = {52, 52}});
   polisher.hint = room.hints.Child("Rings").Hidden();
-  polisher.hint->Add<OneRingAtATime>();
+  polisher.hint->Add<kit::OneRingAtATime>();
   polisher.finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {460, 380});
   AddGuideHand(room.effects, polisher, "BrownDirtCollider");
 

@@ -47,21 +47,9 @@ Node& AddTroubles(const TreatmentRoom& room, int index) {
   return group;
 }
 
-void OneRingAtATime::OnLateUpdate() {
-  bool shown = false;
-  for (int i = 0; i < node().ChildCount(); ++i) {
-    Node& ring = node().ChildAt(i);
-    if (!ring.IsActive()) continue;
-    auto* group = ring.Get<CanvasGroup>();
-    if (!group) group = &ring.Add<CanvasGroup>();
-    group->alpha = shown ? 0 : 1;
-    shown = true;
-  }
-}
-
 Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float radius) {
   Node& rings = room.hints.Child("Rings").Hidden();
-  rings.Add<OneRingAtATime>();
+  rings.Add<kit::OneRingAtATime>();
   for (const Vec2 place : places) kit::TargetRing(rings, "TargetRing", radius).At(place);
   return rings;
 }

@@ -37,11 +37,6 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
 // A dish off the left of the screen, which slides in when its tweener is enabled.
 Node& AddDish(const TreatmentRoom& room, std::string name);
 
-// Of the rings under its node, only the first that is still wanted shows: one hint at a time.
-class OneRingAtATime final : public Component {
-  void OnLateUpdate() override;
-};
-
 // Tools 0 to 4 lie on the first bar, 5 to 8 on the second, 9 to 12 on the third, 13 on the last.
 Node& BarOf(const TreatmentRoom& room, int index);
 // Makes a tool known to the manager, which shows it, and has the patient smile at its work.

@@ -78,21 +78,6 @@ CloseUp AddCloseUp(Node& canvas, Side side) {
           .guide = AddGuideHand(canvas)};
 }
 
-// Of a tool's rings, only the first that is still wanted shows: one hint at a time.
-class OneRingAtATime final : public Component {
-  void OnLateUpdate() override {
-    bool shown = false;
-    for (int i = 0; i < node().ChildCount(); ++i) {
-      Node& ring = node().ChildAt(i);
-      if (!ring.IsActive()) continue;
-      auto* group = ring.Get<CanvasGroup>();
-      if (!group) group = &ring.Add<CanvasGroup>();
-      group->alpha = shown ? 0 : 1;
-      shown = true;
-    }
-  }
-};
-
 template <class Tool>
 Tool& AddTool(const CloseUp& eye, std::string_view name, float x, Vec2 tip,
               Vec2 trigger = {70, 70}) {
@@ -100,7 +85,7 @@ Tool& AddTool(const CloseUp& eye, std::string_view name, float x, Vec2 tip,
   tool._gamePlay2Manager = eye.manager;
   tool.moveableParent = eye.hand;
   Node& hints = eye.hints.Child(fmt::format("{}Hints", name)).Hidden();
-  hints.Add<OneRingAtATime>();
+  hints.Add<kit::OneRingAtATime>();
   tool.hints = hints;
   Connect(tool);
   const auto isDue = [ref = Ref(tool)] { return ref->IsDue() && ref->node().IsActive(); };
