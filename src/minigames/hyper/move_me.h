@@ -24,6 +24,8 @@ class MoveMe final : public shell::DragTool {
   Ref<shell::TweenPlayer> tweenPlayer;
 
   void This_ToolWorkCompleted();
+  // Whether its tool is done and has handed over.
+  bool HandedOver() const { return handedOver_; }
 
   // Whether every level manager of the scene lets tools follow the finger.
   static bool CanMove();

@@ -65,6 +65,8 @@ constexpr Vec2 kDish{-236, -548};
 class GoesOnceLoose final : public Component {
  public:
   float time = 0.45f;
+  // How far the piece turns over on its way, so that it lies in the dish.
+  float lies = 0;
   // What the piece lies under once in the dish, if not its own parent: a splinter leaves the
   // tweezers that held it.
   Ref<Node> keeper;
@@ -85,6 +87,7 @@ class GoesOnceLoose final : public Component {
           (kDish + Vec2(RandomFloatIncluding(-34, 34), RandomFloatIncluding(-8, 10))) * kArtScale;
       to_ = Vec3(place.x, place.y, from_.z);
       scale_ = node().LocalScale();
+      turn_ = node().Rotation().z;
     }
     if (age_ >= time) return;
     age_ = std::min(time, age_ + DeltaTime());
@@ -94,11 +97,13 @@ class GoesOnceLoose final : public Component {
     const float hop = 0.9f * std::sin(t * 3.14159f);
     node().SetPosition({line.x, line.y + hop, line.z});
     node().SetLocalScale(scale_ * (1 - 0.35f * t));
+    node().SetRotation({0, 0, turn_ + lies * t});
   }
 
   bool flying_ = false;
   float age_ = 0;
   Vec3 from_, to_, scale_;
+  float turn_ = 0;
 };
 
 // While the picker grips its piece, an arrow beside it shows which way to pull.
@@ -268,7 +273,8 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   soap.DonePartical = DoneEffect(world, "SoapDone");
   // Each patch waits hidden for the soap, and is the shower's to wash off.
   Scatter(foamRegion, foamSpots, [&soap, foam](Node& parent) -> Node& {
-    Node& patch = parent.Sprite("Foam", Art("foam")).BoxTrigger({110, 80}).Hidden();
+    // Its heart, so that the water washes off the patch it lands on and not its neighbours.
+    Node& patch = parent.Sprite("Foam", Art("foam")).BoxTrigger({96, 76}).Hidden();
     patch.Add<TagAssigner>(Tags::SoapPartical);
     soap.AvaliableObjets.push_back(Ref(patch));
     foam->push_back(Ref(patch));
@@ -276,7 +282,8 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   });
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
-  showerNode.CircleTrigger(70, {0, -130});
+  // As wide as the spray where it lands, so that only the foam under the water is washed off.
+  showerNode.CircleTrigger(50, {0, -130});
   KeepInView(showerNode, showerNode.Sprite("Look", Art("shower")));
   // The hose runs under the tools, from the tap to the handle.
   Node& hoseNode = world.Child("Hose");
@@ -293,8 +300,9 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   shower.NumberOfSoapParticals = kFoam;
   shower.particle = jet;
   shower.Gandagi = soapRegion.Descendant("Grime");
-  shower.fadeLimitForShower = 0.1f;
-  shower.fadeIntensity = 0.1f;
+  // The grime is gone, by a share at each patch, by the time the last patch is washed off.
+  shower.fadeLimitForShower = 0.01f;
+  shower.fadeIntensity = 1.f / kFoam;
   shower.panisound = Sound(showerNode, "splash");
   shower.DonePartical = DoneEffect(world, "ShowerDone");
 
@@ -323,7 +331,10 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   trimmer.Particals = [&world]() -> Node& {
     Particles& puff = kit::SparkleBurst(world, "HairPuff");
     puff.style.burst = 5;
-    puff.style.speed = {80, 200};
+    // It stays at the hair, close under the trimmer's head.
+    puff.style.speed = {30, 90};
+    puff.style.life = {0.3f, 0.5f};
+    puff.style.gravity = {0, 0};
     puff.style.scale = {0.25f, 0.45f};
     return puff.node();
   };
@@ -471,10 +482,12 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
     Node& wound = parent.Sprite("Wound", Art("wound"));
     Node& bit = wound.Sprite(name + "Piece", Art(piece)).BoxTrigger({30, 50}, {0, 20});
     bit.Add<TagAssigner>(tags);
-    // A pin stays on the magnet that drew it out, and goes with it; a splinter is let go into the
-    // dish.
-    bit.Add<Body>().kinematic = name == "Pin";
-    bit.Add<GoesOnceLoose>().keeper = region;
+    // Once out, a splinter leaves the tweezers and a pin the magnet, and each flies into the dish.
+    bit.Add<Body>();
+    auto& loose = bit.Add<GoesOnceLoose>();
+    loose.keeper = region;
+    // A pin lies down in the dish; a splinter tips on its side.
+    loose.lies = name == "Pin" ? 80.f : 35.f;
     return wound;
   };
   Node& holder = Holder(tools, name + "Picker", kToolRest, tags);

@@ -18,22 +18,36 @@ Node* FirstTargetOf(const Node& tool) {
   return nullptr;
 }
 
+// Seconds after the finger lifts before the hand shows the way, and before it comes over a tool
+// that is busy or already beside its target.
+constexpr float kPatience = 1.2f;
+constexpr float kBusyPatience = 3.5f;
+// In world units: 200 screen pixels.
+constexpr float kNearTarget = 2.0f;
+
 }  // namespace
 
 void AddGuide(Node& world) {
   kit::GuideHand& guide = kit::Guide(world);
-  // Soon after the finger lifts, so that a child who waits is shown the way.
-  guide.patience = 0;
   guide.pace = {.appears = 0.4f, .setsOut = 1.0f, .arrives = 2.0f, .ends = 2.7f};
-  guide.nextMove = []() -> kit::GuideHand::Move {
+  guide.nextMove = [&guide]() -> kit::GuideHand::Move {
     const LevelFlow* flow = LevelFlow::Running();
     if (!flow || !flow->toolCanWork || flow->HasEnded()) return {};
     Node* tool = flow->ToolInPlay();
     if (!tool || !tool->IsActive()) return {};
     // A tool that holds on to its target is worked where it is; a picker shows its own arrow.
-    if (!flow->ToolCanMove)
+    // The hand waits a while before it comes over a tool so busy, so that it never lands on a
+    // tool the child has only just put down.
+    if (!flow->ToolCanMove) {
+      guide.patience = kBusyPatience;
       return tool->Get<Picker>() ? kit::GuideHand::Move{} : kit::GuideHand::Move{tool};
-    return {tool, FirstTargetOf(*tool)};
+    }
+    Node* target = FirstTargetOf(*tool);
+    // A tool left beside its next target is on its way there: the child is left to go on.
+    const bool near =
+        target && glm::distance(Vec2(tool->Position()), Vec2(target->Position())) < kNearTarget;
+    guide.patience = near ? kBusyPatience : kPatience;
+    return {tool, target};
   };
 }
 

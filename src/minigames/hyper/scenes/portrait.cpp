@@ -26,9 +26,14 @@ class PatientMood final : public Component {
   }
   void OnDisable() override { MoveMe::CallNextTool().Remove(listening_); }
 
+  // The hand hands over in the same frame, so the last tool in play may be the one just come:
+  // she is glad only once it has done its work too.
   void ToolDone() {
     const LevelFlow* flow = LevelFlow::Running();
-    if (flow && flow->LastToolInPlay()) face->SetMood(Mood::Happy);
+    if (!flow || !flow->LastToolInPlay()) return;
+    Node* tool = flow->ToolInPlay();
+    const MoveMe* holder = tool ? HolderOf(*tool) : nullptr;
+    if (!holder || holder->HandedOver()) face->SetMood(Mood::Happy);
   }
 
   void OnUpdate() override {

@@ -69,15 +69,7 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
-  // The coins fly out from behind the counter, and up behind the pictures and their names.
   constexpr Vec2 kCoins{20, -174};
-  // They hop a little way and fall, upright, within the panel.
-  Particles& burst = kit::CoinBurst(panel);
-  burst.style.direction = {65, 115};
-  burst.style.speed = {300, 520};
-  burst.style.spin = {-20, 20};
-  ui._coins_particals = burst.node().At(kCoins.x, kCoins.y);
-  ui._coins_particals->SetActive(false);
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
     Node& frame = panel.Child(name).At(x, 135).Hidden();
@@ -94,6 +86,18 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
   ui._coinText = kit::TextOf(coins);
+  // The coins jump out of the counter as it counts up, a few at a time, and twinkle away before
+  // they come down: over everything, so that none is seen heaped behind the pictures.
+  Particles& burst = kit::CoinBurst(panel);
+  burst.style.rate = 10;
+  burst.style.burst = 5;
+  burst.style.direction = {60, 120};
+  burst.style.speed = {380, 560};
+  burst.style.life = {0.4f, 0.6f};
+  burst.style.endScale = 0.2f;
+  burst.style.spin = {-20, 20};
+  ui._coins_particals = burst.node().At(kCoins.x, kCoins.y);
+  ui._coins_particals->SetActive(false);
   // The patient, glad to be better, beside the coins.
   kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
@@ -122,13 +126,12 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   details.patientNamesList = {kNames[(patient - 1) % kNames.size()]};
   details.patientName =
       kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 76));
-  // The patient's and the room's numbers are printed small on the patient's wristband, as on a
-  // real one: part of a thing a child knows, not figures to read.
+  // The patient's wristband, with its bar code and the hospital's heart. The patient's and the
+  // room's numbers are the band's own, kept with it and not printed: figures mean nothing to a
+  // child.
   Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 6);
-  // Fine print in grey, as a band's code is, under the bar code's line.
-  constexpr Color kFinePrint = Color::Hex(0x7d8fa5);
-  details.patientId = kit::TextOf(kit::Label(band, "", 20, kFinePrint).At(8, 0));
-  details.roomNumber = kit::TextOf(kit::Label(band, "", 20, kFinePrint).At(52, 0));
+  details.patientId = kit::TextOf(kit::Label(band, "", 20).Hidden());
+  details.roomNumber = kit::TextOf(kit::Label(band, "", 20).Hidden());
   Event& press = kit::OnClick(
       kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -108));
   for (const Action& action : start) press.Add(action);

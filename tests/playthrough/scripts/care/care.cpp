@@ -1,6 +1,7 @@
 #include "care/care.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace playthrough::care {
 namespace {
@@ -57,13 +58,29 @@ void PressOver(Player& player, const std::string& tool, Vec2 at) {
   player.PressAt(at - tip - kAbove);
 }
 
+// Nearest first, so that the tool travels over the skin from one target to the next, as a child
+// would, and is seen on each as it goes.
 void Sweep(Player& player, const std::string& tool, const std::string& targets) {
-  for (const Thing& target : Thing::All(targets)) {
+  std::vector<Thing> left = Thing::All(targets);
+  std::optional<Vec2> from;
+  while (!left.empty()) {
     if (!Active(tool).holds()) return;
-    if (!target.HasLiveTrigger() || !target.IsActive()) continue;
-    PressOver(player, tool, target.Position() + Vec2{-40, 0});
-    player.MoveFinger({80, 0}, 400);
+    std::erase_if(left, [](const Thing& target) {
+      return !target.HasLiveTrigger() || !target.IsActive();
+    });
+    if (left.empty()) return;
+    const auto next = from ? std::ranges::min_element(left, {}, [&](const Thing& target) {
+      const Vec2 off = target.Position() - *from;
+      return off.x * off.x + off.y * off.y;
+    })
+                           : left.begin();
+    const Vec2 at = next->Position();
+    left.erase(next);
+    PressOver(player, tool, at + Vec2{-30, 0});
+    player.MoveFinger({60, 0}, 200);
     player.Release();
+    player.Wait(0.15f);
+    from = at;
   }
 }
 
@@ -104,8 +121,16 @@ void Shave(Player& player, const Condition& next) {
 void Clip(Player& player, const Condition& next) {
   AwaitTool(player, "NailCutter");
   player.Shot("long nails");
+  // One nail at a time, with the jaws on its tip.
   player.Step("clip the nails", next, [&] {
-    Sweep(player, "NailCutter", "Tip");
+    for (const Thing& tip : Thing::All("Tip")) {
+      if (!Active("NailCutter").holds()) return;
+      if (!tip.HasLiveTrigger() || !tip.IsActive()) continue;
+      PressOver(player, "NailCutter", tip.Position());
+      player.Wait(0.3f);
+      player.Release();
+      player.Wait(0.5f);
+    }
     player.Shot("clipped");
   });
 }
