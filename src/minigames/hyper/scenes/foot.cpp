@@ -262,7 +262,7 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
     marks.push_back({ToolName::Soap, Art("mud_splat"), spot.at});
   }
 
-  Node& soapNode = Holder(tools, "Soap", kToolRest, Tags::Gangagi);
+  Node& soapNode = Holder(tools, "Soap", RestInTray({0, 0}), Tags::Gangagi);
   soapNode.CircleTrigger(50);
   KeepInView(soapNode, soapNode.Sprite("Look", Art("soap")));
   auto& soap = soapNode.Add<Soap>();
@@ -315,7 +315,7 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
 void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                       std::vector<Mark>& marks) {
   Node& hairs = Region(foot, "Hairs");
-  Node& trimmerNode = Holder(tools, "Trimmer", kToolRest, Tags::Trimmer);
+  Node& trimmerNode = Holder(tools, "Trimmer", RestInTray({10, 100}), Tags::Trimmer);
   trimmerNode.CircleTrigger(36);
   Node& look = trimmerNode.Sprite("Look", Art("trimmer_1"));
   KeepInView(trimmerNode, look);
@@ -361,7 +361,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
       ->tweenPlayer->eventCallbacks.Add(watch, &CheckMyChildCountActive::CheckMyChilds);
 
   Node& tips = Region(foot, "NailTips");
-  Node& cutterNode = Holder(tools, "NailCutter", kToolRest, Tags::nailCutter);
+  Node& cutterNode = Holder(tools, "NailCutter", RestInTray({0, 100}), Tags::nailCutter);
   cutterNode.CircleTrigger(26);
   Node& jaws = cutterNode.Sprite("Look", Art("cutter_open"));
   KeepInView(cutterNode, jaws);
@@ -402,7 +402,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
 void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                         std::vector<Mark>& marks) {
   Node& dirt = Region(foot, "NailDirt");
-  Node& scrubberNode = Holder(tools, "Scrubber", kToolRest, Tags::Scrubber);
+  Node& scrubberNode = Holder(tools, "Scrubber", RestInTray({5, 85}), Tags::Scrubber);
   // Its tip for the eye; the rays, not contacts, do its work.
   scrubberNode.CircleTrigger(30);
   Node& look = scrubberNode.Sprite("Look", Art("scrubber_body"));
@@ -444,7 +444,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   place.Pref_Object.object = swelling;
   place.AssigneOrIntantiate = AssigneOrInt::AssignePostion;
   place.NumberOfObjectsRequired = 1;
-  Node& tweezerNode = Holder(tools, "Tweezer", kToolRest, Tags::Twizer);
+  Node& tweezerNode = Holder(tools, "Tweezer", RestInTray({0, -85}), Tags::Twizer);
   tweezerNode.CircleTrigger(24);
   Node& grip = tweezerNode.Child("Look");
   grip.Add<Image>(Art("tweezer"));
@@ -490,7 +490,8 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
     loose.lies = name == "Pin" ? 80.f : 35.f;
     return wound;
   };
-  Node& holder = Holder(tools, name + "Picker", kToolRest, tags);
+  Node& holder = Holder(tools, name + "Picker",
+                        RestInTray({0, kind == ToolName::Glass ? 125.f : -170.f}), tags);
   holder.CircleTrigger(60);
   Node& body = holder.Child("Body");
   auto& player = body.Add<shell::TweenPlayer>(
@@ -536,6 +537,7 @@ std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShake
   manager.tools.resize(kToolKinds);
   Node& foot = *manager.footRenderer;
   Node& tools = world.Child("Tools");
+  AddTray(world, tools);
   std::vector<Mark> marks;
   // Drawn in this order: the foam lies over the hairs.
   TrimmerAndCutter(world, foot, tools, manager, marks);

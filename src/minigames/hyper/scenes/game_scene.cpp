@@ -69,6 +69,19 @@ std::vector<Ref<Node>> AddMarks(Node& still, std::string_view prefix,
   return nodes;
 }
 
+// The dish on the bath mat comes with the level, not with the patient card, which would cover it
+// in part.
+class AfterTheCard final : public Component {
+ public:
+  Ref<Node> card, dish;
+
+ private:
+  void OnLateUpdate() override {
+    const bool shown = !card->IsActive();
+    if (dish->IsSwitchedOn() != shown) dish->SetActive(shown);
+  }
+};
+
 std::vector<Level_Hyper> DesignedLevels() {
   using enum ToolName;
   return {{{Soap, Water}},
@@ -81,8 +94,12 @@ std::vector<Level_Hyper> DesignedLevels() {
 }  // namespace
 
 void BuildGame(Scene& scene) {
-  // One of the five children; the foot and the hand are theirs.
-  const int patient = 1 + RandomInt(0, 5);
+  // One of the five children; the foot and the hand are theirs. Never the same child twice in a
+  // row.
+  static int patientBefore = 0;
+  int patient = 1 + RandomInt(0, patientBefore > 0 ? 4 : 5);
+  if (patientBefore > 0 && patient >= patientBefore) ++patient;
+  patientBefore = patient;
   const auto own = [patient](std::string_view picture) {
     return Art(fmt::format("{}_{}", picture, patient));
   };
@@ -93,6 +110,8 @@ void BuildGame(Scene& scene) {
 
   Node& world = scene.Child("World").Scaled(kArtScale);
   world.Sprite("Backdrop", Art("backdrop")).At({0, 0, 5});
+  // Low on the left of the bath mat, for what is clipped and pulled out.
+  Node& dish = world.Sprite("Dish", Art("dish")).At({-236, -556, 4}).Hidden();
   Node& fakeFoot = world.Sprite("FakeFoot", own("foot_front"))
                        .At(kPatientPlace.x, kPatientPlace.y)
                        .Scaled(kPatientScale)
@@ -152,6 +171,9 @@ void BuildGame(Scene& scene) {
                           }},
                           pauseHome, patient);
   ui.fakeFoot = fakeFoot;
+  auto& afterTheCard = world.Add<AfterTheCard>();
+  afterTheCard.card = ui.patientDetailsPanel;
+  afterTheCard.dish = dish;
   auto& wait = footGame.Add<ToolsWaitForTheCover>();
   wait.tools = Ref(*footGame.Descendant("Tools"));
   wait.cover = ui.fadePanel_GamePlay;

@@ -6,9 +6,26 @@
 namespace hyper {
 namespace {
 
-// On the hand's picture: the tip of the index finger, beside the thumb, and the back of the hand.
-constexpr Vec2 kFingerTip{-109, 456};
-constexpr Vec2 kBackOfHand{0, -60};
+// On the hand's picture: where a long nail grows from each finger's own nail, from the index
+// finger beside the thumb to the little finger, and how wide that nail is.
+struct Finger {
+  Vec2 tip;
+  float width = 1;
+};
+constexpr std::array<Finger, 4> kFingers{
+    {{{-109, 456}}, {{-38, 484}}, {{33, 474}}, {{100, 428}, 0.95f}}};
+// Places on the back of the hand for the dry skin, clear of the thumb and the knuckles.
+constexpr std::array<Vec2, 5> kBackOfHand{{{0, -60}, {-22, 0}, {22, -110}, {-18, -120}, {20, -10}}};
+
+// Each hand level comes with a finger and a place for the dry skin of its own, never the same
+// as the level before: so that one hand after another is a new puzzle.
+int NotAsBefore(int count, int& before) {
+  if (before < 0) return before = RandomInt(0, count);
+  int pick = RandomInt(0, count - 1);
+  if (pick >= before) ++pick;
+  before = pick;
+  return pick;
+}
 
 // The cream under the dry skin: it shows wherever the tube has cleared the skin, from the time the
 // tube comes, and soaks in once the skin is smooth.
@@ -28,10 +45,10 @@ class SoaksIn final : public Component {
   }
 };
 
-Node& ClipperTool(Node& world, Node& hand, Node& tools) {
-  Node& nail = hand.Child("Nail").At(kFingerTip.x, kFingerTip.y).BoxTrigger({50, 80}, {0, 30});
+Node& ClipperTool(Node& world, Node& hand, Node& tools, const Finger& finger) {
+  Node& nail = hand.Child("Nail").At(finger.tip.x, finger.tip.y).BoxTrigger({50, 80}, {0, 30});
   nail.Add<TagAssigner>(Tags::Clipper);
-  Node& piece = nail.Sprite("LongNail", Art("long_nail"));
+  Node& piece = nail.Sprite("LongNail", Art("long_nail")).Scaled(finger.width, 1);
   piece.Add<Body>();
   // Once clipped, it shrinks away as it flies off, gone by the time the sparkle shows.
   piece.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
@@ -41,7 +58,7 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
                                                    .easeType = Ease::InQuad},
                                 false);
 
-  Node& holder = Holder(tools, "Clipper", kToolRest, Tags::Clipper);
+  Node& holder = Holder(tools, "Clipper", RestInTray({0, 95}), Tags::Clipper);
   holder.CircleTrigger(24);
   Node& look = holder.Sprite("Look", Art("clipper"));
   KeepInView(holder, look);
@@ -54,14 +71,14 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools) {
   return holder;
 }
 
-Node& CreamTool(Node& world, Node& hand, Node& tools, const Picture& drySkin) {
-  Node& holder = Holder(tools, "Cream", kToolRest, Tags::Gangagi);
+Node& CreamTool(Node& world, Node& hand, Node& tools, const Picture& drySkin, Vec2 patch) {
+  Node& holder = Holder(tools, "Cream", RestInTray({0, -110}), Tags::Gangagi);
   holder.CircleTrigger(30);
   KeepInView(holder, holder.Sprite("Look", Art("cream")));
-  Node& smear = hand.Sprite("CreamSmear", Art("cream_smear")).At(kBackOfHand.x, kBackOfHand.y);
+  Node& smear = hand.Sprite("CreamSmear", Art("cream_smear")).At(patch.x, patch.y);
   smear.image().color.a = 0;
   Node& skin = hand.Sprite("DrySkin", drySkin)
-                   .At(kBackOfHand.x, kBackOfHand.y)
+                   .At(patch.x, patch.y)
                    .BoxTrigger({240, 200})
                    .OnLayer(kErasableLayer);
   skin.Add<TagAssigner>(Tags::Gangagi);
@@ -80,12 +97,17 @@ Node& CreamTool(Node& world, Node& hand, Node& tools, const Picture& drySkin) {
 std::vector<Mark> BuildHand(Node& world, ToolsManager& manager, int patient) {
   Node& hand = *manager.hand;
   Node& tools = world.Child("HandTools");
+  AddTray(world, tools);
   // Dry skin is drawn in the patient's own skin: reddened on fair skin, ashy on dark.
   const Picture drySkin = Art(fmt::format("dry_skin_{}", patient));
-  manager.Tools = {Ref(ClipperTool(world, hand, tools)),
-                   Ref(CreamTool(world, hand, tools, drySkin))};
+  static int fingerBefore = -1, patchBefore = -1;
+  const Finger& finger = kFingers[NotAsBefore(kFingers.size(), fingerBefore)];
+  const Vec2 patch = kBackOfHand[NotAsBefore(kBackOfHand.size(), patchBefore)];
+  manager.Tools = {Ref(ClipperTool(world, hand, tools, finger)),
+                   Ref(CreamTool(world, hand, tools, drySkin, patch))};
   manager.icons = {Art("icon_clipper"), Art("icon_cream")};
-  return {{.art = Art("long_nail"), .at = kFingerTip}, {.art = drySkin, .at = kBackOfHand}};
+  return {{.art = Art("long_nail"), .at = finger.tip, .scale = {finger.width, 1}},
+          {.art = drySkin, .at = patch}};
 }
 
 }  // namespace hyper

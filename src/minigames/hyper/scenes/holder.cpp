@@ -39,4 +39,44 @@ void KeepInView(Node& holder, Node& picture) {
   HolderOf(holder)->tweenPlayer->eventCallbacks.Add(keep, &Component::SetEnabled, true);
 }
 
+namespace {
+
+// It is there while the tool in play lies in it, and clears away once the tool is taken out or
+// done, so that no empty tray is left on the screen.
+class Tray final : public Component {
+ public:
+  float fade = 0.25f;
+
+ private:
+  void OnLateUpdate() override {
+    const LevelFlow* flow = LevelFlow::Running();
+    Node* tool = flow && !flow->HasEnded() ? flow->ToolInPlay() : nullptr;
+    bool holds = false;
+    if (tool && tool->IsActive()) {
+      // Each tool comes out where it waits.
+      const auto [rest, _] = rests_.try_emplace(tool, Vec2(tool->LocalPosition()));
+      const Vec2 off = glm::abs(rest->second - kTray);
+      // Its tip, at the top or the foot of its picture.
+      const bool waitsHere = off.x < kTraySize.x / 2 && off.y < kTraySize.y;
+      const bool handedOver = HolderOf(*tool) && HolderOf(*tool)->HandedOver();
+      holds =
+          waitsHere && !handedOver && glm::distance(Vec2(tool->LocalPosition()), rest->second) < 1;
+    }
+    Image& image = node().image();
+    image.color.a = std::clamp(image.color.a + (holds ? 1.f : -1.f) * DeltaTime() / fade, 0.f, 1.f);
+  }
+
+  std::map<const Node*, Vec2> rests_;
+};
+
+}  // namespace
+
+Node& AddTray(Node& parent, Node& tools) {
+  Node& tray = parent.Sprite("Tray", Art("tray")).At(kTray.x, kTray.y);
+  tray.SetSiblingIndex(tools.SiblingIndex());
+  tray.image().color.a = 0;
+  tray.Add<Tray>();
+  return tray;
+}
+
 }  // namespace hyper

@@ -47,8 +47,15 @@ inline constexpr float kToolsClearOfTop = 250;
 inline constexpr float kToolsClearOfEdges = 8;
 // While the finger carries it, the tool's picture stays within the view.
 void KeepInView(Node& holder, Node& picture);
-// Where the tools wait, beside the patient and clear of the screen's edges.
-inline constexpr Vec2 kToolRest{215, -380};
+// The tray at the bottom right in which each tool waits for its turn, beside the patient and
+// clear of the screen's edges: its middle and its size, in the world's pixels.
+inline constexpr Vec2 kTray{232, -452};
+inline constexpr Vec2 kTraySize{214, 340};
+// Where a tool waits, so that its picture lies in the middle of the tray: `middle` is the middle
+// of the picture from the tool's tip, in the picture's own units, which run down.
+constexpr Vec2 RestInTray(Vec2 middle) { return {kTray.x - middle.x, kTray.y + middle.y}; }
+// The tray, under `parent` and below `tools`: it is there while the tool in play lies in it.
+Node& AddTray(Node& parent, Node& tools);
 
 // The patient in a frame on the wall of the bar in play, whose face follows what is done to her.
 void AddPatientPortrait(Node& bar, int patient, CameraShaker& shaker, Twizer* tweezer);

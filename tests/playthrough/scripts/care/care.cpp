@@ -65,14 +65,14 @@ void Sweep(Player& player, const std::string& tool, const std::string& targets) 
   std::optional<Vec2> from;
   while (!left.empty()) {
     if (!Active(tool).holds()) return;
-    std::erase_if(left, [](const Thing& target) {
-      return !target.HasLiveTrigger() || !target.IsActive();
-    });
+    std::erase_if(
+        left, [](const Thing& target) { return !target.HasLiveTrigger() || !target.IsActive(); });
     if (left.empty()) return;
-    const auto next = from ? std::ranges::min_element(left, {}, [&](const Thing& target) {
-      const Vec2 off = target.Position() - *from;
-      return off.x * off.x + off.y * off.y;
-    })
+    const auto next = from ? std::ranges::min_element(left, {},
+                                                      [&](const Thing& target) {
+                                                        const Vec2 off = target.Position() - *from;
+                                                        return off.x * off.x + off.y * off.y;
+                                                      })
                            : left.begin();
     const Vec2 at = next->Position();
     left.erase(next);
