@@ -57,55 +57,6 @@ constexpr int kGlass = 3;
 constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
 constexpr int kPins = 2;
 
-// Where the dish on the bath mat holds what is clipped and pulled out, in the world's pixels.
-constexpr Vec2 kDish{-236, -548};
-
-// A piece that has come away: once its body is let go to fall, it flies into the dish on the bath
-// mat and lies there, so that nothing lands on the patient or drops past the screen's edge.
-class GoesOnceLoose final : public Component {
- public:
-  float time = 0.45f;
-  // How far the piece turns over on its way, so that it lies in the dish.
-  float lies = 0;
-  // What the piece lies under once in the dish, if not its own parent: a splinter leaves the
-  // tweezers that held it.
-  Ref<Node> keeper;
-
- private:
-  void OnUpdate() override {
-    Body* body = node().Get<Body>();
-    if (!body) return;
-    if (!flying_) {
-      if (body->kinematic || body->gravityScale <= 0) return;
-      flying_ = true;
-      if (keeper) node().SetParent(*keeper);
-      body->kinematic = true;
-      body->velocity = {};
-      from_ = node().Position();
-      // Each piece lies at its own place in the dish.
-      const Vec2 place =
-          (kDish + Vec2(RandomFloatIncluding(-34, 34), RandomFloatIncluding(-8, 10))) * kArtScale;
-      to_ = Vec3(place.x, place.y, from_.z);
-      scale_ = node().LocalScale();
-      turn_ = node().Rotation().z;
-    }
-    if (age_ >= time) return;
-    age_ = std::min(time, age_ + DeltaTime());
-    const float t = age_ / time;
-    const Vec3 line = glm::mix(glm::vec3(from_), glm::vec3(to_), t);
-    // Up and over, into the dish.
-    const float hop = 0.9f * std::sin(t * 3.14159f);
-    node().SetPosition({line.x, line.y + hop, line.z});
-    node().SetLocalScale(scale_ * (1 - 0.35f * t));
-    node().SetRotation({0, 0, turn_ + lies * t});
-  }
-
-  bool flying_ = false;
-  float age_ = 0;
-  Vec3 from_, to_, scale_;
-  float turn_ = 0;
-};
-
 // While the picker grips its piece, an arrow beside it shows which way to pull.
 class PullHint final : public Component {
  public:
@@ -388,7 +339,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
     body.kinematic = true;
     // A cut tip hops off the toe into the dish.
     body.gravityScale = 2;
-    tip.Add<GoesOnceLoose>();
+    GoesIntoTheDish(tip);
     auto& gone = tip.Add<DestoryMe>();
     gone.WaitForSeconds = 60;
     gone.SetEnabled(false);
@@ -484,10 +435,8 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
     bit.Add<TagAssigner>(tags);
     // Once out, a splinter leaves the tweezers and a pin the magnet, and each flies into the dish.
     bit.Add<Body>();
-    auto& loose = bit.Add<GoesOnceLoose>();
-    loose.keeper = region;
     // A pin lies down in the dish; a splinter tips on its side.
-    loose.lies = name == "Pin" ? 80.f : 35.f;
+    GoesIntoTheDish(bit, {.lies = name == "Pin" ? 80.f : 35.f, .keeper = &region});
     return wound;
   };
   Node& holder = Holder(tools, name + "Picker",

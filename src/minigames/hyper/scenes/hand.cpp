@@ -50,13 +50,8 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools, const Finger& finger) {
   nail.Add<TagAssigner>(Tags::Clipper);
   Node& piece = nail.Sprite("LongNail", Art("long_nail")).Scaled(finger.width, 1);
   piece.Add<Body>();
-  // Once clipped, it shrinks away as it flies off, gone by the time the sparkle shows.
-  piece.Add<shell::TweenPlayer>(shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
-                                                   .tweenType = shell::TweenType::ScaleTo,
-                                                   .tweenValue = Vec3(0, 0, 0),
-                                                   .duration = 0.4f,
-                                                   .easeType = Ease::InQuad},
-                                false);
+  // Once clipped, it flies off the finger, and then into the dish on the bath mat.
+  GoesIntoTheDish(piece, {.lies = 70, .after = 1});
 
   Node& holder = Holder(tools, "Clipper", RestInTray({0, 95}), Tags::Clipper);
   holder.CircleTrigger(24);

@@ -41,6 +41,55 @@ void KeepInView(Node& holder, Node& picture) {
 
 namespace {
 
+// Where the dish on the bath mat holds what is clipped and pulled out, in the world's pixels.
+constexpr Vec2 kDish{-236, -548};
+
+// A piece that has come away: once its body is let go to fall, it flies into the dish on the bath
+// mat and lies there, so that nothing lands on the patient or drops past the screen's edge.
+class GoesOnceLoose final : public Component {
+ public:
+  float time = 0.45f;
+  DishWay way;
+  Ref<Node> keeper;
+
+ private:
+  void OnUpdate() override {
+    Body* body = node().Get<Body>();
+    if (!body) return;
+    if (!flying_) {
+      if (body->kinematic || body->gravityScale <= 0) return;
+      loose_ += DeltaTime();
+      if (loose_ < way.after) return;
+      flying_ = true;
+      if (keeper) node().SetParent(*keeper);
+      body->kinematic = true;
+      body->velocity = {};
+      from_ = node().Position();
+      // Each piece lies at its own place in the dish.
+      const Vec2 place =
+          (kDish + Vec2(RandomFloatIncluding(-34, 34), RandomFloatIncluding(-8, 10))) * kArtScale;
+      to_ = Vec3(place.x, place.y, from_.z);
+      scale_ = node().LocalScale();
+      turn_ = node().Rotation().z;
+    }
+    if (age_ >= time) return;
+    age_ = std::min(time, age_ + DeltaTime());
+    const float t = age_ / time;
+    const Vec3 line = glm::mix(glm::vec3(from_), glm::vec3(to_), t);
+    // Up and over, into the dish.
+    const float hop = 0.9f * std::sin(t * 3.14159f);
+    node().SetPosition({line.x, line.y + hop, line.z});
+    node().SetLocalScale(scale_ * (1 - 0.35f * t));
+    node().SetRotation({0, 0, turn_ + way.lies * t});
+  }
+
+  bool flying_ = false;
+  float age_ = 0;
+  Vec3 from_, to_, scale_;
+  float turn_ = 0;
+  float loose_ = 0;
+};
+
 // It is there while the tool in play lies in it, and clears away once the tool is taken out or
 // done, so that no empty tray is left on the screen.
 class Tray final : public Component {
@@ -70,6 +119,12 @@ class Tray final : public Component {
 };
 
 }  // namespace
+
+void GoesIntoTheDish(Node& piece, const DishWay& way) {
+  auto& loose = piece.Add<GoesOnceLoose>();
+  loose.way = way;
+  if (way.keeper) loose.keeper = Ref(*way.keeper);
+}
 
 Node& AddTray(Node& parent, Node& tools) {
   Node& tray = parent.Sprite("Tray", Art("tray")).At(kTray.x, kTray.y);

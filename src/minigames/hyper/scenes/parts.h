@@ -54,6 +54,19 @@ inline constexpr Vec2 kTraySize{214, 340};
 // Where a tool waits, so that its picture lies in the middle of the tray: `middle` is the middle
 // of the picture from the tool's tip, in the picture's own units, which run down.
 constexpr Vec2 RestInTray(Vec2 middle) { return {kTray.x - middle.x, kTray.y + middle.y}; }
+// How a piece that has come away goes into the dish.
+struct DishWay {
+  // How far it turns over on its way, so that it lies in the dish.
+  float lies = 0;
+  // What it lies under once in the dish, if not its own parent: a splinter leaves the tweezers
+  // that held it.
+  Node* keeper = nullptr;
+  // Seconds it is loose before it goes: a clipped fingernail first flies off the finger.
+  float after = 0;
+};
+// Once its body is let go to fall, the piece flies into the dish on the bath mat and lies there,
+// so that nothing lands on the patient or drops past the screen's edge.
+void GoesIntoTheDish(Node& piece, const DishWay& way = {});
 // The tray, under `parent` and below `tools`: it is there while the tool in play lies in it.
 Node& AddTray(Node& parent, Node& tools);
 
