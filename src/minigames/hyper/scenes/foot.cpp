@@ -52,6 +52,8 @@ constexpr std::array<Vec2, 11> kFoamSpots{{{-80, 200},
                                            {-85, 60}}};
 constexpr int kFoam = 8;
 constexpr std::array<Vec2, 3> kPimpleSpots{{{-40, 120}, {60, 40}, {-70, -90}}};
+// How far the splashes of mud keep from the pimple, in the picture's pixels.
+constexpr float kClearOfThePimple = 90;
 constexpr std::array<Vec2, 5> kGlassSpots{{{-70, 150}, {60, 60}, {-30, -60}, {70, 220}, {-90, 30}}};
 constexpr int kGlass = 3;
 constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
@@ -196,14 +198,20 @@ Node& Effect(Node& world, std::string name) {
 }
 
 void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
-                  std::vector<Mark>& marks) {
+                  std::vector<Mark>& marks, Vec2 pimple) {
   Node& soapRegion = Region(foot, "SoapRegion");
   soapRegion.Sprite("Grime", Art("grime"));
   marks.push_back({ToolName::Soap, Art("grime")});
   Node& foamRegion = Region(foot, "FoamRegion");
   // A splash of mud lies where each patch of foam will be; the soap rubbed over a splash brings
   // out foam, and the water that washes the foam off takes the mud with it.
-  const std::vector<Spot> foamSpots = Draw(kFoamSpots, kFoam);
+  // Clear of the pimple, so that no splash hides it.
+  std::vector<Vec2> clear;
+  for (const Vec2& spot : kFoamSpots) {
+    if (glm::distance(spot, pimple) >= kClearOfThePimple) clear.push_back(spot);
+  }
+  const std::vector<Spot> foamSpots =
+      static_cast<int>(clear.size()) >= kFoam ? Draw(clear, kFoam) : Draw(kFoamSpots, kFoam);
   auto foam = std::make_shared<std::vector<Ref<Node>>>();
   for (const Spot& spot : foamSpots) {
     Node& mud =
@@ -351,7 +359,7 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
 }
 
 void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
-                        std::vector<Mark>& marks) {
+                        std::vector<Mark>& marks, const Spot& pimple) {
   Node& dirt = Region(foot, "NailDirt");
   Node& scrubberNode = Holder(tools, "Scrubber", RestInTray({5, 85}), Tags::Scrubber);
   // Its tip for the eye; the rays, not contacts, do its work.
@@ -386,8 +394,7 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
   Node& swelling = pimples.Sprite("Swelling", Art("pimple_base")).BoxTrigger({90, 80});
   swelling.Add<TagAssigner>(Tags::Twizer);
   swelling.Sprite("Pimple", Art("pimple"));
-  // The pimple comes up in one of a few places, drawn as the scene is built.
-  const std::vector<Spot> pimpleSpot = Draw(kPimpleSpots, 1);
+  const std::vector<Spot> pimpleSpot{pimple};
   marks.push_back({ToolName::Tweezer, Art("pimple_base"), pimpleSpot[0].at});
   marks.push_back({ToolName::Tweezer, Art("pimple"), pimpleSpot[0].at});
   auto& place = pimples.Add<AssigneMeRandomPostions>();
@@ -489,9 +496,11 @@ std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShake
   AddTray(world, tools);
   std::vector<Mark> marks;
   // Drawn in this order: the foam lies over the hairs.
+  // The pimple comes up in one of a few places, drawn as the scene is built.
+  const Spot pimple = Draw(kPimpleSpots, 1)[0];
   TrimmerAndCutter(world, foot, tools, manager, marks);
-  SoapAndWater(world, foot, tools, manager, marks);
-  ScrubberAndTweezer(world, foot, tools, manager, marks);
+  SoapAndWater(world, foot, tools, manager, marks, pimple.at);
+  ScrubberAndTweezer(world, foot, tools, manager, marks, pimple);
   PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlassSpots, kGlass, "glass",
             shaker, marks);
   PickerFor(world, foot, tools, manager, ToolName::Pin, Tags::Pin, kPinSpots, kPins, "pin", shaker,
