@@ -495,11 +495,12 @@ std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShake
   Node& tools = world.Child("Tools");
   AddTray(world, tools);
   std::vector<Mark> marks;
-  // Drawn in this order: the foam lies over the hairs.
   // The pimple comes up in one of a few places, drawn as the scene is built.
   const Spot pimple = Draw(kPimpleSpots, 1)[0];
-  TrimmerAndCutter(world, foot, tools, manager, marks);
+  // The hairs grow over the mud, so that they are seen to go; the foam lies over both.
   SoapAndWater(world, foot, tools, manager, marks, pimple.at);
+  TrimmerAndCutter(world, foot, tools, manager, marks);
+  foot.Descendant("Hairs")->SetSiblingIndex(foot.Descendant("FoamRegion")->SiblingIndex());
   ScrubberAndTweezer(world, foot, tools, manager, marks, pimple);
   PickerFor(world, foot, tools, manager, ToolName::Glass, Tags::Glass, kGlassSpots, kGlass, "glass",
             shaker, marks);
