@@ -91,10 +91,12 @@ class GoesOnceLoose final : public Component {
 };
 
 // It is there while the tool in play lies in it, and clears away once the tool is taken out or
-// done, so that no empty tray is left on the screen.
+// done, so that no empty tray is left on the screen. It sits round the tool's picture, tall or
+// low as the tool is.
 class Tray final : public Component {
  public:
   float fade = 0.25f;
+  Picture tall, low;
 
  private:
   void OnLateUpdate() override {
@@ -104,17 +106,32 @@ class Tray final : public Component {
     if (tool && tool->IsActive()) {
       // Each tool comes out where it waits.
       const auto [rest, _] = rests_.try_emplace(tool, Vec2(tool->LocalPosition()));
-      const Vec2 off = glm::abs(rest->second - kTray);
       // Its tip, at the top or the foot of its picture.
+      const Vec2 off = glm::abs(rest->second - kTray);
       const bool waitsHere = off.x < kTraySize.x / 2 && off.y < kTraySize.y;
       const bool handedOver = HolderOf(*tool) && HolderOf(*tool)->HandedOver();
       holds =
           waitsHere && !handedOver && glm::distance(Vec2(tool->LocalPosition()), rest->second) < 1;
+      if (holds) Fit(*tool);
     }
     Image& image = node().image();
     image.color.a = std::clamp(image.color.a + (holds ? 1.f : -1.f) * DeltaTime() / fade, 0.f, 1.f);
   }
 
+  // Round the picture as it will be once grown, however far it has grown in.
+  void Fit(const Node& tool) {
+    const float grown = tool.LocalScale().x;
+    if (grown < 0.05f) return;
+    const Rect area = WorldAreaOf(tool);
+    const Vec2 tip(tool.Position());
+    const Vec2 middle = tip + (area.Centre() - tip) / grown;
+    const float height = area.Size().y / grown / kArtScale;
+    node().SetPosition({middle.x, middle.y, node().Position().z});
+    node().image().picture = height > kLowTray ? tall : low;
+  }
+
+  // Pictures up to this tall, in the world's pixels, lie in the low tray.
+  static constexpr float kLowTray = 200;
   std::map<const Node*, Vec2> rests_;
 };
 
@@ -130,7 +147,9 @@ Node& AddTray(Node& parent, Node& tools) {
   Node& tray = parent.Sprite("Tray", Art("tray")).At(kTray.x, kTray.y);
   tray.SetSiblingIndex(tools.SiblingIndex());
   tray.image().color.a = 0;
-  tray.Add<Tray>();
+  auto& fit = tray.Add<Tray>();
+  fit.tall = Art("tray");
+  fit.low = Art("tray_low");
   return tray;
 }
 

@@ -49,7 +49,7 @@ inline constexpr float kToolsClearOfEdges = 8;
 void KeepInView(Node& holder, Node& picture);
 // The tray at the bottom right in which each tool waits for its turn, beside the patient and
 // clear of the screen's edges: its middle and its size, in the world's pixels.
-inline constexpr Vec2 kTray{232, -452};
+inline constexpr Vec2 kTray{240, -452};
 inline constexpr Vec2 kTraySize{214, 340};
 // Where a tool waits, so that its picture lies in the middle of the tray: `middle` is the middle
 // of the picture from the tool's tip, in the picture's own units, which run down.
