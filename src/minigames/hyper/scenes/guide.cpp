@@ -20,7 +20,7 @@ Node* FirstTargetOf(const Node& tool) {
 
 // Seconds after the finger lifts before the hand shows the way, and before it comes over a tool
 // that is busy or already beside its target.
-constexpr float kPatience = 1.2f;
+constexpr float kPatience = 0.6f;
 constexpr float kBusyPatience = 3.5f;
 // In world units: 200 screen pixels.
 constexpr float kNearTarget = 2.0f;
