@@ -495,8 +495,13 @@ std::vector<Mark> BuildFoot(Node& world, GameManager_Hyper& manager, CameraShake
   Node& tools = world.Child("Tools");
   AddTray(world, tools);
   std::vector<Mark> marks;
-  // The pimple comes up in one of a few places, drawn as the scene is built.
-  const Spot pimple = Draw(kPimpleSpots, 1)[0];
+  // The pimple comes up in one of a few places, drawn as the scene is built, and not where it was
+  // the level before.
+  static int pimpleBefore = -1;
+  int pimpleAt = RandomInt(0, pimpleBefore < 0 ? 3 : 2);
+  if (pimpleBefore >= 0 && pimpleAt >= pimpleBefore) ++pimpleAt;
+  pimpleBefore = pimpleAt;
+  const Spot pimple{kPimpleSpots[pimpleAt]};
   // The hairs grow over the mud, so that they are seen to go; the foam lies over both.
   SoapAndWater(world, foot, tools, manager, marks, pimple.at);
   TrimmerAndCutter(world, foot, tools, manager, marks);
