@@ -43,9 +43,10 @@ void AddGuide(Node& world) {
       return tool->Get<Picker>() ? kit::GuideHand::Move{} : kit::GuideHand::Move{tool};
     }
     Node* target = FirstTargetOf(*tool);
+    // With nothing left for it, the tool is about to go: there is nothing to show.
+    if (!target) return {};
     // A tool left beside its next target is on its way there: the child is left to go on.
-    const bool near =
-        target && glm::distance(Vec2(tool->Position()), Vec2(target->Position())) < kNearTarget;
+    const bool near = glm::distance(Vec2(tool->Position()), Vec2(target->Position())) < kNearTarget;
     guide.patience = near ? kBusyPatience : kPatience;
     return {tool, target};
   };
