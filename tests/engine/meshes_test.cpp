@@ -106,6 +106,24 @@ TEST(Shapes, ATubeSeenFromWithinLeavesItsOuterWallOut) {
   }
 }
 
+TEST(Shapes, ATubeSeenFromItsNearSideLeavesItsFarEndOut) {
+  const ModelPart band{.shape = ModelPart::Shape::Tube,
+                       .size = {4, 4, 1},
+                       .color = kRed,
+                       .fromDegrees = 30,
+                       .toDegrees = 200,
+                       .outside = false,
+                       .farEnd = false};
+  const auto open = BuildModel(std::span(&band, 1));
+  EXPECT_TRUE(open->Check("band"));
+  int facingNear = 0;
+  for (const platform::SolidVertex& v : open->vertices) {
+    ASSERT_LT(v.nz, 0.5f) << v.x << " " << v.y << " " << v.z;
+    facingNear += v.nz < -0.5f;
+  }
+  EXPECT_GT(facingNear, 0);  // the end that is seen stays
+}
+
 TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {
   Mesh none;
   Mesh flat;
