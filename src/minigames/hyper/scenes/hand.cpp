@@ -51,7 +51,7 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools, const Finger& finger) {
   Node& piece = nail.Sprite("LongNail", Art("long_nail")).Scaled(finger.width, 1);
   piece.Add<Body>();
   // Once clipped, it flies off the finger, and then into the dish on the bath mat.
-  GoesIntoTheDish(piece, {.lies = 70, .after = 1});
+  GoesIntoTheDish(piece, {.lies = 70, .after = 1, .spin = -300});
 
   Node& holder = Holder(tools, "Clipper", RestInTray({0, 95}), Tags::Clipper);
   holder.CircleTrigger(24);

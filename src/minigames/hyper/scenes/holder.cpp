@@ -59,7 +59,10 @@ class GoesOnceLoose final : public Component {
     if (!flying_) {
       if (body->kinematic || body->gravityScale <= 0) return;
       loose_ += DeltaTime();
-      if (loose_ < way.after) return;
+      if (loose_ < way.after) {
+        node().Rotate({0, 0, way.spin * DeltaTime()});
+        return;
+      }
       flying_ = true;
       if (keeper) node().SetParent(*keeper);
       body->kinematic = true;

@@ -63,6 +63,8 @@ struct DishWay {
   Node* keeper = nullptr;
   // Seconds it is loose before it goes: a clipped fingernail first flies off the finger.
   float after = 0;
+  // Degrees a second it turns meanwhile, so that it is seen to be flicked away.
+  float spin = 0;
 };
 // Once its body is let go to fall, the piece flies into the dish on the bath mat and lies there,
 // so that nothing lands on the patient or drops past the screen's edge.
