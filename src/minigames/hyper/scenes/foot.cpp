@@ -39,6 +39,10 @@ constexpr std::array<Vec2, 14> kHairSpots{{{-70, -230},
 constexpr std::array<float, 14> kHairTurns{-25, 12, -13, 24,  -1, 11, -14,
                                            23,  -2, 10,  -15, 22, -3, 9};
 constexpr int kHairs = 10;
+// How far the hairs keep from the splashes of mud, where they can, in the picture's pixels.
+constexpr float kClearOfMud = 85;
+// The mud keeps above this, in the picture's pixels, where it can: the hairs grow below.
+constexpr float kHairsBelow = -100;
 constexpr std::array<Vec2, 11> kFoamSpots{{{-80, 200},
                                            {40, 240},
                                            {-30, 110},
@@ -205,13 +209,21 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   Node& foamRegion = Region(foot, "FoamRegion");
   // A splash of mud lies where each patch of foam will be; the soap rubbed over a splash brings
   // out foam, and the water that washes the foam off takes the mud with it.
-  // Clear of the pimple, so that no splash hides it.
+  // Clear of the pimple, so that no splash hides it, and above the shin, where the hairs grow.
   std::vector<Vec2> clear;
   for (const Vec2& spot : kFoamSpots) {
-    if (glm::distance(spot, pimple) >= kClearOfThePimple) clear.push_back(spot);
+    if (glm::distance(spot, pimple) >= kClearOfThePimple && spot.y >= kHairsBelow) {
+      clear.push_back(spot);
+    }
   }
-  const std::vector<Spot> foamSpots =
-      static_cast<int>(clear.size()) >= kFoam ? Draw(clear, kFoam) : Draw(kFoamSpots, kFoam);
+  std::vector<Vec2> high;
+  for (const Vec2& spot : kFoamSpots) {
+    if (spot.y >= kHairsBelow) high.push_back(spot);
+  }
+  const std::vector<Spot> foamSpots = static_cast<int>(clear.size()) >= kFoam ? Draw(clear, kFoam)
+                                      : static_cast<int>(high.size()) >= kFoam
+                                          ? Draw(high, kFoam)
+                                          : Draw(kFoamSpots, kFoam);
   auto foam = std::make_shared<std::vector<Ref<Node>>>();
   for (const Spot& spot : foamSpots) {
     Node& mud =
@@ -303,7 +315,19 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
   // picture with the card shows the same hairs.
   const std::array<Picture, 3> looks{Art("hair_curl"), Art("hair_wave"), Art("hair_straight")};
   const Picture hairLook = looks[RandomInt(0, 3)];
-  const std::vector<Spot> hairSpots = Draw(kHairSpots, kHairs, kHairTurns);
+  // Clear of the splashes of mud first, so that neither hides the other.
+  std::vector<Vec2> clear, near;
+  std::vector<float> clearTurns, nearTurns;
+  for (std::size_t i = 0; i < kHairSpots.size(); ++i) {
+    const bool onMud = std::ranges::any_of(marks, [&](const Mark& mark) {
+      return mark.art == Art("mud_splat") && glm::distance(mark.at, kHairSpots[i]) < kClearOfMud;
+    });
+    (onMud ? near : clear).push_back(kHairSpots[i]);
+    (onMud ? nearTurns : clearTurns).push_back(kHairTurns[i]);
+  }
+  const int clearCount = std::min(kHairs, static_cast<int>(clear.size()));
+  std::vector<Spot> hairSpots = Draw(clear, clearCount, clearTurns);
+  for (const Spot& spot : Draw(near, kHairs - clearCount, nearTurns)) hairSpots.push_back(spot);
   Scatter(hairs, hairSpots, [&watch, hairLook](Node& parent) -> Node& {
     Node& hair = parent.Sprite("Hair", hairLook).BoxTrigger({30, 60});
     hair.Add<TagAssigner>(Tags::Trimmer);
