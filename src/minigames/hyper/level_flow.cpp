@@ -30,7 +30,14 @@ void LevelFlow::OnCreate() { currentLevelIndex = std::max(0, settings::GetInt(kL
 // Mended: the manager belongs to its scene, and stops hearing the hand-over when switched off.
 void LevelFlow::OnEnable() {
   RunningFlow() = Ref<LevelFlow>(*this);
-  listening_ = MoveMe::CallNextTool().Add(*this, &LevelFlow::ToolFinished);
+  listening_ = MoveMe::CallNextTool().Add(*this, &LevelFlow::HandOver);
+}
+
+// The finished tool's cell is ticked at once, so that the strip never marks a step that is over
+// as the one in play; the next cell grows when its tool comes.
+void LevelFlow::HandOver() {
+  TickCell(currentCell_);
+  ToolFinished();
 }
 
 void LevelFlow::OnDisable() {

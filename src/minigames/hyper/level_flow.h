@@ -58,6 +58,7 @@ class LevelFlow : public Component {
 
  private:
   Routine StartSequence();
+  void HandOver();
 
   bool started_ = false;
   bool ended_ = false;
