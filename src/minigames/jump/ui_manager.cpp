@@ -152,7 +152,19 @@ void UIManager_Jump::ShowGameUI() {
   if (score) score->node().SetActive(true);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
+  if (coloredButtons) coloredButtons->SetLocalScale({1, 1, 1});
   Show(coloredButtons, true);
+}
+
+void UIManager_Jump::HideColoredButtons() {
+  if (!coloredButtons || !coloredButtons->IsActive()) return;
+  Node& buttons = *coloredButtons;
+  ScaleTo(buttons, {0, 0, 1},
+          {.time = 0.3f, .ease = Ease::InBack, .onComplete = [buttons = Ref(buttons)] {
+             if (!buttons) return;
+             buttons->SetActive(false);
+             buttons->SetLocalScale({1, 1, 1});
+           }});
 }
 
 void UIManager_Jump::ShowGameOverUI() {

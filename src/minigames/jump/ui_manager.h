@@ -51,7 +51,8 @@ class UIManager_Jump final : public Component {
   void LoadCharacterScene();
   void GoHome();
   void ShowColoredButtons() { coloredButtons->SetActive(true); }
-  void HideColoredButtons() { coloredButtons->SetActive(false); }
+  // They shrink away as the last hop goes, rather than vanish under the finger.
+  void HideColoredButtons();
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
   void RevivePlayer();

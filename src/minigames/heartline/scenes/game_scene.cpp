@@ -97,10 +97,11 @@ CircleMovement& Heart(Scene& scene) {
   return movement;
 }
 
-// Comes down over the heart at the end of a won level; the level is complete when it has.
+// The prize, a smiling gold star, comes down over the heart at the end of a won level; the level
+// is complete when it has, and the end panel shows the same star beside the heart.
 Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& magnet = scene.Child("Magnet").Hidden();
-  Node& look = magnet.Sprite("Look", pictures::kMagnet).Scaled(kArtScale);
+  Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
@@ -211,9 +212,11 @@ void BuildGame(Scene& scene) {
   heart._score_TweenPlayer->eventCallbacks.Add(*heart._score_TweenPlayer, &Component::SetEnabled,
                                                false);
 
-  Node& hint = canvas.Child("TapToJump").At(0, -330).Hidden();
-  kit::HintHand(hint).At(30, -40);
-  kit::Title(hint, "Tap!", 64, Hue::Red).At(-100, 10);
+  // A finger tapping the open vein below the heart, a ring where it lands: anywhere will do.
+  Node& hint = canvas.Child("TapToJump").At(110, -220).Hidden();
+  kit::TargetRing(hint, "Ring", 60);
+  kit::HintHand(hint).At(-30, 36);
+  kit::Title(hint, "Tap!", 64, Hue::Red).At(-200, 20);
   heart.TapToJump = hint;
 
   // The start panel, low enough for the heart to be seen bobbing above it.
@@ -256,14 +259,16 @@ void BuildGame(Scene& scene) {
   heart._Loss_Text = lost;
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
-  // The taps of the run, on a gold star beside the hero, whose face stays in sight.
-  panel.Sprite("Bubble", "minigames/arcade/bubble").At(190, 60);
-  heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
+  // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
+  won.Sprite("Prize", pictures::kPrize).At(190, -200).Scaled(0.7f);
   // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
   panel.Sprite("TapsMark", "minigames/arcade/taps").At(-200, -10).Scaled(0.8f);
   panel.Sprite("BestMark", "minigames/arcade/best").At(-200, -68).Scaled(0.8f);
   kit::Label(panel, "Taps", 36).At(-110, -10);
   heart._levelComplete_currentScore =
+      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
+  // The run's taps again, drawn on the same place in the same hand: the two read as one figure.
+  heart.sessionScore =
       kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
   kit::Figures(panel, "/", 48).At(118, -8);
   heart._levelComplete__requiredScoreText =

@@ -76,6 +76,22 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow
   return button;
 }
 
+// Three gold stars pop in one after another under the won level's ribbon: what a child earns by
+// winning, since a level pays no coins. The middle one stands a little higher and bigger.
+void WonStars(Node& ribbon) {
+  Node& row = ribbon.Child("Stars").At(0, -128);
+  for (int i = 0; i < 3; ++i) {
+    const float side = static_cast<float>(i - 1);
+    const float size = i == 1 ? 1.6f : 1.25f;
+    Node& star = row.Sprite("Star" + std::to_string(i), "kit/star").At(side * 122, i == 1 ? -6 : 6);
+    star.Turned(-side * 12).Scaled(0);
+    star.Add<ScaleTweener>(
+        Uniform(0), Uniform(size),
+        TweenerOptions{
+            .time = 0.35f, .delay = 0.3f + 0.25f * static_cast<float>(i), .ease = Ease::OutBack});
+  }
+}
+
 void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
              arcade::CoinManager& gems) {
   // Behind the counters, which it would hide as it falls.
@@ -121,6 +137,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   // The end of a run.
   ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
+  WonStars(*ui.LevelCompletedLabel);
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.

@@ -30,20 +30,48 @@ enum class Mood { Happy, Sad, Laughing };
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
+                     head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
+    if (mood == Mood::Laughing) {
+      // Eyes screwed up with joy: two thick arches, as a grin closes them.
+      parts.push_back({Shape::Tube,
+                       Vec3(radius * 0.5f, radius * 0.5f, radius * 0.1f),
+                       kInk,
+                       {eye.x, eye.y - radius * 0.06f, head.z + radius * 1.02f},
+                       {},
+                       0,
+                       0.45f,
+                       20,
+                       160});
+      continue;
+    }
     parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
     const Vec3 pupil = eye + Vec3{side * -radius * 0.02f, radius * 0.08f, radius * 0.2f};
     parts.push_back({Shape::Sphere, Even(radius * 0.3f), kInk, pupil});
     parts.push_back({Shape::Sphere, Even(radius * 0.1f), kWhite,
                      pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}});
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
-                     head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
   }
   if (mood == Mood::Laughing) {
-    // A wide open mouth, dark red with a pink tongue.
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.46f, radius * 0.34f, radius * 0.12f),
-                     Color::Hex(0x7a2040), head + Vec3{0, -radius * 0.24f, radius * 0.9f}});
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.26f, radius * 0.14f, radius * 0.1f),
-                     Color::Hex(0xff7e96), head + Vec3{0, -radius * 0.34f, radius * 0.94f}});
+    // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
+    const Vec3 mouth = head + Vec3{0, -radius * 0.08f, radius * 1.0f};
+    parts.push_back({Shape::Tube,
+                     Vec3(radius * 0.9f, radius * 0.9f, radius * 0.1f),
+                     Color::Hex(0x7a2040),
+                     mouth,
+                     {},
+                     0,
+                     0,
+                     180,
+                     360});
+    parts.push_back({Shape::Tube,
+                     Vec3(radius * 0.5f, radius * 0.5f, radius * 0.1f),
+                     Color::Hex(0xff7e96),
+                     mouth + Vec3{0, -radius * 0.2f, radius * 0.04f},
+                     {},
+                     0,
+                     0,
+                     200,
+                     340});
     return;
   }
   if (mood == Mood::Sad) {

@@ -250,8 +250,11 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   Node& hud = Group(canvas, "In Game UI");
   // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
   hud.Sprite("Header", "minigames/tunnel/header").At(0, 500);
-  Pill(hud, {200, 120}, {0, 440});
-  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(0, 444).name = "ScoreText";
+  // The score counts the rings ridden through: a ring beside it says so.
+  Pill(hud, {250, 120}, {10, 440});
+  hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
+  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
+      "ScoreText";
   GemCounter(hud, wallet, true).At(-260, 440);
   // Each meter beside the pickup that fills it: the battery, and the bottle of medicine.
   Node& energy = hud.Child("Energy").At(-300, -580);
@@ -292,15 +295,20 @@ void Hints(Node& canvas, PlayerController& rider) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     // The first is only words, shown with the menu.
     const bool wordsOnly = rider.Hints.empty();
+    // The third of the screen that a tap there means, drawn from top to bottom, so that the hand
+    // taps inside a place and not at the screen's edge.
+    if (!wordsOnly) node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
+    Node& beat = node.Child("Beat");
     if (!wordsOnly) {
-      node.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
+      beat.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
           .Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::HintHand(node).At(-40, -14);
+      kit::TargetRing(beat, "Ring", 60).At(-32, -92);
+      kit::HintHand(beat).At(-30, -84);
     }
-    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220)
-        .At(0, wordsOnly ? -100 : 100);
-    kit::Pulse(node);
+    kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 200)
+        .At(0, wordsOnly ? -100 : 110);
+    kit::Pulse(beat);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
   }
@@ -310,7 +318,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
   Node& card = kit::Panel(over, {560, 560}).At(0, 200);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
-  kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(0, 120).name = "ScoreText2";
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-130, 124).Scaled(1.3f);
+  kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(20, 120).name = "ScoreText2";
   // Each figure under its word and a mark for a child who cannot read it: an arrow going round
   // for the run before, a gold cup for the best.
   card.Sprite("BeforeMark", "minigames/arcade/before").At(-190, -36);
@@ -353,22 +362,25 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
-  // The board in the middle comes forward and hovers over a round stand, as in a toy shop's
-  // window.
+  // The board in the middle comes forward and hovers just over a round stand, as in a toy shop's
+  // window; its neighbours wait smaller at either side, wholly on the screen.
   using Shape = ModelPart::Shape;
   const std::vector<ModelPart> stand{
       {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.8f, 2))
+      .At(kShopCentre + Vec3(0, -0.42f, 2))
       .Add<MeshRenderer>(arcade::SharedModel(stand));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
   carousel.originalRotation = {12, 30, 0};
-  carousel.minScale = 0.6f;
+  carousel.minScale = 0.45f;
   carousel.maxScale = 1;
-  carousel.characterSpace = 2.4f;
+  carousel.characterSpace = 1.75f;
+  // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
+  // along as it did when they stood further apart.
+  carousel.scrollSpeedFactor = 0.18f;
   // Boards are brighter than the hoppers, so a locked one is dimmed more, to be seen as locked.
   carousel.lockColor = Color::Hex(0x8a90a6);
   carousel.eventManager = flow;

@@ -267,12 +267,25 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
   return parts;
 }
 
+// A soft bump: a ring of round white puffs with gold twinkles between them, nothing sharp.
 std::shared_ptr<const Mesh> CrashStars() {
-  static const std::vector<ModelPart> stars = Ring(7, 0.6f, [](Vec3 spot, float degrees) {
-    return ModelPart{
-        Shape::Cone, {0.22f, 0.36f, 0.08f}, Color::Hex(0xffc62e), spot, {0, 0, degrees - 90}};
-  });
-  return arcade::SharedModel(stars);
+  static const std::vector<ModelPart> puffs = [] {
+    std::vector<ModelPart> parts = Ring(6, 0.5f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.2f}, Color::Hex(0xfff8e8), spot};
+    });
+    for (const ModelPart& twinkle : Ring(6, 0.82f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
+         })) {
+      ModelPart turned = twinkle;
+      // Between the puffs: a twelfth of a turn on.
+      const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
+      turned.position = {c * twinkle.position.x - s * twinkle.position.y,
+                         s * twinkle.position.x + c * twinkle.position.y, -0.05f};
+      parts.push_back(turned);
+    }
+    return parts;
+  }();
+  return arcade::SharedModel(puffs);
 }
 
 std::shared_ptr<const Mesh> SplashDrops() {
