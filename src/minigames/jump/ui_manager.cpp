@@ -119,6 +119,8 @@ void UIManager_Jump::OnUpdate() {
 void UIManager_Jump::GameStateChanged() {
   if (!IsLive()) return;
   if (GameManager_Jump::newState == GameState::GameOver) {
+    // Won or lost, there is nothing more to press until the end panel comes.
+    HideColoredButtons();
     CallAfter(1, &UIManager_Jump::ShowGameOverUI);
   } else if (GameManager_Jump::newState == GameState::Playing) {
     ShowGameUI();
@@ -152,8 +154,12 @@ void UIManager_Jump::ShowGameUI() {
   if (score) score->node().SetActive(true);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
-  if (coloredButtons) coloredButtons->SetLocalScale({1, 1, 1});
   Show(coloredButtons, true);
+  // They grow in once the first pads have risen out of the water, with something to hop to.
+  if (coloredButtons) {
+    coloredButtons->SetLocalScale({0, 0, 1});
+    ScaleTo(*coloredButtons, {1, 1, 1}, {.time = 0.3f, .delay = 0.45f, .ease = Ease::OutBack});
+  }
 }
 
 void UIManager_Jump::HideColoredButtons() {

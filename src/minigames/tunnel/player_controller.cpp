@@ -249,7 +249,12 @@ void PlayerController::SetIdelState() {
   speed = 0;
   Revived = false;
   arcade::reviveFlag = true;
-  if (Character) Character->SetLocalRotation({0, 180, 0});
+  // He turns round to face the camera once the crash panel has gone, under the flash, not while
+  // it still shows.
+  if (Character) {
+    RotateTo(*Character, {0, 180, 0},
+             {.time = 0.35f, .delay = 0.3f, .ease = Ease::InOutSine, .local = true});
+  }
   EnergyLevel = kCells;
   AssigneEnergyBar();
 }

@@ -148,20 +148,25 @@ struct Hud {
 };
 
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
-// bar. Whatever hangs from the wall passes behind the card and shows its face below it.
+// bar. The card lies on a bar across the top of the screen, so that whatever hangs from the wall
+// passes behind the bar and comes out below it, its stalk never seen above the card.
 Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 455);
+  // The bar, the card and the level on it show together, only with the taps' bar.
+  Node& shown = top.Child("Shown").Hidden();
+  shown.Sprite("Ceiling", "minigames/heartline/ceiling").At(0, -20);
   Image& card =
-      kit::Stretch(top.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
-  kit::Label(top, "Level", 30, kit::kInk, Align::Right).At(4, 36);
-  Node& level = kit::Figures(top, "1", 36, kit::kInk, Align::Left).At(14, 38);
+      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
+  // The level shows on the card, with it: never on its own.
+  kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(4, 36);
+  Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(14, 38);
   level.name = "Level";
   Node& score = kit::Figures(top, "0", 72, kit::FillOf(Hue::Red), Align::Right).At(-150, -18);
   Node& target = kit::Figures(top, "/ 5", 46, kit::kInk, Align::Left).At(-140, -24).Hidden();
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 300);
   progress.node().At(120, -20).Hidden();
   auto& cardShown = top.Add<ShownWith>();
-  cardShown.shown = card.node();
+  cardShown.shown = shown;
   cardShown.with = progress.node();
   score.Hidden();
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
@@ -224,25 +229,26 @@ void BuildGame(Scene& scene) {
   heart.StartPanal = start;
   Node& card = kit::Panel(start, {560, 480}).At(0, -370);
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
-  kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
+  // First in pictures, big: a tap lifts the heart; keep away from the germs. The words follow,
+  // small, for whoever reads them.
+  Node& story = card.Child("Story").At(0, 96).Scaled(1.1f);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
+  story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
+  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
+  kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 30, kit::kPanelInk,
              Align::Centre, 440)
-      .At(0, 112);
-  // The same in pictures: a tap lifts the heart; keep away from the germs.
-  Node& story = card.Child("Story").At(0, 18);
-  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-138, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-55, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ("green")).At(150, 0).Scaled(0.6f);
-  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(150, 0).Scaled(1.2f);
-  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -62).Scaled(0.7f);
-  kit::Label(card, "Best", 36).At(-40, -64);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -62));
+      .At(0, 14);
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -56).Scaled(0.7f);
+  kit::Label(card, "Best", 36).At(-40, -58);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -56));
   // Home, Go and the sound switch in one row, all well inside the card.
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -150))
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -140))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -150);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -140);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -150);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -140);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.

@@ -21,25 +21,25 @@ using kit::Hue;
 // The runner's gem, which the daily gift pays.
 constexpr const char* kGemPicture = "minigames/tunnel/gem";
 
-// Up and behind the hopper, looking along the path's diagonal.
-// Aimed a little to the path's right-hand side, where it mostly turns: the pad ahead stays inside
-// the screen.
-const Vec3 kCameraAt{-5.5f, 14, -7};
-const Vec3 kLooksAt{4, 0, 2.5f};
+// Up and behind the hopper, looking straight along the path's diagonal, with the hopper on the
+// middle line: a run that turns either way keeps its next two pads inside the screen.
+const Vec3 kCameraAt{-6.25f, 14, -6.25f};
+const Vec3 kLooksAt{3.25f, 0, 3.25f};
 
 Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
   eye.LookAt(kLooksAt);
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
-  camera.fieldOfView = 52;
+  camera.fieldOfView = 60;
   camera.fog = {.on = true, .start = 26, .end = 60};
   camera.lightDirection = {0.35f, -1, 0.6f};
   camera.ambient = 0.55f;
   auto& follow = eye.Add<CameraController_Jump>();
   follow.playerController = hopper;
-  // Quick enough that the hopper keeps to the middle of the screen at two hops a second.
-  follow.cameraFollowSpeed = 2.5f;
+  // Quick enough that the hopper keeps near the middle of the screen at two hops a second, with
+  // the pads ahead of a turn either way in sight.
+  follow.cameraFollowSpeed = 5;
   follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
   return eye;
 }
@@ -108,7 +108,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   gemCounter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
   gems.CoinText.push_back(
       kit::TextOf(kit::Figures(gemCounter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
-  Node& coins = kit::CoinCounter(header).At(214, 468);
+  Node& coins = CoinPill(header).At(214, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
   // What the wallet holds from the first picture on, not a 0 until the screen's first update.
   ui.coinText->text =
@@ -123,8 +123,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   ui.score = kit::TextOf(score);
 
-  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -370);
-  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -370);
+  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -400);
+  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -400);
   ui.playBtn = play;
   kit::OnClick(play).Add(ui, &UIManager_Jump::StartGame);
 
@@ -147,11 +147,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
         kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(236, -120);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -400);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again =
-      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -300);
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -400);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -219,7 +219,7 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
-  // The gift is gems of the runner's wallet: the gem is shown, and the tunnel it is spent in.
+  // The gift is gems of the runner's wallet: the gem is shown, big, with the count.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
   reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
   gift.rewardText =
@@ -227,12 +227,11 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  Node& wallet = panel.Child("Gems").At(0, -130);
+  // The gems held now, as the header's pill counts them.
+  Node& wallet = panel.Child("Gems").At(110, -130);
   wallet.Sprite("Gem", kGemPicture).At(-170, 0);
   gems.CoinText.push_back(
       kit::TextOf(kit::Figures(wallet, "0", 48, kit::kInk, Align::Left).At(-130, 2)));
-  wallet.Sprite("ToTheTunnel", "minigames/tunnel/arrow").At(40, 0).Scaled(0.6f);
-  wallet.Sprite("Tunnel", "shell/emblem_tunnel").At(150, 0).Scaled(0.42f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
   gift.closeButton = close;
@@ -248,6 +247,8 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   ui.shareUIController = share;
   share.container = {360, 460};
   share.staticImage = panel.Child("Picture").At(0, 40).Add<Image>();
+  // A rounded frame over its straight edges: a photo, not a cut-out.
+  panel.Sprite("Frame", "minigames/jump/frame").At(0, 40);
   share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
   share.clipPlayer = panel.Sprite("Clip", kit::icon::kVideo).At(0, 40).Scaled(2);
   share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
@@ -256,8 +257,9 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(noClip, "Tap here for your picture!", 34).At(0, -110);
   kit::HintHand(noClip).At(-180, -264);
   share.noClipMsg = noClip;
+  // The button that turns to the run's picture shows a camera, as the end panel's does.
   kit::OnClick(
-      kit::RoundButton(panel, "SwitchFormat", kit::icon::kRetry, Hue::Purple).At(-150, -300))
+      kit::RoundButton(panel, "SwitchFormat", "minigames/jump/photo", Hue::Purple).At(-150, -300))
       .Add(share, &ShareUIController::SwitchFormat);
   kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kNext, Hue::Green).At(0, -300))
       .Add(share, &ShareUIController::Share);

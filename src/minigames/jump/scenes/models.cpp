@@ -104,7 +104,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
 std::vector<ModelPart> Body(const Colours& c) {
   std::vector<ModelPart> parts{
       {Shape::Sphere, {0.86f, 0.78f, 0.78f}, c.body, {0, 0.42f, 0}},
-      {Shape::Sphere, {0.58f, 0.5f, 0.3f}, c.belly, {0, 0.36f, 0.27f}},
+      {Shape::Sphere, {0.58f, 0.5f, 0.24f}, c.belly, {0, 0.36f, 0.31f}},
   };
   for (const float side : {-1.f, 1.f}) {
     parts.push_back({Shape::Sphere, {0.3f, 0.14f, 0.4f}, c.feet, {side * 0.25f, 0.06f, 0.14f}});
@@ -113,13 +113,13 @@ std::vector<ModelPart> Body(const Colours& c) {
 }
 
 // Drawn a third bigger than the pads' scale, so that a child sees it first.
-constexpr float kHopperScale = 1.3f;
+constexpr float kHopperScale = 1.4f;
 
 }  // namespace
 
 namespace {
 
-std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
+std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = false) {
   std::vector<ModelPart> parts;
   const Vec3 kHead{0, 0.92f, 0.06f};
   constexpr float kHeadSize = 0.78f;
@@ -244,6 +244,9 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
   for (ModelPart& part : parts) {
     part.size *= kHopperScale;
     part.position *= kHopperScale;
+    // Not yet bought: every colour washed halfway to a cool grey, lighter rather than darker, so
+    // that a yellow chick does not turn a sickly olive as a darkening tint would make it.
+    if (pale) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
   }
   return arcade::SharedModel(parts);
 }
@@ -252,6 +255,9 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
 
 std::shared_ptr<const Mesh> Hopper(int index) { return HopperWithFace(index, Mood::Happy); }
 std::shared_ptr<const Mesh> SadHopper(int index) { return HopperWithFace(index, Mood::Sad); }
+std::shared_ptr<const Mesh> LockedHopper(int index) {
+  return HopperWithFace(index, Mood::Happy, true);
+}
 std::shared_ptr<const Mesh> LaughingHopper(int index) {
   return HopperWithFace(index, Mood::Laughing);
 }
@@ -426,9 +432,24 @@ std::shared_ptr<const Mesh> Splash() {
   return arcade::SharedModel(parts);
 }
 
+// A lily pad with its notch, a darker rim round it as its outline and a paler vein to its middle.
 std::shared_ptr<const Mesh> LilyPad() {
   const std::vector<ModelPart> parts{
+      {Shape::Tube,
+       {1.22f, 1.22f, 0.05f},
+       Color::Hex(0x2f8f46),
+       {0, -0.02f, 0},
+       {90, 0, 0},
+       0,
+       0.01f,
+       32,
+       358},
       {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},
+      {Shape::Box,
+       {0.44f, 0.02f, 0.05f},
+       Color::Hex(0x8fe08f),
+       {0.26f, 0.035f, -0.14f},
+       {0, 30, 0}},
       {Shape::Sphere, {0.3f, 0.2f, 0.3f}, Color::Hex(0xff9fb2), {0.1f, 0.1f, 0.1f}},
   };
   return arcade::SharedModel(parts);

@@ -306,8 +306,16 @@ void Hints(Node& canvas, PlayerController& rider) {
       kit::TargetRing(beat, "Ring", 60).At(-32, -92);
       kit::HintHand(beat).At(-30, -84);
     }
-    kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 200)
-        .At(0, wordsOnly ? -100 : 110);
+    if (wordsOnly) {
+      // With the menu, in pictures rather than a line to read: the board rides on to the gems.
+      Node& story = beat.Child("Story").At(0, -96);
+      story.Sprite("Board", "minigames/tunnel/board").At(-150, 0).Scaled(0.85f);
+      story.Sprite("Arrow", "minigames/tunnel/arrow").At(-18, 0).Scaled(0.5f);
+      for (int gem = 0; gem < 3; ++gem)
+        story.Sprite("Gem" + std::to_string(gem), kGemPicture).At(72.f + 60 * gem, 0);
+    } else {
+      kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
+    }
     kit::Pulse(beat);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
@@ -316,6 +324,9 @@ void Hints(Node& canvas, PlayerController& rider) {
 
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
+  // The run's purple bar stays across the top, over the banner's place too while the banner is
+  // away: the screen's top does not jump to the tube behind.
+  over.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   Node& card = kit::Panel(over, {560, 560}).At(0, 200);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-130, 124).Scaled(1.3f);

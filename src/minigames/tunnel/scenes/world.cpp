@@ -143,15 +143,15 @@ Node& PickupToy(Node& slot, int kind) {
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
-      // Cut as the gem on the counters: a flat-topped crown in light lilac over a deep purple
-      // point, a pale band round its widest edge and a white shine on its table, so that from
-      // any side, even far off, it shows two tones and reads as a jewel.
+      // Cut as the gem on the counters, and as big as a germ's head: a low crown in light lilac
+      // over a deep purple point, a pale band round its widest edge and a small shine near its
+      // top. Its outline is a diamond's from the side: never a flat disc.
       Node& gem =
           Toy(slot, "Gem",
-              {{Shape::Cylinder, {0.9f, 0.26f, 0.9f}, Color::Hex(0xd2a8ff), {0, 0.28f, 0}},
-               {Shape::Cylinder, {0.96f, 0.07f, 0.96f}, Color::Hex(0xf4eaff), {0, 0.14f, 0}},
-               {Shape::Cone, {0.9f, 0.8f, 0.9f}, Color::Hex(0x8148c8), {0, -0.25f, 0}, {180, 0, 0}},
-               {Shape::Cylinder, {0.5f, 0.04f, 0.5f}, Color::Hex(0xf4eaff), {0, 0.42f, 0}}});
+              {{Shape::Cone, {1.1f, 0.36f, 1.1f}, Color::Hex(0xd2a8ff), {0, 0.27f, 0}},
+               {Shape::Cylinder, {1.16f, 0.1f, 1.16f}, Color::Hex(0xf4eaff), {0, 0.06f, 0}},
+               {Shape::Cone, {1.1f, 0.9f, 1.1f}, Color::Hex(0x8148c8), {0, -0.44f, 0}, {180, 0, 0}},
+               {Shape::Sphere, {0.16f, 0.1f, 0.16f}, kWhite, {-0.16f, 0.26f, 0.2f}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
