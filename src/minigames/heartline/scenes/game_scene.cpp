@@ -217,11 +217,12 @@ void BuildGame(Scene& scene) {
   heart._score_TweenPlayer->eventCallbacks.Add(*heart._score_TweenPlayer, &Component::SetEnabled,
                                                false);
 
-  // A finger tapping the open vein below the heart, a ring where it lands: anywhere will do.
-  Node& hint = canvas.Child("TapToJump").At(110, -220).Hidden();
+  // A finger tapping the open vein below the heart, a ring where it lands: anywhere will do. It
+  // keeps to the left, where the germs have already passed the heart, clear of those coming.
+  Node& hint = canvas.Child("TapToJump").At(-150, -230).Hidden();
   kit::TargetRing(hint, "Ring", 60);
   kit::HintHand(hint).At(-30, 36);
-  kit::Title(hint, "Tap!", 64, Hue::Red).At(-200, 20);
+  kit::Title(hint, "Tap!", 64, Hue::Red).At(20, 110);
   heart.TapToJump = hint;
 
   // The start panel, low enough for the heart to be seen bobbing above it.
