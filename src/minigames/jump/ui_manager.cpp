@@ -147,7 +147,13 @@ void UIManager_Jump::ShowStartUI() {
   Show(coloredButtons, false);
 }
 
+int UIManager_Jump::WalletCoins() {
+  const CoinManager_Jump* wallet = CoinManager_Jump::Instance();
+  return wallet ? wallet->Coins : 0;
+}
+
 void UIManager_Jump::ShowGameUI() {
+  coinsAtStart_ = WalletCoins();
   if (playerController) playerController->StartGame();
   Show(header, true);
   Show(title, false);
@@ -184,6 +190,9 @@ void UIManager_Jump::ShowGameOverUI() {
   if (game && game->successFlag) {
     for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
       Show(part, true);
+    const int picked = WalletCoins() - coinsAtStart_;
+    if (runCoinsText) runCoinsText->text = "+" + std::to_string(picked);
+    Show(runCoins, picked > 0);
     Show(playBtn, false);
     services::LogLevelProgress(kLevelEvent, "Completed",
                                std::to_string(GameManager_Jump::currentLevel));

@@ -69,6 +69,9 @@ class UIManager_Jump final : public Component {
       watchRewardedAdBtn, shareUI;
   Ref<ShareUIController> shareUIController;
   Ref<Text> score, coinText, levelNumberText;
+  // Under a won level's stars: the coins picked up on the way, when there were any.
+  Ref<Node> runCoins;
+  Ref<Text> runCoinsText;
   std::string textForTotalScore;
   int currentLevel = 1;
 
@@ -80,7 +83,9 @@ class UIManager_Jump final : public Component {
   void GameStateChanged();
   void ScoreUpdated();
   void Reset();
+  static int WalletCoins();
 
+  int coinsAtStart_ = 0;
   static inline Ref<UIManager_Jump> instance_;
 };
 

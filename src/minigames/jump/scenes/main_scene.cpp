@@ -138,6 +138,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
+  // The coins picked up on the way, if any, under the stars.
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(0, -232).Hidden();
+  picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
+  ui.runCoinsText = kit::TextOf(kit::Figures(picked, "+0", 52, kit::kWhite, Align::Left).At(-4, 2));
+  ui.runCoins = picked;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.

@@ -333,9 +333,10 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(20, 120).name = "ScoreText2";
   // Each figure under its word and a mark for a child who cannot read it: an arrow going round
   // for the run before, a gold cup for the best.
-  card.Sprite("BeforeMark", "minigames/arcade/before").At(-190, -36);
-  kit::Label(card, "Last", 36).At(-100, -10);
-  kit::Figures(card, "0", 48).At(-100, -60).name = "LastScoreText";
+  // "Last time": the run before this one, as the game keeps it.
+  card.Sprite("BeforeMark", "minigames/arcade/before").At(-200, -36);
+  kit::Label(card, "Last time", 32).At(-86, -10);
+  kit::Figures(card, "0", 48).At(-86, -60).name = "LastScoreText";
   card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
   kit::Label(card, "Best", 36).At(150, -10);
   kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
