@@ -144,13 +144,13 @@ Node& PickupToy(Node& slot, int kind) {
           .SphereVolume(0.5f);
     default: {
       // Cut as the gem on the counters, and as big as a germ's head: a low crown in light lilac
-      // over a deep purple point, a pale band round its widest edge and a small shine near its
-      // top. Its outline is a diamond's from the side: never a flat disc.
+      // over a lilac point, and a pale band round its widest edge that stands out a little, so
+      // that from any side, the point's too, it shows a rim and two tones and reads as a jewel.
       Node& gem =
           Toy(slot, "Gem",
-              {{Shape::Cone, {1.1f, 0.36f, 1.1f}, Color::Hex(0xd2a8ff), {0, 0.27f, 0}},
-               {Shape::Cylinder, {1.16f, 0.1f, 1.16f}, Color::Hex(0xf4eaff), {0, 0.06f, 0}},
-               {Shape::Cone, {1.1f, 0.9f, 1.1f}, Color::Hex(0x8148c8), {0, -0.44f, 0}, {180, 0, 0}},
+              {{Shape::Cone, {1.1f, 0.36f, 1.1f}, Color::Hex(0xd8b4ff), {0, 0.27f, 0}},
+               {Shape::Cylinder, {1.28f, 0.1f, 1.28f}, Color::Hex(0xf4eaff), {0, 0.06f, 0}},
+               {Shape::Cone, {1.1f, 0.9f, 1.1f}, Color::Hex(0xa86ee8), {0, -0.44f, 0}, {180, 0, 0}},
                {Shape::Sphere, {0.16f, 0.1f, 0.16f}, kWhite, {-0.16f, 0.26f, 0.2f}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
