@@ -231,7 +231,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = fal
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
       for (const float side : {-1.f, 1.f}) {
         parts.push_back(
-            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.12f, 0.16f}});
+            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}});
       }
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
