@@ -1,5 +1,7 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/hidden_behind.h"
@@ -150,6 +152,29 @@ class ShownAsTheMenuGoes final : public Component {
   }
 };
 
+// The run's purple bar across the top: there from the run's start to the crash panel's end, not
+// fading and coming back between the two, and away while the menu, the shop or the gem panel is
+// up. Over the banner's place too, while the banner is away at a crash.
+class TopBar final : public Component {
+ public:
+  Ref<CanvasGroup> menu, run, crash;
+  std::vector<Ref<Node>> panels;
+
+ private:
+  static float Alpha(const Ref<CanvasGroup>& group) { return group ? group->alpha : 0.f; }
+
+  void OnLateUpdate() override {
+    // From the moment the run's overlay begins to show until neither it nor the crash panel does.
+    if (Alpha(run) > 0.01f) riding_ = true;
+    if (Alpha(run) <= 0.01f && Alpha(crash) <= 0.01f && Alpha(menu) > 0.01f) riding_ = false;
+    const bool panelUp = std::ranges::any_of(
+        panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
+    node().Require<CanvasGroup>().alpha = riding_ && !panelUp ? 1 - Clamp01(Alpha(menu) * 4) : 0.f;
+  }
+
+  bool riding_ = false;
+};
+
 Node& Group(Node& canvas, std::string name) {
   Node& group = canvas.Child(std::move(name));
   group.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -248,8 +273,6 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
-  hud.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   // The score counts the rings ridden through: a ring beside it says so.
   Pill(hud, {250, 120}, {10, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
@@ -324,9 +347,6 @@ void Hints(Node& canvas, PlayerController& rider) {
 
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  // The run's purple bar stays across the top, over the banner's place too while the banner is
-  // away: the screen's top does not jump to the tube behind.
-  over.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   Node& card = kit::Panel(over, {560, 560}).At(0, 200);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-130, 124).Scaled(1.3f);
@@ -495,9 +515,17 @@ void BuildTunnel(Scene& scene) {
   scoreManager.playerController = rider;
 
   MainMenu(canvas, flow, sound, rider, wallet);
+  // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
+  Node& topBar = canvas.Child("TopBar");
+  topBar.Add<CanvasGroup>(0.f).takesPointer = false;
+  topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
+  auto& bar = topBar.Add<TopBar>();
+  bar.menu = canvas.Descendant("Main Menu UI")->Get<CanvasGroup>();
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
   GameOverPanel(canvas, flow);
+  bar.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
+  bar.crash = canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});
@@ -510,6 +538,7 @@ void BuildTunnel(Scene& scene) {
   GemPanel(canvas, flow, wallet);
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
+  bar.panels = {*canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
 }
 
 }  // namespace tunnel
