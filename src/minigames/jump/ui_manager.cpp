@@ -143,6 +143,13 @@ void UIManager_Jump::ShowStartUI() {
   Show(settingsUI, false);
   for (const Ref<Node>& part : {header, title, playBtn, playBtnBackgoung, menuButtons})
     Show(part, true);
+  // Play pops up once the first pads have risen out of the water: the run never starts with the
+  // hopper alone on the pond.
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung}) {
+    if (!part) continue;
+    part->SetLocalScale({0, 0, 1});
+    ScaleTo(*part, {1, 1, 1}, {.time = 0.3f, .delay = 0.55f, .ease = Ease::OutBack});
+  }
   Show(restartBtn, false);
   Show(coloredButtons, false);
 }
@@ -161,22 +168,35 @@ void UIManager_Jump::ShowGameUI() {
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
   Show(coloredButtons, true);
-  // They grow in once the first pads have risen out of the water, with something to hop to.
+  // They come once the first pads have risen out of the water, with something to hop to.
   if (coloredButtons) {
-    coloredButtons->SetLocalScale({0, 0, 1});
-    ScaleTo(*coloredButtons, {1, 1, 1}, {.time = 0.3f, .delay = 0.45f, .ease = Ease::OutBack});
+    coloredButtons->Require<CanvasGroup>().alpha = 0;
+    StopRoutine(&UIManager_Jump::FadeColoredButtons);
+    StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.45f);
   }
 }
 
 void UIManager_Jump::HideColoredButtons() {
   if (!coloredButtons || !coloredButtons->IsActive()) return;
-  Node& buttons = *coloredButtons;
-  ScaleTo(buttons, {0, 0, 1},
-          {.time = 0.3f, .ease = Ease::InBack, .onComplete = [buttons = Ref(buttons)] {
-             if (!buttons) return;
-             buttons->SetActive(false);
-             buttons->SetLocalScale({1, 1, 1});
-           }});
+  StopRoutine(&UIManager_Jump::FadeColoredButtons);
+  StartRoutine(&UIManager_Jump::FadeColoredButtons, 0.f, 0.f);
+}
+
+// Where they stand, without moving: they fade in after `delay`, or out and are hidden.
+Routine UIManager_Jump::FadeColoredButtons(float to, float delay) {
+  CanvasGroup& group = coloredButtons->Require<CanvasGroup>();
+  const float from = group.alpha;
+  if (delay > 0) co_await Seconds(delay);
+  constexpr float kTime = 0.25f;
+  for (float t = 0; t < kTime; t += DeltaTime()) {
+    group.alpha = Lerp(from, to, t / kTime);
+    co_await NextFrame();
+  }
+  group.alpha = to;
+  if (to == 0) {
+    coloredButtons->SetActive(false);
+    group.alpha = 1;
+  }
 }
 
 void UIManager_Jump::ShowGameOverUI() {

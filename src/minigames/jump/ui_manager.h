@@ -51,7 +51,7 @@ class UIManager_Jump final : public Component {
   void LoadCharacterScene();
   void GoHome();
   void ShowColoredButtons() { coloredButtons->SetActive(true); }
-  // They shrink away as the last hop goes, rather than vanish under the finger.
+  // They fade where they stand as the last hop goes, rather than vanish under the finger.
   void HideColoredButtons();
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
@@ -84,6 +84,7 @@ class UIManager_Jump final : public Component {
   void ScoreUpdated();
   void Reset();
   static int WalletCoins();
+  Routine FadeColoredButtons(float to, float delay);
 
   int coinsAtStart_ = 0;
   static inline Ref<UIManager_Jump> instance_;

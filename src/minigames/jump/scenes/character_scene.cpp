@@ -47,8 +47,8 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.price = look.price;
   character.isFree = look.isFree;
   character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
-  // In front of the hopper's feet, lower right on the screen.
-  arcade::AddLockMark(copy, {0.6f, 0.3f, -0.7f}, 180);
+  // Beside the hopper's head, upper right on the screen: clear of its feet and the next plinth.
+  arcade::AddLockMark(copy, {0.75f, 1.45f, -0.4f}, 180);
   return copy;
 }
 

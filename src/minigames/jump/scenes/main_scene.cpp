@@ -24,7 +24,7 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 // Up and behind the hopper, looking straight along the path's diagonal, with the hopper on the
 // middle line: a run that turns either way keeps its next two pads inside the screen.
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
-const Vec3 kLooksAt{3.25f, 0, 3.25f};
+const Vec3 kLooksAt{4.5f, 0, 4.5f};
 
 Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
@@ -67,8 +67,8 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
 // A big button in a lower corner, with a hand that shows it on level 1.
 Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow, float x,
                    Ref<Node>& hint) {
-  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -470).Scaled(1.6f);
-  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -470).Hidden();
+  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -520).Scaled(1.5f);
+  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -520).Hidden();
   kit::TargetRing(hand, "Ring", 100);
   // Its tip on the button's upper half, so that the whole hand stays on the screen.
   kit::HintHand(hand).At(-30, 36);
@@ -82,8 +82,8 @@ void WonStars(Node& ribbon) {
   Node& row = ribbon.Child("Stars").At(0, -128);
   for (int i = 0; i < 3; ++i) {
     const float side = static_cast<float>(i - 1);
-    const float size = i == 1 ? 1.6f : 1.25f;
-    Node& star = row.Sprite("Star" + std::to_string(i), "kit/star").At(side * 122, i == 1 ? -6 : 6);
+    const float size = i == 1 ? 1.45f : 1.15f;
+    Node& star = row.Sprite("Star" + std::to_string(i), "kit/star").At(side * 108, i == 1 ? -6 : 6);
     star.Turned(-side * 12).Scaled(0);
     star.Add<ScaleTweener>(
         Uniform(0), Uniform(size),
@@ -130,6 +130,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
 
   // The colour buttons, and the hands of level 1 over them.
   Node& colours = canvas.Child("ColoredButtons");
+  colours.Add<CanvasGroup>();
   ui.coloredButtons = colours;
   ColourButton(colours, "YellowButton", Hue::Gold, kit::icon::kLeft, -210, hopper.TapYellow);
   ColourButton(colours, "RedButton", Hue::Red, kit::icon::kRight, 210, hopper.TapRed);
@@ -149,7 +150,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
     // At the ribbon's right end, clear of the hopper in the middle.
     Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(236, -120);
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -138);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -400);
@@ -214,7 +215,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   }
 }
 
-void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
+void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 660}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
@@ -232,11 +233,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // The gems held now, as the header's pill counts them.
-  Node& wallet = panel.Child("Gems").At(110, -130);
-  wallet.Sprite("Gem", kGemPicture).At(-170, 0);
-  gems.CoinText.push_back(
-      kit::TextOf(kit::Figures(wallet, "0", 48, kit::kInk, Align::Left).At(-130, 2)));
+  // What gems are for, in pictures: a gem goes to a new board in the tunnel game, as that game's
+  // gem card shows it. The header's pill counts the gems held.
+  Node& spend = panel.Child("GemsForBoards").At(0, -130);
+  spend.Sprite("Gem", kGemPicture).At(-120, 0);
+  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.55f);
+  spend.Sprite("Board", "minigames/tunnel/board").At(130, 0).Scaled(0.8f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
   gift.closeButton = close;
@@ -313,7 +315,7 @@ void BuildMain(Scene& scene) {
   Screens(canvas, ui, hopper, gems);
   MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
-  GiftPanel(canvas, ui, gems);
+  GiftPanel(canvas, ui);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
   // The title would peek over the top of the panels' ribbons.

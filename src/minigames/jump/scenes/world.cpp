@@ -321,7 +321,11 @@ void BuildWater(Scene& scene) {
   water.Add<MeshRenderer>(models::Water());
   water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
   for (int i = 0; i < 36; ++i) {
-    const Vec3 at{RandomFloat(-14, 90), 0.02f, RandomFloat(-14, 90)};
+    // Away from the diagonal that the path keeps near, where the pads, the hopper and its
+    // companions are: no lily pad sits under or on one of them.
+    Vec3 at{RandomFloat(-14, 90), 0.02f, RandomFloat(-14, 90)};
+    const float aside = at.x - at.z;
+    if (std::abs(aside) < 12) at.x += aside < 0 ? -24 : 24;
     Node& pad = water.Child("LilyPad").At(at);
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
     pad.Add<MeshRenderer>(models::LilyPad());
