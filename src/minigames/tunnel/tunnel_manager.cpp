@@ -43,8 +43,12 @@ Color FromHsv(float hue, float saturation, float value) {
 
 void TunnelSegment::ActivateThreat(const std::vector<int>& slots) {
   for (int slot : slots) {
-    // Back in its slot, should a crash have knocked it on.
+    // Back in its slot, upright and at its size, should a crash have knocked it on, tumbling, or
+    // a return to the menu shrunk it away.
+    StopTweens(*threats.at(slot));
     threats.at(slot)->SetLocalPosition({});
+    threats.at(slot)->SetLocalRotation({});
+    threats.at(slot)->SetLocalScale({1, 1, 1});
     threats.at(slot)->SetActive(true);
     activeThreats.push_back(threats.at(slot));
   }
@@ -78,6 +82,16 @@ void TunnelManager::ClearRemainingThreats() {
   for (Ref<TunnelSegment>& segment : activeTunnelSegments) {
     segment->RestoreDefaults();
     segment->RestoreGemsDefaults();
+  }
+}
+
+void TunnelManager::ShrinkRemainingThreats(float time) {
+  for (const Ref<TunnelSegment>& segment : activeTunnelSegments) {
+    if (!segment) continue;
+    for (const Ref<Node>& threat : segment->activeThreats) {
+      if (threat && threat->IsActive())
+        ScaleTo(*threat, {0, 0, 0}, {.time = time, .ease = Ease::InBack});
+    }
   }
 }
 

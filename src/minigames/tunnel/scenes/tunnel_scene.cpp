@@ -314,7 +314,8 @@ void Hints(Node& canvas, PlayerController& rider) {
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
-        Hint{"HintShoot", "Tap the middle to shoot", {0, -60}, 0, true}}) {
+        // Above the rider, so that the hand keeps off his back.
+        Hint{"HintShoot", "Tap the middle to shoot", {0, 40}, 0, true}}) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     // The first is only words, shown with the menu.
     const bool wordsOnly = rider.Hints.empty();
@@ -330,12 +331,13 @@ void Hints(Node& canvas, PlayerController& rider) {
       kit::HintHand(beat).At(-30, -84);
     }
     if (wordsOnly) {
-      // With the menu, in pictures rather than a line to read: the board rides on to the gems.
+      // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
+      // caught go to a new board.
       Node& story = beat.Child("Story").At(0, -96);
-      story.Sprite("Board", "minigames/tunnel/board").At(-150, 0).Scaled(0.85f);
-      story.Sprite("Arrow", "minigames/tunnel/arrow").At(-18, 0).Scaled(0.5f);
       for (int gem = 0; gem < 3; ++gem)
-        story.Sprite("Gem" + std::to_string(gem), kGemPicture).At(72.f + 60 * gem, 0);
+        story.Sprite("Gem" + std::to_string(gem), kGemPicture).At(-190.f + 60 * gem, 0);
+      story.Sprite("Arrow", "minigames/tunnel/arrow").At(18, 0).Scaled(0.5f);
+      story.Sprite("Board", "minigames/tunnel/board").At(150, 0).Scaled(0.85f);
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
@@ -345,12 +347,41 @@ void Hints(Node& canvas, PlayerController& rider) {
   }
 }
 
+// The gems caught since the run's overlay last came up, as "+N".
+class GemsCaught final : public Component {
+ public:
+  Ref<CanvasGroup> run;
+  Ref<Text> text;
+
+ private:
+  void OnLateUpdate() override {
+    const arcade::CoinManager* wallet = arcade::CoinManager::Instance();
+    if (!wallet || !text) return;
+    const bool riding = run && run->alpha > 0.01f;
+    if (riding && !wasRiding_) atStart_ = wallet->Coins();
+    wasRiding_ = riding;
+    text->text = "+" + std::to_string(std::max(wallet->Coins() - atStart_, 0));
+  }
+
+  bool wasRiding_ = false;
+  int atStart_ = 0;
+};
+
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  Node& card = kit::Panel(over, {560, 560}).At(0, 200);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-130, 124).Scaled(1.3f);
-  kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(20, 120).name = "ScoreText2";
+  // Low enough that its ribbon keeps clear of the top bar's edge, above the ad.
+  Node& card = kit::Panel(over, {560, 540}).At(0, 150);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
+  // The rings ridden through, and the gems caught on the way.
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 118);
+  kit::Figures(card, "0", 96, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
+      "ScoreText2";
+  card.Sprite("GemMark", kGemPicture).At(74, 118).Scaled(1.1f);
+  Node& caught = kit::Figures(card, "+0", 72, kit::kInk, Align::Left).At(118, 116);
+  caught.name = "GemsCaught";
+  auto& gems = card.Add<GemsCaught>();
+  gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
+  gems.text = kit::TextOf(caught);
   // Each figure under its word and a mark for a child who cannot read it: an arrow going round
   // for the run before, a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
@@ -361,7 +392,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Label(card, "Best", 36).At(150, -10);
   kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
   kit::OnClick(
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -190))
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -180))
       .Add(flow, &EventManager::HomeButton);
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -404,6 +435,19 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   shop.Child("Stand")
       .At(kShopCentre + Vec3(0, -0.42f, 2))
       .Add<MeshRenderer>(arcade::SharedModel(stand));
+  // Smaller stands where the boards either side wait, and a round lilac floor under them all: a
+  // toy shop's window, not a bare page.
+  for (const float side : {-2.f, -1.f, 1.f, 2.f}) {
+    Node& small = shop.Child("SideStand").At(kShopCentre + Vec3(1.75f * side, -0.13f, 0));
+    small.SetLocalScale(Uniform(0.45f));
+    small.Add<MeshRenderer>(arcade::SharedModel(stand));
+  }
+  const std::vector<ModelPart> floor{
+      {Shape::Cylinder, {16, 0.3f, 9}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
+      {Shape::Cylinder, {15, 0.3f, 8.2f}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
+  shop.Child("Floor")
+      .At(kShopCentre + Vec3(0, -0.75f, 1))
+      .Add<MeshRenderer>(arcade::SharedModel(floor));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
   carousel.originalRotation = {12, 30, 0};

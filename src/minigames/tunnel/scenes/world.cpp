@@ -143,15 +143,33 @@ Node& PickupToy(Node& slot, int kind) {
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
-      // Cut as the gem on the counters, and as big as a germ's head: a low crown in light lilac
-      // over a lilac point, and a pale band round its widest edge that stands out a little, so
-      // that from any side, the point's too, it shows a rim and two tones and reads as a jewel.
+      // Cut as the gem on the counters, face on to the rider: a light lilac crown that narrows to
+      // its flat table over a lilac point, each a slice of a disc (so the sides run straight to
+      // the point), with a white shine on the crown. Tumbling, it turns like a coin: from the
+      // front it has the counters' outline, never a cone's round one.
+      constexpr float k = 0.85f;
       Node& gem =
           Toy(slot, "Gem",
-              {{Shape::Cone, {1.1f, 0.36f, 1.1f}, Color::Hex(0xd8b4ff), {0, 0.27f, 0}},
-               {Shape::Cylinder, {1.28f, 0.1f, 1.28f}, Color::Hex(0xf4eaff), {0, 0.06f, 0}},
-               {Shape::Cone, {1.1f, 0.9f, 1.1f}, Color::Hex(0xa86ee8), {0, -0.44f, 0}, {180, 0, 0}},
-               {Shape::Sphere, {0.16f, 0.1f, 0.16f}, kWhite, {-0.16f, 0.26f, 0.2f}}});
+              {{Shape::Tube,
+                Vec3(2.2f * k, 2.2f * k, 0.26f),
+                Color::Hex(0xa86ee8),
+                {0, -0.95f * k, 0},
+                {},
+                0,
+                0,
+                60,
+                120},
+               {Shape::Tube,
+                Vec3(2.2f * k, 2.2f * k, 0.3f),
+                Color::Hex(0xd8b4ff),
+                {0, 0.95f * k, 0},
+                {},
+                0,
+                0.545f,
+                240,
+                300},
+               {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
+               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
