@@ -1,5 +1,7 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
@@ -90,7 +92,9 @@ CircleMovement& Heart(Scene& scene) {
   Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
   sensor.Add<CollisionSensor>().Particals = ouch;
-  auto& joy = kit::HeartBurst(bursts, "Joy");
+  // The hearts of a win burst from above the heart, up toward the prize, not over its face.
+  Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
+  auto& joy = kit::HeartBurst(joyBursts, "Joy");
   joy.style.playOnEnable = true;
   joy.node().Hidden();
   movement._bloodParticals = joy;
@@ -105,16 +109,58 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          // It stops above the heart, clear of its face.
-          .position = {{0, {0, 9, 0}}, {0.5f, {0, 2.7f, 0}, Ease::OutBack}, {1.4f, {0, 2.7f, 0}}},
+          // It pops up above the heart, clear of its face and below the bar across the top, and
+          // drops the last little way to it.
+          .position = {{0, {0, 3.3f, 0}},
+                       {0.5f, {0, 2.7f, 0}, Ease::OutBack},
+                       {1.4f, {0, 2.7f, 0}}},
           .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
-          .scale = {{0, {0.6f, 0.6f, 1}}, {0.5f, {1, 1, 1}}}},
+          .scale = {{0, {0.1f, 0.1f, 1}}, {0.5f, {1, 1, 1}, Ease::OutBack}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
   return magnet;
 }
+
+// Keeps its node beside the heart on the screen, in the open vein to its left where the germs
+// have already passed, within the screen below the progress bar; and fades `look` out while a germ
+// passes under it, so that the hand never seems to point at a germ.
+class BesideTheHeart final : public Component {
+ public:
+  Ref<Node> heart, eye, course;
+  Ref<CanvasGroup> look;
+  Vec2 offset;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+
+  bool AGermPasses() const {
+    if (!course) return false;
+    const float eyeX = eye->Position().x;
+    for (int c = 0; c < course->ChildCount(); ++c) {
+      Node& chunk = course->ChildAt(c);
+      if (!chunk.IsActive()) continue;
+      for (int g = 0; g < chunk.ChildCount(); ++g) {
+        Node& germ = chunk.ChildAt(g);
+        if (!germ.name.ends_with("Germ")) continue;
+        const float x = (germ.Position().x - eyeX) * kPerUnit;
+        if (x > offset.x - 130 && x < offset.x + 140) return true;
+      }
+    }
+    return false;
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !eye) return;
+    const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
+    node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
+    if (look) {
+      const float target = AGermPasses() ? 0.f : 1.f;
+      look->alpha = Lerp(look->alpha, target, Clamp01(DeltaTime() * 12));
+    }
+  }
+};
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
 // whether the node is seen.
@@ -148,8 +194,8 @@ struct Hud {
 };
 
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
-// bar. The card lies on a bar across the top of the screen, so that whatever hangs from the wall
-// passes behind the bar and comes out below it, its stalk never seen above the card.
+// bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
+// hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
 Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 455);
   // The bar, the card and the level on it show together, only with the taps' bar.
@@ -217,39 +263,45 @@ void BuildGame(Scene& scene) {
   heart._score_TweenPlayer->eventCallbacks.Add(*heart._score_TweenPlayer, &Component::SetEnabled,
                                                false);
 
-  // A finger tapping the open vein below the heart, a ring where it lands: anywhere will do. It
-  // keeps to the left, where the germs have already passed the heart, clear of those coming.
-  Node& hint = canvas.Child("TapToJump").At(-150, -230).Hidden();
-  kit::TargetRing(hint, "Ring", 60);
-  kit::HintHand(hint).At(-30, 36);
-  kit::Title(hint, "Tap!", 64, Hue::Red).At(20, 110);
+  // A finger tapping the open vein beside the heart, a ring where it lands: anywhere will do. It
+  // keeps to the heart's left, where the germs have already passed it, clear of those coming.
+  Node& hint = canvas.Child("TapToJump").At(-170, -60).Hidden();
+  auto& beside = hint.Add<BesideTheHeart>();
+  beside.heart = heart.node();
+  beside.eye = follow.node();
+  beside.offset = {-170, -60};
+  Node& hintLook = hint.Child("Look");
+  auto& hintAlpha = hintLook.Add<CanvasGroup>();
+  hintAlpha.takesPointer = false;
+  beside.look = hintAlpha;
+  beside.course = generatorNode;
+  kit::TargetRing(hintLook, "Ring", 60);
+  kit::HintHand(hintLook).At(-30, 36);
+  kit::Title(hintLook, "Tap!", 64, Hue::Red).At(20, 110);
   heart.TapToJump = hint;
 
-  // The start panel, low enough for the heart to be seen bobbing above it.
+  // The start panel, above the heart, which is seen bobbing below it with the floor and the first
+  // germs: the card has room, clear of the floor.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  Node& card = kit::Panel(start, {560, 480}).At(0, -370);
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
-  // First in pictures, big: a tap lifts the heart; keep away from the germs. The words follow,
-  // small, for whoever reads them.
-  Node& story = card.Child("Story").At(0, 96).Scaled(1.1f);
+  Node& card = kit::Panel(start, {560, 400}).At(0, 290);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 180);
+  // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
+  Node& story = card.Child("Story").At(0, 62).Scaled(1.2f);
   story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
   story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
-  kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 30, kit::kPanelInk,
-             Align::Centre, 440)
-      .At(0, 14);
-  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -56).Scaled(0.7f);
-  kit::Label(card, "Best", 36).At(-40, -58);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -56));
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -30).Scaled(0.7f);
+  kit::Label(card, "Best", 36).At(-40, -32);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -30));
   // Home, Go and the sound switch in one row, all well inside the card.
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -140))
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -118))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -140);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -118);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -140);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -118);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
