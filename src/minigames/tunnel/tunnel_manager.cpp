@@ -57,6 +57,9 @@ void TunnelSegment::ActivateThreat(const std::vector<int>& slots) {
 void TunnelSegment::ActivateGems(const std::vector<int>& slots) {
   if (slots.empty()) return;
   const int slot = slots[RandomInt(0, static_cast<int>(slots.size()))];
+  // At its size, should a return to the menu have shrunk it away; its spin goes on.
+  StopTweens(*Gems.at(slot), TweenKind::Scale);
+  Gems.at(slot)->SetLocalScale({1, 1, 1});
   Gems.at(slot)->SetActive(true);
   activeGems.push_back(Gems.at(slot));
 }
@@ -88,9 +91,11 @@ void TunnelManager::ClearRemainingThreats() {
 void TunnelManager::ShrinkRemainingThreats(float time) {
   for (const Ref<TunnelSegment>& segment : activeTunnelSegments) {
     if (!segment) continue;
-    for (const Ref<Node>& threat : segment->activeThreats) {
-      if (threat && threat->IsActive())
-        ScaleTo(*threat, {0, 0, 0}, {.time = time, .ease = Ease::InBack});
+    for (const auto* list : {&segment->activeThreats, &segment->activeGems}) {
+      for (const Ref<Node>& thing : *list) {
+        if (thing && thing->IsActive())
+          ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::InBack});
+      }
     }
   }
 }

@@ -174,6 +174,63 @@ class HiddenOnceOver final : public Component {
   }
 };
 
+// Fades its node's canvas group out once a level is lost: as the camera follows the heart down to
+// the floor, the top wall and its card do not stay behind over the germs' heads.
+class GoneOnceLost final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+
+ private:
+  void OnLateUpdate() override {
+    const bool lost = heart && heart->isOver && heart->score < heart->_score_Required;
+    CanvasGroup& group = node().Require<CanvasGroup>();
+    group.alpha = lost ? std::max(group.alpha - DeltaTime() * 4, 0.f) : 1.f;
+  }
+};
+
+// At a win the course goes at once, as the game has it: each germ in sight pops in a burst of
+// sparkles where it was, so that none seems simply to vanish.
+class CoursePops final : public Component {
+ public:
+  Ref<Node> course, eye;
+  std::vector<Ref<Particles>> bursts;
+
+ private:
+  void OnLateUpdate() override {
+    if (!course || !eye) return;
+    const bool shown = course->IsActive();
+    if (wasShown_ && !shown) Pop();
+    wasShown_ = shown;
+    if (!shown) return;
+    heads_.clear();
+    for (int c = 0; c < course->ChildCount(); ++c) {
+      Node& chunk = course->ChildAt(c);
+      if (!chunk.IsActive()) continue;
+      for (int g = 0; g < chunk.ChildCount(); ++g) {
+        Node& germ = chunk.ChildAt(g);
+        if (!germ.name.ends_with("Germ")) continue;
+        if (Node* head = germ.Descendant("Head")) heads_.push_back(head->Position());
+      }
+    }
+  }
+
+  void Pop() {
+    const Vec3 at = eye->Position();
+    std::size_t next = 0;
+    for (const Vec3 head : heads_) {
+      // Only those in sight, at most one burst each.
+      if (std::abs(head.x - at.x) > 6 || std::abs(head.y - at.y) > kCameraSize) continue;
+      if (next >= bursts.size()) break;
+      Particles& burst = *bursts[next++];
+      burst.node().SetPosition({head.x, head.y, 0});
+      burst.Play();
+    }
+  }
+
+  std::vector<Vec3> heads_;
+  bool wasShown_ = false;
+};
+
 // Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
 // before it.
 class ShownWith final : public Component {
@@ -236,10 +293,19 @@ void BuildGame(Scene& scene) {
 
   CircleMovement& heart = Heart(scene);
   heart.myGenerator = generator;
+  // Bursts made now, held for a win: one for each germ that can be in sight at once.
+  auto& pops = scene.Child("CoursePops").Add<CoursePops>();
+  pops.course = generatorNode;
+  for (int i = 0; i < 8; ++i) {
+    Node& at = scene.Child("Pop").Scaled(kArtScale);
+    Particles& burst = kit::SparkleBurst(at, "Sparkles");
+    pops.bursts.emplace_back(burst);
+  }
   heart._magnet = Magnet(scene, heart);
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
+  pops.eye = follow.node();
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
@@ -253,6 +319,9 @@ void BuildGame(Scene& scene) {
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
   heart.Slider = hud.progress;
+  Node& progress = *canvas.Descendant("Progress");
+  progress.Add<CanvasGroup>().takesPointer = false;
+  progress.Add<GoneOnceLost>().heart = heart;
   heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
                          .tweenType = shell::TweenType::PunchScale,
@@ -287,21 +356,21 @@ void BuildGame(Scene& scene) {
   Node& card = kit::Panel(start, {560, 400}).At(0, 290);
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 180);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
-  Node& story = card.Child("Story").At(0, 62).Scaled(1.2f);
+  Node& story = card.Child("Story").At(0, 42).Scaled(1.2f);
   story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
   story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
-  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -30).Scaled(0.7f);
-  kit::Label(card, "Best", 36).At(-40, -32);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -30));
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -48).Scaled(0.7f);
+  kit::Label(card, "Best", 36).At(-40, -50);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -48));
   // Home, Go and the sound switch in one row, all well inside the card.
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -118))
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -130))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -118);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -130);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -118);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -130);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.

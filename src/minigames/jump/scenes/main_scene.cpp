@@ -257,7 +257,8 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   // A rounded frame over its straight edges: a photo, not a cut-out.
   panel.Sprite("Frame", "minigames/jump/frame").At(0, 40);
   share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
-  share.clipPlayer = panel.Sprite("Clip", kit::icon::kVideo).At(0, 40).Scaled(2);
+  // The same camera as the button that turns to the picture: one sign for "your picture".
+  share.clipPlayer = panel.Sprite("Clip", "minigames/jump/photo").At(0, 40).Scaled(2);
   share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
   // With no clip to play, a hand shows the purple button that turns to the run's picture.
   Node& noClip = panel.Child("NoClip").Hidden();
