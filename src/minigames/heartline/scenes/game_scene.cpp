@@ -174,20 +174,6 @@ class HiddenOnceOver final : public Component {
   }
 };
 
-// Fades its node's canvas group out once a level is lost: as the camera follows the heart down to
-// the floor, the top wall and its card do not stay behind over the germs' heads.
-class GoneOnceLost final : public Component {
- public:
-  Ref<CircleMovement> heart;
-
- private:
-  void OnLateUpdate() override {
-    const bool lost = heart && heart->isOver && heart->score < heart->_score_Required;
-    CanvasGroup& group = node().Require<CanvasGroup>();
-    group.alpha = lost ? std::max(group.alpha - DeltaTime() * 4, 0.f) : 1.f;
-  }
-};
-
 // At a win the course goes at once, as the game has it: each germ in sight pops in a burst of
 // sparkles where it was, so that none seems simply to vanish.
 class CoursePops final : public Component {
@@ -319,9 +305,7 @@ void BuildGame(Scene& scene) {
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
   heart.Slider = hud.progress;
-  Node& progress = *canvas.Descendant("Progress");
-  progress.Add<CanvasGroup>().takesPointer = false;
-  progress.Add<GoneOnceLost>().heart = heart;
+
   heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
                          .tweenType = shell::TweenType::PunchScale,
@@ -388,7 +372,7 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
-  won.Sprite("Prize", pictures::kPrize).At(190, -200).Scaled(0.7f);
+  won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
   panel.Sprite("TapsMark", "minigames/arcade/taps").At(-200, -10).Scaled(0.8f);
   panel.Sprite("BestMark", "minigames/arcade/best").At(-200, -68).Scaled(0.8f);
