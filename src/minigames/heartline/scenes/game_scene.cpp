@@ -174,12 +174,29 @@ class HiddenOnceOver final : public Component {
   }
 };
 
-// At a win the course goes at once, as the game has it: each germ in sight pops in a burst of
-// sparkles where it was, so that none seems simply to vanish.
+// A white puff that swells and fades where it is switched on, then switches itself off.
+class Puff final : public Component {
+ private:
+  void OnEnable() override { age_ = 0; }
+  void OnUpdate() override {
+    constexpr float kLife = 0.45f;
+    age_ += DeltaTime();
+    const float t = Clamp01(age_ / kLife);
+    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
+    if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
+    if (t >= 1) node().SetActive(false);
+  }
+
+  float age_ = 0;
+};
+
+// At a win the course goes at once, as the game has it: each germ in sight pops in a white puff and
+// a burst of sparkles where it was, so that none seems simply to vanish.
 class CoursePops final : public Component {
  public:
   Ref<Node> course, eye;
   std::vector<Ref<Particles>> bursts;
+  std::vector<Ref<Node>> puffs;
 
  private:
   void OnLateUpdate() override {
@@ -207,9 +224,14 @@ class CoursePops final : public Component {
       // Only those in sight, at most one burst each.
       if (std::abs(head.x - at.x) > 6 || std::abs(head.y - at.y) > kCameraSize) continue;
       if (next >= bursts.size()) break;
-      Particles& burst = *bursts[next++];
+      Particles& burst = *bursts[next];
       burst.node().SetPosition({head.x, head.y, 0});
       burst.Play();
+      if (next < puffs.size() && puffs[next]) {
+        puffs[next]->SetPosition({head.x, head.y, 0});
+        puffs[next]->SetActive(true);
+      }
+      ++next;
     }
   }
 
@@ -283,6 +305,9 @@ void BuildGame(Scene& scene) {
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
   pops.course = generatorNode;
   for (int i = 0; i < 8; ++i) {
+    Node& puff = scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Hidden();
+    puff.Add<Puff>();
+    pops.puffs.emplace_back(puff);
     Node& at = scene.Child("Pop").Scaled(kArtScale);
     Particles& burst = kit::SparkleBurst(at, "Sparkles");
     pops.bursts.emplace_back(burst);
