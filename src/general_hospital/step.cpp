@@ -36,8 +36,14 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
 bool RubWound(Node& dirtOnTool, Node& wound, float step, std::span<const Ref<Node>> wounds) {
   AddAlpha(dirtOnTool, 0.007f);
   AddAlpha(wound, -step);
-  // It shrinks as it fades, so that every rub shows.
-  wound.SetLocalScale(Uniform(0.4f + 0.6f * std::max(AlphaOf(wound), 0.f)));
+  // It shrinks as it fades, and its dot, which stays bright, winces, so that every rub shows.
+  wound.SetLocalScale(Uniform(0.3f + 0.7f * std::max(AlphaOf(wound), 0.f)));
+  if (wound.ChildCount() > 0) {
+    Node& dot = wound.ChildAt(0);
+    StopTweens(dot, TweenKind::Scale);
+    dot.SetLocalScale(Uniform(1));
+    PunchScale(dot, Uniform(-0.3f), {.time = 0.25f});
+  }
   if (AlphaOf(wound) <= 0) wound.SetActive(false);
   return std::ranges::none_of(wounds, [](const Ref<Node>& each) { return AlphaOf(*each) > 0; });
 }

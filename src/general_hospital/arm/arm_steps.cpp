@@ -13,13 +13,14 @@ struct Boil {
   Vec3 needle, side;
 };
 
-// The syringe's places in the tray's frame, by boil.
+// The syringe's places in the tray's frame, by boil. It parks beside the boil it has drained, in
+// view, and goes home from there.
 const std::array<Boil, 5> kBoils{{
-    {{-196, 433, 0}, {-429, 433, 0}},
-    {{-225, 280, 0}, {-435, 280, 0}},
-    {{-94, 204, 0}, {-470, 204, 0}},
-    {{69, 463, 0}, {-480, 463, 0}},
-    {{69, 622, 0}, {-450, 622, 0}},
+    {{-196, 433, 0}, {-300, 433, 0}},
+    {{-225, 280, 0}, {-310, 280, 0}},
+    {{-94, 204, 0}, {-220, 204, 0}},
+    {{69, 463, 0}, {190, 463, 0}},
+    {{69, 622, 0}, {190, 622, 0}},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.

@@ -43,6 +43,7 @@ ArmParts AddArm(const LevelFrame& frame) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
                           .BoxTrigger({56, 56});
+    parts.wounds[i]->Sprite("Dot", Art("steel_wound_dot"));
     body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kSteels[i]).BoxTrigger({50, 50});
   }
   return parts;

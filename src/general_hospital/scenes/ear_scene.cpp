@@ -194,7 +194,7 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
   step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
-                                                               .colors = {Color::Hex(0xe6f6ff)},
+                                                               .colors = {Color::Hex(0xc4e8ff)},
                                                                .rate = 10,
                                                                .life = {0.6f, 1},
                                                                .area = {120, 40},

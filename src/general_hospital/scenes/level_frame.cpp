@@ -150,7 +150,7 @@ LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
   auto& manager = canvas.Child("Manager").Add<HeadSurgeryGameManager>();
   Node& body = canvas.Sprite("Body", backdrop);
   Node& hints = canvas.Child("Hints");
-  Node& tray = kit::Tray(canvas).At(kTrayPlace);
+  Node& tray = canvas.Sprite("Tray", "general_hospital/tray").At(kTrayPlace);
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -900, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
