@@ -85,7 +85,13 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
 }
 
 void HeadSurgeryGameManager::ShowTray(bool shown) {
-  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.25f);
+  // It goes at once, so that no ghost of it stays under the tool, and comes back gently.
+  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, shown ? 0.25f : 0.1f);
+}
+
+bool HeadSurgeryGameManager::IsRetired(const Node& tool) const {
+  return std::ranges::any_of(retired_,
+                             [&](const Retired& retired) { return retired.tool.get() == &tool; });
 }
 
 void HeadSurgeryGameManager::Retire(Ref<Node> tool) {

@@ -34,6 +34,7 @@ class HeadSurgeryGameManager final : public Component {
   void ShowTray(bool shown);
   // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
   void Retire(Ref<Node> tool);
+  bool IsRetired(const Node& tool) const;
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 

@@ -19,15 +19,14 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
   co_await Seconds(0.5f);
-  if (!last) {
-    manager.ShowTray(true);
-    MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
-  }
+  if (!last) MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;
   plunger->tag = kUntagged;
   co_await Seconds(0.5f);
   if (last) co_return;
+  // The tray comes back as the syringe slides into it, not while it waits beside it.
+  manager.ShowTray(true);
   syringe->SetLocalScale(Uniform(0.8f));
   MoveTo(*syringe, {0, 50, 0}, Evenly(0.5f));
   syringe->Require<Collider>().SetEnabled(true);

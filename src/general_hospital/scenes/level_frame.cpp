@@ -384,7 +384,9 @@ SyringeParts AddSyringeParts(Node& syringe) {
   plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
-  Node& pull = kit::HintHand(syringe, "PullHint").At(-10, -150).Hidden();  // under the thumb rest
+  // Beside the thumb rest, pointing at it from the right: below it, it would leave the screen where
+  // the syringe works low.
+  Node& pull = kit::HintHand(syringe, "PullHint").At(70, -95).Turned(70).Hidden();
   return {fill, plunger, pull};
 }
 
