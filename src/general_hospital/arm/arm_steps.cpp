@@ -244,6 +244,7 @@ Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   ointmentOnCut->Require<Image>().CrossFadeAlpha(1, 2.5f);
   co_await Seconds(3.5f);
   ointmentOnCut->Require<Image>().CrossFadeAlpha(0, 1.5f);
+  if (treatedLook) cut->image().picture = *treatedLook;
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 34, 165}, Evenly(1));
   node().SetLocalScale(Uniform(0.5f));

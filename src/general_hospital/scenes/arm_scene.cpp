@@ -121,7 +121,9 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
 void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
   Node& bottle = AddBottle(frame, "ArmBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 37});
-  AddPouring(frame, bottle, bottle.Add<ArmAntisepticCollision>(), arm.ointment,
+  auto& pour = bottle.Add<ArmAntisepticCollision>();
+  pour.treatedLook = Art("cut_treated");
+  AddPouring(frame, bottle, pour, arm.ointment,
              AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180}));
 }
 

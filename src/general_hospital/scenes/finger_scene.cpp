@@ -69,7 +69,9 @@ void AddCotton(const LevelFrame& frame) {
 void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
   Node& bottle = AddBottle(frame, "FingerBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
-  AddPouring(frame, bottle, bottle.Add<AntisepticCollision>(), finger.ointment,
+  auto& pour = bottle.Add<AntisepticCollision>();
+  pour.treatedLook = Art("cut_treated");
+  AddPouring(frame, bottle, pour, finger.ointment,
              AntisepticDrops(2, {0.4f, 0.6f}, {140, 170}, {60, 120}));
 }
 

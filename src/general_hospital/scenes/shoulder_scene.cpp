@@ -141,6 +141,8 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
   pour.capOnTray = UnseenCap(frame);
   pour.LiquidOnCut = parts.antiseptic;
+  pour.wound = parts.wound;
+  pour.treatedLook = Art("wound_treated");
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
       AntisepticDrops(1.5f, {0.5f, 0.7f}, {200, 235}, {120, 200}));
   pour.particle = AddSparkle(frame.sparkles);
