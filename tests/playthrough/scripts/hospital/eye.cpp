@@ -6,7 +6,12 @@ namespace {
 void TakeOut(Player& player, const std::string& piece, const std::string& onTray) {
   player.Step("take out " + piece, Active(onTray), [&] {
     player.Grab("Tweezer");
-    if (Active(piece).holds()) player.Carry(piece);
+    if (Active(piece).holds()) {
+      // In from the side, so that the tweezers cross no other piece on their way: they take the
+      // first they touch.
+      player.Carry(piece, {.offset = {-120, 0}});
+      player.Carry(piece);
+    }
     player.Carry("SideTray");
     player.WaitUntil(Active(onTray), 2);
   });

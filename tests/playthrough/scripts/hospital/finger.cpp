@@ -3,12 +3,21 @@
 namespace playthrough {
 namespace {
 
+// Left of the finger, below the lowest splinter, in screen pixels from the bottom left.
+constexpr Vec2 kBesideTheFinger{60, 240};
+
 void TakeOut(Player& player, int piece) {
   const std::string steel = "Steel" + std::to_string(piece);
   const Condition laid = Active("SideTray/OnTray" + std::to_string(piece));
   player.Step("take out " + steel, laid, [&] {
     player.Grab("FingerTweezer");
-    if (Active(steel).holds()) player.Carry(steel);
+    if (Active(steel).holds()) {
+      // Round the finger and in from its left side, so that the tweezers cross no other splinter
+      // on their way: they take the first they touch.
+      player.CarryTo(kBesideTheFinger);
+      player.Carry(steel, {.offset = {kBesideTheFinger.x - Thing(steel).Spot().x, 0}});
+      player.Carry(steel);
+    }
     player.Carry("SideTray");
     player.WaitUntil(laid, 2);
   });
@@ -34,9 +43,12 @@ void PlayFinger(Player& player) {
   player.Step("clean the wounds", Tagged("CottonFinger1", "NotMove"), [&] {
     player.WaitUntil(Pulsing("CottonFinger1"));
     player.Grab("CottonFinger1");
-    for (int wound = 1; wound <= 7; ++wound) {
-      const std::string name = "SteelInjury" + std::to_string(wound);
-      if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+    // Round the pricks again and again, without putting the cotton down between.
+    for (int round = 0; round < 4; ++round) {
+      for (int wound = 1; wound <= 7; ++wound) {
+        const std::string name = "SteelInjury" + std::to_string(wound);
+        if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+      }
     }
     player.Release();
   });
