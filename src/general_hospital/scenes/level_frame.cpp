@@ -23,6 +23,19 @@ constexpr float kSpeechSize = 42;
 
 int ShownPatient() { return SelectionManager::characterNo + 1; }
 
+// The syringe's pull hint points at the thumb rest from beside it, from the side towards the middle
+// of the screen: below it, or on the side of the nearer edge, the hand would leave the screen.
+class PullHintSide final : public Component {
+ public:
+  void OnLateUpdate() override {
+    const Node* syringe = node().Parent();
+    const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
+    node().SetLocalPosition({70 * side, -95, 0});
+    node().SetLocalRotation({0, 0, 70 * side});
+    node().SetLocalScale({side, 1, 1});  // the left one is the right one's mirror
+  }
+};
+
 // A portrait that blinks: the shut one lies over the open one, and one of the two shows at a time.
 EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int patient) {
   Node& portrait = parent.Sprite(name, kit::Portrait(patient, kit::Mood::Worried));
@@ -384,9 +397,8 @@ SyringeParts AddSyringeParts(Node& syringe) {
   plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
-  // Beside the thumb rest, pointing at it from the right: below it, it would leave the screen where
-  // the syringe works low.
-  Node& pull = kit::HintHand(syringe, "PullHint").At(70, -95).Turned(70).Hidden();
+  Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
+  pull.Add<PullHintSide>();
   return {fill, plunger, pull};
 }
 
