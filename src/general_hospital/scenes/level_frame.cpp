@@ -90,6 +90,10 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
   narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
+  // She nods along as her words come, so that something moves while they are typed.
+  for (const Ref<Node>& figure : {narration.char1, narration.char2, narration.char3}) {
+    kit::Pulse(*figure, 1.05f, 0.45f);
+  }
   Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200).Scaled(0);
   // It pops up as she begins to speak, not empty before.
   patientBubble.Add<ScaleTweener>(
@@ -121,12 +125,15 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.nurse = nurse;
 
   Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
-  done.At(200, -800).Add<PositionTweener>(
-      Vec3{200, -800, 0}, Vec3{200, -560, 0},
+  // Beside the tray, clear of its corner.
+  done.At(232, -800).Add<PositionTweener>(
+      Vec3{232, -800, 0}, Vec3{232, -560, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
-  narration.doneHint = kit::HintHand(done, "TapHint").At(-90, 30).Scaled(0.75f).Hidden();
+  // From above, so that the whole hand stays on the screen.
+  narration.doneHint =
+      kit::HintHand(done, "TapHint").At(-50, 10).Turned(140).Scaled(0.75f).Hidden();
   if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
