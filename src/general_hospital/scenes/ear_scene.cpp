@@ -215,7 +215,7 @@ void BuildEar(Scene& scene) {
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);
   AddImageHint(frame, 1, kPimple2, true, false);
-  AddHint(frame, 2, kCanal, 50);
+  AddHint(frame, 2, kCanal, 50, false);  // a hand would hide the thin bud that works there
   AddHint(frame, 3, kSpot, 44);
   AddHint(frame, 4, kCut, 50);
   AddHint(frame, 5, kDirtyPatch, 80);
