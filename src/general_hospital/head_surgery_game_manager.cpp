@@ -92,8 +92,8 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
 }
 
 void HeadSurgeryGameManager::ShowTray(bool shown) {
-  // It goes at once, so that no ghost of it stays under the tool, and comes back gently.
-  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, shown ? 0.25f : 0.1f);
+  // Quickly either way, so that no ghost of it is seen under a tool or waiting for one.
+  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
 }
 
 bool HeadSurgeryGameManager::IsRetired(const Node& tool) const {
