@@ -132,7 +132,7 @@ void BuildHead(Scene& scene) {
     });
     graze->image().CrossFadeAlpha(0, 1.5f);
   });
-  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
+  EndLevel(frame, {"Help! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
            bandage);
 }
 

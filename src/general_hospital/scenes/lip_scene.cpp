@@ -166,8 +166,7 @@ void BuildLip(Scene& scene) {
   AddSpray(frame);
   AddTube(frame, lip);
   LipNeedleCollision& needle = AddNeedle(frame, lip);
-  EndLevel(frame, {"Ouch, my lip! It hurts when I smile.", "Hold still, we'll make it all better!"},
-           needle);
+  EndLevel(frame, {"My lip hurts when I smile!", "Hold still, we'll make it all better!"}, needle);
 }
 
 }  // namespace general_hospital
