@@ -74,7 +74,10 @@ class PortraitMood final : public Component {
  private:
   void Worried();
   void Laugh();
+  // A little hop of the whole portrait, bigger for joy.
+  void Bounce(float by);
   bool healed = false;
+  std::optional<Vec3> restScale_;
 };
 
 }  // namespace general_hospital
