@@ -3,13 +3,13 @@
 namespace playthrough {
 namespace {
 
-void TakeOut(Player& player, const std::string& piece, const std::string& onTray) {
+// `from`: in from that side, so that the tweezers cross no other piece, nor the pupil, on their
+// way: they take the first piece they touch.
+void TakeOut(Player& player, const std::string& piece, const std::string& onTray, float from = 0) {
   player.Step("take out " + piece, Active(onTray), [&] {
     player.Grab("Tweezer");
     if (Active(piece).holds()) {
-      // In from the side, so that the tweezers cross no other piece on their way: they take the
-      // first they touch.
-      player.Carry(piece, {.offset = {-120, 0}});
+      if (from != 0) player.Carry(piece, {.offset = {from, 0}});
       player.Carry(piece);
     }
     player.Carry("SideTray");
@@ -21,9 +21,10 @@ void PlayEye(Player& player) {
   Listen(player);
   Wipe(player, "TissueEye", "Water", !Active("TissueEye") || Tagged("TissueEye", "NotMove"));
   player.AwaitTurn(Pulsing("Tweezer"));
-  TakeOut(player, "dirt1", "OnTray1");
-  TakeOut(player, "greenDirt", "OnTray2");
+  // In the order their rings show: the lash, lowest, first.
   TakeOut(player, "pin", "OnTray3");
+  TakeOut(player, "dirt1", "OnTray1", -90);
+  TakeOut(player, "greenDirt", "OnTray2", 90);
   player.AwaitTurn(Pulsing("Laser"));
   for (const std::string pimple : {"Pimple1", "Pimple2", "Pimple3", "Pimple4"}) {
     player.Apply("Laser", pimple, !Active(pimple));
