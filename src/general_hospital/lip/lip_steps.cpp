@@ -137,7 +137,9 @@ void LipSprayCollision::OnTriggerBegin(Node& other) {
   spraying_ = true;
   sprayed_.push_back(other.name);
   Freeze();
-  if (blister->name == "Chala3") node().SetLocalRotation({0, 180, 0});
+  // Tipped back, so that its nozzle points up at the sore from where it works below it.
+  constexpr float kTip = 35;
+  node().SetLocalRotation({0, blister->name == "Chala3" ? 180.f : 0.f, kTip});
   MoveTo(node(), blister->workPlace, Evenly(0.25f));
   StartRoutine(&LipSprayCollision::SprayAnim, Ref(other));
   ++chalayCount;

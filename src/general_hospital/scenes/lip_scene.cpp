@@ -27,6 +27,18 @@ struct LipParts {
   std::array<Ref<Image>, 3> stitches;
 };
 
+// Her lips and eyes, under all that is treated on them, which smile once she is well.
+void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
+  Node& lips = frame.body.Sprite("Lips", Art("lips")).At(0, -195);
+  Node& eyes = frame.body.Sprite("Eyes", Art("eyes_worried")).At(0, 255);
+  lips.SetSiblingIndex(0);
+  eyes.SetSiblingIndex(0);
+  finalStep.onHealed.Add([lips = Ref(lips), eyes = Ref(eyes)] {
+    lips->image().picture = Art("lips_smile");
+    eyes->image().picture = Art("eyes_happy");
+  });
+}
+
 LipParts AddLip(const LevelFrame& frame) {
   Node& body = frame.body;
   const std::array<Vec2, 3> boilPlaces{kBoil1, kBoil2, kBoil3};
@@ -40,9 +52,12 @@ LipParts AddLip(const LevelFrame& frame) {
   }
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
+  // Crossed, and the last along the cut: a patched-up star, not a row of little bars.
+  const std::array<Vec3, 3> kStrips{{{-6, 0, 40}, {6, 0, -40}, {0, -2, 90}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(-40 + i * 40, -1 + i * -5)
+                      .At(kStrips[i].x, kStrips[i].y)
+                      .Turned(kStrips[i].z)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -166,6 +181,7 @@ void BuildLip(Scene& scene) {
   AddSpray(frame);
   AddTube(frame, lip);
   LipNeedleCollision& needle = AddNeedle(frame, lip);
+  AddFace(frame, needle);
   EndLevel(frame, {"My lip hurts when I smile!", "Hold still, we'll make it all better!"}, needle);
 }
 
