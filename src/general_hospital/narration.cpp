@@ -17,7 +17,6 @@ Picture ShutPortrait(int patient, std::string_view mood) {
   return fmt::format("general_hospital/portrait_{}_{}_shut", patient, mood);
 }
 
-constexpr float kReliefSeconds = 1.6f;
 constexpr float kHurtSeconds = 1.1f;
 
 }  // namespace
@@ -86,13 +85,13 @@ void PortraitMood::Hurt() {
   CallAfter(kHurtSeconds, &PortraitMood::Worried);
 }
 
-// A calm smile when a step is done: she is not well yet, so she does not laugh.
+// A little hop when a step is done, and back to worried: she is not well yet, so she does not
+// smile.
 void PortraitMood::Relieved() {
   if (healed) return;
-  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
   Bounce(0.08f);
   CancelCall(&PortraitMood::Worried);
-  CallAfter(kReliefSeconds, &PortraitMood::Worried);
+  Worried();
 }
 
 void PortraitMood::Healed() {
