@@ -8,7 +8,7 @@ namespace general_hospital {
 namespace {
 
 // In canvas units, all on the index finger, which runs up the left of the screen from the palm at
-// -300 to its tip at 470. The bottle pours on the cut from where it works.
+// -300 to its tip at 430. The bottle pours on the cut from where it works.
 constexpr float kFingerMiddle = -110;
 constexpr Vec2 kCut{kFingerMiddle, 250};
 constexpr Vec2 kSwelling{kFingerMiddle + 5, 50};
