@@ -136,7 +136,7 @@ void EarInjectionCollision::OnTriggerBegin(Node& other) {
     node().SetLocalPosition({-156, 521, 0});
     pimple2 = true;
   } else if (other.name == "InjectionInjury1") {
-    node().SetLocalPosition({263, 733, 0});
+    node().SetLocalPosition({225, 690, 0});
     pimple1 = true;
   }
   ++HeadSurgeryGameManager::earPhoraCount;

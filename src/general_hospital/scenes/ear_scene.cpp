@@ -8,7 +8,7 @@ namespace general_hospital {
 namespace {
 
 // In canvas units. The syringe, the mirrored tube and the ice pack go to places their steps fix.
-constexpr Vec2 kPimple1{263, 363};
+constexpr Vec2 kPimple1{225, 320};  // clear of the settings button
 constexpr Vec2 kPimple2{-156, 151};
 constexpr Vec2 kCut{23, 228};
 constexpr Vec2 kLobe{-37, -288};
