@@ -11,7 +11,7 @@ namespace {
 // give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {200, 330}}};
+    {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{250, -760, 0};
