@@ -4,7 +4,7 @@ namespace playthrough {
 namespace {
 
 // Left of the finger, below the lowest splinter, in screen pixels from the bottom left.
-constexpr Vec2 kBesideTheFinger{60, 240};
+constexpr Vec2 kBesideTheFinger{60, 300};
 
 void TakeOut(Player& player, int piece) {
   const std::string steel = "Steel" + std::to_string(piece);
