@@ -9,7 +9,11 @@ void TakeOut(Player& player, const std::string& piece, const std::string& onTray
   player.Step("take out " + piece, Active(onTray), [&] {
     player.Grab("Tweezer");
     if (Active(piece).holds()) {
-      if (from != 0) player.Carry(piece, {.offset = {from, 0}});
+      if (from != 0) {
+        // Not the step's picture: that is the tweezers at the piece.
+        player.MoveFinger({0, 60}, 900);  // it grows to its size in the hand as it is lifted
+        player.MoveFinger(Thing(piece).Spot() + Vec2{from, 0} - Thing("Tweezer").Spot(), 900);
+      }
       player.Carry(piece);
     }
     player.Carry("SideTray");

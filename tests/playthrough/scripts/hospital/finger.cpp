@@ -4,7 +4,7 @@ namespace playthrough {
 namespace {
 
 // Left of the finger, below the lowest splinter, in screen pixels from the bottom left.
-constexpr Vec2 kBesideTheFinger{60, 300};
+constexpr Vec2 kBesideTheFinger{60, 280};
 
 void TakeOut(Player& player, int piece) {
   const std::string steel = "Steel" + std::to_string(piece);
@@ -13,9 +13,11 @@ void TakeOut(Player& player, int piece) {
     player.Grab("FingerTweezer");
     if (Active(steel).holds()) {
       // Round the finger and in from its left side, so that the tweezers cross no other splinter
-      // on their way: they take the first they touch.
-      player.CarryTo(kBesideTheFinger);
-      player.Carry(steel, {.offset = {kBesideTheFinger.x - Thing(steel).Spot().x, 0}});
+      // on their way: they take the first they touch. The moves round are no step's picture.
+      const Thing tweezer("FingerTweezer");
+      player.MoveFinger({0, 30}, 900);  // it grows to its size in the hand as it is lifted
+      player.MoveFinger(kBesideTheFinger - tweezer.Spot(), 900);
+      player.MoveFinger(Vec2{kBesideTheFinger.x, Thing(steel).Spot().y} - tweezer.Spot(), 900);
       player.Carry(steel);
     }
     player.Carry("SideTray");
