@@ -104,8 +104,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   patientBubble
       .Sprite("Ailment", fmt::format("general_hospital/selection/{}_{}",
                                      cardShowsHer ? "hurt" : "emblem", frame.level))
-      .At(-150, 95)  // on the bubble's top left corner, clear of the settings button
-      .Scaled(0.5f);
+      .At(-262, 80)  // big, beside the bubble and over her head, clear of the settings button
+      .Scaled(0.8f);
 
   // Level with the nurse's face, so that the tail points at her.
   Node& bar = root.Child("BottomBar").At(900, -100);
