@@ -36,6 +36,7 @@ void PlayFinger(Player& player) {
   player.Step("wipe the swelling", Tagged("TissueFinger", "NotMove"), [&] {
     player.WaitUntil(Pulsing("TissueFinger"));
     player.Grab("TissueFinger");
+    player.Carry("BloodDirt");  // onto it first
     player.Rub("BloodDirt", {110, 0}, 24);
     player.Release();
   });
@@ -45,6 +46,7 @@ void PlayFinger(Player& player) {
   player.Step("clean the wounds", Tagged("CottonFinger1", "NotMove"), [&] {
     player.WaitUntil(Pulsing("CottonFinger1"));
     player.Grab("CottonFinger1");
+    if (Active("SteelInjury1").holds()) player.Carry("SteelInjury1");  // onto the first
     // Round the pricks again and again, without putting the cotton down between.
     for (int round = 0; round < 4; ++round) {
       for (int wound = 1; wound <= 7; ++wound) {

@@ -11,6 +11,7 @@ void RubAll(Player& player, const std::string& tool, const std::vector<std::stri
   player.Step("treat with " + tool, Tagged(tool, "NotMove"), [&] {
     player.WaitUntil(Pulsing(tool));
     player.Grab(tool);
+    if (Active(targets.front()).holds()) player.Carry(targets.front());  // onto it first
     // Each is rubbed until it is gone, and the tool goes on to the next, round them again if need
     // be, without putting the tool down between.
     for (int round = 0; round < 3; ++round) {
