@@ -30,7 +30,7 @@ class PullHintSide final : public Component {
   void OnLateUpdate() override {
     const Node* syringe = node().Parent();
     const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
-    node().SetLocalPosition({70 * side, -95, 0});
+    node().SetLocalPosition({52 * side, -95, 0});  // its fingertip on the thumb rest
     node().SetLocalRotation({0, 0, 70 * side});
     node().SetLocalScale({side, 1, 1});  // the left one is the right one's mirror
   }
