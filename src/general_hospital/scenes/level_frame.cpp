@@ -49,9 +49,9 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
 }
 
 // Clear of every target, the banner and the tray; a tool passing over it hides it.
-void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep) {
+void AddCornerPortrait(const LevelFrame& frame, Vec2 place, float scale, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
-  face.node().At(place).Scaled(0.6f);
+  face.node().At(place).Scaled(scale);
   face.node().SetSiblingIndex(frame.hints.SiblingIndex());  // under the hints and tools
 
   auto& mood = face.node().Add<PortraitMood>();
@@ -179,7 +179,9 @@ LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
-  if (!words.faceInView) AddCornerPortrait(frame, words.portraitPlace, finalStep);
+  if (!words.faceInView) {
+    AddCornerPortrait(frame, words.portraitPlace, words.portraitScale, finalStep);
+  }
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);
