@@ -27,16 +27,40 @@ struct LipParts {
   std::array<Ref<Image>, 3> stitches;
 };
 
-// Her lips and eyes, under all that is treated on them, which smile once she is well.
+// Her eyes in the close-up: worried, screwed shut for a moment while a step hurts, and shut with
+// joy once she is well, with her lips.
+class LipFace final : public Component {
+ public:
+  Ref<Node> lips;
+
+  void Hurt() {
+    if (healed_) return;
+    node().image().picture = Art("eyes_ouch");
+    CancelCall(&LipFace::Worried);
+    CallAfter(1.1f, &LipFace::Worried);
+  }
+  void Healed() {
+    healed_ = true;
+    CancelCall(&LipFace::Worried);
+    node().image().picture = Art("eyes_happy");
+    lips->image().picture = Art("lips_smile");
+  }
+
+ private:
+  void Worried() { node().image().picture = Art("eyes_worried"); }
+  bool healed_ = false;
+};
+
+// Her lips and eyes, under all that is treated on them.
 void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
   Node& lips = frame.body.Sprite("Lips", Art("lips")).At(0, -195);
   Node& eyes = frame.body.Sprite("Eyes", Art("eyes_worried")).At(0, 255);
   lips.SetSiblingIndex(0);
   eyes.SetSiblingIndex(0);
-  finalStep.onHealed.Add([lips = Ref(lips), eyes = Ref(eyes)] {
-    lips->image().picture = Art("lips_smile");
-    eyes->image().picture = Art("eyes_happy");
-  });
+  auto& face = eyes.Add<LipFace>();
+  face.lips = lips;
+  frame.sounds.onHurt.Add(face, &LipFace::Hurt);
+  finalStep.onHealed.Add(face, &LipFace::Healed);
 }
 
 LipParts AddLip(const LevelFrame& frame) {
