@@ -76,7 +76,7 @@ ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, TweezerLayout("ArmTweezer"));
   AddGrouped(frame, tool);
   auto& step = tool.Add<ArmTweezerCollsion>();
-  step.closeTweezer = Tool("tweezer_shut");
+  step.closeTweezer = Tool("tweezer_splinter");  // the thorn shows in its tips
   for (int i = 0; i < 5; ++i) step.hints[i] = frame.manager.hints[31 + i];
   frame.manager.tweezer = tool;
   return step;

@@ -90,7 +90,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, TweezerLayout("FingerTweezer"));
   AddGrouped(frame, tool);
   auto& tweezer = tool.Add<FingerTweezerCollision>();
-  tweezer.closeTweezer = Tool("tweezer_shut");
+  tweezer.closeTweezer = Tool("tweezer_splinter");  // the splinter shows in its tips
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 
