@@ -4,6 +4,7 @@
 #include "eye/cleaning/tags.h"
 #include "eye/common/keys.h"
 #include "eye/common/scenes/overlays.h"
+#include "eye/common/scenes/test_room.h"
 #include "eye/common/scenes/tools.h"
 #include "eye/common/sound_controller_eye.h"
 #include "kit/kit.h"
@@ -41,7 +42,9 @@ struct CloseUp {
 // The whole child, in a corner, with a ring round the eye that is being cleaned.
 kit::PatientFace& AddPatientInset(Node& canvas, float mirror) {
   Node& inset = canvas.Sprite("Inset", "eye/cleaning/inset").At(-376, 644);
-  Node& head = kit::PatientHead(inset, KitPatientFor(SelectedCharacter())).At(0, -4).Scaled(0.58f);
+  Node& head = kit::PatientHead(inset, KitPatientFor(SelectedCharacter()), {.faceFolder = kFaces})
+                   .At(0, -4)
+                   .Scaled(0.58f);
   head.Sprite("Lens", "eye/cleaning/inset_lens")
       .At(kit::kEye.x * mirror, kit::kEye.y)
       .Scaled(mirror, 1);

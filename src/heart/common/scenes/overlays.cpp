@@ -68,8 +68,10 @@ void DressPortrait(Node& popup, int patient) {
 }
 
 // A close-up operation closes under a fade, and the panel opens while the fade is still on the
-// screen. Only its looks wait, until the fade has cleared and the mended heart has been seen: the
-// level is paid, and the pointer shut out, from the first frame.
+// screen. Where the heart in the chest has been mended (levels 6 and 7), its looks wait until the
+// fade has cleared and that heart has been seen; the level is paid, and the pointer shut out, from
+// the first frame. The torn heart of level 8 is mended in the close-up only, so there the panel
+// comes up under the fade and hides the chest as the fade clears.
 void WaitForTheFade(Node& popup) {
   const float seconds = Constans::GP_NO == 7 ? 1.7f : 1.3f;
   Node& shade = popup.ChildAt(0).WithHitArea(kScreenSize);
@@ -83,7 +85,7 @@ void WaitForTheFade(Node& popup) {
 shell::LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
   shell::LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, patient);
   DressPortrait(popup.node(), patient);
-  if (Constans::GP_NO >= 6 && Constans::GP_NO <= 8) WaitForTheFade(*popup._completePopUp);
+  if (Constans::GP_NO == 6 || Constans::GP_NO == 7) WaitForTheFade(*popup._completePopUp);
   popup._skillsSlider->SetValue(kSkillToStart);
   popup.onOpen.Add(RecordLevelCompleted);
   popup.skillLevel = AssigneDrSkill;

@@ -16,7 +16,7 @@ void EmptyTrayFader::OnCreate() { group_ = node().Add<CanvasGroup>(); }
 void EmptyTrayFader::OnLateUpdate() {
   constexpr float kFadeSeconds = 0.2f;
   const float step = DeltaTime(Clock::Real) / kFadeSeconds;
-  const bool holding = !tools || HoldsATool(*tools, 3);
+  const bool holding = !tools || HoldsATool(*tools, depth);
   group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
 }
 

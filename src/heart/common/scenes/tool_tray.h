@@ -22,6 +22,7 @@ struct ToolLook {
 class EmptyTrayFader final : public Component {
  public:
   Ref<Node> tools;
+  int depth = 3;  // how far below `tools` a tool's picture may lie
 
  private:
   void OnCreate() override;

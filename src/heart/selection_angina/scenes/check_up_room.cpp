@@ -14,7 +14,8 @@ constexpr int kHolders = 8;
 constexpr int kRings = 6;
 
 kit::PatientFace& AddPatient(Node& canvas, int patient) {
-  Node& child = kit::Patient(canvas, patient, {.blinks = false}).At(kit::kPillow);
+  Node& child =
+      kit::Patient(canvas, patient, {.blinks = false, .faceFolder = kBraveFaces}).At(kit::kPillow);
   auto& face = child.Require<kit::PatientFace>();
   auto& blink = child.Add<EyeCloseAnim>();
   blink.eyeClose = face.lids().node();

@@ -95,8 +95,8 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   auto& manager = canvas.Add<HS_Tools>();
   manager.characterBody = canvas.Child("Body").Add<Image>().node();
   manager.charBodyLoc = "heart/transplant/table_";
-  Node& head =
-      awake ? kit::PatientHead(canvas, Constans::CHAR_NO) : SleeperHead(canvas, Constans::CHAR_NO);
+  Node& head = awake ? kit::PatientHead(canvas, Constans::CHAR_NO, {.faceFolder = kBraveFaces})
+                     : SleeperHead(canvas, Constans::CHAR_NO);
   auto& face = head.At(0, 378).Scaled(0.74f).Require<kit::PatientFace>();
   Node& dream = canvas.Sprite("Dream", "heart/transplant/dream").At(250, 420);
   kit::Bob(dream);
