@@ -50,7 +50,7 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
   Particles& hearts = kit::HeartBurst(patient);
-  hearts.node().At(0, -190);
+  hearts.node().At(0, 170);  // round her forehead, clear of her face and neck
 
   Node& shelf = game.Sprite("Shelf", "eye/sight/desk").At(0, -500);
   for (int i = 0; i < std::ssize(kFrames); ++i) {
