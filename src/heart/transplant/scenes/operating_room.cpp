@@ -85,6 +85,11 @@ void AddEnding(Node& canvas, HS_Tools& manager) {
   popup.onDone.Add(manager, &HS_Tools::DoneClick, false);
   popup.onHome.Add(manager, &HS_Tools::DoneClick, true);
   manager.levelComplete = popup;
+  // The panel opens over the bed alone: the tray, and any tool on its way back to it, go.
+  popup.onOpen.Add(*manager._Tray, &Node::SetActive, false);
+  if (Node* corner = canvas.Descendant("TrayCorner")) {
+    popup.onOpen.Add(*corner, &Node::SetActive, false);
+  }
 }
 
 }  // namespace
