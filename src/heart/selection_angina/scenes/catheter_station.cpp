@@ -48,9 +48,10 @@ void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
 }
 
 void AddBalloonPump(const CheckUpRoom& room, ANG_rod& catheter) {
+  // Below the close-up, clear of its frame, and whole on the screen.
   constexpr Vec2 kAway{-76, -880};
-  Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway);
-  pump.Add<PositionTweener>(kAway, Vec3{-76, -522},
+  Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway).Scaled(0.85f);
+  pump.Add<PositionTweener>(kAway, Vec3{-76, -562},
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   catheter.pumpObj = pump;
   catheter.pump = pump.Sprite("Bellows", "heart/checkup/balloon_pump_bellows").At(-26, -68);
