@@ -110,8 +110,9 @@ void AddHeartTongs(const OperatingRoom& room, int holder) {
 }
 
 void AddHeartMachine(const OperatingRoom& room) {
-  constexpr Vec2 kShown{212, -490};
-  constexpr Vec2 kHidden{620, -490};
+  // Whole on the screen, clear of its right and bottom edges.
+  constexpr Vec2 kShown{190, -466};
+  constexpr Vec2 kHidden{620, -466};
   Node& node = room.machines.Child("HeartMachine").At(kHidden);
   auto& machine = node.Add<HS_HeartMachine>();
   node.Add<HS_Pipes>();
