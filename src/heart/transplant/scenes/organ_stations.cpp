@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/transplant/hose.h"
 #include "heart/transplant/hs_heart_machine.h"
 #include "heart/transplant/scenes/cutter_station.h"
@@ -125,6 +126,7 @@ void AddHeartMachine(const OperatingRoom& room) {
 
   Node& rack = node.Child("Pipes").At(Vec2{-20, 110} - HS_HeartMachine::kOffered);
   Node& sockets = room.onChest.Child("Sockets");
+  sockets.Add<FirstMarkShows>();
   for (const Vec2 joint : kVesselJoints) {
     Node& socket = sockets.Child("Socket").At(joint).Tagged(HS_HeartMachine::kSocketTag);
     machine.pipe_hints.push_back(AddMark(socket.BoxTrigger({70, 64})));
