@@ -12,9 +12,10 @@ using kit::Mood;
 // A whole head, so that it covers whichever face lies under it.
 Node& AddFace(Node& base, std::string name, Mood mood) {
   Node& head = base.Sprite(std::move(name), kit::PatientPicture(kPatient, "head")).Hidden();
-  // He winces, bravely, where the ward's child would cry.
-  const Picture face = mood == Mood::Ouch ? Picture(fmt::format("dentist/faces/wince_{}", kPatient))
-                                          : kit::FacePicture(kPatient, mood);
+  // A check-up does not hurt: where the ward's child would cry, he only looks uneasy.
+  const Picture face = mood == Mood::Ouch
+                           ? Picture(fmt::format("dentist/faces/uneasy_{}", kPatient))
+                           : kit::FacePicture(kPatient, mood);
   head.Sprite("Face", face);
   return head;
 }

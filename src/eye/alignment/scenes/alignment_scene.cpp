@@ -94,7 +94,7 @@ Node& AfterSurgeryPopup(Node& canvas, GamePlay1Manager& manager) {
     eye.At(side.x * 200, 80).Scaled(0.24f);
     eye.Child("Grid").Scaled(4).Sprite("Marker", side.marker);
   }
-  kit::Label(popup.panel, "Your eyes look healthy.\nLet's see how well they aim!").At(0, -150);
+  kit::Label(popup.panel, "Let's see how well\nyour eyes aim!").At(0, -150);
   kit::OnClick(kit::WideButton(popup.panel, "Close", kit::icon::kTick).At(0, -296))
       .Add(manager, &GamePlay1Manager::DisableAfterSurgeryPopUp);
   return popup.root;

@@ -62,8 +62,8 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   }
 
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
-  kit::OnClick(finish.At(416, -380).Scaled(1.8f))
-      .Add(manager, &GamePlay4Manager::GlassesDoneButton);
+  // Up beside her hair, under the settings corner, clear of her face and shoulders.
+  kit::OnClick(finish.At(440, 530).Scaled(1.5f)).Add(manager, &GamePlay4Manager::GlassesDoneButton);
   Node& coaching = game.Child("Coaching");
   kit::OnClick(finish).Add(coaching, &Node::SetActive, false);
   AddIdleHint(coaching, 2, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {

@@ -55,11 +55,11 @@ void AddLensCase(Node& game) {
   Node& box = game.Sprite("Case", "eye/lenses/case").At(0, -776);
   auto& pages = box.Add<TrayLensesPanel>();
   kit::OnClick(kit::RoundButton(box, "PageLeft", kit::icon::kLeft, kit::Hue::Gold)
-                   .At(-465, 0)
+                   .At(-440, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::LeftBtn);
   kit::OnClick(kit::RoundButton(box, "PageRight", kit::icon::kRight, kit::Hue::Gold)
-                   .At(465, 0)
+                   .At(440, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::RightBtn);
   Node& window = box.Child("Window").Scaled(kScale);

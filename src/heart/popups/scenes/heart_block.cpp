@@ -83,12 +83,12 @@ HB_Vacumm& AddVacuum(Node& holder) {
       holder, {"Vacuum", Art("vacuum_tray"), Art("vacuum"), HB_Vacumm::kNozzle});
   Node& held = vacuum.moving_tool->At(0, 0);
   // A short hose falls away to the right, into the jar that catches what is sucked up; the clot
-  // rides down it on a track of a third of the tool's scale, and so ends in the jar. The bulge is
-  // drawn three times its size for that.
+  // rides down it on a track of a quarter of the tool's scale, and so ends in the jar. The bulge
+  // is drawn four times its size for that.
   Node& hose = held.Child("HoseWay").Turned(36);
   hose.Sprite("Hose", Art("vacuum_hose"));
   vacuum.sucker_bulge = hose.Child("Track")
-                            .Scaled(1 / 3.f)
+                            .Scaled(1 / 4.f)
                             .Sprite("Bulge", Art("vacuum_bulge"))
                             .At(HB_Vacumm::kHoseStart)
                             .Scaled(0);

@@ -81,6 +81,10 @@ void AddCatheter(const CheckUpRoom& room, int holder) {
                          .callbackTrigger = shell::CallbackTrigger::oncomplete},
       false);
   catheter._injectionLagaDo->eventCallbacks.Add(catheter, &ANG_rod::ShowStuntPopUp);
+  // In, it is out of sight under the close-up, where she calms down while the stent goes in.
+  catheter._injectionLagaDo->eventCallbacks.Add(*catheter.moving_tool, &Node::SetActive, false);
+  catheter._injectionLagaDo->eventCallbacks.Add(room.face, &kit::PatientFace::SetMood,
+                                                kit::Mood::Calm);
   catheter.levelComplete = room.levelComplete;
   AddArteryCloseUp(room, catheter);
   AddBalloonPump(room, catheter);
