@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/popups/block/hb_tools.h"
 #include "heart/popups/scenes/close_up.h"
 
@@ -67,6 +68,8 @@ Node& AddCloseUp(Node& parent, int index, const Tools& tools) {
   for (std::size_t tool = 0; tool < tools.size(); ++tool) {
     const Ailment& ailment = kAilments[tool];
     Node& group = closeUp.Child("Targets");
+    group.Add<FirstMarkShows>().near =
+        tools[tool]->node().Child("Tip").At(tools[tool]->node().Require<Collider>().offset);
     for (const Vec2 place : ailment.places) {
       Node& target = group.Sprite(ailment.name, Art(ailment.picture)).At(onArtery(place));
       target.Tagged(ailment.tag).BoxTrigger({76, 76});

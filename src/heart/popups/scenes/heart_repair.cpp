@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/popups/repair/her_electric_shock.h"
 #include "heart/popups/repair/her_gel_and_spray.h"
 #include "heart/popups/repair/her_injection.h"
@@ -39,6 +40,7 @@ Tool& AddRepairTool(const Bench& bench, Node& holder, const ToolLook& look, Vec2
   tool.stationartyPos = place;
   tool.manager = bench.manager;
   tool.hintParent = bench.rings.Child(look.name + "Rings").Hidden();
+  tool.hintParent->template Add<FirstMarkShows>().near = node.Child("Tip").At(look.tip);
   tool.stationaryGO = node.Sprite("InTray", look.inTray);
   if (!std::same_as<Tool, HER_WallPipe>) GrowIn(*tool.stationaryGO);
   if (look.held) tool.moveableGO = AddHeldPicture(node, look).Hidden();
@@ -215,11 +217,11 @@ void AddMachines(Node& parent, HER_SubManager& manager) {
   manager.spritePipeMachine1 = Art("pipe_machine_0");
   manager.spritePipeMachine2 = Art("pipe_machine_45");
   manager.imgOfPipeMachine = parent.Sprite("Pump", manager.spritePipeMachine1).At(0, 476).image();
-  // A fan that comes on with the laser, to keep the heart cool; it turns to the end.
-  manager.spriteWeightMachine1 = Art("fan_20");
-  manager.spriteWeightMachine2 = Art("fan_50");
+  // A small lamp in the bench's corner, which comes on with the laser and blinks to the end.
+  manager.spriteWeightMachine1 = Art("lamp_on");
+  manager.spriteWeightMachine2 = Art("lamp_off");
   manager.imgOfWeightMachine =
-      parent.Sprite("Fan", manager.spriteWeightMachine1).At(-250, -250).Scaled(0.8f).image();
+      parent.Sprite("Lamp", manager.spriteWeightMachine1).At(-268, -262).Scaled(0.6f).image();
   manager.imgOfWeightMachine->SetEnabled(false);
 }
 
