@@ -124,7 +124,9 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   manager._Tray->SetParent(trays.Child("TrayPlace").At(kTrayPlace));
   Node& machines = canvas.Child("Machines");
   manager.Drag_Hint->BringToFront();
+  // Until the first step the room waits under a light veil, not in the dark.
   manager._blackShadowRUN = kit::Shade(canvas, "Dimmer");
+  manager._blackShadowRUN->image().color.a = 0.25f;
   Node& closeUps = canvas.Child("CloseUps");
   AddNurse(canvas, manager);
   AddProgressBar(canvas);
