@@ -57,10 +57,13 @@ namespace {
 // The bar starts well in, so that a first level's skill of nothing is not an empty bar.
 constexpr float kSkillToStart = 3;
 
-// The panel shows her as the level leaves her: the gown goes on in level 3, and the operations
-// end with her asleep under the theatre's sheet.
+// The panel shows her as the level leaves her: the gown goes on in level 3, the operations end
+// with her asleep under the theatre's sheet, and the last one with her awake in her gown.
 void DressPortrait(Node& popup, int patient) {
-  const char* dress = Constans::GP_NO >= 4 ? "asleep" : Constans::GP_NO == 3 ? "gown" : nullptr;
+  // The clinic's last level wakes her up at its end.
+  const char* dress = Constans::GP_NO >= 4 && Constans::GP_NO < 9 ? "asleep"
+                      : Constans::GP_NO >= 3                      ? "gown"
+                                                                  : nullptr;
   Node* portrait = popup.Descendant("Portrait");
   if (dress && portrait) {
     portrait->image().picture = fmt::format("heart/level/portrait_{}_{}", patient, dress);
