@@ -41,14 +41,31 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const Vec3 shift{leftToRight ? kLegShift : -kLegShift, 0, 0};
   outgoingTools.SetActive(false);
   MoveTo(outgoing, outgoing.LocalPosition() + shift, Evenly(time * 3));
-  co_await Seconds(time);
+  // The leg going fades as it slides away, and the one coming fades in as it slides into place,
+  // so that neither is seen cut by the screen's edge.
+  CanvasGroup& going = LookOf(outgoing);
+  for (float t = 0; t < time; t += DeltaTime()) {
+    going.alpha = 1 - t / time;
+    co_await NextFrame();
+  }
   outgoing.SetActive(false);
+  going.alpha = 1;
   if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, time);
   incoming.SetActive(true);
   MoveTo(incoming, incoming.LocalPosition() + shift, Evenly(time));
-  co_await Seconds(time);
+  CanvasGroup& coming = LookOf(incoming);
+  for (float t = 0; t < time; t += DeltaTime()) {
+    coming.alpha = t / time;
+    co_await NextFrame();
+  }
+  coming.alpha = 1;
   incomingTools.SetActive(true);
   moving = false;
+}
+
+CanvasGroup& ManagerLegsSwipe::LookOf(Node& leg) {
+  auto* group = leg.Get<CanvasGroup>();
+  return group ? *group : leg.Add<CanvasGroup>();
 }
 
 void SlideCharacter::MoveCharacter(bool toRight, float time) {

@@ -16,6 +16,7 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   void Move() { LevelComplete(false); }
   void LevelComplete(bool done);
   Routine ChangeLeg(bool leftToRight, float time);
+  static CanvasGroup& LookOf(Node& leg);
 
   int level = 0;
   Ref<Node> leftLeg, rightLeg;

@@ -95,7 +95,14 @@ Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
       .At(0, 50)
       .Scaled(1.05f);
   kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
-  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
+  // Three gold stars for a mended patient: the clinic pays no coins, so none are shown.
+  for (int star = -1; star <= 1; ++star) {
+    Node& earned = parts.panel.Sprite("Star", "kit/star").At(star * 100, star == 0 ? -112 : -100);
+    earned.image().SetSize(star == 0 ? Vec2{96, 96} : Vec2{80, 80});
+  }
+  Node& home = kit::RoundButton(parts.panel, "Home", kit::icon::kHome).At(-170, -238);
+  kit::OnClick(home).Add(popup, &LastPopup::HomeClicked);
+  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(60, -238);
   kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
   return parts.root;
 }

@@ -15,11 +15,6 @@ namespace {
 
 using kit::Hue;
 
-struct LevelLook {
-  const char* caption;
-  Hue hue;
-};
-
 constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Ouchy toe", Hue::Pink},
     {"Smelly foot", Hue::Green},
@@ -138,6 +133,8 @@ Node& AddHoppingTitle(Node& parent, std::string_view text) {
   }
   return title;
 }
+
+const LevelLook& LookOfLevel(int level) { return kLooks.at(level - 1); }
 
 void BuildSelection(Scene& scene) {
   Node& canvas = FootCanvas(scene);

@@ -19,12 +19,12 @@ constexpr const char* kPlatePlace = "PlatePlace";
 constexpr const char* kHole = "Hole";
 constexpr const char* kScrew = "Screw";
 
-// The board is drawn smaller than the room, below the patient's frame, so that she watches.
-const Vec2 kPanelPlace{0, -168};
-constexpr float kPanelScale = 0.7f;
-const Vec2 kSlotPlace{-262, -500};
-// In the panel's frame.
-const Vec2 kDishPlace{-170, -345};
+// The board is drawn smaller than the room, below the patient's frame, so that she watches, and
+// to the right of the tray, which stays in sight beside it.
+const Vec2 kPanelPlace{80, -150};
+constexpr float kPanelScale = 0.64f;
+// In the panel's frame: below the board, on the floor at the right, clear of the film.
+const Vec2 kDishPlace{172, -609};
 // On the bone's edges, so that a clean piece sits in the bone, not beside it.
 const std::array<Vec2, 3> kChipPlaces{{{-24, 30}, {22, -10}, {-4, -70}}};
 // From the bottom up, the way a screw comes from the tray.
@@ -113,8 +113,10 @@ Panel AddPanel(const LegRoom& room) {
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
   panel.bone = bone;
   panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
-  // The tools keep the room's size and places.
+  // The tools keep the room's size and places, and stand in the room's tray, drawn again over
+  // the board's corner.
   panel.tools = root.Child("Tools").At(-kPanelPlace / kPanelScale).Scaled(1 / kPanelScale);
+  panel.tools->Sprite("Tray", Art("tray")).At(kTrayPlace);
   return panel;
 }
 
@@ -309,7 +311,8 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
   turns.thisPanel = panel.root;
-  turns.boneBandage = panel.fixings->Sprite("Cast", Art("cast")).At(0, 0).Hidden();
+  // The mended bone twinkles as the board closes; the cast goes on the leg itself, after.
+  turns.boneBandage = kit::Twinkles(*panel.fixings, {160, 300}).node().Hidden();
 
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
     auto& next = chain[i].out->Require<NextToolScript>();

@@ -1,5 +1,6 @@
 // The leg levels' own front door: a title screen and a selection that either loads the level the
 // last one picked, behind a loading screen, or offers the eight levels.
+#include "foot/shell/scenes/frame.h"
 #include "foot/shell/scenes/selection_scene.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/keys.h"
@@ -25,16 +26,18 @@ class LockWhileShut final : public Component {
   }
 };
 
-// The eight cards in two rows; the manager opens them up to the highest level reached.
+// The eight cards in two rows, drawn and named as the clinic's own selection shows these levels,
+// with their numbers there; the manager opens them up to the highest level reached.
 void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
-  constexpr Vec2 kCard{200, 230};
   constexpr float kColumns = 4;
   for (int i = 0; i < std::ssize(kLevelScenes); ++i) {
     const int level = i + kFirstLevel;
     const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
-    Node& card = kit::LevelCard(screen, i + 1, fmt::format("foot/selection/emblem_{}", level),
-                                {.hue = Hue::Green, .size = kCard});
-    card.At((column - (kColumns - 1) / 2) * 170, 120 - row * 260).Scaled(0.78f);
+    const LevelLook& look = LookOfLevel(level);
+    Node& card = kit::LevelCard(screen, level, fmt::format("foot/selection/emblem_{}", level),
+                                {.hue = look.hue, .size = {200, 260}, .caption = look.caption});
+    card.name = fmt::format("Level{}", i + 1);
+    card.At((column - (kColumns - 1) / 2) * 172, 110 - row * 300).Scaled(0.8f);
     auto& button = card.Require<Button>();
     button.interactable = false;
     card.Add<LockWhileShut>();
@@ -44,6 +47,11 @@ void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
     selection.particlePosition.push_back({0, 0, 0});
   }
   selection.selectionParticles = kit::Twinkles(screen, {180, 200}, "SelectionParticles").node();
+}
+
+// The clinic's wallpaper of little feet, as its own selection has, drawn for the larger canvas.
+void AddWallpaper(Node& canvas) {
+  canvas.Sprite("Backdrop", "foot/selection/backdrop").Scaled(720.f / 1080);
 }
 
 void AddBackdrop(Scene& scene, Node& canvas) {
@@ -57,8 +65,9 @@ void AddBackdrop(Scene& scene, Node& canvas) {
 void BuildChainSelection(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   AddBackdrop(scene, canvas);
+  AddWallpaper(canvas);
   Node& screen = kit::ScreenHolder(canvas);
-  AddHoppingTitle(screen, "Pick a patient").At(0, 430).Scaled(0.8f);
+  AddHoppingTitle(screen, "Foot Clinic").At(0, 430);
   auto& selection = screen.Add<SelectionScreenManager>();
   AddLevelCards(screen, selection);
   shell::AddFadeImage(scene).Add<Fade>();
@@ -69,10 +78,14 @@ void BuildChainSelection(Scene& scene) {
 void BuildChainMain(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   AddBackdrop(scene, canvas);
+  AddWallpaper(canvas);
   Node& screen = kit::ScreenHolder(canvas);
   // Below the fanned settings, which open over the top of the screen.
-  AddHoppingTitle(screen, "Happy Feet").At(0, 270);
-  screen.Sprite("Emblem", "foot/selection/emblem_10").At(0, -10).Scaled(1.3f);
+  AddHoppingTitle(screen, "Happy Feet").At(0, 290);
+  // A big card of a foot at the spa, and the clinic's nurse who welcomes the patients.
+  Node& emblem = kit::Card(screen, "Emblem", {440, 440}, Hue::Green).At(0, -20);
+  emblem.Sprite("Foot", "foot/selection/emblem_10").Scaled(1.75f);
+  AddBlinkingNurse(screen);
 
   auto& settings = screen.Add<SettingButtonsScript2>();
   Node& corner = screen.Child("Settings").At(kit::kTopLeftButton);

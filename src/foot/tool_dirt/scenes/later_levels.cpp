@@ -121,10 +121,10 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    // Where the leg is tired, on the massager's way, with a ring that shows once the massager
-    // has come; the aches fade once it has done its work.
+    // Where the leg is tired, up the shin and well clear of the hard skin, on the massager's way,
+    // with a ring that shows once the massager has come; the aches fade once it has done its work.
     Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-48, -40}, {120, 120}));
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-36, 120}, {120, 120}));
     FadeOnceTreated(tired);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
     OneRingAtATime::Mark(ring);
@@ -138,6 +138,14 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   ChainLeg(room, side, chain);
 }
 
+void SplintersOnTop(Node& leg) {
+  std::vector<Ref<Node>> splinters;
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == "Splinter") splinters.emplace_back(leg.ChildAt(i));
+  }
+  for (const Ref<Node>& splinter : splinters) splinter->BringToFront();
+}
+
 void PinFirstLeg(const LegRoom& room) {
   auto& tweezer =
       AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 220}, {30, 60}, {-20, -120}}, "pin", false);
@@ -146,12 +154,7 @@ void PinFirstLeg(const LegRoom& room) {
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The splinters stick out of the pus round them, which is treated once they are out.
-  Node& leg = room.Leg(kLeft);
-  std::vector<Ref<Node>> splinters;
-  for (int i = 0; i < leg.ChildCount(); ++i) {
-    if (leg.ChildAt(i).name == "Splinter") splinters.emplace_back(leg.ChildAt(i));
-  }
-  for (const Ref<Node>& splinter : splinters) splinter->BringToFront();
+  SplintersOnTop(room.Leg(kLeft));
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
   auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
@@ -161,6 +164,8 @@ void PinSecondLeg(const LegRoom& room) {
   auto& tweezer =
       AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 180}, {30, -60}}, "pin", false);
   auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 180}, {30, -60}});
+  // As on the other leg, the splinters are drawn whole over the sore spots round them.
+  SplintersOnTop(room.Leg(kRight));
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
   // The ice bag ends the level; it hands over to nothing.
   ice.hasToSetLevelPref = true;

@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kFolder = "foot/tool_dirt/";
 // Where the legs lie in view, and where each tool rests: the tray at the bottom left.
 const Vec3 kLegPlace{0, -20, 0};
-const Vec2 kSlotPlace{-262, -500};
-const Vec2 kTrayPlace{-215, -560};
 // Below the buttons in the top corners.
 const Vec2 kPatientPlace{-228, 262};
 
@@ -94,8 +92,9 @@ class FadesOnceTreated final : public Component {
   }
 };
 
-// The tray shows while a tool is on the screen, in it or in hand, and fades once none is, so that
-// no empty tray is left between the tools or after the last.
+// The tray shows while a tool is on the screen, in it or in hand, and fades once none has been for
+// a second, so that it stays through a hand-over from one tool to the next but no empty tray is
+// left after the last.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
@@ -107,11 +106,15 @@ class TrayWhileToolsShow final : public Component {
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
       if (std::abs(place.x) < kScreenSize.x / 2) tool = true;
     }
-    if (tool == shown_) return;
-    shown_ = tool;
-    node().image().CrossFadeAlpha(tool ? 1 : 0, 0.3f);
+    empty_ = tool ? 0 : empty_ + DeltaTime();
+    const bool show = tool || empty_ < kPatience;
+    if (show == shown_) return;
+    shown_ = show;
+    node().image().CrossFadeAlpha(show ? 1 : 0, 0.3f);
   }
 
+  static constexpr float kPatience = 1;
+  float empty_ = 0;
   bool shown_ = true;
 };
 
@@ -148,9 +151,12 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   room.manager = manager;
 
   AddSettings(canvas);
+  // Over the room and its buttons, below the popups: what dims as the x-ray's board comes.
+  Image& dim = kit::ScreenHolder(canvas, "Dim").Add<Image>(Color::Hex(0x1b2a44, 0), kScreenSize);
+  dim.SetEnabled(false);
   shell::AddExitPopup(canvas);
   manager.GO_DonePopUp = AddLevelEnd(canvas, manager, patient);
-  shell::AddFadeImage(scene).Add<Fade>();
+  shell::AddFadeImage(scene).Add<Fade>().dim = dim;
   return room;
 }
 

@@ -14,13 +14,14 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
-// Worried while her leg is ill, a smile for a moment when a step goes well, and a lasting smile
-// once the popup is on its way.
+// Worried while her leg is ill, calm for a moment when a step goes well and while the leg in view
+// waits for the next, and smiling only once the popup is on its way: never a laugh while anything
+// is left to mend.
 class LegPatientFace final : public Component, public Expressions {
  public:
   explicit LegPatientFace(kit::PatientFace& face) : face_(face) {}
   void Happy() override {
-    if (!cheered_) face_->React(kit::Mood::Happy, 1.5f);
+    if (!cheered_ && !Mended()) face_->React(kit::Mood::Calm, 1.5f);
   }
   void Normal() override {
     if (!cheered_) face_->SetMood(kit::Mood::Worried);
@@ -35,21 +36,27 @@ class LegPatientFace final : public Component, public Expressions {
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
-    // Smiles once nothing is left to treat on the leg in view, and worries at the next one.
-    const bool clean = Mended() || !FindNodeWhere([](Node& node) {
-                         const Collider* trigger = node.Get<Collider>();
-                         return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
-                                trigger->IsEnabled();
-                       });
+    // Calm once nothing is left to treat on the leg in view, and worried at the next one.
+    if (Mended()) {
+      if (!laughs_) face_->SetMood(kit::Mood::Happy);
+      laughs_ = cheered_ = true;
+      return;
+    }
+    const bool clean = !FindNodeWhere([](Node& node) {
+      const Collider* trigger = node.Get<Collider>();
+      return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
+             trigger->IsEnabled();
+    });
     if (clean == cheered_) return;
     cheered_ = clean;
-    face_->SetMood(clean ? kit::Mood::Happy : kit::Mood::Worried);
+    face_->SetMood(clean ? kit::Mood::Calm : kit::Mood::Worried);
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
 
   Ref<kit::PatientFace> face_;
   Ref<LastPopup> popup_;
   bool cheered_ = false;
+  bool laughs_ = false;
 };
 
 }  // namespace

@@ -11,6 +11,9 @@ class ShownWithParent final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(node().Parent()->image().IsEnabled()); }
 };
 
+// A tool drawn round its middle, not from its tip, rests up in the middle of the tray.
+const Vec2 kMiddleOfTray{22, 130};
+
 ToolLook Look(std::string name, Vec2 tip, Vec2 grabOffset, Vec2 grabSize,
               std::string_view art = {}) {
   ToolLook look{.name = name, .picture = Art(art.empty() ? name : art)};
@@ -112,7 +115,9 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
 }
 
 IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
-  auto& ice = Add<IceBagToolScript>(room, use, Look("IceBag", {90, 70}, {0, 30}, {180, 190}));
+  ToolLook look = Look("IceBag", {90, 70}, {0, 30}, {180, 190});
+  look.restShift = kMiddleOfTray;
+  auto& ice = Add<IceBagToolScript>(room, use, look);
   ice.iceParticles = kit::Twinkles(ice.node(), {150, 90});
   return ice;
 }
@@ -175,7 +180,9 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 }
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
-  auto& soap = Add<SoapToolScript>(room, use, Look("Soap", {80, 56}, {0, 0}, {150, 120}));
+  ToolLook look = Look("Soap", {80, 56}, {0, 0}, {150, 120});
+  look.restShift = kMiddleOfTray;
+  auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use.side, "SoapBar");
   return soap;
