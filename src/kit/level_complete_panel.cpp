@@ -53,7 +53,8 @@ LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins)
   PopIn(panel).SetEnabled(true);
   Node& coinBurst = CoinFountain(panel).Hidden();
   Image& portrait = HappyPatient(panel, patient);
-  panel.Descendant("Ribbon")->BringToFront();
+  // Narrower than a still popup's, so that the bounce's overshoot keeps it within the screen.
+  panel.Descendant("Ribbon")->Scaled(0.92f).BringToFront();
   Node& home = RoundButton(panel, "Home", icon::kHome).At(-170, -392).Scaled(1.15f);
   Node& done = WideButton(panel, "Done", icon::kTick).At(80, -396);
   Confetti(root);
