@@ -59,19 +59,32 @@ class HappyAtTheEnd final : public Component {
   }
 };
 
+// The tray slides away with whatever tool is left in it once the level is done, so that no tool
+// waits under "Well done!".
+class TrayAwayAtTheEnd final : public Component {
+ public:
+  Ref<LastPopup> popup;
+
+ private:
+  void OnUpdate() override {
+    if (!popup || !popup->IsComing()) return;
+    SetEnabled(false);
+    if (auto* slide = node().Get<PositionTweener>()) slide->SetEnabled(false);
+    Vec3 away = node().LocalPosition();
+    away.y = -1250;
+    MoveTo(node(), away, {.time = 0.5f, .delay = 0.4f, .ease = Ease::InCubic, .local = true});
+  }
+};
+
 }  // namespace
 
 Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
 
 Node& AddCloseUpShade(Node& stage, std::string name) {
   Node& shade = stage.Child(std::move(name)).Hidden();
+  // Over all of the stage built so far, the blanket and the patient's frame too; only the tray,
+  // where the tool for the close-up waits, stays bright.
   shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
-  // Under the blanket, whose edge hides the shade's, so that the tray's strip stays bright.
-  for (int i = 0; i < stage.ChildCount(); ++i) {
-    if (stage.ChildAt(i).name != "Blanket") continue;
-    shade.SetSiblingIndex(i);
-    break;
-  }
   return shade;
 }
 
@@ -92,12 +105,12 @@ Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
   parts.panel.Sprite("HappyPatient", kit::Portrait(kitPatient, kit::Mood::Happy))
-      .At(0, 50)
-      .Scaled(1.05f);
+      .At(0, 78)
+      .Scaled(1.0f);
   kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
   // Three gold stars for a mended patient: the clinic pays no coins, so none are shown.
   for (int star = -1; star <= 1; ++star) {
-    Node& earned = parts.panel.Sprite("Star", "kit/star").At(star * 100, star == 0 ? -112 : -100);
+    Node& earned = parts.panel.Sprite("Star", "kit/star").At(star * 100, star == 0 ? -118 : -106);
     earned.image().SetSize(star == 0 ? Vec2{96, 96} : Vec2{80, 80});
   }
   Node& home = kit::RoundButton(parts.panel, "Home", kit::icon::kHome).At(-170, -238);
@@ -140,6 +153,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
     popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
+    tray.Add<TrayAwayAtTheEnd>().popup = popup;
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,

@@ -13,9 +13,13 @@ void ToThePlate(Player& player, const std::string& tweezer, const std::string& t
   player.Step("plate the " + thing, ChildOf(thing, "Plate"), [&] {
     player.Grab(tweezer);
     if (!ChildOf(thing, "InHand").holds()) {
-      player.Carry(thing);
+      // To where it lies: once taken up it moves with the tweezers, and is no longer a goal.
+      player.CarryTo(Thing(thing).Spot());
       player.WaitUntil(ChildOf(thing, "InHand"), 2);
     }
+    // As a player would, wait for the plate to come into sight before aiming at it.
+    player.WaitUntil(
+        {"the plate in sight", [] { return Thing("Plate").PictureArea().second.x <= 720; }}, 2);
     player.Carry("Plate", {.tip = Thing(thing)});
     player.Wait(0.2f);
     player.Release();

@@ -15,7 +15,8 @@ constexpr Vec2 kToe{-196, 524};
 constexpr Vec2 kBandage{-190, 500};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
-constexpr Vec2 kZoomCentre{0, 170};
+// Up by the big toe, whose seam it shows close up.
+constexpr Vec2 kZoomCentre{-50, 300};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
@@ -231,7 +232,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.zoomPanelBG = dim;
   laser.foot = level.foot;
   // The mended toe keeps its neat stitches, which the spray then freshens.
-  laser.footSimple = Art("foot_toe_back");
+  laser.footSimple = Art("foot_toe_mended");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
