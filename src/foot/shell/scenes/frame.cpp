@@ -59,6 +59,10 @@ class HappyAtTheEnd final : public Component {
   }
 };
 
+// Where the tray waits between tools: low enough that the tallest tool standing in it is out of
+// sight below the screen.
+constexpr float kTrayAway = -1500;
+
 // The tray slides away with whatever tool is left in it once the level is done, so that no tool
 // waits under "Well done!".
 class TrayAwayAtTheEnd final : public Component {
@@ -71,7 +75,7 @@ class TrayAwayAtTheEnd final : public Component {
     SetEnabled(false);
     if (auto* slide = node().Get<PositionTweener>()) slide->SetEnabled(false);
     Vec3 away = node().LocalPosition();
-    away.y = -1250;
+    away.y = kTrayAway;
     MoveTo(node(), away, {.time = 0.5f, .delay = 0.4f, .ease = Ease::InCubic, .local = true});
   }
 };
@@ -136,8 +140,8 @@ UI& AddInGameButtons(Node& canvas) {
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
-  Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, -1250);
-  tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -1250, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
+  Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, kTrayAway);
+  tray.Add<PositionTweener>(Vec3{kTrayPlace.x, kTrayAway, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& services = canvas.Child("Services");
   auto& toolController = services.Add<ToolControllerScript>();
