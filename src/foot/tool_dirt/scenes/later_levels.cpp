@@ -74,7 +74,8 @@ void BoilsSecondLeg(const LegRoom& room) {
 
 // Each shard of glass leaves a drop of blood, which the cotton wipes.
 void GlassFirstLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-30, 200}, {30, 40}, {-10, -200}};
+  // The top shard low enough that the swab wiping its drop stays on the skin, below the shorts.
+  const std::vector<Vec2> places{{-30, 160}, {30, 10}, {-10, -200}};
   std::vector<Ref<Node>> drops;
   for (const Vec2 place : places) {
     drops.emplace_back(AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place)).Hidden());
@@ -90,11 +91,11 @@ void GlassFirstLeg(const LegRoom& room) {
 }
 
 void GlassSecondLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-20, 150}, {20, -140}};
+  const std::vector<Vec2> places{{-20, 200}, {20, -60}};
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
-  // The upper wound sits clear of the shorts' hem.
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 190}, {30, -20}});
+  // The grazes lie between and below the shards, clear of them and of the shorts' hem.
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, 70}, {-20, -200}});
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 

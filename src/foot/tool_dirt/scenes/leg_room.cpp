@@ -191,9 +191,13 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   kit::GuideHand& guide = kit::Guide(*room.overlay);
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
   guide.patience = 1.5f;
-  guide.nextMove = [controller = Ref(controller), target = look.target]() -> kit::GuideHand::Move {
+  // The hand sets out from the middle of the tool's grip, where a finger takes it, well above the
+  // screen's bottom edge.
+  Node& grip = slot.Child(look.name + "Grip").At(-look.slotOffset + look.grabOffset);
+  guide.nextMove = [controller = Ref(controller), grip = Ref(grip),
+                    target = look.target]() -> kit::GuideHand::Move {
     if (!controller || !controller->node().IsActive() || !controller->IsWaiting()) return {};
-    return {&controller->node(), FirstLiveTarget(target)};
+    return {&*grip, FirstLiveTarget(target)};
   };
   return {slot, tool, controller, next};
 }
