@@ -16,7 +16,7 @@ namespace {
 using kit::Hue;
 
 constexpr std::array<LevelLook, kLevelCount> kLooks{{
-    {"Ouchy toe", Hue::Pink},
+    {"Sore sole", Hue::Pink},
     {"Smelly foot", Hue::Green},
     {"Broken bone", Hue::Blue},
     {"Toe fix", Hue::Purple},

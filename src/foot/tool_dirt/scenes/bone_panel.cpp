@@ -137,7 +137,8 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                    .tipSize = {120, 80},
                                    .grabOffset = {0, 40},
                                    .grabSize = {200, 220},
-                                   .restShift = {60, 0},
+                                   // The box stands in the middle of the tray.
+                                   .restShift = {22, 110},
                                    .target = kLegArea},
                                   true);
   auto& xray = parts.node->Add<XRayToolScript>();

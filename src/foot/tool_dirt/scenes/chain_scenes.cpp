@@ -81,10 +81,10 @@ void BuildChainMain(Scene& scene) {
   AddWallpaper(canvas);
   Node& screen = kit::ScreenHolder(canvas);
   // Below the fanned settings, which open over the top of the screen.
-  AddHoppingTitle(screen, "Happy Feet").At(0, 290);
+  AddHoppingTitle(screen, "Happy Feet").At(0, 250);
   // A big card of a foot at the spa, and the clinic's nurse who welcomes the patients.
-  Node& emblem = kit::Card(screen, "Emblem", {440, 440}, Hue::Green).At(0, -20);
-  emblem.Sprite("Foot", "foot/selection/emblem_10").Scaled(1.75f);
+  Node& emblem = kit::Card(screen, "Emblem", {420, 420}, Hue::Green).At(0, -50);
+  emblem.Sprite("Foot", "foot/selection/emblem_10").Scaled(1.65f);
   AddBlinkingNurse(screen);
 
   auto& settings = screen.Add<SettingButtonsScript2>();
