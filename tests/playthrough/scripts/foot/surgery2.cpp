@@ -113,7 +113,8 @@ void Wash(Player& player) {
   player.AwaitTurn(Active("Soap"), 2);
   player.Step("lather the foot", Tagged("Soap", "NotMove"), [&] {
     player.Grab("Soap");
-    player.Rub("SoapArea", {220, 0}, 26);
+    // Out of the lather and back at each stroke, and never past the sole's sides.
+    player.Rub("SoapArea", {130, 0}, 26);
     player.Release();
   });
   player.Apply("Shower", "Foam", !TriggerLive("Foam"));

@@ -83,12 +83,13 @@ Ailments AddAilments(Node& stage) {
   auto rashes = MarkedRow(stage, "Rash", "rash", kRashes, "Rash", {100, 90});
   auto pimples = MarkedRow(stage, "Pimple", "blackhead", kPimples, "Pimple", {80, 80});
   for (const Ref<Node>& pimple : pimples) {
-    pimple->Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.1f, 0.1f, 1},
+    pimple->Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0, 0, 1},
                               TweenerOptions{.time = 0.3f, .ease = Ease::InBack, .enabled = false});
   }
   Node& patch =
       AddTarget(stage, "GreenPatch", Art("green_patch"), kPatch, "GreenLayer", {300, 200});
-  Node& crack = patch.Sprite("Crack", Art("crack"));
+  // Up in the patch, just under where the dropper's drops fall.
+  Node& crack = patch.Sprite("Crack", Art("crack")).At(40, 190);
   crack.image().color.a = 0;
   Node& layers = patch.Child("Layers");
   layers.Add<CanvasGroup>(0.f);
