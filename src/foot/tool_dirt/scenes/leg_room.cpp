@@ -1,6 +1,7 @@
 #include "foot/tool_dirt/scenes/leg_room.h"
 
 #include "foot/shell/hint_controller.h"
+#include "foot/shell/last_popup.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
@@ -100,20 +101,28 @@ class TrayWhileToolsShow final : public Component {
   void OnLateUpdate() override {
     const Node& canvas = *node().Parent();
     bool tool = false;
+    if (!popup_) {
+      if (auto* popup = Find<LastPopup>()) popup_ = *popup;
+    }
+    // Once the leg is mended the tray has done its work, whatever is left in it.
+    const bool done = popup_ && popup_->IsComing();
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       Node& held = each->node();
+      if (done) break;
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
+      if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
       if (std::abs(place.x) < kScreenSize.x / 2) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
-    const bool show = tool || empty_ < kPatience;
+    const bool show = !done && (tool || empty_ < kPatience);
     if (show == shown_) return;
     shown_ = show;
     node().image().CrossFadeAlpha(show ? 1 : 0, 0.3f);
   }
 
   static constexpr float kPatience = 1;
+  Ref<LastPopup> popup_;
   float empty_ = 0;
   bool shown_ = true;
 };

@@ -20,6 +20,20 @@
 namespace foot {
 namespace {
 
+// Keeps a hint out of sight while the close-up's shade is up, whatever turns it on or off.
+class GoneUnderShade final : public Component {
+ public:
+  Ref<Node> shade;
+
+ private:
+  void OnLateUpdate() override {
+    auto* group = node().Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
+    look.alpha = shade && shade->IsActive() ? 0 : 1;
+  }
+};
+
+
 using namespace surgery1;
 
 using Level = SurgeryLevel<Ailments>;
@@ -213,6 +227,9 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.toolController = level.frame.toolController;
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
+  // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
+  // that it points at nothing old while the germs wait in the bubble.
+  tapGash.Add<GoneUnderShade>().shade = level.foot.dim;
   level.foot.zoomArea.Pointer().onClick.Add(zoom, &ZoomScreenScript::OnClick);
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 
