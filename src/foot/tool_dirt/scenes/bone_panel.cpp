@@ -21,10 +21,11 @@ constexpr const char* kScrew = "Screw";
 
 // The board is drawn smaller than the room, below the patient's frame, so that she watches, and
 // to the right of the tray, which stays in sight beside it.
-const Vec2 kPanelPlace{80, -150};
-constexpr float kPanelScale = 0.64f;
+// Small enough that the toes show below it.
+const Vec2 kPanelPlace{80, -100};
+constexpr float kPanelScale = 0.58f;
 // In the panel's frame: below the board, on the floor at the right, clear of the film.
-const Vec2 kDishPlace{172, -609};
+const Vec2 kDishPlace{190, -759};
 // On the bone's edges, so that a clean piece sits in the bone, not beside it.
 const std::array<Vec2, 3> kChipPlaces{{{-24, 30}, {22, -10}, {-4, -70}}};
 // From the bottom up, the way a screw comes from the tray.
@@ -270,7 +271,7 @@ std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
     pose.thisToolHasToStay = true;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(105.f * i, 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(70.f * i, 0);
     screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();
@@ -303,7 +304,8 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   Node& fixedPlate = AddPlate(panel, chain.empty(), plateTool);
   chain.push_back({plateTool, plateTool});
 
-  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace).Hidden();
+  // The screws stand side by side up in the middle of the tray.
+  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace + Vec2{-24, 60}).Hidden();
   const std::vector<Ref<Node>> screws = AddScrews(fixedPlate, surgery.screws, tray);
 
   auto& driver =

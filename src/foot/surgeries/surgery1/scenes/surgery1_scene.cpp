@@ -33,7 +33,6 @@ class GoneUnderShade final : public Component {
   }
 };
 
-
 using namespace surgery1;
 
 using Level = SurgeryLevel<Ailments>;
