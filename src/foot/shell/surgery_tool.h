@@ -24,6 +24,9 @@ class SurgeryTool : public shell::DragTool {
   void Drag();
   void EndDrag();
 
+  // Pulsing in the tray, free and ready for the player's next drag.
+  bool IsWaiting() const { return !IsHeld() && !IsFrozen() && IsPulsing(); }
+
   Vec3& FinalPos = slotPosition;
   Vec3 ItemPos;           // where the current drag began
   Ref<Node> imageToMove;  // the tool itself, from the start of a drag to its end

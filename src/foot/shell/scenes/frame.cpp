@@ -5,6 +5,7 @@
 #include "foot/shell/scenes/clips.h"
 #include "foot/shell/scenes/portrait.h"
 #include "foot/shell/selection_script.h"
+#include "foot/shell/surgery_tool.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
 
@@ -58,6 +59,38 @@ class HappyAtTheEnd final : public Component {
     SetEnabled(false);
   }
 };
+
+// The target a waiting tool goes to next: the first of its rings whose target is still to be
+// treated. Only a tool whose every ring knows its target is shown the way, so that the hand never
+// points at work already done.
+Node* NextTargetOf(const SurgeryTool& tool) {
+  Node* next = nullptr;
+  for (const Ref<Node>& ring : tool.hints) {
+    const auto* marks = ring ? ring->Get<HintOfTarget>() : nullptr;
+    if (!marks || !marks->target) return nullptr;
+    const Node& target = *marks->target;
+    const Collider* trigger = target.Get<Collider>();
+    if (!next && target.IsActive() && trigger && trigger->IsEnabled()) next = &*marks->target;
+  }
+  return next;
+}
+
+// A hand that shows a child who waits which tool to take and where it goes: from the tool that
+// pulses in the tray, at rest, to its next target.
+void AddGuide(Node& canvas, Node& tray) {
+  kit::GuideHand& guide = kit::Guide(kit::ScreenHolder(canvas, "GuideHolder"));
+  guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
+  guide.patience = 2.5f;
+  guide.nextMove = [tray = Ref(tray)]() -> kit::GuideHand::Move {
+    if (std::abs(tray->LocalPosition().y - kTrayPlace.y) > 1) return {};
+    for (SurgeryTool* tool : FindAll<SurgeryTool>()) {
+      const Node& node = tool->node();
+      if (!node.IsActive() || !tool->IsWaiting()) continue;
+      if (Node* target = NextTargetOf(*tool)) return {&tool->node(), target};
+    }
+    return {};
+  };
+}
 
 // Where the tray waits between tools: low enough that the tallest tool standing in it is out of
 // sight below the screen.
@@ -151,6 +184,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Particles& sparkles = kit::SparkleBurst(canvas, "FinishParticles");
   sparkles.node().Scaled(kKitScale);
   gameManager.finishParticles = sparkles;
+  AddGuide(canvas, tray);
   AddInGameButtons(canvas);
   Ref<LastPopup> popup;
   if (withPopup) {

@@ -21,7 +21,7 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
     {"Broken bone", Hue::Blue},
     {"Toe fix", Hue::Purple},
     {"Germs", Hue::Orange},
-    {"Cracked bone", Hue::Teal},
+    {"Bone crack", Hue::Teal},
     {"Boils", Hue::Gold},
     {"Glass", Hue::Pink},
     {"Bone chips", Hue::Blue},

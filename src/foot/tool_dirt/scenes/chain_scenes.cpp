@@ -1,5 +1,6 @@
 // The leg levels' own front door: a title screen and a selection that either loads the level the
 // last one picked, behind a loading screen, or offers the eight levels.
+#include "foot/shell/scene_change.h"
 #include "foot/shell/scenes/frame.h"
 #include "foot/shell/scenes/selection_scene.h"
 #include "foot/tool_dirt/fade.h"
@@ -26,17 +27,22 @@ class LockWhileShut final : public Component {
   }
 };
 
-// The eight cards in two rows, drawn and named as the clinic's own selection shows these levels,
-// with their numbers there; the manager opens them up to the highest level reached.
+// The way back to the title.
+class BackToTitle final : public Component {
+ public:
+  void Go() { ChangeScene(kChainMain); }
+};
+
+// The eight cards in two rows, drawn and named as the clinic's own selection shows these levels;
+// the manager opens them up to the highest level reached.
 void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
   constexpr float kColumns = 4;
   for (int i = 0; i < std::ssize(kLevelScenes); ++i) {
     const int level = i + kFirstLevel;
     const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
     const LevelLook& look = LookOfLevel(level);
-    Node& card = kit::LevelCard(screen, level, fmt::format("foot/selection/emblem_{}", level),
+    Node& card = kit::LevelCard(screen, i + 1, fmt::format("foot/selection/emblem_{}", level),
                                 {.hue = look.hue, .size = {200, 260}, .caption = look.caption});
-    card.name = fmt::format("Level{}", i + 1);
     card.At((column - (kColumns - 1) / 2) * 172, 110 - row * 300).Scaled(0.8f);
     auto& button = card.Require<Button>();
     button.interactable = false;
@@ -67,7 +73,10 @@ void BuildChainSelection(Scene& scene) {
   AddBackdrop(scene, canvas);
   AddWallpaper(canvas);
   Node& screen = kit::ScreenHolder(canvas);
-  AddHoppingTitle(screen, "Foot Clinic").At(0, 430);
+  AddHoppingTitle(screen, "Happy Feet").At(0, 430);
+  AddBlinkingNurse(screen);
+  Node& back = kit::RoundButton(screen, "Back", kit::icon::kBack).At(kit::kTopRightButton);
+  kit::OnClick(back).Add(screen.Add<BackToTitle>(), &BackToTitle::Go);
   auto& selection = screen.Add<SelectionScreenManager>();
   AddLevelCards(screen, selection);
   shell::AddFadeImage(scene).Add<Fade>();

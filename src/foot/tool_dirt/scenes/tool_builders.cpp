@@ -74,7 +74,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Shower", {80, 60}, {40, 70}, {190, 230});
-  look.restShift = {28, 24};  // its head inside the tray's frame
+  look.restShift = {22, 40};  // its head inside the tray's frame
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
