@@ -24,8 +24,11 @@ class SurgeryTool : public shell::DragTool {
   void Drag();
   void EndDrag();
 
-  // Pulsing in the tray, free and ready for the player's next drag.
-  bool IsWaiting() const { return !IsHeld() && !IsFrozen() && IsPulsing(); }
+  // At rest in its slot, free and ready for the player's next drag.
+  bool IsWaiting() const {
+    const Vec3 off = node().LocalPosition() - slotPosition;
+    return !IsHeld() && !IsFrozen() && std::abs(off.x) + std::abs(off.y) < 1;
+  }
 
   Vec3& FinalPos = slotPosition;
   Vec3 ItemPos;           // where the current drag began

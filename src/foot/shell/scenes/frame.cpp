@@ -80,7 +80,7 @@ Node* NextTargetOf(const SurgeryTool& tool) {
 void AddGuide(Node& canvas, Node& tray) {
   kit::GuideHand& guide = kit::Guide(kit::ScreenHolder(canvas, "GuideHolder"));
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
-  guide.patience = 2.5f;
+  guide.patience = 1.5f;
   guide.nextMove = [tray = Ref(tray)]() -> kit::GuideHand::Move {
     if (std::abs(tray->LocalPosition().y - kTrayPlace.y) > 1) return {};
     for (SurgeryTool* tool : FindAll<SurgeryTool>()) {
