@@ -98,6 +98,7 @@ void BuildChainMain(Scene& scene) {
 
   auto& settings = screen.Add<SettingButtonsScript2>();
   Node& corner = screen.Child("Settings").At(kit::kTopLeftButton);
+  settings.fanPanel = corner.Sprite("FanPanel", "foot/tool_dirt/fan_panel").Scaled(0);
   const auto button = [&](std::string name, const Picture& icon, Hue hue) -> Node& {
     return kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.86f);
   };
