@@ -41,11 +41,12 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const Vec3 shift{leftToRight ? kLegShift : -kLegShift, 0, 0};
   outgoingTools.SetActive(false);
   MoveTo(outgoing, outgoing.LocalPosition() + shift, Evenly(time * 3));
-  // The leg going fades as it slides away, and the one coming fades in as it slides into place,
-  // so that neither is seen cut by the screen's edge.
+  // The leg going is whisked away in a blink as it starts to slide, and the one coming shows only
+  // for the last blink of its slide, so that neither is seen cut by the screen's edge nor lingers
+  // as a see-through ghost.
   CanvasGroup& going = LookOf(outgoing);
   for (float t = 0; t < time; t += DeltaTime()) {
-    going.alpha = 1 - t / time;
+    going.alpha = std::clamp(1 - t / kBlink, 0.f, 1.f);
     co_await NextFrame();
   }
   outgoing.SetActive(false);
@@ -55,7 +56,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   MoveTo(incoming, incoming.LocalPosition() + shift, Evenly(time));
   CanvasGroup& coming = LookOf(incoming);
   for (float t = 0; t < time; t += DeltaTime()) {
-    coming.alpha = t / time;
+    coming.alpha = std::clamp(1 - (time - t) / kBlink, 0.f, 1.f);
     co_await NextFrame();
   }
   coming.alpha = 1;

@@ -29,6 +29,7 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   Event openPopup;
 
   static constexpr float kLegShift = 518;
+  static constexpr float kBlink = 0.08f;
 
  private:
   void OnCreate() override { _instance = *this; }

@@ -25,6 +25,15 @@ IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2
   return AddIceBag(room, use);
 }
 
+// Draws every dirt of that name on the leg over the others.
+void BringToFrontAll(Node& leg, std::string_view name) {
+  std::vector<Ref<Node>> found;
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == name) found.emplace_back(leg.ChildAt(i));
+  }
+  for (const Ref<Node>& each : found) each->BringToFront();
+}
+
 CottonToolScript& AddWiping(const LegRoom& room, const Use& use, std::vector<Vec2> places,
                             std::string_view art = "sore") {
   for (const Vec2 place : places) AddDirt(room, use.side, Dirt("Sore", use.tag, art, place));
@@ -49,7 +58,8 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-20, 160}, {20, -150}};
+  // The upper boil low enough that the swab wiping its sore stays on the skin, below the shorts.
+  const std::vector<Vec2> places{{-20, 120}, {20, -150}};
   for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
   for (const Vec2 place : places) {
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
@@ -69,6 +79,8 @@ void BoilsSecondLeg(const LegRoom& room) {
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
   auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 200}, {30, 20}});
+  // The pus is drawn over the grazes it leaves, so that it shows from the start.
+  BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
 }
 
@@ -139,14 +151,6 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   ChainLeg(room, side, chain);
 }
 
-void SplintersOnTop(Node& leg) {
-  std::vector<Ref<Node>> splinters;
-  for (int i = 0; i < leg.ChildCount(); ++i) {
-    if (leg.ChildAt(i).name == "Splinter") splinters.emplace_back(leg.ChildAt(i));
-  }
-  for (const Ref<Node>& splinter : splinters) splinter->BringToFront();
-}
-
 void PinFirstLeg(const LegRoom& room) {
   auto& tweezer =
       AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 220}, {30, 60}, {-20, -120}}, "pin", false);
@@ -155,7 +159,7 @@ void PinFirstLeg(const LegRoom& room) {
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The splinters stick out of the pus round them, which is treated once they are out.
-  SplintersOnTop(room.Leg(kLeft));
+  BringToFrontAll(room.Leg(kLeft), "Splinter");
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
   auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
@@ -166,7 +170,7 @@ void PinSecondLeg(const LegRoom& room) {
       AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 180}, {30, -60}}, "pin", false);
   auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 180}, {30, -60}});
   // As on the other leg, the splinters are drawn whole over the sore spots round them.
-  SplintersOnTop(room.Leg(kRight));
+  BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
   // The ice bag ends the level; it hands over to nothing.
   ice.hasToSetLevelPref = true;

@@ -93,9 +93,9 @@ class FadesOnceTreated final : public Component {
   }
 };
 
-// The tray shows while a tool is on the screen, in it or in hand, and fades once none has been for
-// a second, so that it stays through a hand-over from one tool to the next but no empty tray is
-// left after the last.
+// The tray shows while a tool rests in it, and fades once none has for a second, so that it stays
+// through a hand-over from one tool to the next, but no empty tray waits while a tool is at work or
+// after the last.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
@@ -112,7 +112,7 @@ class TrayWhileToolsShow final : public Component {
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
       if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      if (std::abs(place.x) < kScreenSize.x / 2) tool = true;
+      if (kTrayArea.Contains(place.xy())) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
     const bool show = !done && (tool || empty_ < kPatience);
@@ -122,6 +122,8 @@ class TrayWhileToolsShow final : public Component {
   }
 
   static constexpr float kPatience = 1;
+  // Round the tray's card, where a tool's tip rests.
+  static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
   Ref<LastPopup> popup_;
   float empty_ = 0;
   bool shown_ = true;
