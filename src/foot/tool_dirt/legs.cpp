@@ -41,22 +41,17 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const Vec3 shift{leftToRight ? kLegShift : -kLegShift, 0, 0};
   outgoingTools.SetActive(false);
   MoveTo(outgoing, outgoing.LocalPosition() + shift, Evenly(time * 3));
-  // The leg going is whisked away in a blink as it starts to slide, and the one coming shows only
-  // for the last blink of its slide, so that neither is seen cut by the screen's edge nor lingers
-  // as a see-through ghost.
-  CanvasGroup& going = LookOf(outgoing);
-  for (float t = 0; t < time; t += DeltaTime()) {
-    going.alpha = std::clamp(1 - t / kBlink, 0.f, 1.f);
-    co_await NextFrame();
-  }
+  // The leg going is hidden before it reaches the screen's edge, and the one coming shows once
+  // the whole of it is on the screen, in a blink, so that neither is seen cut by the edge nor as a
+  // see-through ghost.
+  co_await Seconds(time);
   outgoing.SetActive(false);
-  going.alpha = 1;
   if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, time);
   incoming.SetActive(true);
   MoveTo(incoming, incoming.LocalPosition() + shift, Evenly(time));
   CanvasGroup& coming = LookOf(incoming);
   for (float t = 0; t < time; t += DeltaTime()) {
-    coming.alpha = std::clamp(1 - (time - t) / kBlink, 0.f, 1.f);
+    coming.alpha = std::clamp((t - kHiddenShare * time) / kBlink, 0.f, 1.f);
     co_await NextFrame();
   }
   coming.alpha = 1;

@@ -29,7 +29,9 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   Event openPopup;
 
   static constexpr float kLegShift = 518;
-  static constexpr float kBlink = 0.08f;
+  static constexpr float kBlink = 0.05f;
+  // Of its slide, the part for which the leg coming is still partly beyond the screen's edge.
+  static constexpr float kHiddenShare = 0.6f;
 
  private:
   void OnCreate() override { _instance = *this; }

@@ -24,8 +24,11 @@ constexpr const char* kScrew = "Screw";
 // Small enough that the toes show below it.
 const Vec2 kPanelPlace{80, -100};
 constexpr float kPanelScale = 0.58f;
-// In the panel's frame: below the board, on the floor at the right, clear of the film.
-const Vec2 kDishPlace{190, -759};
+// The dish lies in a frame of its own in the panel's, so that when it slides out to the left, as it
+// does to swap its pieces, it goes right off the screen; in that frame it rests below the board,
+// on the floor at the right, clear of the film.
+const Vec2 kDishShelf{-448, -759};
+const Vec2 kDishPlace{638, 0};
 // On the bone's edges, so that a clean piece sits in the bone, not beside it.
 const std::array<Vec2, 3> kChipPlaces{{{-24, 30}, {22, -10}, {-4, -70}}};
 // From the bottom up, the way a screw comes from the tray.
@@ -85,15 +88,32 @@ class DishAwayWhenMended final : public Component {
   float wait_ = 0;
 };
 
+// The tray drawn again over the board's corner goes as soon as the board starts to close, so that
+// it never shrinks away with the board beside the room's own tray.
+class OnlyOnTheFullBoard final : public Component {
+ public:
+  Ref<Node> board;
+
+ private:
+  void OnLateUpdate() override {
+    node().image().SetEnabled(board->LocalScale().x >= kPanelScale - 0.001f);
+  }
+};
+
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
  public:
   Ref<Node> closeUp;
   Ref<Node> cast;
+  Ref<Node> twinkles;
 
  private:
   void OnLateUpdate() override {
-    if (closeUp->IsActive() && closeUp->LocalScale().x <= 0) cast->SetActive(true);
+    if (cast->IsActive() || !closeUp->IsActive() || closeUp->LocalScale().x > 0) return;
+    // It is wrapped on with a twinkle, growing from the leg.
+    cast->SetActive(true);
+    kit::PopIn(*cast, 0.5f);
+    if (twinkles) twinkles->SetActive(true);
   }
 };
 
@@ -108,6 +128,8 @@ Panel AddPanel(const LegRoom& room) {
   auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
   cast.closeUp = root;
   cast.cast = room.Leg(kRight).Sprite("LegCast", Art("leg_cast")).At(0, 40).Hidden();
+  cast.twinkles =
+      kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
   Node& bone = root.Child("Bone").At(0, 60);
   bone.Sprite("Upper", Art("bone_upper"));
@@ -117,7 +139,7 @@ Panel AddPanel(const LegRoom& room) {
   // The tools keep the room's size and places, and stand in the room's tray, drawn again over
   // the board's corner.
   panel.tools = root.Child("Tools").At(-kPanelPlace / kPanelScale).Scaled(1 / kPanelScale);
-  panel.tools->Sprite("Tray", Art("tray")).At(kTrayPlace);
+  panel.tools->Sprite("Tray", Art("tray")).At(kTrayPlace).Add<OnlyOnTheFullBoard>().board = root;
   return panel;
 }
 
@@ -151,7 +173,9 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
 
 // Broken pieces out to the dish, clean ones back in.
 Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
-  Node& dish = panel.root->Sprite("HandPlate", Art("dish"))
+  Node& dish = panel.root->Child("DishShelf")
+                   .At(kDishShelf)
+                   .Sprite("HandPlate", Art("dish"))
                    .At(kDishPlace)
                    .Tagged(kDish)
                    .BoxTrigger({200, 80});
@@ -253,8 +277,8 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {60, 40}, first, {0, 0});
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
-  // The plate is wide: it rests along the tray, clear of the screen's edge.
-  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{70, 0, 0});
+  // The plate rests across the middle of the tray.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
   tool = controller.node();
   return fixed;
 }

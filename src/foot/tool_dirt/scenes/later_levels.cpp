@@ -137,8 +137,9 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     // Where the leg is tired, up the shin and well clear of the hard skin, on the massager's way,
     // with a ring that shows once the massager has come; the aches fade once it has done its work.
     Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-36, 120}, {120, 120}));
-    FadeOnceTreated(tired);
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-66, 120}, {120, 120}));
+    // The aches ease away all through the massage, not at its first touch.
+    FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
     OneRingAtATime::Mark(ring);
     auto& support = tired.Require<ToolDirtSupportScript>();

@@ -85,10 +85,13 @@ class RingAwaitsItsTool final : public Component {
 };
 
 class FadesOnceTreated final : public Component {
+ public:
+  float seconds = 1;
+
  private:
   void OnUpdate() override {
     if (node().Require<Collider>().IsEnabled()) return;
-    node().ChildAt(0).image().CrossFadeAlpha(0, 1);
+    node().ChildAt(0).image().CrossFadeAlpha(0, seconds);
     SetEnabled(false);
   }
 };
@@ -131,7 +134,7 @@ class TrayWhileToolsShow final : public Component {
 
 }  // namespace
 
-void FadeOnceTreated(Node& dirt) { dirt.Add<FadesOnceTreated>(); }
+void FadeOnceTreated(Node& dirt, float seconds) { dirt.Add<FadesOnceTreated>().seconds = seconds; }
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSoundController(scene);
@@ -141,7 +144,9 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
-  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
+  // The foot spa is a treat, not a treatment: its patient waits calm.
+  constexpr int kSpa = 10;
+  Node& patientNode = AddPatient(canvas, patient, level == kSpa).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
@@ -162,8 +167,8 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   room.manager = manager;
 
   AddSettings(canvas);
-  // Over the room and its buttons, below the popups: what dims as the x-ray's board comes.
-  Image& dim = kit::ScreenHolder(canvas, "Dim").Add<Image>(Color::Hex(0x1b2a44, 0), kScreenSize);
+  // Over the room and its buttons, below the popups: the x-ray's pale flash as its board comes.
+  Image& dim = kit::ScreenHolder(canvas, "Dim").Add<Image>(Color::Hex(0xeaf7ff, 0), kScreenSize);
   dim.SetEnabled(false);
   shell::AddExitPopup(canvas);
   manager.GO_DonePopUp = AddLevelEnd(canvas, manager, patient);

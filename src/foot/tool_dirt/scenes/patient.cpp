@@ -19,16 +19,17 @@ constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 // is left to mend.
 class LegPatientFace final : public Component, public Expressions {
  public:
-  explicit LegPatientFace(kit::PatientFace& face) : face_(face) {}
+  LegPatientFace(kit::PatientFace& face, bool relaxed)
+      : face_(face), waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried) {}
   void Happy() override {
     if (!cheered_ && !Mended()) face_->React(kit::Mood::Calm, 1.5f);
   }
   void Normal() override {
-    if (!cheered_) face_->SetMood(kit::Mood::Worried);
+    if (!cheered_) face_->SetMood(waiting_);
   }
   // A wince, not tears: pain here is a rub, a wipe or a prick.
   void Pain() override {
-    if (!gentleTouch && !cheered_) face_->SetMood(kit::Mood::Worried);
+    if (!gentleTouch && !cheered_) face_->SetMood(waiting_);
   }
 
  private:
@@ -49,11 +50,12 @@ class LegPatientFace final : public Component, public Expressions {
     });
     if (clean == cheered_) return;
     cheered_ = clean;
-    face_->SetMood(clean ? kit::Mood::Calm : kit::Mood::Worried);
+    face_->SetMood(clean ? kit::Mood::Calm : waiting_);
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
 
   Ref<kit::PatientFace> face_;
+  kit::Mood waiting_;
   Ref<LastPopup> popup_;
   bool cheered_ = false;
   bool laughs_ = false;
@@ -63,7 +65,7 @@ class LegPatientFace final : public Component, public Expressions {
 
 int SkinOf(int patient) { return kSkins.at(patient); }
 
-Node& AddPatient(Node& parent, int patient) {
+Node& AddPatient(Node& parent, int patient, bool relaxed) {
   Node& root = parent.Child("Patient");
   root.Add<SlideCharacter>();
   auto& manager = root.Add<GamePlayManager>();
@@ -71,10 +73,11 @@ Node& AddPatient(Node& parent, int patient) {
   Node& window = AddPortraitFrame(root);
   window.Parent()->Scaled(0.9f);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
-    Node& variant = PatientInFrame(window, kSkins[i], kit::Mood::Worried);
+    Node& variant =
+        PatientInFrame(window, kSkins[i], relaxed ? kit::Mood::Calm : kit::Mood::Worried);
     auto& face = variant.Require<kit::PatientFace>();
     face.blinks = false;
-    variant.Add<LegPatientFace>(face);
+    variant.Add<LegPatientFace>(face, relaxed);
     // The eyes blink by themselves, with the kit's closed lids.
     Image& lids = face.lids();
     lids.picture = kit::ClosedLids(kSkins[i]);

@@ -164,8 +164,9 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
 }
 
 BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
-  auto& bandage = Add<BandageToolScript>(
-      room, use, Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll"));
+  ToolLook look = Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll");
+  look.restShift = {0, 90};  // the roll and its tail inside the tray's frame
+  auto& bandage = Add<BandageToolScript>(room, use, look);
   bandage.GO_bandageSprite = bandage.node().Sprite("Strip", Art("bandage")).Scaled(0.5f);
   return bandage;
 }
@@ -175,8 +176,9 @@ TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
-  auto& cracker =
-      Add<CrackerToolScript>(room, use, Look("Cracker", {70, 60}, {30, 40}, {180, 180}));
+  ToolLook look = Look("Cracker", {70, 60}, {30, 40}, {180, 180});
+  look.restShift = {50, 70};  // its rough head inside the tray's frame
+  auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use.side, "CrackerBar");
   return cracker;
 }
@@ -195,6 +197,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way runs up and down the middle of the shin, below the patient's frame.
   ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
   look.slotOffset = {-40, 80};
+  look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }
 
