@@ -95,6 +95,8 @@ void AddGuide(Node& canvas, Node& tray) {
 // Where the tray waits between tools: low enough that the tallest tool standing in it is out of
 // sight below the screen.
 constexpr float kTrayAway = -1500;
+// Where the basin's bowl ends, below which nothing in it is seen.
+constexpr float kBasinBottom = kTrayPlace.y - 120;
 
 // The tray slides away with whatever tool is left in it once the level is done, so that no tool
 // waits under "Well done!".
@@ -173,7 +175,15 @@ UI& AddInGameButtons(Node& canvas) {
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
-  Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, kTrayAway);
+  // The basin stands still; the tray that comes and goes with the tools is the unseen holder
+  // inside it, so that the tools sink into the basin and rise out of it, cut off below the basin
+  // behind its front wall, and the basin itself never leaves.
+  Node& basin = canvas.Sprite("Basin", "foot/tray").At(kTrayPlace);
+  Node& window = canvas.Child("TrayWindow");
+  window.Add<RectMask>(Vec2{kCanvasSize.x, kCanvasSize.y}, Vec2{0, kBasinBottom + kCanvasSize.y / 2});
+  Node& tray = window.Sprite("Tray", "foot/tray").At(kTrayPlace.x, kTrayAway);
+  tray.image().SetEnabled(false);
+  Node& front = canvas.Sprite("BasinFront", "foot/tray_front").At(kTrayPlace);
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, kTrayAway, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& services = canvas.Child("Services");
@@ -191,7 +201,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
     popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
-    tray.Add<TrayAwayAtTheEnd>().popup = popup;
+    for (Node* part : {&tray, &basin, &front}) part->Add<TrayAwayAtTheEnd>().popup = popup;
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,
