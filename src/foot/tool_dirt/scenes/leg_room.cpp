@@ -213,7 +213,12 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   guide.nextMove = [controller = Ref(controller), grip = Ref(grip),
                     target = look.target]() -> kit::GuideHand::Move {
     if (!controller || !controller->node().IsActive() || !controller->IsWaiting()) return {};
-    return {&*grip, FirstLiveTarget(target)};
+    // Once the leg is mended, nothing is left to show.
+    const auto* popup = Find<LastPopup>();
+    if (popup && popup->IsComing()) return {};
+    Node* to = FirstLiveTarget(target);
+    if (!to) return {};
+    return {&*grip, to};
   };
   return {slot, tool, controller, next};
 }

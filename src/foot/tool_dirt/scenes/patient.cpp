@@ -14,16 +14,14 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
-// Worried while her leg is ill, calm for a moment when a step goes well and while the leg in view
-// waits for the next, and smiling only once the popup is on its way: never a laugh while anything
-// is left to mend.
+// Worried until she is mended (calm, at the spa), and smiling only once the popup is on its way:
+// never a smile while anything is left to mend, on either leg.
 class LegPatientFace final : public Component, public Expressions {
  public:
   LegPatientFace(kit::PatientFace& face, bool relaxed)
       : face_(face), waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried) {}
-  void Happy() override {
-    if (!cheered_ && !Mended()) face_->React(kit::Mood::Calm, 1.5f);
-  }
+  // A step that goes well changes nothing yet: the patient smiles only once she is mended.
+  void Happy() override {}
   void Normal() override {
     if (!cheered_) face_->SetMood(waiting_);
   }
@@ -37,7 +35,6 @@ class LegPatientFace final : public Component, public Expressions {
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
-    // Calm once nothing is left to treat on the leg in view, and worried at the next one.
     if (Mended()) {
       if (!laughs_) face_->SetMood(kit::Mood::Happy);
       laughs_ = cheered_ = true;
@@ -50,7 +47,7 @@ class LegPatientFace final : public Component, public Expressions {
     });
     if (clean == cheered_) return;
     cheered_ = clean;
-    face_->SetMood(clean ? kit::Mood::Calm : waiting_);
+    face_->SetMood(waiting_);
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
 
