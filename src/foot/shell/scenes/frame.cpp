@@ -180,7 +180,8 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   // behind its front wall, and the basin itself never leaves.
   Node& basin = canvas.Sprite("Basin", "foot/tray").At(kTrayPlace);
   Node& window = canvas.Child("TrayWindow");
-  window.Add<RectMask>(Vec2{kCanvasSize.x, kCanvasSize.y}, Vec2{0, kBasinBottom + kCanvasSize.y / 2});
+  window.Add<RectMask>(Vec2{kCanvasSize.x, kCanvasSize.y},
+                       Vec2{0, kBasinBottom + kCanvasSize.y / 2});
   Node& tray = window.Sprite("Tray", "foot/tray").At(kTrayPlace.x, kTrayAway);
   tray.image().SetEnabled(false);
   Node& front = canvas.Sprite("BasinFront", "foot/tray_front").At(kTrayPlace);
