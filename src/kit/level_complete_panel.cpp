@@ -57,7 +57,8 @@ LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins)
   panel.Descendant("Ribbon")->Scaled(0.92f).BringToFront();
   Node& home = RoundButton(panel, "Home", icon::kHome).At(-170, -392).Scaled(1.15f);
   Node& done = WideButton(panel, "Done", icon::kTick).At(80, -396);
-  Confetti(root);
+  // Under the shade's lid, behind the panel: it frames the card and never falls on the face.
+  Confetti(shade);
   return {.root = root,
           .shade = shade,
           .panel = panel,

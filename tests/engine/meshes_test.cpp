@@ -106,6 +106,24 @@ TEST(Shapes, ATubeSeenFromWithinLeavesItsOuterWallOut) {
   }
 }
 
+TEST(Shapes, ATubeSeenFromItsNearSideLeavesItsFarEndOut) {
+  const ModelPart band{.shape = ModelPart::Shape::Tube,
+                       .size = {4, 4, 1},
+                       .color = kRed,
+                       .fromDegrees = 30,
+                       .toDegrees = 200,
+                       .outside = false,
+                       .farEnd = false};
+  const auto open = BuildModel(std::span(&band, 1));
+  EXPECT_TRUE(open->Check("band"));
+  int facingNear = 0;
+  for (const platform::SolidVertex& v : open->vertices) {
+    ASSERT_LT(v.nz, 0.5f) << v.x << " " << v.y << " " << v.z;
+    facingNear += v.nz < -0.5f;
+  }
+  EXPECT_GT(facingNear, 0);  // the end that is seen stays
+}
+
 TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {
   Mesh none;
   Mesh flat;
@@ -238,6 +256,27 @@ TEST_F(MeshDrawing, TheBendMovesWhatLiesBeyondTheHorizonAndOnlyThat) {
   EXPECT_LT(Off(Seen(bentPlace), kSky), 0.05f);
   EXPECT_LT(Off(Seen(kCentre), kRed), 0.05f);
   ClearShaderValues();
+}
+
+// The cull is widened for what the bend brings into view; a mesh outside the view, unbent, that
+// the bend carries into it is still drawn, and only where the bend puts it.
+TEST_F(MeshDrawing, WhatTheBendBringsIntoViewIsDrawn) {
+  Camera& camera = AddCamera();
+  camera.beforeCull = [](Camera& culling) {
+    culling.SetProjection(
+        glm::perspectiveLH_NO(glm::radians(150.f), culling.Aspect(), 0.3f, 1000.f));
+  };
+  camera.beforeDraw = [](Camera& drawing) { drawing.ResetProjection(); };
+  // The view reaches 6.5 units to either side at 20 along; these lie 10 to the left.
+  AddBox("Straddling", {-10, 0, 20}, kBlue).node().SetLocalScale({2, 2, 14});
+  AddBox("Unbent", {-10, 3, 20}, kRed, 2).material().bends = false;
+  SetShaderFloat("_HORIZON", 10);
+  SetShaderFloat("_SPREAD", 1);
+  SetShaderFloat("_BEND_X", 0.1f);  // 10 units across, at 10 beyond the horizon
+  EXPECT_LT(Off(Seen(kCentre), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(0, 200)), kSky), 0.05f);
+  ClearShaderValues();
+  EXPECT_LT(Off(Seen(kCentre), kSky), 0.05f);
 }
 
 TEST_F(MeshDrawing, MaterialsAreSharedUntilARendererTakesItsOwn) {

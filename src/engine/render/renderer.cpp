@@ -66,6 +66,52 @@ void GatherMeshes(const Camera& camera, const Node& node, std::vector<const Mesh
   for (int i = 0; i < node.ChildCount(); ++i) GatherMeshes(camera, node.ChildAt(i), into);
 }
 
+// Where the lit shader may put a mesh's corners. A mesh that bends is taken into the bend's camera
+// and back, and beyond the horizon each corner is moved along one direction by the spread times
+// the square of its depth beyond. So a box's corners, bent, all lie in the box swept along that
+// direction from the least to the most that any of them is moved: the hull of sixteen points,
+// out of sight when every one lies beyond the same side of the view.
+struct BentSight {
+  glm::mat4 worldToClip;
+  glm::mat4 throughBendCamera;  // to the bend's camera and back
+  float horizon;
+  float spread;
+  glm::vec3 bend;  // in the world, for a move of one
+
+  bool MaySee(const glm::mat4& model, const Box3& box, bool bends) const {
+    if (box.Empty()) return false;
+    glm::vec3 corners[8];
+    float nearest = 1e30f, farthest = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+      const glm::vec4 world = model * glm::vec4(box.Corner(i), 1);
+      nearest = std::min(nearest, world.z);
+      farthest = std::max(farthest, world.z);
+      corners[i] = glm::vec3(bends ? throughBendCamera * world : world);
+    }
+    const auto moved = [&](float z) {
+      const float beyond = std::max(z - horizon, 0.f);
+      return spread * beyond * beyond;
+    };
+    const float least = bends ? moved(nearest) : 0, most = bends ? moved(farthest) : 0;
+    glm::vec4 clip[16];
+    int count = 0;
+    for (const glm::vec3& corner : corners) {
+      clip[count++] = worldToClip * glm::vec4(corner + bend * least, 1);
+      if (most != least) clip[count++] = worldToClip * glm::vec4(corner + bend * most, 1);
+    }
+    // Well beyond, so that the driver's rounding of the same sums cannot bring a corner back.
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float side : {-1.f, 1.f}) {
+        const bool beyond = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
+          return side * c[axis] - c.w > 1e-3f * (std::abs(c[axis]) + std::abs(c.w));
+        });
+        if (beyond) return false;
+      }
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 Renderer::Renderer(Game& game)
@@ -141,15 +187,27 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area) {
   std::vector<const MeshRenderer*> shown;
   ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
   if (shown.empty()) return;
+  const glm::mat4 cameraToWorld =
+      HasShaderMatrix("_Camera2World") ? ShaderMatrix("_Camera2World") : camera.CameraToWorld();
+  const glm::mat4 worldToCamera =
+      HasShaderMatrix("_World2Camera") ? ShaderMatrix("_World2Camera") : camera.WorldToCamera();
+  const BentSight sight{
+      camera.ProjectionMatrix() * camera.WorldToCamera(), cameraToWorld * worldToCamera,
+      ShaderFloat("_HORIZON"), ShaderFloat("_SPREAD"),
+      glm::mat3(cameraToWorld) * glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0)};
   solids_.clear();
   for (const MeshRenderer* renderer : shown) {
     const glm::mat4& model = renderer->node().WorldMatrix();
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
     const Material& material = renderer->ShownMaterial();
     const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
     const bool small =
         mesh->plainer && camera.ShareOfHeight(renderer->node(), renderer->LocalBox()) < kPlainBelow;
-    platform::SolidDraw draw{&BufferOf(small ? mesh->plainer : mesh),
+    const MeshSlot& slot = SlotOf(small ? mesh->plainer : mesh);
+    // The camera's cull is widened for what the bend may bring into view; what it then leaves
+    // outside the view, bent as the shader bends it, would only cost the driver its triangles.
+    if (!sight.MaySee(model, slot.bounds, material.bends)) continue;
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
+    platform::SolidDraw draw{slot.buffer.get(),
                              Flat(model),
                              {},
                              {material.color.r, material.color.g, material.color.b},
@@ -230,14 +288,15 @@ bool Renderer::IsSkippedInThisPass(const Node& node) const {
          &node == &game_.world.SceneRoot();
 }
 
-const platform::MeshBuffer& Renderer::BufferOf(const std::shared_ptr<const Mesh>& mesh) {
+Renderer::MeshSlot& Renderer::SlotOf(const std::shared_ptr<const Mesh>& mesh) {
   MeshSlot& slot = meshes_[mesh.get()];
   // The same address may have been taken by a later mesh.
   if (!slot.buffer || slot.mesh.expired()) {
     slot.mesh = mesh;
     slot.buffer = std::make_unique<platform::MeshBuffer>(mesh->vertices, mesh->indices);
+    slot.bounds = mesh->Bounds();
   }
-  return *slot.buffer;
+  return slot;
 }
 
 platform::RenderTarget& Renderer::TargetOf(const Camera& camera) {

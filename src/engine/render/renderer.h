@@ -43,7 +43,12 @@ class Renderer final : private Painter {
   bool IsSkippedInThisPass(const Node& node) const;
   // Turns the stamps gathered into batches.
   void Batch();
-  const platform::MeshBuffer& BufferOf(const std::shared_ptr<const Mesh>& mesh);
+  struct MeshSlot {
+    std::weak_ptr<const Mesh> mesh;
+    std::unique_ptr<platform::MeshBuffer> buffer;
+    Box3 bounds;  // of the corners as they are drawn
+  };
+  MeshSlot& SlotOf(const std::shared_ptr<const Mesh>& mesh);
   platform::RenderTarget& TargetOf(const Camera& camera);
 
   void Visit(const Node& node, const Inherited& above, float brightness);
@@ -69,10 +74,6 @@ class Renderer final : private Painter {
   std::vector<Stamp> stamps_;
   std::vector<std::pair<std::size_t, Picture>> stampsAwaitingSprites_;
 
-  struct MeshSlot {
-    std::weak_ptr<const Mesh> mesh;
-    std::unique_ptr<platform::MeshBuffer> buffer;
-  };
   std::map<const Mesh*, MeshSlot> meshes_;
   std::map<const CameraPicture*, std::unique_ptr<platform::RenderTarget>> targets_;
   std::vector<platform::SolidDraw> solids_;

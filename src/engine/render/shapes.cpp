@@ -163,7 +163,7 @@ Mesh Capsule(float radius, float height, Color color, int rings, int sides) {
 }
 
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees,
-          float toDegrees, int sides, bool outside) {
+          float toDegrees, int sides, bool outside, bool farEnd) {
   const float from = glm::radians(fromDegrees), to = glm::radians(toDegrees);
   const bool whole = std::abs(to - from) >= kTurn - 1e-4f;
   const int steps = std::max(1, static_cast<int>(std::ceil(sides * std::abs(to - from) / kTurn)));
@@ -185,6 +185,7 @@ Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float
   if (outside) join(around(outerRadius, 1, -front, {}), around(outerRadius, 1, front, {}));
   join(around(innerRadius, -1, -front, {}), around(innerRadius, -1, front, {}));
   for (const float end : {-1.f, 1.f}) {
+    if (end > 0 && !farEnd) continue;
     join(around(outerRadius, 0, end * front, {0, 0, end}),
          around(innerRadius, 0, end * front, {0, 0, end}));
   }
@@ -244,7 +245,7 @@ Mesh PieceOf(const ModelPart& part, Fineness fine, Vec3& stretch) {
     }
     case Shape::Tube:
       return Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees,
-                  fine.Of(kTubeSides, 12), part.outside);
+                  fine.Of(kTubeSides, 12), part.outside, part.farEnd);
   }
   return {};
 }

@@ -27,9 +27,9 @@ Mesh Capsule(float radius, float height, Color color, int rings = kCapsuleRings,
              int sides = kRoundSides);
 // A thick ring round the z axis, `length` long, or the part of one from `fromDegrees` to
 // `toDegrees` (anticlockwise from +x, seen looking along +z). One only ever seen from within can
-// leave its outer wall out.
+// leave its outer wall out, and one only ever seen from its -z side its flat end facing +z.
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees = 0,
-          float toDegrees = 360, int sides = kTubeSides, bool outside = true);
+          float toDegrees = 360, int sides = kTubeSides, bool outside = true, bool farEnd = true);
 
 }  // namespace shapes
 
@@ -47,6 +47,7 @@ struct ModelPart {
   float hole = 0.7f;                       // a tube's inner radius as a share of its outer one
   float fromDegrees = 0, toDegrees = 360;  // a tube's arc
   bool outside = true;                     // a tube's outer wall
+  bool farEnd = true;                      // a tube's flat end facing +z
 };
 
 // The parts in one mesh, drawn at once, each in its own colour. Round parts much smaller than the

@@ -167,7 +167,8 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
   const Color band = kRingColours[colour];
   // The wall is cream but for two stripes of the band's colour, a fifth of a turn further round
   // each ring: the tube is a bright spiral to look at before anything lies in it. The stripes are
-  // pieces of the wall, not laid over it, so that no pixel is drawn twice.
+  // pieces of the wall, not laid over it, so that no pixel is drawn twice. The rider only ever
+  // looks along +z, so no piece has the flat end that faces that way.
   constexpr float kStripe = 40;
   const float turned = 72.f * static_cast<float>(colour);
   const auto wall = [&](float from, float to, Color colour) {
@@ -180,6 +181,7 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                      kTubeRadius / (kTubeRadius + 0.3f),
                      from,
                      to,
+                     false,
                      false};
   };
   const Color cream = Color::Hex(0xfff3dc);
@@ -196,6 +198,7 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                                 (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
                                 0,
                                 360,
+                                false,
                                 false}};
   segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
