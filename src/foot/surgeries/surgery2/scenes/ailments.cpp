@@ -110,9 +110,10 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
+      // In beside the basin, on the blanket, clear of the edge.
+      Vec3{760, -530, 0}, Vec3{380, -530, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");

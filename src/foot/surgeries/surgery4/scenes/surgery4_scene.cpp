@@ -128,9 +128,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate =
-      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
+      // In beside the basin, on the blanket, clear of the edge.
+      Vec3{760, -530, 0}, Vec3{380, -530, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   clipper.plate = plate.Require<PositionTweener>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
