@@ -168,8 +168,9 @@ void PinFirstLeg(const LegRoom& room) {
 
 void PinSecondLeg(const LegRoom& room) {
   auto& tweezer =
-      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 180}, {30, -60}}, "pin", false);
-  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 180}, {30, -60}});
+      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 140}, {30, -80}}, "pin", false);
+  // Low enough that the swab wiping the upper sore stays on the skin, below the shorts.
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 140}, {30, -80}});
   // As on the other leg, the splinters are drawn whole over the sore spots round them.
   BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
