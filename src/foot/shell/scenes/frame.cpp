@@ -83,6 +83,7 @@ void AddGuide(Node& canvas, Node& tray) {
   guide.patience = 1.5f;
   guide.nextMove = [tray = Ref(tray)]() -> kit::GuideHand::Move {
     if (std::abs(tray->LocalPosition().y - kTrayPlace.y) > 1) return {};
+    if (const auto* popup = Find<LastPopup>(); popup && popup->IsComing()) return {};
     for (SurgeryTool* tool : FindAll<SurgeryTool>()) {
       const Node& node = tool->node();
       if (!node.IsActive() || !tool->IsWaiting()) continue;
