@@ -11,7 +11,7 @@ enum Side { kLeft = 0, kRight = 1 };
 // Where each tool rests, its tip near the foot of the tray at the bottom left, which stands round
 // it.
 inline const Vec2 kSlotPlace{-262, -474};
-inline const Vec2 kTrayPlace{-240, -322};
+inline const Vec2 kTrayPlace{-248, -322};
 
 // A scene of these levels: the patient above, the leg in view, each leg's tools, and the rest.
 struct LegRoom {
