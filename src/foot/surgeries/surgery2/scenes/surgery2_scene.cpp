@@ -238,7 +238,11 @@ void WireWashing(const Level& level, Tools& tools) {
 
   G2TissueScript& tissue = tools.tissue;
   InHand(tissue, Art("tissue_hand"));
-  tissue.hints = level.Rings(kDrops, 70);
+  // Each drop's ring goes with its drop, so that none is left on skin already wiped.
+  std::vector<Ref<Node>> drops;
+  for (int i = 0; i < level.foot.drops.ChildCount(); ++i)
+    drops.emplace_back(level.foot.drops.ChildAt(i));
+  tissue.hints = level.Rings(kDrops, drops, 70);
   tissue.potionBottle = tools.bottle.node();
 }
 
