@@ -144,11 +144,14 @@ Gpu::~Gpu() {
 }
 
 void Gpu::PrepareMipmaps() {
-  // Smaller ones are made another way, which would leave the driver as unprepared as before.
-  constexpr int kSide = 96;
-  const Texture sample(Bitmap{kSide, kSide, std::vector<Pixel>(kSide * kSide)});
-  glBindTexture(GL_TEXTURE_2D, sample.name_);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The driver makes them in a way of its own for each of these: whether the width is a power of
+  // two, and whether the height is (a picture of 155 x 128 took 67 ms, where one of 233 x 247
+  // took 2). Smaller ones are made another way, which would leave it as unprepared as before.
+  for (const auto& [width, height] : {std::pair{96, 96}, {128, 96}, {96, 128}, {128, 128}}) {
+    const Texture sample(Bitmap{width, height, std::vector<Pixel>(width * height)});
+    glBindTexture(GL_TEXTURE_2D, sample.name_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
 }
 
 void Gpu::MakeMipmapsFor(std::span<const Batch> batches) {

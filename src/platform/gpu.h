@@ -134,8 +134,8 @@ class Gpu {
   void DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches);
   void MakeSolidProgram();
 
-  // The driver makes its way of building mipmaps ready when first asked, which takes a tenth of a
-  // second: better once the first frame is out than in the middle of some later scene change.
+  // The driver makes its ways of building mipmaps ready when first asked, which takes some 80 ms
+  // each: better once the first frame is out than in the middle of some later scene change.
   void PrepareMipmaps();
   // Before the first draw of a picture shown much reduced.
   void MakeMipmapsFor(std::span<const Batch> batches);

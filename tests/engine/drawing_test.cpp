@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/lettering.h"
 #include "support/game_test.h"
 #include "support/photographer.h"
@@ -151,6 +153,36 @@ TEST_F(GameTest, ASceneChangeReleasesThePicturesThatNothingHolds) {
     camera.Draw();
     EXPECT_EQ(camera.renderer().pictures().loadedCount(), pictures) << scene;
   }
+}
+
+TEST_F(GameTest, AHiddenPanelsPicturesGoUpInQuietFramesBeforeItOpens) {
+  GameConfig config = Config();
+  config.scenes.Add("Play", [](Scene& scene) {
+    Node& canvas = scene.Canvas(kScreenSize);
+    canvas.Sprite("Shown", "kit/coin");
+    Node& panel = canvas.Child("Panel").Hidden();
+    panel.Sprite("Star", "kit/star");
+    // A full-screen picture is left to the frame that shows it: it takes milliseconds to go up.
+    panel.Sprite("Backdrop", "kit/ward");
+  });
+  Restart(config);
+  Photographer camera(*game);
+  LoadScene("Play");
+  const auto& pictures = camera.renderer().pictures();
+  const auto frame = [&] {
+    RunFrames(1);
+    camera.Draw();
+    return pictures.takenUp();
+  };
+  const int changed = frame();
+  // The star is decoded on a worker thread; the backdrop never goes up ahead.
+  for (int i = 0; i < 200 && frame() < changed + 1; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_EQ(pictures.takenUp(), changed + 1);
+  game->world.SceneRoot().Descendant("Panel")->SetActive(true);
+  EXPECT_EQ(frame(), changed + 2) << "only the backdrop is left to the frame that opens the panel";
 }
 
 }  // namespace

@@ -50,27 +50,52 @@ void PictureStore::Enqueue(const Key& picture, bool urgent) {
 bool PictureStore::IsDecoded(const Key& picture) const {
   if (picture->pixels) return true;
   const Slot& slot = slots_.find(picture)->second;
-  return slot.sprite ||
+  return slot.sprite || slot.decoded ||
          slot.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureStore::AwaitDecoding(const Key& picture, std::chrono::microseconds longest) const {
   if (picture->pixels) return;
   const Slot& slot = slots_.find(picture)->second;
-  if (!slot.sprite) slot.decoding.wait_for(longest);
+  if (!slot.sprite && !slot.decoded) slot.decoding.wait_for(longest);
 }
 
 const Sprite& PictureStore::Get(const Key& picture) {
   if (picture->pixels) return PixelSprite(*picture);
   Want(picture);
   Slot& slot = slots_.find(picture)->second;
-  if (!slot.sprite) {
-    slot.sprite = std::make_unique<Sprite>(slot.decoding.get());
-    if (slot.sprite->shape.wholePixels.x == 0) {
-      LogWarning("the picture \"{}\" cannot be read", picture->name);
-    }
-  }
+  if (!slot.sprite) TakeUp(picture->name, slot);
   return *slot.sprite;
+}
+
+void PictureStore::TakeUp(const std::string& name, Slot& slot) {
+  slot.sprite =
+      std::make_unique<Sprite>(slot.decoded ? std::move(*slot.decoded) : slot.decoding.get());
+  slot.decoded.reset();
+  ++takenUp_;
+  if (slot.sprite->shape.wholePixels.x == 0) {
+    LogWarning("the picture \"{}\" cannot be read", name);
+  }
+}
+
+int PictureStore::TakeUpAhead(std::chrono::microseconds budget, int largestPixels) {
+  const auto start = std::chrono::steady_clock::now();
+  int count = 0;
+  for (auto& [held, slot] : slots_) {
+    if (slot.sprite || slot.decoded) continue;
+    if (slot.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    const Key picture = held.lock();
+    if (!picture) continue;
+    slot.decoded = slot.decoding.get();
+    // One that cannot be read says so when it is drawn, as before.
+    const platform::Bitmap& bitmap = slot.decoded->bitmap;
+    const auto pixels = static_cast<std::int64_t>(bitmap.width) * bitmap.height;
+    if (pixels == 0 || pixels >= largestPixels) continue;
+    TakeUp(picture->name, slot);
+    ++count;
+    if (std::chrono::steady_clock::now() - start >= budget) break;
+  }
+  return count;
 }
 
 const Sprite& PictureStore::PixelSprite(const PictureInfo& picture) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "engine/assets.h"
@@ -26,6 +27,13 @@ class PictureStore {
   void AwaitDecoding(const Key& picture, std::chrono::microseconds longest) const;
   // Waits for it if need be. The sprite lasts until the next Refresh.
   const Sprite& Get(const Key& picture);
+  // Takes up pictures that the game holds and that are decoded but not yet drawn, one after
+  // another for about `budget`, at least one, leaving out any of `largestPixels` or more. So a
+  // panel that is built hidden shows without waiting for its pictures to go to the graphics card.
+  // Returns how many went up.
+  int TakeUpAhead(std::chrono::microseconds budget, int largestPixels);
+  // How many pictures have gone to the graphics card in all.
+  int takenUp() const { return takenUp_; }
   // Releases what nothing in the game holds any more, and starts on what something does.
   void Refresh(const Assets& assets);
   int loadedCount() const { return static_cast<int>(slots_.size()); }
@@ -35,6 +43,8 @@ class PictureStore {
  private:
   struct Slot {
     std::future<Cutout> decoding;
+    // Taken from `decoding` but kept off the graphics card, as too large to take up ahead.
+    std::optional<Cutout> decoded;
     std::unique_ptr<Sprite> sprite;
   };
   // One sprite for each part of a sheet of pixels, whichever of its pictures asks: a game may make
@@ -65,12 +75,14 @@ class PictureStore {
   };
 
   void Enqueue(const Key& picture, bool urgent);
+  void TakeUp(const std::string& name, Slot& slot);
   void Work(std::stop_token stop);
 
   std::filesystem::path assetFolder_;
   std::map<std::weak_ptr<const PictureInfo>, Slot, std::owner_less<>> slots_;
   std::map<PixelPart, PixelSlot, PixelPartOrder> pixelSlots_;
   int pixelUploads_ = 0;
+  int takenUp_ = 0;
   std::mutex jobsMutex_;
   std::condition_variable_any jobAdded_;
   std::deque<Job> jobs_;

@@ -16,6 +16,10 @@ constexpr float kFaintestAlpha = 0.5f / 255;
 // A mesh spanning less of the screen's height than this is drawn with its plainer copy.
 constexpr float kPlainBelow = 0.15f;
 constexpr std::chrono::microseconds kDecodingPoll(500);
+// What a quiet frame spends on taking up pictures ahead of need, and the size of those it leaves
+// to the frame that shows them: a full-screen picture takes several milliseconds on its own.
+constexpr std::chrono::microseconds kAheadBudget(1000);
+constexpr int kLargestAhead = 1 << 20;
 constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
 // What shows beside the letterbox, as in a scene without cameras.
 constexpr platform::Pixel kBars{28, 41, 69, 255};
@@ -118,6 +122,7 @@ Renderer::Renderer(Game& game)
     : game_(game), pictures_(game.assets.folder()), lettering_(game.assets.folder()) {}
 
 void Renderer::Draw(const platform::Viewport& viewport) {
+  const int loadsBefore = loadsSeen_, takenUpBefore = pictures_.takenUp();
   const bool reading = screenReader_.Wanted();
   pass_ = reading ? Pass::GameOnly : Pass::Everything;
   const std::vector<Camera*> cameras = Camera::InOrder();
@@ -135,6 +140,11 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     DrawPlatformOverlays(viewport);
   }
   pass_ = Pass::Everything;
+  // A frame that changed no scene and took up none of its own pictures takes up a few that the
+  // scene holds hidden, such as a panel's, so that the frame that first shows them does not.
+  if (loadsSeen_ == loadsBefore && pictures_.takenUp() == takenUpBefore) {
+    pictures_.TakeUpAhead(kAheadBudget, kLargestAhead);
+  }
   lettering_.EndFrame();
   gpu_.EndFrame();
   std::erase_if(meshes_, [](const auto& slot) { return slot.second.mesh.expired(); });
