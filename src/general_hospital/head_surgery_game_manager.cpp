@@ -43,12 +43,19 @@ void HeadSurgeryGameManager::OnLateUpdate() {
   }
 
   waitingScale_.resize(hints.size());
-  bool oneShown = false;
+  constexpr float kBetweenHints = 0.8f;
+  untilNextShown_ = std::max(0.f, untilNextShown_ - DeltaTime());
+  if (lastShown_ && !(hints[*lastShown_] && IsShown(*hints[*lastShown_]))) {
+    lastShown_.reset();
+    untilNextShown_ = kBetweenHints;
+  }
+  bool oneShown = untilNextShown_ > 0;
   for (std::size_t i = 0; i < hints.size(); ++i) {
     if (!hints[i]) continue;
     Node& hint = *hints[i];
     std::optional<Vec3>& kept = waitingScale_[i];
     const bool waits = oneShown && IsShown(hint);
+    if (!oneShown && IsShown(hint)) lastShown_ = i;
     if (waits && !kept) {
       kept = hint.LocalScale();
       hint.SetLocalScale(Vec3{0, 0, 0});
@@ -85,7 +92,13 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
 }
 
 void HeadSurgeryGameManager::ShowTray(bool shown) {
-  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.25f);
+  // Quickly either way, so that no ghost of it is seen under a tool or waiting for one.
+  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
+}
+
+bool HeadSurgeryGameManager::IsRetired(const Node& tool) const {
+  return std::ranges::any_of(retired_,
+                             [&](const Retired& retired) { return retired.tool.get() == &tool; });
 }
 
 void HeadSurgeryGameManager::Retire(Ref<Node> tool) {

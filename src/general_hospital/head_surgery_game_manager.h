@@ -27,13 +27,15 @@ class HeadSurgeryGameManager final : public Component {
 
   void ShowHint(int index, bool shown);
   // Of the hints that the steps have on at once, only the first by number shows: a child looks
-  // for one place at a time. The others wait, unseen, until those before them have gone.
+  // for one place at a time. The others wait, unseen, until those before them have gone, and a
+  // moment more, so that the next does not light up while the tool is still at the last.
   void OnLateUpdate() override;
   // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
   // for the tool's return and every hand-over.
   void ShowTray(bool shown);
   // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
   void Retire(Ref<Node> tool);
+  bool IsRetired(const Node& tool) const;
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 
@@ -103,6 +105,8 @@ class HeadSurgeryGameManager final : public Component {
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;
+  std::optional<std::size_t> lastShown_;
+  float untilNextShown_ = 0;  // seconds
 };
 
 }  // namespace general_hospital

@@ -64,7 +64,8 @@ void ItemsDrag::PickUp() {
 }
 
 void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
-  _HeadSurgeryGameManager->ShowTray(true);
+  // A tool let go of after its last use is not coming back, and the tray waits unseen for the next.
+  if (!_HeadSurgeryGameManager->IsRetired(node())) _HeadSurgeryGameManager->ShowTray(true);
   if (scale) node().SetLocalScale(*scale);
   slotPosition = slot;
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});

@@ -17,7 +17,6 @@ Picture ShutPortrait(int patient, std::string_view mood) {
   return fmt::format("general_hospital/portrait_{}_{}_shut", patient, mood);
 }
 
-constexpr float kReliefSeconds = 1.6f;
 constexpr float kHurtSeconds = 1.1f;
 
 }  // namespace
@@ -79,16 +78,20 @@ void PortraitMood::Hurt() {
   if (healed) return;
   const Picture ouch = fmt::format("general_hospital/portrait_{}_ouch", patient);
   face->ShowFaces(ouch, ouch);  // its eyes are screwed shut
+  StopTweens(node(), TweenKind::Rotate);
+  node().SetLocalRotation({0, 0, 0});
+  PunchRotation(node(), {0, 0, 9}, {.time = 0.5f});  // and she flinches
   CancelCall(&PortraitMood::Worried);
   CallAfter(kHurtSeconds, &PortraitMood::Worried);
 }
 
-// A calm smile when a step is done: she is not well yet, so she does not laugh.
+// A little hop when a step is done, and back to worried: she is not well yet, so she does not
+// smile.
 void PortraitMood::Relieved() {
   if (healed) return;
-  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+  Bounce(0.08f);
   CancelCall(&PortraitMood::Worried);
-  CallAfter(kReliefSeconds, &PortraitMood::Worried);
+  Worried();
 }
 
 void PortraitMood::Healed() {
@@ -101,6 +104,14 @@ void PortraitMood::Healed() {
 void PortraitMood::Laugh() {
   const Picture happy = kit::Portrait(patient, kit::Mood::Happy);  // its eyes are shut with joy
   face->ShowFaces(happy, happy);
+  Bounce(0.18f);
+}
+
+void PortraitMood::Bounce(float by) {
+  StopTweens(node(), TweenKind::Scale);
+  if (!restScale_) restScale_ = node().LocalScale();
+  node().SetLocalScale(*restScale_);
+  PunchScale(node(), Uniform(by), {.time = 0.6f});
 }
 
 void PortraitMood::Worried() {

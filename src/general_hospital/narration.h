@@ -57,7 +57,7 @@ class EyeBlinkCanvas final : public Component {
 };
 
 // The patient's portrait in a corner of a close-up, so that the child sees who is being treated:
-// worried, relieved for a moment after each step, happy for good once healed. The laugh waits until
+// worried, with a little hop after each step, happy for good once healed. The laugh waits until
 // the last dressing has landed, since the healing contact comes as it starts to wrap.
 class PortraitMood final : public Component {
  public:
@@ -66,7 +66,8 @@ class PortraitMood final : public Component {
   Ref<EyeBlinkCanvas> face;
   int patient = 1;
 
-  // A wince while a step hurts, a calm smile when a step is done, and joy only once she is well.
+  // A wince while a step hurts, a hop but no smile when a step is done, and joy only once she is
+  // well.
   void Hurt();
   void Relieved();
   void Healed();
@@ -74,7 +75,10 @@ class PortraitMood final : public Component {
  private:
   void Worried();
   void Laugh();
+  // A little hop of the whole portrait, bigger for joy.
+  void Bounce(float by);
   bool healed = false;
+  std::optional<Vec3> restScale_;
 };
 
 }  // namespace general_hospital

@@ -19,15 +19,14 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
   co_await Seconds(0.5f);
-  if (!last) {
-    manager.ShowTray(true);
-    MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
-  }
+  if (!last) MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;
   plunger->tag = kUntagged;
   co_await Seconds(0.5f);
   if (last) co_return;
+  // The tray comes back as the syringe slides into it, not while it waits beside it.
+  manager.ShowTray(true);
   syringe->SetLocalScale(Uniform(0.8f));
   MoveTo(*syringe, {0, 50, 0}, Evenly(0.5f));
   syringe->Require<Collider>().SetEnabled(true);
@@ -36,8 +35,14 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
 bool RubWound(Node& dirtOnTool, Node& wound, float step, std::span<const Ref<Node>> wounds) {
   AddAlpha(dirtOnTool, 0.007f);
   AddAlpha(wound, -step);
-  // It shrinks as it fades, so that every rub shows.
-  wound.SetLocalScale(Uniform(0.4f + 0.6f * std::max(AlphaOf(wound), 0.f)));
+  // It shrinks as it fades, and its dot, which stays bright, winces, so that every rub shows.
+  wound.SetLocalScale(Uniform(0.3f + 0.7f * std::max(AlphaOf(wound), 0.f)));
+  if (wound.ChildCount() > 0) {
+    Node& dot = wound.ChildAt(0);
+    StopTweens(dot, TweenKind::Scale);
+    dot.SetLocalScale(Uniform(1));
+    PunchScale(dot, Uniform(-0.3f), {.time = 0.25f});
+  }
   if (AlphaOf(wound) <= 0) wound.SetActive(false);
   return std::ranges::none_of(wounds, [](const Ref<Node>& each) { return AlphaOf(*each) > 0; });
 }
@@ -87,7 +92,7 @@ Routine FinalStep::SurgeryComplete() {
 
 void FinalStep::StampAnim() { (RandomInt(0, 2) == 0 ? stamp1 : stamp2)->SetActive(true); }
 
-Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites) {
+Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void()> firstPuff) {
   co_await Seconds(1.5f);
   Image& image = node().image();
   for (int pulse = 0; pulse < 3; ++pulse) {
@@ -95,7 +100,9 @@ Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites) {
     image.picture = sprites[1];
     sounds().SpraySound();
     node().ChildAt(0).Require<Particles>().Play();
-    co_await Seconds(1);
+    co_await Seconds(0.4f);
+    if (pulse == 0 && firstPuff) firstPuff();
+    co_await Seconds(0.6f);
     image.picture = sprites[0];
   }
   Unfreeze();

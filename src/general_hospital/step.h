@@ -73,7 +73,8 @@ class Step : public Component {
   void SwitchOwnTrigger(bool live) { node().Require<Collider>().SetEnabled(live); }
   // A spray's work: three puffs from where it stands (its pictures at rest and spraying), then
   // free again, upright, and on its way back to its slot at half size.
-  Routine SprayThreeTimes(std::array<Picture, 2> sprites);
+  // `firstPuff` runs as the first puff lands, so that the spray's effect shows at once.
+  Routine SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void()> firstPuff = {});
 };
 
 // The last step of a level, which shows the level-complete popup, signs and stamps it.

@@ -88,6 +88,30 @@ TEST_F(ChartsTest, NoLetterIsRightBeforeThePointingAndTheTenthEndsTheLevelOnce) 
   EXPECT_EQ(Coins(), 100);
 }
 
+// Under the clearing of the screen no answer is seen before its question: the numbers' board and
+// tiles, and the letters' tiles, stay shrunk away until the first number shows or the stick
+// points at the first letter.
+TEST_F(ChartsTest, NoAnswerShowsBeforeTheFirstQuestion) {
+  const auto allHidden = [](const GamePlay3Manager::Buttons& buttons) {
+    return std::ranges::all_of(buttons, [](const Ref<Node>& b) { return b->LocalScale().x == 0; });
+  };
+  Constants_Eye::GP_NO = 4;
+  LoadScene(kChartsScene);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(allHidden(Manager().buttons123));
+  EXPECT_EQ(Named("Board").LocalScale().x, 0);
+  RunSeconds(2);
+  EXPECT_FALSE(allHidden(Manager().buttons123));
+
+  Constants_Eye::GP_NO = 5;
+  LoadScene(kChartsScene);
+  RunSeconds(1.4f);
+  EXPECT_TRUE(allHidden(Manager().buttonsAbc));
+  RunSeconds(1);
+  EXPECT_FALSE(allHidden(Manager().buttonsAbc));
+  EXPECT_TRUE(SignsOn(Manager().buttonsAbc).contains(Manager().strOfCorrectAbcBtn));
+}
+
 // The next question is not seen before the last one has gone: whatever has just been given its
 // next sign goes on showing the old one for as long as it takes to shrink away or be pointed at.
 TEST_F(ChartsTest, OldSignsStayOnShowUntilTheyHaveGone) {
@@ -105,7 +129,7 @@ TEST_F(ChartsTest, OldSignsStayOnShowUntilTheyHaveGone) {
 
   Constants_Eye::GP_NO = 5;
   LoadScene(kChartsScene);
-  RunSeconds(2);
+  RunSeconds(2.5f);  // until the first letters have grown in under the stick
   const auto dealt = SignsOn(Manager().buttonsAbc);
   Tap(AwaitRightButton());
   std::set<std::string> shown;

@@ -37,8 +37,8 @@ TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   ExpectBlinks("Portrait");
 }
 
-// Worried, wincing while a step hurts, calm after a step but not laughing before she is well,
-// and happy for good once the bandage has landed.
+// Worried, wincing while a step hurts, still worried after a step (no smile before she is well),
+// calm as the bandage goes on, and happy for good once it has landed.
 TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EnterLevel(7);
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
@@ -48,7 +48,7 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   RunSeconds(1.2f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
   Manager().ActiveKneeBandage();
-  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));
+  EXPECT_EQ(PictureOf("Portrait"), worried);
   RunSeconds(1.7f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 

@@ -141,8 +141,15 @@ Routine GamePlay3Manager::PopNumberAnimE() {
 }
 
 void GamePlay3Manager::NewAbcTargetAssign() {
-  // The new letters come once the stick has reached the next one.
-  for (const Ref<Node>& button : buttonsAbc) HoldOutgoing(*button, 0.5f, true);
+  // The new letters come as the stick reaches the next one. The first ones grow in as it arrives
+  // at its first letter, so that none is seen before the stick points at one.
+  for (const Ref<Node>& button : buttonsAbc) {
+    if (button->LocalScale().x > 0) {
+      HoldOutgoing(*button, 0.5f, true);
+    } else if (!strTargetAbc.empty()) {
+      ScaleTo(*button, Uniform(1), {.time = 0.25f, .delay = 0.9f, .ease = Ease::OutBack});
+    }
+  }
   strOfCorrectAbcBtn = strTargetAbc;
   Deal(buttonsAbc, "eye/letters/", Letters(), strTargetAbc);
 }

@@ -5,6 +5,7 @@
 #include "foot/shell/sound_controller_foot.h"
 #include "services/analytics.h"
 #include "services/gameplay_ads.h"
+#include "shell/scene_names.h"
 
 namespace foot {
 
@@ -36,6 +37,12 @@ void LastPopup::OkClicked() {
   if (SoundController_Foot::_soundController_FootTeskar) Sounds().TapOnWoundSound();
   ChangeScene(kSelectionScene);
   Log("Next");
+}
+
+void LastPopup::HomeClicked() {
+  services::ShowTopBanner();
+  if (SoundController_Foot::_soundController_FootTeskar) Sounds().TapOnWoundSound();
+  ChangeScene(shell::kHubScene);
 }
 
 void LastPopup::Log(const char* stage) const {

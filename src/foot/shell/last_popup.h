@@ -5,7 +5,7 @@
 namespace foot {
 
 // The end of every foot level: stores the key of the next level, tells analytics, and shows the
-// panel, whose OK leads back to the selection. It pays nothing.
+// panel, whose OK leads back to the selection and whose home button to the hub. It pays nothing.
 class LastPopup final : public Component {
  public:
   int level = 1;  // the level that this scene plays, 1 to 12
@@ -17,6 +17,8 @@ class LastPopup final : public Component {
   // The level is done and the popup is on its way: the patient may smile before it shows.
   bool IsComing() const { return coming_; }
   void OkClicked();
+  // The popup's home button: straight back to the hospital's hub.
+  void HomeClicked();
 
  private:
   void OnStart() override;

@@ -24,6 +24,12 @@ class SurgeryTool : public shell::DragTool {
   void Drag();
   void EndDrag();
 
+  // At rest in its slot, free and ready for the player's next drag.
+  bool IsWaiting() const {
+    const Vec3 off = node().LocalPosition() - slotPosition;
+    return !IsHeld() && !IsFrozen() && std::abs(off.x) + std::abs(off.y) < 1;
+  }
+
   Vec3& FinalPos = slotPosition;
   Vec3 ItemPos;           // where the current drag began
   Ref<Node> imageToMove;  // the tool itself, from the start of a drag to its end

@@ -16,13 +16,27 @@ class Fade final : public shell::Fader {
 
   void FadeInFast() { Darken(Kind::In, 0.5f); }
   void FadeOutFast() { Clear(Kind::Out, 0.5f); }
+  // The same fades within a level, as the x-ray's board comes: the room pales under `dim`, a
+  // flash, while the view changes, and the curtain, which stands for leaving the scene, stays out
+  // of sight.
+  void DimFast() {
+    dims_ = true;
+    FadeInFast();
+  }
+  void UndimFast() { FadeOutFast(); }
+
+  // A shade over the whole room, below the curtain.
+  Ref<Image> dim;
+  static constexpr float kDimAlpha = 0.6f;
 
  private:
   void OnStart() override;
+  void OnLateUpdate() override;
   void OnFadeBegun(Kind kind) override;
   void OnFadeEnded(Kind kind) override;
 
   bool backKeyWasOpen_ = false;
+  bool dims_ = false;
 };
 
 }  // namespace foot::tool_dirt

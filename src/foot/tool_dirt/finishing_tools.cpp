@@ -65,6 +65,7 @@ void BandageToolScript::SetLevelPref() { CompleteLevel(); }
 
 void BandageToolScript::MoveOut() {
   if (Node* slot = node().Parent()) MoveTo(*slot, MoveTool_Controller::kOutPosition, Evenly(0.5f));
+  controller().FadeAway();
 }
 
 void BandageToolScript::GamePlayDone() {

@@ -41,14 +41,27 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const Vec3 shift{leftToRight ? kLegShift : -kLegShift, 0, 0};
   outgoingTools.SetActive(false);
   MoveTo(outgoing, outgoing.LocalPosition() + shift, Evenly(time * 3));
+  // The leg going is hidden before it reaches the screen's edge, and the one coming shows once
+  // the whole of it is on the screen, in a blink, so that neither is seen cut by the edge nor as a
+  // see-through ghost.
   co_await Seconds(time);
   outgoing.SetActive(false);
   if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, time);
   incoming.SetActive(true);
   MoveTo(incoming, incoming.LocalPosition() + shift, Evenly(time));
-  co_await Seconds(time);
+  CanvasGroup& coming = LookOf(incoming);
+  for (float t = 0; t < time; t += DeltaTime()) {
+    coming.alpha = std::clamp((t - kHiddenShare * time) / kBlink, 0.f, 1.f);
+    co_await NextFrame();
+  }
+  coming.alpha = 1;
   incomingTools.SetActive(true);
   moving = false;
+}
+
+CanvasGroup& ManagerLegsSwipe::LookOf(Node& leg) {
+  auto* group = leg.Get<CanvasGroup>();
+  return group ? *group : leg.Add<CanvasGroup>();
 }
 
 void SlideCharacter::MoveCharacter(bool toRight, float time) {

@@ -16,6 +16,7 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   void Move() { LevelComplete(false); }
   void LevelComplete(bool done);
   Routine ChangeLeg(bool leftToRight, float time);
+  static CanvasGroup& LookOf(Node& leg);
 
   int level = 0;
   Ref<Node> leftLeg, rightLeg;
@@ -28,6 +29,9 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   Event openPopup;
 
   static constexpr float kLegShift = 518;
+  static constexpr float kBlink = 0.05f;
+  // Of its slide, the part for which the leg coming is still partly beyond the screen's edge.
+  static constexpr float kHiddenShare = 0.6f;
 
  private:
   void OnCreate() override { _instance = *this; }

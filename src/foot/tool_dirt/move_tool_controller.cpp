@@ -112,10 +112,40 @@ void MoveTool_Controller::MoveIn() {
   StartRoutine(&MoveTool_Controller::SlideRoutine, stationaryPosition, true);
 }
 
+// The slide runs to and from beyond the screen's left edge, but the tool is seen only beside the
+// tray: it fades away in the first fifth of a second of leaving, and comes into sight over the
+// last tenth of its arrival, so no tool is ever seen cut by the edge.
 Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
   MoveTo(node(), to, Evenly(0.5f));
   if (pulse) SetPulse(true);
-  co_await Seconds(0.55f);
+  CanvasGroup& look = Look();
+  const auto seen = [pulse](float t) {
+    const float share = pulse ? (t - 0.4f) / 0.1f : 1 - t / 0.2f;
+    return std::clamp(share, 0.f, 1.f);
+  };
+  look.alpha = seen(0);
+  for (float t = 0; t < 0.55f; t += DeltaTime()) {
+    look.alpha = seen(t);
+    co_await NextFrame();
+  }
+  look.alpha = seen(0.55f);
+  // Back in sight for whoever brings it in again, or holds it later.
+  if (!pulse) co_return;
+  look.alpha = 1;
+}
+
+CanvasGroup& MoveTool_Controller::Look() {
+  auto* group = node().Get<CanvasGroup>();
+  return group ? *group : node().Add<CanvasGroup>();
+}
+
+Routine MoveTool_Controller::FadeRoutine() {
+  CanvasGroup& look = Look();
+  for (float t = 0; t < 0.2f; t += DeltaTime()) {
+    look.alpha = std::min(look.alpha, 1 - t / 0.2f);
+    co_await NextFrame();
+  }
+  look.alpha = 0;
 }
 
 void MoveTool_Controller::SetStartingRotation() {

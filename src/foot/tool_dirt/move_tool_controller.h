@@ -37,6 +37,8 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
   void SetStartingRotation();
   void SetEndingRotation();
   void ChangeImages() override;
+  // Out of sight beside the tray in a fifth of a second, wherever it is then carried.
+  void FadeAway() { StartRoutine(&MoveTool_Controller::FadeRoutine); }
 
   // Out of the player's hand and onto `dirt`, keeping its place on the screen.
   void StayOn(Node& dirt);
@@ -79,6 +81,8 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
   bool GripIsOnPanel() const;
   Routine MoveBackRoutine();
   Routine SlideRoutine(Vec3 to, bool pulse);
+  Routine FadeRoutine();
+  CanvasGroup& Look();
 
   bool keepsHeldLook_ = false;
 };

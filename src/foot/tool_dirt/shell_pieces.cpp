@@ -79,6 +79,10 @@ void SettingButtonsScript2::settingBtnClick() {
   const Vec3 gear = settingBtn->LocalPosition();
   const Vec3 home = homeBtn->LocalPosition(), music = musicBtn->LocalPosition(),
              rate = rateBtn->LocalPosition();
+  if (fanPanel) {
+    const float open = settingClick ? 1.f : 0.f;
+    ScaleTo(*fanPanel, {open, open, 1}, {.time = 0.2f, .ease = Ease::OutCubic});
+  }
   if (settingClick) {
     settingClick = false;
     Fan(*homeBtn, {home.x, home.y - 125, 0}, false);

@@ -38,6 +38,8 @@ class SettingButtonsScript2 final : public Component {
   Ref<Image> imgMusicBtn;
   Picture musicOnSprite, musicOffSprite;
   bool settingClick = true;
+  // Behind the fanned buttons, it opens and closes with them, so that they sit on one panel.
+  Ref<Node> fanPanel;
 
  private:
   void OnStart() override;

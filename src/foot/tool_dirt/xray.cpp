@@ -31,11 +31,11 @@ void XRayToolScript::OnTriggerBegin(Node& other) {
 void XRayToolScript::EnableBreakPanel() { StartRoutine(&XRayToolScript::OpenPanel); }
 
 Routine XRayToolScript::OpenPanel() {
-  Fade::_instance->FadeInFast();
+  Fade::_instance->DimFast();
   co_await Seconds(0.5f);
   boneBreakPanel->SetActive(true);
   node().SetActive(false);
-  Fade::_instance->FadeOutFast();
+  Fade::_instance->UndimFast();
 }
 
 Routine XRayToolSupportScript::DoXRay() {

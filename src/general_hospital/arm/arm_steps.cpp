@@ -13,13 +13,14 @@ struct Boil {
   Vec3 needle, side;
 };
 
-// The syringe's places in the tray's frame, by boil.
+// The syringe's places in the tray's frame, by boil. It parks beside the boil it has drained, in
+// view, and goes home from there.
 const std::array<Boil, 5> kBoils{{
-    {{-196, 433, 0}, {-429, 433, 0}},
-    {{-225, 280, 0}, {-435, 280, 0}},
-    {{-94, 204, 0}, {-470, 204, 0}},
-    {{69, 463, 0}, {-480, 463, 0}},
-    {{69, 622, 0}, {-450, 622, 0}},
+    {{-196, 433, 0}, {-300, 433, 0}},
+    {{-225, 280, 0}, {-310, 280, 0}},
+    {{-94, 204, 0}, {-220, 204, 0}},
+    {{69, 463, 0}, {190, 463, 0}},
+    {{69, 622, 0}, {190, 622, 0}},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
@@ -135,7 +136,7 @@ void EarInjectionCollision::OnTriggerBegin(Node& other) {
     node().SetLocalPosition({-156, 521, 0});
     pimple2 = true;
   } else if (other.name == "InjectionInjury1") {
-    node().SetLocalPosition({263, 733, 0});
+    node().SetLocalPosition({225, 690, 0});
     pimple1 = true;
   }
   ++HeadSurgeryGameManager::earPhoraCount;
@@ -243,6 +244,7 @@ Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   ointmentOnCut->Require<Image>().CrossFadeAlpha(1, 2.5f);
   co_await Seconds(3.5f);
   ointmentOnCut->Require<Image>().CrossFadeAlpha(0, 1.5f);
+  if (treatedLook) cut->image().picture = *treatedLook;
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 34, 165}, Evenly(1));
   node().SetLocalScale(Uniform(0.5f));

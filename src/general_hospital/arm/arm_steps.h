@@ -122,6 +122,8 @@ class ArmAntisepticCollision : public Step {
   Ref<Node> cap;  // laid on the tray while the bottle is out
   Ref<Particles> antisepticLiquid;
   Ref<Node> ointmentOnCut;
+  // The cut's look once the antiseptic has soaked in, so that the pour leaves its mark.
+  std::optional<Picture> treatedLook;
 
  protected:
   struct Setting {

@@ -167,6 +167,10 @@ void EarIceCollision::OnTriggerBegin(Node& other) {
 
 void EarIceCollision::ActiveParticle() {
   AddAlpha(*redness, -0.05f);
+  // The swelling shrinks round the pack as it pales, and the pack presses at every chill, so that
+  // the long cooling shows.
+  redness->SetLocalScale(Uniform(0.55f + 0.45f * std::max(AlphaOf(*redness), 0.f)));
+  PunchScale(node(), Uniform(0.08f), {.time = 0.3f});
   smoke->Play();
   if (AlphaOf(*redness) > 0) return;
   CancelCall(&EarIceCollision::ActiveParticle);

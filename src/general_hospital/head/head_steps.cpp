@@ -48,9 +48,12 @@ void SprayCollision::OnTriggerBegin(Node& other) {
 void SprayCollision::HandOver() { (manager().*setting_.handOver)(); }
 
 Routine SprayCollision::SprayAnim(Ref<Node> wound) {
-  co_await SprayThreeTimes(spraySprites);
+  // The wound looks clean as soon as the first mist lands on it.
+  Ref<Node> looks = sprayed ? sprayed : wound;
+  co_await SprayThreeTimes(spraySprites, [this, looks] {
+    if (sprayedLook && looks) looks->image().picture = *sprayedLook;
+  });
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
-  if (sprayedLook) (sprayed ? *sprayed : *wound).image().picture = *sprayedLook;
   HandOver();
   Sparkle(*wound, setting_.sparkleAt);
 }

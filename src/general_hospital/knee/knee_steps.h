@@ -21,11 +21,12 @@ class KneeIceCollision final : public Step {
   void OnTriggerBegin(Node& other) override;
 };
 
+// It works on the skin just left of the cut, clear of her shorts.
 class KneeSprayCollision final : public SprayCollision {
  public:
   KneeSprayCollision()
       : SprayCollision(
-            {"Cut", {-175, 507, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}, -15}) {}
+            {"Cut", {-138, 507, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}, -15}) {}
 };
 
 // Squeezes its paste onto the cut, which then soaks in.

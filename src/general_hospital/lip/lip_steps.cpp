@@ -15,10 +15,11 @@ struct Boil {
   Vec3 needle, parking;
 };
 
-// In the order the syringe tests them; each parks its syringe beside it, on the screen.
+// In the order the syringe tests them; each parks its syringe beside it, on the screen and off the
+// lips.
 const std::array<Boil, 3> kBoils{{
-    {"Phora1", &LipInjectionCollision::isPhora1, 0, {239, 169, 0}, {130, 154, 0}},
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, {197, 333, 0}, {90, 360, 0}},
+    {"Phora1", &LipInjectionCollision::isPhora1, 0, {239, 169, 0}, {130, 60, 0}},
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, {197, 333, 0}, {300, 360, 0}},
     {"Phora2", &LipInjectionCollision::isPhora2, 2, {-196, 167, 0}, {-290, 141, 0}},
 }};
 
@@ -136,7 +137,9 @@ void LipSprayCollision::OnTriggerBegin(Node& other) {
   spraying_ = true;
   sprayed_.push_back(other.name);
   Freeze();
-  if (blister->name == "Chala3") node().SetLocalRotation({0, 180, 0});
+  // Tipped back, so that its nozzle points up at the sore from where it works below it.
+  constexpr float kTip = 35;
+  node().SetLocalRotation({0, blister->name == "Chala3" ? 180.f : 0.f, kTip});
   MoveTo(node(), blister->workPlace, Evenly(0.25f));
   StartRoutine(&LipSprayCollision::SprayAnim, Ref(other));
   ++chalayCount;

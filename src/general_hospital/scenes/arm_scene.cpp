@@ -11,7 +11,7 @@ namespace {
 // give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {200, 330}}};
+    {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{250, -760, 0};
@@ -43,6 +43,7 @@ ArmParts AddArm(const LevelFrame& frame) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
                           .BoxTrigger({56, 56});
+    parts.wounds[i]->Sprite("Dot", Art("steel_wound_dot"));
     body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kSteels[i]).BoxTrigger({50, 50});
   }
   return parts;
@@ -75,7 +76,7 @@ ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, TweezerLayout("ArmTweezer"));
   AddGrouped(frame, tool);
   auto& step = tool.Add<ArmTweezerCollsion>();
-  step.closeTweezer = Tool("tweezer_shut");
+  step.closeTweezer = Tool("tweezer_splinter");  // the thorn shows in its tips
   for (int i = 0; i < 5; ++i) step.hints[i] = frame.manager.hints[31 + i];
   frame.manager.tweezer = tool;
   return step;
@@ -120,7 +121,9 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
 void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
   Node& bottle = AddBottle(frame, "ArmBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 37});
-  AddPouring(frame, bottle, bottle.Add<ArmAntisepticCollision>(), arm.ointment,
+  auto& pour = bottle.Add<ArmAntisepticCollision>();
+  pour.treatedLook = Art("cut_treated");
+  AddPouring(frame, bottle, pour, arm.ointment,
              AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180}));
 }
 

@@ -8,7 +8,7 @@ namespace general_hospital {
 namespace {
 
 // In canvas units. The syringe, the mirrored tube and the ice pack go to places their steps fix.
-constexpr Vec2 kPimple1{263, 363};
+constexpr Vec2 kPimple1{225, 320};  // clear of the settings button
 constexpr Vec2 kPimple2{-156, 151};
 constexpr Vec2 kCut{23, 228};
 constexpr Vec2 kLobe{-37, -288};
@@ -36,9 +36,12 @@ EarParts AddEar(const LevelFrame& frame) {
   Node& body = frame.body;
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 36});
   std::array<Ref<Image>, 3> stitches;
+  // Crossed, and the last along the cut: a patched-up star, not a row of little bars.
+  const std::array<Vec3, 3> kStrips{{{-6, 0, 40}, {6, 0, -40}, {0, -2, 86}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(-36 + i * 36, -2 - i * 4)
+                      .At(kStrips[i].x, kStrips[i].y)
+                      .Turned(kStrips[i].z)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -194,7 +197,7 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
   step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
-                                                               .colors = {Color::Hex(0xe6f6ff)},
+                                                               .colors = {Color::Hex(0xc4e8ff)},
                                                                .rate = 10,
                                                                .life = {0.6f, 1},
                                                                .area = {120, 40},
@@ -215,7 +218,7 @@ void BuildEar(Scene& scene) {
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);
   AddImageHint(frame, 1, kPimple2, true, false);
-  AddHint(frame, 2, kCanal, 50);
+  AddHint(frame, 2, kCanal, 50, false);  // a hand would hide the thin bud that works there
   AddHint(frame, 3, kSpot, 44);
   AddHint(frame, 4, kCut, 50);
   AddHint(frame, 5, kDirtyPatch, 80);

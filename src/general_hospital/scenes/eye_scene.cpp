@@ -185,7 +185,9 @@ void BuildEye(Scene& scene) {
   EndLevel(frame,
            {.patient = "My eye itches and it won't stop watering!",
             .nurse = "Let's clean it and make it better!",
-            .portraitPlace = {-262, -528}},
+            // Big, for the eye's bubble comes from her.
+            .portraitPlace = {-236, -488},
+            .portraitScale = 0.85f},
            dropper);
 }
 

@@ -8,7 +8,7 @@ namespace general_hospital {
 namespace {
 
 // In canvas units, all on the index finger, which runs up the left of the screen from the palm at
-// -300 to its tip at 470. The bottle pours on the cut from where it works.
+// -300 to its tip at 430. The bottle pours on the cut from where it works.
 constexpr float kFingerMiddle = -110;
 constexpr Vec2 kCut{kFingerMiddle, 250};
 constexpr Vec2 kSwelling{kFingerMiddle + 5, 50};
@@ -50,6 +50,7 @@ FingerParts AddFinger(const LevelFrame& frame) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
                           .BoxTrigger({56, 56});
+    parts.wounds[i]->Sprite("Dot", Art("steel_wound_dot"));
     body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kSteels[i]).BoxTrigger({50, 50});
   }
   return parts;
@@ -68,7 +69,9 @@ void AddCotton(const LevelFrame& frame) {
 void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
   Node& bottle = AddBottle(frame, "FingerBottle");
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
-  AddPouring(frame, bottle, bottle.Add<AntisepticCollision>(), finger.ointment,
+  auto& pour = bottle.Add<AntisepticCollision>();
+  pour.treatedLook = Art("cut_treated");
+  AddPouring(frame, bottle, pour, finger.ointment,
              AntisepticDrops(2, {0.4f, 0.6f}, {140, 170}, {60, 120}));
 }
 
@@ -87,7 +90,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, TweezerLayout("FingerTweezer"));
   AddGrouped(frame, tool);
   auto& tweezer = tool.Add<FingerTweezerCollision>();
-  tweezer.closeTweezer = Tool("tweezer_shut");
+  tweezer.closeTweezer = Tool("tweezer_splinter");  // the splinter shows in its tips
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 

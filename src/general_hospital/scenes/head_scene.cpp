@@ -60,7 +60,7 @@ void AddSpray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
   // It stands upright left of the wound at work, its nozzle a little down at it.
   Particles& mist = kit::Spray(tool, -15, "Mist");
-  mist.style.scale = {0.4f, 0.7f};
+  mist.style.scale = {0.7f, 1.1f};  // a puff that shows on the wound
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;
   mist.node().At(48, 112).SetSiblingIndex(0);
@@ -132,7 +132,7 @@ void BuildHead(Scene& scene) {
     });
     graze->image().CrossFadeAlpha(0, 1.5f);
   });
-  EndLevel(frame, {"Ow! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
+  EndLevel(frame, {"Help! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
            bandage);
 }
 

@@ -23,6 +23,19 @@ constexpr float kSpeechSize = 42;
 
 int ShownPatient() { return SelectionManager::characterNo + 1; }
 
+// The syringe's pull hint points at the thumb rest from beside it, from the side towards the middle
+// of the screen: below it, or on the side of the nearer edge, the hand would leave the screen.
+class PullHintSide final : public Component {
+ public:
+  void OnLateUpdate() override {
+    const Node* syringe = node().Parent();
+    const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
+    node().SetLocalPosition({52 * side, -95, 0});  // its fingertip on the thumb rest
+    node().SetLocalRotation({0, 0, 70 * side});
+    node().SetLocalScale({side, 1, 1});  // the left one is the right one's mirror
+  }
+};
+
 // A portrait that blinks: the shut one lies over the open one, and one of the two shows at a time.
 EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int patient) {
   Node& portrait = parent.Sprite(name, kit::Portrait(patient, kit::Mood::Worried));
@@ -36,9 +49,9 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
 }
 
 // Clear of every target, the banner and the tray; a tool passing over it hides it.
-void AddCornerPortrait(const LevelFrame& frame, Vec2 place, FinalStep& finalStep) {
+void AddCornerPortrait(const LevelFrame& frame, Vec2 place, float scale, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
-  face.node().At(place).Scaled(0.6f);
+  face.node().At(place).Scaled(scale);
   face.node().SetSiblingIndex(frame.hints.SiblingIndex());  // under the hints and tools
 
   auto& mood = face.node().Add<PortraitMood>();
@@ -77,6 +90,10 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
   narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
+  // She nods along as her words come, so that something moves while they are typed.
+  for (const Ref<Node>& figure : {narration.char1, narration.char2, narration.char3}) {
+    kit::Pulse(*figure, 1.05f, 0.45f);
+  }
   Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200).Scaled(0);
   // It pops up as she begins to speak, not empty before.
   patientBubble.Add<ScaleTweener>(
@@ -87,8 +104,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   patientBubble
       .Sprite("Ailment", fmt::format("general_hospital/selection/{}_{}",
                                      cardShowsHer ? "hurt" : "emblem", frame.level))
-      .At(-150, 95)  // on the bubble's top left corner, clear of the settings button
-      .Scaled(0.5f);
+      .At(-262, 80)  // big, beside the bubble and over her head, clear of the settings button
+      .Scaled(0.8f);
 
   // Level with the nurse's face, so that the tail points at her.
   Node& bar = root.Child("BottomBar").At(900, -100);
@@ -108,12 +125,15 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.nurse = nurse;
 
   Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
-  done.At(200, -800).Add<PositionTweener>(
-      Vec3{200, -800, 0}, Vec3{200, -560, 0},
+  // Beside the tray, clear of its corner.
+  done.At(232, -800).Add<PositionTweener>(
+      Vec3{232, -800, 0}, Vec3{232, -560, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
-  narration.doneHint = kit::HintHand(done, "TapHint").At(-90, 30).Scaled(0.75f).Hidden();
+  // From above, so that the whole hand stays on the screen.
+  narration.doneHint =
+      kit::HintHand(done, "TapHint").At(-50, 10).Turned(140).Scaled(0.75f).Hidden();
   if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
@@ -150,7 +170,7 @@ LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
   auto& manager = canvas.Child("Manager").Add<HeadSurgeryGameManager>();
   Node& body = canvas.Sprite("Body", backdrop);
   Node& hints = canvas.Child("Hints");
-  Node& tray = kit::Tray(canvas).At(kTrayPlace);
+  Node& tray = canvas.Sprite("Tray", "general_hospital/tray").At(kTrayPlace);
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -900, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = kTraySlideSeconds, .ease = Ease::OutCubic});
   manager.tray = tray;
@@ -159,7 +179,9 @@ LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
 }
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
-  if (!words.faceInView) AddCornerPortrait(frame, words.portraitPlace, finalStep);
+  if (!words.faceInView) {
+    AddCornerPortrait(frame, words.portraitPlace, words.portraitScale, finalStep);
+  }
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);
@@ -384,7 +406,8 @@ SyringeParts AddSyringeParts(Node& syringe) {
   plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
-  Node& pull = kit::HintHand(syringe, "PullHint").At(-10, -150).Hidden();  // under the thumb rest
+  Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
+  pull.Add<PullHintSide>();
   return {fill, plunger, pull};
 }
 

@@ -33,6 +33,7 @@ struct Narration {
   // works there.
   bool faceInView = false;
   Vec2 portraitPlace = {-262, 440};
+  float portraitScale = 0.6f;
 };
 // The settings strip, the narration, the popup with its signature and stamps, which it wires into
 // the final step, and the exit popup.

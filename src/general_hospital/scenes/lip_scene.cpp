@@ -27,6 +27,42 @@ struct LipParts {
   std::array<Ref<Image>, 3> stitches;
 };
 
+// Her eyes in the close-up: worried, screwed shut for a moment while a step hurts, and shut with
+// joy once she is well, with her lips.
+class LipFace final : public Component {
+ public:
+  Ref<Node> lips;
+
+  void Hurt() {
+    if (healed_) return;
+    node().image().picture = Art("eyes_ouch");
+    CancelCall(&LipFace::Worried);
+    CallAfter(1.1f, &LipFace::Worried);
+  }
+  void Healed() {
+    healed_ = true;
+    CancelCall(&LipFace::Worried);
+    node().image().picture = Art("eyes_happy");
+    lips->image().picture = Art("lips_smile");
+  }
+
+ private:
+  void Worried() { node().image().picture = Art("eyes_worried"); }
+  bool healed_ = false;
+};
+
+// Her lips and eyes, under all that is treated on them.
+void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
+  Node& lips = frame.body.Sprite("Lips", Art("lips")).At(0, -195);
+  Node& eyes = frame.body.Sprite("Eyes", Art("eyes_worried")).At(0, 255);
+  lips.SetSiblingIndex(0);
+  eyes.SetSiblingIndex(0);
+  auto& face = eyes.Add<LipFace>();
+  face.lips = lips;
+  frame.sounds.onHurt.Add(face, &LipFace::Hurt);
+  finalStep.onHealed.Add(face, &LipFace::Healed);
+}
+
 LipParts AddLip(const LevelFrame& frame) {
   Node& body = frame.body;
   const std::array<Vec2, 3> boilPlaces{kBoil1, kBoil2, kBoil3};
@@ -40,9 +76,12 @@ LipParts AddLip(const LevelFrame& frame) {
   }
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
+  // Crossed, and the last along the cut: a patched-up star, not a row of little bars.
+  const std::array<Vec3, 3> kStrips{{{-6, 0, 40}, {6, 0, -40}, {0, -2, 90}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(-40 + i * 40, -1 + i * -5)
+                      .At(kStrips[i].x, kStrips[i].y)
+                      .Turned(kStrips[i].z)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -166,8 +205,8 @@ void BuildLip(Scene& scene) {
   AddSpray(frame);
   AddTube(frame, lip);
   LipNeedleCollision& needle = AddNeedle(frame, lip);
-  EndLevel(frame, {"Ouch, my lip! It hurts when I smile.", "Hold still, we'll make it all better!"},
-           needle);
+  AddFace(frame, needle);
+  EndLevel(frame, {"My lip hurts when I smile!", "Hold still, we'll make it all better!"}, needle);
 }
 
 }  // namespace general_hospital

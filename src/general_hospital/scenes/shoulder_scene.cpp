@@ -141,6 +141,8 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
   pour.capOnTray = UnseenCap(frame);
   pour.LiquidOnCut = parts.antiseptic;
+  pour.wound = parts.wound;
+  pour.treatedLook = Art("wound_treated");
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
       AntisepticDrops(1.5f, {0.5f, 0.7f}, {200, 235}, {120, 200}));
   pour.particle = AddSparkle(frame.sparkles);
@@ -183,7 +185,13 @@ void BuildShoulder(Scene& scene) {
   AddAntiseptic(frame, parts);
   ShoulderSprayCollision& spray = AddSpray(frame);
   // The spray's last puff leaves the wound clean and closing.
+  // Mended: the wound fades to a blush, and the calmed spots go.
   spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });
+  for (const char* spot : {"ChalaBig", "ChalaSmall"}) {
+    if (Node* calmed = frame.body.Descendant(spot)) {
+      spray.onHealed.Add([calmed = Ref(*calmed)] { calmed->image().CrossFadeAlpha(0, 1); });
+    }
+  }
   // The back of her head fills the top left, so her portrait goes to the bottom left.
   EndLevel(frame,
            {.patient = "My shoulder is sore and spotty!",

@@ -168,6 +168,7 @@ Routine ShoulderAntisepticCollision::AntisepticParticlesEnable() {
   co_await Seconds(0.5f);
   LiquidOnCut->Require<Image>().CrossFadeAlpha(1, 1);
   co_await Seconds(1.8f);
+  if (wound && treatedLook) wound->image().picture = *treatedLook;
   node().SetLocalRotation({0, 0, 0});
   liquidParticle->node().SetLocalRotation({0, 0, 0});
   node().SetLocalScale(Uniform(0.5f));

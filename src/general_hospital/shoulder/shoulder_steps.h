@@ -70,6 +70,10 @@ class ShoulderAntisepticCollision final : public Step {
   Ref<Node> capOnTray;
   Ref<Node> LiquidOnCut;
   Ref<Particles> liquidParticle;
+  // Under the liquid the wound takes its treated look, so that the tissue that dabs the liquid off
+  // leaves it calmer, not as it was.
+  Ref<Node> wound;
+  std::optional<Picture> treatedLook;
 
  private:
   void OnStart() override;

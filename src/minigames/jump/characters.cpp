@@ -48,7 +48,12 @@ int CharacterScroller_Jump::ItemCount() const {
 }
 
 Node& CharacterScroller_Jump::MakeItem(int index) {
-  return build(node(), CharacterManager_Jump::Instance()->characters.at(index));
+  const CharacterTemplate& look = CharacterManager_Jump::Instance()->characters.at(index);
+  Node& copy = build(node(), look);
+  // A look not yet bought is drawn washed pale, by a mesh of its own, rather than tinted.
+  if (arcade::CarouselItem& item = Item(copy); !item.IsUnlocked() && item.look && look.lockedMesh)
+    item.look->SetMesh(look.lockedMesh());
+  return copy;
 }
 
 void CharacterScroller_Jump::ShowCurrent(const arcade::CarouselItem& item) {
@@ -62,7 +67,11 @@ void CharacterScroller_Jump::OnSnap() { PlayEffect(&SoundManager_Jump::tick); }
 
 void CharacterScroller_Jump::OnUnlocked(arcade::CarouselItem& item) {
   PlayEffect(&SoundManager_Jump::unlock);
-  if (item.look) item.look->material().color = Color{};
+  if (item.look) {
+    item.look->material().color = Color{};
+    item.look->SetMesh(
+        CharacterManager_Jump::Instance()->characters.at(item.characterSequenceNumber).mesh());
+  }
 }
 
 void CharacterScroller_Jump::SelectButton() {

@@ -10,8 +10,8 @@ struct CharacterTemplate {
   std::string name;
   int price = 0;
   bool isFree = false;
-  // Built when first shown.
-  std::function<std::shared_ptr<const Mesh>()> mesh;
+  // Built when first shown; the locked one is the shop's while the look is not yet bought.
+  std::function<std::shared_ptr<const Mesh>()> mesh, lockedMesh;
 };
 
 // The list of looks and the stored choice, which the tunnel's board shop shares. It lasts the

@@ -119,6 +119,8 @@ void UIManager_Jump::OnUpdate() {
 void UIManager_Jump::GameStateChanged() {
   if (!IsLive()) return;
   if (GameManager_Jump::newState == GameState::GameOver) {
+    // Won or lost, there is nothing more to press until the end panel comes.
+    HideColoredButtons();
     CallAfter(1, &UIManager_Jump::ShowGameOverUI);
   } else if (GameManager_Jump::newState == GameState::Playing) {
     ShowGameUI();
@@ -141,11 +143,24 @@ void UIManager_Jump::ShowStartUI() {
   Show(settingsUI, false);
   for (const Ref<Node>& part : {header, title, playBtn, playBtnBackgoung, menuButtons})
     Show(part, true);
+  // Play pops up once the first pads have risen out of the water: the run never starts with the
+  // hopper alone on the pond.
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung}) {
+    if (!part) continue;
+    part->SetLocalScale({0, 0, 1});
+    ScaleTo(*part, {1, 1, 1}, {.time = 0.3f, .delay = 0.55f, .ease = Ease::OutBack});
+  }
   Show(restartBtn, false);
   Show(coloredButtons, false);
 }
 
+int UIManager_Jump::WalletCoins() {
+  const CoinManager_Jump* wallet = CoinManager_Jump::Instance();
+  return wallet ? wallet->Coins : 0;
+}
+
 void UIManager_Jump::ShowGameUI() {
+  coinsAtStart_ = WalletCoins();
   if (playerController) playerController->StartGame();
   Show(header, true);
   Show(title, false);
@@ -153,6 +168,35 @@ void UIManager_Jump::ShowGameUI() {
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
   Show(coloredButtons, true);
+  // They come once the first pads have risen out of the water, with something to hop to.
+  if (coloredButtons) {
+    coloredButtons->Require<CanvasGroup>().alpha = 0;
+    StopRoutine(&UIManager_Jump::FadeColoredButtons);
+    StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.45f);
+  }
+}
+
+void UIManager_Jump::HideColoredButtons() {
+  if (!coloredButtons || !coloredButtons->IsActive()) return;
+  StopRoutine(&UIManager_Jump::FadeColoredButtons);
+  StartRoutine(&UIManager_Jump::FadeColoredButtons, 0.f, 0.f);
+}
+
+// Where they stand, without moving: they fade in after `delay`, or out and are hidden.
+Routine UIManager_Jump::FadeColoredButtons(float to, float delay) {
+  CanvasGroup& group = coloredButtons->Require<CanvasGroup>();
+  const float from = group.alpha;
+  if (delay > 0) co_await Seconds(delay);
+  constexpr float kTime = 0.25f;
+  for (float t = 0; t < kTime; t += DeltaTime()) {
+    group.alpha = Lerp(from, to, t / kTime);
+    co_await NextFrame();
+  }
+  group.alpha = to;
+  if (to == 0) {
+    coloredButtons->SetActive(false);
+    group.alpha = 1;
+  }
 }
 
 void UIManager_Jump::ShowGameOverUI() {
@@ -166,6 +210,9 @@ void UIManager_Jump::ShowGameOverUI() {
   if (game && game->successFlag) {
     for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
       Show(part, true);
+    const int picked = WalletCoins() - coinsAtStart_;
+    if (runCoinsText) runCoinsText->text = "+" + std::to_string(picked);
+    Show(runCoins, picked > 0);
     Show(playBtn, false);
     services::LogLevelProgress(kLevelEvent, "Completed",
                                std::to_string(GameManager_Jump::currentLevel));

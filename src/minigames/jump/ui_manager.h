@@ -51,7 +51,8 @@ class UIManager_Jump final : public Component {
   void LoadCharacterScene();
   void GoHome();
   void ShowColoredButtons() { coloredButtons->SetActive(true); }
-  void HideColoredButtons() { coloredButtons->SetActive(false); }
+  // They fade where they stand as the last hop goes, rather than vanish under the finger.
+  void HideColoredButtons();
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
   void RevivePlayer();
@@ -68,6 +69,9 @@ class UIManager_Jump final : public Component {
       watchRewardedAdBtn, shareUI;
   Ref<ShareUIController> shareUIController;
   Ref<Text> score, coinText, levelNumberText;
+  // Under a won level's stars: the coins picked up on the way, when there were any.
+  Ref<Node> runCoins;
+  Ref<Text> runCoinsText;
   std::string textForTotalScore;
   int currentLevel = 1;
 
@@ -79,7 +83,10 @@ class UIManager_Jump final : public Component {
   void GameStateChanged();
   void ScoreUpdated();
   void Reset();
+  static int WalletCoins();
+  Routine FadeColoredButtons(float to, float delay);
 
+  int coinsAtStart_ = 0;
   static inline Ref<UIManager_Jump> instance_;
 };
 

@@ -131,6 +131,8 @@ void EventManager::RevivedButton() {
 
 void EventManager::HomeButton() {
   menuLeft_ = false;
+  // Gone by the time the flash is full and the menu has begun to show.
+  TunnelManager::ShrinkRemainingThreats(fadeSpeed * 1.5f);
   StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
   HideGameOverUI();
   HideInGameUI();

@@ -179,8 +179,11 @@ void PlayerController::OnTriggerBegin(Node& other) {
     SetAnimation("Start", false);
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
-    // Knocked on ahead, so that the rider and the germ never pass through each other.
-    MoveAdd(other, {0, 0, 2.5f}, {.time = 0.3f, .ease = Ease::OutQuad});
+    // Knocked on ahead, tumbling, so that the rider and the germ never pass through each other,
+    // and far enough down the tube that the crash panel hides it: no face is left cut in half
+    // between the panel and what lies under it. The whole turn leaves it as it was.
+    MoveAdd(other, {0, 0, 7}, {.time = 0.6f, .ease = Ease::OutQuad});
+    RotateAdd(other, {0, 0, 360}, {.time = 0.6f, .ease = Ease::OutQuad});
     miss();
   }
   if (other.tag == kGemTag) {
@@ -246,7 +249,12 @@ void PlayerController::SetIdelState() {
   speed = 0;
   Revived = false;
   arcade::reviveFlag = true;
-  if (Character) Character->SetLocalRotation({0, 180, 0});
+  // He turns round to face the camera once the crash panel has gone, under the flash, not while
+  // it still shows.
+  if (Character) {
+    RotateTo(*Character, {0, 180, 0},
+             {.time = 0.35f, .delay = 0.3f, .ease = Ease::InOutSine, .local = true});
+  }
   EnergyLevel = kCells;
   AssigneEnergyBar();
 }

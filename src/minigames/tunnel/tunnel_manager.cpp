@@ -43,8 +43,12 @@ Color FromHsv(float hue, float saturation, float value) {
 
 void TunnelSegment::ActivateThreat(const std::vector<int>& slots) {
   for (int slot : slots) {
-    // Back in its slot, should a crash have knocked it on.
+    // Back in its slot, upright and at its size, should a crash have knocked it on, tumbling, or
+    // a return to the menu shrunk it away.
+    StopTweens(*threats.at(slot));
     threats.at(slot)->SetLocalPosition({});
+    threats.at(slot)->SetLocalRotation({});
+    threats.at(slot)->SetLocalScale({1, 1, 1});
     threats.at(slot)->SetActive(true);
     activeThreats.push_back(threats.at(slot));
   }
@@ -53,6 +57,9 @@ void TunnelSegment::ActivateThreat(const std::vector<int>& slots) {
 void TunnelSegment::ActivateGems(const std::vector<int>& slots) {
   if (slots.empty()) return;
   const int slot = slots[RandomInt(0, static_cast<int>(slots.size()))];
+  // At its size, should a return to the menu have shrunk it away; its spin goes on.
+  StopTweens(*Gems.at(slot), TweenKind::Scale);
+  Gems.at(slot)->SetLocalScale({1, 1, 1});
   Gems.at(slot)->SetActive(true);
   activeGems.push_back(Gems.at(slot));
 }
@@ -78,6 +85,18 @@ void TunnelManager::ClearRemainingThreats() {
   for (Ref<TunnelSegment>& segment : activeTunnelSegments) {
     segment->RestoreDefaults();
     segment->RestoreGemsDefaults();
+  }
+}
+
+void TunnelManager::ShrinkRemainingThreats(float time) {
+  for (const Ref<TunnelSegment>& segment : activeTunnelSegments) {
+    if (!segment) continue;
+    for (const auto* list : {&segment->activeThreats, &segment->activeGems}) {
+      for (const Ref<Node>& thing : *list) {
+        if (thing && thing->IsActive())
+          ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::InBack});
+      }
+    }
   }
 }
 

@@ -39,6 +39,9 @@ class TunnelManager final : public Component {
   static inline std::vector<Ref<TunnelSegment>> activeTunnelSegments;
 
   static void ClearRemainingThreats();
+  // The germs and gems still in the tube shrink away over `time`, so that none is left over the
+  // menu as it comes back; each is at its size again when it is drawn again.
+  static void ShrinkRemainingThreats(float time);
   // Leaving `segment` behind.
   static void Recycle(TunnelSegment& segment);
 

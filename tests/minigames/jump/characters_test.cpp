@@ -1,6 +1,7 @@
 #include "minigames/jump/characters.h"
 #include "jump_test.h"
 #include "minigames/arcade/character_index.h"
+#include "minigames/jump/scenes/models.h"
 
 namespace jump {
 namespace {
@@ -14,6 +15,10 @@ class CharactersTest : public JumpTest {
   static CharacterScroller_Jump& Carousel() { return *Ref(Find<CharacterScroller_Jump>()); }
   static std::string Centred() {
     return Carousel().currentCharacter->Require<Character_Jump>().characterName;
+  }
+  // The mesh the centred look is drawn with.
+  static const Mesh* CentredLook() {
+    return Carousel().currentCharacter->Require<Character_Jump>().look->mesh().get();
   }
   void Swipe(Vec2 by) {
     Press({360, 700});
@@ -57,10 +62,13 @@ TEST_F(CharactersTest, BuyingNeedsTheCoinsAndChoosingStoresTheSharedIndex) {
               !Named("Select").IsActive());
   Swipe({140, 0});
   ASSERT_EQ(Centred(), "CHICK");
+  // Not yet bought, it is drawn pale; bought, in the colours it hops in.
+  EXPECT_EQ(CentredLook(), models::LockedHopper(1).get());
   Tap(Named("Unlock"));
   RunFrames(2);
   EXPECT_EQ(settings::GetInt(kCoinsKey), 40);
   EXPECT_EQ(settings::GetInt("CHICK"), 1);
+  EXPECT_EQ(CentredLook(), models::Hopper(1).get());
   Tap(Named("Select"));
   RunFrames(3);
   EXPECT_EQ(arcade::CurrentCharacterIndex(), 1);

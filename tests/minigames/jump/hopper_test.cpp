@@ -1,4 +1,5 @@
 #include "jump_test.h"
+#include "minigames/jump/camera_follow.h"
 #include "minigames/jump/find_in.h"
 #include "services/analytics.h"
 
@@ -133,7 +134,8 @@ TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeA
   EXPECT_TRUE(beeBeside()) << "before the first landing";
   HopOnto(1);
   RunFrames(1);
-  const Vec3 beside = Hopper().node().Position() + Vec3{1.0f, 0.9f, -2.0f};
+  const Vec3 beside =
+      Hopper().node().Position() + butterfly.Require<TransformFollower>().offsetPosition;
   EXPECT_LT(
       std::abs(butterfly.Position().x - beside.x) + std::abs(butterfly.Position().z - beside.z),
       0.01f);

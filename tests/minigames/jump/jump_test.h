@@ -23,8 +23,9 @@ class JumpTest : public ClinicScenesTest {
     RunFrames(3);
   }
   static PlayerController_Jump& Hopper() { return *Ref(Find<PlayerController_Jump>()); }
-  // Play, and the wait until the hopper may hop.
+  // Play once it has popped up, and the wait until the hopper may hop.
   void Play() {
+    RunSeconds(0.9f);
     Tap(Named("Play"));
     RunSeconds(1.2f);
   }

@@ -77,7 +77,8 @@ void AddThermometer(const Surgery& room) {
   machine.Sprite("Mercury", Art("mercury"))
       .At(0, 44)
       .Add<ScaleTweener>(Vec3{1, 0.1f, 1}, Uniform(1), TweenerOptions{.time = 5});
-  Node& reading = kit::Figures(machine, "50", 62, kit::kInk).At(0, -52);
+  // The mercury says how hot he is; the figures under it stay small.
+  Node& reading = kit::Figures(machine, "50", 40, kit::kInk).At(0, -52);
   auto& readOut = reading.Add<MachineOfThermometer>();
   readOut._setExpression = room.faces;
   readOut.txtValue = kit::TextOf(reading);

@@ -12,7 +12,11 @@ using kit::Mood;
 // A whole head, so that it covers whichever face lies under it.
 Node& AddFace(Node& base, std::string name, Mood mood) {
   Node& head = base.Sprite(std::move(name), kit::PatientPicture(kPatient, "head")).Hidden();
-  head.Sprite("Face", kit::FacePicture(kPatient, mood));
+  // A check-up does not hurt: where the ward's child would cry, he only looks uneasy.
+  const Picture face = mood == Mood::Ouch
+                           ? Picture(fmt::format("dentist/faces/uneasy_{}", kPatient))
+                           : kit::FacePicture(kPatient, mood);
+  head.Sprite("Face", face);
   return head;
 }
 
@@ -41,7 +45,6 @@ SetExpression& AddSeatedPatient(Node& parent) {
   faces.happyGO = AddFace(base, "HappyFace", Mood::Happy);
   faces.painGO = AddFace(base, "PainFace", Mood::Ouch);
   faces.painExtreme = AddFace(base, "ExtremePainFace", Mood::Ouch);
-  faces.painExtreme->Sprite("Flinch", "dentist/checkup/flinch");
   faces.normalGO->SetActive(true);
   return faces;
 }

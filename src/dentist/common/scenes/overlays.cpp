@@ -21,6 +21,8 @@ LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
   popup.onOpen.Add(UnlockGameplay);
   popup.onOpen.Add(RecordLevelCompleted);
   popup.skillLevel = AssigneDrSkill;
+  // The bar starts well in, so that a first level's skill of nothing is not an empty bar.
+  popup._skillsSlider->SetValue(3);
   popup.barDelay = 0.3f;
   popup.onDone.Add(popup, &LevelCompletePopup::LeaveFor, kSelectionScene);
   popup.onHome.Add(popup, &LevelCompletePopup::LeaveFor, shell::kHubScene);

@@ -99,6 +99,8 @@ Routine YellowDirtTool2::BreakToolE() {
   co_await Seconds(0.7f);
   MoveTo(*part1, {-232, -572}, Steadily(1));
   MoveTo(*part2, {100, -572}, Steadily(1));
+  // The halves fade as they drop, and are gone before they reach the screen's edge.
+  for (const Ref<Node>& half : {part1, part2}) half->image().CrossFadeAlpha(0, 0.6f);
   co_await Seconds(0.8f);
   myPartner->CanIntract();
   node().SetActive(false);

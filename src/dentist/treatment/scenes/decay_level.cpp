@@ -10,7 +10,9 @@ namespace {
 
 constexpr ToothPlace kBlackTooth = kUpperTeeth[kBigTooth];
 constexpr std::array kYellowTeeth{kUpperTeeth[5], kUpperTeeth[6], kLowerTeeth[2], kLowerTeeth[3]};
-constexpr std::array kHoles{kUpperTeeth[2].at, kLowerTeeth[6].at};
+// Both holes are in one tooth, so that the one tooth drilled and filled is all the decay there is.
+constexpr Vec2 kDecayedTooth = kUpperTeeth[2].at;
+constexpr std::array kHoles{kDecayedTooth + Vec2{-8, 12}, kDecayedTooth + Vec2{12, -14}};
 
 // The new tooth on its hidden dish, and the gap that it goes into.
 Node& AddNewTooth(const TreatmentRoom& room, Node& troubles) {
@@ -118,17 +120,19 @@ void AddDrill(const TreatmentRoom& room) {
                                                   .tipSize = {60, 44}});
   drill.moveableSprite = {"dentist/decay/drill_0", "dentist/decay/drill_1"};
   drill.stationarySprite = {"dentist/decay/drill_tray_0", "dentist/decay/drill_tray_1"};
-  drill.hint = AddRings(room, {kHoles[0], kHoles[1]}, 46);
+  drill.hint = AddRings(room, {kDecayedTooth}, 46);
   AddGuideHand(room.effects, drill, "BlackHoleCollider");
   ReactTo(drill.onWorkBegun, room, kit::Mood::Ouch, 3.5f);
 
-  // Only one hole is drilled, but the medicine heals both.
+  // Only one hole is drilled, and the filling mends the whole tooth.
   Node& holes = AddTroubles(room, drill.Index());
   Node& healed = room.effects.Child("Healed").Hidden();
+  AddFinishParticle(healed, kDecayedTooth, {60, 70}).SetActive(true);
   for (int number = 1; const Vec2 place : kHoles) {
-    Node& hole = holes.Child(std::to_string(number++)).At(place).Tagged("BlackHoleCollider");
-    hole.BoxTrigger({50, 56}).Sprite("Cavity", "dentist/decay/cavity");
-    AddFinishParticle(healed, place, {60, 70}).SetActive(true);
+    Node& hole = holes.Child(std::to_string(number)).At(place).Tagged("BlackHoleCollider");
+    hole.BoxTrigger({50, 56})
+        .Sprite("Cavity", "dentist/decay/cavity")
+        .Scaled(number++ == 1 ? 1 : 0.7f);
   }
   drill.leftInnerViewTeeth = AddInnerView(room, "LeftInnerView", drill, holes, healed);
   drill.rightInnerViewTeeth = AddInnerView(room, "RightInnerView", drill, holes, healed);

@@ -1,4 +1,5 @@
 #include "dentist/treatment/tools/free_tools.h"
+#include "dentist/treatment/tools/hose.h"
 
 #include "dentist/treatment/scenes/stations.h"
 #include "kit/kit.h"
@@ -24,6 +25,21 @@ Tool& AddFreeTool(const TreatmentRoom& room, Vec2 dish, const ToolLook& look, Ve
   return tool;
 }
 
+// A tube from the tool to a fixed point, drawn under every tool that is carried.
+void AddHose(const TreatmentRoom& room, DragTool& tool, Vec2 onTool, Vec2 fixedEnd,
+             Node* whileAway = nullptr) {
+  // At home the tool's end lies this far from the fixed one, or nearer.
+  const float atHome = glm::length(fixedEnd - tool.node().LocalPosition().xy() - onTool) + 40;
+  Node& tube = room.work.Sprite(tool.node().name + "Hose", Art("hose"));
+  tube.SetSiblingIndex(0);
+  auto& hose = tube.Add<Hose>();
+  hose.tool = tool.node();
+  hose.onTool = onTool;
+  hose.fixedEnd = room.work.Child(tool.node().name + "HoseEnd").At(fixedEnd);
+  if (whileAway) hose.whileAway = *whileAway;
+  hose.hiddenWithin = atHome;
+}
+
 void AddSuction(const TreatmentRoom& room) {
   // Where the straw's mouth comes to rest, and so what the water shrinks towards.
   constexpr Vec2 kDrain{60, -146};
@@ -39,6 +55,9 @@ void AddSuction(const TreatmentRoom& room) {
   suction.mouthWaterGO = room.manager.mouthWaterGO =
       room.mouth.behindTeeth.Sprite("MouthWater", Art("water")).At(kDrain);
   room.manager.onMouthWaterBack.Add(suction, &WaterMouthTool::WaterIsBack);
+  // Out of its dish, the straw leaves its pump standing there, joined to it by the hose.
+  Node& pump = room.freeTools.Sprite("SuctionStand", Art("suction_stand")).At(kRightOfTray);
+  AddHose(room, suction, {18, -50}, kRightOfTray + Vec2{0, 36}, &pump);
 }
 
 void AddOxygen(const TreatmentRoom& room) {
@@ -49,6 +68,9 @@ void AddOxygen(const TreatmentRoom& room) {
                                                   .grabSize = kDishSize},
                                                  kNose, {130, 90});
   oxygen.oxygenParticles = kit::Bubbles(room.effects, "OxygenStream").node().At(kNose).Hidden();
+  // The bottle stays on its stand by the tray; only the mask goes to his nose, on its tube.
+  Node& stand = room.freeTools.Sprite("OxygenStand", Art("cylinder_stand")).At(kLeftOfTray);
+  AddHose(room, oxygen, {-64, -18}, kLeftOfTray + Vec2{-6, 62}, &stand);
 }
 
 }  // namespace

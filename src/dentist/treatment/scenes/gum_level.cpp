@@ -1,3 +1,4 @@
+#include "dentist/common/empty_tray.h"
 #include "dentist/treatment/gum/gum_tools.h"
 #include "dentist/treatment/scenes/scraping.h"
 #include "dentist/treatment/scenes/stations.h"
@@ -56,6 +57,7 @@ CloseUp AddCloseUp(const TreatmentRoom& room) {
 
   Node& hints = popup.Child("Hints").At(kWindow);
   Node& tray = kit::Tray(room.popups, "InjuryTray").At(kInjuryTray).Hidden();
+  tray.Add<EmptyTrayFades>();
   room.manager.bottomToolInjury = tray;
   return {window, hints, tray, room.popups.Child("InjuryEffects")};
 }

@@ -63,6 +63,11 @@ void AddEyepiece(Node& half, const Side& side, ButtonPad& pad) {
   pad.onArrived.Add(port,
                     [sharp = Picture(view("sharp"))](Node& it) { it.image().picture = sharp; });
   pad.onArrived.Add(kit::PopIn(tick), &Tweener::SetEnabled, true);
+  // Its work done and its pulse over, the cross goes and leaves a clear eye.
+  auto& away = pad.plusGO->Add<ScaleTweener>(
+      Uniform(1), Uniform(0),
+      TweenerOptions{.time = 0.3f, .delay = 1.4f, .ease = Ease::InBack, .enabled = false});
+  pad.onArrived.Add(away, &Component::SetEnabled, true);
   pad.onArrived.Add(AddSparkles(port, {0, 0}), &Particles::Play);
 }
 
@@ -81,8 +86,15 @@ GuideHand::Move NextPress(const std::vector<Ref<ButtonPad>>& pads) {
 Node& AfterSurgeryPopup(Node& canvas, GamePlay1Manager& manager) {
   const auto popup =
       kit::Popup(canvas, "AfterSurgery", "Bright eyes!", {580, 640}, kit::Hue::Purple);
-  popup.panel.Sprite("Portrait", kit::Portrait(KitPatientFor(SelectedCharacter()))).At(0, 80);
-  kit::Label(popup.panel, "Your eyes look healthy.\nLet's see how well they aim!").At(0, -150);
+  const int child = KitPatientFor(SelectedCharacter());
+  popup.panel.Sprite("Portrait", kit::Portrait(child)).At(0, 80);
+  // Beside her, an eye of hers with its cross on each side: what the level asks for, in pictures.
+  for (const Side& side : kSides) {
+    Node& eye = popup.panel.Sprite(side.name, fmt::format("eye/alignment/eye_{}_sharp", child));
+    eye.At(side.x * 200, 80).Scaled(0.24f);
+    eye.Child("Grid").Scaled(4).Sprite("Marker", side.marker);
+  }
+  kit::Label(popup.panel, "Let's see how well\nyour eyes aim!").At(0, -150);
   kit::OnClick(kit::WideButton(popup.panel, "Close", kit::icon::kTick).At(0, -296))
       .Add(manager, &GamePlay1Manager::DisableAfterSurgeryPopUp);
   return popup.root;

@@ -30,6 +30,14 @@ void BuildCharts(Scene& scene) {
                       "Mend the eye machine!\nJoin the wires that match."};
   // The last answer, or the last wire, is seen to be right, and cheered, before the panel comes.
   AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = 1});
+  // The test is over: its answers shrink away, so that none waits behind the panel.
+  manager.popup->onOpen.Add([manager = Ref(manager)] {
+    for (const auto* buttons : {&manager->buttons123, &manager->buttonsAbc}) {
+      for (const Ref<Node>& button : *buttons) {
+        ScaleTo(*button, Uniform(0), {.time = 0.25f, .delay = 0.6f, .ease = Ease::InBack});
+      }
+    }
+  });
 }
 
 }  // namespace eye

@@ -1,5 +1,6 @@
 #include "eye/charts/answer_buttons.h"
 #include "eye/charts/scenes/panels.h"
+#include "eye/charts/watching_eye.h"
 #include "eye/common/keys.h"
 #include "eye/common/scenes/test_room.h"
 
@@ -38,7 +39,8 @@ GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& 
   GamePlay3Manager::Buttons buttons;
   for (int i = 0; i < std::ssize(buttons); ++i) {
     const Vec2 place{(i - 1) * 320, -800};
-    Node& button = room.panel.Child("Answer").At(place);
+    // Out of sight until the first question is asked.
+    Node& button = room.panel.Child("Answer").At(place).Scaled(0);
     button.Add<Image>();
     auto& answer = button.Add<Answer>();
     button.Add<Button>().onClick.Add(answer, &Answer::ButtonClicked);
@@ -78,7 +80,12 @@ void AddNumberPanel(Node& canvas, GamePlay3Manager& manager) {
   const ReadingRoom room =
       AddReadingRoom(canvas, "Numbers", "eye/numbers/box", GamePlay3Manager::kNumbersToRead);
   manager.parentNumber = room.panel;
-  manager.board123GO = room.lightBox.Sprite("Board", "eye/numbers/board_1");
+  manager.board123GO = room.lightBox.Sprite("Board", "eye/numbers/board_1").Scaled(0);
+  // While one number has gone and the next is still to come, the light box shows a wide-open eye
+  // that looks out for it.
+  Node& watching = room.lightBox.Sprite("Watching", "eye/numbers/watching");
+  watching.SetSiblingIndex(manager.board123GO->SiblingIndex());
+  watching.Add<ShownWhileAway>().away = manager.board123GO;
   manager.buttons123 = AddAnswers<NumberButton>(room, manager);
 }
 

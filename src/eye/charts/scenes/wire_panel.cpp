@@ -1,5 +1,6 @@
 #include "eye/charts/scenes/panels.h"
 #include "eye/charts/star_trails.h"
+#include "eye/charts/watching_eye.h"
 #include "eye/charts/wires.h"
 #include "eye/common/keys.h"
 #include "eye/common/scenes/test_room.h"
@@ -109,6 +110,12 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   auto& wires = panel.Add<WireManager>();
   wires._gamePlay3Manager = manager;
   AddWires(machine, wires);
+  // The machine's screen, which the wires run under: every joined wire lights its eye a little
+  // more, until it shines.
+  Node& screen = machine.Sprite("LampScreen", "eye/wires/lamp_screen");
+  auto& lamp = screen.Sprite("Lamp", "eye/wires/lamp").Scaled(0.6f).Add<Brightens>();
+  lamp.steps = WireManager::kWireCount;
+  wires.onJoined.Add(lamp, &Brightens::Step);
   wires.hintWireJoin = AddStarHint(machine);
   wires.onJoined.Add(AddStarRow(machine, WireManager::kWireCount, 550), &StarRow::EarnOne);
   wires.onJoined.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kHead{0, 250};
 constexpr Vec2 kMouth = kHead + kit::kMouth * kKitScale;
-constexpr Vec2 kHeart{10, -130};
+constexpr Vec2 kHeart{30, -190};  // on her chest, below the collar
 constexpr Vec2 kArm{-232, -262};
 
 // In the cuff's held picture.

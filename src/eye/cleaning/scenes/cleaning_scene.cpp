@@ -4,6 +4,7 @@
 #include "eye/cleaning/tags.h"
 #include "eye/common/keys.h"
 #include "eye/common/scenes/overlays.h"
+#include "eye/common/scenes/test_room.h"
 #include "eye/common/scenes/tools.h"
 #include "eye/common/sound_controller_eye.h"
 #include "kit/kit.h"
@@ -41,7 +42,9 @@ struct CloseUp {
 // The whole child, in a corner, with a ring round the eye that is being cleaned.
 kit::PatientFace& AddPatientInset(Node& canvas, float mirror) {
   Node& inset = canvas.Sprite("Inset", "eye/cleaning/inset").At(-376, 644);
-  Node& head = kit::PatientHead(inset, KitPatientFor(SelectedCharacter())).At(0, -4).Scaled(0.58f);
+  Node& head = kit::PatientHead(inset, KitPatientFor(SelectedCharacter()), {.faceFolder = kFaces})
+                   .At(0, -4)
+                   .Scaled(0.58f);
   head.Sprite("Lens", "eye/cleaning/inset_lens")
       .At(kit::kEye.x * mirror, kit::kEye.y)
       .Scaled(mirror, 1);
@@ -209,6 +212,22 @@ void AddTissue(const CloseUp& eye) {
   water.onWiped.Add(splash, &Particles::Play);
   water.onRemoved.Add(eye.guide.node(), &Node::SetActive, false);
   water.onRemoved.Add(eye.face, &kit::PatientFace::SetMood, Mood::Happy);
+
+  // The eye is clean: the catcher lets it go, its halves sliding off above and below as they fade.
+  Node& catcher = *eye.manager.catcherUp->Parent();
+  const TweenerOptions letGo{.time = 0.45f, .ease = Ease::InQuad, .enabled = false};
+  water.onRemoved.Add(catcher.Add<CanvasGroup>().node().Add<AlphaTweener>(1.f, 0.f, letGo),
+                      &Component::SetEnabled, true);
+  for (const auto& [half, away] :
+       {std::pair{eye.manager.catcherUp, 260.f}, std::pair{eye.manager.catcherDown, -260.f}}) {
+    auto& slide = half->Add<PositionTweener>(Vec3{}, Vec3{0, away, 0}, letGo);
+    // From wherever the eye's opening has left it.
+    water.onRemoved.Add([slide = Ref(slide), half, away] {
+      slide->from = half->LocalPosition();
+      slide->to = slide->from + Vec3{0, away, 0};
+      slide->SetEnabled(true);
+    });
+  }
 }
 
 }  // namespace
@@ -226,7 +245,7 @@ void BuildCleaning(Scene& scene, Side side) {
   AddLaser(eye, mess);
   AddShower(eye);
   AddTissue(eye);
-  AddOverlays(canvas, eye.manager, {.secondsOnShow = 0.6f});
+  AddOverlays(canvas, eye.manager, {.secondsOnShow = 1.2f});
 }
 
 }  // namespace eye

@@ -62,6 +62,8 @@ void AddOverlays(Node& canvas, LevelManager& manager, const Ending& ending) {
   auto& popup = shell::AddLevelCompletePopup(canvas, KitPatientFor(SelectedCharacter()));
   popup.onOpen.Add([] { kLevels.LogCompleted(Constants_Eye::GP_NO); });
   popup.skillLevel = LevelManager::AssigneDrSkill;
+  // The bar starts well in, so that a first level's skill of nothing is not an empty bar.
+  popup._skillsSlider->SetValue(3);
   popup.barDelay = 0.3f;
   popup.onDone.Add(manager, &LevelManager::DonePressed);
   popup.onHome.Add(manager, &LevelManager::GoHome);

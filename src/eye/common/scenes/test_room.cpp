@@ -3,7 +3,8 @@
 namespace eye {
 
 Node& SeatedPatient(Node& parent, int kitPatient, kit::Mood mood) {
-  Node& patient = kit::Patient(parent, kitPatient, {.mood = mood, .blanket = false});
+  Node& patient =
+      kit::Patient(parent, kitPatient, {.mood = mood, .blanket = false, .faceFolder = kFaces});
   patient.Sprite("Chair", "eye/chair").SetSiblingIndex(0);
   return patient;
 }

@@ -50,7 +50,7 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
   Particles& hearts = kit::HeartBurst(patient);
-  hearts.node().At(0, -190);
+  hearts.node().At(0, 170);  // round her forehead, clear of her face and neck
 
   Node& shelf = game.Sprite("Shelf", "eye/sight/desk").At(0, -500);
   for (int i = 0; i < std::ssize(kFrames); ++i) {
@@ -62,8 +62,8 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   }
 
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
-  kit::OnClick(finish.At(416, -380).Scaled(1.8f))
-      .Add(manager, &GamePlay4Manager::GlassesDoneButton);
+  // Up beside her hair, under the settings corner, clear of her face and shoulders.
+  kit::OnClick(finish.At(440, 530).Scaled(1.5f)).Add(manager, &GamePlay4Manager::GlassesDoneButton);
   Node& coaching = game.Child("Coaching");
   kit::OnClick(finish).Add(coaching, &Node::SetActive, false);
   AddIdleHint(coaching, 2, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {

@@ -19,6 +19,19 @@ void BuildGlasses(Scene& scene) {
   // The lenses end with a fade, and the panel comes in while the screen is dark.
   const bool lenses = Constants_Eye::GP_NO == GamePlay4Manager::kLensLevel;
   AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = lenses ? 1.f : 0});
+
+  // The panel's portrait wears the glasses she chose, round the bridge of her nose.
+  Node* portrait = manager.popup->node().Descendant("Portrait");
+  Node* worn = canvas.Descendant("Worn");
+  if (!lenses && portrait && worn) {
+    constexpr float kPortraitScale = 0.6f;  // of her head, in the portrait
+    Node& glasses = portrait->Sprite("Glasses", worn->image().picture);
+    glasses.At(Vec2{0, kit::kEye.y} * kPortraitScale).Scaled(kPortraitScale).Hidden();
+    manager.popup->onOpen.Add([glasses = Ref(glasses), worn = Ref(*worn)] {
+      glasses->image().picture = worn->image().picture;
+      glasses->SetActive(worn->LocalScale().x > 0);
+    });
+  }
 }
 
 }  // namespace eye

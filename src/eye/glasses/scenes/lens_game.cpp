@@ -36,7 +36,7 @@ void AddLens(Node& strip, Node& inHand, int number) {
 
   const Picture inTray = fmt::format("eye/lenses/tray_{}", number);
   Node& lens = strip.Sprite(std::to_string(number), inTray).Tagged(kLensTag);
-  lens.At(column * 225 - TrayLensesPanel::kPageX[page], 0).BoxTrigger({50, 50}).WithBody();
+  lens.At(column * 200 - TrayLensesPanel::kPageX[page], 0).BoxTrigger({50, 50}).WithBody();
   lens.Require<Collider>().SetEnabled(false);
   auto& tool = lens.Add<TrayLensesTool>();
   tool.moveableParent = inHand;
@@ -48,17 +48,18 @@ void AddLens(Node& strip, Node& inHand, int number) {
   lens.Pointer().onEndDrag.Add(tool, &TrayLensesTool::ObjectEndDrag);
 }
 
-// A page is as wide as the screen, so the others need no mask.
+// A page is as wide as the screen, so the others need no mask. The arrows that turn the pages lie
+// at the ends of the case, clear of the patient.
 void AddLensCase(Node& game) {
   constexpr float kScale = 1.45f;
   Node& box = game.Sprite("Case", "eye/lenses/case").At(0, -776);
   auto& pages = box.Add<TrayLensesPanel>();
   kit::OnClick(kit::RoundButton(box, "PageLeft", kit::icon::kLeft, kit::Hue::Gold)
-                   .At(-350, 250)
+                   .At(-440, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::LeftBtn);
   kit::OnClick(kit::RoundButton(box, "PageRight", kit::icon::kRight, kit::Hue::Gold)
-                   .At(350, 250)
+                   .At(440, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::RightBtn);
   Node& window = box.Child("Window").Scaled(kScale);

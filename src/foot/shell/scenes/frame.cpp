@@ -5,6 +5,7 @@
 #include "foot/shell/scenes/clips.h"
 #include "foot/shell/scenes/portrait.h"
 #include "foot/shell/selection_script.h"
+#include "foot/shell/surgery_tool.h"
 #include "kit/kit.h"
 #include "shell/scenes/popups.h"
 
@@ -59,19 +60,71 @@ class HappyAtTheEnd final : public Component {
   }
 };
 
+// The target a waiting tool goes to next: the first of its rings whose target is still to be
+// treated. Only a tool whose every ring knows its target is shown the way, so that the hand never
+// points at work already done.
+Node* NextTargetOf(const SurgeryTool& tool) {
+  Node* next = nullptr;
+  for (const Ref<Node>& ring : tool.hints) {
+    const auto* marks = ring ? ring->Get<HintOfTarget>() : nullptr;
+    if (!marks || !marks->target) return nullptr;
+    const Node& target = *marks->target;
+    const Collider* trigger = target.Get<Collider>();
+    if (!next && target.IsActive() && trigger && trigger->IsEnabled()) next = &*marks->target;
+  }
+  return next;
+}
+
+// A hand that shows a child who waits which tool to take and where it goes: from the tool that
+// pulses in the tray, at rest, to its next target.
+void AddGuide(Node& canvas, Node& tray) {
+  kit::GuideHand& guide = kit::Guide(kit::ScreenHolder(canvas, "GuideHolder"));
+  guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
+  guide.patience = 1.5f;
+  guide.nextMove = [tray = Ref(tray)]() -> kit::GuideHand::Move {
+    if (std::abs(tray->LocalPosition().y - kTrayPlace.y) > 1) return {};
+    if (const auto* popup = Find<LastPopup>(); popup && popup->IsComing()) return {};
+    for (SurgeryTool* tool : FindAll<SurgeryTool>()) {
+      const Node& node = tool->node();
+      if (!node.IsActive() || !tool->IsWaiting()) continue;
+      if (Node* target = NextTargetOf(*tool)) return {&tool->node(), target};
+    }
+    return {};
+  };
+}
+
+// Where the tray waits between tools: low enough that the tallest tool standing in it is out of
+// sight below the screen.
+constexpr float kTrayAway = -1500;
+// Where the basin's bowl ends, below which nothing in it is seen.
+constexpr float kBasinBottom = kTrayPlace.y - 120;
+
+// The tray slides away with whatever tool is left in it once the level is done, so that no tool
+// waits under "Well done!".
+class TrayAwayAtTheEnd final : public Component {
+ public:
+  Ref<LastPopup> popup;
+
+ private:
+  void OnUpdate() override {
+    if (!popup || !popup->IsComing()) return;
+    SetEnabled(false);
+    if (auto* slide = node().Get<PositionTweener>()) slide->SetEnabled(false);
+    Vec3 away = node().LocalPosition();
+    away.y = kTrayAway;
+    MoveTo(node(), away, {.time = 0.5f, .delay = 0.4f, .ease = Ease::InCubic, .local = true});
+  }
+};
+
 }  // namespace
 
 Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
 
 Node& AddCloseUpShade(Node& stage, std::string name) {
   Node& shade = stage.Child(std::move(name)).Hidden();
+  // Over all of the stage built so far, the blanket and the patient's frame too; only the tray,
+  // where the tool for the close-up waits, stays bright.
   shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
-  // Under the blanket, whose edge hides the shade's, so that the tray's strip stays bright.
-  for (int i = 0; i < stage.ChildCount(); ++i) {
-    if (stage.ChildAt(i).name != "Blanket") continue;
-    shade.SetSiblingIndex(i);
-    break;
-  }
   return shade;
 }
 
@@ -92,10 +145,17 @@ Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
   parts.panel.Sprite("HappyPatient", kit::Portrait(kitPatient, kit::Mood::Happy))
-      .At(0, 50)
-      .Scaled(1.05f);
+      .At(0, 78)
+      .Scaled(1.0f);
   kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
-  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(0, -230);
+  // Three gold stars for a mended patient: the clinic pays no coins, so none are shown.
+  for (int star = -1; star <= 1; ++star) {
+    Node& earned = parts.panel.Sprite("Star", "kit/star").At(star * 100, star == 0 ? -118 : -106);
+    earned.image().SetSize(star == 0 ? Vec2{96, 96} : Vec2{80, 80});
+  }
+  Node& home = kit::RoundButton(parts.panel, "Home", kit::icon::kHome).At(-170, -238);
+  kit::OnClick(home).Add(popup, &LastPopup::HomeClicked);
+  Node& done = kit::WideButton(parts.panel, "Done", kit::icon::kTick, kit::Hue::Green).At(60, -238);
   kit::OnClick(done).Add(popup, &LastPopup::OkClicked);
   return parts.root;
 }
@@ -116,8 +176,17 @@ UI& AddInGameButtons(Node& canvas) {
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
-  Node& tray = canvas.Sprite("Tray", "foot/tray").At(kTrayPlace.x, -1250);
-  tray.Add<PositionTweener>(Vec3{kTrayPlace.x, -1250, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
+  // The basin stands still; the tray that comes and goes with the tools is the unseen holder
+  // inside it, so that the tools sink into the basin and rise out of it, cut off below the basin
+  // behind its front wall, and the basin itself never leaves.
+  Node& basin = canvas.Sprite("Basin", "foot/tray").At(kTrayPlace);
+  Node& window = canvas.Child("TrayWindow");
+  window.Add<RectMask>(Vec2{kCanvasSize.x, kCanvasSize.y},
+                       Vec2{0, kBasinBottom + kCanvasSize.y / 2});
+  Node& tray = window.Sprite("Tray", "foot/tray").At(kTrayPlace.x, kTrayAway);
+  tray.image().SetEnabled(false);
+  Node& front = canvas.Sprite("BasinFront", "foot/tray_front").At(kTrayPlace);
+  tray.Add<PositionTweener>(Vec3{kTrayPlace.x, kTrayAway, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& services = canvas.Child("Services");
   auto& toolController = services.Add<ToolControllerScript>();
@@ -127,12 +196,14 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Particles& sparkles = kit::SparkleBurst(canvas, "FinishParticles");
   sparkles.node().Scaled(kKitScale);
   gameManager.finishParticles = sparkles;
+  AddGuide(canvas, tray);
   AddInGameButtons(canvas);
   Ref<LastPopup> popup;
   if (withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
     popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
+    for (Node* part : {&tray, &basin, &front}) part->Add<TrayAwayAtTheEnd>().popup = popup;
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,

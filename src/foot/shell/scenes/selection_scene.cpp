@@ -15,18 +15,13 @@ namespace {
 
 using kit::Hue;
 
-struct LevelLook {
-  const char* caption;
-  Hue hue;
-};
-
 constexpr std::array<LevelLook, kLevelCount> kLooks{{
-    {"Ouchy toe", Hue::Pink},
+    {"Sore sole", Hue::Pink},
     {"Smelly foot", Hue::Green},
     {"Broken bone", Hue::Blue},
     {"Toe fix", Hue::Purple},
     {"Germs", Hue::Orange},
-    {"Cracked bone", Hue::Teal},
+    {"Bone crack", Hue::Teal},
     {"Boils", Hue::Gold},
     {"Glass", Hue::Pink},
     {"Bone chips", Hue::Blue},
@@ -138,6 +133,8 @@ Node& AddHoppingTitle(Node& parent, std::string_view text) {
   }
   return title;
 }
+
+const LevelLook& LookOfLevel(int level) { return kLooks.at(level - 1); }
 
 void BuildSelection(Scene& scene) {
   Node& canvas = FootCanvas(scene);

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "kit/kit.h"
 
 namespace foot {
+
+// What a level's card says and its colour, the same wherever the card is shown.
+struct LevelLook {
+  const char* caption;
+  kit::Hue hue;
+};
+const LevelLook& LookOfLevel(int level);
 
 void BuildSelection(Scene& scene);
 

@@ -47,7 +47,7 @@ Routine G3XrayScript::BoneFadeInOut() {
   Freeze();
   MoveTo(node(), {0, 53, 0}, Linear(kHomeSeconds));
   co_await Seconds(1);
-  ScaleTo(*nextButton, Vec3{0.9f, 0.9f, 0.9f}, {.time = 1, .ease = Ease::Spring, .local = true});
+  ScaleTo(*nextButton, Vec3{1.2f, 1.2f, 1.2f}, {.time = 1, .ease = Ease::Spring, .local = true});
   Sounds().InjectionInsertSound();
   co_await Seconds(1);
 }

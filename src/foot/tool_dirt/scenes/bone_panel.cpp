@@ -19,12 +19,16 @@ constexpr const char* kPlatePlace = "PlatePlace";
 constexpr const char* kHole = "Hole";
 constexpr const char* kScrew = "Screw";
 
-// The board is drawn smaller than the room, below the patient's frame, so that she watches.
-const Vec2 kPanelPlace{0, -168};
-constexpr float kPanelScale = 0.7f;
-const Vec2 kSlotPlace{-262, -500};
-// In the panel's frame.
-const Vec2 kDishPlace{-170, -345};
+// The board is drawn smaller than the room, below the patient's frame, so that she watches, and
+// to the right of the tray, which stays in sight beside it.
+// Small enough that the toes show below it.
+const Vec2 kPanelPlace{80, -100};
+constexpr float kPanelScale = 0.58f;
+// The dish lies in a frame of its own in the panel's, so that when it slides out to the left, as it
+// does to swap its pieces, it goes right off the screen; in that frame it rests below the board,
+// on the floor at the right, clear of the film.
+const Vec2 kDishShelf{-448, -759};
+const Vec2 kDishPlace{638, 0};
 // On the bone's edges, so that a clean piece sits in the bone, not beside it.
 const std::array<Vec2, 3> kChipPlaces{{{-24, 30}, {22, -10}, {-4, -70}}};
 // From the bottom up, the way a screw comes from the tray.
@@ -84,15 +88,32 @@ class DishAwayWhenMended final : public Component {
   float wait_ = 0;
 };
 
+// The tray drawn again over the board's corner goes as soon as the board starts to close, so that
+// it never shrinks away with the board beside the room's own tray.
+class OnlyOnTheFullBoard final : public Component {
+ public:
+  Ref<Node> board;
+
+ private:
+  void OnLateUpdate() override {
+    node().image().SetEnabled(board->LocalScale().x >= kPanelScale - 0.001f);
+  }
+};
+
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
  public:
   Ref<Node> closeUp;
   Ref<Node> cast;
+  Ref<Node> twinkles;
 
  private:
   void OnLateUpdate() override {
-    if (closeUp->IsActive() && closeUp->LocalScale().x <= 0) cast->SetActive(true);
+    if (cast->IsActive() || !closeUp->IsActive() || closeUp->LocalScale().x > 0) return;
+    // It is wrapped on with a twinkle, growing from the leg.
+    cast->SetActive(true);
+    kit::PopIn(*cast, 0.5f);
+    if (twinkles) twinkles->SetActive(true);
   }
 };
 
@@ -107,14 +128,18 @@ Panel AddPanel(const LegRoom& room) {
   auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
   cast.closeUp = root;
   cast.cast = room.Leg(kRight).Sprite("LegCast", Art("leg_cast")).At(0, 40).Hidden();
+  cast.twinkles =
+      kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
   Node& bone = root.Child("Bone").At(0, 60);
   bone.Sprite("Upper", Art("bone_upper"));
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
   panel.bone = bone;
   panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
-  // The tools keep the room's size and places.
+  // The tools keep the room's size and places, and stand in the room's tray, drawn again over
+  // the board's corner.
   panel.tools = root.Child("Tools").At(-kPanelPlace / kPanelScale).Scaled(1 / kPanelScale);
+  panel.tools->Sprite("Tray", Art("tray")).At(kTrayPlace).Add<OnlyOnTheFullBoard>().board = root;
   return panel;
 }
 
@@ -135,7 +160,8 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                    .tipSize = {120, 80},
                                    .grabOffset = {0, 40},
                                    .grabSize = {200, 220},
-                                   .restShift = {60, 0},
+                                   // The box stands in the middle of the tray.
+                                   .restShift = {22, 110},
                                    .target = kLegArea},
                                   true);
   auto& xray = parts.node->Add<XRayToolScript>();
@@ -147,7 +173,9 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
 
 // Broken pieces out to the dish, clean ones back in.
 Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
-  Node& dish = panel.root->Sprite("HandPlate", Art("dish"))
+  Node& dish = panel.root->Child("DishShelf")
+                   .At(kDishShelf)
+                   .Sprite("HandPlate", Art("dish"))
                    .At(kDishPlace)
                    .Tagged(kDish)
                    .BoxTrigger({200, 80});
@@ -249,8 +277,8 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {60, 40}, first, {0, 0});
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
-  // The plate is wide: it rests along the tray, clear of the screen's edge.
-  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{70, 0, 0});
+  // The plate rests across the middle of the tray.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
   tool = controller.node();
   return fixed;
 }
@@ -267,7 +295,7 @@ std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
     pose.thisToolHasToStay = true;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(105.f * i, 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(70.f * i, 0);
     screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();
@@ -300,7 +328,8 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   Node& fixedPlate = AddPlate(panel, chain.empty(), plateTool);
   chain.push_back({plateTool, plateTool});
 
-  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace).Hidden();
+  // The screws stand side by side up in the middle of the tray.
+  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace + Vec2{-24, 60}).Hidden();
   const std::vector<Ref<Node>> screws = AddScrews(fixedPlate, surgery.screws, tray);
 
   auto& driver =
@@ -309,7 +338,8 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
   turns.thisPanel = panel.root;
-  turns.boneBandage = panel.fixings->Sprite("Cast", Art("cast")).At(0, 0).Hidden();
+  // The mended bone twinkles as the board closes; the cast goes on the leg itself, after.
+  turns.boneBandage = kit::Twinkles(*panel.fixings, {160, 300}).node().Hidden();
 
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
     auto& next = chain[i].out->Require<NextToolScript>();

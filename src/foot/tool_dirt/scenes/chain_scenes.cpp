@@ -1,5 +1,7 @@
 // The leg levels' own front door: a title screen and a selection that either loads the level the
 // last one picked, behind a loading screen, or offers the eight levels.
+#include "foot/shell/scene_change.h"
+#include "foot/shell/scenes/frame.h"
 #include "foot/shell/scenes/selection_scene.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/keys.h"
@@ -25,16 +27,23 @@ class LockWhileShut final : public Component {
   }
 };
 
-// The eight cards in two rows; the manager opens them up to the highest level reached.
+// The way back to the title.
+class BackToTitle final : public Component {
+ public:
+  void Go() { ChangeScene(kChainMain); }
+};
+
+// The eight cards in two rows, drawn and named as the clinic's own selection shows these levels;
+// the manager opens them up to the highest level reached.
 void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
-  constexpr Vec2 kCard{200, 230};
   constexpr float kColumns = 4;
   for (int i = 0; i < std::ssize(kLevelScenes); ++i) {
     const int level = i + kFirstLevel;
     const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+    const LevelLook& look = LookOfLevel(level);
     Node& card = kit::LevelCard(screen, i + 1, fmt::format("foot/selection/emblem_{}", level),
-                                {.hue = Hue::Green, .size = kCard});
-    card.At((column - (kColumns - 1) / 2) * 170, 120 - row * 260).Scaled(0.78f);
+                                {.hue = look.hue, .size = {200, 260}, .caption = look.caption});
+    card.At((column - (kColumns - 1) / 2) * 172, 110 - row * 300).Scaled(0.8f);
     auto& button = card.Require<Button>();
     button.interactable = false;
     card.Add<LockWhileShut>();
@@ -44,6 +53,11 @@ void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
     selection.particlePosition.push_back({0, 0, 0});
   }
   selection.selectionParticles = kit::Twinkles(screen, {180, 200}, "SelectionParticles").node();
+}
+
+// The clinic's wallpaper of little feet, as its own selection has, drawn for the larger canvas.
+void AddWallpaper(Node& canvas) {
+  canvas.Sprite("Backdrop", "foot/selection/backdrop").Scaled(720.f / 1080);
 }
 
 void AddBackdrop(Scene& scene, Node& canvas) {
@@ -57,8 +71,12 @@ void AddBackdrop(Scene& scene, Node& canvas) {
 void BuildChainSelection(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   AddBackdrop(scene, canvas);
+  AddWallpaper(canvas);
   Node& screen = kit::ScreenHolder(canvas);
-  AddHoppingTitle(screen, "Pick a patient").At(0, 430).Scaled(0.8f);
+  AddHoppingTitle(screen, "Happy Feet").At(0, 430);
+  AddBlinkingNurse(screen);
+  Node& back = kit::RoundButton(screen, "Back", kit::icon::kBack).At(kit::kTopRightButton);
+  kit::OnClick(back).Add(screen.Add<BackToTitle>(), &BackToTitle::Go);
   auto& selection = screen.Add<SelectionScreenManager>();
   AddLevelCards(screen, selection);
   shell::AddFadeImage(scene).Add<Fade>();
@@ -69,13 +87,18 @@ void BuildChainSelection(Scene& scene) {
 void BuildChainMain(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   AddBackdrop(scene, canvas);
+  AddWallpaper(canvas);
   Node& screen = kit::ScreenHolder(canvas);
   // Below the fanned settings, which open over the top of the screen.
-  AddHoppingTitle(screen, "Happy Feet").At(0, 270);
-  screen.Sprite("Emblem", "foot/selection/emblem_10").At(0, -10).Scaled(1.3f);
+  AddHoppingTitle(screen, "Happy Feet").At(0, 250);
+  // A big card of a foot at the spa, and the clinic's nurse who welcomes the patients.
+  Node& emblem = kit::Card(screen, "Emblem", {420, 420}, Hue::Green).At(0, -50);
+  emblem.Sprite("Foot", "foot/selection/emblem_10").Scaled(1.65f);
+  AddBlinkingNurse(screen);
 
   auto& settings = screen.Add<SettingButtonsScript2>();
   Node& corner = screen.Child("Settings").At(kit::kTopLeftButton);
+  settings.fanPanel = corner.Sprite("FanPanel", "foot/tool_dirt/fan_panel").Scaled(0);
   const auto button = [&](std::string name, const Picture& icon, Hue hue) -> Node& {
     return kit::RoundButton(corner, std::move(name), icon, hue).Scaled(0.86f);
   };

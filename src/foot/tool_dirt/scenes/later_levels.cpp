@@ -25,6 +25,15 @@ IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2
   return AddIceBag(room, use);
 }
 
+// Draws every dirt of that name on the leg over the others.
+void BringToFrontAll(Node& leg, std::string_view name) {
+  std::vector<Ref<Node>> found;
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == name) found.emplace_back(leg.ChildAt(i));
+  }
+  for (const Ref<Node>& each : found) each->BringToFront();
+}
+
 CottonToolScript& AddWiping(const LegRoom& room, const Use& use, std::vector<Vec2> places,
                             std::string_view art = "sore") {
   for (const Vec2 place : places) AddDirt(room, use.side, Dirt("Sore", use.tag, art, place));
@@ -49,7 +58,8 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-20, 160}, {20, -150}};
+  // The upper boil low enough that the swab wiping its sore stays on the skin, below the shorts.
+  const std::vector<Vec2> places{{-20, 120}, {20, -150}};
   for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
   for (const Vec2 place : places) {
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
@@ -69,12 +79,15 @@ void BoilsSecondLeg(const LegRoom& room) {
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
   auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 200}, {30, 20}});
+  // The pus is drawn over the grazes it leaves, so that it shows from the start.
+  BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
 }
 
 // Each shard of glass leaves a drop of blood, which the cotton wipes.
 void GlassFirstLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-30, 200}, {30, 40}, {-10, -200}};
+  // The top shard low enough that the swab wiping its drop stays on the skin, below the shorts.
+  const std::vector<Vec2> places{{-30, 160}, {30, 10}, {-10, -200}};
   std::vector<Ref<Node>> drops;
   for (const Vec2 place : places) {
     drops.emplace_back(AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place)).Hidden());
@@ -90,11 +103,11 @@ void GlassFirstLeg(const LegRoom& room) {
 }
 
 void GlassSecondLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-20, 150}, {20, -140}};
+  const std::vector<Vec2> places{{-20, 200}, {20, -60}};
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
-  // The upper wound sits clear of the shorts' hem.
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 190}, {30, -20}});
+  // The grazes lie between and below the shards, clear of them and of the shorts' hem.
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, 70}, {-20, -200}});
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
@@ -121,11 +134,12 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    // Where the leg is tired, on the massager's way, with a ring that shows once the massager
-    // has come; the aches fade once it has done its work.
+    // Where the leg is tired, up the shin and well clear of the hard skin, on the massager's way,
+    // with a ring that shows once the massager has come; the aches fade once it has done its work.
     Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-48, -40}, {120, 120}));
-    FadeOnceTreated(tired);
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-66, 120}, {120, 120}));
+    // The aches ease away all through the massage, not at its first touch.
+    FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
     OneRingAtATime::Mark(ring);
     auto& support = tired.Require<ToolDirtSupportScript>();
@@ -146,12 +160,7 @@ void PinFirstLeg(const LegRoom& room) {
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The splinters stick out of the pus round them, which is treated once they are out.
-  Node& leg = room.Leg(kLeft);
-  std::vector<Ref<Node>> splinters;
-  for (int i = 0; i < leg.ChildCount(); ++i) {
-    if (leg.ChildAt(i).name == "Splinter") splinters.emplace_back(leg.ChildAt(i));
-  }
-  for (const Ref<Node>& splinter : splinters) splinter->BringToFront();
+  BringToFrontAll(room.Leg(kLeft), "Splinter");
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
   auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
@@ -159,8 +168,11 @@ void PinFirstLeg(const LegRoom& room) {
 
 void PinSecondLeg(const LegRoom& room) {
   auto& tweezer =
-      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 180}, {30, -60}}, "pin", false);
-  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 180}, {30, -60}});
+      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 140}, {30, -80}}, "pin", false);
+  // Low enough that the swab wiping the upper sore stays on the skin, below the shorts.
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 140}, {30, -80}});
+  // As on the other leg, the splinters are drawn whole over the sore spots round them.
+  BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
   // The ice bag ends the level; it hands over to nothing.
   ice.hasToSetLevelPref = true;

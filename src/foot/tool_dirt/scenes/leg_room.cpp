@@ -1,6 +1,7 @@
 #include "foot/tool_dirt/scenes/leg_room.h"
 
 #include "foot/shell/hint_controller.h"
+#include "foot/shell/last_popup.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kFolder = "foot/tool_dirt/";
 // Where the legs lie in view, and where each tool rests: the tray at the bottom left.
 const Vec3 kLegPlace{0, -20, 0};
-const Vec2 kSlotPlace{-262, -500};
-const Vec2 kTrayPlace{-215, -560};
 // Below the buttons in the top corners.
 const Vec2 kPatientPlace{-228, 262};
 
@@ -86,38 +85,56 @@ class RingAwaitsItsTool final : public Component {
 };
 
 class FadesOnceTreated final : public Component {
+ public:
+  float seconds = 1;
+
  private:
   void OnUpdate() override {
     if (node().Require<Collider>().IsEnabled()) return;
-    node().ChildAt(0).image().CrossFadeAlpha(0, 1);
+    node().ChildAt(0).image().CrossFadeAlpha(0, seconds);
     SetEnabled(false);
   }
 };
 
-// The tray shows while a tool is on the screen, in it or in hand, and fades once none is, so that
-// no empty tray is left between the tools or after the last.
+// The tray shows while a tool rests in it, and fades once none has for a second, so that it stays
+// through a hand-over from one tool to the next, but no empty tray waits while a tool is at work or
+// after the last.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
     const Node& canvas = *node().Parent();
     bool tool = false;
+    if (!popup_) {
+      if (auto* popup = Find<LastPopup>()) popup_ = *popup;
+    }
+    // Once the leg is mended the tray has done its work, whatever is left in it.
+    const bool done = popup_ && popup_->IsComing();
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       Node& held = each->node();
+      if (done) break;
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
+      if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      if (std::abs(place.x) < kScreenSize.x / 2) tool = true;
+      if (kTrayArea.Contains(place.xy())) tool = true;
     }
-    if (tool == shown_) return;
-    shown_ = tool;
-    node().image().CrossFadeAlpha(tool ? 1 : 0, 0.3f);
+    empty_ = tool ? 0 : empty_ + DeltaTime();
+    const bool show = !done && (tool || empty_ < kPatience);
+    if (show == shown_) return;
+    shown_ = show;
+    node().image().CrossFadeAlpha(show ? 1 : 0, 0.3f);
   }
 
+  static constexpr float kPatience = 1;
+  // Round the tray's card, where a tool's tip rests.
+  static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
+  Ref<LastPopup> popup_;
+  float empty_ = 0;
   bool shown_ = true;
 };
 
 }  // namespace
 
-void FadeOnceTreated(Node& dirt) { dirt.Add<FadesOnceTreated>(); }
+void FadeOnceTreated(Node& dirt, float seconds) { dirt.Add<FadesOnceTreated>().seconds = seconds; }
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSoundController(scene);
@@ -127,7 +144,9 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
-  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
+  // The foot spa is a treat, not a treatment: its patient waits calm.
+  constexpr int kSpa = 10;
+  Node& patientNode = AddPatient(canvas, patient, level == kSpa).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
@@ -148,9 +167,12 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   room.manager = manager;
 
   AddSettings(canvas);
+  // Over the room and its buttons, below the popups: the x-ray's pale flash as its board comes.
+  Image& dim = kit::ScreenHolder(canvas, "Dim").Add<Image>(Color::Hex(0xeaf7ff, 0), kScreenSize);
+  dim.SetEnabled(false);
   shell::AddExitPopup(canvas);
   manager.GO_DonePopUp = AddLevelEnd(canvas, manager, patient);
-  shell::AddFadeImage(scene).Add<Fade>();
+  shell::AddFadeImage(scene).Add<Fade>().dim = dim;
   return room;
 }
 
@@ -185,9 +207,18 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   kit::GuideHand& guide = kit::Guide(*room.overlay);
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
   guide.patience = 1.5f;
-  guide.nextMove = [controller = Ref(controller), target = look.target]() -> kit::GuideHand::Move {
+  // The hand sets out from the middle of the tool's grip, where a finger takes it, well above the
+  // screen's bottom edge.
+  Node& grip = slot.Child(look.name + "Grip").At(-look.slotOffset + look.grabOffset);
+  guide.nextMove = [controller = Ref(controller), grip = Ref(grip),
+                    target = look.target]() -> kit::GuideHand::Move {
     if (!controller || !controller->node().IsActive() || !controller->IsWaiting()) return {};
-    return {&controller->node(), FirstLiveTarget(target)};
+    // Once the leg is mended, nothing is left to show.
+    const auto* popup = Find<LastPopup>();
+    if (popup && popup->IsComing()) return {};
+    Node* to = FirstLiveTarget(target);
+    if (!to) return {};
+    return {&*grip, to};
   };
   return {slot, tool, controller, next};
 }

@@ -8,6 +8,11 @@ namespace foot::tool_dirt {
 
 enum Side { kLeft = 0, kRight = 1 };
 
+// Where each tool rests, its tip near the foot of the tray at the bottom left, which stands round
+// it.
+inline const Vec2 kSlotPlace{-262, -474};
+inline const Vec2 kTrayPlace{-248, -322};
+
 // A scene of these levels: the patient above, the leg in view, each leg's tools, and the rest.
 struct LegRoom {
   Ref<Node> canvas;
@@ -80,8 +85,9 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
 // nothing before.
 void ShowOnTurnOf(Node& ring, Node& tool);
 
-// A dirt whose tool leaves its picture as it was: the picture fades once the dirt's trigger is off.
-void FadeOnceTreated(Node& dirt);
+// A dirt whose tool leaves its picture as it was: the picture fades over `seconds` once the dirt's
+// trigger is off.
+void FadeOnceTreated(Node& dirt, float seconds = 1);
 
 // A glowing ring that points at a dirt until its tool starts on it.
 void AddHint(Node& dirt);

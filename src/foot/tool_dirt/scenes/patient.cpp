@@ -14,20 +14,20 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
-// Worried while her leg is ill, a smile for a moment when a step goes well, and a lasting smile
-// once the popup is on its way.
+// Worried until she is mended (calm, at the spa), and smiling only once the popup is on its way:
+// never a smile while anything is left to mend, on either leg.
 class LegPatientFace final : public Component, public Expressions {
  public:
-  explicit LegPatientFace(kit::PatientFace& face) : face_(face) {}
-  void Happy() override {
-    if (!cheered_) face_->React(kit::Mood::Happy, 1.5f);
-  }
+  LegPatientFace(kit::PatientFace& face, bool relaxed)
+      : face_(face), waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried) {}
+  // A step that goes well changes nothing yet: the patient smiles only once she is mended.
+  void Happy() override {}
   void Normal() override {
-    if (!cheered_) face_->SetMood(kit::Mood::Worried);
+    if (!cheered_) face_->SetMood(waiting_);
   }
   // A wince, not tears: pain here is a rub, a wipe or a prick.
   void Pain() override {
-    if (!gentleTouch && !cheered_) face_->SetMood(kit::Mood::Worried);
+    if (!gentleTouch && !cheered_) face_->SetMood(waiting_);
   }
 
  private:
@@ -35,28 +35,34 @@ class LegPatientFace final : public Component, public Expressions {
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
-    // Smiles once nothing is left to treat on the leg in view, and worries at the next one.
-    const bool clean = Mended() || !FindNodeWhere([](Node& node) {
-                         const Collider* trigger = node.Get<Collider>();
-                         return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
-                                trigger->IsEnabled();
-                       });
+    if (Mended()) {
+      if (!laughs_) face_->SetMood(kit::Mood::Happy);
+      laughs_ = cheered_ = true;
+      return;
+    }
+    const bool clean = !FindNodeWhere([](Node& node) {
+      const Collider* trigger = node.Get<Collider>();
+      return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
+             trigger->IsEnabled();
+    });
     if (clean == cheered_) return;
     cheered_ = clean;
-    face_->SetMood(clean ? kit::Mood::Happy : kit::Mood::Worried);
+    face_->SetMood(waiting_);
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
 
   Ref<kit::PatientFace> face_;
+  kit::Mood waiting_;
   Ref<LastPopup> popup_;
   bool cheered_ = false;
+  bool laughs_ = false;
 };
 
 }  // namespace
 
 int SkinOf(int patient) { return kSkins.at(patient); }
 
-Node& AddPatient(Node& parent, int patient) {
+Node& AddPatient(Node& parent, int patient, bool relaxed) {
   Node& root = parent.Child("Patient");
   root.Add<SlideCharacter>();
   auto& manager = root.Add<GamePlayManager>();
@@ -64,10 +70,11 @@ Node& AddPatient(Node& parent, int patient) {
   Node& window = AddPortraitFrame(root);
   window.Parent()->Scaled(0.9f);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
-    Node& variant = PatientInFrame(window, kSkins[i], kit::Mood::Worried);
+    Node& variant =
+        PatientInFrame(window, kSkins[i], relaxed ? kit::Mood::Calm : kit::Mood::Worried);
     auto& face = variant.Require<kit::PatientFace>();
     face.blinks = false;
-    variant.Add<LegPatientFace>(face);
+    variant.Add<LegPatientFace>(face, relaxed);
     // The eyes blink by themselves, with the kit's closed lids.
     Image& lids = face.lids();
     lids.picture = kit::ClosedLids(kSkins[i]);

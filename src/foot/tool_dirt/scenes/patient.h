@@ -11,6 +11,7 @@ constexpr int PatientOfLevel(int level) { return (level - 5) % 4; }
 
 // The patient above the leg: four variants of whom `patient` is shown, with a GamePlayManager and
 // a SlideCharacter on the node.
-Node& AddPatient(Node& parent, int patient);
+// A relaxed patient, as at the foot spa, waits calm rather than worried.
+Node& AddPatient(Node& parent, int patient, bool relaxed = false);
 
 }  // namespace foot::tool_dirt

@@ -11,6 +11,9 @@ class ShownWithParent final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(node().Parent()->image().IsEnabled()); }
 };
 
+// A tool drawn round its middle, not from its tip, rests up in the middle of the tray.
+const Vec2 kMiddleOfTray{22, 130};
+
 ToolLook Look(std::string name, Vec2 tip, Vec2 grabOffset, Vec2 grabSize,
               std::string_view art = {}) {
   ToolLook look{.name = name, .picture = Art(art.empty() ? name : art)};
@@ -70,7 +73,9 @@ ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
 }
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
-  auto& shower = Add<ShowerToolScript>(room, use, Look("Shower", {80, 60}, {40, 70}, {190, 230}));
+  ToolLook look = Look("Shower", {80, 60}, {40, 70}, {190, 230});
+  look.restShift = {22, 40};  // its head inside the tray's frame
+  auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
   auto& runs = water.node().Add<RunsWhileHeld>();
@@ -112,7 +117,9 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
 }
 
 IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
-  auto& ice = Add<IceBagToolScript>(room, use, Look("IceBag", {90, 70}, {0, 30}, {180, 190}));
+  ToolLook look = Look("IceBag", {90, 70}, {0, 30}, {180, 190});
+  look.restShift = kMiddleOfTray;
+  auto& ice = Add<IceBagToolScript>(room, use, look);
   ice.iceParticles = kit::Twinkles(ice.node(), {150, 90});
   return ice;
 }
@@ -157,8 +164,9 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
 }
 
 BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
-  auto& bandage = Add<BandageToolScript>(
-      room, use, Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll"));
+  ToolLook look = Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll");
+  look.restShift = {0, 90};  // the roll and its tail inside the tray's frame
+  auto& bandage = Add<BandageToolScript>(room, use, look);
   bandage.GO_bandageSprite = bandage.node().Sprite("Strip", Art("bandage")).Scaled(0.5f);
   return bandage;
 }
@@ -168,14 +176,17 @@ TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
-  auto& cracker =
-      Add<CrackerToolScript>(room, use, Look("Cracker", {70, 60}, {30, 40}, {180, 180}));
+  ToolLook look = Look("Cracker", {70, 60}, {30, 40}, {180, 180});
+  look.restShift = {50, 70};  // its rough head inside the tray's frame
+  auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use.side, "CrackerBar");
   return cracker;
 }
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
-  auto& soap = Add<SoapToolScript>(room, use, Look("Soap", {80, 56}, {0, 0}, {150, 120}));
+  ToolLook look = Look("Soap", {80, 56}, {0, 0}, {150, 120});
+  look.restShift = kMiddleOfTray;
+  auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use.side, "SoapBar");
   return soap;
@@ -186,6 +197,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way runs up and down the middle of the shin, below the patient's frame.
   ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
   look.slotOffset = {-40, 80};
+  look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }
 

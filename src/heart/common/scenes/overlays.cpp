@@ -57,10 +57,13 @@ namespace {
 // The bar starts well in, so that a first level's skill of nothing is not an empty bar.
 constexpr float kSkillToStart = 3;
 
-// The panel shows her as the level leaves her: the gown goes on in level 3, and the operations
-// end with her asleep under the theatre's sheet.
+// The panel shows her as the level leaves her: the gown goes on in level 3, the operations end
+// with her asleep under the theatre's sheet, and the last one with her awake in her gown.
 void DressPortrait(Node& popup, int patient) {
-  const char* dress = Constans::GP_NO >= 4 ? "asleep" : Constans::GP_NO == 3 ? "gown" : nullptr;
+  // The clinic's last level wakes her up at its end.
+  const char* dress = Constans::GP_NO >= 4 && Constans::GP_NO < 9 ? "asleep"
+                      : Constans::GP_NO >= 3                      ? "gown"
+                                                                  : nullptr;
   Node* portrait = popup.Descendant("Portrait");
   if (dress && portrait) {
     portrait->image().picture = fmt::format("heart/level/portrait_{}_{}", patient, dress);
@@ -68,8 +71,10 @@ void DressPortrait(Node& popup, int patient) {
 }
 
 // A close-up operation closes under a fade, and the panel opens while the fade is still on the
-// screen. Only its looks wait, until the fade has cleared and the mended heart has been seen: the
-// level is paid, and the pointer shut out, from the first frame.
+// screen. Where the heart in the chest has been mended (levels 6 and 7), its looks wait until the
+// fade has cleared and that heart has been seen; the level is paid, and the pointer shut out, from
+// the first frame. The torn heart of level 8 is mended in the close-up only, so there the panel
+// comes up under the fade and hides the chest as the fade clears.
 void WaitForTheFade(Node& popup) {
   const float seconds = Constans::GP_NO == 7 ? 1.7f : 1.3f;
   Node& shade = popup.ChildAt(0).WithHitArea(kScreenSize);
@@ -83,7 +88,7 @@ void WaitForTheFade(Node& popup) {
 shell::LevelCompletePopup& AddLevelComplete(Node& canvas, int patient) {
   shell::LevelCompletePopup& popup = shell::AddLevelCompletePopup(canvas, patient);
   DressPortrait(popup.node(), patient);
-  if (Constans::GP_NO >= 6 && Constans::GP_NO <= 8) WaitForTheFade(*popup._completePopUp);
+  if (Constans::GP_NO == 6 || Constans::GP_NO == 7) WaitForTheFade(*popup._completePopUp);
   popup._skillsSlider->SetValue(kSkillToStart);
   popup.onOpen.Add(RecordLevelCompleted);
   popup.skillLevel = AssigneDrSkill;

@@ -11,6 +11,8 @@ namespace heart {
 // The canvas of any heart scene. It makes sure of the hub's sound controller and fader.
 Node& ClinicCanvas(Scene& scene);
 
+// Her faces while awake: the ward's, but she winces, bravely, where the ward's child would cry.
+inline constexpr const char* kBraveFaces = "heart/brave";
 // The head of a patient under anaesthetic, as kit::PatientHead gives it, but whatever her mood
 // her eyes stay shut: pleased, she smiles in her sleep.
 Node& SleeperHead(Node& parent, int patient);

@@ -1,5 +1,7 @@
 #include "heart/common/scenes/tool_tray.h"
 
+#include "heart/common/tags.h"
+
 #include "kit/kit.h"
 #include "shell/markers.h"
 
@@ -11,13 +13,27 @@ constexpr const char* kHeldName = "Held";
 
 }  // namespace
 
-void EmptyTrayFader::OnCreate() { group_ = node().Add<CanvasGroup>(); }
+void EmptyTrayFader::OnCreate() {
+  group_ = node().Add<CanvasGroup>();
+  if (Node* glow = node().Descendant("Glow")) glow_ = *glow;
+}
 
 void EmptyTrayFader::OnLateUpdate() {
   constexpr float kFadeSeconds = 0.2f;
   const float step = DeltaTime(Clock::Real) / kFadeSeconds;
-  const bool holding = !tools || HoldsATool(*tools, 3);
+  ready_ = !tools;
+  const bool holding = !tools || HoldsATool(*tools, depth);
   group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
+  // A used tool back in the tray is not asked for again.
+  if (glow_) glow_->SetActive(ready_);
+}
+
+// Whether the tool that owns this picture may be taken now.
+bool EmptyTrayFader::IsReady(const Node& picture) const {
+  for (const Node* node = &picture; node && node != tools.get(); node = node->Parent()) {
+    if (node->tag == kMoveToolTag) return true;
+  }
+  return false;
 }
 
 bool EmptyTrayFader::HoldsATool(Node& parent, int depth) {
@@ -28,6 +44,7 @@ bool EmptyTrayFader::HoldsATool(Node& parent, int depth) {
     const Image* image = child.Get<Image>();
     if (image && image->IsEnabled() && image->ShownAlpha() > 0.1f &&
         glm::distance(ScreenPixelOf(child), ScreenPixelOf(node())) < kInTheTray) {
+      ready_ = ready_ || IsReady(child);
       return true;
     }
     if (depth > 1 && HoldsATool(child, depth - 1)) return true;

@@ -17,18 +17,23 @@ struct ToolLook {
   float tipRadius = 24;
 };
 
-// On a tray: it shows, and glows, only while one of the tools (the children of `tools`, or theirs)
-// lies in it. An empty tray that glows asks to be tapped. Without `tools` it always shows.
+// On a tray: it shows only while one of the tools (the children of `tools`, or theirs) lies in it,
+// and glows only while that tool may be taken. An empty tray, or a used tool's, that glows asks to
+// be tapped. Without `tools` it always shows and glows.
 class EmptyTrayFader final : public Component {
  public:
   Ref<Node> tools;
+  int depth = 3;  // how far below `tools` a tool's picture may lie
 
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
   bool HoldsATool(Node& parent, int depth);
+  bool IsReady(const Node& picture) const;
 
   Ref<CanvasGroup> group_;
+  Ref<Node> glow_;
+  bool ready_ = false;
 };
 
 // The corner of the screen that tools come from: the tray, `holders` empty holders, the pointing

@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/popups/scenes/close_up.h"
 #include "heart/popups/valve/fitting_tools.h"
 #include "heart/popups/valve/removal_tools.h"
@@ -121,6 +122,8 @@ Node& AddNeedle(Node& corner, const Aorta& aorta) {
   needle.node().Add<RotationTweener>(
       Vec3(), Vec3(0, 0, 24),
       TweenerOptions{.time = 0.075f, .loop = Loop::PingPong, .enabled = false});
+  aorta.seam.Add<FirstMarkShows>().near =
+      needle.node().Child("Tip").At(needle.node().Require<Collider>().offset);
   for (int i = 0; i < VALVE_Stitch::kStitches; ++i) {
     const float angle = glm::radians(-54.f + 360.f * i / VALVE_Stitch::kStitches);
     Node& point = Unseen(aorta.seam.Sprite(fmt::format("stitch{}", i + 1), Art("stitch")));

@@ -36,7 +36,8 @@ Stage AddStage(const OperatingRoom& room, std::string name) {
   }
   Node& head = SleeperHead(root, Constans::CHAR_NO);
   kit::Sway(head.At(-90, -496).Scaled(0.56f), 2, 2);
-  Node& dream = root.Sprite("Dream", "heart/transplant/dream").At(-262, -440).Scaled(0.7f);
+  // Beside her head on the far side from the settings corner.
+  Node& dream = root.Sprite("Dream", "heart/transplant/dream").At(60, -430).Scaled(0.7f);
   kit::Bob(dream);
   Node& tray = kit::Tray(root).At(kTrayPlace);
   kit::Glow(tray, 116);

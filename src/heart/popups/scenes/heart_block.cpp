@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/popups/block/hb_tools.h"
 #include "heart/popups/scenes/close_up.h"
 
@@ -67,6 +68,8 @@ Node& AddCloseUp(Node& parent, int index, const Tools& tools) {
   for (std::size_t tool = 0; tool < tools.size(); ++tool) {
     const Ailment& ailment = kAilments[tool];
     Node& group = closeUp.Child("Targets");
+    group.Add<FirstMarkShows>().near =
+        tools[tool]->node().Child("Tip").At(tools[tool]->node().Require<Collider>().offset);
     for (const Vec2 place : ailment.places) {
       Node& target = group.Sprite(ailment.name, Art(ailment.picture)).At(onArtery(place));
       target.Tagged(ailment.tag).BoxTrigger({76, 76});
@@ -82,12 +85,16 @@ HB_Vacumm& AddVacuum(Node& holder) {
   auto& vacuum = AddWaitingTool<HB_Vacumm>(
       holder, {"Vacuum", Art("vacuum_tray"), Art("vacuum"), HB_Vacumm::kNozzle});
   Node& held = vacuum.moving_tool->At(0, 0);
-  // The hose falls away to the right, past the tray's corner and clear of her in the bed; the clot
-  // rides down it.
+  // A short hose falls away to the right, into the jar that catches what is sucked up; the clot
+  // rides down it on a track of a quarter of the tool's scale, and so ends in the jar. The bulge
+  // is drawn four times its size for that.
   Node& hose = held.Child("HoseWay").Turned(36);
   hose.Sprite("Hose", Art("vacuum_hose"));
-  vacuum.sucker_bulge =
-      hose.Sprite("Bulge", Art("vacuum_bulge")).At(HB_Vacumm::kHoseStart).Scaled(0);
+  vacuum.sucker_bulge = hose.Child("Track")
+                            .Scaled(1 / 4.f)
+                            .Sprite("Bulge", Art("vacuum_bulge"))
+                            .At(HB_Vacumm::kHoseStart)
+                            .Scaled(0);
   Particles& draught = kit::Spray(held, -55, "Draught");
   draught.style.area = {90, 90};
   draught.style.life = {0.2f, 0.3f};

@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/popups/repair/her_electric_shock.h"
 #include "heart/popups/repair/her_gel_and_spray.h"
 #include "heart/popups/repair/her_injection.h"
@@ -29,7 +30,8 @@ void GrowIn(Node& picture) {
 
 // A hidden tool with a hand of its own. Its first two children are its looks, if it has two.
 template <std::derived_from<RepairTool> Tool>
-Tool& AddRepairTool(const Bench& bench, Node& holder, const ToolLook& look, Vec2 place = {0, 0}) {
+Tool& AddRepairTool(const Bench& bench, Node& holder, const ToolLook& look, Vec2 place = {0, 0},
+                    Node* hands = nullptr) {
   Node& node = holder.Child(look.name).At(place).Hidden();
   node.CircleTrigger(look.tipRadius, look.tip).WithBody().WithHitArea({240, 240});
   kit::Pulse(node);
@@ -38,10 +40,11 @@ Tool& AddRepairTool(const Bench& bench, Node& holder, const ToolLook& look, Vec2
   tool.stationartyPos = place;
   tool.manager = bench.manager;
   tool.hintParent = bench.rings.Child(look.name + "Rings").Hidden();
+  tool.hintParent->template Add<FirstMarkShows>().near = node.Child("Tip").At(look.tip);
   tool.stationaryGO = node.Sprite("InTray", look.inTray);
   if (!std::same_as<Tool, HER_WallPipe>) GrowIn(*tool.stationaryGO);
   if (look.held) tool.moveableGO = AddHeldPicture(node, look).Hidden();
-  AddHand(bench.cues, tool, holder.Child("HandStart").At(place));
+  AddHand(hands ? *hands : bench.cues, tool, holder.Child("HandStart").At(place));
   node.Pointer().onDown.Add(tool, &Tool::ObjectPointerDown);
   node.Pointer().onDrag.Add(tool, &Tool::ObjectDrag);
   node.Pointer().onUp.Add(tool, &Tool::ObjectPointerUp);
@@ -185,12 +188,15 @@ void AddPaddles(const Bench& bench) {
   Node& carrier = bench.corner.Child("Paddles").Hidden();
   Node& pads = carrier.Child("Pads").At(-kTrayPlace);
   bench.manager.onHeartStarted.Add(pads, &Node::SetActive, false);
+  // Both paddles are free to take, but one hand at a time shows the way.
+  Node& hands = bench.cues.Child("PaddleHands");
+  hands.Add<kit::OneRingAtATime>();
   for (const auto& [colour, side] : {std::pair{"blue", -1.f}, {"red", 1.f}}) {
     const Vec2 pad{side * 140, -10};
     auto& paddle = AddRepairTool<HER_ElectricShock>(
         bench, carrier,
         {fmt::format("{}Paddle", colour), Art(fmt::format("paddle_{}", colour)), {}, kPlate},
-        {side * 58, 0});
+        {side * 58, 0}, &hands);
     paddle.node().Require<HitArea>().area = Rect::Around({0, 0}, {116, 230});
     paddle.node().SetActive(true);
     paddle.colliderName = fmt::format("{}Pad", colour);
@@ -199,6 +205,11 @@ void AddPaddles(const Bench& bench) {
     GrowIn(pads.Sprite("Pad", Art(fmt::format("pad_{}", colour))).At(pad));
     bench.manager.electricTool.push_back(paddle);
   }
+  // Home again after the shock, the paddles shrink away before their carrier slides off.
+  auto& away = carrier.Add<ScaleTweener>(
+      Uniform(1), Uniform(0),
+      TweenerOptions{.time = 0.4f, .delay = 0.35f, .ease = Ease::InBack, .enabled = false});
+  bench.manager.onHeartStarted.Add(away, &Component::SetEnabled, true);
   bench.manager.electricShock = carrier;
 }
 
@@ -206,10 +217,11 @@ void AddMachines(Node& parent, HER_SubManager& manager) {
   manager.spritePipeMachine1 = Art("pipe_machine_0");
   manager.spritePipeMachine2 = Art("pipe_machine_45");
   manager.imgOfPipeMachine = parent.Sprite("Pump", manager.spritePipeMachine1).At(0, 476).image();
-  manager.spriteWeightMachine1 = Art("scales_20");
-  manager.spriteWeightMachine2 = Art("scales_50");
+  // A small lamp in the bench's corner, which comes on with the laser and blinks to the end.
+  manager.spriteWeightMachine1 = Art("lamp_on");
+  manager.spriteWeightMachine2 = Art("lamp_off");
   manager.imgOfWeightMachine =
-      parent.Sprite("Scales", manager.spriteWeightMachine1).At(-254, -252).Scaled(0.8f).image();
+      parent.Sprite("Lamp", manager.spriteWeightMachine1).At(-268, -262).Scaled(0.6f).image();
   manager.imgOfWeightMachine->SetEnabled(false);
 }
 
@@ -234,6 +246,7 @@ void AddHeartRepair(const OperatingRoom& room, HS_PopupManager& popups) {
   Node& targets = stage.root.Child("Targets");
   Node& tools = front.Child("Tools");
   stage.tray.tools = tools;
+  stage.tray.depth = 4;  // the paddles lie in a carrier of their own
   const Bench bench{
       stage,  targets, rings, tools, tools.Child("Corner").At(kTrayPlace), front.Child("Cues"),
       manager};

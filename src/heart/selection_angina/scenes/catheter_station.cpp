@@ -48,9 +48,10 @@ void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
 }
 
 void AddBalloonPump(const CheckUpRoom& room, ANG_rod& catheter) {
+  // Below the close-up, clear of its frame, and whole on the screen.
   constexpr Vec2 kAway{-76, -880};
-  Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway);
-  pump.Add<PositionTweener>(kAway, Vec3{-76, -522},
+  Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway).Scaled(0.85f);
+  pump.Add<PositionTweener>(kAway, Vec3{-76, -562},
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   catheter.pumpObj = pump;
   catheter.pump = pump.Sprite("Bellows", "heart/checkup/balloon_pump_bellows").At(-26, -68);
@@ -80,6 +81,10 @@ void AddCatheter(const CheckUpRoom& room, int holder) {
                          .callbackTrigger = shell::CallbackTrigger::oncomplete},
       false);
   catheter._injectionLagaDo->eventCallbacks.Add(catheter, &ANG_rod::ShowStuntPopUp);
+  // In, it is out of sight under the close-up, where she calms down while the stent goes in.
+  catheter._injectionLagaDo->eventCallbacks.Add(*catheter.moving_tool, &Node::SetActive, false);
+  catheter._injectionLagaDo->eventCallbacks.Add(room.face, &kit::PatientFace::SetMood,
+                                                kit::Mood::Calm);
   catheter.levelComplete = room.levelComplete;
   AddArteryCloseUp(room, catheter);
   AddBalloonPump(room, catheter);

@@ -14,7 +14,8 @@ constexpr int kHolders = 8;
 constexpr int kRings = 6;
 
 kit::PatientFace& AddPatient(Node& canvas, int patient) {
-  Node& child = kit::Patient(canvas, patient, {.blinks = false}).At(kit::kPillow);
+  Node& child =
+      kit::Patient(canvas, patient, {.blinks = false, .faceFolder = kBraveFaces}).At(kit::kPillow);
   auto& face = child.Require<kit::PatientFace>();
   auto& blink = child.Add<EyeCloseAnim>();
   blink.eyeClose = face.lids().node();
@@ -26,6 +27,8 @@ kit::PatientFace& AddPatient(Node& canvas, int patient) {
 constexpr const char* kAcheRest = "heart/checkup/ache_rest";
 constexpr const char* kAcheThrob = "heart/checkup/ache_throb";
 constexpr const char* kAcheCalm = "heart/checkup/ache_calm";
+constexpr const char* kHeartGlad = "heart/checkup/ache_glad";
+constexpr const char* kHeartGladBeat = "heart/checkup/ache_glad_beat";
 
 // The heart on her shirt feels what her face shows: while she is calm or smiling it rests with
 // eyes shut, and it winces again when the worry comes back.
@@ -34,8 +37,17 @@ class AcheFollowsFace : public Component {
   Ref<kit::PatientFace> face;
   Ref<HeartBeat_Animationn> throb;
 
+  // Cured, it beats red and smiling from then on, whatever her face does.
+  void Cure() {
+    cured_ = true;
+    throb->ChestSprtie1 = kHeartGlad;
+    throb->ChestSprtie2 = kHeartGladBeat;
+    node().image().picture = kHeartGlad;
+  }
+
  private:
   void OnLateUpdate() override {
+    if (cured_) return;
     const kit::Mood mood = face->ShownMood();
     const bool easy = mood == kit::Mood::Calm || mood == kit::Mood::Happy;
     if (easy == eased_) return;
@@ -46,6 +58,7 @@ class AcheFollowsFace : public Component {
   }
 
   bool eased_ = false;
+  bool cured_ = false;
 };
 
 Node& AddAche(Node& canvas, kit::PatientFace& face) {
@@ -124,7 +137,7 @@ Node& AddTapHint(Node& tapped, std::string name) {
 
 void CureOn(Event& event, const CheckUpRoom& room) {
   event.Add(room.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
-  event.Add(room.ache, &Node::SetActive, false);
+  event.Add(room.ache.Require<AcheFollowsFace>(), &AcheFollowsFace::Cure);
 }
 
 void WinceOn(Event& event, const CheckUpRoom& room) {

@@ -18,7 +18,7 @@ inline const Vec2 kForearm = kit::kPillow + kit::kForearm;
 struct CheckUpRoom {
   int patient;
   kit::PatientFace& face;
-  Node& ache;       // throbs on the chest until the patient is cured
+  Node& ache;       // throbs on the chest until the patient is cured, and smiles then
   Node& onPatient;  // layers, from the back: targets and rings,
   Node& machines;   // then machines and close-ups, all under the tool in the hand,
   Node& popups;     // and then what covers the whole screen
@@ -32,7 +32,7 @@ CheckUpRoom BuildCheckUpRoom(Scene& scene, int patient);
 void AddRing(const CheckUpRoom& room, int index, Vec2 place, float radius = 52);
 // A hand that shows that `tapped` is to be tapped.
 Node& AddTapHint(Node& tapped, std::string name);
-// Smiles, and the ache is gone.
+// Smiles, and the heart on her shirt is mended.
 void CureOn(Event& event, const CheckUpRoom& room);
 void WinceOn(Event& event, const CheckUpRoom& room);
 

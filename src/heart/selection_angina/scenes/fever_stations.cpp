@@ -9,8 +9,8 @@ Node& AddFeverPopup(const CheckUpRoom& room, SP_Therm& thermometer) {
   kit::PopIn(popup.panel).SetEnabled(true);
   popup.panel.Sprite("Portrait", kit::Portrait(room.patient, kit::Mood::Worried)).At(-110, 40);
   kit::Bob(popup.panel.Sprite("Heat", "heart/checkup/heat").At(36, 170).Scaled(0.8f));
-  popup.panel.Sprite("Reading", "heart/checkup/fever").At(160, 70).Scaled(0.78f);
-  kit::Title(popup.panel, "104°", 64, kit::Hue::Red).At(160, -104);
+  // A thermometer filled up to the top says "hot" without a number.
+  popup.panel.Sprite("Reading", "heart/checkup/fever").At(160, 30).Scaled(0.95f);
   Node& treat = kit::WideButton(popup.panel, "Treat", kit::icon::kTick).At(0, -216);
   kit::Pulse(treat, 1.05f);
   kit::OnClick(treat).Add(thermometer, &SP_Therm::CallNextTool);

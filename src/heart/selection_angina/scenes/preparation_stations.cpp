@@ -7,10 +7,12 @@ namespace {
 
 // The whole close-up is the plunger's button.
 void AddSyringeCloseUp(const CheckUpRoom& room, SP_Injection& syringe) {
+  // Beside her, below the bun of her hair and clear of her face.
   Node& closeUp = room.machines.Child("SyringeFrame")
-                      .At(246, 150)
+                      .At(262, 30)
                       .Sprite("Plunger", "heart/checkup/syringe_panel")
-                      .At(SP_Injection::kPopupAway);
+                      .At(SP_Injection::kPopupAway)
+                      .Scaled(0.8f);
   syringe.injection_popup = closeUp;
   Event& pressed = closeUp.Pointer().onDown;
   pressed.Add(syringe, &SP_Injection::InjectionClick);

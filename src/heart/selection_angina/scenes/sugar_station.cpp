@@ -45,15 +45,16 @@ void AddSugarMeter(const CheckUpRoom& room, int holder) {
   meter.blood = closeUp.Sprite("Blood", "heart/checkup/blood_drop").At(kFingertip + Vec2{0, 8});
   kit::PopIn(*meter.blood, 1);
 
-  Node& display = closeUp.Sprite("Display", "heart/checkup/sugar_display").At(-136, 190);
+  // The gauge leads: green is well, red is too much sugar. The meter's own figures stay small.
+  Node& gauge = closeUp.Sprite("SugarGauge", "heart/checkup/sugar_gauge").At(-20, 190).Scaled(2);
+  gauge.Sprite("Pointer", "heart/checkup/sugar_pointer").Add<SugarPointer>().meter = meter;
+  Node& display =
+      closeUp.Sprite("Display", "heart/checkup/sugar_display").At(-168, 88).Scaled(0.6f);
   meter.sugar_reading = kit::TextOf(kit::Figures(display, "90", 68, kit::kInk).At(28, 0));
   meter.sugar_reading->SetEnabled(false);
-  // The figures mean nothing to a child: a red arrow says that they are too high.
-  Node& verdict = display.Sprite("TooHigh", "heart/checkup/reading_high").At(150, 26);
+  // A red arrow says that the reading is too high.
+  Node& verdict = closeUp.Sprite("TooHigh", "heart/checkup/reading_high").At(-30, 92);
   meter.onReadingDone.Add(kit::PopIn(verdict), &Tweener::SetEnabled, true);
-
-  Node& gauge = closeUp.Sprite("SugarGauge", "heart/checkup/sugar_gauge").At(-150, 84).Scaled(1.1f);
-  gauge.Sprite("Pointer", "heart/checkup/sugar_pointer").Add<SugarPointer>().meter = meter;
 }
 
 }  // namespace heart

@@ -1,3 +1,5 @@
+#include "heart/common/constans.h"
+#include "heart/common/scenes/overlays.h"
 #include "heart/transplant/scenes/station_parts.h"
 #include "heart/transplant/scenes/stations.h"
 #include "heart/transplant/tools/dressings.h"
@@ -72,6 +74,16 @@ void AddDressing(const OperatingRoom& room, int firstHolder) {
   roll.hints = hints;
   roll.onDone.Add(room.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
   roll.onDone.Add(room.dream, &Node::SetActive, false);
+  // All done, she wakes up smiling: her waking head takes the sleeping one's place.
+  Node& asleep = room.face.node();
+  Node& awake = kit::PatientHead(*asleep.Parent(), Constans::CHAR_NO, {.faceFolder = kBraveFaces})
+                    .At(asleep.LocalPosition().xy())
+                    .Scaled(asleep.LocalScale().x)
+                    .Hidden();
+  awake.SetSiblingIndex(asleep.SiblingIndex() + 1);
+  awake.Require<kit::PatientFace>().SetMood(kit::Mood::Happy);
+  roll.onDone.Add(awake, &Node::SetActive, true);
+  roll.onDone.Add(asleep, &Node::SetActive, false);
   roll.onDone.Add(room.onChest.Sprite("Sticker", Art("sticker")).At(90, 70).Hidden(),
                   &Node::SetActive, true);
 }

@@ -85,6 +85,11 @@ void AddEnding(Node& canvas, HS_Tools& manager) {
   popup.onDone.Add(manager, &HS_Tools::DoneClick, false);
   popup.onHome.Add(manager, &HS_Tools::DoneClick, true);
   manager.levelComplete = popup;
+  // The panel opens over the bed alone: the tray, and any tool on its way back to it, go.
+  popup.onOpen.Add(*manager._Tray, &Node::SetActive, false);
+  if (Node* corner = canvas.Descendant("TrayCorner")) {
+    popup.onOpen.Add(*corner, &Node::SetActive, false);
+  }
 }
 
 }  // namespace
@@ -95,8 +100,8 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   auto& manager = canvas.Add<HS_Tools>();
   manager.characterBody = canvas.Child("Body").Add<Image>().node();
   manager.charBodyLoc = "heart/transplant/table_";
-  Node& head =
-      awake ? kit::PatientHead(canvas, Constans::CHAR_NO) : SleeperHead(canvas, Constans::CHAR_NO);
+  Node& head = awake ? kit::PatientHead(canvas, Constans::CHAR_NO, {.faceFolder = kBraveFaces})
+                     : SleeperHead(canvas, Constans::CHAR_NO);
   auto& face = head.At(0, 378).Scaled(0.74f).Require<kit::PatientFace>();
   Node& dream = canvas.Sprite("Dream", "heart/transplant/dream").At(250, 420);
   kit::Bob(dream);
@@ -119,7 +124,9 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   manager._Tray->SetParent(trays.Child("TrayPlace").At(kTrayPlace));
   Node& machines = canvas.Child("Machines");
   manager.Drag_Hint->BringToFront();
+  // Until the first step the room waits under a light veil, not in the dark.
   manager._blackShadowRUN = kit::Shade(canvas, "Dimmer");
+  manager._blackShadowRUN->image().color.a = 0.25f;
   Node& closeUps = canvas.Child("CloseUps");
   AddNurse(canvas, manager);
   AddProgressBar(canvas);

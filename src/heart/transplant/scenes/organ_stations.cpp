@@ -1,3 +1,4 @@
+#include "heart/common/first_mark.h"
 #include "heart/transplant/hose.h"
 #include "heart/transplant/hs_heart_machine.h"
 #include "heart/transplant/scenes/cutter_station.h"
@@ -110,8 +111,9 @@ void AddHeartTongs(const OperatingRoom& room, int holder) {
 }
 
 void AddHeartMachine(const OperatingRoom& room) {
-  constexpr Vec2 kShown{212, -490};
-  constexpr Vec2 kHidden{620, -490};
+  // Whole on the screen, clear of its right and bottom edges.
+  constexpr Vec2 kShown{190, -466};
+  constexpr Vec2 kHidden{620, -466};
   Node& node = room.machines.Child("HeartMachine").At(kHidden);
   auto& machine = node.Add<HS_HeartMachine>();
   node.Add<HS_Pipes>();
@@ -124,6 +126,7 @@ void AddHeartMachine(const OperatingRoom& room) {
 
   Node& rack = node.Child("Pipes").At(Vec2{-20, 110} - HS_HeartMachine::kOffered);
   Node& sockets = room.onChest.Child("Sockets");
+  sockets.Add<FirstMarkShows>();
   for (const Vec2 joint : kVesselJoints) {
     Node& socket = sockets.Child("Socket").At(joint).Tagged(HS_HeartMachine::kSocketTag);
     machine.pipe_hints.push_back(AddMark(socket.BoxTrigger({70, 64})));

@@ -1,5 +1,7 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
@@ -90,30 +92,75 @@ CircleMovement& Heart(Scene& scene) {
   Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
   sensor.Add<CollisionSensor>().Particals = ouch;
-  auto& joy = kit::HeartBurst(bursts, "Joy");
+  // The hearts of a win burst from above the heart, up toward the prize, not over its face.
+  Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
+  auto& joy = kit::HeartBurst(joyBursts, "Joy");
   joy.style.playOnEnable = true;
   joy.node().Hidden();
   movement._bloodParticals = joy;
   return movement;
 }
 
-// Comes down over the heart at the end of a won level; the level is complete when it has.
+// The prize, a smiling gold star, comes down over the heart at the end of a won level; the level
+// is complete when it has, and the end panel shows the same star beside the heart.
 Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& magnet = scene.Child("Magnet").Hidden();
-  Node& look = magnet.Sprite("Look", pictures::kMagnet).Scaled(kArtScale);
+  Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          // It stops above the heart, clear of its face.
-          .position = {{0, {0, 9, 0}}, {0.5f, {0, 2.7f, 0}, Ease::OutBack}, {1.4f, {0, 2.7f, 0}}},
+          // It pops up above the heart, clear of its face and below the bar across the top, and
+          // drops the last little way to it.
+          .position = {{0, {0, 3.3f, 0}},
+                       {0.5f, {0, 2.7f, 0}, Ease::OutBack},
+                       {1.4f, {0, 2.7f, 0}}},
           .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
-          .scale = {{0, {0.6f, 0.6f, 1}}, {0.5f, {1, 1, 1}}}},
+          .scale = {{0, {0.1f, 0.1f, 1}}, {0.5f, {1, 1, 1}, Ease::OutBack}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
   return magnet;
 }
+
+// Keeps its node beside the heart on the screen, in the open vein to its left where the germs
+// have already passed, within the screen below the progress bar; and fades `look` out while a germ
+// passes under it, so that the hand never seems to point at a germ.
+class BesideTheHeart final : public Component {
+ public:
+  Ref<Node> heart, eye, course;
+  Ref<CanvasGroup> look;
+  Vec2 offset;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+
+  bool AGermPasses() const {
+    if (!course) return false;
+    const float eyeX = eye->Position().x;
+    for (int c = 0; c < course->ChildCount(); ++c) {
+      Node& chunk = course->ChildAt(c);
+      if (!chunk.IsActive()) continue;
+      for (int g = 0; g < chunk.ChildCount(); ++g) {
+        Node& germ = chunk.ChildAt(g);
+        if (!germ.name.ends_with("Germ")) continue;
+        const float x = (germ.Position().x - eyeX) * kPerUnit;
+        if (x > offset.x - 130 && x < offset.x + 140) return true;
+      }
+    }
+    return false;
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !eye) return;
+    const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
+    node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
+    if (look) {
+      const float target = AGermPasses() ? 0.f : 1.f;
+      look->alpha = Lerp(look->alpha, target, Clamp01(DeltaTime() * 12));
+    }
+  }
+};
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
 // whether the node is seen.
@@ -125,6 +172,71 @@ class HiddenOnceOver final : public Component {
   void OnLateUpdate() override {
     node().Require<CanvasGroup>().alpha = heart && heart->isOver ? 0.f : 1.f;
   }
+};
+
+// A white puff that swells and fades where it is switched on, then switches itself off.
+class Puff final : public Component {
+ private:
+  void OnEnable() override { age_ = 0; }
+  void OnUpdate() override {
+    constexpr float kLife = 0.45f;
+    age_ += DeltaTime();
+    const float t = Clamp01(age_ / kLife);
+    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
+    if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
+    if (t >= 1) node().SetActive(false);
+  }
+
+  float age_ = 0;
+};
+
+// At a win the course goes at once, as the game has it: each germ in sight pops in a white puff and
+// a burst of sparkles where it was, so that none seems simply to vanish.
+class CoursePops final : public Component {
+ public:
+  Ref<Node> course, eye;
+  std::vector<Ref<Particles>> bursts;
+  std::vector<Ref<Node>> puffs;
+
+ private:
+  void OnLateUpdate() override {
+    if (!course || !eye) return;
+    const bool shown = course->IsActive();
+    if (wasShown_ && !shown) Pop();
+    wasShown_ = shown;
+    if (!shown) return;
+    heads_.clear();
+    for (int c = 0; c < course->ChildCount(); ++c) {
+      Node& chunk = course->ChildAt(c);
+      if (!chunk.IsActive()) continue;
+      for (int g = 0; g < chunk.ChildCount(); ++g) {
+        Node& germ = chunk.ChildAt(g);
+        if (!germ.name.ends_with("Germ")) continue;
+        if (Node* head = germ.Descendant("Head")) heads_.push_back(head->Position());
+      }
+    }
+  }
+
+  void Pop() {
+    const Vec3 at = eye->Position();
+    std::size_t next = 0;
+    for (const Vec3 head : heads_) {
+      // Only those in sight, at most one burst each.
+      if (std::abs(head.x - at.x) > 6 || std::abs(head.y - at.y) > kCameraSize) continue;
+      if (next >= bursts.size()) break;
+      Particles& burst = *bursts[next];
+      burst.node().SetPosition({head.x, head.y, 0});
+      burst.Play();
+      if (next < puffs.size() && puffs[next]) {
+        puffs[next]->SetPosition({head.x, head.y, 0});
+        puffs[next]->SetActive(true);
+      }
+      ++next;
+    }
+  }
+
+  std::vector<Vec3> heads_;
+  bool wasShown_ = false;
 };
 
 // Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
@@ -147,20 +259,25 @@ struct Hud {
 };
 
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
-// bar. Whatever hangs from the wall passes behind the card and shows its face below it.
+// bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
+// hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
 Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 455);
+  // The bar, the card and the level on it show together, only with the taps' bar.
+  Node& shown = top.Child("Shown").Hidden();
+  shown.Sprite("Ceiling", "minigames/heartline/ceiling").At(0, -20);
   Image& card =
-      kit::Stretch(top.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
-  kit::Label(top, "Level", 30, kit::kInk, Align::Right).At(4, 36);
-  Node& level = kit::Figures(top, "1", 36, kit::kInk, Align::Left).At(14, 38);
+      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
+  // The level shows on the card, with it: never on its own.
+  kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(4, 36);
+  Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(14, 38);
   level.name = "Level";
   Node& score = kit::Figures(top, "0", 72, kit::FillOf(Hue::Red), Align::Right).At(-150, -18);
   Node& target = kit::Figures(top, "/ 5", 46, kit::kInk, Align::Left).At(-140, -24).Hidden();
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 300);
   progress.node().At(120, -20).Hidden();
   auto& cardShown = top.Add<ShownWith>();
-  cardShown.shown = card.node();
+  cardShown.shown = shown;
   cardShown.with = progress.node();
   score.Hidden();
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
@@ -184,10 +301,22 @@ void BuildGame(Scene& scene) {
 
   CircleMovement& heart = Heart(scene);
   heart.myGenerator = generator;
+  // Bursts made now, held for a win: one for each germ that can be in sight at once.
+  auto& pops = scene.Child("CoursePops").Add<CoursePops>();
+  pops.course = generatorNode;
+  for (int i = 0; i < 8; ++i) {
+    Node& puff = scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Hidden();
+    puff.Add<Puff>();
+    pops.puffs.emplace_back(puff);
+    Node& at = scene.Child("Pop").Scaled(kArtScale);
+    Particles& burst = kit::SparkleBurst(at, "Sparkles");
+    pops.bursts.emplace_back(burst);
+  }
   heart._magnet = Magnet(scene, heart);
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
+  pops.eye = follow.node();
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
@@ -201,6 +330,7 @@ void BuildGame(Scene& scene) {
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
   heart.Slider = hud.progress;
+
   heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
                          .tweenType = shell::TweenType::PunchScale,
@@ -211,35 +341,45 @@ void BuildGame(Scene& scene) {
   heart._score_TweenPlayer->eventCallbacks.Add(*heart._score_TweenPlayer, &Component::SetEnabled,
                                                false);
 
-  Node& hint = canvas.Child("TapToJump").At(0, -330).Hidden();
-  kit::HintHand(hint).At(30, -40);
-  kit::Title(hint, "Tap!", 64, Hue::Red).At(-100, 10);
+  // A finger tapping the open vein beside the heart, a ring where it lands: anywhere will do. It
+  // keeps to the heart's left, where the germs have already passed it, clear of those coming.
+  Node& hint = canvas.Child("TapToJump").At(-170, -60).Hidden();
+  auto& beside = hint.Add<BesideTheHeart>();
+  beside.heart = heart.node();
+  beside.eye = follow.node();
+  beside.offset = {-170, -60};
+  Node& hintLook = hint.Child("Look");
+  auto& hintAlpha = hintLook.Add<CanvasGroup>();
+  hintAlpha.takesPointer = false;
+  beside.look = hintAlpha;
+  beside.course = generatorNode;
+  kit::TargetRing(hintLook, "Ring", 60);
+  kit::HintHand(hintLook).At(-30, 36);
+  kit::Title(hintLook, "Tap!", 64, Hue::Red).At(20, 110);
   heart.TapToJump = hint;
 
-  // The start panel, low enough for the heart to be seen bobbing above it.
+  // The start panel, above the heart, which is seen bobbing below it with the floor and the first
+  // germs: the card has room, clear of the floor.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  Node& card = kit::Panel(start, {560, 480}).At(0, -370);
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 230);
-  kit::Label(card, "Tap to lift the heart. Keep away from the germs!", 36, kit::kPanelInk,
-             Align::Centre, 440)
-      .At(0, 112);
-  // The same in pictures: a tap lifts the heart; keep away from the germs.
-  Node& story = card.Child("Story").At(0, 18);
-  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-138, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-55, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ("green")).At(150, 0).Scaled(0.6f);
-  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(150, 0).Scaled(1.2f);
-  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -62).Scaled(0.7f);
-  kit::Label(card, "Best", 36).At(-40, -64);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -62));
+  Node& card = kit::Panel(start, {560, 400}).At(0, 290);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 180);
+  // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
+  Node& story = card.Child("Story").At(0, 42).Scaled(1.2f);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
+  story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
+  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -48).Scaled(0.7f);
+  kit::Label(card, "Best", 36).At(-40, -50);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -48));
   // Home, Go and the sound switch in one row, all well inside the card.
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -150))
+  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -130))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -150);
+  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -130);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -150);
+  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -130);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
@@ -256,14 +396,16 @@ void BuildGame(Scene& scene) {
   heart._Loss_Text = lost;
   won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
-  // The taps of the run, on a gold star beside the hero, whose face stays in sight.
-  panel.Sprite("Bubble", "minigames/arcade/bubble").At(190, 60);
-  heart.sessionScore = kit::TextOf(kit::Figures(panel, "0", 64, kit::kCoinInk).At(190, 60));
+  // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
+  won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
   panel.Sprite("TapsMark", "minigames/arcade/taps").At(-200, -10).Scaled(0.8f);
   panel.Sprite("BestMark", "minigames/arcade/best").At(-200, -68).Scaled(0.8f);
   kit::Label(panel, "Taps", 36).At(-110, -10);
   heart._levelComplete_currentScore =
+      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
+  // The run's taps again, drawn on the same place in the same hand: the two read as one figure.
+  heart.sessionScore =
       kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
   kit::Figures(panel, "/", 48).At(118, -8);
   heart._levelComplete__requiredScoreText =

@@ -16,7 +16,7 @@ inline constexpr const char* kNearCells = "minigames/heartline/cells_near";
 inline constexpr const char* kFlow = "minigames/heartline/flow";
 inline constexpr const char* kCell = "minigames/heartline/cell";
 inline constexpr const char* kWall = "minigames/heartline/wall";
-inline constexpr const char* kMagnet = "minigames/heartline/magnet";
+inline constexpr const char* kPrize = "minigames/heartline/prize";
 
 inline Picture Germ(std::string_view kind) {
   return fmt::format("minigames/heartline/germ_{}", kind);

@@ -13,6 +13,10 @@ namespace {
 using kit::Hue;
 
 const Vec3 kCentre{0, 0, 0};
+// Between neighbours on the carousel: close enough, and the neighbours small enough, that the
+// looks either side of the middle one stand wholly on the screen.
+constexpr float kSpace = 1.9f;
+constexpr float kSideScale = 0.6f;
 
 void Stage(Scene& scene) {
   Node& eye = scene.Child("MainCamera").At({0, 3.2f, -13}).Tagged("MainCamera");
@@ -26,11 +30,11 @@ void Stage(Scene& scene) {
   // The far sea fades into the sky instead of ending against it in a straight line.
   camera.fog = {.on = true, .color = camera.clearColor, .start = 16, .end = 40};
   scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
-  // A platform for each look to stand on.
+  // A platform for each look to stand on, smaller at the sides as the looks there are.
   for (int i = -3; i <= 3; ++i) {
-    scene.Child("Podium")
-        .At({3.f * static_cast<float>(i), 0, 0})
-        .Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : models::kLilac));
+    Node& podium = scene.Child("Podium").At({kSpace * static_cast<float>(i), 0, 0});
+    podium.SetLocalScale(Uniform(i == 0 ? 1 : kSideScale));
+    podium.Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : models::kLilac));
   }
   scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());
@@ -43,8 +47,8 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.price = look.price;
   character.isFree = look.isFree;
   character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
-  // In front of the hopper's feet, lower right on the screen.
-  arcade::AddLockMark(copy, {0.6f, 0.3f, -0.7f}, 180);
+  // Beside the hopper's head, upper right on the screen: clear of its feet and the next plinth.
+  arcade::AddLockMark(copy, {0.75f, 1.45f, -0.4f}, 180);
   return copy;
 }
 
@@ -58,7 +62,13 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.centerPoint = kCentre;
   carousel.originalRotation = {0, 180, 0};
   carousel.moveForwardAmount = -1.2f;
+  carousel.characterSpace = kSpace;
+  carousel.minScale = kSideScale;
+  // A swipe goes as many looks along as it would if they stood 3 apart.
+  carousel.scrollSpeedFactor = 0.25f * kSpace / 3;
   carousel.build = CarouselCopy;
+  // A locked look has a pale mesh of its own: no tint over it.
+  carousel.lockColor = Color{};
 
   Node& canvas = kit::Canvas(scene);
   kit::Title(canvas, "Pick a hopper", 70, Hue::Green).At(50, 470);
@@ -66,12 +76,12 @@ void BuildCharacterSelection(Scene& scene) {
   kit::OnClick(kit::RoundButton(canvas, "Back", kit::icon::kBack).At(-290, 470)).Add([] {
     LoadScene(kMainScene);
   });
-  Node& coins = kit::CoinCounter(canvas).At(230, 380);
+  Node& coins = CoinPill(canvas).At(230, 380);
   carousel.totalGold = kit::TextOf(coins.ChildAt(0));
   Node& name = kit::Figures(canvas, "", 64, kit::kWhite).At(0, -300);
   name.name = "Name";
   carousel.characterName = kit::TextOf(name);
-  Node& price = kit::PriceTag(canvas, 0).At(0, -390);
+  Node& price = CoinPrice(canvas).At(0, -390);
   price.name = "Price";
   carousel.priceTag = price;
   carousel.characterPrice = kit::TextOf(price.ChildAt(0));

@@ -21,25 +21,25 @@ using kit::Hue;
 // The runner's gem, which the daily gift pays.
 constexpr const char* kGemPicture = "minigames/tunnel/gem";
 
-// Up and behind the hopper, looking along the path's diagonal.
-// Aimed a little to the path's right-hand side, where it mostly turns: the pad ahead stays inside
-// the screen.
-const Vec3 kCameraAt{-5.5f, 14, -7};
-const Vec3 kLooksAt{4, 0, 2.5f};
+// Up and behind the hopper, looking straight along the path's diagonal, with the hopper on the
+// middle line: a run that turns either way keeps its next two pads inside the screen.
+const Vec3 kCameraAt{-6.25f, 14, -6.25f};
+const Vec3 kLooksAt{4.5f, 0, 4.5f};
 
 Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
   eye.LookAt(kLooksAt);
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
-  camera.fieldOfView = 52;
+  camera.fieldOfView = 60;
   camera.fog = {.on = true, .start = 26, .end = 60};
   camera.lightDirection = {0.35f, -1, 0.6f};
   camera.ambient = 0.55f;
   auto& follow = eye.Add<CameraController_Jump>();
   follow.playerController = hopper;
-  // Quick enough that the hopper keeps to the middle of the screen at two hops a second.
-  follow.cameraFollowSpeed = 2.5f;
+  // Quick enough that the hopper keeps near the middle of the screen at two hops a second, with
+  // the pads ahead of a turn either way in sight.
+  follow.cameraFollowSpeed = 5;
   follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
   return eye;
 }
@@ -67,13 +67,29 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
 // A big button in a lower corner, with a hand that shows it on level 1.
 Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow, float x,
                    Ref<Node>& hint) {
-  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -470).Scaled(1.6f);
-  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -470).Hidden();
+  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -520).Scaled(1.5f);
+  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -520).Hidden();
   kit::TargetRing(hand, "Ring", 100);
   // Its tip on the button's upper half, so that the whole hand stays on the screen.
   kit::HintHand(hand).At(-30, 36);
   hint = hand;
   return button;
+}
+
+// Three gold stars pop in one after another under the won level's ribbon: what a child earns by
+// winning, since a level pays no coins. The middle one stands a little higher and bigger.
+void WonStars(Node& ribbon) {
+  Node& row = ribbon.Child("Stars").At(0, -128);
+  for (int i = 0; i < 3; ++i) {
+    const float side = static_cast<float>(i - 1);
+    const float size = i == 1 ? 1.45f : 1.15f;
+    Node& star = row.Sprite("Star" + std::to_string(i), "kit/star").At(side * 108, i == 1 ? -6 : 6);
+    star.Turned(-side * 12).Scaled(0);
+    star.Add<ScaleTweener>(
+        Uniform(0), Uniform(size),
+        TweenerOptions{
+            .time = 0.35f, .delay = 0.3f + 0.25f * static_cast<float>(i), .ease = Ease::OutBack});
+  }
 }
 
 void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
@@ -92,7 +108,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   gemCounter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
   gems.CoinText.push_back(
       kit::TextOf(kit::Figures(gemCounter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
-  Node& coins = kit::CoinCounter(header).At(214, 468);
+  Node& coins = CoinPill(header).At(214, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
   // What the wallet holds from the first picture on, not a 0 until the screen's first update.
   ui.coinText->text =
@@ -107,13 +123,14 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   ui.score = kit::TextOf(score);
 
-  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -370);
-  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -370);
+  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -400);
+  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -400);
   ui.playBtn = play;
   kit::OnClick(play).Add(ui, &UIManager_Jump::StartGame);
 
   // The colour buttons, and the hands of level 1 over them.
   Node& colours = canvas.Child("ColoredButtons");
+  colours.Add<CanvasGroup>();
   ui.coloredButtons = colours;
   ColourButton(colours, "YellowButton", Hue::Gold, kit::icon::kLeft, -210, hopper.TapYellow);
   ColourButton(colours, "RedButton", Hue::Red, kit::icon::kRight, 210, hopper.TapRed);
@@ -121,20 +138,26 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   // The end of a run.
   ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
+  WonStars(*ui.LevelCompletedLabel);
+  // The coins picked up on the way, if any, under the stars.
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(0, -232).Hidden();
+  picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
+  ui.runCoinsText = kit::TextOf(kit::Figures(picked, "+0", 52, kit::kWhite, Align::Left).At(-4, 2));
+  ui.runCoins = picked;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
     // At the ribbon's right end, clear of the hopper in the middle.
     Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(236, -120);
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -138);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -300);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -400);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again =
-      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -300);
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -400);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -192,7 +215,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   }
 }
 
-void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
+void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 660}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
@@ -202,7 +225,7 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
-  // The gift is gems of the runner's wallet: the gem is shown, and the tunnel it is spent in.
+  // The gift is gems of the runner's wallet: the gem is shown, big, with the count.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
   reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
   gift.rewardText =
@@ -210,12 +233,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  Node& wallet = panel.Child("Gems").At(0, -130);
-  wallet.Sprite("Gem", kGemPicture).At(-170, 0);
-  gems.CoinText.push_back(
-      kit::TextOf(kit::Figures(wallet, "0", 48, kit::kInk, Align::Left).At(-130, 2)));
-  wallet.Sprite("ToTheTunnel", "minigames/tunnel/arrow").At(40, 0).Scaled(0.6f);
-  wallet.Sprite("Tunnel", "shell/emblem_tunnel").At(150, 0).Scaled(0.42f);
+  // What gems are for, in pictures: a gem goes to a new board in the tunnel game, as that game's
+  // gem card shows it. The header's pill counts the gems held.
+  Node& spend = panel.Child("GemsForBoards").At(0, -130);
+  spend.Sprite("Gem", kGemPicture).At(-120, 0);
+  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.55f);
+  spend.Sprite("Board", "minigames/tunnel/board").At(130, 0).Scaled(0.8f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
   gift.closeButton = close;
@@ -231,16 +254,20 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   ui.shareUIController = share;
   share.container = {360, 460};
   share.staticImage = panel.Child("Picture").At(0, 40).Add<Image>();
+  // A rounded frame over its straight edges: a photo, not a cut-out.
+  panel.Sprite("Frame", "minigames/jump/frame").At(0, 40);
   share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
-  share.clipPlayer = panel.Sprite("Clip", kit::icon::kVideo).At(0, 40).Scaled(2);
+  // The same camera as the button that turns to the picture: one sign for "your picture".
+  share.clipPlayer = panel.Sprite("Clip", "minigames/jump/photo").At(0, 40).Scaled(2);
   share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
   // With no clip to play, a hand shows the purple button that turns to the run's picture.
   Node& noClip = panel.Child("NoClip").Hidden();
   kit::Label(noClip, "Tap here for your picture!", 34).At(0, -110);
   kit::HintHand(noClip).At(-180, -264);
   share.noClipMsg = noClip;
+  // The button that turns to the run's picture shows a camera, as the end panel's does.
   kit::OnClick(
-      kit::RoundButton(panel, "SwitchFormat", kit::icon::kRetry, Hue::Purple).At(-150, -300))
+      kit::RoundButton(panel, "SwitchFormat", "minigames/jump/photo", Hue::Purple).At(-150, -300))
       .Add(share, &ShareUIController::SwitchFormat);
   kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kNext, Hue::Green).At(0, -300))
       .Add(share, &ShareUIController::Share);
@@ -289,7 +316,7 @@ void BuildMain(Scene& scene) {
   Screens(canvas, ui, hopper, gems);
   MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
-  GiftPanel(canvas, ui, gems);
+  GiftPanel(canvas, ui);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
   // The title would peek over the top of the panels' ribbons.

@@ -1,5 +1,6 @@
 #include "minigames/jump/scenes/managers.h"
 
+#include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/sound_manager.h"
 #include "minigames/jump/characters.h"
@@ -44,8 +45,9 @@ arcade::CoinManager& AddManagers(Scene& scene) {
   auto& characters = scene.Child("CharacterManager_Jump").Add<CharacterManager_Jump>();
   for (int i = 0; i < models::kHopperCount; ++i) {
     const models::HopperLook& look = models::kHoppers[i];
-    characters.characters.push_back(
-        {look.name, look.price, look.isFree, [i] { return models::Hopper(i); }});
+    characters.characters.push_back({look.name, look.price, look.isFree,
+                                     [i] { return models::Hopper(i); },
+                                     [i] { return models::LockedHopper(i); }});
   }
 
   auto& gems = scene.Child("Arcade.CoinManager").Add<arcade::CoinManager>();
@@ -55,6 +57,18 @@ arcade::CoinManager& AddManagers(Scene& scene) {
   gift.tick = sound("tick");
   gift.rewarded = sound("rewarded");
   return gems;
+}
+
+Node& CoinPill(Node& parent, int coins) {
+  Node& counter = parent.Sprite("CoinCounter", "minigames/jump/coin_counter");
+  kit::Figures(counter, std::to_string(coins), 42).At(28, 0);
+  return counter;
+}
+
+Node& CoinPrice(Node& parent, int price) {
+  Node& tag = parent.Sprite("PriceTag", "minigames/jump/price_tag");
+  kit::Figures(tag, std::to_string(price), 40).At(26, 0);
+  return tag;
 }
 
 }  // namespace jump

@@ -30,20 +30,48 @@ enum class Mood { Happy, Sad, Laughing };
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
+    parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
+                     head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
+    if (mood == Mood::Laughing) {
+      // Eyes screwed up with joy: two thick arches, as a grin closes them.
+      parts.push_back({Shape::Tube,
+                       Vec3(radius * 0.5f, radius * 0.5f, radius * 0.1f),
+                       kInk,
+                       {eye.x, eye.y - radius * 0.06f, head.z + radius * 1.02f},
+                       {},
+                       0,
+                       0.45f,
+                       20,
+                       160});
+      continue;
+    }
     parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
     const Vec3 pupil = eye + Vec3{side * -radius * 0.02f, radius * 0.08f, radius * 0.2f};
     parts.push_back({Shape::Sphere, Even(radius * 0.3f), kInk, pupil});
     parts.push_back({Shape::Sphere, Even(radius * 0.1f), kWhite,
                      pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}});
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
-                     head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
   }
   if (mood == Mood::Laughing) {
-    // A wide open mouth, dark red with a pink tongue.
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.46f, radius * 0.34f, radius * 0.12f),
-                     Color::Hex(0x7a2040), head + Vec3{0, -radius * 0.24f, radius * 0.9f}});
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.26f, radius * 0.14f, radius * 0.1f),
-                     Color::Hex(0xff7e96), head + Vec3{0, -radius * 0.34f, radius * 0.94f}});
+    // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
+    const Vec3 mouth = head + Vec3{0, -radius * 0.08f, radius * 1.0f};
+    parts.push_back({Shape::Tube,
+                     Vec3(radius * 0.9f, radius * 0.9f, radius * 0.1f),
+                     Color::Hex(0x7a2040),
+                     mouth,
+                     {},
+                     0,
+                     0,
+                     180,
+                     360});
+    parts.push_back({Shape::Tube,
+                     Vec3(radius * 0.5f, radius * 0.5f, radius * 0.1f),
+                     Color::Hex(0xff7e96),
+                     mouth + Vec3{0, -radius * 0.2f, radius * 0.04f},
+                     {},
+                     0,
+                     0,
+                     200,
+                     340});
     return;
   }
   if (mood == Mood::Sad) {
@@ -76,7 +104,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
 std::vector<ModelPart> Body(const Colours& c) {
   std::vector<ModelPart> parts{
       {Shape::Sphere, {0.86f, 0.78f, 0.78f}, c.body, {0, 0.42f, 0}},
-      {Shape::Sphere, {0.58f, 0.5f, 0.3f}, c.belly, {0, 0.36f, 0.27f}},
+      {Shape::Sphere, {0.58f, 0.5f, 0.24f}, c.belly, {0, 0.36f, 0.31f}},
   };
   for (const float side : {-1.f, 1.f}) {
     parts.push_back({Shape::Sphere, {0.3f, 0.14f, 0.4f}, c.feet, {side * 0.25f, 0.06f, 0.14f}});
@@ -85,13 +113,13 @@ std::vector<ModelPart> Body(const Colours& c) {
 }
 
 // Drawn a third bigger than the pads' scale, so that a child sees it first.
-constexpr float kHopperScale = 1.3f;
+constexpr float kHopperScale = 1.4f;
 
 }  // namespace
 
 namespace {
 
-std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
+std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = false) {
   std::vector<ModelPart> parts;
   const Vec3 kHead{0, 0.92f, 0.06f};
   constexpr float kHeadSize = 0.78f;
@@ -203,7 +231,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
       for (const float side : {-1.f, 1.f}) {
         parts.push_back(
-            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.12f, 0.16f}});
+            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}});
       }
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
@@ -216,6 +244,9 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
   for (ModelPart& part : parts) {
     part.size *= kHopperScale;
     part.position *= kHopperScale;
+    // Not yet bought: every colour washed halfway to a cool grey, lighter rather than darker, so
+    // that a yellow chick does not turn a sickly olive as a darkening tint would make it.
+    if (pale) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
   }
   return arcade::SharedModel(parts);
 }
@@ -224,6 +255,9 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood) {
 
 std::shared_ptr<const Mesh> Hopper(int index) { return HopperWithFace(index, Mood::Happy); }
 std::shared_ptr<const Mesh> SadHopper(int index) { return HopperWithFace(index, Mood::Sad); }
+std::shared_ptr<const Mesh> LockedHopper(int index) {
+  return HopperWithFace(index, Mood::Happy, true);
+}
 std::shared_ptr<const Mesh> LaughingHopper(int index) {
   return HopperWithFace(index, Mood::Laughing);
 }
@@ -398,9 +432,24 @@ std::shared_ptr<const Mesh> Splash() {
   return arcade::SharedModel(parts);
 }
 
+// A lily pad with its notch, a darker rim round it as its outline and a paler vein to its middle.
 std::shared_ptr<const Mesh> LilyPad() {
   const std::vector<ModelPart> parts{
+      {Shape::Tube,
+       {1.22f, 1.22f, 0.05f},
+       Color::Hex(0x2f8f46),
+       {0, -0.02f, 0},
+       {90, 0, 0},
+       0,
+       0.01f,
+       32,
+       358},
       {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},
+      {Shape::Box,
+       {0.44f, 0.02f, 0.05f},
+       Color::Hex(0x8fe08f),
+       {0.26f, 0.035f, -0.14f},
+       {0, 30, 0}},
       {Shape::Sphere, {0.3f, 0.2f, 0.3f}, Color::Hex(0xff9fb2), {0.1f, 0.1f, 0.1f}},
   };
   return arcade::SharedModel(parts);

@@ -25,6 +25,8 @@ inline constexpr HopperLook kHoppers[] = {
 };
 inline constexpr int kHopperCount = static_cast<int>(std::size(kHoppers));
 std::shared_ptr<const Mesh> Hopper(int index);
+// The same look washed pale, for the shop while it is not yet bought.
+std::shared_ptr<const Mesh> LockedHopper(int index);
 // The same look, sad and wet: a frown and a tear, for the hopper that fell into the pond.
 std::shared_ptr<const Mesh> SadHopper(int index);
 // The same look laughing, its mouth open, for the hopper that reached the finish.

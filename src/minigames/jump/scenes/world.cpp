@@ -52,7 +52,8 @@ Node& BuildCoin(Vec3 at) {
   RotateAdd(coin, {0, 360, 0}, {.time = 1.6f, .ease = Ease::Linear, .loop = Loop::Restart});
   auto& colours = coin.Add<CoinController_Jump>();
   colours.look = coin.Add<MeshRenderer>(models::Coin());
-  colours.colors = {Color::Hex(0xffc62e), Color::Hex(0xffdf6b), Color::Hex(0xffb020)};
+  // The game's own green coins, as its counter shows them.
+  colours.colors = {Color::Hex(0x6fd673), Color::Hex(0x8fe08a), Color::Hex(0x4fbf57)};
   return coin;
 }
 
@@ -255,7 +256,7 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 // below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
 // above it on the screen.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({1.0f, 0.9f, -2.0f});
+  Node& butterfly = scene.Child("Butterfly").At({0.6f, 0.6f, -2.6f});
   butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
@@ -277,7 +278,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {1.0f, 0.9f, -2.0f};
+  follow.offsetPosition = {0.6f, 0.6f, -2.6f};
   follow.offsetPositionSpace = Space::World;
 }
 
@@ -320,7 +321,11 @@ void BuildWater(Scene& scene) {
   water.Add<MeshRenderer>(models::Water());
   water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
   for (int i = 0; i < 36; ++i) {
-    const Vec3 at{RandomFloat(-14, 90), 0.02f, RandomFloat(-14, 90)};
+    // Away from the diagonal that the path keeps near, where the pads, the hopper and its
+    // companions are: no lily pad sits under or on one of them.
+    Vec3 at{RandomFloat(-14, 90), 0.02f, RandomFloat(-14, 90)};
+    const float aside = at.x - at.z;
+    if (std::abs(aside) < 12) at.x += aside < 0 ? -24 : 24;
     Node& pad = water.Child("LilyPad").At(at);
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
     pad.Add<MeshRenderer>(models::LilyPad());

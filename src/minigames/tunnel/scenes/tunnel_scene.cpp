@@ -1,5 +1,7 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/hidden_behind.h"
@@ -150,6 +152,29 @@ class ShownAsTheMenuGoes final : public Component {
   }
 };
 
+// The run's purple bar across the top: there from the run's start to the crash panel's end, not
+// fading and coming back between the two, and away while the menu, the shop or the gem panel is
+// up. Over the banner's place too, while the banner is away at a crash.
+class TopBar final : public Component {
+ public:
+  Ref<CanvasGroup> menu, run, crash;
+  std::vector<Ref<Node>> panels;
+
+ private:
+  static float Alpha(const Ref<CanvasGroup>& group) { return group ? group->alpha : 0.f; }
+
+  void OnLateUpdate() override {
+    // From the moment the run's overlay begins to show until neither it nor the crash panel does.
+    if (Alpha(run) > 0.01f) riding_ = true;
+    if (Alpha(run) <= 0.01f && Alpha(crash) <= 0.01f && Alpha(menu) > 0.01f) riding_ = false;
+    const bool panelUp = std::ranges::any_of(
+        panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
+    node().Require<CanvasGroup>().alpha = riding_ && !panelUp ? 1 - Clamp01(Alpha(menu) * 4) : 0.f;
+  }
+
+  bool riding_ = false;
+};
+
 Node& Group(Node& canvas, std::string name) {
   Node& group = canvas.Child(std::move(name));
   group.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -248,10 +273,11 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
-  hud.Sprite("Header", "minigames/tunnel/header").At(0, 500);
-  Pill(hud, {200, 120}, {0, 440});
-  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(0, 444).name = "ScoreText";
+  // The score counts the rings ridden through: a ring beside it says so.
+  Pill(hud, {250, 120}, {10, 440});
+  hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
+  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
+      "ScoreText";
   GemCounter(hud, wallet, true).At(-260, 440);
   // Each meter beside the pickup that fills it: the battery, and the bottle of medicine.
   Node& energy = hud.Child("Energy").At(-300, -580);
@@ -288,39 +314,85 @@ void Hints(Node& canvas, PlayerController& rider) {
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
-        Hint{"HintShoot", "Tap the middle to shoot", {0, -60}, 0, true}}) {
+        // Above the rider, so that the hand keeps off his back.
+        Hint{"HintShoot", "Tap the middle to shoot", {0, 40}, 0, true}}) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     // The first is only words, shown with the menu.
     const bool wordsOnly = rider.Hints.empty();
+    // The third of the screen that a tap there means, drawn from top to bottom, so that the hand
+    // taps inside a place and not at the screen's edge.
+    if (!wordsOnly) node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
+    Node& beat = node.Child("Beat");
     if (!wordsOnly) {
-      node.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
+      beat.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
           .Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::HintHand(node).At(-40, -14);
+      kit::TargetRing(beat, "Ring", 60).At(-32, -92);
+      kit::HintHand(beat).At(-30, -84);
     }
-    kit::Label(node, hint.words, 34, kit::kInk, Align::Centre, wordsOnly ? 480 : 220)
-        .At(0, wordsOnly ? -100 : 100);
-    kit::Pulse(node);
+    if (wordsOnly) {
+      // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
+      // caught go to a new board.
+      Node& story = beat.Child("Story").At(0, -96);
+      for (int gem = 0; gem < 3; ++gem)
+        story.Sprite("Gem" + std::to_string(gem), kGemPicture).At(-190.f + 60 * gem, 0);
+      story.Sprite("Arrow", "minigames/tunnel/arrow").At(18, 0).Scaled(0.5f);
+      story.Sprite("Board", "minigames/tunnel/board").At(150, 0).Scaled(0.85f);
+    } else {
+      kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
+    }
+    kit::Pulse(beat);
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
   }
 }
 
+// The gems caught since the run's overlay last came up, as "+N".
+class GemsCaught final : public Component {
+ public:
+  Ref<CanvasGroup> run;
+  Ref<Text> text;
+
+ private:
+  void OnLateUpdate() override {
+    const arcade::CoinManager* wallet = arcade::CoinManager::Instance();
+    if (!wallet || !text) return;
+    const bool riding = run && run->alpha > 0.01f;
+    if (riding && !wasRiding_) atStart_ = wallet->Coins();
+    wasRiding_ = riding;
+    text->text = "+" + std::to_string(std::max(wallet->Coins() - atStart_, 0));
+  }
+
+  bool wasRiding_ = false;
+  int atStart_ = 0;
+};
+
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  Node& card = kit::Panel(over, {560, 560}).At(0, 200);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 270);
-  kit::Figures(card, "0", 110, kit::FillOf(Hue::Purple)).At(0, 120).name = "ScoreText2";
+  // Low enough that its ribbon keeps clear of the top bar's edge, above the ad.
+  Node& card = kit::Panel(over, {560, 540}).At(0, 150);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
+  // The rings ridden through, and the gems caught on the way.
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 118);
+  kit::Figures(card, "0", 96, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
+      "ScoreText2";
+  card.Sprite("GemMark", kGemPicture).At(74, 118).Scaled(1.1f);
+  Node& caught = kit::Figures(card, "+0", 72, kit::kInk, Align::Left).At(118, 116);
+  caught.name = "GemsCaught";
+  auto& gems = card.Add<GemsCaught>();
+  gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
+  gems.text = kit::TextOf(caught);
   // Each figure under its word and a mark for a child who cannot read it: an arrow going round
   // for the run before, a gold cup for the best.
-  card.Sprite("BeforeMark", "minigames/arcade/before").At(-190, -36);
-  kit::Label(card, "Last", 36).At(-100, -10);
-  kit::Figures(card, "0", 48).At(-100, -60).name = "LastScoreText";
+  // "Last time": the run before this one, as the game keeps it.
+  card.Sprite("BeforeMark", "minigames/arcade/before").At(-200, -36);
+  kit::Label(card, "Last time", 32).At(-86, -10);
+  kit::Figures(card, "0", 48).At(-86, -60).name = "LastScoreText";
   card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
   kit::Label(card, "Best", 36).At(150, -10);
   kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
   kit::OnClick(
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -190))
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -180))
       .Add(flow, &EventManager::HomeButton);
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -353,22 +425,38 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
-  // The board in the middle comes forward and hovers over a round stand, as in a toy shop's
-  // window.
+  // The board in the middle comes forward and hovers just over a round stand, as in a toy shop's
+  // window; its neighbours wait smaller at either side, wholly on the screen.
   using Shape = ModelPart::Shape;
   const std::vector<ModelPart> stand{
       {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.8f, 2))
+      .At(kShopCentre + Vec3(0, -0.42f, 2))
       .Add<MeshRenderer>(arcade::SharedModel(stand));
+  // Smaller stands where the boards either side wait, and a round lilac floor under them all: a
+  // toy shop's window, not a bare page.
+  for (const float side : {-2.f, -1.f, 1.f, 2.f}) {
+    Node& small = shop.Child("SideStand").At(kShopCentre + Vec3(1.75f * side, -0.13f, 0));
+    small.SetLocalScale(Uniform(0.45f));
+    small.Add<MeshRenderer>(arcade::SharedModel(stand));
+  }
+  const std::vector<ModelPart> floor{
+      {Shape::Cylinder, {16, 0.3f, 9}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
+      {Shape::Cylinder, {15, 0.3f, 8.2f}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
+  shop.Child("Floor")
+      .At(kShopCentre + Vec3(0, -0.75f, 1))
+      .Add<MeshRenderer>(arcade::SharedModel(floor));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
   carousel.originalRotation = {12, 30, 0};
-  carousel.minScale = 0.6f;
+  carousel.minScale = 0.45f;
   carousel.maxScale = 1;
-  carousel.characterSpace = 2.4f;
+  carousel.characterSpace = 1.75f;
+  // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
+  // along as it did when they stood further apart.
+  carousel.scrollSpeedFactor = 0.18f;
   // Boards are brighter than the hoppers, so a locked one is dimmed more, to be seen as locked.
   carousel.lockColor = Color::Hex(0x8a90a6);
   carousel.eventManager = flow;
@@ -471,9 +559,17 @@ void BuildTunnel(Scene& scene) {
   scoreManager.playerController = rider;
 
   MainMenu(canvas, flow, sound, rider, wallet);
+  // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
+  Node& topBar = canvas.Child("TopBar");
+  topBar.Add<CanvasGroup>(0.f).takesPointer = false;
+  topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
+  auto& bar = topBar.Add<TopBar>();
+  bar.menu = canvas.Descendant("Main Menu UI")->Get<CanvasGroup>();
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
   GameOverPanel(canvas, flow);
+  bar.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
+  bar.crash = canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});
@@ -486,6 +582,7 @@ void BuildTunnel(Scene& scene) {
   GemPanel(canvas, flow, wallet);
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
+  bar.panels = {*canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
 }
 
 }  // namespace tunnel

@@ -143,15 +143,33 @@ Node& PickupToy(Node& slot, int kind) {
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
-      // Cut as the gem on the counters: a flat-topped crown in light lilac over a deep purple
-      // point, a pale band round its widest edge and a white shine on its table, so that from
-      // any side, even far off, it shows two tones and reads as a jewel.
+      // Cut as the gem on the counters, face on to the rider: a light lilac crown that narrows to
+      // its flat table over a lilac point, each a slice of a disc (so the sides run straight to
+      // the point), with a white shine on the crown. Tumbling, it turns like a coin: from the
+      // front it has the counters' outline, never a cone's round one.
+      constexpr float k = 0.85f;
       Node& gem =
           Toy(slot, "Gem",
-              {{Shape::Cylinder, {0.9f, 0.26f, 0.9f}, Color::Hex(0xd2a8ff), {0, 0.28f, 0}},
-               {Shape::Cylinder, {0.96f, 0.07f, 0.96f}, Color::Hex(0xf4eaff), {0, 0.14f, 0}},
-               {Shape::Cone, {0.9f, 0.8f, 0.9f}, Color::Hex(0x8148c8), {0, -0.25f, 0}, {180, 0, 0}},
-               {Shape::Cylinder, {0.5f, 0.04f, 0.5f}, Color::Hex(0xf4eaff), {0, 0.42f, 0}}});
+              {{Shape::Tube,
+                Vec3(2.2f * k, 2.2f * k, 0.26f),
+                Color::Hex(0xa86ee8),
+                {0, -0.95f * k, 0},
+                {},
+                0,
+                0,
+                60,
+                120},
+               {Shape::Tube,
+                Vec3(2.2f * k, 2.2f * k, 0.3f),
+                Color::Hex(0xd8b4ff),
+                {0, 0.95f * k, 0},
+                {},
+                0,
+                0.545f,
+                240,
+                300},
+               {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
+               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
@@ -270,12 +288,25 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
   return parts;
 }
 
+// A soft bump: a ring of round white puffs with gold twinkles between them, nothing sharp.
 std::shared_ptr<const Mesh> CrashStars() {
-  static const std::vector<ModelPart> stars = Ring(7, 0.6f, [](Vec3 spot, float degrees) {
-    return ModelPart{
-        Shape::Cone, {0.22f, 0.36f, 0.08f}, Color::Hex(0xffc62e), spot, {0, 0, degrees - 90}};
-  });
-  return arcade::SharedModel(stars);
+  static const std::vector<ModelPart> puffs = [] {
+    std::vector<ModelPart> parts = Ring(6, 0.5f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.2f}, Color::Hex(0xfff8e8), spot};
+    });
+    for (const ModelPart& twinkle : Ring(6, 0.82f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
+         })) {
+      ModelPart turned = twinkle;
+      // Between the puffs: a twelfth of a turn on.
+      const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
+      turned.position = {c * twinkle.position.x - s * twinkle.position.y,
+                         s * twinkle.position.x + c * twinkle.position.y, -0.05f};
+      parts.push_back(turned);
+    }
+    return parts;
+  }();
+  return arcade::SharedModel(puffs);
 }
 
 std::shared_ptr<const Mesh> SplashDrops() {

@@ -8,14 +8,21 @@ namespace {
 
 Condition Free(const Thing& tool) { return !Tagged(tool, "NotMove"); }
 
+// As a player would, wait for the plate to come into sight before aiming at it.
+Condition PlateInSight() {
+  return {"the plate in sight", [] { return Thing("Plate").PictureArea().second.x <= 720; }};
+}
+
 // Takes the thing up with the tweezer and carries it to the plate, one at a time.
 void ToThePlate(Player& player, const std::string& tweezer, const std::string& thing) {
   player.Step("plate the " + thing, ChildOf(thing, "Plate"), [&] {
     player.Grab(tweezer);
     if (!ChildOf(thing, "InHand").holds()) {
-      player.Carry(thing);
+      // To where it lies: once taken up it moves with the tweezers, and is no longer a goal.
+      player.CarryTo(Thing(thing).Spot());
       player.WaitUntil(ChildOf(thing, "InHand"), 2);
     }
+    player.WaitUntil(PlateInSight(), 2);
     player.Carry("Plate", {.tip = Thing(thing)});
     player.Wait(0.2f);
     player.Release();
@@ -84,9 +91,11 @@ void Peel(Player& player) {
       const auto left = std::ranges::find_if(
           layers, [](const Thing& layer) { return TriggerLive(layer).holds(); });
       if (left == layers.end()) return player.Release();
-      player.Carry(*left);
+      // To where it lies: once taken up it moves with the tweezer, and is no longer a goal.
+      player.CarryTo(left->Spot());
       player.WaitUntil({"a layer is in the tweezer", [&] { return carried().has_value(); }}, 2);
     }
+    player.WaitUntil(PlateInSight(), 2);
     player.Carry("Plate", {.tip = *carried()});
     player.Wait(0.2f);
     player.Release();
@@ -109,7 +118,8 @@ void Wash(Player& player) {
   player.AwaitTurn(Active("Soap"), 2);
   player.Step("lather the foot", Tagged("Soap", "NotMove"), [&] {
     player.Grab("Soap");
-    player.Rub("SoapArea", {220, 0}, 26);
+    // Out of the lather and back at each stroke, and never past the sole's sides.
+    player.Rub("SoapArea", {130, 0}, 26);
     player.Release();
   });
   player.Apply("Shower", "Foam", !TriggerLive("Foam"));

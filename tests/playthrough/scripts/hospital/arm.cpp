@@ -43,9 +43,13 @@ void PlayArm(Player& player) {
   player.Step("clean the wounds", Tagged("ArmCotton", "NotMove"), [&] {
     player.WaitUntil(Pulsing("ArmCotton"));
     player.Grab("ArmCotton");
-    for (int wound = 1; wound <= 5; ++wound) {
-      const std::string name = "SteelInjury" + std::to_string(wound);
-      if (Active(name).holds()) player.Rub(name, {50, 50}, 12);  // along the arm
+    if (Active("SteelInjury1").holds()) player.Carry("SteelInjury1");  // onto the first
+    // Round the pricks again and again, without putting the cotton down between.
+    for (int round = 0; round < 4; ++round) {
+      for (int wound = 1; wound <= 5; ++wound) {
+        const std::string name = "SteelInjury" + std::to_string(wound);
+        if (Active(name).holds()) player.Rub(name, {50, 50}, 12);  // along the arm
+      }
     }
     player.Release();
   });

@@ -31,6 +31,7 @@ void Wipe(Player& player, const Thing& tool, const Thing& target, const Conditio
   player.Step("wipe " + target.description(), done, [&] {
     player.WaitUntil(Pulsing(tool));
     player.Grab(tool);
+    player.Carry(target);  // onto it first, as a child does, and only then to and fro
     player.Rub(target, {100, 0}, 30);
   });
 }

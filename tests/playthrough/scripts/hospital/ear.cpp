@@ -50,6 +50,7 @@ void PlayEar(Player& player) {
   player.Step("dry the water", Tagged("TissueEar", "NotMove"), [&] {
     player.WaitUntil(Pulsing("TissueEar"));
     player.Grab("TissueEar");
+    if (Active("SplashTissue1").holds()) player.Carry("SplashTissue1");  // onto the first
     for (int drop = 1; drop <= 3; ++drop) {
       const std::string water = "SplashTissue" + std::to_string(drop);
       if (Active(water).holds()) player.Rub(water, {70, 0}, 8);

@@ -3,10 +3,19 @@
 namespace playthrough {
 namespace {
 
-void TakeOut(Player& player, const std::string& piece, const std::string& onTray) {
+// `from`: in from that side, so that the tweezers cross no other piece, nor the pupil, on their
+// way: they take the first piece they touch.
+void TakeOut(Player& player, const std::string& piece, const std::string& onTray, float from = 0) {
   player.Step("take out " + piece, Active(onTray), [&] {
     player.Grab("Tweezer");
-    if (Active(piece).holds()) player.Carry(piece);
+    if (Active(piece).holds()) {
+      if (from != 0) {
+        // Not the step's picture: that is the tweezers at the piece.
+        player.MoveFinger({0, 60}, 900);  // it grows to its size in the hand as it is lifted
+        player.MoveFinger(Thing(piece).Spot() + Vec2{from, 0} - Thing("Tweezer").Spot(), 900);
+      }
+      player.Carry(piece);
+    }
     player.Carry("SideTray");
     player.WaitUntil(Active(onTray), 2);
   });
@@ -16,9 +25,10 @@ void PlayEye(Player& player) {
   Listen(player);
   Wipe(player, "TissueEye", "Water", !Active("TissueEye") || Tagged("TissueEye", "NotMove"));
   player.AwaitTurn(Pulsing("Tweezer"));
-  TakeOut(player, "dirt1", "OnTray1");
-  TakeOut(player, "greenDirt", "OnTray2");
+  // In the order their rings show: the lash, lowest, first.
   TakeOut(player, "pin", "OnTray3");
+  TakeOut(player, "dirt1", "OnTray1", -90);
+  TakeOut(player, "greenDirt", "OnTray2", 90);
   player.AwaitTurn(Pulsing("Laser"));
   for (const std::string pimple : {"Pimple1", "Pimple2", "Pimple3", "Pimple4"}) {
     player.Apply("Laser", pimple, !Active(pimple));

@@ -3,12 +3,23 @@
 namespace playthrough {
 namespace {
 
+// Left of the finger, below the lowest splinter, in screen pixels from the bottom left.
+constexpr Vec2 kBesideTheFinger{60, 280};
+
 void TakeOut(Player& player, int piece) {
   const std::string steel = "Steel" + std::to_string(piece);
   const Condition laid = Active("SideTray/OnTray" + std::to_string(piece));
   player.Step("take out " + steel, laid, [&] {
     player.Grab("FingerTweezer");
-    if (Active(steel).holds()) player.Carry(steel);
+    if (Active(steel).holds()) {
+      // Round the finger and in from its left side, so that the tweezers cross no other splinter
+      // on their way: they take the first they touch. The moves round are no step's picture.
+      const Thing tweezer("FingerTweezer");
+      player.MoveFinger({0, 30}, 900);  // it grows to its size in the hand as it is lifted
+      player.MoveFinger(kBesideTheFinger - tweezer.Spot(), 900);
+      player.MoveFinger(Vec2{kBesideTheFinger.x, Thing(steel).Spot().y} - tweezer.Spot(), 900);
+      player.Carry(steel);
+    }
     player.Carry("SideTray");
     player.WaitUntil(laid, 2);
   });
@@ -25,6 +36,7 @@ void PlayFinger(Player& player) {
   player.Step("wipe the swelling", Tagged("TissueFinger", "NotMove"), [&] {
     player.WaitUntil(Pulsing("TissueFinger"));
     player.Grab("TissueFinger");
+    player.Carry("BloodDirt");  // onto it first
     player.Rub("BloodDirt", {110, 0}, 24);
     player.Release();
   });
@@ -34,9 +46,13 @@ void PlayFinger(Player& player) {
   player.Step("clean the wounds", Tagged("CottonFinger1", "NotMove"), [&] {
     player.WaitUntil(Pulsing("CottonFinger1"));
     player.Grab("CottonFinger1");
-    for (int wound = 1; wound <= 7; ++wound) {
-      const std::string name = "SteelInjury" + std::to_string(wound);
-      if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+    if (Active("SteelInjury1").holds()) player.Carry("SteelInjury1");  // onto the first
+    // Round the pricks again and again, without putting the cotton down between.
+    for (int round = 0; round < 4; ++round) {
+      for (int wound = 1; wound <= 7; ++wound) {
+        const std::string name = "SteelInjury" + std::to_string(wound);
+        if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+      }
     }
     player.Release();
   });

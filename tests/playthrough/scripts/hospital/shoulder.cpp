@@ -3,16 +3,22 @@
 namespace playthrough {
 namespace {
 
-// Rubs each of the targets that is still there with one tool, until the tool is done.
-void RubAll(Player& player, const std::string& tool, const std::vector<std::string>& targets) {
+// Rubs each of the targets that is still there with one tool, until the tool is done: `reach` to
+// either side of it, just past where the two triggers part, so that the tool stays on the spot.
+void RubAll(Player& player, const std::string& tool, const std::vector<std::string>& targets,
+            float reach = 100) {
   player.AwaitTurn(Pulsing(tool));
   player.Step("treat with " + tool, Tagged(tool, "NotMove"), [&] {
     player.WaitUntil(Pulsing(tool));
     player.Grab(tool);
-    // Each is rubbed until it is gone, and the tool goes on to the next.
-    for (const std::string& target : targets) {
-      for (int stroke = 0; stroke < 14 && Active(target).holds(); stroke += 2) {
-        player.Rub(target, {100, 0}, 2);
+    if (Active(targets.front()).holds()) player.Carry(targets.front());  // onto it first
+    // Each is rubbed until it is gone, and the tool goes on to the next, round them again if need
+    // be, without putting the tool down between.
+    for (int round = 0; round < 3; ++round) {
+      for (const std::string& target : targets) {
+        for (int stroke = 0; stroke < 14 && Active(target).holds(); stroke += 2) {
+          player.Rub(target, {reach, 0}, 2);
+        }
       }
     }
     player.Release();
@@ -21,8 +27,8 @@ void RubAll(Player& player, const std::string& tool, const std::vector<std::stri
 
 void PlayShoulder(Player& player) {
   Listen(player);
-  RubAll(player, "Zit", {"BigZit", "SmallZit"});
-  RubAll(player, "ShoulderTissue", {"Liquid1", "Liquid2"});
+  RubAll(player, "Zit", {"BigZit", "SmallZit"}, 70);
+  RubAll(player, "ShoulderTissue", {"Liquid1", "Liquid2"}, 70);
   player.AwaitTurn(Pulsing("GelTube"));
   player.Step("gel the spots", Tagged("GelTube", "NotMove"), [&] {
     player.Grab("GelTube");

@@ -118,9 +118,10 @@ Ailments AddAilments(Node& stage) {
       TweenerOptions{.time = 0.6f, .ease = Ease::OutBack, .enabled = false});
 
   Node& hints = stage.Child("Hints");
-  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
+      // In beside the basin, on the blanket, clear of the edge.
+      Vec3{760, -530, 0}, Vec3{380, -530, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
   Node& dim = AddCloseUpShade(stage, "BlackImage");

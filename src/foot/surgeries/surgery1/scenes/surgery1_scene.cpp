@@ -20,6 +20,19 @@
 namespace foot {
 namespace {
 
+// Keeps a hint out of sight while the close-up's shade is up, whatever turns it on or off.
+class GoneUnderShade final : public Component {
+ public:
+  Ref<Node> shade;
+
+ private:
+  void OnLateUpdate() override {
+    auto* group = node().Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
+    look.alpha = shade && shade->IsActive() ? 0 : 1;
+  }
+};
+
 using namespace surgery1;
 
 using Level = SurgeryLevel<Ailments>;
@@ -181,8 +194,8 @@ void WireCreams(const Level& level, Tools& tools) {
       Vec3{0, 0, 0}, Vec3{0, 0, -150},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
-  // The lid swings open on its hinge at the rim, and stays on the jar.
-  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{96, 46, 0},
+  // The lid swings open about its hinge at the right of the rim and stands up from it, on the jar.
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{80, 92, 0},
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
   lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -80},
                            TweenerOptions{.time = 0.25f, .enabled = false});
@@ -213,6 +226,9 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.toolController = level.frame.toolController;
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
+  // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
+  // that it points at nothing old while the germs wait in the bubble.
+  tapGash.Add<GoneUnderShade>().shade = level.foot.dim;
   level.foot.zoomArea.Pointer().onClick.Add(zoom, &ZoomScreenScript::OnClick);
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 

@@ -83,12 +83,13 @@ Ailments AddAilments(Node& stage) {
   auto rashes = MarkedRow(stage, "Rash", "rash", kRashes, "Rash", {100, 90});
   auto pimples = MarkedRow(stage, "Pimple", "blackhead", kPimples, "Pimple", {80, 80});
   for (const Ref<Node>& pimple : pimples) {
-    pimple->Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.1f, 0.1f, 1},
+    pimple->Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0, 0, 1},
                               TweenerOptions{.time = 0.3f, .ease = Ease::InBack, .enabled = false});
   }
   Node& patch =
       AddTarget(stage, "GreenPatch", Art("green_patch"), kPatch, "GreenLayer", {300, 200});
-  Node& crack = patch.Sprite("Crack", Art("crack"));
+  // Up in the patch, just under where the dropper's drops fall.
+  Node& crack = patch.Sprite("Crack", Art("crack")).At(40, 190);
   crack.image().color.a = 0;
   Node& layers = patch.Child("Layers");
   layers.Add<CanvasGroup>(0.f);
@@ -109,9 +110,10 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
+      // In beside the basin, on the blanket, clear of the edge.
+      Vec3{760, -530, 0}, Vec3{380, -530, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");

@@ -51,13 +51,22 @@ PotionPanel AddPotionPanel(Node& stage) {
   // The ingredients hang in a frame whose point kIntoBowl lies just over the bowl.
   Node& shelf = root.Child("Ingredients").At(kBowl + Vec2{0, 110} - kIntoBowl);
   std::vector<Ref<Node>> recipes[2];
+  // The lavender, once it has dripped into the bowl, goes back to its own place, (18, 106) in its
+  // frame: a frame of its own puts that place in the bowl, where the used sprig then stays.
+  const Vec2 lavenderFrame = kBowl + Vec2{10, 30} - Vec2{18, 106};
+  Node& lavenderShelf = root.Child("LavenderShelf").At(lavenderFrame);
   for (int i = 0; i < 6; ++i) {
     const int recipe = i / 3;
-    const Vec2 place{recipe == 0 ? -320.f : 320.f, 360.f - static_cast<float>(i % 3) * 210};
-    Node& item = shelf.Sprite(kNames[i], Art(kPictures[i])).At(place).Tagged(kNames[i]);
+    const bool lavender = i == 1;
+    Node& frame = lavender ? lavenderShelf : shelf;
+    // From the panel's frame into the item's.
+    const Vec2 shift = lavender ? shelf.LocalPosition().xy() - lavenderFrame : Vec2{0, 0};
+    const Vec2 place =
+        Vec2{recipe == 0 ? -320.f : 320.f, 360.f - static_cast<float>(i % 3) * 210} + shift;
+    Node& item = frame.Sprite(kNames[i], Art(kPictures[i])).At(place).Tagged(kNames[i]);
     item.BoxTrigger({110, 110}).WithHitArea({170, 170});
     item.Require<Collider>().SetEnabled(false);
-    item.Add<PositionTweener>(Vec3(kIntoBowl), Vec3(kIntoBowl + Vec2{0, -120}),
+    item.Add<PositionTweener>(Vec3(kIntoBowl + shift), Vec3(kIntoBowl + shift + Vec2{0, -120}),
                               TweenerOptions{.time = 0.5f, .enabled = false});
     item.Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.3f, 0.3f, 1},
                            TweenerOptions{.time = 0.5f, .enabled = false});

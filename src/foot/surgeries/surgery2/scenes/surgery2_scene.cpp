@@ -112,14 +112,15 @@ void WireOpening(const Level& level, Tools& tools) {
   spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
-  Particles& mist = kit::Spray(held, 180, "Mist");
+  // Out of the nozzle, to the left and a little up, as the tilted can sprays the cloud beside it.
+  Particles& mist = kit::Spray(held, 160, "Mist");
   mist.node().At(-34, 132).Scaled(1.5f);
   mist.style.playOnEnable = false;
   spray.sprayParticle = mist;
   spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 20},
                                     TweenerOptions{.time = 0.3f, .enabled = false});
   for (int i = 0; i < 3; ++i)
-    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{190, -30} - kTrayPlace);
+    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{215, -20} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
   spray.fadeImage = AddFadeCover(level.frame.canvas);
   spray.blackBg = level.foot.dim.image();
@@ -237,7 +238,11 @@ void WireWashing(const Level& level, Tools& tools) {
 
   G2TissueScript& tissue = tools.tissue;
   InHand(tissue, Art("tissue_hand"));
-  tissue.hints = level.Rings(kDrops, 70);
+  // Each drop's ring goes with its drop, so that none is left on skin already wiped.
+  std::vector<Ref<Node>> drops;
+  for (int i = 0; i < level.foot.drops.ChildCount(); ++i)
+    drops.emplace_back(level.foot.drops.ChildAt(i));
+  tissue.hints = level.Rings(kDrops, drops, 70);
   tissue.potionBottle = tools.bottle.node();
 }
 

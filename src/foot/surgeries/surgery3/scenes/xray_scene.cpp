@@ -36,10 +36,11 @@ void BuildXray(Scene& scene) {
   scanner.bone = bones;
   scanner.fadeImage = AddFadeCover(frame.canvas);
   scanner.foot = foot;
-  // An arrow alone, which a child who cannot read still follows.
-  Node& next = kit::WideButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
-                               kit::icon::kNext, kit::Hue::Green)
-                   .At(0, -140)
+  // An arrow alone, which a child who cannot read still follows, in the bottom corner clear of
+  // the foot and the tray.
+  Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
+                                kit::icon::kNext, kit::Hue::Green)
+                   .At(272, -520)
                    .Scaled(0);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   scanner.nextButton = next;

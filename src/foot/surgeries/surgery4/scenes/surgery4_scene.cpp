@@ -15,7 +15,8 @@ constexpr Vec2 kToe{-196, 524};
 constexpr Vec2 kBandage{-190, 500};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
-constexpr Vec2 kZoomCentre{0, 170};
+// Up by the big toe, whose seam it shows close up.
+constexpr Vec2 kZoomCentre{-50, 300};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
@@ -127,9 +128,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate =
-      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -120).BoxTrigger({230, 150});
+      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
   plate.Add<PositionTweener>(
-      Vec3{760, -120, 0}, Vec3{370, -120, 0},  // in, clear of the edge
+      // In beside the basin, on the blanket, clear of the edge.
+      Vec3{760, -530, 0}, Vec3{380, -530, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   clipper.plate = plate.Require<PositionTweener>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
@@ -231,7 +233,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.zoomPanelBG = dim;
   laser.foot = level.foot;
   // The mended toe keeps its neat stitches, which the spray then freshens.
-  laser.footSimple = Art("foot_toe_back");
+  laser.footSimple = Art("foot_toe_mended");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {

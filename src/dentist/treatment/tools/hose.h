@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace dentist {
+
+// A hose drawn straight from a point on a tool to a fixed point: the tool's hose stays joined to
+// its stand wherever the tool is carried. Its picture is `length` long, upwards from its origin.
+// While the tool is at home the two points lie close, and neither the hose nor `whileAway` shows.
+class Hose final : public Component {
+ public:
+  Ref<Node> tool;
+  Vec2 onTool{0};       // in the tool's own units
+  Ref<Node> fixedEnd;   // the other end
+  Ref<Node> whileAway;  // optional: what stands at home while the tool is out, such as its stand
+  float length = 100;
+  float hiddenWithin = 90;  // units of the hose's parent
+
+ private:
+  void OnLateUpdate() override {
+    Node& parent = *node().Parent();
+    const Vec2 from = parent.WorldToLocal(tool->LocalToWorld(Vec3{onTool.x, onTool.y, 0})).xy();
+    const Vec2 to = parent.WorldToLocal(fixedEnd->Position()).xy();
+    const Vec2 way = to - from;
+    const float distance = glm::length(way);
+    const bool away = distance > hiddenWithin;
+    node().image().SetEnabled(away);
+    if (whileAway) whileAway->SetActive(away);
+    if (!away) return;
+    node().SetLocalPosition(Vec3{from.x, from.y, 0});
+    node().SetLocalRotation({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
+    node().SetLocalScale({1, distance / length, 1});
+  }
+};
+
+}  // namespace dentist
