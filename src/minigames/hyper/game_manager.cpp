@@ -21,15 +21,8 @@ void GameManager_Hyper::OnCreate() {
   }
 }
 
-// A made-up level is drawn again, a few times at most, while it treats the same as one of the two
-// made up before it: so that a child is not given the same puzzle again straight away.
 void GameManager_Hyper::GenerateRandomGameplay() {
-  static std::array<std::vector<ToolName>, 2> before;
-  for (int draw = 0; draw < 5; ++draw) {
-    randomLevel = GenerateLevel(tools, [](int count) { return RandomInt(0, count); });
-    if (std::ranges::find(before, randomLevel.gameplays) == before.end()) break;
-  }
-  before = {before[1], randomLevel.gameplays};
+  randomLevel = GenerateLevel(tools, [](int count) { return RandomInt(0, count); });
   currentLevel = randomLevel;
 }
 
