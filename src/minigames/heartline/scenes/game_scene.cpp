@@ -123,6 +123,19 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   return magnet;
 }
 
+// Calls `visit` with each germ of the course's chunks that are shown.
+template <typename Visit>
+void ForEachGerm(Node& course, Visit visit) {
+  for (int c = 0; c < course.ChildCount(); ++c) {
+    Node& chunk = course.ChildAt(c);
+    if (!chunk.IsActive()) continue;
+    for (int g = 0; g < chunk.ChildCount(); ++g) {
+      Node& germ = chunk.ChildAt(g);
+      if (germ.name.ends_with("Germ")) visit(germ);
+    }
+  }
+}
+
 // Keeps its node beside the heart on the screen, in the open vein to its left where the germs
 // have already passed, within the screen below the progress bar; and fades `look` out while a germ
 // passes under it, so that the hand never seems to point at a germ.
@@ -138,17 +151,12 @@ class BesideTheHeart final : public Component {
   bool AGermPasses() const {
     if (!course) return false;
     const float eyeX = eye->Position().x;
-    for (int c = 0; c < course->ChildCount(); ++c) {
-      Node& chunk = course->ChildAt(c);
-      if (!chunk.IsActive()) continue;
-      for (int g = 0; g < chunk.ChildCount(); ++g) {
-        Node& germ = chunk.ChildAt(g);
-        if (!germ.name.ends_with("Germ")) continue;
-        const float x = (germ.Position().x - eyeX) * kPerUnit;
-        if (x > offset.x - 130 && x < offset.x + 140) return true;
-      }
-    }
-    return false;
+    bool passes = false;
+    ForEachGerm(*course, [&](const Node& germ) {
+      const float x = (germ.Position().x - eyeX) * kPerUnit;
+      passes = passes || (x > offset.x - 130 && x < offset.x + 140);
+    });
+    return passes;
   }
 
   void OnLateUpdate() override {
@@ -206,15 +214,9 @@ class CoursePops final : public Component {
     wasShown_ = shown;
     if (!shown) return;
     heads_.clear();
-    for (int c = 0; c < course->ChildCount(); ++c) {
-      Node& chunk = course->ChildAt(c);
-      if (!chunk.IsActive()) continue;
-      for (int g = 0; g < chunk.ChildCount(); ++g) {
-        Node& germ = chunk.ChildAt(g);
-        if (!germ.name.ends_with("Germ")) continue;
-        if (Node* head = germ.Descendant("Head")) heads_.push_back(head->Position());
-      }
-    }
+    ForEachGerm(*course, [&](Node& germ) {
+      if (Node* head = germ.Descendant("Head")) heads_.push_back(head->Position());
+    });
   }
 
   void Pop() {
