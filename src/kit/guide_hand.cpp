@@ -25,6 +25,13 @@ void GuideHand::OnUpdate() {
   const float way = glm::smoothstep(pace.setsOut, pace.arrives, seconds_);
   const Node& end = move.to ? *move.to : *move.from;
   hand.SetPosition(Lerp<glm::vec3>(move.from->Position(), end.Position(), way));
+  // The hand's wrist lies to the right of its fingertip: near the right edge it would be cut off,
+  // so there the hand reaches in from the left for the whole round.
+  constexpr float kWristReach = 170;
+  const float right = std::max(move.from->ToScreen().origin.x, end.ToScreen().origin.x);
+  Vec3 scale = hand.LocalScale();
+  scale.x = (right > kScreenSize.x - kWristReach ? -1 : 1) * std::abs(scale.x);
+  hand.SetLocalScale(scale);
   if (seconds_ >= pace.ends) seconds_ = pace.resumes;
 }
 
