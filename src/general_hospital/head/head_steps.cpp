@@ -50,9 +50,11 @@ void SprayCollision::HandOver() { (manager().*setting_.handOver)(); }
 Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   // The wound looks clean as soon as the first mist lands on it.
   Ref<Node> looks = sprayed ? sprayed : wound;
-  co_await SprayThreeTimes(spraySprites, [this, looks] {
+  // Named, not a temporary within the awaited call, which GCC 12 destroys twice.
+  const std::function<void()> showClean = [this, looks] {
     if (sprayedLook && looks) looks->image().picture = *sprayedLook;
-  });
+  };
+  co_await SprayThreeTimes(spraySprites, showClean);
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);
   HandOver();
   Sparkle(*wound, setting_.sparkleAt);
