@@ -41,20 +41,25 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const Vec3 shift{leftToRight ? kLegShift : -kLegShift, 0, 0};
   outgoingTools.SetActive(false);
   MoveTo(outgoing, outgoing.LocalPosition() + shift, Evenly(time * 3));
-  // The leg going is hidden before it reaches the screen's edge, and the one coming shows once
-  // the whole of it is on the screen, in a blink, so that neither is seen cut by the edge nor as a
-  // see-through ghost.
   co_await Seconds(time);
   outgoing.SetActive(false);
+  // The two legs slide on side by side, as one, the going one's picture right off the screen.
+  if (leavingLook) {
+    Node* picture = outgoing.Descendant("LegPicture");
+    if (picture) {
+      leavingLook->image().picture = picture->image().picture;
+      leavingLook->SetLocalScale(picture->LocalScale());
+    }
+    leavingLook->SetLocalPosition(outgoing.LocalPosition());
+    leavingLook->SetActive(true);
+    MoveTo(*leavingLook, outgoing.LocalPosition() + shift, Evenly(time));
+  }
   if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, time);
   incoming.SetActive(true);
+  LookOf(incoming).alpha = 1;
   MoveTo(incoming, incoming.LocalPosition() + shift, Evenly(time));
-  CanvasGroup& coming = LookOf(incoming);
-  for (float t = 0; t < time; t += DeltaTime()) {
-    coming.alpha = std::clamp((t - kHiddenShare * time) / kBlink, 0.f, 1.f);
-    co_await NextFrame();
-  }
-  coming.alpha = 1;
+  co_await Seconds(time);
+  if (leavingLook) leavingLook->SetActive(false);
   incomingTools.SetActive(true);
   moving = false;
 }

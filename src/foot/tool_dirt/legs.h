@@ -27,11 +27,11 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   bool moving = false;
   // Opens the level-complete popup on GO_DonePopUp.
   Event openPopup;
+  // A picture of the leg going, which carries on off the screen once that leg is switched off, so
+  // that the bed is never empty between the two.
+  Ref<Node> leavingLook;
 
   static constexpr float kLegShift = 518;
-  static constexpr float kBlink = 0.05f;
-  // Of its slide, the part for which the leg coming is still partly beyond the screen's edge.
-  static constexpr float kHiddenShare = 0.6f;
 
  private:
   void OnCreate() override { _instance = *this; }

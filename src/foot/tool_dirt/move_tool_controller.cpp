@@ -112,23 +112,23 @@ void MoveTool_Controller::MoveIn() {
   StartRoutine(&MoveTool_Controller::SlideRoutine, stationaryPosition, true);
 }
 
-// The slide runs to and from beyond the screen's left edge, but the tool is seen only beside the
-// tray: it fades away in the first fifth of a second of leaving, and comes into sight over the
-// last tenth of its arrival, so no tool is ever seen cut by the edge.
+// The slide runs to and from beyond the screen's left edge, but the tool is seen only clear of
+// it: it fades as its tip nears the edge, and comes into sight as its tip leaves it, so no tool is
+// ever seen cut by the edge, and a tool that leaves the leg with what it plucked is seen carrying
+// it away.
 Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
   MoveTo(node(), to, Evenly(0.5f));
   if (pulse) SetPulse(true);
   CanvasGroup& look = Look();
-  const auto seen = [pulse](float t) {
-    const float share = pulse ? (t - 0.4f) / 0.1f : 1 - t / 0.2f;
-    return std::clamp(share, 0.f, 1.f);
+  const auto seen = [this] {
+    const float fromEdge = WorldToScreen(node().LocalToWorld({0, 0, 0})).x;
+    return std::clamp((fromEdge - kFadeStart) / kFadeWidth, 0.f, 1.f);
   };
-  look.alpha = seen(0);
   for (float t = 0; t < 0.55f; t += DeltaTime()) {
-    look.alpha = seen(t);
+    look.alpha = seen();
     co_await NextFrame();
   }
-  look.alpha = seen(0.55f);
+  look.alpha = seen();
   // Back in sight for whoever brings it in again, or holds it later.
   if (!pulse) co_return;
   look.alpha = 1;

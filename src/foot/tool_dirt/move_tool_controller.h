@@ -67,6 +67,10 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
 
   // Where a tool goes when it leaves, in its slot's frame.
   static inline const Vec3 kOutPosition{-500, 35, 0};
+  // A sliding tool is seen whole once its tip is this far into the screen, and not at all nearer
+  // the edge than where the fade starts (screen pixels from the left edge).
+  static constexpr float kFadeStart = 20;
+  static constexpr float kFadeWidth = 50;
 
  protected:
   void OnStart() override;

@@ -19,18 +19,19 @@ constexpr const char* kPlatePlace = "PlatePlace";
 constexpr const char* kHole = "Hole";
 constexpr const char* kScrew = "Screw";
 
-// The board is drawn smaller than the room, below the patient's frame, so that she watches, and
-// to the right of the tray, which stays in sight beside it.
-// Small enough that the toes show below it.
-const Vec2 kPanelPlace{80, -100};
+// The board is the x-ray of the leg, laid over the leg in its own outline, so that the child sees
+// into it; it is drawn smaller than the room, as its bone is.
+const Vec2 kPanelPlace{0, -20};
 constexpr float kPanelScale = 0.58f;
 // The dish lies in a frame of its own in the panel's, so that when it slides out to the left, as it
-// does to swap its pieces, it goes right off the screen; in that frame it rests below the board,
-// on the floor at the right, clear of the film.
-const Vec2 kDishShelf{-448, -759};
-const Vec2 kDishPlace{638, 0};
-// On the bone's edges, so that a clean piece sits in the bone, not beside it.
-const std::array<Vec2, 3> kChipPlaces{{{-24, 30}, {22, -10}, {-4, -70}}};
+// does to swap its pieces, it goes right off the screen; in that frame it stands on its trolley at
+// the bottom right, beside the foot.
+const Vec2 kDishShelf{-448, -776};
+const Vec2 kDishPlace{848, 0};
+// On the bone's edges round the break, so that a clean piece sits in the bone, not beside it.
+// Where the break lies on the leg, under the board's bone.
+const Vec2 kBreakOnLeg{0, 40};
+const std::array<Vec2, 3> kChipPlaces{{{-34, 56}, {30, -16}, {-28, -96}}};
 // From the bottom up, the way a screw comes from the tray.
 Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
 
@@ -143,8 +144,20 @@ Panel AddPanel(const LegRoom& room) {
   return panel;
 }
 
+// Where the bone is broken, the leg is sore from the start, until the x-ray shows why.
+class AcheUntilXRay final : public Component {
+ public:
+  Ref<Node> panel;
+
+ private:
+  void OnLateUpdate() override {
+    if (panel->IsActive()) node().SetActive(false);
+  }
+};
+
 void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& leg = room.Leg(kRight);
+  leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
   Node& scanner = leg.Sprite("Scanner", Art("scanner")).At(surgery.sweep.front()).Hidden();
@@ -158,10 +171,10 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                   {.name = "XRay",
                                    .picture = Art("xray"),
                                    .tipSize = {120, 80},
-                                   .grabOffset = {0, 40},
-                                   .grabSize = {200, 220},
-                                   // The box stands in the middle of the tray.
-                                   .restShift = {22, 110},
+                                   .grabOffset = {0, 0},
+                                   .grabSize = {200, 160},
+                                   // The hoop lies in the middle of the tray.
+                                   .restShift = {14, 150},
                                    .target = kLegArea},
                                   true);
   auto& xray = parts.node->Add<XRayToolScript>();
@@ -178,7 +191,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
                    .Sprite("HandPlate", Art("dish"))
                    .At(kDishPlace)
                    .Tagged(kDish)
-                   .BoxTrigger({200, 80});
+                   .BoxTrigger({240, 90});
   dish.Hidden();
   // The tools waiting in the tray lie over the dish, which comes back beside them.
   panel.tools->BringToFront();
@@ -188,7 +201,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.trayMoveInPosition = kDishPlace;
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
-  plate.restingPlaces = {{-50, 10, 0}, {0, 14, 0}, {50, 10, 0}};
+  plate.restingPlaces = {{-76, 6, 0}, {6, 14, 0}, {84, 8, 0}};
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
@@ -215,14 +228,14 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
 
   auto& away = dish.Add<DishAwayWhenMended>();
   for (int i = 0; i < chips; ++i) {
-    away.gaps.emplace_back(Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {50, 44}));
-    Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {50, 44});
+    away.gaps.emplace_back(Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {70, 60}));
+    Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {70, 60});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
     loose.positionAfterTrigger = plate.restingPlaces[i];
     plate.dirtToMoveOut.emplace_back(chip);
     Node& clean =
-        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {50, 44})
+        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {70, 60})
             .Hidden();
     clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
     plate.dirtToMoveIn.emplace_back(clean);

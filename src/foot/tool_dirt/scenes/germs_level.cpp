@@ -60,7 +60,7 @@ void FirstLeg(const LegRoom& room) {
   for (const Vec2 place : {Vec2{-10, 190}, Vec2{20, -230}}) {
     AddDirt(
         room, kLeft,
-        {.name = "Mud", .tag = kMud, .picture = Art("mud"), .place = place, .trigger = {110, 100}});
+        {.name = "Mud", .tag = kMud, .picture = Art("mud"), .place = place, .trigger = {80, 70}});
   }
   // The creatures walk a little way to either side of their parent's middle.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);

@@ -9,8 +9,11 @@
 namespace foot::tool_dirt {
 namespace {
 
+// A dirt's trigger is smaller than its picture, so that a tool touches it only with its working
+// end on the patch: a rubbing stroke across it stays on it, and a tool that lands on it lands near
+// its middle.
 DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 place,
-              Vec2 trigger = {90, 90}) {
+              Vec2 trigger = {56, 56}) {
   return {.name = std::move(name),
           .tag = std::move(tag),
           .picture = Art(art),
@@ -90,7 +93,8 @@ void GlassFirstLeg(const LegRoom& room) {
   const std::vector<Vec2> places{{-30, 160}, {30, 10}, {-10, -200}};
   std::vector<Ref<Node>> drops;
   for (const Vec2 place : places) {
-    drops.emplace_back(AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place)).Hidden());
+    drops.emplace_back(
+        AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place, {56, 36})).Hidden());
   }
   for (std::size_t i = 0; i < places.size(); ++i) {
     Node& shard = AddPlucked(room, kLeft, "Glass", places[i], Art("glass"), false);
@@ -112,14 +116,14 @@ void GlassSecondLeg(const LegRoom& room) {
 }
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {130, 110}));
+  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
   puff.style.playOnEnable = false;
   puff.style.rate = 0;
   puff.style.burst = 16;
   mud.Add<SoapToolSupportScript>().soapParticles = puff;
-  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {150, 120}));
+  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {90, 70}));
   Image& bubbles = foam.ChildAt(0).image();
   bubbles.color.a = 0;
   auto& soap = AddSoap(room, {side, "SoapDirt", 1, true}, bubbles);
@@ -127,11 +131,11 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   std::vector<Ref<Node>> chain = Nodes(soap, shower);
   if (tissue) {
     for (const Vec2 place : {Vec2{-60, -320}, Vec2{10, -340}, Vec2{70, -320}}) {
-      AddDirt(room, side, Dirt("Smudge", "TissueDirt", "smudge", place, {60, 60}));
+      AddDirt(room, side, Dirt("Smudge", "TissueDirt", "smudge", place, {44, 44}));
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -110}, {140, 90}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 50}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     // Where the leg is tired, up the shin and well clear of the hard skin, on the massager's way,
@@ -179,8 +183,9 @@ void PinSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
 }
 
-// The sweep starts below the shorts' hem, on the skin.
-const std::vector<Vec3> kShortSweep{{0, 200, 0}, {0, -40, 0}, {0, -260, 0}};
+// The sweep starts below the shorts' hem, on the skin; the sore glow shows where it stops next
+// to last, on the break.
+const std::vector<Vec3> kShortSweep{{0, 200, 0}, {0, 40, 0}, {0, -200, 0}};
 
 }  // namespace
 
@@ -205,7 +210,7 @@ void BuildGlassLevel(Scene& scene) {
 
 void BuildThumbBreakLevel(Scene& scene) {
   const LegRoom room = BuildLegRoom(scene, 9, PatientOfLevel(9));
-  auto& cotton = AddWiping(room, {kLeft, "CottonDirt", 1, true}, {{0, 150}}, "mud");
+  auto& cotton = AddWiping(room, {kLeft, "CottonDirt", 1, true}, {{0, 110}}, "mud");
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{10, -200}});
   ChainLeg(room, kLeft, Nodes(cotton, ice));
   AddBoneSurgery(room, {.sweep = kShortSweep, .chips = 2, .screws = 2});
@@ -231,7 +236,7 @@ void BuildBoneBreakLevel(Scene& scene) {
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -180}});
   ChainLeg(room, kLeft, Nodes(syringe, ice));
-  AddBoneSurgery(room, {.sweep = {{0, 200, 0}, {0, 70, 0}, {0, -60, 0}, {0, -280, 0}},
+  AddBoneSurgery(room, {.sweep = {{0, 220, 0}, {0, 130, 0}, {0, 40, 0}, {0, -200, 0}},
                         .chips = 3,
                         .setsBone = true,
                         .screws = 3});

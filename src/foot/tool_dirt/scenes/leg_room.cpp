@@ -107,8 +107,10 @@ class TrayWhileToolsShow final : public Component {
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
-    // Once the leg is mended the tray has done its work, whatever is left in it.
+    // Once the leg is mended the tray has done its work, whatever is left in it; while the legs
+    // change it is empty, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
+    const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       Node& held = each->node();
       if (done) break;
@@ -118,10 +120,10 @@ class TrayWhileToolsShow final : public Component {
       if (kTrayArea.Contains(place.xy())) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
-    const bool show = !done && (tool || empty_ < kPatience);
+    const bool show = !done && !swapping && (tool || empty_ < kPatience);
     if (show == shown_) return;
     shown_ = show;
-    node().image().CrossFadeAlpha(show ? 1 : 0, 0.3f);
+    node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
   }
 
   static constexpr float kPatience = 1;
@@ -144,15 +146,14 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
-  // The foot spa is a treat, not a treatment: its patient waits calm.
-  constexpr int kSpa = 10;
-  Node& patientNode = AddPatient(canvas, patient, level == kSpa).At(kPatientPlace);
+  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
 
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  Node& leaving = legs.Sprite("LeavingLeg", fmt::format("{}leg_{}", kFolder, room.skin)).Hidden();
   canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace).Add<TrayWhileToolsShow>();
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
@@ -164,6 +165,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   manager.rightLeg = room.legs[kRight];
   manager.leftLegTools = room.tools[kLeft];
   manager.rightLegTools = room.tools[kRight];
+  manager.leavingLook = leaving;
   room.manager = manager;
 
   AddSettings(canvas);

@@ -34,7 +34,8 @@ struct DirtLook {
   std::string tag;
   Picture picture;
   Vec2 place;
-  Vec2 trigger = {90, 90};
+  // Smaller than the picture, so that a tool touches it with its working end on the patch.
+  Vec2 trigger = {56, 56};
 };
 
 // A dirt on a leg: its trigger, its support and its picture as the first child. Places are for the

@@ -73,7 +73,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
 }
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Shower", {80, 60}, {40, 70}, {190, 230});
+  ToolLook look = Look("Shower", {60, 40}, {40, 70}, {190, 230});
   look.restShift = {22, 40};  // its head inside the tray's frame
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
@@ -96,7 +96,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   // On the right leg the swab leans left, away from the patient's face.
   const bool right = use.side == kRight;
   ToolLook look =
-      Look("Cotton", {30, 30}, {right ? -48.f : 48.f, 80}, {150, 210}, right ? "cotton_left" : "");
+      Look("Cotton", {30, 30}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   if (right) look.restShift = {90, 0};  // clear of the screen's edge
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use.side, "CottonBar");
@@ -117,7 +117,7 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
 }
 
 IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("IceBag", {90, 70}, {0, 30}, {180, 190});
+  ToolLook look = Look("IceBag", {44, 44}, {0, 30}, {180, 190});
   look.restShift = kMiddleOfTray;
   auto& ice = Add<IceBagToolScript>(room, use, look);
   ice.iceParticles = kit::Twinkles(ice.node(), {150, 90});
@@ -172,11 +172,11 @@ BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
 }
 
 TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
-  return Add<TissueToolScript>(room, use, Look("Tissue", {56, 56}, {35, 55}, {170, 170}));
+  return Add<TissueToolScript>(room, use, Look("Tissue", {40, 40}, {35, 55}, {170, 170}));
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Cracker", {70, 60}, {30, 40}, {180, 180});
+  ToolLook look = Look("Cracker", {50, 40}, {30, 40}, {180, 180});
   look.restShift = {50, 70};  // its rough head inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use.side, "CrackerBar");
@@ -184,7 +184,7 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 }
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
-  ToolLook look = Look("Soap", {80, 56}, {0, 0}, {150, 120});
+  ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
   look.restShift = kMiddleOfTray;
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;

@@ -54,7 +54,7 @@ void PlayPedicure(Player& player) {
     AwaitLeg(player, leg);
     RubAll(player, "Soap", leg + "/Mud");
     RubAll(player, "Shower", leg + "/Foam");
-    if (leg == "LeftLeg") RubAll(player, "Tissue", leg + "/Smudge", 80);
+    if (leg == "LeftLeg") RubAll(player, "Tissue", leg + "/Smudge");
     RubAll(player, "Cracker", leg + "/HardSkin");
   }
   TreatEach(player, "Massager", "RightLeg/Tired");

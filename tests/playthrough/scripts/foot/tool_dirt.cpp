@@ -32,19 +32,15 @@ void TakeUp(Player& player, const std::string& tool) {
   player.Grab(tool);
 }
 
-void RubAll(Player& player, const std::string& tool, const std::string& dirts, float swing) {
+void RubAll(Player& player, const std::string& tool, const std::string& dirts) {
   player.Step("rub " + dirts + " with " + tool, NoneLive(Thing::All(dirts)), [&] {
     TakeUp(player, tool);
     for (const Thing& dirt : Thing::All(dirts)) {
       if (!dirt.HasLiveTrigger()) continue;
-      // Between the dirt and just past it, far enough to leave it and touch it anew at each
-      // stroke, so that the tool stays on its spot as a child's hand would. The strokes run
-      // toward the middle of the leg, away from the shorts above and the bed below, and clear of
-      // the dirt's neighbours across the leg.
-      const float leaves =
-          std::min(swing, (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 4 + 5);
-      const float toward = dirt.Spot().y < 900 ? 1.f : -1.f;
-      player.Rub(dirt, {0, leaves}, 12, {.offset = {0, toward * leaves}});
+      // Up and down across the dirt's middle, just far enough to leave it and touch it anew at
+      // each stroke, so that the tool's working end stays on its patch as a child's hand would.
+      const float leaves = (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 2 + 6;
+      player.Rub(dirt, {0, leaves}, 12);
     }
     player.Release();
   });

@@ -8,7 +8,7 @@ namespace playthrough::tool_dirt {
 // Waits for the tool to lie pulsing in its tray, and picks it up.
 void TakeUp(Player& player, const std::string& tool);
 // Rubs every dirt of that name on the leg until none is left.
-void RubAll(Player& player, const std::string& tool, const std::string& dirts, float swing = 110);
+void RubAll(Player& player, const std::string& tool, const std::string& dirts);
 // Brings the tool to each dirt of that name in turn, and holds it there until the dirt is done.
 void TreatEach(Player& player, const std::string& tool, const std::string& dirts);
 // The syringe sticks in each boil, and a tap draws it out.
