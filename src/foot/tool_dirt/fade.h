@@ -27,7 +27,7 @@ class Fade final : public shell::Fader {
 
   // A shade over the whole room, below the curtain.
   Ref<Image> dim;
-  static constexpr float kDimAlpha = 0.6f;
+  static constexpr float kDimAlpha = 0.4f;
 
  private:
   void OnStart() override;

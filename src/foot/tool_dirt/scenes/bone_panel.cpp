@@ -89,18 +89,6 @@ class DishAwayWhenMended final : public Component {
   float wait_ = 0;
 };
 
-// The tray drawn again over the board's corner goes as soon as the board starts to close, so that
-// it never shrinks away with the board beside the room's own tray.
-class OnlyOnTheFullBoard final : public Component {
- public:
-  Ref<Node> board;
-
- private:
-  void OnLateUpdate() override {
-    node().image().SetEnabled(board->LocalScale().x >= kPanelScale - 0.001f);
-  }
-};
-
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
  public:
@@ -110,12 +98,17 @@ class CastAfterCloseUp final : public Component {
 
  private:
   void OnLateUpdate() override {
-    if (cast->IsActive() || !closeUp->IsActive() || closeUp->LocalScale().x > 0) return;
+    if (cast->IsActive()) return;
+    const bool open = closeUp->IsActive() && closeUp->LocalScale().x > 0;
+    opened_ = opened_ || open;
+    if (!opened_ || open) return;
     // It is wrapped on with a twinkle, growing from the leg.
     cast->SetActive(true);
-    kit::PopIn(*cast, 0.5f);
+    kit::PopIn(*cast, 0.5f).SetEnabled(true);
     if (twinkles) twinkles->SetActive(true);
   }
+
+  bool opened_ = false;
 };
 
 Panel AddPanel(const LegRoom& room) {
@@ -137,10 +130,8 @@ Panel AddPanel(const LegRoom& room) {
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
   panel.bone = bone;
   panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
-  // The tools keep the room's size and places, and stand in the room's tray, drawn again over
-  // the board's corner.
+  // The tools keep the room's size and places, and stand in the room's tray, beside the board.
   panel.tools = root.Child("Tools").At(-kPanelPlace / kPanelScale).Scaled(1 / kPanelScale);
-  panel.tools->Sprite("Tray", Art("tray")).At(kTrayPlace).Add<OnlyOnTheFullBoard>().board = root;
   return panel;
 }
 

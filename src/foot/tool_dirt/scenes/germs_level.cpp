@@ -16,7 +16,7 @@ constexpr const char* kSkin = "SprayArea";
 
 // A creature on the leg that the laser kills: its picture on its own node, a splash for its end.
 Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec2 place) {
-  Node& germ = parent.Sprite(name, picture).At(place).Tagged(kGerm).BoxTrigger({70, 70});
+  Node& germ = parent.Sprite(name, picture).At(place).Tagged(kGerm).BoxTrigger({56, 56});
   germ.Add<ToolDirtSupportScript>();
   auto& kill = germ.Add<GermsKillController>();
   kill.GO_GermSplashImage = germ.Sprite("Splash", Art("germ_splash")).image();
@@ -62,13 +62,16 @@ void FirstLeg(const LegRoom& room) {
         room, kLeft,
         {.name = "Mud", .tag = kMud, .picture = Art("mud"), .place = place, .trigger = {80, 70}});
   }
-  // The creatures walk a little way to either side of their parent's middle.
+  // The creatures walk a little way to either side of their parent's middle: the ant low on the
+  // shin, the lobster above it, and the worm and the germ highest, each clear of the others, so
+  // that the laser coming up from the tray meets only the one it is aimed at, the lower ones
+  // being gone by then.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
   AddCreature<AntAnimationScript>(crowd, "Ant", {150, -200}, "ant_patter");
   AddCreature<LobsterAnimationScript>(crowd, "Lobster", {250, 35}, "lobster_click");
-  AddCreature<EarthWormAnimationScript>(crowd, "Worm", {120, 40}, "worm_squirm");
-  AddPathGerm(crowd, "PathGerm", {200, -120},
-              {{200, -120, 0}, {230, -40, 0}, {160, -60, 0}, {150, -150, 0}});
+  AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
+  AddPathGerm(crowd, "PathGerm", {122, 150},
+              {{122, 150, 0}, {146, 184, 0}, {106, 190, 0}, {112, 140, 0}});
   auto& fade = crowd.Add<SplashesFade>();
   for (int i = 0; i < crowd.ChildCount(); ++i) {
     fade.splashes.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);

@@ -62,7 +62,7 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
   // The upper boil low enough that the swab wiping its sore stays on the skin, below the shorts.
-  const std::vector<Vec2> places{{-20, 120}, {20, -150}};
+  const std::vector<Vec2> places{{-20, 80}, {20, -160}};
   for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
   for (const Vec2 place : places) {
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
@@ -73,15 +73,17 @@ void BoilsFirstLeg(const LegRoom& room) {
 }
 
 void BoilsSecondLeg(const LegRoom& room) {
-  for (const Vec2 place : {Vec2{-20, 200}, Vec2{30, 20}}) {
+  // Clear of the shorts' hem, so that the pump's bulb stays on the skin.
+  for (const Vec2 place : {Vec2{-20, 150}, Vec2{30, -10}}) {
     AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
-  for (const Vec2 place : {Vec2{20, -120}, Vec2{-30, -250}}) {
-    AddDirt(room, kRight, Dirt("Lump", "Lump", "swelling", place));
+  // The laser's ray touches a lump only near its middle.
+  for (const Vec2 place : {Vec2{20, -140}, Vec2{-30, -260}}) {
+    AddDirt(room, kRight, Dirt("Lump", "Lump", "swelling", place, {36, 36}));
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 200}, {30, 20}});
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 150}, {30, -10}});
   // The pus is drawn over the grazes it leaves, so that it shows from the start.
   BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
@@ -107,11 +109,12 @@ void GlassFirstLeg(const LegRoom& room) {
 }
 
 void GlassSecondLeg(const LegRoom& room) {
-  const std::vector<Vec2> places{{-20, 200}, {20, -60}};
+  // Low enough that the gel tube held on the upper cut stays below the shorts' hem.
+  const std::vector<Vec2> places{{-20, 150}, {20, -70}};
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
   // The grazes lie between and below the shards, clear of them and of the shorts' hem.
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, 70}, {-20, -200}});
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, 40}, {-20, -210}});
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
@@ -157,9 +160,10 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
 }
 
 void PinFirstLeg(const LegRoom& room) {
+  // The pus low enough that the pump's bulb on it stays below the shorts' hem.
   auto& tweezer =
-      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 220}, {30, 60}, {-20, -120}}, "pin", false);
-  for (const Vec2 place : {Vec2{-30, 220}, Vec2{30, 60}}) {
+      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 130}, {30, 0}, {-20, -120}}, "pin", false);
+  for (const Vec2 place : {Vec2{-30, 130}, Vec2{30, 0}}) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
@@ -172,9 +176,9 @@ void PinFirstLeg(const LegRoom& room) {
 
 void PinSecondLeg(const LegRoom& room) {
   auto& tweezer =
-      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 140}, {30, -80}}, "pin", false);
+      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 100}, {30, -90}}, "pin", false);
   // Low enough that the swab wiping the upper sore stays on the skin, below the shorts.
-  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 140}, {30, -80}});
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 100}, {30, -90}});
   // As on the other leg, the splinters are drawn whole over the sore spots round them.
   BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});

@@ -62,10 +62,21 @@ class RunsWhileHeld final : public Component {
 
 Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Snake(name)); }
 
-ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
-  const kit::BarParts parts = kit::Bar(*room.tools[side], std::move(name), kit::Hue::Green, 200);
+ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string name) {
+  const kit::BarParts parts =
+      kit::Bar(*room.tools[use.side], std::move(name), kit::Hue::Green, 200);
   parts.root.At(0, 478).Hidden();
-  parts.root.Sprite("Badge", Art("clean_badge")).At(-124, 0);
+  // From what is rubbed away, at the bar's start, to the sparkle of a clean leg at its end, so that
+  // the bar says how much of it is gone.
+  Node& leg = room.Leg(use.side);
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    Node& dirt = leg.ChildAt(i);
+    if (dirt.tag != use.tag || dirt.ChildCount() == 0) continue;
+    Node& badge = parts.root.Sprite("DirtBadge", Art("bar_badge")).At(-136, 0);
+    badge.Sprite("Dirt", dirt.ChildAt(0).image().picture).Scaled(0.36f);
+    break;
+  }
+  parts.root.Sprite("Badge", Art("clean_badge")).At(136, 0);
   auto& bar = parts.root.Add<ProgressBar>();
   bar.progressBarFill = parts.fill;
   bar.useScale = false;
@@ -73,20 +84,20 @@ ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name) {
 }
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Shower", {60, 40}, {40, 70}, {190, 230});
-  look.restShift = {22, 40};  // its head inside the tray's frame
+  ToolLook look = Look("Shower", {60, 40}, {80, 90}, {190, 200});
+  look.restShift = {0, 60};  // the can inside the tray's frame
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
   auto& runs = water.node().Add<RunsWhileHeld>();
   runs.water = water;
   runs.controller = shower.node().Require<MoveTool_Controller>();
-  shower.bar = AddProgressBar(room, use.side, "ShowerBar");
+  shower.bar = AddProgressBar(room, use, "ShowerBar");
   return shower;
 }
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
-  auto& laser = Add<LaserToolScript>(room, use, Look("Laser", {40, 40}, {45, 95}, {150, 220}));
+  auto& laser = Add<LaserToolScript>(room, use, Look("Laser", {24, 24}, {60, 110}, {150, 220}));
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
   return laser;
@@ -99,7 +110,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
       Look("Cotton", {30, 30}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   if (right) look.restShift = {90, 0};  // clear of the screen's edge
   auto& cotton = Add<CottonToolScript>(room, use, look);
-  cotton.bar = AddProgressBar(room, use.side, "CottonBar");
+  cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
 }
 
@@ -135,7 +146,7 @@ SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
 }
 
 GelToolScript& AddGel(const LegRoom& room, const Use& use) {
-  return Add<GelToolScript>(room, use, Look("Gel", {40, 40}, {0, 120}, {130, 230}, "gel_tube"));
+  return Add<GelToolScript>(room, use, Look("Gel", {40, 40}, {0, 96}, {130, 200}, "gel_tube"));
 }
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
@@ -179,7 +190,7 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Cracker", {50, 40}, {30, 40}, {180, 180});
   look.restShift = {50, 70};  // its rough head inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
-  cracker.bar = AddProgressBar(room, use.side, "CrackerBar");
+  cracker.bar = AddProgressBar(room, use, "CrackerBar");
   return cracker;
 }
 
@@ -188,14 +199,14 @@ SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   look.restShift = kMiddleOfTray;
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
-  soap.bar = AddProgressBar(room, use.side, "SoapBar");
+  soap.bar = AddProgressBar(room, use, "SoapBar");
   return soap;
 }
 
 MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
   // Its way runs up and down the middle of the shin, below the patient's frame.
-  ToolLook look = Look("Massager", {90, 70}, {30, 80}, {180, 260});
+  ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
   look.slotOffset = {-40, 80};
   look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
@@ -210,11 +221,13 @@ Node& AddGelCut(const LegRoom& room, Side side, std::string tag, Vec2 place) {
   auto& support = cut.Add<GelToolSupportScript>();
   support.thisCut = cut.ChildAt(0).image();
   support.thisGel = gel.image();
-  support.thisTubeEndingPosition = {50, 10, 0};
+  // The tube's nozzle runs along the cut from inside its left end, the tube leaning a little
+  // away from the leg's middle, clear of the shorts above.
+  support.thisTubeEndingPosition = {40, 10, 0};
   auto& pose = cut.Require<ToolDirtSupportScript>();
   pose.thisToolHasToStay = true;
-  pose.toolPositionOnThisDirt = {-46, 4, 0};
-  pose.toolRotationOnThisDirt = 70;
+  pose.toolPositionOnThisDirt = {-34, 4, 0};
+  pose.toolRotationOnThisDirt = 40;
   return cut;
 }
 

@@ -17,8 +17,9 @@ struct Use {
   bool first = false;
 };
 
-// The bar that shows a rubbing's progress, above the leg; it starts hidden.
-ProgressBar& AddProgressBar(const LegRoom& room, Side side, std::string name);
+// The bar that shows a rubbing's progress, above the leg, from a picture of the dirt of `use` to a
+// sparkle; it starts hidden.
+ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string name);
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use);
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs);

@@ -70,6 +70,7 @@ void DrawEach(Player& player, const std::string& boils) {
 
 void AwaitLeg(Player& player, const std::string& leg) {
   player.WaitUntil(Active(leg));
+  player.Shot(leg + " comes");
   player.Wait(1);
 }
 
