@@ -61,8 +61,9 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
-  // The upper boil low enough that the swab wiping its sore stays on the skin, below the shorts.
-  const std::vector<Vec2> places{{-20, 80}, {20, -160}};
+  // The upper boil low enough that the syringe standing in it, and the swab wiping its sore, stay
+  // below the shorts.
+  const std::vector<Vec2> places{{-20, 40}, {20, -180}};
   for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
   for (const Vec2 place : places) {
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
@@ -161,9 +162,9 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
 
 void PinFirstLeg(const LegRoom& room) {
   // The pus low enough that the pump's bulb on it stays below the shorts' hem.
-  auto& tweezer =
-      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 130}, {30, 0}, {-20, -120}}, "pin", false);
-  for (const Vec2 place : {Vec2{-30, 130}, Vec2{30, 0}}) {
+  auto& tweezer = AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 110}, {30, -10}, {-20, -120}},
+                              "pin", false);
+  for (const Vec2 place : {Vec2{-30, 110}, Vec2{30, -10}}) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
@@ -234,7 +235,8 @@ void BuildPinLevel(Scene& scene) {
 
 void BuildBoneBreakLevel(Scene& scene) {
   const LegRoom room = BuildLegRoom(scene, 12, PatientOfLevel(12));
-  const std::vector<Vec2> boils{{0, 120}};
+  // Low enough that the syringe standing in it stays below the shorts.
+  const std::vector<Vec2> boils{{0, 40}};
   for (const Vec2 place : boils)
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
