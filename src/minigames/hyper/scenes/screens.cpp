@@ -84,11 +84,13 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
     // Inside the frame's rounded border, in the proportions of the patient's part.
     picture.Add<Image>().SetSize({244, 446});
     // A foot turned over in the level shows both its sides, each half as wide, on a lower card.
+    // It lies in the middle of the room between the ribbon and the coins.
     constexpr Vec2 kSide{119, 218};
-    Node& low = kit::Panel(frame, {280, kSide.y + 36}, "LowFrame").At(0, 20).Hidden();
-    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 3, 20).Hidden();
+    constexpr float kLow = -30;
+    Node& low = kit::Panel(frame, {280, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
+    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 3, kLow).Hidden();
     first.Add<Image>().SetSize(kSide);
-    Node& second = frame.Child("Sole").At(kSide.x / 2 + 3, 20).Hidden();
+    Node& second = frame.Child("Sole").At(kSide.x / 2 + 3, kLow).Hidden();
     second.Add<Image>().SetSize(kSide);
     // Its name on a tag over the frame's foot.
     Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
@@ -102,7 +104,7 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
                                                        .first = Ref(first),
                                                        .second = Ref(second),
                                                        .tag = Ref(tag),
-                                                       .lowTag = 20 - (kSide.y + 36) / 2};
+                                                       .lowTag = kLow - (kSide.y + 36) / 2};
   }
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
