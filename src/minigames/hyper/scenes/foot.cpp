@@ -63,17 +63,49 @@ constexpr int kGlass = 3;
 constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
 constexpr int kPins = 2;
 
-// While the picker grips its piece, an arrow beside it shows which way to pull.
+// While the picker grips its piece, an arrow beside it shows which way to pull: on the side away
+// from the nearest of the other pieces still in, so that it never hides one.
 class PullHint final : public Component {
  public:
   Ref<Picker> picker;
   Ref<Node> arrow;
+  // The part whose pieces it keeps clear of, and how far beside the tool it stands, in the
+  // holder's units.
+  Ref<Node> region;
+  Vec2 beside{105, 140};
 
  private:
   void OnUpdate() override {
     const LevelFlow* flow = LevelFlow::Running();
     const bool gripping = picker->Collition_Stayed && flow && flow->toolCanWork;
+    if (gripping && !arrow->IsSwitchedOn()) {
+      arrow->SetLocalPosition({NearestOtherIsLeft() ? beside.x : -beside.x, beside.y, 0});
+    }
     if (arrow->IsSwitchedOn() != gripping) arrow->SetActive(gripping);
+  }
+
+  bool NearestOtherIsLeft() const {
+    const Vec2 here(node().Position());
+    const Node* held = picker->_pickable.get();
+    float nearest = std::numeric_limits<float>::max();
+    bool left = false;
+    const std::function<void(const Node&)> visit = [&](const Node& at) {
+      for (int i = 0; i < at.ChildCount(); ++i) {
+        const Node& child = at.ChildAt(i);
+        if (!child.IsActive()) continue;
+        const Collider* live = child.Get<Collider>();
+        if (&child != held && child.Get<TagAssigner>() && live && live->IsLive()) {
+          const float away = glm::distance(Vec2(child.Position()), here);
+          if (away < nearest) {
+            nearest = away;
+            left = child.Position().x < here.x;
+          }
+        }
+        visit(child);
+      }
+    };
+    if (region) visit(*region);
+    return left;
   }
 };
 
@@ -523,6 +555,7 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   auto& hint = holder.Add<PullHint>();
   hint.picker = picker;
   hint.arrow = kit::HintArrow(holder, 90).At(-105, 140).Hidden();
+  hint.region = foot;
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
