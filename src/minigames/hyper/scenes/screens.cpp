@@ -171,12 +171,15 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
 
 void UIController_Hyper::ShowAilments(const std::vector<Picture>& ailments) {
   const int count = std::min(static_cast<int>(ailments.size()), kAilmentBadges);
-  constexpr float kStep = kBadge + 6;
+  // A few badges are drawn larger, where there is room for them.
+  const float grown = count <= 3 ? 1.3f : 1.f;
+  const float step = (kBadge + 6) * grown;
   for (int i = 0; i < static_cast<int>(ailmentBadges.size()); ++i) {
     Node& badge = *ailmentBadges[i];
     badge.SetActive(i < count);
     if (i >= count) continue;
-    badge.SetLocalPosition({(static_cast<float>(i) - (count - 1) / 2.f) * kStep, 0, 0});
+    badge.SetLocalPosition({(static_cast<float>(i) - (count - 1) / 2.f) * step, 0, 0});
+    badge.SetLocalScale(Vec3(grown, grown, 1));
     Node& look = *badge.Descendant("Look");
     Image& image = look.image();
     image.picture = ailments[i];
