@@ -548,7 +548,8 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.Frount = front;
   picker.Back = back;
   picker._litePull = {0, 40, 0};
-  picker._completePull = {0, 220, 0};
+  // A full pull carries the piece up out of its wound and a little way on, not up to the toes.
+  picker._completePull = {0, 120, 0};
   picker.MainCameraTween = shaker;
   picker.Particals = Effect(world, name + "Out");
   picker.DonePartical = DoneEffect(world, name + "Done");
