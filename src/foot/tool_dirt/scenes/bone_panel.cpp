@@ -31,7 +31,7 @@ const Vec2 kDishPlace{848, 0};
 // On the bone's edges round the break, so that a clean piece sits in the bone, not beside it.
 // Where the break lies on the leg, under the board's bone.
 const Vec2 kBreakOnLeg{0, 40};
-const std::array<Vec2, 3> kChipPlaces{{{-34, 56}, {30, -16}, {-28, -96}}};
+const std::array<Vec2, 3> kChipPlaces{{{-44, 80}, {40, -40}, {-40, -160}}};
 // From the bottom up, the way a screw comes from the tray.
 Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
 
@@ -192,7 +192,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.trayMoveInPosition = kDishPlace;
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
-  plate.restingPlaces = {{-76, 6, 0}, {6, 14, 0}, {84, 8, 0}};
+  plate.restingPlaces = {{-96, 4, 0}, {4, 14, 0}, {100, 6, 0}};
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
@@ -219,14 +219,14 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
 
   auto& away = dish.Add<DishAwayWhenMended>();
   for (int i = 0; i < chips; ++i) {
-    away.gaps.emplace_back(Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {70, 60}));
-    Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {70, 60});
+    away.gaps.emplace_back(Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {90, 80}));
+    Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {90, 80});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
     loose.positionAfterTrigger = plate.restingPlaces[i];
     plate.dirtToMoveOut.emplace_back(chip);
     Node& clean =
-        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {70, 60})
+        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {90, 80})
             .Hidden();
     clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
     plate.dirtToMoveIn.emplace_back(clean);
