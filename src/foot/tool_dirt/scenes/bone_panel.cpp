@@ -279,7 +279,7 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   Node& fixed = place.Sprite("FixedPlate", Art("fixed_plate")).Hidden();
   support.thisPlate = fixed;
   auto& controller =
-      AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {60, 40}, first, {0, 0});
+      AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {40, 60}, first, {0, 0});
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
   // The plate rests across the middle of the tray.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});

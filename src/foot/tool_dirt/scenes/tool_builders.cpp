@@ -85,7 +85,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string nam
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Shower", {60, 40}, {80, 90}, {190, 200});
-  look.restShift = {0, 60};  // the can inside the tray's frame
+  look.restShift = {-40, 60};  // the can inside the tray's frame
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
@@ -108,7 +108,8 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   const bool right = use.side == kRight;
   ToolLook look =
       Look("Cotton", {30, 30}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
-  if (right) look.restShift = {90, 0};  // clear of the screen's edge
+  // Up off the tray's rim; on the right leg clear of the screen's edge.
+  look.restShift = right ? Vec2{70, 40} : Vec2{10, 40};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
@@ -150,8 +151,9 @@ GelToolScript& AddGel(const LegRoom& room, const Use& use) {
 }
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
-  auto& tweezer =
-      Add<TweezerToolScript>(room, use, Look("Tweezer", {40, 40}, {55, 90}, {150, 210}));
+  ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
+  look.restShift = {-24, 24};  // its arms clear of the tray's right rim
+  auto& tweezer = Add<TweezerToolScript>(room, use, look);
   Node& holding = tweezer.node().Child("Holding").Hidden();
   holding.Sprite("Dirt", held).Scaled(0.7f);
   holding.Sprite("Tips", Art("tweezer"));
@@ -183,12 +185,14 @@ BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
 }
 
 TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
-  return Add<TissueToolScript>(room, use, Look("Tissue", {40, 40}, {35, 55}, {170, 170}));
+  ToolLook look = Look("Tissue", {40, 40}, {35, 55}, {170, 170});
+  look.restShift = {0, 40};  // above the tray's bottom rim
+  return Add<TissueToolScript>(room, use, look);
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Cracker", {50, 40}, {30, 40}, {180, 180});
-  look.restShift = {50, 70};  // its rough head inside the tray's frame
+  look.restShift = {-10, 80};  // its rough head and its handle inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use, "CrackerBar");
   return cracker;
