@@ -196,6 +196,8 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
+  // Its arms clear of the tray's right rim.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-24, 30, 0});
   Node& tool = controller.node();
   Node& inHand = tool.Child("InHand").Hidden();
   inHand.Sprite("Arm", Art("bone_tweezer"));
