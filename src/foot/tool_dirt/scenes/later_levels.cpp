@@ -74,8 +74,9 @@ void BoilsFirstLeg(const LegRoom& room) {
 }
 
 void BoilsSecondLeg(const LegRoom& room) {
-  // Clear of the shorts' hem, so that the pump's bulb stays on the skin.
-  for (const Vec2 place : {Vec2{-20, 150}, Vec2{30, -10}}) {
+  // Clear of the shorts' hem, so that the pump's bulb stays on the skin; the lower first, so that
+  // the pump on its way up to the other passes none.
+  for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 150}}) {
     AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The laser's ray touches a lump only near its middle.
@@ -84,7 +85,7 @@ void BoilsSecondLeg(const LegRoom& room) {
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{-20, 150}, {30, -10}});
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, -10}, {-20, 150}});
   // The pus is drawn over the grazes it leaves, so that it shows from the start.
   BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
@@ -110,8 +111,9 @@ void GlassFirstLeg(const LegRoom& room) {
 }
 
 void GlassSecondLeg(const LegRoom& room) {
-  // Low enough that the gel tube held on the upper cut stays below the shorts' hem.
-  const std::vector<Vec2> places{{-20, 150}, {20, -70}};
+  // Low enough that the gel tube held on the upper cut stays below the shorts' hem; the lower
+  // first, so that a tool on its way up to the other passes none.
+  const std::vector<Vec2> places{{20, -70}, {-20, 150}};
   auto& gel = AddGelling(room, {kRight, "Cut", 2}, places);
   auto& tweezer = AddPlucking(room, {kRight, "Glass", 2, true}, places, "glass", false);
   // The grazes lie between and below the shards, clear of them and of the shorts' hem.
@@ -161,9 +163,10 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
 }
 
 void PinFirstLeg(const LegRoom& room) {
-  // The pus low enough that the pump's bulb on it stays below the shorts' hem.
-  auto& tweezer = AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 110}, {30, -10}, {-20, -120}},
-                              "pin", false);
+  // The pus low enough that the pump's bulb on it stays below the shorts' hem; the lowest pin to
+  // the right, off the tweezers' way from the tray to the others.
+  auto& tweezer =
+      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 110}, {30, -10}, {40, -200}}, "pin", false);
   for (const Vec2 place : {Vec2{-30, 110}, Vec2{30, -10}}) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
@@ -176,10 +179,11 @@ void PinFirstLeg(const LegRoom& room) {
 }
 
 void PinSecondLeg(const LegRoom& room) {
+  // The lower pin first, so that the tweezers on their way up to the other brush past none.
   auto& tweezer =
-      AddPlucking(room, {kRight, "Pin", 2, true}, {{-20, 100}, {30, -90}}, "pin", false);
+      AddPlucking(room, {kRight, "Pin", 2, true}, {{30, -90}, {-20, 100}}, "pin", false);
   // Low enough that the swab wiping the upper sore stays on the skin, below the shorts.
-  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{-20, 100}, {30, -90}});
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{30, -90}, {-20, 100}});
   // As on the other leg, the splinters are drawn whole over the sore spots round them.
   BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
