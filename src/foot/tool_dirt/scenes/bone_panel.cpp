@@ -27,7 +27,7 @@ constexpr float kPanelScale = 0.58f;
 // does to swap its pieces, it goes right off the screen; in that frame it stands on its trolley at
 // the bottom right, beside the foot.
 const Vec2 kDishShelf{-448, -776};
-const Vec2 kDishPlace{848, 0};
+const Vec2 kDishPlace{776, 0};
 // On the bone's edges round the break, so that a clean piece sits in the bone, not beside it.
 // Where the break lies on the leg, under the board's bone.
 const Vec2 kBreakOnLeg{0, 40};
