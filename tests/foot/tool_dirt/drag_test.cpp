@@ -70,6 +70,34 @@ TEST_F(DragTest, AReturnStartsOnceAndEndsUsableSoThatOnlyALaterLockHolds) {
   EXPECT_FALSE(controller().canMove);
 }
 
+// A tool sliding out or in is seen whole clear of the screen's left edge and not at all near it, so
+// that none is seen cut by the edge: one that leaves from the leg, with what it plucked, is seen
+// on its way; one that leaves its tray is gone at once.
+TEST_F(DragTest, ASlidingToolIsSeenOnlyClearOfTheScreensLeftEdge) {
+  const auto tipFromEdge = [&] { return WorldToScreen(tool().LocalToWorld({0, 0, 0})).x; };
+  const auto look = [&] { return tool().Require<CanvasGroup>().alpha; };
+  for (const Vec3 from : {Vec3{500, 300, 0}, Vec3{0, 0, 0}}) {
+    tool().SetLocalPosition(from);
+    controller().MoveOut();
+    int seenOnTheWay = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+      RunFrames(1);
+      const float x = tipFromEdge();
+      if (x < MoveTool_Controller::kFadeStart) {
+        EXPECT_EQ(look(), 0) << x;
+      }
+      if (x > MoveTool_Controller::kFadeStart + MoveTool_Controller::kFadeWidth) {
+        EXPECT_EQ(look(), 1) << x;
+        ++seenOnTheWay;
+      }
+    }
+    EXPECT_EQ(seenOnTheWay > 10, from.x > 0) << "out from " << from.x;
+    controller().MoveIn();
+    RunSeconds(0.6f);
+    EXPECT_EQ(look(), 1) << "back in its slot";
+  }
+}
+
 TEST_F(DragTest, OnlyNewContactsDuringADragRubAndTheTenthFinishesTheDirt) {
   Node& dirt = AddDirt({0, 0});
   RunFrames(1);
