@@ -79,9 +79,9 @@ void BoilsSecondLeg(const LegRoom& room) {
   for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 150}}) {
     AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
-  // The laser's ray touches a lump only near its middle.
+  // The laser's ray touches a lump only near its middle, and settles on the middle.
   for (const Vec2 place : {Vec2{20, -140}, Vec2{-30, -260}}) {
-    AddDirt(room, kRight, Dirt("Lump", "Lump", "swelling", place, {36, 36}));
+    AddStayingDirt(room, kRight, Dirt("Lump", "Lump", "swelling", place, {36, 36}), {0, 0});
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
