@@ -101,7 +101,8 @@ void SecondLeg(const LegRoom& room) {
   AddPathGerm(crowd, "Germ", {-40, 200}, {{-40, 200, 0}, {-10, 220, 0}});
   AddPathGerm(crowd, "Germ", {40, 40}, {{40, 40, 0}, {60, 10, 0}});
   AddPathGerm(crowd, "Germ", {-20, -200}, {{-20, -200, 0}, {10, -180, 0}});
-  for (const Vec2 place : {Vec2{-30, 120}, Vec2{10, -90}}) {
+  // Low enough that the swab wiping the upper sore stays below the shorts.
+  for (const Vec2 place : {Vec2{-30, 70}, Vec2{10, -110}}) {
     AddDirt(room, kRight, {.name = "Sore", .tag = kSore, .picture = Art("sore"), .place = place});
   }
   // Where the spray goes: a ring, which goes when the spray begins.

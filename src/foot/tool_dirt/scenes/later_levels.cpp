@@ -13,7 +13,7 @@ namespace {
 // end on the patch: a rubbing stroke across it stays on it, and a tool that lands on it lands near
 // its middle.
 DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 place,
-              Vec2 trigger = {56, 56}) {
+              Vec2 trigger = {40, 40}) {
   return {.name = std::move(name),
           .tag = std::move(tag),
           .picture = Art(art),
@@ -94,11 +94,11 @@ void BoilsSecondLeg(const LegRoom& room) {
 // Each shard of glass leaves a drop of blood, which the cotton wipes.
 void GlassFirstLeg(const LegRoom& room) {
   // The top shard low enough that the swab wiping its drop stays on the skin, below the shorts.
-  const std::vector<Vec2> places{{-30, 160}, {30, 10}, {-10, -200}};
+  const std::vector<Vec2> places{{-30, 110}, {30, -20}, {-10, -200}};
   std::vector<Ref<Node>> drops;
   for (const Vec2 place : places) {
     drops.emplace_back(
-        AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place, {56, 36})).Hidden());
+        AddDirt(room, kLeft, Dirt("Blood", "CottonDirt", "blood", place, {40, 16})).Hidden());
   }
   for (std::size_t i = 0; i < places.size(); ++i) {
     Node& shard = AddPlucked(room, kLeft, "Glass", places[i], Art("glass"), false);

@@ -35,7 +35,7 @@ struct DirtLook {
   Picture picture;
   Vec2 place;
   // Smaller than the picture, so that a tool touches it with its working end on the patch.
-  Vec2 trigger = {56, 56};
+  Vec2 trigger = {40, 40};
 };
 
 // A dirt on a leg: its trigger, its support and its picture as the first child. Places are for the
