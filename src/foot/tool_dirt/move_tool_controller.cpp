@@ -82,6 +82,10 @@ void MoveTool_Controller::isNotMoving() {
 void MoveTool_Controller::ToolIsOver() {
   SetPulse(false);
   canMove = false;
+  // A tool whose work is done and that lies back in its tray fades there, so that no used tool
+  // waits in the tray as if there were more to do.
+  if (!isBegin && !isMovingBack && node().IsActive())
+    StartRoutine(&MoveTool_Controller::FadeRoutine);
 }
 
 void MoveTool_Controller::MoveBack() {
@@ -124,11 +128,13 @@ Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
     const float fromEdge = WorldToScreen(node().LocalToWorld({0, 0, 0})).x;
     return std::clamp((fromEdge - kFadeStart) / kFadeWidth, 0.f, 1.f);
   };
+  // A tool that has faded in its tray stays unseen on its way out.
+  const float most = pulse ? 1.f : look.alpha;
   for (float t = 0; t < 0.55f; t += DeltaTime()) {
-    look.alpha = seen();
+    look.alpha = std::min(most, seen());
     co_await NextFrame();
   }
-  look.alpha = seen();
+  look.alpha = std::min(most, seen());
   // Back in sight for whoever brings it in again, or holds it later.
   if (!pulse) co_return;
   look.alpha = 1;

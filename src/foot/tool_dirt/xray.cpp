@@ -57,9 +57,13 @@ Routine BoneBreakPanelScript::Close() {
   co_await Seconds(0.5f);
   if (auto* patient = Find<GamePlayManager>()) patient->PlayLevelComplete();
   co_await Seconds(1);
-  // The board shrinks away over the same 0.3 s, rather than vanishing in one frame.
-  ScaleTo(node(), {0, 0, 0}, Evenly(0.3f));
-  co_await Seconds(0.3f);
+  // The board fades away over the same 0.3 s, rather than vanishing in one frame.
+  auto* group = node().Get<CanvasGroup>();
+  CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
+  for (float t = 0; t < 0.3f; t += DeltaTime()) {
+    look.alpha = 1 - t / 0.3f;
+    co_await NextFrame();
+  }
   node().SetLocalScale({0, 0, 0});
   if (ManagerLegsSwipe::_instance) ManagerLegsSwipe::_instance->LevelComplete(true);
 }

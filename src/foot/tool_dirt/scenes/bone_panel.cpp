@@ -99,7 +99,10 @@ class CastAfterCloseUp final : public Component {
  private:
   void OnLateUpdate() override {
     if (cast->IsActive()) return;
-    const bool open = closeUp->IsActive() && closeUp->LocalScale().x > 0;
+    // It goes on as the board begins to fade.
+    const auto* look = closeUp->Get<CanvasGroup>();
+    const bool open =
+        closeUp->IsActive() && closeUp->LocalScale().x > 0 && (!look || look->alpha == 1);
     opened_ = opened_ || open;
     if (!opened_ || open) return;
     // It is wrapped on with a twinkle, growing from the leg.
@@ -301,7 +304,7 @@ std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
     pose.thisToolHasToStay = true;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(70.f * i, 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(52.f * i - 16, 0);
     screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();

@@ -185,8 +185,8 @@ BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
 }
 
 TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Tissue", {40, 40}, {35, 55}, {170, 170});
-  look.restShift = {0, 40};  // above the tray's bottom rim
+  ToolLook look = Look("Tissue", {40, 40}, {0, 10}, {170, 170});
+  look.restShift = {14, 100};  // inside the tray's rims
   return Add<TissueToolScript>(room, use, look);
 }
 
