@@ -2,6 +2,7 @@
 
 #include "foot/shell/hint_controller.h"
 #include "foot/shell/last_popup.h"
+#include "foot/tool_dirt/dirt_tool.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
@@ -115,15 +116,33 @@ class TrayWhileToolsShow final : public Component {
       Node& held = each->node();
       if (done) break;
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
-      if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      if (kTrayArea.Contains(place.xy())) tool = true;
+      const bool resting = kTrayArea.Contains(place.xy());
+      // A tool with nothing left to treat fades as it lies back in its tray, so that no used tool
+      // waits there as if there were more to do.
+      if (resting && each->IsWaiting() && NothingLeftFor(held)) FadeAway(held);
+      if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
+      if (resting) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
     const bool show = !done && !swapping && (tool || empty_ < kPatience);
     if (show == shown_) return;
     shown_ = show;
     node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
+  }
+
+  static bool NothingLeftFor(Node& held) {
+    const auto* tool = held.Get<DirtTool>();
+    if (!tool || tool->tagtoCheck.empty()) return false;
+    return !FindNodeWhere([&](Node& dirt) {
+      const Collider* trigger = dirt.tag == tool->tagtoCheck ? dirt.Get<Collider>() : nullptr;
+      return trigger && trigger->IsEnabled() && dirt.IsActive();
+    });
+  }
+  void FadeAway(Node& held) {
+    auto* group = held.Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : held.Add<CanvasGroup>();
+    look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.2f);
   }
 
   static constexpr float kPatience = 1;
