@@ -80,22 +80,25 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EXPECT_EQ(CurrentSceneName(), "ModeSelection");
 }
 
-// While the heart flies the top wall and its card stay across the top of the screen; when the
-// heart falls to the floor and the camera follows it down, they go up and off with the vein, so
-// that no germ hanging from the wall slides behind them.
+// While the heart flies the top wall stays across the top of the screen; when the heart falls to
+// the floor and the camera follows it down, the wall goes up and off with the vein, so that no germ
+// hanging from it slides behind it. The card with the level and the taps stays put throughout.
 TEST_F(ScreensTest, TheTopWallGoesUpWithTheVeinAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
-  Node& wall = Named("Progress");
+  Node& card = Named("Progress");
+  Node& wall = Named("TopWall");
+  const float cardAt = card.LocalPosition().y;
   const float flying = wall.LocalPosition().y;
   StartLevel();
   RunFrames(10);
   EXPECT_NEAR(wall.LocalPosition().y, flying, 1);
   ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5));
   RunSeconds(2);
-  // Its wavy lower edge, 125 pixels below its middle, has gone up under the banner, which covers
-  // the screen's top 100 pixels.
-  EXPECT_GT(wall.LocalPosition().y - 125, 640 - 100);
+  // The wall's wavy lower edge, 105 pixels below its middle, has gone up under the banner, which
+  // covers the screen's top 100 pixels.
+  EXPECT_GT(cardAt + wall.LocalPosition().y - 105, 640 - 100);
+  EXPECT_EQ(card.LocalPosition().y, cardAt);
 }
 
 }  // namespace

@@ -253,9 +253,9 @@ class ShownWith final : public Component {
   }
 };
 
-// Keeps the top wall and its card across the top of the screen while the heart flies, and lets
-// them go up and off with the rest of the vein once the camera follows the heart down toward the
-// floor: so no germ's head slides behind them, and while the heart flies the card stays whole.
+// Keeps the top wall across the top of the screen while the heart flies, and lets it go up and
+// off with the rest of the vein once the camera follows the heart down toward the floor, so that
+// no germ's head slides behind it. The card with the level and the taps stays where it is.
 class RidesWithTheVein final : public Component {
  public:
   Ref<Node> eye;
@@ -275,6 +275,42 @@ class RidesWithTheVein final : public Component {
   }
 };
 
+// Once the top wall has gone up with the vein, the card with the level and the taps stands over
+// the open vein: it clears while a germ's head passes under it, so that no germ is hidden, and
+// comes back once the head has gone on.
+class ClearsOverAGerm final : public Component {
+ public:
+  Ref<Node> wall, eye, course;
+  float wallAt = 0;
+  std::vector<Ref<CanvasGroup>> groups;
+  // The card's middle and size on the canvas, with the reach of a germ's head.
+  Vec2 middle{0, 455};
+  Vec2 size{620 + 80, 130 + 80};
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+
+  bool AHeadUnder() const {
+    if (!wall || !eye || !course || wall->LocalPosition().y < wallAt + 1) return false;
+    const Vec2 at(eye->Position());
+    bool under = false;
+    ForEachGerm(*course, [&](Node& germ) {
+      const Node* head = germ.Descendant("Head");
+      if (!head) return;
+      const Vec2 shown = (Vec2(head->Position()) - at) * kPerUnit - middle;
+      under = under || (std::abs(shown.x) < size.x / 2 && std::abs(shown.y) < size.y / 2);
+    });
+    return under;
+  }
+
+  void OnLateUpdate() override {
+    const float target = AHeadUnder() ? 0.4f : 1.f;
+    for (const Ref<CanvasGroup>& group : groups) {
+      if (group) group->alpha = Lerp(group->alpha, target, Clamp01(DeltaTime() * 12));
+    }
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -285,16 +321,16 @@ struct Hud {
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
 // bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
 // hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
-Hud Progress(Node& canvas, Node& eye) {
-  constexpr float kTop = 455;
-  Node& top = canvas.Child("Progress").At(0, kTop);
-  auto& rides = top.Add<RidesWithTheVein>();
-  rides.eye = eye;
-  rides.restY = eye.Position().y;
-  rides.at = kTop;
+Hud Progress(Node& canvas, Node& eye, Node& course) {
+  Node& top = canvas.Child("Progress").At(0, 455);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
-  shown.Sprite("Ceiling", "minigames/heartline/ceiling").At(0, -20);
+  constexpr float kCeiling = -20;
+  Node& wall = shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, kCeiling);
+  auto& rides = wall.Add<RidesWithTheVein>();
+  rides.eye = eye;
+  rides.restY = eye.Position().y;
+  rides.at = kCeiling;
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
   // The level shows on the card, with it: never on its own.
@@ -309,6 +345,16 @@ Hud Progress(Node& canvas, Node& eye) {
   cardShown.shown = shown;
   cardShown.with = progress.node();
   score.Hidden();
+  auto& clears = top.Add<ClearsOverAGerm>();
+  clears.wall = wall;
+  clears.wallAt = kCeiling;
+  clears.eye = eye;
+  clears.course = course;
+  for (Node* each : {&card.node(), &score, &target, &progress.node()}) {
+    auto& group = each->Add<CanvasGroup>();
+    group.takesPointer = false;
+    clears.groups.emplace_back(group);
+  }
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
@@ -325,8 +371,10 @@ void BuildGame(Scene& scene) {
   Node& generatorNode = scene.Child("Generator");
   auto& generator = generatorNode.Add<ChallengeGenerator>();
   generator.SetEnabled(false);
-  generator.firstChallenge = FirstChunk(generatorNode);
-  generator.challenges = ChunkTemplates();
+  // The level's germs come in colours of their own; the level is read again as the heart starts.
+  const GermColours colours = GermColoursOf(settings::GetInt("Level_No", 1));
+  generator.firstChallenge = FirstChunk(generatorNode, colours);
+  generator.challenges = ChunkTemplates(colours);
 
   CircleMovement& heart = Heart(scene);
   heart.myGenerator = generator;
@@ -354,7 +402,7 @@ void BuildGame(Scene& scene) {
   // still show through while the level comes back, and nothing turns pale.
   menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
   heart.menuController = menu;
-  const Hud hud = Progress(canvas, follow.node());
+  const Hud hud = Progress(canvas, follow.node(), generatorNode);
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -398,7 +446,7 @@ void BuildGame(Scene& scene) {
   story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
+  story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
   card.Sprite("BestMark", "minigames/arcade/best").At(-110, -34).Scaled(0.6f);
   kit::Label(card, "Best", 34).At(-40, -36);
