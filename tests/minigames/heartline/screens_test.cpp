@@ -101,5 +101,30 @@ TEST_F(ScreensTest, TheTopWallGoesUpWithTheVeinAsTheCameraFollowsAFall) {
   EXPECT_EQ(card.LocalPosition().y, cardAt);
 }
 
+// A new level is seen to be new: each level of a row of three has germs of colours of its own, and
+// the start card shows one of them.
+TEST_F(ScreensTest, EachLevelOfARowOfThreeHasGermsOfItsOwnColours) {
+  std::vector<std::vector<Picture>> levels;
+  for (int level = 1; level <= 4; ++level) {
+    settings::SetInt("Level_No", level);
+    EnterGame();
+    std::vector<Picture> looks;
+    FindNodeWhere([&](Node& node) {
+      if (node.name == "Head" && std::ranges::find(looks, node.image().picture) == looks.end()) {
+        looks.push_back(node.image().picture);
+      }
+      return false;
+    });
+    ASSERT_FALSE(looks.empty()) << level;
+    const Picture& story = Named("StartPanal").Descendant("Germ")->image().picture;
+    EXPECT_NE(std::ranges::find(looks, story), looks.end()) << level;
+    levels.push_back(looks);
+  }
+  for (const Picture& look : levels[0]) {
+    EXPECT_EQ(std::ranges::find(levels[1], look), levels[1].end());
+  }
+  EXPECT_EQ(levels[3], levels[0]) << "the colours come round again after three levels";
+}
+
 }  // namespace
 }  // namespace heartline
