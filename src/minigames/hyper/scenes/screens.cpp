@@ -84,13 +84,14 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
     // Inside the frame's rounded border, in the proportions of the patient's part.
     picture.Add<Image>().SetSize({244, 446});
     // A foot turned over in the level shows both its sides, each half as wide, on a lower card.
-    // It lies in the middle of the room between the ribbon and the coins.
-    constexpr Vec2 kSide{119, 218};
+    // It lies in the middle of the room between the ribbon and the coins, a little wider than the
+    // frame of one side, so that the four pictures are as large as the panel's width allows.
+    constexpr Vec2 kSide{130, 238};
     constexpr float kLow = -30;
-    Node& low = kit::Panel(frame, {280, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
-    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 3, kLow).Hidden();
+    Node& low = kit::Panel(frame, {290, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
+    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 2, kLow).Hidden();
     first.Add<Image>().SetSize(kSide);
-    Node& second = frame.Child("Sole").At(kSide.x / 2 + 3, kLow).Hidden();
+    Node& second = frame.Child("Sole").At(kSide.x / 2 + 2, kLow).Hidden();
     second.Add<Image>().SetSize(kSide);
     // Its name on a tag over the frame's foot.
     Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
@@ -114,12 +115,13 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   Particles& burst = kit::CoinBurst(panel);
   burst.style.rate = 10;
   burst.style.burst = 5;
-  burst.style.direction = {60, 120};
   burst.style.speed = {380, 560};
   burst.style.life = {0.4f, 0.6f};
   burst.style.endScale = 0.2f;
   burst.style.spin = {-20, 20};
-  ui._coins_particals = burst.node().At(kCoins.x, kCoins.y);
+  // From the counter's coin, on its left, and up away from the count, which they never cover.
+  burst.style.direction = {95, 150};
+  ui._coins_particals = burst.node().At(kCoins.x - 82, kCoins.y + 6);
   ui._coins_particals->SetActive(false);
   // The patient, glad to be better, beside the coins.
   kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);
