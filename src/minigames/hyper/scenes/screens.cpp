@@ -111,17 +111,19 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
   ui._coinText = kit::TextOf(coins);
   // The coins jump out of the counter as it counts up, a few at a time, and twinkle away before
-  // they come down: over everything, so that none is seen heaped behind the pictures.
+  // they come down: over everything, so that none is seen heaped behind anything.
   Particles& burst = kit::CoinBurst(panel);
   burst.style.rate = 10;
   burst.style.burst = 5;
-  burst.style.speed = {380, 560};
-  burst.style.life = {0.4f, 0.6f};
+  // They pop out round the counter's coin, on its left, and twinkle away close by it: clear of
+  // the count beside it and of the pictures' tags above.
+  burst.style.direction = {0, 360};
+  burst.style.speed = {90, 140};
+  burst.style.gravity = {0, 0};
+  burst.style.life = {0.25f, 0.35f};
   burst.style.endScale = 0.2f;
   burst.style.spin = {-20, 20};
-  // From the counter's coin, on its left, and up away from the count, which they never cover.
-  burst.style.direction = {95, 150};
-  ui._coins_particals = burst.node().At(kCoins.x - 82, kCoins.y + 6);
+  ui._coins_particals = burst.node().At(kCoins.x - 82, kCoins.y);
   ui._coins_particals->SetActive(false);
   // The patient, glad to be better, beside the coins.
   kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);
