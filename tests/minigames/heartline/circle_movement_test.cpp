@@ -1,5 +1,6 @@
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
+#include "minigames/heartline/scenes/pictures.h"
 #include "services/analytics.h"
 
 namespace heartline {
@@ -54,6 +55,8 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
+  // The next level's target is higher, but the heart that won does not wince.
+  EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
 
   FingerTap(PixelOf(Named("Next")));
   RunSeconds(3);

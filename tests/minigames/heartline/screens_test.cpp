@@ -80,6 +80,24 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EXPECT_EQ(CurrentSceneName(), "ModeSelection");
 }
 
+// The replay's cover takes presses while it darkens, but not once the scene has come back under
+// it: a press on Go while it clears starts the level.
+TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
+  EnterGame();
+  Heart().node().tag = "Before";
+  Menu().Replay();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        auto* heart = Find<CircleMovement>();
+        return heart && heart->node().tag != "Before";
+      },
+      4));
+  RunFrames(2);
+  ASSERT_NE(FindNode("Fader"), nullptr) << "the cover is still clearing";
+  StartLevel();
+  EXPECT_FALSE(Named("StartPanal").IsActive());
+}
+
 // While the heart flies the top wall stays across the top of the screen; when the heart falls to
 // the floor and the camera follows it down, the wall goes up and off with the vein, so that no germ
 // hanging from it slides behind it. The card with the level and the taps stays put throughout.
