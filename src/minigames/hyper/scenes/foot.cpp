@@ -298,8 +298,9 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   });
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
-  // As wide as the spray where it lands, so that only the foam under the water is washed off.
-  showerNode.CircleTrigger(50, {0, -130});
+  // As wide and as long as the spray, from just below the head to where the water lands, so that
+  // the foam under any of the streams is washed off, and only that.
+  showerNode.BoxTrigger({110, 170}, {0, -105});
   KeepInView(showerNode, showerNode.Sprite("Look", Art("shower")));
   // The hose runs under the tools, from the tap to the handle.
   Node& hoseNode = world.Child("Hose");
