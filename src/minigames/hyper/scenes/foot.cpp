@@ -461,6 +461,9 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
     lines.mytag = static_cast<int>(i);
     // The same reach on the screen for every nail, however small its picture is drawn.
     lines.erSize = static_cast<int>(28 * 38 / nail.radius.x);
+    // A nail is clean once all but a few specks are rubbed off, which then go with it: a child
+    // should not have to hunt for a streak it can hardly see.
+    lines.shareLeft = 0.12f;
     lines.DonePartical = DoneEffect(world, "NailClean");
   }
   machine.TotalCount = static_cast<int>(kNails.size());
