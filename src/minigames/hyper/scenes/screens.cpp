@@ -62,6 +62,9 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
 void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   auto [root, shade, panel] = kit::Popup(canvas, "PausePanel", "Paused", {520, 480}, Hue::Blue);
   root.Hidden();
+  // Above the advert that pausing shows at the foot of the screen, so none of its buttons is
+  // covered.
+  panel.At(0, kit::kMediumRectangleEdge + 240 + 60);
   ui.pausePanel = root;
   kit::OnClick(kit::WideButton(panel, "Resume", kit::icon::kPlay, Hue::Green, "Go on").At(0, 40))
       .Add(ui, &UIController_Hyper::Resume);
