@@ -27,13 +27,28 @@ constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.
 constexpr float kBackdropY = -1000;
 
+// The inside of the vein's colour: each level of a row of three has its own, with its own germs,
+// so that a new level is seen to be new. Lilac, then rose, then sky.
+struct VeinTint {
+  Color clear;
+  Color rows;
+};
+VeinTint VeinTintOf(int level) {
+  static const std::array<VeinTint, 3> kTints{{
+      {Color::Hex(0xdfe3ff), Color::Hex(0xffffff)},
+      {Color::Hex(0xffd6e6), Color::Hex(0xffcadd)},
+      {Color::Hex(0xd2f0ff), Color::Hex(0xc8f0ff)},
+  }};
+  return kTints[static_cast<std::size_t>(std::max(level - 1, 0)) % kTints.size()];
+}
+
 // Three rows of tiles, far to near.
-void Backdrop(Scene& scene) {
+void Backdrop(Scene& scene, const VeinTint& tint) {
   Node& backdrop = scene.Child("Backdrop");
   Node& eye = backdrop.Child("BackgroundCamera").At({0, kBackdropY, kCameraZ});
   auto& camera = eye.Add<Camera>();
   camera.size = kCameraSize;
-  camera.clearColor = Color::Hex(0xdfe3ff);
+  camera.clearColor = tint.clear;
   camera.order = 0;
   camera.ShowOnly(backdrop);
   auto& parallax = eye.Add<ParallaxEffect>();
@@ -47,9 +62,11 @@ void Backdrop(Scene& scene) {
   for (const Layer& layer :
        {Layer{"Back", pictures::kBack, 100}, Layer{"FarCells", pictures::kFarCells, 30},
         Layer{"NearCells", pictures::kNearCells, 15}}) {
-    parallax.levels.push_back(backdrop.Sprite(layer.name, layer.picture)
-                                  .At({0, kBackdropY, layer.depth})
-                                  .Scaled(kArtScale));
+    Node& row = backdrop.Sprite(layer.name, layer.picture)
+                    .At({0, kBackdropY, layer.depth})
+                    .Scaled(kArtScale);
+    row.image().color = tint.rows;
+    parallax.levels.push_back(row);
   }
 }
 
@@ -255,7 +272,8 @@ class ShownWith final : public Component {
 
 // Keeps the top wall across the top of the screen while the heart flies, and lets it go up and
 // off with the rest of the vein once the camera follows the heart down toward the floor, so that
-// no germ's head slides behind it. The card with the level and the taps stays where it is.
+// no germ's head slides behind it. The card with the level and the taps stays where it is, solid,
+// over whatever passes under it.
 class RidesWithTheVein final : public Component {
  public:
   Ref<Node> eye;
@@ -275,42 +293,6 @@ class RidesWithTheVein final : public Component {
   }
 };
 
-// Once the top wall has gone up with the vein, the card with the level and the taps stands over
-// the open vein: it clears while a germ's head passes under it, so that no germ is hidden, and
-// comes back once the head has gone on.
-class ClearsOverAGerm final : public Component {
- public:
-  Ref<Node> wall, eye, course;
-  float wallAt = 0;
-  std::vector<Ref<CanvasGroup>> groups;
-  // The card's middle and size on the canvas, with the reach of a germ's head.
-  Vec2 middle{0, 455};
-  Vec2 size{620 + 80, 130 + 80};
-
- private:
-  static constexpr float kPerUnit = 640 / kCameraSize;
-
-  bool AHeadUnder() const {
-    if (!wall || !eye || !course || wall->LocalPosition().y < wallAt + 1) return false;
-    const Vec2 at(eye->Position());
-    bool under = false;
-    ForEachGerm(*course, [&](Node& germ) {
-      const Node* head = germ.Descendant("Head");
-      if (!head) return;
-      const Vec2 shown = (Vec2(head->Position()) - at) * kPerUnit - middle;
-      under = under || (std::abs(shown.x) < size.x / 2 && std::abs(shown.y) < size.y / 2);
-    });
-    return under;
-  }
-
-  void OnLateUpdate() override {
-    const float target = AHeadUnder() ? 0.4f : 1.f;
-    for (const Ref<CanvasGroup>& group : groups) {
-      if (group) group->alpha = Lerp(group->alpha, target, Clamp01(DeltaTime() * 12));
-    }
-  }
-};
-
 struct Hud {
   Text& level;
   Text& score;
@@ -321,13 +303,14 @@ struct Hud {
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
 // bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
 // hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
-Hud Progress(Node& canvas, Node& eye, Node& course) {
+Hud Progress(Node& canvas, Node& eye) {
   Node& top = canvas.Child("Progress").At(0, 455);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   constexpr float kCeiling = -20;
-  Node& wall = shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, kCeiling);
-  auto& rides = wall.Add<RidesWithTheVein>();
+  auto& rides = shown.Sprite("TopWall", "minigames/heartline/ceiling")
+                    .At(0, kCeiling)
+                    .Add<RidesWithTheVein>();
   rides.eye = eye;
   rides.restY = eye.Position().y;
   rides.at = kCeiling;
@@ -345,16 +328,7 @@ Hud Progress(Node& canvas, Node& eye, Node& course) {
   cardShown.shown = shown;
   cardShown.with = progress.node();
   score.Hidden();
-  auto& clears = top.Add<ClearsOverAGerm>();
-  clears.wall = wall;
-  clears.wallAt = kCeiling;
-  clears.eye = eye;
-  clears.course = course;
-  for (Node* each : {&card.node(), &score, &target, &progress.node()}) {
-    auto& group = each->Add<CanvasGroup>();
-    group.takesPointer = false;
-    clears.groups.emplace_back(group);
-  }
+
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
@@ -365,14 +339,16 @@ void BuildGame(Scene& scene) {
   auto& bank = sound.Add<shell::MusicBank>();
   bank.music = bank.AddSource("minigames/heartline/music");
 
-  Backdrop(scene);
+  const int level = settings::GetInt("Level_No", 1);
+  Backdrop(scene, VeinTintOf(level));
   BackgroundMoveScript& flow = Flow(scene);
   VeinWalls(scene.Child("Vein"), -8, 16);
   Node& generatorNode = scene.Child("Generator");
   auto& generator = generatorNode.Add<ChallengeGenerator>();
   generator.SetEnabled(false);
-  // The level's germs come in colours of their own; the level is read again as the heart starts.
-  const GermColours colours = GermColoursOf(settings::GetInt("Level_No", 1));
+  // The level's germs come in colours of their own, as its vein does; the level is read again as
+  // the heart starts.
+  const GermColours colours = GermColoursOf(level);
   generator.firstChallenge = FirstChunk(generatorNode, colours);
   generator.challenges = ChunkTemplates(colours);
 
@@ -402,7 +378,7 @@ void BuildGame(Scene& scene) {
   // still show through while the level comes back, and nothing turns pale.
   menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
   heart.menuController = menu;
-  const Hud hud = Progress(canvas, follow.node(), generatorNode);
+  const Hud hud = Progress(canvas, follow.node());
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
