@@ -293,6 +293,32 @@ class RidesWithTheVein final : public Component {
   }
 };
 
+// The end panel's row of stars, one for each tap the level asked for, gold for those made: the
+// taps in a picture, for a child who cannot read the figures. It counts them as the level ends,
+// before a win raises the target for the next level; a target too long for the row shows none.
+class TapStars final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  std::vector<Ref<Node>> stars;
+
+ private:
+  static constexpr float kStep = 40;
+
+  void OnUpdate() override {
+    if (!heart || !heart->isOver) return;
+    SetEnabled(false);
+    const int wanted = heart->_score_Required;
+    const bool fits = wanted <= static_cast<int>(stars.size());
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+      Node& star = *stars[i];
+      star.SetActive(fits && i < wanted);
+      if (!fits || i >= wanted) continue;
+      star.image().picture = i < heart->score ? Picture("kit/star") : Picture("kit/star_empty");
+      star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * kStep, 0, 0});
+    }
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -449,8 +475,15 @@ void BuildGame(Scene& scene) {
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
-  won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
-  lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
+  won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
+  lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
+  // Under the hero, the taps as a row of stars.
+  Node& starRow = panel.Child("TapStars").At(0, 42);
+  auto& tapStars = heart.node().Add<TapStars>();
+  tapStars.heart = heart;
+  for (int i = 0; i < 10; ++i) {
+    tapStars.stars.emplace_back(starRow.Sprite("Star", "kit/star").Scaled(0.4f).Hidden());
+  }
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
