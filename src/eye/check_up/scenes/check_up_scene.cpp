@@ -15,10 +15,12 @@ constexpr Vec2 kMouth = kHead + kit::kMouth * kKitScale;
 constexpr Vec2 kHeart{30, -190};  // on her chest, below the collar
 constexpr Vec2 kArm{-232, -262};
 
-// In the cuff's held picture.
-constexpr Vec2 kGauge{10, -44};
-constexpr Vec2 kBulb{204, -46};
-constexpr Vec2 kVerdictOnDial{-30, -28};
+// In the cuff's held picture: the band, with the gauge clipped on its front, and the bulb below.
+constexpr Vec2 kBand{0, 60};
+constexpr Vec2 kGauge = kBand;
+constexpr float kGaugeScale = 0.7f;
+constexpr Vec2 kBulb{0, -100};
+constexpr Vec2 kVerdictOnDial = Vec2{-30, -28} * kGaugeScale;
 
 // The groups on the patient that hold something for each tool.
 struct Fittings {
@@ -90,12 +92,13 @@ HeartbeatTool& AddProbe(Node& tray, Node& machines) {
 }
 
 BpTool& AddCuff(Node& tray, Node& machines) {
-  auto& cuff = ToolNode(tray, "Cuff", 10, {-196, 64}, {120, 110}).Add<BpTool>();
+  auto& cuff = ToolNode(tray, "Cuff", 10, kBand, {120, 110}).Add<BpTool>();
   for (Ref<Node>* needle : {&cuff.ch1_needle, &cuff.ch2_needle}) {
-    *needle = cuff.node().Sprite("Needle", "eye/check_up/needle").At(kGauge).Turned(170).Hidden();
+    *needle = cuff.node().Sprite("Needle", "eye/check_up/needle").At(kGauge).Turned(170);
+    (*needle)->Scaled(kGaugeScale).Hidden();
   }
   // Put on the cuff's dial once the cuff has its seat: see SeatVerdict.
-  Node& display = machines.Child("Display").Hidden();
+  Node& display = machines.Child("Display").Scaled(kGaugeScale).Hidden();
   display.Add<BpResultMachine>().resultGO = display.Sprite("PressureResult", {}).Hidden();
   cuff.bpMachine = display;
   return cuff;
@@ -110,11 +113,14 @@ void SeatVerdict(const BpTool& cuff, int character) {
 
 ThermometerTool& AddThermometer(Node& tray, Node& machines) {
   auto& thermometer = ToolNode(tray, "Thermometer", 340, {-92, 132}).Add<ThermometerTool>();
-  Node& readout = machines.Sprite("Readout", "eye/check_up/readout").At(150, 700).Hidden();
-  Node& figures = kit::Figures(readout, "0", 84, Color::Hex(0x1f6b45), Align::Right).At(92, 0);
+  Node& readout = machines.Sprite("Readout", "eye/check_up/readout").At(40, 700).Hidden();
+  Image& column = readout.Sprite("Column", "eye/check_up/readout_column").image();
+  column.fill = Fill::FromLeft;
+  Node& figures = kit::Figures(readout, "0", 60, Color::Hex(0x1f6b45), Align::Right).At(160, -4);
   figures.name = "Temperature";
   thermometer.thermometerText = readout;
   thermometer._temperatureValue = figures.Add<TempratureValue>();
+  thermometer._temperatureValue->column = column;
   return thermometer;
 }
 
