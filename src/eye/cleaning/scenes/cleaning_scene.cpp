@@ -125,7 +125,7 @@ void AddCatcher(const CloseUp& eye) {
   catcher._tweenScaleOfCatcher = kit::Pulse(tool, 1.12f);
   tool.Pointer().onDown.Add(catcher, &Catcher::ObjectPointerDown);
   catcher.onPlaced.Add([] { Sounds().PLAY_PopoutSound(); });
-  catcher.onPlaced.Add(tool.image(), &Image::CrossFadeAlpha, 0.25f, 0.3f, Clock::Scaled);
+  catcher.onPlaced.Add(tool.image(), &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
   catcher.onPlaced.Add(AddSparkles(eye.hints, {0, 0}), &Particles::Play);
   catcher.onPlaced.Add(eye.face, &kit::PatientFace::React, Mood::Ouch, 1.3f);
   eye.manager.catcherGO = tool;

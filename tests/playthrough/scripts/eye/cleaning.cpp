@@ -11,8 +11,16 @@ void CleanOneEye(Player& player, const std::string& scene) {
   player.AwaitTurn(Active("Problems"), 2);
   for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug));
 
+  // The laser stays in hand from spot to spot.
   const std::vector<Thing> spots{"Spot1", "Spot2", "Spot3", "Spot4", "Spot5"};
-  for (const Thing& spot : spots) player.Apply("Laser", spot, gone(spot));
+  player.Step("zap the spots", NoneLive(spots) || !InScene(scene), [&] {
+    player.Grab("Laser");
+    for (const Thing& spot : spots) {
+      if (gone(spot).holds()) continue;
+      player.Carry(spot);
+      player.WaitUntil(gone(spot), 8);
+    }
+  });
 
   player.Apply("Shower", "Grime", gone("Grime"));
   player.Step("dry the eye", gone("EyeWater"), [&] {
