@@ -8,6 +8,9 @@
 namespace eye {
 namespace {
 
+// The close-ups are drawn large and shown smaller, beside each other on a low desk machine.
+constexpr float kPortScale = 0.72f;
+
 struct Side {
   const char* name;
   float x;
@@ -36,7 +39,7 @@ constexpr std::array<Arrow, 4> kArrows{{
 }};
 
 ButtonPad& AddPad(Node& half, const Side& side) {
-  Node& cross = half.Child("Pad").At(side.x * 266, -540);
+  Node& cross = half.Child("Pad").At(side.x * 266, -430);
   auto& pad = cross.Add<ButtonPad>();
   for (const Arrow& arrow : kArrows) {
     Node& button = kit::RoundButton(cross, arrow.name, arrow.icon, side.hue);
@@ -53,7 +56,7 @@ void AddEyepiece(Node& half, const Side& side, ButtonPad& pad) {
   const auto view = [](const char* focus) {
     return fmt::format("eye/alignment/eye_{}_{}", KitPatientFor(SelectedCharacter()), focus);
   };
-  Node& port = half.Sprite("Port", view("blurred")).At(side.x * 260, 0);
+  Node& port = half.Sprite("Port", view("blurred")).At(side.x * 250, 0).Scaled(kPortScale);
   Node& tick = port.Sprite("Tick", "eye/sight/tick").At(side.x * 160, -160).Scaled(1.2f);
   Node& grid = port.Child("Grid").Scaled(4);
   pad.requiredPosition = grid.Sprite("Goal", "eye/alignment/goal");
@@ -107,13 +110,13 @@ void BuildAlignment(Scene& scene) {
   canvas.Sprite("Room", "eye/room");
   auto& manager = canvas.Add<GamePlay1Manager>();
 
-  Node& seat = canvas.Child("Seat").At(0, 340).Scaled(1.24f);
+  Node& seat = canvas.Child("Seat").At(0, 390).Scaled(1.f);
   auto& cast = seat.Add<CharacterSelectOfGameplay1>();
   for (int character = 1; character <= kPatientCount; ++character) {
     cast.characters.push_back(SeatedPatient(seat, KitPatientFor(character)).Hidden());
   }
 
-  Node& console = canvas.Sprite("Console", "eye/alignment/console").At(0, -140);
+  Node& console = canvas.Sprite("Console", "eye/alignment/console").At(0, -250);
   std::vector<Ref<ButtonPad>> pads;
   for (const Side& side : kSides) {
     Node& half = console.Child(side.name);
