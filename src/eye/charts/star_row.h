@@ -8,10 +8,13 @@ namespace eye {
 class StarRow final : public Component {
  public:
   void EarnOne() {
-    if (earned_ < stars.size()) stars[earned_++]->SetEnabled(true);
+    if (earned_ >= stars.size()) return;
+    stars[earned_++]->SetEnabled(true);
+    if (earned_ == stars.size()) onFull.Raise();
   }
 
   std::vector<Ref<Tweener>> stars;  // each brings its star in
+  Event onFull;
 
  private:
   std::size_t earned_ = 0;
