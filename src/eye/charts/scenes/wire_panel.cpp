@@ -26,7 +26,7 @@ Picture Part(std::string_view part, const Run& run) {
 
 Wire& AddEnd(Node& machine, WireManager& manager, std::string name, const Run& run, Vec2 place) {
   Node& end = machine.Sprite(std::move(name), Part("end", run)).At(place);
-  end.Scaled(place.x < 0 ? 1 : -1, 1).WithHitArea({340, 156}, {-40, 0});
+  end.Scaled(place.x < 0 ? 1 : -1, 1).WithHitArea({340, 158}, {-40, 0});
   auto& wire = end.Add<Wire>();
   wire._wireManager = manager;
   PointerEvents& events = end.Pointer();
@@ -105,7 +105,9 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   Node& panel = canvas.Child("Wires").Hidden();
   manager.parentWireJoin = panel;
   Node& patient = SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, 376).Scaled(1.05f);
-  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -390);
+  // Low and a little smaller, so that her shoulders and bib show above it; an end is still
+  // a finger wide.
+  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -436).Scaled(0.92f);
 
   auto& wires = panel.Add<WireManager>();
   wires._gamePlay3Manager = manager;
