@@ -36,11 +36,13 @@ float TempratureValue::ColumnFor(int reading) {
   return kBulb + (1 - kBulb) * std::clamp((reading - kFirst) / (kFull - kFirst), 0.f, 1.f);
 }
 
-// Until the count begins, the text reads 0 and the column is empty.
+// Until the count begins, the text reads 0, unseen, and the column is empty.
 void TempratureValue::OnCreate() { Show(0); }
 
 void TempratureValue::Show(int reading) {
-  node().Require<Text>().text = fmt::format("{}", reading);
+  Text& figures = node().Require<Text>();
+  figures.text = fmt::format("{}", reading);
+  figures.color.a = reading > 0 ? 1.f : 0.f;  // a nought is no reading: the card waits empty
   if (column) column->SetFillAmount(ColumnFor(reading));
 }
 
