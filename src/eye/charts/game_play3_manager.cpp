@@ -35,13 +35,18 @@ void Deal(const GamePlay3Manager::Buttons& buttons, const std::string& folder, S
 }
 
 // Keeps what a board or button showed over it for a moment after it has been given the next sign,
-// so that the next question is not seen before the last one has gone.
+// so that the next question is not seen before the last one has gone. One that pops back shrinks
+// away with its old sign meanwhile, and grows in with the new one.
 class Outgoing : public Component {
  public:
   void Hold(float seconds, bool popBack) {
     node().image().picture = node().Parent()->image().picture;
     node().SetActive(true);
     popBack_ = popBack;
+    if (popBack) {
+      ScaleTo(*node().Parent(), Uniform(0),
+              {.time = std::min(seconds, 0.3f), .ease = Ease::InBack});
+    }
     CancelCall(&Outgoing::Let);
     CallAfter(seconds, &Outgoing::Let);
   }
@@ -50,9 +55,7 @@ class Outgoing : public Component {
   void Let() {
     node().SetActive(false);
     if (!popBack_) return;
-    Node& shown = *node().Parent();
-    shown.SetLocalScale(Uniform(0.6f));
-    ScaleTo(shown, Uniform(1), {.time = 0.25f, .ease = Ease::OutBack});
+    ScaleTo(*node().Parent(), Uniform(1), {.time = 0.25f, .ease = Ease::OutBack});
   }
 
   bool popBack_ = false;
