@@ -59,12 +59,15 @@ void AddLens(Node& strip, Node& inHand, int number) {
   lens.Pointer().onEndDrag.Add(tool, &TrayLensesTool::ObjectEndDrag);
 }
 
-// A page is as wide as the screen, so the others need no mask. The arrows that turn the pages lie
-// at the ends of the case, clear of the patient.
+// A page is as wide as the screen. Turning pages, the lenses slide under the arrows at the ends
+// of the case, which hide where the window cuts them off; a lens in hand is over everything.
 void AddLensCase(Node& game) {
   constexpr float kScale = 1.3f;
   Node& box = game.Sprite("Case", "eye/lenses/case").At(0, -776);
   auto& pages = box.Add<TrayLensesPanel>();
+  Node& window = box.Child("Window").Scaled(kScale);
+  window.Add<RectMask>(Vec2{630, 240});
+  pages.innerPanel = window.Child("Strip").At(TrayLensesPanel::kPageX[0], 0);
   kit::OnClick(kit::RoundButton(box, "PageLeft", kit::icon::kLeft, kit::Hue::Gold)
                    .At(-410, 0)
                    .Scaled(kKitScale))
@@ -73,12 +76,7 @@ void AddLensCase(Node& game) {
                    .At(410, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::RightBtn);
-  Node& window = box.Child("Window").Scaled(kScale);
-  // Turning pages, the lenses slide out of sight between the arrows, never under them.
-  Node& pageWindow = window.Child("Pages");
-  pageWindow.Add<RectMask>(Vec2{524, 240});
-  pages.innerPanel = pageWindow.Child("Strip").At(TrayLensesPanel::kPageX[0], 0);
-  Node& inHand = window.Child("InHand");
+  Node& inHand = box.Child("InHand").Scaled(kScale);
   for (int number = 1; number <= kLensCount; ++number) AddLens(*pages.innerPanel, inHand, number);
 }
 
