@@ -27,6 +27,18 @@ constexpr Mess kLeftMess{{{{-270, 50}, {215, -65}}},
 constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
                           {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
 
+// What a tool is taken out of: it stays on the tray, coming and going with the tool while the
+// tool is there.
+class LeftOnTray final : public Component {
+ public:
+  Ref<Node> tool;
+
+ private:
+  void OnLateUpdate() override {
+    if (tool->Parent() == node().Parent()) node().SetLocalScale(tool->LocalScale());
+  }
+};
+
 // What the steps are added to. The first three are centred on the eye.
 struct CloseUp {
   Node& eyeball;  // under the lids
@@ -194,8 +206,11 @@ void AddShower(const CloseUp& eye) {
 }
 
 void AddTissue(const CloseUp& eye) {
+  Node& box =
+      eye.tray.Sprite("TissueBox", "eye/cleaning/tissue_box").At(340, kTrayHeight).Scaled(0);
   auto& tissue = AddTool<Tissue>(eye, tag::kTissue, 340, {0, 0});
   eye.manager.tissueGO = tissue.node().Scaled(0);
+  box.Add<LeftOnTray>().tool = tissue.node();
   // The trigger is small, so that rubbing in any direction leaves it between wipes.
   Node& pool = eye.onEye.Sprite("EyeWater", "eye/cleaning/tears").At(0, -170).BoxTrigger({60, 110});
   pool.SetSiblingIndex(0);
