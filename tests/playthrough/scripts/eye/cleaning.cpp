@@ -11,14 +11,17 @@ void CleanOneEye(Player& player, const std::string& scene) {
   player.AwaitTurn(Active("Problems"), 2);
   for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug));
 
-  // The laser stays in hand from spot to spot.
+  // The laser stays in hand, and sweeps from spot to spot: a touch now fades a spot a moment
+  // later, and the next sweep takes it away.
   const std::vector<Thing> spots{"Spot1", "Spot2", "Spot3", "Spot4", "Spot5"};
   player.Step("zap the spots", NoneLive(spots) || !InScene(scene), [&] {
     player.Grab("Laser");
-    for (const Thing& spot : spots) {
-      if (gone(spot).holds()) continue;
-      player.Carry(spot);
-      player.WaitUntil(gone(spot), 8);
+    while (!NoneLive(spots).holds() && InScene(scene).holds()) {
+      for (const Thing& spot : spots) {
+        if (gone(spot).holds()) continue;
+        player.Carry(spot);
+        player.Wait(0.5f);
+      }
     }
   });
 
