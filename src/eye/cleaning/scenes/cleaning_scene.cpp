@@ -145,7 +145,9 @@ void AddCatcher(const CloseUp& eye) {
 }
 
 void AddTweezer(const CloseUp& eye, const Mess& mess) {
+  Node& rest = eye.tray.Sprite("TweezerRest", "eye/cleaning/tweezer_rest").At(240, kTrayHeight);
   auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112});
+  rest.Add<LeftOnTray>().tool = tweezer.node();
   eye.manager.tweezerGO = tweezer.node();
   for (const int n : {1, 2}) {
     const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
