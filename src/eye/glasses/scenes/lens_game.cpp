@@ -80,17 +80,17 @@ void AddLensCase(Node& game) {
   for (int number = 1; number <= kLensCount; ++number) AddLens(*pages.innerPanel, inHand, number);
 }
 
-// The lens that the first open slot wants, or the arrow that leads to its page.
+// A lens in sight that an open slot wants, or else the arrow that leads to the first one's page.
 GuideHand::Move NextLens(Node& game) {
+  GuideHand::Move turn;
   for (Lense* slot : FindAll<Lense>()) {
     if (!slot->IsOpen()) continue;
     Node* lens = game.Descendant(slot->Wanted());
     const float x = WorldToScreen(lens->Position()).x;
-    if (x < 0) return {game.Descendant("PageLeft")};
-    if (x > kScreenSize.x) return {game.Descendant("PageRight")};
-    return {lens, &slot->node()};
+    if (x >= 0 && x <= kScreenSize.x) return {lens, &slot->node()};
+    if (!turn.from) turn = {game.Descendant(x < 0 ? "PageLeft" : "PageRight")};
   }
-  return {};
+  return turn;
 }
 
 }  // namespace
