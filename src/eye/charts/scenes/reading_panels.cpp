@@ -64,9 +64,11 @@ GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& 
     answer.onWrong.Add(room.face, &kit::PatientFace::React, kit::Mood::Worried, 1.2f);
     buttons[i] = button;
   }
-  // Late enough that the child looks first.
-  AddIdleHint(room.panel, 2.5f,
-              [ref = Ref(manager)] { return GuideHand::Move{ref->RightButton()}; });
+  // Late enough that the child looks first. The cards lie at the foot of the screen, so the hand
+  // reaches down to them from above.
+  GuideHand& guide = AddIdleHint(
+      room.panel, 2.5f, [ref = Ref(manager)] { return GuideHand::Move{ref->RightButton()}; });
+  guide.node().Descendant("Hand")->At(10, -6).Turned(204);
   return buttons;
 }
 
