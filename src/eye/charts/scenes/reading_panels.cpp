@@ -68,7 +68,7 @@ GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& 
   // reaches down to them from above.
   GuideHand& guide = AddIdleHint(
       room.panel, 2.5f, [ref = Ref(manager)] { return GuideHand::Move{ref->RightButton()}; });
-  guide.node().Descendant("Hand")->At(10, -6).Turned(204);
+  guide.node().Descendant("Hand")->At(34, 56).Turned(204);  // the sign still shows
   return buttons;
 }
 
