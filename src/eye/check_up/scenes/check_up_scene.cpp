@@ -68,8 +68,12 @@ Node& Fit(CheckUpTool& tool, const Fittings& fittings, int character, Vec2 spot)
   return fittings.targets.Child(tag).Tagged(tag).At(spot).BoxTrigger({110, 110});
 }
 
-// Its place on the tray glows until the tool has been used, and then gets a tick.
+// Its place on the tray glows until the tool has been used; then the tool, once home, is faint,
+// and its place gets a tick.
 void AddSlotMarks(CheckUpTool& tool, Node& underTools, Node& overTools, Vec2 spot) {
+  auto& faint = tool.node().Add<AlphaTweener>(
+      1.f, 0.45f, TweenerOptions{.time = 0.3f, .delay = 0.9f, .enabled = false});
+  tool.onFinished.Add(faint, &Component::SetEnabled, true);
   Node& glow = kit::Glow(underTools, 160).At(tool.returnPosition);
   Node& tick = overTools.Sprite("Tick", "eye/check_up/tick");
   tick.At(tool.returnPosition.xy() + Vec2{100, -84});
