@@ -40,7 +40,7 @@ void CleaningTool::ObjectPointerUp() {
   _gamePlay2Manager->ToolNotSelected();
   OnPutBack();
   if (IsSpent() && LeavesWhenSpent())
-    ScaleTo(node(), Uniform(0), {.time = 0.3f, .delay = 0.6f, .ease = Ease::InBack});
+    ScaleTo(node(), Uniform(0), {.time = 0.3f, .ease = Ease::InQuad});
 }
 
 Tweezer::Tweezer()

@@ -31,7 +31,7 @@ class CleaningTool : public TrayTool {
   void ObjectBeginDrag() override;
   void ObjectDrag() override;
   // Also runs for a tool that was never taken, which sets the due one pulsing. A tool whose job
-  // is done leaves the tray once it is home.
+  // is done shrinks away on its way home.
   void ObjectPointerUp() override;
 
   bool IsDue() const { return _gamePlay2Manager->MayTake(number_); }

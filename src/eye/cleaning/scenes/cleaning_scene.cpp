@@ -27,16 +27,25 @@ constexpr Mess kLeftMess{{{{-270, 50}, {215, -65}}},
 constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
                           {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
 
-// What a tool is taken out of: it stays on the tray, coming and going with the tool while the
-// tool is there.
+// What a tool is taken out of: it stays on the tray, coming with the tool. It goes with the tool
+// too, unless `until` is given: then it stays until that has fully come, so that the tray is never
+// bare while one set of tools makes way for the next.
 class LeftOnTray final : public Component {
  public:
   Ref<Node> tool;
+  Ref<Node> until;
 
  private:
   void OnLateUpdate() override {
-    if (tool->Parent() == node().Parent()) node().SetLocalScale(tool->LocalScale());
+    if (tool->Parent() != node().Parent()) return;
+    const float toolScale = tool->LocalScale().x;
+    if (!until || toolScale > 0.5f) return node().SetLocalScale(tool->LocalScale());
+    if (leaving_ || until->LocalScale().x < 0.95f) return;
+    leaving_ = true;
+    ScaleTo(node(), Uniform(0), {.time = 0.25f, .ease = Ease::InBack});
   }
+
+  bool leaving_ = false;
 };
 
 // What the steps are added to. The first three are centred on the eye.
@@ -171,6 +180,7 @@ void AddLaser(const CloseUp& eye, const Mess& mess) {
   constexpr Vec2 kTip{-110, 210};
   auto& laser = AddTool<Laser>(eye, tag::kLaser, -310, kTip, {40, 40});
   eye.manager.laserGO = laser.node().Scaled(0).Hidden();
+  eye.tray.Descendant("TweezerRest")->Require<LeftOnTray>().until = laser.node();
   laser.sparks = laser.node().Child("Sparks").At(kTip).Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold"},
                     .rate = 36,
