@@ -32,11 +32,13 @@ ReadingRoom AddReadingRoom(Node& canvas, const char* name, const Picture& lightB
   panel.Sprite("Desk", "eye/sight/desk").At(0, -540);
   const ReadingRoom room{panel, panel.Sprite("LightBox", lightBox).At(kLightBox),
                          patient.Require<kit::PatientFace>(), AddStarRow(panel, questions, -610)};
+  // Half way, the patch swings over to the other eye, which is tested next.
+  room.stars.onHalfway.Add([patch = Ref(patch)] {
+    ScaleTo(*patch, {-1, 1, 1}, {.time = 0.4f, .ease = Ease::InOutQuad});
+  });
   // Every star earned, the patch comes off and she beams with both eyes open.
-  auto& off = patch.Add<ScaleTweener>(
-      Uniform(1), Uniform(0),
-      TweenerOptions{.time = 0.35f, .ease = Ease::InBack, .enabled = false});
-  room.stars.onFull.Add(off, &Component::SetEnabled, true);
+  room.stars.onFull.Add(
+      [patch = Ref(patch)] { ScaleTo(*patch, Uniform(0), {.time = 0.35f, .ease = Ease::InBack}); });
   room.stars.onFull.Add(room.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
   room.stars.onFull.Add(AddSparkles(patient, {0, 0}), &Particles::Play);
   return room;
