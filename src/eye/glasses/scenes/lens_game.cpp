@@ -36,6 +36,13 @@ void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::strin
   lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
   lens.onRightLens.Add([game = Ref(game), slot = Ref(lens)] { MarkUsed(*game, slot->Wanted()); });
   lens.onBoardClear.Add([] { Sounds().PLAY_PopupSound(); });
+  // With both lenses in, the nurse says so.
+  lens.onBoardClear.Add([manager = Ref(manager)] {
+    const auto slots = FindAll<Lense>();
+    if (std::ranges::none_of(slots, &Lense::IsOpen)) {
+      manager->_descriptiontext->text = "Now everything is sharp!\nWell seen!";
+    }
+  });
   lens.onBoardClear.Add(AddSparkles(board, {0, 0}), &Particles::Play);
 }
 
