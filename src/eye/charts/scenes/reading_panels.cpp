@@ -48,14 +48,14 @@ template <class Answer>
 GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& manager) {
   GamePlay3Manager::Buttons buttons;
   for (int i = 0; i < std::ssize(buttons); ++i) {
-    const Vec2 place{(i - 1) * 320, -800};
+    const Vec2 place{(i - 1) * 320, -776};  // room to swell without reaching the screen's foot
     // Under each card, one lying face down: it shows while the card is away between questions,
-    // so that the desk is never bare. With the last star there are no more questions.
+    // so that the desk is never bare.
     Node& back = room.panel.Sprite("CardBack", "eye/numbers/card_back").At(place);
     // Out of sight until the first question is asked.
     Node& button = room.panel.Child("Answer").At(place).Scaled(0);
     back.Add<ShownWhileAway>().away = button;
-    room.stars.onFull.Add(back, &Node::SetActive, false);
+
     button.Add<Image>();
     auto& answer = button.Add<Answer>();
     button.Add<Button>().onClick.Add(answer, &Answer::ButtonClicked);

@@ -22,6 +22,15 @@ constexpr float kGaugeScale = 0.7f;
 constexpr Vec2 kBulb{0, -100};
 constexpr Vec2 kVerdictOnDial = Vec2{-30, -28} * kGaugeScale;
 
+// The marks of her sore eyes show except while she is pleased.
+class HiddenWhileShown final : public Component {
+ public:
+  Ref<Node> shown;
+
+ private:
+  void OnLateUpdate() override { node().image().color.a = shown->IsSwitchedOn() ? 0.f : 1.f; }
+};
+
 // The groups on the patient that hold something for each tool.
 struct Fittings {
   Node& targets;
@@ -46,7 +55,9 @@ Fittings Dress(Node& patient, int character, GamePlayCommonManager& manager) {
   manager.happyExpressionGO = AddFace<CharacterHappy>(patient, child, "happy").Hidden();
   // Under the machines, so that the cuff's verdict shows on its dial.
   Node& seats = patient.Child("Seats");
-  kit::Pulse(patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead), 1.05f, 0.35f);
+  Node& twinges = patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead);
+  kit::Pulse(twinges, 1.05f, 0.35f);
+  twinges.Add<HiddenWhileShown>().shown = manager.happyExpressionGO;
 
   const Fittings fittings{patient.Child("Targets"), patient.Child("Machines"),
                           patient.Child("Hints"), seats};

@@ -69,7 +69,7 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
   Particles& hearts = kit::HeartBurst(patient);
-  hearts.node().At(0, 240);  // above her hair, clear of her face and neck
+  hearts.node().At(175, 40);  // beside her head, rising clear of the nurse's words
 
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
   // Beside her head, clear of the chair, and only once she has a pair on.
