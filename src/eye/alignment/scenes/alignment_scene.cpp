@@ -51,6 +51,20 @@ ButtonPad& AddPad(Node& half, const Side& side) {
   return pad;
 }
 
+// Her own eye on that side turns in towards her nose until its cross is centred.
+void AddSquint(const std::vector<Ref<Node>>& patients, const Side& side, ButtonPad& pad) {
+  const int shown = std::clamp(SelectedCharacter(), 1, kPatientCount) - 1;
+  Node& face = *patients[shown]->Descendant("Face");
+  // Towards the nose: her right eye, on the screen's left, looks right.
+  const int inward = side.x < 0 ? 1 : -1;
+  Node& squint = face.Sprite(
+      "Squint", fmt::format("eye/faces/squint_{}_{}", KitPatientFor(shown + 1), inward));
+  squint.At(kit::kEye.x * -side.x, kit::kEye.y);
+  auto& straighten =
+      squint.Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.5f, .enabled = false});
+  pad.onArrived.Add(straighten, &Component::SetEnabled, true);
+}
+
 // The eye as the machine sees it, which comes into focus when the marker is on the pupil.
 void AddEyepiece(Node& half, const Side& side, ButtonPad& pad) {
   const auto view = [](const char* focus) {
@@ -123,6 +137,7 @@ void BuildAlignment(Scene& scene) {
     ButtonPad& pad = AddPad(half, side);
     pad._gamePlay1Manager = manager;
     AddEyepiece(half, side, pad);
+    AddSquint(cast.characters, side, pad);
     pads.push_back(pad);
   }
 
