@@ -155,13 +155,14 @@ void AddCatcher(const CloseUp& eye) {
 
 void AddTweezer(const CloseUp& eye, const Mess& mess) {
   Node& rest = eye.tray.Sprite("TweezerRest", "eye/cleaning/tweezer_rest").At(240, kTrayHeight);
-  auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112});
+  // Small triggers at both ends, so that the tips close on a bug before it is taken.
+  auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112}, {36, 36});
   rest.Add<LeftOnTray>().tool = tweezer.node();
   eye.manager.tweezerGO = tweezer.node();
   for (const int n : {1, 2}) {
     const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Bug{}", n), picture);
-    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(46);
+    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(24);
     kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
     // Once picked, it tumbles off the screen.
     AddTarget<TweezerBug>(eye, tweezer, node, 92)

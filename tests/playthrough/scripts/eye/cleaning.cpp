@@ -9,7 +9,8 @@ void CleanOneEye(Player& player, const std::string& scene) {
 
   player.Step("hold the eye open", Active("CatcherOnEye"), [&] { player.Tap("Catcher"); });
   player.AwaitTurn(Active("Problems"), 2);
-  for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug));
+  // Carefully, near the eye.
+  for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug), {.speed = 450});
 
   // The laser stays in hand, and sweeps from spot to spot: a touch now fades a spot a moment
   // later, and the next sweep takes it away.
