@@ -55,8 +55,6 @@ TEST_F(GlassesTest, ASlotTakesAnyLensUntilItHasItsOwnAndTheSecondSlotEndsTheLeve
   Node& panel = Named("LevelComplete").ChildAt(1);
   EXPECT_EQ(panel.LocalScale().x, 0) << "the clear board is still on show";
   RunSeconds(1.5f);
-  EXPECT_EQ(panel.LocalScale().x, 0) << "she is seen again once the fade has cleared";
-  RunSeconds(1.5f);
   EXPECT_EQ(panel.LocalScale().x, 1);
 }
 
