@@ -23,11 +23,13 @@ constexpr const char* kScrew = "Screw";
 // into it; it is drawn smaller than the room, as its bone is.
 const Vec2 kPanelPlace{0, -20};
 constexpr float kPanelScale = 0.58f;
-// The dish lies in a frame of its own in the panel's, so that when it slides out to the left, as it
-// does to swap its pieces, it goes right off the screen; in that frame it stands on its trolley at
-// the bottom right, beside the foot.
-const Vec2 kDishShelf{-448, -776};
-const Vec2 kDishPlace{776, 0};
+// The dish stands on its trolley at the bottom right, beside the foot, in a frame of its own in the
+// panel's, drawn a fifth of the size, so that when it slides out to the left, as it does to swap
+// its pieces, it only rolls a little way and back, and never leaves the screen. The dish itself is
+// drawn at the panel's size again.
+const Vec2 kDishShelf{328, -776};
+const Vec2 kDishPlace{0, 0};
+constexpr float kShelfScale = 0.2f;
 // On the bone's edges round the break, so that a clean piece sits in the bone, not beside it.
 // Where the break lies on the leg, under the board's bone.
 const Vec2 kBreakOnLeg{0, 40};
@@ -182,8 +184,10 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
 Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   Node& dish = panel.root->Child("DishShelf")
                    .At(kDishShelf)
+                   .Scaled(kShelfScale)
                    .Sprite("HandPlate", Art("dish"))
                    .At(kDishPlace)
+                   .Scaled(1 / kShelfScale)
                    .Tagged(kDish)
                    .BoxTrigger({240, 90});
   dish.Hidden();
