@@ -67,6 +67,7 @@ Routine SP_Sugar::moveback_movingsugar() {
   _manager->PlayFinishParticles(*target_);
   co_await Seconds(0.5f);
   ReturnToTray();
+  FadeAway();
   co_await Seconds(0.3f);
   MoveTo(*sugarPopup, kPopupAway, {.time = 0.4f, .ease = Ease::InBack, .local = true});
   Sounds().PlayPopupWooshSound();

@@ -76,8 +76,11 @@ void FitSpreader(const OperatingRoom& room, HS_Strecher& spreader) {
 void AddRibRemoval(const OperatingRoom& room, int firstHolder) {
   room.inChest.Sprite("RibEnds", Art("rib_ends"));
   HS_Skeleton& cage = AddRibCage(room.inChest);
-  cage.restingHeart = Art("heart_resting");
-  AddHandTray(room);
+  cage.restingHeart = Art("heart_ill_asleep");
+  HS_Handtray& tray = AddHandTray(room);
+  Node& cloth = tray.node().Sprite("RibCloth", Art("rib_cloth")).At(HS_Skeleton::kOnTray);
+  kit::PopIn(cloth.Scaled(1.2f));
+  cage.cloth = cloth.Hidden();
 
   Node& skeletonParent = room.onChest.Child("skeletonParent");
   const Spots ribs =

@@ -73,6 +73,7 @@ void TrayTool::GoHome(float seconds) {
 
 void TrayTool::Retire(int successor) {
   GoHome();
+  FadeAway();
   LeaveTray();
   onDone.Raise();
   _manager->EnableTool(successor);
