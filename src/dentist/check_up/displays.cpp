@@ -5,7 +5,6 @@
 namespace dentist {
 
 Routine MachineOfThermometer::CountTo(int temperature) {
-  constexpr int kFever = 100;
   Sounds().TemperatureSound(true);
   while (value < temperature) {
     ++value;

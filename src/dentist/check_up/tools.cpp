@@ -49,6 +49,7 @@ Routine HeartTool::MoveBackE() {
   Sounds().StopHeartbeatSound();
   ShowEitherFace();
   co_await ShowFinishParticle(2);
+  if (cable) cable->SetActive(false);
   co_await GoHome();
   heartMachine->SetActive(false);
   PassTurn();
