@@ -46,6 +46,8 @@ Medicine& AddMedicine(const View& view, Capsule& capsule, std::string name,
 void AddDoses(const View& view, Node& filling) {
   auto& capsule = AddDose<Capsule>(view, 150, "Capsule", "dentist/decay/capsule");
   capsule.teethFillingAnimGO = filling;
+  // The capsule is the last dose: with it in the tooth, its empty tray fades rather than wait.
+  capsule.onWorkBegun.Add(view.slots.image(), &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
   auto& first = AddMedicine(view, capsule, "GreenMedicine", "green", -150, {-58, 120});
   auto& second = AddMedicine(view, capsule, "PurpleMedicine", "purple", 0, {58, 70});
   AddGuideHand(view.guides, first, "MedicineCollider");
