@@ -68,8 +68,15 @@ void AddBracesLevel(const TreatmentRoom& room) {
     tool->hint = AddRings(room, {});
     tool->finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {460, 360});
   }
-  AddGuideHand(room.effects, cream, BracesCreamTool::kTarget);
-  AddGuideHand(room.effects, braces, BracesTool::kTarget);
+  // The way is shown only while nothing else is at work: not while the suction or the oxygen,
+  // which may come between the turns, is in his mouth.
+  for (auto [tool, target] : {std::pair<DragTool*, const char*>{&cream, BracesCreamTool::kTarget},
+                              {&braces, BracesTool::kTarget}}) {
+    AddGuideHand(room.effects, tool->node(), target,
+                 [tool = Ref(*tool), manager = Ref(room.manager)] {
+                   return tool->IsWaiting() && !manager->toolSelected;
+                 });
+  }
   ReactTo(cream.onWorkBegun, room, kit::Mood::Calm, 3);
   ReactTo(braces.onWorkBegun, room, kit::Mood::Worried, 1.2f);
 

@@ -43,7 +43,9 @@ void AddSyringe(const TreatmentRoom& room) {
 }
 
 void AddPieces(PuzzleManager& puzzle, Node& board) {
-  board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
+  Node& mat = board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
+  // Empty once the last piece is in: it fades rather than wait under the mended tooth.
+  puzzle.onAllPlaced.Add(mat.image(), &Image::CrossFadeAlpha, 0.f, 0.4f, Clock::Scaled);
   Node& slots = board.Child("Slots");
   Node& placed = board.Child("Placed");
   puzzle.imgOfFilled = board.Sprite("WholeTooth", "dentist/puzzle/whole").image().SetFillAmount(0);
