@@ -41,6 +41,9 @@ void AddCuff(const CheckUpRoom& room, int holder) {
   cuff.bp_collider = arm;
   cuff.HintObject = AddGhost(target, look, landing);
   cuff.Hint = AddPressureMachine(room);
+  // Its hose comes with the gauge it runs to, not dangling while the cuff is carried.
+  Node& hose = cuff.moving_tool->Sprite("Hose", "heart/checkup/cuff_hose").Hidden();
+  cuff.onLanded.Add(hose, &Node::SetActive, true);
 }
 
 }  // namespace heart
