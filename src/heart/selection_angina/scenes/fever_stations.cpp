@@ -37,8 +37,9 @@ Node& AddFeverPopup(const CheckUpRoom& room, SP_Therm& thermometer) {
 }
 
 Node& AddClock(const CheckUpRoom& room) {
+  // It rises from under the blanket and sinks back there, clear of the corner's button.
   constexpr Vec2 kPlace{-100, -470};
-  constexpr Vec2 kAway{-520, -470};
+  constexpr Vec2 kAway{-100, -1100};
   Node& clock = room.machines.Sprite("Clock", "heart/checkup/clock").At(kAway);
   clock.Add<PositionTweener>(kAway, kPlace,
                              TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
