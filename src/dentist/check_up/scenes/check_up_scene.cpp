@@ -142,10 +142,11 @@ void AddPump(const Surgery& room) {
   constexpr Vec2 kArm{-152, -362};
   auto& pump = AddStation<StethoTool>(
       room, {"Pump", Art("pump_tray"), Art("pump_held"), Art("pump_squeezed")}, kArm, 62);
-  pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, -24});
-  pump.stethoMachine->Sprite("Stand", Art("gauge_stand")).At(0, -90);
+  // The dial stands on the cabinet's top, beside the chair.
+  pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, 40});
+  pump.stethoMachine->Sprite("Stand", Art("gauge_foot")).At(0, -90);
   // From the bottom of the dial down to the cuff, which lands on the arm below and to the right.
-  pump.stethoMachine->Sprite("Hose", Art("gauge_hose")).At(54, -98);
+  pump.stethoMachine->Sprite("Hose", Art("gauge_hose")).At(54, -98).Scaled(1, 180.f / 116);
   pump.niddleOfStethoMachine =
       pump.stethoMachine->Sprite("Needle", Art("needle")).Turned(StethoTool::kNeedleAtRest);
   const Vec2 bulb = kHead + kArm + StethoTool::kJob.landing;
