@@ -121,6 +121,32 @@ TEST_F(CheckUp, TheThermometerStopsAtTheLevelsReadingAndLeavesTheTray) {
   }
 }
 
+TEST_F(CheckUp, TheThermometersBarEndsInTheRedOnlyWithAFever) {
+  // The window's bar is green up to 60% and red from 77.5%.
+  for (auto [level, holder, fever] : {std::tuple{1, 3, true}, {2, 2, false}}) {
+    StartAt(level, holder);
+    Land("Thermometer", SP_Therm::kTarget);
+    RunSeconds(4);
+    const float filled = Named("FeverFill").image().FillAmount();
+    EXPECT_TRUE(fever ? filled >= 0.775f : filled > 0.3f && filled <= 0.6f)
+        << "level " << level << ": " << filled;
+  }
+}
+
+TEST_F(CheckUp, AUsedToolIsPutAwayFadedAndShowsAgainWhenHandedOverAgain) {
+  StartAt(2, 2);
+  Node& thermometer = Named("Thermometer");
+  Land("Thermometer", SP_Therm::kTarget);
+  RunSeconds(4);
+  EXPECT_EQ(thermometer.image().ShownAlpha(), 0);
+  EXPECT_EQ(thermometer.ChildAt(0).image().ShownAlpha(), 0);
+
+  Find<SP_Manager>()->EnableTool(2);
+  RunSeconds(1.1f);
+  EXPECT_EQ(thermometer.image().ShownAlpha(), 1);
+  EXPECT_EQ(thermometer.ChildAt(0).image().ShownAlpha(), 1);
+}
+
 TEST_F(CheckUp, BringingTheToolsInOpensLevel2WithTheCapsule) {
   EnterCheckUp(2);
   Named("Holder4").At(300, 0);
