@@ -55,6 +55,9 @@ void AddSuction(const TreatmentRoom& room) {
   suction.mouthWaterGO = room.manager.mouthWaterGO =
       room.mouth.behindTeeth.Sprite("MouthWater", Art("water")).At(kDrain);
   room.manager.onMouthWaterBack.Add(suction, &WaterMouthTool::WaterIsBack);
+  // Mended, he swallows: the mouth he is shown with at the end holds no water.
+  room.manager.onCured.Add(*suction.mouthWaterGO,
+                           [](Node& water) { ScaleTo(water, Uniform(0), {.time = 0.4f}); });
   // Out of its dish, the straw leaves its pump standing there, joined to it by the hose.
   Node& pump = room.freeTools.Sprite("SuctionStand", Art("suction_stand")).At(kRightOfTray);
   AddHose(room, suction, {18, -50}, kRightOfTray + Vec2{0, 36}, &pump);
