@@ -258,11 +258,14 @@ TEST_F(CheckUp, TheStentFlattensTheFatAndStaysWhenTheCatheterLeaves) {
   EXPECT_TRUE(catheter.pumpCover->interactable);
   EXPECT_NEAR(catheter.charbi1->LocalScale().y, 0, 0.03f);
 
-  const Vec3 place = catheter.jaali->Position();
+  // In the artery, whose view shrinks aside once the blood flows.
+  const Node& artery = *catheter.charbi1->Parent();
+  const auto inArtery = [&] { return artery.WorldToLocal(catheter.jaali->Position()); };
+  const Vec3 place = inArtery();
   TapEvery(0.05f, 2, "Pump");
   ASSERT_TRUE(RunUntil([&] { return catheter.bloodParticle->IsPlaying(); }, 2.2f));
   RunSeconds(1.5f);
-  EXPECT_NEAR(catheter.jaali->Position().y, place.y, 1e-3f);
+  EXPECT_NEAR(inArtery().y, place.y, 1e-3f);
   EXPECT_TRUE(RunUntil([&] { return catheter.levelComplete->IsOpen(); }, 0.9f));
 }
 
