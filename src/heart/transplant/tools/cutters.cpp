@@ -66,9 +66,11 @@ Routine HS_Scissor::ScissorAnimation(Ref<Node> spot) {
 }
 
 Routine HS_Scissor::ScissorBack() {
-  co_await Seconds(0.5f);
+  // Put away where they cut, rather than seen crossing the blanket to an empty tray.
+  co_await Seconds(0.2f);
+  FadeAway(0.25f);
+  co_await Seconds(0.3f);
   GoHome();
-  FadeAway();
   co_await Seconds(0.25f);
   LeaveTray();
   _manager->EnableTool(8);
