@@ -12,6 +12,7 @@ class MachineOfThermometer final : public Component {
   Ref<SetExpression> _setExpression;
   Ref<Text> txtValue, txtValueThermometer;
   int value = 50;
+  bool read = false;  // the count has reached the temperature
 
  private:
   void OnStart() override { StartRoutine(&MachineOfThermometer::CountTo, RandomInt(98, 104)); }

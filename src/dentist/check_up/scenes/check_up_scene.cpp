@@ -60,7 +60,8 @@ float FeverShare(int value) {
   return 0.82f + 0.045f * float(std::min(value, kFever + 4) - kFever);
 }
 
-// Rides along the card's gauge with the count.
+// Shows on the card's gauge once the count has ended, at the reading: a pointer that crept along
+// towards the red would say that he is getting worse.
 class FeverPointer final : public Component {
  public:
   Ref<MachineOfThermometer> reading;
@@ -69,6 +70,7 @@ class FeverPointer final : public Component {
   void OnLateUpdate() override {
     constexpr float kHalf = 66;
     node().At(-kHalf + 2 * kHalf * FeverShare(reading->value), 0);
+    node().image().SetEnabled(reading->read);
   }
 };
 
