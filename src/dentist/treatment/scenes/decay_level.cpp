@@ -70,8 +70,10 @@ void AddPliers(const TreatmentRoom& room) {
   AddGuideHand(room.effects, pliers.node(), pliers.trayTag,
                [pliers = Ref(pliers)] { return pliers->IsCarrying(); });
   ReactTo(pliers.onWorkBegun, room, kit::Mood::Ouch);
-  // Not a laugh yet, with a gap where the tooth was: that waits for the new tooth.
+  // Not a laugh yet, with a gap where the tooth was: that waits for the new tooth. The pliers
+  // themselves are done, though, and ticked off.
   ReactTo(pliers.onWorkDone, room, kit::Mood::Calm, 4);
+  pliers.onWorkDone.Add(room.manager, &GameplayMainManager::TickOff, pliers.Index());
 }
 
 void AddYellowFilm(const TreatmentRoom& room, Node& troubles, TeethBrushTool& brush,

@@ -137,6 +137,11 @@ void AddGumLevel(const TreatmentRoom& room) {
   scraper.nextTool2 = gel.node();
   gel.nextTool = needle.node();
   needle.onWorkDone.Add(sore, &Node::SetActive, false);
+  // The scanner leaves the tray with the close-up; its place keeps it, used and ticked.
+  Node& used = BarOf(room, 0).Child("UsedScanner").At(kLeftOfTwo).Hidden();
+  used.Sprite("Scanner", "dentist/gum/scanner");
+  used.Sprite("Tick", "dentist/tray/tick").At(40, -54).Scaled(0.6f);
+  needle.onWorkDone.Add(used, &Node::SetActive, true);
   // The mouth shows the cut as the close-up left it: sewn.
   Node& mended = sore.Parent()->Sprite("Mended", "dentist/gum/gum_mended").At(kLowerGum).Hidden();
   needle.onWorkDone.Add(mended, &Node::SetActive, true);

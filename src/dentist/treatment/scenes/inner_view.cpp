@@ -21,6 +21,9 @@ Dose& AddDose(const View& view, float x, std::string name, const Picture& pictur
                                  {.name = std::move(name), .inTray = picture, .tipSize = {70, 90}});
   dose.moveableParent = view.tooth;
   dose.hint = kit::TargetRing(view.tooth, "TargetRing", 70).At(MedicineCollider::kPlace).Hidden();
+  // Its slot is ticked once it has gone in, so that the tray ends full of ticks, never empty.
+  Node& tick = view.slots.Sprite("Tick", "dentist/tray/tick").At(x + 40, -54);
+  dose.onWorkBegun.Add(kit::PopIn(tick.Scaled(0.6f)), &Tweener::SetEnabled, true);
   return dose;
 }
 
@@ -46,8 +49,6 @@ Medicine& AddMedicine(const View& view, Capsule& capsule, std::string name,
 void AddDoses(const View& view, Node& filling) {
   auto& capsule = AddDose<Capsule>(view, 150, "Capsule", "dentist/decay/capsule");
   capsule.teethFillingAnimGO = filling;
-  // The capsule is the last dose: with it in the tooth, its empty tray fades rather than wait.
-  capsule.onWorkBegun.Add(view.slots.image(), &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
   auto& first = AddMedicine(view, capsule, "GreenMedicine", "green", -150, {-58, 120});
   auto& second = AddMedicine(view, capsule, "PurpleMedicine", "purple", 0, {58, 70});
   AddGuideHand(view.guides, first, "MedicineCollider");

@@ -93,6 +93,12 @@ void AddPuzzle(const TreatmentRoom& room) {
 
   Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
+  // With the last piece in, the mended tooth comes forward to fill the card.
+  const TweenerOptions forward{.time = 0.6f, .ease = Ease::InOutSine, .enabled = false};
+  puzzle.onAllPlaced.Add(board.Add<PositionTweener>(Vec3{0, 120}, Vec3{0, -60}, forward),
+                         &Tweener::SetEnabled, true);
+  puzzle.onAllPlaced.Add(board.Add<ScaleTweener>(Uniform(1), Uniform(1.25f), forward),
+                         &Tweener::SetEnabled, true);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);
   ReactTo(puzzle.onFilled, room, kit::Mood::Happy, 3);
@@ -100,9 +106,22 @@ void AddPuzzle(const TreatmentRoom& room) {
 
 }  // namespace
 
+// The puzzle ends the level by showing the third bar, which this level leaves empty: there it
+// finds the tray as the level leaves it, both its tools used and ticked.
+void AddUsedTray(const TreatmentRoom& room) {
+  constexpr Vec2 kTickPlace{40, -54};
+  Node& bar = *room.manager.bar3;
+  for (const auto& [place, picture] : {std::pair{kLeftOfTwo, "dentist/swelling/syringe_tray"},
+                                       {kRightOfTwo, "dentist/puzzle/box"}}) {
+    bar.Sprite("Used", picture).At(place);
+    bar.Sprite("Tick", "dentist/tray/tick").At(place + kTickPlace).Scaled(0.6f);
+  }
+}
+
 void AddSwellingLevel(const TreatmentRoom& room) {
   AddSyringe(room);
   AddPuzzle(room);
+  AddUsedTray(room);
 }
 
 }  // namespace dentist
