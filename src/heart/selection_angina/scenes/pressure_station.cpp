@@ -6,12 +6,12 @@ namespace {
 
 // Gives the hand that taps on the bulb.
 Node& AddPressureMachine(const CheckUpRoom& room, Node& hose) {
+  // Hung on the monitor's pole beside the bed, clear of its box of leads; the bulb hangs below.
   Node& gauge = room.machines.Child("GaugeStand")
-                    .At(214, 20)
+                    .At(292, 150)
+                    .Scaled(0.6f)
                     .Sprite("Gauge", "heart/checkup/pressure_gauge")
                     .At(SP_BPMachine::kAway);
-  // From under the dial down to the floor, behind the tray; the bulb hangs in front of it.
-  gauge.Sprite("Stand", "heart/checkup/pressure_stand").At(0, -118);
   auto& machine = gauge.Add<SP_BPMachine>();
   machine.onArrived.Add(hose, &Node::SetActive, true);
   machine.bp_arrow =
