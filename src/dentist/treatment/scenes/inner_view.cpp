@@ -6,6 +6,15 @@
 namespace dentist {
 namespace {
 
+// As opaque as `filling` is full.
+class ShowsFill final : public Component {
+ public:
+  Ref<Image> filling;
+
+ private:
+  void OnLateUpdate() override { node().image().color.a = filling->FillAmount(); }
+};
+
 // The tray leaves by a fixed distance of its own frame, which is enlarged to take it off screen.
 constexpr float kTrayFrameScale = 1.4f;
 
@@ -72,6 +81,10 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
 
   Node& paste = tooth.Sprite("Filling", "dentist/decay/filling").Hidden();
   paste.image().SetFillAmount(0).fill = Fill::FromBottom;
+  // It fills by amount; what is seen is the whole filling growing solid as it does, with its
+  // outline all round rather than a straight edge cut across the cavity.
+  paste.image().color.a = 0;
+  paste.Sprite("Seen", "dentist/decay/filling").Add<ShowsFill>().filling = paste.image();
   Node& tray = root.Child("TrayFrame").At(0, kTrayY).Scaled(kTrayFrameScale).Child("DoseTray");
   Node& slots = tray.Sprite("Slots", "dentist/decay/dose_tray").Scaled(1 / kTrayFrameScale);
   AddDoses({tooth, slots, root}, paste);
