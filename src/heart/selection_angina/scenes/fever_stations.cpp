@@ -37,10 +37,11 @@ Node& AddFeverPopup(const CheckUpRoom& room, SP_Therm& thermometer) {
 }
 
 Node& AddClock(const CheckUpRoom& room) {
-  // It rises from under the blanket and sinks back there, clear of the corner's button.
-  constexpr Vec2 kPlace{-100, -470};
-  constexpr Vec2 kAway{-100, -1100};
-  Node& clock = room.machines.Sprite("Clock", "heart/checkup/clock").At(kAway);
+  // It rises from under the blanket at the foot of the bed, clear of her hands and of the
+  // corner's button, and sinks back there.
+  constexpr Vec2 kPlace{120, -522};
+  constexpr Vec2 kAway{110, -1100};
+  Node& clock = room.machines.Sprite("Clock", "heart/checkup/clock").At(kAway).Scaled(0.8f);
   clock.Add<PositionTweener>(kAway, kPlace,
                              TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   // One turn takes as long as the medicine does.
