@@ -73,7 +73,8 @@ void TrayTool::GoHome(float seconds) {
 
 void TrayTool::Retire(int successor) {
   GoHome();
-  FadeAway();
+  // Gone almost where it worked, rather than seen gliding over her to an empty tray.
+  FadeAway(0.15f);
   LeaveTray();
   onDone.Raise();
   _manager->EnableTool(successor);
