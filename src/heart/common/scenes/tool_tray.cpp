@@ -47,7 +47,10 @@ float EmptyTrayFader::ShownTool(Node& parent, int depth) {
     Node& child = parent.ChildAt(i);
     if (!child.IsActive() || &child == &node()) continue;
     const Image* image = child.Get<Image>();
-    if (image && image->IsEnabled() && image->ShownAlpha() > 0.02f &&
+    // Shrunk away, as the paddles are, it no longer lies in the tray.
+    const auto sizeOf = [](const Node& of) { return glm::length(glm::vec3(of.WorldMatrix()[0])); };
+    const bool shrunk = sizeOf(child) < 0.05f * sizeOf(node());
+    if (image && !shrunk && image->IsEnabled() && image->ShownAlpha() > 0.02f &&
         glm::distance(ScreenPixelOf(child), ScreenPixelOf(node())) < kInTheTray) {
       ready_ = ready_ || IsReady(child);
       shown = std::max(shown, image->ShownAlpha());

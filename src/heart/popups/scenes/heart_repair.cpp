@@ -72,6 +72,8 @@ void AddPipes(const Bench& bench) {
   constexpr std::array<float, 4> kSockets{-165, -55, 62, 172};
   HER_SubManager& manager = bench.manager;
   manager.pipeRemoveHintParent = bench.cues.Child("RemovalHints").Hidden();
+  // One ring at a time, on the next pipe to let go.
+  manager.pipeRemoveHintParent->Add<kit::OneRingAtATime>();
   Ref<HER_WallPipe> first, previous;
   Nodes tapHints;  // for the pipes' removal: each has a ring, and one hand goes round them
   for (int number = 1; number <= std::ssize(kSockets); ++number) {

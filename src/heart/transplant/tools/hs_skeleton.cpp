@@ -77,6 +77,11 @@ Routine HS_Skeleton::CoverUp() {
   cloth->BringToFront();
   cloth->SetActive(true);
   cloth->Require<ScaleTweener>().SetEnabled(true);
+  if (!chestCover) co_return;
+  co_await Seconds(0.6f);
+  chestCover->BringToFront();
+  chestCover->SetActive(true);
+  chestCover->Require<ScaleTweener>().SetEnabled(true);
 }
 
 void HS_Skeleton::Level2_end() { Find<HS_Tools>()->ShowWellDonePopup(); }
