@@ -81,7 +81,9 @@ void AddOxygen(const TreatmentRoom& room) {
   Node& stand = room.freeTools.Sprite("OxygenStand", Art("cylinder_stand")).At(kLeftOfTray);
   // Up beside his cheek and round to the nose: never across his mouth.
   Hose& hose = AddHose(room, oxygen, {-64, -18}, kLeftOfTray + Vec2{-6, 62}, &stand);
-  hose.bend = room.work.Child("OxygenHoseBend").At(-326, 150);
+  // A round elbow where it turns, so that it bends rather than kinks.
+  hose.bend = room.work.Sprite("OxygenHoseBend", Art("hose_elbow")).At(-326, 150);
+  hose.bend->image().SetEnabled(false);
   hose.lowerTube = room.work.Sprite("OxygenHoseLow", Art("hose"));
   hose.lowerTube->SetSiblingIndex(0);
   hose.lowerTube->image().SetEnabled(false);

@@ -45,7 +45,7 @@ void AddSyringe(const TreatmentRoom& room) {
 void AddPieces(PuzzleManager& puzzle, Node& board) {
   Node& mat = board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
   // Empty once the last piece is in: it fades rather than wait under the mended tooth.
-  puzzle.onAllPlaced.Add(mat.image(), &Image::CrossFadeAlpha, 0.f, 0.4f, Clock::Scaled);
+  puzzle.onAllPlaced.Add(mat.image(), &Image::CrossFadeAlpha, 0.f, 0.2f, Clock::Scaled);
   Node& slots = board.Child("Slots");
   Node& placed = board.Child("Placed");
   puzzle.imgOfFilled = board.Sprite("WholeTooth", "dentist/puzzle/whole").image().SetFillAmount(0);
@@ -93,11 +93,9 @@ void AddPuzzle(const TreatmentRoom& room) {
 
   Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
-  // With the last piece in, the mended tooth comes forward to fill the card.
-  const TweenerOptions forward{.time = 0.6f, .ease = Ease::InOutSine, .enabled = false};
-  puzzle.onAllPlaced.Add(board.Add<PositionTweener>(Vec3{0, 120}, Vec3{0, -60}, forward),
-                         &Tweener::SetEnabled, true);
-  puzzle.onAllPlaced.Add(board.Add<ScaleTweener>(Uniform(1), Uniform(1.25f), forward),
+  // With the last piece in, the mended tooth moves down to the middle of the card, at its own size.
+  const TweenerOptions down{.time = 0.6f, .ease = Ease::InOutSine, .enabled = false};
+  puzzle.onAllPlaced.Add(board.Add<PositionTweener>(Vec3{0, 120}, Vec3{0, -40}, down),
                          &Tweener::SetEnabled, true);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);

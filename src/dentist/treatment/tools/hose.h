@@ -8,7 +8,8 @@ namespace dentist {
 // its stand wherever the tool is carried. Its picture is `length` long, upwards from its origin.
 // While the tool is at home the two points lie close, and neither the hose nor `whileAway` shows.
 // With a `bend`, the hose runs from the tool to the bend, and `lowerTube`, a sibling drawn alike,
-// from the bend to the fixed end: a hose that goes round something rather than across it.
+// from the bend to the fixed end: a hose that goes round something rather than across it. A
+// picture on the bend, its elbow, shows with the hose.
 class Hose final : public Component {
  public:
   Ref<Node> tool;
@@ -27,6 +28,7 @@ class Hose final : public Component {
     const bool away = glm::distance(from, to) > hiddenWithin;
     node().image().SetEnabled(away);
     if (lowerTube) lowerTube->image().SetEnabled(away);
+    if (Image* elbow = bend ? bend->Get<Image>() : nullptr) elbow->SetEnabled(away);
     if (whileAway) whileAway->SetActive(away);
     if (!away) return;
     if (!bend || !lowerTube) return Lay(node(), from, to);

@@ -20,9 +20,10 @@ void PlayBraces(Player& player) {
   TreatBothRows(player, "BracesCreamTool", "BracesCreamCollider");
   // From the first cream to the end of its turn, the any-time tools must wait.
   player.WaitUntil(Pulsing("BracesTool") || !TriggerLive("BracesCollider"));
+  // The oxygen first: the spit the suction clears comes back only long after, as it does.
+  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
   UseFreeTool(player, "Suction", "MouthWaterCollider");
   player.Expect(!Shown("MouthWater"));
-  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
   TreatBothRows(player, "BracesTool", "BracesCollider");
   player.WaitUntil(LevelComplete());
 }
