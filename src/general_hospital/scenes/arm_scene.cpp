@@ -7,8 +7,8 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The syringe's point, 150 above it, enters the boils at the places its steps
-// give.
+// In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
+// steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
     {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
@@ -33,8 +33,12 @@ ArmParts AddArm(const LevelFrame& frame) {
   ArmParts parts{.cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
                  .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
                  .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
-                 // On the arm's middle line, a little up from the cut, so that it spans the arm.
-                 .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Scaled(0)};
+                 // On the arm's middle line, a little up from the cut, laid along the arm, so that
+                 // it spans the arm. No wider than a line until it is wound on along the arm.
+                 .wrap = body.Sprite("Wrap", Art("wrap"))
+                             .At(kCut + Vec2{-30, 30})
+                             .Turned(45)
+                             .Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   for (int i = 0; i < 5; ++i) {

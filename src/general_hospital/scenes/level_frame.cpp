@@ -30,7 +30,7 @@ class PullHintSide final : public Component {
   void OnLateUpdate() override {
     const Node* syringe = node().Parent();
     const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
-    node().SetLocalPosition({52 * side, -95, 0});  // its fingertip on the thumb rest
+    node().SetLocalPosition({52 * side, -65, 0});  // its fingertip on the thumb rest
     node().SetLocalRotation({0, 0, 70 * side});
     node().SetLocalScale({side, 1, 1});  // the left one is the right one's mirror
   }
@@ -231,7 +231,7 @@ ToolLayout SyringeLayout(std::string name, bool first) {
   return {.name = std::move(name),
           .picture = Tool("syringe"),
           .trigger = {30, 30},
-          .tip = {0, 150},
+          .tip = {0, 50},  // the middle of its cup
           .hitArea = {200, 300},
           .finger = {0, 40},
           .slot = {0, 50, 0},
@@ -403,7 +403,7 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
 SyringeParts AddSyringeParts(Node& syringe) {
   Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
   Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
+  plunger.WithHitArea({150, 130}, {0, -20}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
