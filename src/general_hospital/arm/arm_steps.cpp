@@ -13,8 +13,8 @@ struct Boil {
   Vec3 needle, side;
 };
 
-// The syringe's places in the tray's frame, by boil: its cup on the boil. It parks beside the boil it has drained, in
-// view, and goes home from there.
+// The syringe's places in the tray's frame, by boil: its cup on the boil. It parks beside the boil
+// it has drained, in view, and goes home from there.
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, {-300, 433, 0}},
     {{-225, 380, 0}, {-310, 280, 0}},

@@ -30,15 +30,14 @@ struct ArmParts {
 
 ArmParts AddArm(const LevelFrame& frame) {
   Node& body = frame.body;
-  ArmParts parts{.cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
-                 .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
-                 .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
-                 // On the arm's middle line, a little up from the cut, laid along the arm, so that
-                 // it spans the arm. No wider than a line until it is wound on along the arm.
-                 .wrap = body.Sprite("Wrap", Art("wrap"))
-                             .At(kCut + Vec2{-30, 30})
-                             .Turned(45)
-                             .Scaled(0, 0.85f)};
+  ArmParts parts{
+      .cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
+      .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
+      .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
+      // On the arm's middle line, a little up from the cut, laid along the arm, so that
+      // it spans the arm. No wider than a line until it is wound on along the arm.
+      .wrap =
+          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   for (int i = 0; i < 5; ++i) {

@@ -12,7 +12,7 @@ constexpr Vec2 kPimple1{225, 320};  // clear of the settings button
 constexpr Vec2 kPimple2{-156, 151};
 constexpr Vec2 kCut{23, 228};
 constexpr Vec2 kLobe{-37, -288};
-constexpr Vec2 kCanal{20, -40};
+constexpr Vec2 kCanal{70, 20};  // wax at the mouth of the ear, on the bowl, not in the canal
 constexpr Vec2 kSpot{160, 120};
 constexpr Vec2 kDirtyPatch{-100, -130};
 constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};
@@ -154,7 +154,9 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddSpray(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, SprayLayout("Spray"));
+  ToolLayout layout = SprayLayout("Spray");
+  layout.tip = {150, 110};  // where its mist lands, so that it stands beside the wax it sprays
+  Node& tool = AddToolNode(frame, layout);
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<EarSprayCollision>();
   Particles& jet = kit::Spray(tool, 0, "Jet");

@@ -20,6 +20,8 @@ struct Box {
   Vec2 size, offset;
 };
 constexpr Box kLowerLid{{150, 60}, {30, -140}};
+// Where the dropper is brought, from the middle of the eye.
+constexpr Vec2 kOverTheLid{0, 160};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 // In view, the side tray's dish is 560 above its node.
@@ -42,7 +44,8 @@ EyeParts AddEye(const LevelFrame& frame) {
   Node& ring = frame.body.Sprite("RedCircle", Art("red_ring"))
                    .At(kEye)
                    .BoxTrigger(kLowerLid.size, kLowerLid.offset);
-  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(70);
+  // The dropper is brought to the upper lid, over the eye, never onto it.
+  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(40, kOverTheLid);
   std::array<Ref<Node>, 3> pieces;
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
@@ -161,13 +164,14 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   pointer.onDown.Add(step, &DropperCollision::PointerDown);
   step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
   step.drop->SetSiblingIndex(0);
-  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(40, 40).Scaled(1.2f).Hidden();
+  step.hintOnDropper =
+      kit::HintHand(tool, "PressHint").At(70, 100).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
-  AddHint(frame, 14, kEye, 80);
+  AddHint(frame, 14, kEye + kOverTheLid, 60);
   return step;
 }
 

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/lip_scene.h"
 
 #include "general_hospital/lip/lip_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -39,14 +40,17 @@ class LipFace final : public Component {
     CancelCall(&LipFace::Worried);
     CallAfter(1.1f, &LipFace::Worried);
   }
+  // A calm smile first, then a laugh with her eyes shut, as her portrait does.
   void Healed() {
     healed_ = true;
     CancelCall(&LipFace::Worried);
-    node().image().picture = Art("eyes_happy");
+    node().image().picture = Art("eyes_calm");
     lips->image().picture = Art("lips_smile");
+    CallAfter(PortraitMood::kLandingSeconds, &LipFace::Laugh);
   }
 
  private:
+  void Laugh() { node().image().picture = Art("eyes_happy"); }
   void Worried() { node().image().picture = Art("eyes_worried"); }
   bool healed_ = false;
 };
@@ -152,7 +156,11 @@ void AddSpray(const LevelFrame& frame) {
   // From where it works, a hand's breadth below and beside each sore, the mist reaches it.
   Particles& jet = kit::Spray(tool, 38, "Jet");
   jet.style.duration = 0.5f;
-  jet.style.scale = {0.4f, 0.7f};
+  // A full cloud of mist that reaches the sore, not a wisp at the cap.
+  jet.style.rate = 90;
+  jet.style.speed = {420, 600};
+  jet.style.life = {0.45f, 0.65f};
+  jet.style.scale = {0.6f, 1.0f};
   jet.style.playOnEnable = false;
   jet.node().At(48, 112);
   step.sprayParticle = jet;

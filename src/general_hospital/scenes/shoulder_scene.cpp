@@ -165,6 +165,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
   auto& step = tool.Add<ShoulderSprayCollision>();
   step.spraySprites = {Tool("spray_left"), Tool("spray_left_on")};
+  step.puffLooks = {Art("wound_puffed1"), Art("wound_puffed2")};
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
   return step;
