@@ -77,7 +77,7 @@ Routine EyeBlinkCanvas::Blink() {
 void PortraitMood::Hurt() {
   if (healed) return;
   const Picture ouch = fmt::format("general_hospital/portrait_{}_ouch", patient);
-  face->ShowFaces(ouch, ouch);  // its eyes are screwed shut
+  if (shutsEyes) face->ShowFaces(ouch, ouch);  // its eyes are screwed shut
   StopTweens(node(), TweenKind::Rotate);
   node().SetLocalRotation({0, 0, 0});
   PunchRotation(node(), {0, 0, 9}, {.time = 0.5f});  // and she flinches
@@ -97,6 +97,11 @@ void PortraitMood::Relieved() {
 void PortraitMood::Healed() {
   healed = true;
   CancelCall(&PortraitMood::Worried);
+  Worried();
+  CallAfter(kSettlingSeconds, &PortraitMood::Smile);
+}
+
+void PortraitMood::Smile() {
   face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
   CallAfter(kLandingSeconds, &PortraitMood::Laugh);
 }

@@ -40,6 +40,9 @@ ArmParts AddArm(const LevelFrame& frame) {
           body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  // Along the arm, its axis across it.
+  AddWindingRoll(body, parts.wrap,
+                 {.along = {1, 0}, .reach = 100, .full = 0.9f, .turn = 90, .scale = 0.55f});
   for (int i = 0; i < 5; ++i) {
     parts.boils[i] =
         body.Sprite(fmt::format("Phora{}", i + 1), Art("boil")).At(kBoils[i]).BoxTrigger({60, 60});

@@ -191,7 +191,9 @@ void BuildEye(Scene& scene) {
             .nurse = "Let's clean it and make it better!",
             // Big, for the eye's bubble comes from her.
             .portraitPlace = {-236, -488},
-            .portraitScale = 0.85f},
+            .portraitScale = 0.85f,
+            // She flinches, but her eye stays open, as the close-up shows it.
+            .portraitShutsEyes = false},
            dropper);
 }
 

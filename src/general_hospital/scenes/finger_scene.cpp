@@ -43,9 +43,12 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
       .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
       .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
-      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(0)};
+      // No longer than a line until it is wound on along the finger.
+      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(1, 0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  AddWindingRoll(body, parts.wrap,
+                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f});
   for (int i = 0; i < 7; ++i) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])

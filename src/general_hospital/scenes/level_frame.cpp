@@ -1,5 +1,7 @@
 #include "general_hospital/scenes/level_frame.h"
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "general_hospital/arm/arm_steps.h"
@@ -49,14 +51,15 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
 }
 
 // Clear of every target, the banner and the tray; a tool passing over it hides it.
-void AddCornerPortrait(const LevelFrame& frame, Vec2 place, float scale, FinalStep& finalStep) {
+void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
-  face.node().At(place).Scaled(scale);
+  face.node().At(words.portraitPlace).Scaled(words.portraitScale);
   face.node().SetSiblingIndex(frame.hints.SiblingIndex());  // under the hints and tools
 
   auto& mood = face.node().Add<PortraitMood>();
   mood.face = face;
   mood.patient = ShownPatient();
+  mood.shutsEyes = words.portraitShutsEyes;
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);
@@ -180,7 +183,7 @@ LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   if (!words.faceInView) {
-    AddCornerPortrait(frame, words.portraitPlace, words.portraitScale, finalStep);
+    AddCornerPortrait(frame, words, finalStep);
   }
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
@@ -409,6 +412,45 @@ SyringeParts AddSyringeParts(Node& syringe) {
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
   pull.Add<PullHintSide>();
   return {fill, plunger, pull};
+}
+
+namespace {
+
+class WindingRoll final : public Component {
+ public:
+  Ref<Node> wrap;
+  WindingRollLayout layout;
+
+  void OnLateUpdate() override {
+    const Vec3 scale = wrap->LocalScale();
+    const float grown = layout.along.x != 0 ? scale.x : scale.y;
+    if (grown >= layout.full * 0.95f) wound_ = true;
+    const bool rolling = !wound_ && grown > 0.02f;
+    node().image().SetEnabled(rolling);
+    if (!rolling) return;
+    const float degrees = wrap->LocalRotation().z;
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    const float x = layout.along.x * layout.reach * grown;
+    const float y = layout.along.y * layout.reach * grown;
+    const Vec3 middle = wrap->LocalPosition();
+    node().SetLocalPosition({middle.x + x * std::cos(turn) - y * std::sin(turn),
+                             middle.y + x * std::sin(turn) + y * std::cos(turn), middle.z});
+    node().SetLocalRotation({0, 0, degrees + layout.turn});
+  }
+
+ private:
+  bool wound_ = false;
+};
+
+}  // namespace
+
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout) {
+  Node& roll = body.Sprite("WindingRoll", "general_hospital/bandage_roll").Scaled(layout.scale);
+  roll.image().SetEnabled(false);
+  auto& winding = roll.Add<WindingRoll>();
+  winding.wrap = wrap;
+  winding.layout = layout;
+  return roll;
 }
 
 Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }

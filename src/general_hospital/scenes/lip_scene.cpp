@@ -44,12 +44,16 @@ class LipFace final : public Component {
   void Healed() {
     healed_ = true;
     CancelCall(&LipFace::Worried);
+    Worried();
+    CallAfter(PortraitMood::kSettlingSeconds, &LipFace::Smile);
+  }
+
+ private:
+  void Smile() {
     node().image().picture = Art("eyes_calm");
     lips->image().picture = Art("lips_smile");
     CallAfter(PortraitMood::kLandingSeconds, &LipFace::Laugh);
   }
-
- private:
   void Laugh() { node().image().picture = Art("eyes_happy"); }
   void Worried() { node().image().picture = Art("eyes_worried"); }
   bool healed_ = false;
