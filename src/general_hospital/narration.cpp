@@ -97,8 +97,12 @@ void PortraitMood::Relieved() {
 void PortraitMood::Healed() {
   healed = true;
   CancelCall(&PortraitMood::Worried);
+  if (smilesAfter <= 0) {
+    Smile();
+    return;
+  }
   Worried();
-  CallAfter(kSettlingSeconds, &PortraitMood::Smile);
+  CallAfter(smilesAfter, &PortraitMood::Smile);
 }
 
 void PortraitMood::Smile() {

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/arm_scene.h"
 
 #include "general_hospital/arm/arm_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -167,7 +168,10 @@ void BuildArm(Scene& scene) {
   AddTissue(frame, arm);
   AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
-  EndLevel(frame, {"I fell into a prickly bush! My arm hurts.", "Let's take care of every spot."},
+  EndLevel(frame,
+           {.patient = "I fell into a prickly bush! My arm hurts.",
+            .nurse = "Let's take care of every spot.",
+            .smilesAfter = PortraitMood::kWindingSeconds},
            bandage);
 }
 

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/finger_scene.h"
 
 #include "general_hospital/finger/finger_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -155,7 +156,11 @@ void BuildFinger(Scene& scene) {
   AddTweezerAndTray(frame);
   AddSecondCotton(frame, finger);
   FingerBandageCollision& bandage = AddBandage(frame, finger);
-  EndLevel(frame, {"I got splinters in my finger!", "Let's pull them out one by one."}, bandage);
+  EndLevel(frame,
+           {.patient = "I got splinters in my finger!",
+            .nurse = "Let's pull them out one by one.",
+            .smilesAfter = PortraitMood::kWindingSeconds},
+           bandage);
 }
 
 }  // namespace general_hospital

@@ -60,6 +60,7 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
   mood.face = face;
   mood.patient = ShownPatient();
   mood.shutsEyes = words.portraitShutsEyes;
+  mood.smilesAfter = words.smilesAfter;
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);

@@ -35,6 +35,7 @@ struct Narration {
   Vec2 portraitPlace = {-262, 440};
   float portraitScale = 0.6f;
   bool portraitShutsEyes = true;  // as she winces
+  float smilesAfter = 0;          // once she is healed
 };
 // The settings strip, the narration, the popup with its signature and stamps, which it wires into
 // the final step, and the exit popup.

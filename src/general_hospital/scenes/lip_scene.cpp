@@ -44,8 +44,7 @@ class LipFace final : public Component {
   void Healed() {
     healed_ = true;
     CancelCall(&LipFace::Worried);
-    Worried();
-    CallAfter(PortraitMood::kSettlingSeconds, &LipFace::Smile);
+    Smile();
   }
 
  private:
