@@ -105,6 +105,12 @@ void PortraitMood::Healed() {
   CallAfter(smilesAfter, &PortraitMood::Smile);
 }
 
+void PortraitMood::Relax() {
+  if (healed) return;
+  CancelCall(&PortraitMood::Worried);
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+}
+
 void PortraitMood::Smile() {
   face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
   CallAfter(kLandingSeconds, &PortraitMood::Laugh);

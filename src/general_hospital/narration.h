@@ -77,6 +77,8 @@ class PortraitMood final : public Component {
   void Hurt();
   void Relieved();
   void Healed();
+  // Easier, with a quiet look but no smile, while something soothes her.
+  void Relax();
 
  private:
   void Worried();

@@ -291,6 +291,27 @@ Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot) {
   return tool;
 }
 
+namespace {
+
+class StripsLeft final : public Component {
+ public:
+  std::array<Ref<Image>, 3> laid;
+
+  void OnLateUpdate() override {
+    const auto on =
+        std::ranges::count_if(laid, [](const Ref<Image>& strip) { return strip->IsEnabled(); });
+    node().image().picture =
+        Tool(fmt::format("strips_{}", std::max<int>(1, 3 - static_cast<int>(on))));
+  }
+};
+
+}  // namespace
+
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid) {
+  tool.image().picture = Tool("strips_3");
+  tool.Add<StripsLeft>().laid = laid;
+}
+
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
   Node& dirt = tool.Sprite("Dirt", picture);
   SetAlpha(dirt, 0);

@@ -72,6 +72,9 @@ ToolLayout TubeLayout(std::string name, Vec3 slot = {});
 // The fine needle that stitches at full size, with a gentler pulse.
 Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
 
+// The fan of three mending strips, which shows one fewer as each of `laid` comes on.
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid);
+
 // A wiping tool's layer of dirt, clean at first.
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);
 

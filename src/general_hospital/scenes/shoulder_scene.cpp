@@ -68,7 +68,7 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
                        {.name = "Zit",
                         .picture = Tool("zit_tool"),
                         .trigger = {40, 40},
-                        .tip = {0, 30},  // its soft tip
+                        .tip = {0, 0},  // its soft tip
                         .hitArea = {200, 300},
                         .slot = {0, 70, 0},
                         .first = true},
