@@ -21,13 +21,24 @@ constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};
 std::string Art(std::string_view name) { return fmt::format("general_hospital/ear/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
 
-// While the spray mists the wax, the hint's hand, which showed where to bring it, steps aside.
-class HandAsideWhileSpraying final : public Component {
+// While the spray mists the wax, the hint's hand, which showed where to bring it, moves onto the
+// spray's cap and holds it there; it goes back once the spray is lifted away.
+class HandOnTheSpray final : public Component {
  public:
   Ref<EarSprayCollision> spray;
-  Ref<Image> hand;
+  Ref<Node> hand;  // the hint's hand, a child of the hint
+  Vec3 rest;
 
-  void OnLateUpdate() override { hand->SetEnabled(!spray->isEnter); }
+  void OnLateUpdate() override {
+    if (!spray->isEnter) {
+      hand->SetLocalPosition(rest);
+      return;
+    }
+    const Node& tool = spray->node();
+    const Vec3 cap = tool.LocalPosition() +
+                     (tool.Parent() ? tool.Parent()->LocalPosition() : Vec3{}) + Vec3{10, 150, 0};
+    hand->SetLocalPosition(cap - node().LocalPosition());
+  }
 };
 
 // Her portrait eases once the ice has half cooled the sore lobe.
@@ -263,9 +274,10 @@ void BuildEar(Scene& scene) {
   AddBud(frame, ear);
   AddLaser(frame, ear);
   AddTube(frame, ear);
-  auto& aside = sprayHint.Add<HandAsideWhileSpraying>();
-  aside.spray = AddSpray(frame, ear);
-  aside.hand = sprayHint.Descendant("Hand")->image();
+  auto& holding = sprayHint.Add<HandOnTheSpray>();
+  holding.spray = AddSpray(frame, ear);
+  holding.hand = *sprayHint.Descendant("Hand")->Parent();
+  holding.rest = holding.hand->LocalPosition();
   AddTissue(frame, ear);
   AddNeedle(frame, ear);
   EarIceCollision& ice = AddIce(frame, ear);
