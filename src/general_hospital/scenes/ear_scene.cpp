@@ -36,7 +36,7 @@ class HandOnTheSpray final : public Component {
     }
     const Node& tool = spray->node();
     const Vec3 cap = tool.LocalPosition() +
-                     (tool.Parent() ? tool.Parent()->LocalPosition() : Vec3{}) + Vec3{10, 150, 0};
+                     (tool.Parent() ? tool.Parent()->LocalPosition() : Vec3{}) + Vec3{-12, 160, 0};
     hand->SetLocalPosition(cap - node().LocalPosition());
   }
 };
