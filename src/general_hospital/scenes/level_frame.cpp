@@ -297,11 +297,15 @@ class StripsLeft final : public Component {
  public:
   std::array<Ref<Image>, 3> laid;
 
+  // In the tray, the strips still to lay; in the hand, the one laid next; none once all are on.
   void OnLateUpdate() override {
     const auto on =
         std::ranges::count_if(laid, [](const Ref<Image>& strip) { return strip->IsEnabled(); });
-    node().image().picture =
-        Tool(fmt::format("strips_{}", std::max<int>(1, 3 - static_cast<int>(on))));
+    Image& image = node().image();
+    image.SetEnabled(on < 3);
+    const bool held = node().LocalScale().y > 1.2f;
+    const int shown = held ? 1 : std::max<int>(1, 3 - static_cast<int>(on));
+    image.picture = Tool(fmt::format("strips_{}", shown));
   }
 };
 

@@ -72,7 +72,8 @@ ToolLayout TubeLayout(std::string name, Vec3 slot = {});
 // The fine needle that stitches at full size, with a gentler pulse.
 Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
 
-// The fan of three mending strips, which shows one fewer as each of `laid` comes on.
+// The fan of three mending strips, which shows one fewer as each of `laid` comes on; the hand
+// carries one at a time, the one it lays.
 void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid);
 
 // A wiping tool's layer of dirt, clean at first.
