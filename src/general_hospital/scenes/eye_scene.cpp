@@ -24,6 +24,7 @@ constexpr Box kLowerLid{{150, 60}, {30, -140}};
 constexpr Vec2 kOverTheLid{0, 160};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
+const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node.
 const Vec3 kSideTrayIn{225, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
@@ -139,17 +140,34 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
 }
 
+// At rest in its slot the dropper lies across the tray; anywhere else, it is upright to work.
+class DropperRests final : public Component {
+ public:
+  Picture resting, working;
+
+  void OnLateUpdate() override {
+    Image& image = node().image();
+    const Vec3 at = node().LocalPosition();
+    const bool home = std::abs(at.x - kDropperSlot.x) < 2 && std::abs(at.y - kDropperSlot.y) < 2;
+    if (home && image.picture == working) image.picture = resting;
+    if (!home && image.picture == resting) image.picture = working;
+  }
+};
+
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(
       frame, {.name = "Dropper",
               .picture = Tool("dropper"),
               .trigger = {40, 40},
               .tip = {-20, -100},
-              .hitArea = {250, 300},  // at the node's small scale, still a finger's size
-              .finger = {-20, 20},
+              .hitArea = {260, 460},  // at the node's small scale, still a finger's size
+              .finger = {0, 90},
               .slot = {0, 47, 0},
               .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
+  auto& rests = tool.Add<DropperRests>();
+  rests.resting = Tool("dropper_rest");
+  rests.working = Tool("dropper");
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
   drag.restScale = kDropperScale;
@@ -165,7 +183,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
   step.drop->SetSiblingIndex(0);
   step.hintOnDropper =
-      kit::HintHand(tool, "PressHint").At(70, 100).Scaled(1.2f).Hidden();  // on the bulb
+      kit::HintHand(tool, "PressHint").At(40, 190).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
