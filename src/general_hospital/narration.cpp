@@ -45,11 +45,14 @@ Routine CharactersNarration::NurseSpeak() {
   if (auto* talking = nurse->Get<KeyframeAnimation>()) talking->SetEnabled(false);
   co_await Seconds(1);
   done->Require<PositionTweener>().PlayForward();
-  if (doneHint) doneHint->SetActive(true);
   trans->SetEnabled(true);
+  // The hand shows once the button has slid in, so that it never comes up cut by the screen's edge.
+  co_await Seconds(done->Require<PositionTweener>().options.time);
+  if (doneHint && !tapped_) doneHint->SetActive(true);
 }
 
 Routine CharactersNarration::TransBgAlpha() {
+  tapped_ = true;
   if (levelPortrait) levelPortrait->SetActive(true);
   if (doneHint) doneHint->SetActive(false);
   auto& group = node().Require<CanvasGroup>();

@@ -24,6 +24,7 @@ class CharactersNarration final : public Component {
   Routine CharacterSpeak();
   Routine NurseSpeak();
   Routine TransBgAlpha();
+  bool tapped_ = false;
 };
 
 // Shuts a character's eyes for a moment every second or two.
