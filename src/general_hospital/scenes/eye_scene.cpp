@@ -21,7 +21,7 @@ struct Box {
 };
 constexpr Box kLowerLid{{150, 60}, {30, -140}};
 // Where the dropper is brought, from the middle of the eye.
-constexpr Vec2 kOverTheLid{0, 160};
+constexpr Vec2 kOverTheLid{0, 155};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
@@ -160,8 +160,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
               .picture = Tool("dropper"),
               .trigger = {40, 40},
               .tip = {-20, -100},
-              .hitArea = {260, 460},  // at the node's small scale, still a finger's size
-              .finger = {0, 90},
+              .hitArea = {360, 460},  // at the node's small scale, still a finger's size
+              .finger = {50, 90},
               .slot = {0, 47, 0},
               .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
@@ -183,7 +183,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
   step.drop->SetSiblingIndex(0);
   step.hintOnDropper =
-      kit::HintHand(tool, "PressHint").At(40, 190).Scaled(1.2f).Hidden();  // on the bulb
+      kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
