@@ -1,5 +1,6 @@
 #include "foot/surgeries/surgery1/scenes/ailments.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 
 namespace foot::surgery1 {
@@ -118,11 +119,7 @@ Ailments AddAilments(Node& stage) {
       TweenerOptions{.time = 0.6f, .ease = Ease::OutBack, .enabled = false});
 
   Node& hints = stage.Child("Hints");
-  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
-  plate.Add<PositionTweener>(
-      // In beside the basin, on the blanket, clear of the edge.
-      Vec3{760, -530, 0}, Vec3{380, -530, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& plate = AddKidneyDish(stage);
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
   Node& dim = AddCloseUpShade(stage, "BlackImage");
   std::vector<Ref<Node>> germs;

@@ -10,10 +10,13 @@ void BuildXray(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 3, false);
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
-  AddBlanket(frame);
-  AddPatientPortrait(frame);
+  // Where it hurts, over the broken bone, so that a child sees what the x-ray is for.
+  frame.stage.Sprite("Sore", "foot/level3/sore").At(-50, 320);
+  // Under the blanket, as the foot is, so that the x-ray ends where the foot goes under it.
   Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
   bones.CrossFadeAlpha(0, 0);
+  AddBlanket(frame);
+  AddPatientPortrait(frame);
   AddTarget(frame.stage, "Ankle", {}, {-26, -230}, "Ankle", {220, 180});
   const auto line = [&](std::string name, const Picture& picture, float from, float to) -> Node& {
     Node& bar = frame.stage.Sprite(std::move(name), picture).At(0, from);

@@ -1,7 +1,9 @@
 #include "foot/surgeries/surgery4/scenes/surgery4_scene.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery4/bandage_tools.h"
+#include "foot/surgeries/surgery4/toe_hop.h"
 #include "foot/surgeries/surgery4/vein_tools.h"
 #include "kit/kit.h"
 
@@ -15,8 +17,12 @@ constexpr Vec2 kToe{-196, 524};
 constexpr Vec2 kBandage{-190, 500};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
-// Up by the big toe, whose seam it shows close up.
-constexpr Vec2 kZoomCentre{-50, 300};
+// Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
+// above it, where the close-up's tail points.
+constexpr Vec2 kZoomCentre{60, 20};
+// The crooked big toe's middle on the foot, and its turn there, from where it hops to its dish.
+constexpr Vec2 kCrookedToe{-234, 516};
+constexpr float kCrookedTurn = 24;
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
@@ -127,12 +133,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
   held.Tagged("Tweezer").BoxTrigger({60, 60});
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
-  Node& plate =
-      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
-  plate.Add<PositionTweener>(
-      // In beside the basin, on the blanket, clear of the edge.
-      Vec3{760, -530, 0}, Vec3{380, -530, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& plate = AddKidneyDish(level.stage);
   clipper.plate = plate.Require<PositionTweener>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
@@ -159,6 +160,16 @@ void AddToe(const Scene4& level, Tools& tools) {
   finger.fingerDish = tools.dish;
   finger.hints = {RingHint(level.hints, kToe, 130)};
   finger.magnifyingGlass = tools.glass.node();
+  // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish.
+  Node& hopper = level.frame.canvas.Sprite("HoppingToe", Art("toe")).Hidden();
+  hopper.SetSiblingIndex(level.frame.tray.Parent()->SiblingIndex() + 1);
+  auto& hop = tools.dish.Add<ToeHop>();
+  hop.foot = level.foot;
+  hop.footWithoutToe = Art("foot_toe_out");
+  hop.hopper = hopper;
+  hop.toe = finger;
+  hop.onTheFoot = Vec3(kCrookedToe);
+  hop.turnOnTheFoot = kCrookedTurn;
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;

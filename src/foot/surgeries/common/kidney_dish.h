@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace foot {
+
+// The kidney dish that pulled-out things go into. Its position tweener, played forward, slides
+// it out of the basin onto the blanket at the basin's right; played back, it slides in again. It
+// is seen only out of the basin, so that it never hangs over the screen's edge, and never shows
+// once the basin has gone at the level's end.
+Node& AddKidneyDish(Node& stage);
+
+}  // namespace foot
