@@ -85,7 +85,7 @@ Tools AddTools(LevelFrame& frame) {
           frame, "BloodSucker", picture("sucker_tray"),
           {.trigger = {70, 70}, .grip = {220, 320}, .gripCentre = {0, -140}}),
       .laser = AddTool<PimpleMachineScript>(
-          frame, "Laser", picture("laser_tray"),
+          frame, "Laser", picture("laser_lying"),
           {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}}),
       .stapler = AddTool<StaplerScript>(frame, "Stapler", picture("stapler"),
                                         {.trigger = {50, 60},
@@ -195,7 +195,7 @@ void WireCreams(const Level& level, Tools& tools) {
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
   // The lid swings open about its hinge at the right of the rim and stands up from it, on the jar.
-  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{80, 92, 0},
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{56, 104, 0},
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
   lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -80},
                            TweenerOptions{.time = 0.25f, .enabled = false});
@@ -233,7 +233,7 @@ void WireGash(const Level& level, Tools& tools) {
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 
   PimpleMachineScript& laser = tools.laser;
-  laser.laserMachine = {"foot/level1/laser_hand", "foot/level1/laser_tray"};
+  laser.laserMachine = {"foot/level1/laser_hand", "foot/level1/laser_lying"};
   laser.lightOn = laser.node().Sprite("Light", "foot/level1/laser_light").Hidden();
   laser.laser = laser.node().Sprite("Beam", "foot/level1/laser_beam").Hidden();
   laser.laser->SetSiblingIndex(0);

@@ -141,7 +141,7 @@ void BuildBoneSurgery(Scene& scene) {
       AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
                              {.trigger = {40, 40}, .grip = {200, 260}, .gripCentre = {0, 80}});
   auto& drill =
-      AddTool<G3DrillScript>(frame, "Drill", Art("drill_1"),
+      AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
   auto& stapler = AddTool<G3StaplerScript>(
       frame, "Stapler", Art("stapler"),
