@@ -17,6 +17,7 @@ Routine ToeHop::Hop() {
   co_await Seconds(0.5f);
   hopper->SetLocalPosition(onTheFoot);
   hopper->SetLocalRotation({0, 0, turnOnTheFoot});
+  hopper->SetLocalScale({1, 1, 1});
   hopper->SetActive(true);
   foot->image().picture = footWithoutToe;
   foot->image().SetNativeSize();
@@ -30,6 +31,8 @@ Routine ToeHop::Hop() {
   co_await Seconds(0.35f);
   MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
   RotateTo(*hopper, {0, 0, 90}, {.time = 0.35f, .local = true});
+  // As small as the toe that waits in the dish.
+  ScaleTo(*hopper, toe->node().LocalScale(), {.time = 0.4f, .local = true});
   co_await Seconds(0.45f);
   hopper->SetActive(false);
   toe->node().image().SetEnabled(true);

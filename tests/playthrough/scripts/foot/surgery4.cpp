@@ -71,6 +71,8 @@ void MendVeins(Player& player) {
 
 void PlaySurgery4(Player& player) {
   CutAndClear(player);
+  // The toe hops into its dish first, and may be taken once it lies there.
+  player.WaitUntil(Free("Finger") && Shown("Finger"), 6);
   player.Apply("Finger", "Thumb", !TriggerLive("Thumb"));
   player.Apply("Magnifier", "ToeCut", !TriggerLive("ToeCut"));
   MendVeins(player);

@@ -69,7 +69,8 @@ Tools AddTools(LevelFrame& frame) {
                                          {.trigger = {80, 80}, .grip = {200, 200}}, true);
   finger.node().SetParent(dish);
   finger.FinalPos = {0, 20, 0};
-  finger.node().At(finger.FinalPos).Turned(90);
+  // A little smaller in the dish than on the foot, so that it lies on the cushion.
+  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.8f);
   finger.slot = dish;
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
