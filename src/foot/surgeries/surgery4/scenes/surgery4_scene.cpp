@@ -13,16 +13,17 @@ namespace {
 Picture Art(std::string_view name) { return fmt::format("foot/level4/{}", name); }
 
 // Places on the canvas.
+// The crooked big toe's middle on the foot, and its turn there, from where it hops to its dish.
+constexpr Vec2 kCrookedToe{-234, 516};
+constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
-constexpr Vec2 kBandage{-190, 500};
+// The bandage sits on the crooked big toe; its picture is turned with it.
+constexpr Vec2 kBandage{-228, 508};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
 // above it, where the close-up's tail points.
 constexpr Vec2 kZoomCentre{60, 20};
-// The crooked big toe's middle on the foot, and its turn there, from where it hops to its dish.
-constexpr Vec2 kCrookedToe{-234, 516};
-constexpr float kCrookedTurn = 24;
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
@@ -97,7 +98,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
     pieces[i] = piece;
   }
   Node& bandage =
-      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {260, 380});
+      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
+  // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
+  // the toe and stay clear of the buttons above.
+  bandage.Scaled(0.5f);
   bandage.image().fill = Fill::FromTop;
 
   G4ScissorScript& scissor = tools.scissor;
@@ -109,8 +113,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .Hidden();
   scissor.fadeImage = AddFadeCover(level.frame.canvas);
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
-  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade"));
-  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).Scaled(-1, 1);
+  // The blades turn about the scissor's pivot, where the handles cross.
+  constexpr Vec2 kPivot{0, 150 * 1.35f};
+  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade")).At(kPivot);
+  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).At(kPivot).Scaled(-1, 1);
   for (Node* blade : {cutter.scissor1.get(), cutter.scissor2.get()}) {
     blade->Add<RotationTweener>(
         Vec3{0, 0, 0}, Vec3{0, 0, -14},
