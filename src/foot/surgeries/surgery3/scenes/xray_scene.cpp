@@ -4,6 +4,19 @@
 #include "kit/kit.h"
 
 namespace foot {
+namespace {
+
+// The scanner's light glows as strongly as the bones show, so that their blinking is seen to
+// come from the scanner.
+class GlowsWithTheBones final : public Component {
+ public:
+  Ref<Image> bones;
+
+ private:
+  void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
+};
+
+}  // namespace
 
 void BuildXray(Scene& scene) {
   // The level's popup comes in the next scene, which is where the level is played out.
@@ -34,6 +47,10 @@ void BuildXray(Scene& scene) {
   Node& held = scanner.node().Sprite("InHand", "foot/level3/scanner").Hidden();
   scanner.inHand = held;
   scanner.hints = {RingHint(hints, {-26, -230}, 150)};
+  Node& glow = scanner.node().Sprite("ScanGlow", "foot/level3/scan_glow");
+  glow.SetSiblingIndex(0);
+  glow.image().color.a = 0;
+  glow.Add<GlowsWithTheBones>().bones = bones;
   scanner.blueLine = blue;
   scanner.greenLine = green;
   scanner.bone = bones;
