@@ -83,8 +83,11 @@ Routine GameManager_Hyper::GameplayCompleted() {
     co_return;
   }
   const Tool_Hyper& next = ToolAt(currentGameplayIndex + 1);
-  if (next.footSide != done.footSide) {
+  const bool turns = next.footSide != done.footSide;
+  if (turns) {
     LogDebug("FADE");
+    // The side that is done, for the complete panel, before the foam comes over it.
+    if (ShareScreenShot::instance) ShareScreenShot::instance->TakeDoneSide();
     ScaleTo(*ui.fadePanel_GamePlay, Vec3(1, 1, 1), Local(0.6f, Ease::OutBack));
     co_await Seconds(0.6f);
   }
@@ -96,6 +99,8 @@ Routine GameManager_Hyper::GameplayCompleted() {
   }
   ShowRegions();
   ScaleTo(*ui.fadePanel_GamePlay, Vec3(0, 0, 0), Local(0.6f, Ease::InBack));
+  // The other side as it comes out, once the foam has gone and before its tool can reach it.
+  if (turns && ShareScreenShot::instance) ShareScreenShot::instance->TakeNewSide(0.62f);
   CallAfter(0.5f, &GameManager_Hyper::UpdateProgressBar);
   CallAfter(toolDelayTime, &GameManager_Hyper::OpenCanWork);
 }

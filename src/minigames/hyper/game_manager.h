@@ -36,6 +36,20 @@ class GameManager_Hyper final : public LevelFlow {
   bool LastToolInPlay() const override {
     return currentGameplayIndex >= static_cast<int>(currentLevel.gameplays.size()) - 1;
   }
+  std::vector<Picture> Ailments() const override {
+    std::vector<Picture> all;
+    for (ToolName name : currentLevel.gameplays) {
+      const Picture& ailment = tools[static_cast<int>(name)].ailment;
+      if (ailment && std::ranges::find(all, ailment) == all.end()) all.push_back(ailment);
+    }
+    return all;
+  }
+  // The clippers, the tweezers for glass and the magnet leave pieces in the dish.
+  bool UsesTheDish() const override {
+    return std::ranges::any_of(currentLevel.gameplays, [](ToolName tool) {
+      return tool == ToolName::NailCutter || tool == ToolName::Glass || tool == ToolName::Pin;
+    });
+  }
 
  private:
   void OnCreate() override;

@@ -50,6 +50,7 @@ void LevelFlow::OnStart() {
   services::ShowTopBanner();
   auto& ui = *UIController_Hyper::instance;
   if (fakePicture) fakePicture->SetActive(true);
+  ui.ShowAilments(Ailments());
   ui.patientDetailsPanel->SetActive(true);
 }
 

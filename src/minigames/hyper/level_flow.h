@@ -34,6 +34,11 @@ class LevelFlow : public Component {
   virtual Node* ToolInPlay() const = 0;
   // Whether the tool in play is the level's last.
   virtual bool LastToolInPlay() const = 0;
+  // Whether something clipped or pulled out goes into the dish in this level.
+  virtual bool UsesTheDish() const { return true; }
+  // A picture of each ailment the level treats, for the patient card.
+  virtual std::vector<Picture> Ailments() const { return ailments; }
+  std::vector<Picture> ailments;
 
  protected:
   void OnCreate() override;

@@ -20,6 +20,8 @@ struct Tool_Hyper {
   ToolName postRequisite = ToolName::None;
   FootSide footSide = FootSide::Front;
   Picture progressBarImage;
+  // What it treats, as the patient card shows it; none for a tool that finishes another's work.
+  Picture ailment;
 };
 
 // The tools of a level, in playing order.

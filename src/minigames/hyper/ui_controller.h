@@ -24,6 +24,9 @@ class UIController_Hyper final : public Component {
   Ref<Node> fakeFoot;
   std::vector<ProgressBarImage_Hyper> progressBarImages;
   Ref<Node> Before, After;
+  // The patient card's row of what is wrong: a badge for each ailment the level treats.
+  std::vector<Ref<Node>> ailmentBadges;
+  void ShowAilments(const std::vector<Picture>& ailments);
   int temp_number = 0;
   Ref<Text> _coinText;
   Ref<Node> _coins_particals;

@@ -80,5 +80,23 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EXPECT_EQ(CurrentSceneName(), "ModeSelection");
 }
 
+// While the heart flies the top wall and its card stay across the top of the screen; when the
+// heart falls to the floor and the camera follows it down, they go up and off with the vein, so
+// that no germ hanging from the wall slides behind them.
+TEST_F(ScreensTest, TheTopWallGoesUpWithTheVeinAsTheCameraFollowsAFall) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  Node& wall = Named("Progress");
+  const float flying = wall.LocalPosition().y;
+  StartLevel();
+  RunFrames(10);
+  EXPECT_NEAR(wall.LocalPosition().y, flying, 1);
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5));
+  RunSeconds(2);
+  // Its wavy lower edge, 125 pixels below its middle, has gone up under the banner, which covers
+  // the screen's top 100 pixels.
+  EXPECT_GT(wall.LocalPosition().y - 125, 640 - 100);
+}
+
 }  // namespace
 }  // namespace heartline

@@ -137,5 +137,42 @@ TEST_F(LevelFlowTest, TheTrimmerHandsOverOnce) {
   EXPECT_EQ(Index(), 1);
 }
 
+// A foot turned over in the level is shown from both sides, before and after, so that the two
+// pictures are of the same foot; a level on one side shows that side whole. The patient card
+// shows a badge for each ailment, and the dish stands only where something goes in it.
+TEST_F(LevelFlowTest, ThePanelAndTheCardShowWhatTheLevelTreats) {
+  struct Case {
+    int index;
+    bool bothSides;
+    int ailments;
+    bool dish;
+  };
+  for (const Case& level :
+       {Case{4, true, 5, true}, Case{0, false, 1, false}, Case{2, false, 3, true}}) {
+    settings::SetInt(kLevelIndexKey, level.index);
+    Enter(kGameScene);
+    int badges = 0;
+    for (int i = 0; i < 8; ++i) {
+      const Node* badge = Named("WhatIsWrong").Descendant(fmt::format("Ailment{}", i));
+      badges += badge && badge->IsActive();
+    }
+    EXPECT_EQ(badges, level.ailments) << level.index;
+    Tap(Named("Start"));
+    RunSeconds(3);
+    EXPECT_EQ(Named("Dish").IsActive(), level.dish) << level.index;
+    for (int i = 0; i < 8 && !Named("CompletePanel").IsActive(); ++i) {
+      FinishTool();
+      RunSeconds(2.5f);
+    }
+    ASSERT_TRUE(Named("CompletePanel").IsActive()) << level.index;
+    for (const char* name : {"Before", "After"}) {
+      Node& frame = *Named("CompletePanel").Descendant(name);
+      EXPECT_EQ(frame.Descendant("Picture")->IsActive(), !level.bothSides) << name;
+      EXPECT_EQ(frame.Descendant("TopSide")->IsActive(), level.bothSides) << name;
+      EXPECT_EQ(frame.Descendant("Sole")->IsActive(), level.bothSides) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hyper

@@ -95,7 +95,7 @@ std::vector<ChunkTemplate> ChunkTemplates() {
       [](Node& parent) -> Node& {
         return Chunk(parent, "TwoGates", 16,
                      {{4, -1, Side::Floor},
-                      {4, 4, Side::Ceiling, "orange"},
+                      {4, 3.5f, Side::Ceiling, "orange"},
                       {12, -4, Side::Floor, "orange"},
                       {12, 1, Side::Ceiling}});
       },

@@ -253,6 +253,28 @@ class ShownWith final : public Component {
   }
 };
 
+// Keeps the top wall and its card across the top of the screen while the heart flies, and lets
+// them go up and off with the rest of the vein once the camera follows the heart down toward the
+// floor: so no germ's head slides behind them, and while the heart flies the card stays whole.
+class RidesWithTheVein final : public Component {
+ public:
+  Ref<Node> eye;
+  float restY = 0;
+  float at = 0;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  // How far the camera may look below where the heart starts before the wall goes with the vein:
+  // down to here, the lowest germ heads hanging from the top wall still show below it.
+  static constexpr float kFlying = 2.8f;
+
+  void OnLateUpdate() override {
+    if (!eye) return;
+    const float below = std::max(0.f, restY - kFlying - eye->Position().y);
+    node().SetLocalPosition({0, at + below * kPerUnit, 0});
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -263,8 +285,13 @@ struct Hud {
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
 // bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
 // hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
-Hud Progress(Node& canvas) {
-  Node& top = canvas.Child("Progress").At(0, 455);
+Hud Progress(Node& canvas, Node& eye) {
+  constexpr float kTop = 455;
+  Node& top = canvas.Child("Progress").At(0, kTop);
+  auto& rides = top.Add<RidesWithTheVein>();
+  rides.eye = eye;
+  rides.restY = eye.Position().y;
+  rides.at = kTop;
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   shown.Sprite("Ceiling", "minigames/heartline/ceiling").At(0, -20);
@@ -327,7 +354,7 @@ void BuildGame(Scene& scene) {
   // still show through while the level comes back, and nothing turns pale.
   menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
   heart.menuController = menu;
-  const Hud hud = Progress(canvas);
+  const Hud hud = Progress(canvas, follow.node());
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -364,24 +391,26 @@ void BuildGame(Scene& scene) {
   // germs: the card has room, clear of the floor.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  Node& card = kit::Panel(start, {560, 400}).At(0, 290);
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 180);
+  Node& card = kit::Panel(start, {560, 440}).At(0, 285);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 185);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
-  Node& story = card.Child("Story").At(0, 42).Scaled(1.2f);
+  Node& story = card.Child("Story").At(0, 42).Scaled(1.0f);
   story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
   story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
-  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -48).Scaled(0.7f);
-  kit::Label(card, "Best", 36).At(-40, -50);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 52).At(60, -48));
-  // Home, Go and the sound switch in one row, all well inside the card.
-  kit::OnClick(kit::WideButton(card, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250).At(0, -130))
+  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -34).Scaled(0.6f);
+  kit::Label(card, "Best", 34).At(-40, -36);
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 48).At(60, -34));
+  // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
+  // keep clear of both the Best row and the card's border.
+  Node& row = card.Child("Buttons").At(0, -124).Scaled(0.88f);
+  kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& homeAtStart = kit::RoundButton(card, "Home", kit::icon::kHome).At(-195, -130);
+  Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(card, "SoundStart", kit::icon::kSoundOn).At(195, -130);
+  Node& soundAtStart = kit::RoundButton(row, "SoundStart", kit::icon::kSoundOn).At(215, 0);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.

@@ -63,34 +63,61 @@ constexpr int kGlass = 3;
 constexpr std::array<Vec2, 4> kPinSpots{{{80, -150}, {-80, -170}, {20, -230}, {-40, -250}}};
 constexpr int kPins = 2;
 
-// While the picker grips its piece, an arrow beside it shows which way to pull.
+// While the picker grips its piece, an arrow beside it shows which way to pull: on the side away
+// from the nearest of the other pieces still in, so that it never hides one.
 class PullHint final : public Component {
  public:
   Ref<Picker> picker;
   Ref<Node> arrow;
+  // The part whose pieces it keeps clear of, and how far beside the tool it stands, in the
+  // holder's units.
+  Ref<Node> region;
+  Vec2 beside{105, 140};
 
  private:
   void OnUpdate() override {
     const LevelFlow* flow = LevelFlow::Running();
     const bool gripping = picker->Collition_Stayed && flow && flow->toolCanWork;
+    if (gripping && !arrow->IsSwitchedOn()) {
+      arrow->SetLocalPosition({NearestOtherIsLeft() ? beside.x : -beside.x, beside.y, 0});
+    }
     if (arrow->IsSwitchedOn() != gripping) arrow->SetActive(gripping);
+  }
+
+  bool NearestOtherIsLeft() const {
+    const Vec2 here(node().Position());
+    const Node* held = picker->_pickable.get();
+    float nearest = std::numeric_limits<float>::max();
+    bool left = false;
+    const std::function<void(const Node&)> visit = [&](const Node& at) {
+      for (int i = 0; i < at.ChildCount(); ++i) {
+        const Node& child = at.ChildAt(i);
+        if (!child.IsActive()) continue;
+        const Collider* live = child.Get<Collider>();
+        if (&child != held && child.Get<TagAssigner>() && live && live->IsLive()) {
+          const float away = glm::distance(Vec2(child.Position()), here);
+          if (away < nearest) {
+            nearest = away;
+            left = child.Position().x < here.x;
+          }
+        }
+        visit(child);
+      }
+    };
+    if (region) visit(*region);
+    return left;
   }
 };
 
-// A splash of mud on the foot: it goes once the foam over it has been washed off, so the foot is
-// clean where the water has been.
+// A splash of mud on the foot: it goes with the foam over it, in the frame the water washes the
+// foam off, so the foot is clean where the water has been and no bare mud is seen after the foam.
 class WashedAway final : public Component {
  public:
   std::shared_ptr<const std::vector<Ref<Node>>> foam;
-  float time = 0.15f;
 
  private:
-  void OnUpdate() override {
-    if (washed_) {
-      Image& image = node().image();
-      image.color.a = std::max(0.f, image.color.a - DeltaTime() / time);
-      return;
-    }
+  void OnLateUpdate() override {
+    if (washed_) return;
     if (!cover_) {
       for (const Ref<Node>& patch : *foam) {
         if (!patch || !patch->IsActive()) continue;
@@ -99,6 +126,7 @@ class WashedAway final : public Component {
       return;
     }
     washed_ = !cover_->IsActive();
+    if (washed_) node().image().color.a = 0;
   }
 
   Ref<Node> cover_;
@@ -106,12 +134,13 @@ class WashedAway final : public Component {
 };
 
 // The shower's hose, from the tap on the wall to the shower's handle: a row of steel rings along
-// a curve that sags between them, drawn while the shower is out.
+// a curve that leaves the tap upward and runs on out of the handle's end, as a hose does, so that
+// it never lies along the handle; drawn while the shower is out.
 class Hose final : public Component {
  public:
   Ref<Node> shower;
-  // The handle's end, on the shower.
-  Ref<Node> end;
+  // The handle's end, on the shower, and a point beyond it along the handle.
+  Ref<Node> end, beyond;
   // Where the hose leaves the tap, in the world's pixels.
   Vec2 tap{0};
   std::vector<Ref<Node>> rings;
@@ -122,13 +151,25 @@ class Hose final : public Component {
     int shown = 0;
     if (out) {
       const Vec2 to = Vec2(end->Position()) / kArtScale;
-      const float length = glm::distance(tap, to);
-      const Vec2 bend = (tap + to) / 2.f + Vec2(0, -(80 + 0.3f * length));
+      Vec2 along = Vec2(beyond->Position()) / kArtScale - to;
+      along = glm::length(along) > 0.01f ? glm::normalize(along) : Vec2(0, 1);
+      const float reach = glm::distance(tap, to);
+      const float stiff = std::clamp(0.35f * reach, 50.f, 150.f);
+      // A cubic curve: out of the tap upward and into the handle's end along the handle.
+      const Vec2 a = tap + Vec2(30, stiff);
+      const Vec2 b = to + along * stiff;
+      const auto at = [&](float t) {
+        const float u = 1 - t;
+        return u * u * u * tap + 3 * u * u * t * a + 3 * u * t * t * b + t * t * t * to;
+      };
+      float length = 0;
+      for (int i = 1; i <= 16; ++i) {
+        length += glm::distance(at(static_cast<float>(i - 1) / 16), at(static_cast<float>(i) / 16));
+      }
       shown = std::clamp(static_cast<int>(length / 8) + 2, 2, static_cast<int>(rings.size()));
       for (int i = 0; i < shown; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(shown - 1);
-        const Vec2 at = (1 - t) * (1 - t) * tap + 2 * (1 - t) * t * bend + t * t * to;
-        rings[i]->SetLocalPosition(Vec3(at.x, at.y, 0));
+        const Vec2 point = at(static_cast<float>(i) / static_cast<float>(shown - 1));
+        rings[i]->SetLocalPosition(Vec3(point.x, point.y, 0));
         if (!rings[i]->IsSwitchedOn()) rings[i]->SetActive(true);
       }
     }
@@ -191,6 +232,10 @@ void Record(GameManager_Hyper& manager, ToolName name, Node& tool, Node& region,
   record.regionObject = region;
   record.footSide = side;
   record.progressBarImage = Art(icon);
+}
+
+void Treats(GameManager_Hyper& manager, ToolName name, Picture ailment) {
+  manager.tools[static_cast<int>(name)].ailment = std::move(ailment);
 }
 
 Ref<AudioSource> Sound(Node& node, std::string_view clip) {
@@ -262,6 +307,8 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   auto& hose = hoseNode.Add<Hose>();
   hose.shower = showerNode;
   hose.end = showerNode.Child("HoseEnd").At(100, 220);
+  // The handle runs from the head up this way, (64, 124) in the picture.
+  hose.beyond = showerNode.Child("HoseBeyond").At(100 + 32, 220 + 62);
   hose.tap = kTap;
   for (int i = 0; i < kHoseRings; ++i) {
     hose.rings.push_back(Ref(hoseNode.Sprite("Ring", Art("hose_ring")).Hidden()));
@@ -279,6 +326,7 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
 
   Record(manager, ToolName::Soap, soapNode, soapRegion, FootSide::Front, "icon_soap");
   Record(manager, ToolName::Water, showerNode, foamRegion, FootSide::Front, "icon_shower");
+  Treats(manager, ToolName::Soap, Art("mud_splat"));
   manager.tools[static_cast<int>(ToolName::Soap)].postRequisite = ToolName::Water;
   manager.tools[static_cast<int>(ToolName::Water)].preRequisite = ToolName::Soap;
 }
@@ -380,6 +428,8 @@ void TrimmerAndCutter(Node& world, Node& foot, Node& tools, GameManager_Hyper& m
 
   Record(manager, ToolName::Trimmer, trimmerNode, hairs, FootSide::Front, "icon_trimmer");
   Record(manager, ToolName::NailCutter, cutterNode, tips, FootSide::Front, "icon_cutter");
+  Treats(manager, ToolName::Trimmer, hairLook);
+  Treats(manager, ToolName::NailCutter, Art("nail_tip"));
 }
 
 void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
@@ -440,6 +490,8 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
 
   Record(manager, ToolName::Scrubber, scrubberNode, dirt, FootSide::Front, "icon_scrubber");
   Record(manager, ToolName::Tweezer, tweezerNode, pimples, FootSide::Front, "icon_tweezer");
+  Treats(manager, ToolName::Scrubber, Art("nail_dirt"));
+  Treats(manager, ToolName::Tweezer, Art("pimple"));
 }
 
 // A picker for one kind of piece, and the wounds that hold the pieces.
@@ -496,19 +548,22 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   picker.Frount = front;
   picker.Back = back;
   picker._litePull = {0, 40, 0};
-  picker._completePull = {0, 220, 0};
+  // A full pull carries the piece up out of its wound and a little way on, not up to the toes.
+  picker._completePull = {0, 120, 0};
   picker.MainCameraTween = shaker;
   picker.Particals = Effect(world, name + "Out");
   picker.DonePartical = DoneEffect(world, name + "Done");
   auto& hint = holder.Add<PullHint>();
   hint.picker = picker;
   hint.arrow = kit::HintArrow(holder, 90).At(-105, 140).Hidden();
+  hint.region = foot;
   auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
   pull.onUp.Add(picker, &Picker::pointer_down, false);
   Record(manager, kind, holder, region, FootSide::Back,
          kind == ToolName::Glass ? "icon_glass" : "icon_pin");
+  Treats(manager, kind, Art(piece));
 }
 
 }  // namespace

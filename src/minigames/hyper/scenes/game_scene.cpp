@@ -70,14 +70,15 @@ std::vector<Ref<Node>> AddMarks(Node& still, std::string_view prefix,
 }
 
 // The dish on the bath mat comes with the level, not with the patient card, which would cover it
-// in part.
+// in part; and only in a level that puts something in it, so that no empty plate stands about.
 class AfterTheCard final : public Component {
  public:
   Ref<Node> card, dish;
 
  private:
   void OnLateUpdate() override {
-    const bool shown = !card->IsActive();
+    const LevelFlow* flow = LevelFlow::Running();
+    const bool shown = !card->IsActive() && flow && flow->UsesTheDish();
     if (dish->IsSwitchedOn() != shown) dish->SetActive(shown);
   }
 };

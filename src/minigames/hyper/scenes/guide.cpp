@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 #include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/level_flow.h"
+#include "minigames/hyper/scene_components.h"
 #include "minigames/hyper/scenes/parts.h"
 #include "minigames/hyper/tools.h"
 
@@ -28,9 +29,13 @@ constexpr float kNearTarget = 2.0f;
 }  // namespace
 
 void AddGuide(Node& world) {
+  // Where a child takes hold of a tool: the middle of its picture. The hand sets out from there,
+  // not from the tool's tip, which may lie at the foot of the picture by the screen's bottom edge,
+  // so that the whole hand stays on the screen.
+  Node& grip = world.Child("GuideGrip");
   kit::GuideHand& guide = kit::Guide(world);
   guide.pace = {.appears = 0.4f, .setsOut = 1.0f, .arrives = 2.0f, .ends = 2.7f};
-  guide.nextMove = [&guide]() -> kit::GuideHand::Move {
+  guide.nextMove = [&guide, &grip]() -> kit::GuideHand::Move {
     const LevelFlow* flow = LevelFlow::Running();
     if (!flow || !flow->toolCanWork || flow->HasEnded()) return {};
     Node* tool = flow->ToolInPlay();
@@ -48,7 +53,9 @@ void AddGuide(Node& world) {
     // A tool left beside its next target is on its way there: the child is left to go on.
     const bool near = glm::distance(Vec2(tool->Position()), Vec2(target->Position())) < kNearTarget;
     guide.patience = near ? kBusyPatience : kPatience;
-    return {tool, target};
+    const Vec2 middle = WorldAreaOf(*tool).Centre();
+    grip.SetPosition({middle.x, middle.y, tool->Position().z});
+    return {&grip, target};
   };
 }
 

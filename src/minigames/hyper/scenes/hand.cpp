@@ -101,6 +101,7 @@ std::vector<Mark> BuildHand(Node& world, ToolsManager& manager, int patient) {
   manager.Tools = {Ref(ClipperTool(world, hand, tools, finger)),
                    Ref(CreamTool(world, hand, tools, drySkin, patch))};
   manager.icons = {Art("icon_clipper"), Art("icon_cream")};
+  manager.ailments = {Art("long_nail"), drySkin};
   return {{.art = Art("long_nail"), .at = finger.tip, .scale = {finger.width, 1}},
           {.art = drySkin, .at = patch}};
 }

@@ -11,6 +11,27 @@ Node& DoneEffect(Node& world, std::string name) {
   return effect;
 }
 
+namespace {
+
+// A tool that is done clears as it shrinks away, so that it is seen to be put away rather than to
+// jump to a small picture of itself.
+class ClearsAsItGoes final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const MoveMe* holder = node().Get<MoveMe>();
+    if (!holder || !holder->HandedOver()) return;
+    const float alpha = std::clamp((node().LocalScale().x - 0.2f) / 0.6f, 0.f, 1.f);
+    Clear(node(), alpha);
+  }
+
+  static void Clear(Node& at, float alpha) {
+    if (Image* image = at.Get<Image>()) image->color.a = std::min(image->color.a, alpha);
+    for (int i = 0; i < at.ChildCount(); ++i) Clear(at.ChildAt(i), alpha);
+  }
+};
+
+}  // namespace
+
 Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
   Node& holder = parent.Child(std::move(name)).At(rest.x, rest.y).Hidden();
   holder.SetLocalScale(Vec3(0, 0, 0));
@@ -26,6 +47,7 @@ Node& Holder(Node& parent, std::string name, Vec2 rest, Tags tags) {
                          .duration = 0.3f,
                          .easeType = Ease::OutBack,
                          .callbackTrigger = shell::CallbackTrigger::oncomplete});
+  holder.Add<ClearsAsItGoes>();
   return holder;
 }
 
@@ -93,7 +115,7 @@ class GoesOnceLoose final : public Component {
   float loose_ = 0;
 };
 
-// It is there while the tool in play lies in it, and clears away once the tool is taken out or
+// It is there while the tool in play lies in it, and goes at once when the tool is taken out or
 // done, so that no empty tray is left on the screen. It sits round the tool's picture, tall or
 // low as the tool is.
 class Tray final : public Component {
@@ -117,8 +139,10 @@ class Tray final : public Component {
           waitsHere && !handedOver && glm::distance(Vec2(tool->LocalPosition()), rest->second) < 1;
       if (holds) Fit(*tool);
     }
+    // It comes in softly with its tool, and is gone the moment the tool leaves it: an empty card
+    // fading behind a tool already in the finger reads as something left behind.
     Image& image = node().image();
-    image.color.a = std::clamp(image.color.a + (holds ? 1.f : -1.f) * DeltaTime() / fade, 0.f, 1.f);
+    image.color.a = holds ? std::min(1.f, image.color.a + DeltaTime() / fade) : 0.f;
   }
 
   // Round the picture as it will be once grown, however far it has grown in.

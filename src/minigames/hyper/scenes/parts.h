@@ -47,9 +47,9 @@ inline constexpr float kToolsClearOfTop = 250;
 inline constexpr float kToolsClearOfEdges = 8;
 // While the finger carries it, the tool's picture stays within the view.
 void KeepInView(Node& holder, Node& picture);
-// The tray at the bottom right in which each tool waits for its turn, beside the patient and
-// clear of the screen's edges: its middle and its size, in the world's pixels.
-inline constexpr Vec2 kTray{240, -452};
+// The tray at the bottom right in which each tool waits for its turn, beside the patient and its
+// ankle cuff and clear of the screen's edges: its middle and its size, in the world's pixels.
+inline constexpr Vec2 kTray{246, -452};
 inline constexpr Vec2 kTraySize{214, 340};
 // Where a tool waits, so that its picture lies in the middle of the tray: `middle` is the middle
 // of the picture from the tool's tip, in the picture's own units, which run down.

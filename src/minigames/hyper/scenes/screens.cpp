@@ -8,6 +8,11 @@ namespace {
 using kit::Hue;
 
 constexpr int kCells = 6;
+// The patient card's badges of what is wrong: at most this many, each this wide, in a row
+// centred here, to the right of the face.
+constexpr int kAilmentBadges = 5;
+constexpr float kBadge = 58;
+constexpr float kAilmentsMiddle = 96;
 
 // A cover that clears as it shrinks, so that its last moments are not a speck of foam.
 class ClearsAsItShrinks final : public Component {
@@ -66,22 +71,40 @@ void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
 }
 
 void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots, int patient) {
-  auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 920}, Hue::Green);
+  // Tall enough that the video button keeps inside its border.
+  auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 980}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
   constexpr Vec2 kCoins{20, -174};
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
     Node& frame = panel.Child(name).At(x, 135).Hidden();
-    kit::Panel(frame, {280, 480}, "Frame");
+    Node& tall = kit::Panel(frame, {280, 480}, "Frame");
     Node& picture = frame.Child("Picture");
     // Inside the frame's rounded border, in the proportions of the patient's part.
     picture.Add<Image>().SetSize({244, 446});
+    // A foot turned over in the level shows both its sides, each half as wide, on a lower card.
+    // It lies in the middle of the room between the ribbon and the coins.
+    constexpr Vec2 kSide{119, 218};
+    constexpr float kLow = -30;
+    Node& low = kit::Panel(frame, {280, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
+    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 3, kLow).Hidden();
+    first.Add<Image>().SetSize(kSide);
+    Node& second = frame.Child("Sole").At(kSide.x / 2 + 3, kLow).Hidden();
+    second.Add<Image>().SetSize(kSide);
     // Its name on a tag over the frame's foot.
     Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
     kit::Label(tag, caption, 32);
-    (std::string_view(name) == "Before" ? ui.Before : ui.After) = frame;
-    (std::string_view(name) == "Before" ? shots.ssImage_Before : shots.ssImage_After) = picture;
+    const bool before = std::string_view(name) == "Before";
+    (before ? ui.Before : ui.After) = frame;
+    (before ? shots.ssImage_Before : shots.ssImage_After) = picture;
+    (before ? shots.beforeSides : shots.afterSides) = {.whole = Ref(picture),
+                                                       .tall = Ref(tall),
+                                                       .low = Ref(low),
+                                                       .first = Ref(first),
+                                                       .second = Ref(second),
+                                                       .tag = Ref(tag),
+                                                       .lowTag = kLow - (kSide.y + 36) / 2};
   }
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
@@ -117,27 +140,58 @@ void PatientCard(Node& canvas, UIController_Hyper& ui, const std::vector<Action>
   Node& card = canvas.Child("PatientCard").Hidden();
   ui.patientDetailsPanel = card;
   // Low on the screen, so that the ailments above it show.
-  Node& panel = kit::Panel(card, {540, 350}).At(0, -462);
-  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 172);
+  Node& panel = kit::Panel(card, {540, 370}).At(0, -440);
+  kit::Ribbon(panel, "New patient", Hue::Blue).At(0, 178);
   kit::PatientHead(panel, patient).At(-170, 10).Scaled(0.5f);
   auto& details = card.Add<PatientDetails_Hyper>();
   // Each child has a name of its own, so a face always comes with the same name.
   static constexpr std::array<const char*, 5> kNames{"Mia", "Leo", "Ruby", "Max", "Kim"};
   details.patientNamesList = {kNames[(patient - 1) % kNames.size()]};
   details.patientName =
-      kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 76));
-  // The patient's wristband, with its bar code and the hospital's heart. The patient's and the
-  // room's numbers are the band's own, kept with it and not printed: figures mean nothing to a
-  // child.
-  Node& band = panel.Sprite("Wristband", Art("card_band")).At(100, 6);
-  details.patientId = kit::TextOf(kit::Label(band, "", 20).Hidden());
-  details.roomNumber = kit::TextOf(kit::Label(band, "", 20).Hidden());
-  Event& press = kit::OnClick(
-      kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start").At(0, -108));
+      kit::TextOf(kit::Label(panel, "", 42, kit::kPanelInk, Align::Left).At(-40, 92));
+  // What is wrong, in pictures: a badge for each ailment the level treats, as it looks on the
+  // patient. The patient's and the room's numbers are kept with the card and not printed: figures
+  // mean nothing to a child.
+  Node& wrong = panel.Child("WhatIsWrong").At(kAilmentsMiddle, 24);
+  details.patientId = kit::TextOf(kit::Label(wrong, "", 20).Hidden());
+  details.roomNumber = kit::TextOf(kit::Label(wrong, "", 20).Hidden());
+  for (int i = 0; i < kAilmentBadges; ++i) {
+    Node& badge = kit::Panel(wrong, {kBadge, kBadge}, fmt::format("Ailment{}", i)).Hidden();
+    badge.Sprite("Skin", Art(fmt::format("badge_skin_{}", patient))).Scaled(1.05f);
+    badge.Child("Look").Add<Image>();
+    ui.ailmentBadges.emplace_back(badge);
+  }
+  Event& press = kit::OnClick(kit::WideButton(panel, "Start", kit::icon::kPlay, Hue::Green, "Start")
+                                  .At(0, -90)
+                                  .Scaled(0.9f));
   for (const Action& action : start) press.Add(action);
 }
 
 }  // namespace
+
+void UIController_Hyper::ShowAilments(const std::vector<Picture>& ailments) {
+  const int count = std::min(static_cast<int>(ailments.size()), kAilmentBadges);
+  // A few badges are drawn larger, where there is room for them.
+  const float grown = count <= 3 ? 1.3f : 1.f;
+  const float step = (kBadge + 6) * grown;
+  for (int i = 0; i < static_cast<int>(ailmentBadges.size()); ++i) {
+    Node& badge = *ailmentBadges[i];
+    badge.SetActive(i < count);
+    if (i >= count) continue;
+    badge.SetLocalPosition({(static_cast<float>(i) - (count - 1) / 2.f) * step, 0, 0});
+    badge.SetLocalScale(Vec3(grown, grown, 1));
+    Node& look = *badge.Descendant("Look");
+    Image& image = look.image();
+    image.picture = ailments[i];
+    image.SetNativeSize();
+    // Its middle on the badge's, as large as fits inside the badge's border.
+    const Rect area = image.Area();
+    const float fit = (kBadge - 18) / std::max(area.Size().x, area.Size().y);
+    look.SetLocalScale(Vec3(fit, fit, 1));
+    const Vec2 middle = -area.Centre() * fit;
+    look.SetLocalPosition({middle.x, middle.y, 0});
+  }
+}
 
 UIController_Hyper& BuildScreens(Scene& scene, const std::vector<Action>& start,
                                  const Action& pauseHome, int patient) {

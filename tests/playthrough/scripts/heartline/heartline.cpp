@@ -52,12 +52,15 @@ std::optional<float> Aim(Vec2 heart) {
 }
 
 // Taps whenever the heart sinks below where it should be, at most `taps` times, until `done` or
-// the end of the run. Every tap throws the heart up; the player never touches it otherwise.
+// the end of the run. Every tap throws the heart up; the player never touches it otherwise. Once
+// out of taps the heart falls, and that is seen every tenth of a second.
 void Fly(Player& player, const Condition& done, int taps = 1000) {
   const Thing heart("Heart");
   float lastY = heart.Position().y;
   for (int frame = 0; !done.holds() && !Active("LevelCompletePanal").holds(); ++frame) {
-    if (frame % 30 == 29) player.Shot("flying");
+    if (frame % (taps > 0 ? 30 : 6) == 29 % (taps > 0 ? 30 : 6)) {
+      player.Shot(taps > 0 ? "flying" : "falling");
+    }
     const Vec2 at = heart.Position();
     const bool falling = at.y <= lastY;
     lastY = at.y;
