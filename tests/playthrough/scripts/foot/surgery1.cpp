@@ -2,6 +2,7 @@
 #include <array>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
@@ -77,6 +78,7 @@ void Dress(Player& player) {
 }
 
 void PlaySurgery1(Player& player) {
+  AwaitFadeIn(player);
   CoolAndDrain(player);
   Wash(player);
   PullOut(player);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
@@ -151,6 +152,7 @@ void MakePotion(Player& player) {
 }
 
 void PlaySurgery2(Player& player) {
+  AwaitFadeIn(player);
   Freshen(player);
   Peel(player);
   Wash(player);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
@@ -70,6 +71,7 @@ void MendVeins(Player& player) {
 }
 
 void PlaySurgery4(Player& player) {
+  AwaitFadeIn(player);
   CutAndClear(player);
   // The toe hops into its dish first, and may be taken once it lies there.
   player.WaitUntil(Free("Finger") && Shown("Finger"), 6);

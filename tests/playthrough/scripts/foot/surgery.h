@@ -1,0 +1,16 @@
+#pragma once
+
+#include "script/script.h"
+
+namespace playthrough {
+
+// As a child would, waits for a level of the first four to fade in from its cover before
+// reaching for a tool.
+inline void AwaitFadeIn(Player& player) {
+  player.WaitUntil(
+      Active("FadeImage") &&
+          Condition{"the level has faded in", [] { return Thing("FadeImage").Alpha() < 0.05f; }},
+      4);
+}
+
+}  // namespace playthrough
