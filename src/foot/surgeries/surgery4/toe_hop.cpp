@@ -13,8 +13,8 @@ void ToeHop::OnEnable() {
 }
 
 Routine ToeHop::Hop() {
-  // The dish comes up with the tray first.
-  co_await Seconds(0.5f);
+  // The dish comes up with the tray first, in 0.4 s.
+  co_await Seconds(0.4f);
   hopper->SetLocalPosition(onTheFoot);
   hopper->SetLocalRotation({0, 0, turnOnTheFoot});
   hopper->SetLocalScale({1, 1, 1});

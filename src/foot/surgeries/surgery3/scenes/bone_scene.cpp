@@ -10,6 +10,17 @@ namespace {
 
 Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
 
+// The sore place that the x-ray showed, until the knife opens the foot there.
+class SoreUntilCut final : public Component {
+ public:
+  Ref<Image> cut;
+
+ private:
+  void OnUpdate() override {
+    if (cut->FillAmount() > 0.05f) node().SetActive(false);
+  }
+};
+
 // Places on the canvas. The cut runs down the middle of the foot.
 constexpr Vec2 kCutTop{0, 330};
 constexpr float kCutLength = 448;  // 112 moves of 4
@@ -27,6 +38,8 @@ constexpr std::array<Vec2, 5> kDrillPoses{
     {{56, -10}, {-81, -56}, {-36, -117}, {77, -65}, {87, -216}}};
 constexpr Vec2 kDrillCentre{20.6f, -92.8f};
 constexpr Vec2 kStaplerOnStitch{48, -4};
+// Where it hurts, as the x-ray showed, over the crack.
+constexpr Vec2 kSore{-40, 290};
 
 struct Bone {
   Node& cut;
@@ -125,6 +138,9 @@ void BuildBoneSurgery(Scene& scene) {
   AddBlanket(frame);
   AddPatientPortrait(frame);
   Bone bone = AddBone(frame);
+  Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
+  sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
+  sore.Add<SoreUntilCut>().cut = bone.cut.image();
 
   auto& knife = AddTool<G3KnifeScript>(
       frame, "Knife", Art("knife"),

@@ -24,7 +24,7 @@ void BuildXray(Scene& scene) {
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   // Where it hurts, over the broken bone, so that a child sees what the x-ray is for.
-  frame.stage.Sprite("Sore", "foot/level3/sore").At(-50, 320);
+  frame.stage.Sprite("Sore", "foot/level3/sore").At(-40, 290);
   // Under the blanket, as the foot is, so that the x-ray ends where the foot goes under it.
   Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
   bones.CrossFadeAlpha(0, 0);
