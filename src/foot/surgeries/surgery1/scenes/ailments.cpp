@@ -110,7 +110,7 @@ Ailments AddAilments(Node& stage) {
   // Round the stitched gash, as narrow as the foot is there.
   Node& bandageArea = stage.Child("FootBandage")
                           .At(kGash)
-                          .Scaled(0.78f, 1)
+                          .Scaled(0.72f, 1)
                           .Tagged("Bandage")
                           .BoxTrigger({420, 320});
   Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
