@@ -13,4 +13,9 @@ inline void AwaitFadeIn(Player& player) {
       4);
 }
 
+// The kidney dish out of the basin, on the blanket at its left, where a child sees it.
+inline Condition DishOut() {
+  return {"the dish is out on the blanket", [] { return Thing("Plate").Spot().x < 150; }};
+}
+
 }  // namespace playthrough

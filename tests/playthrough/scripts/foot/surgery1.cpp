@@ -48,6 +48,7 @@ void PullOut(Player& player) {
         player.Carry(splinter);
         player.WaitUntil(ChildOf(splinter, "Tweezer"), 2);
       }
+      player.WaitUntil(DishOut(), 2);
       player.Carry("Plate", {.tip = Thing(held == splinters.end() ? splinter : *held)});
       player.Wait(0.2f);
       player.Release();

@@ -29,6 +29,7 @@ void CutAndClear(Player& player) {
       player.Carry(piece, {.tip = held});
       player.WaitUntil({"a piece is held", carrying}, 2);
     }
+    player.WaitUntil(DishOut(), 2);
     player.Carry("Plate", {.tip = held});
     player.Wait(0.2f);
     player.Release();

@@ -111,7 +111,8 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  Node& plate = AddKidneyDish(stage);
+  // The gum goes on at the dish's right and the layers at its left, round this middle.
+  Node& plate = AddKidneyDish(stage, {55, 30});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");
   // A bright fade, the table's own peach papered with bottles, rather than a blank screen.
