@@ -10,6 +10,15 @@ namespace {
 
 Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
 
+// Fades the inside of the wound with its width.
+class SeenWhileOpen final : public Component {
+ private:
+  void OnUpdate() override {
+    const float width = node().image().Size().x;
+    node().Require<CanvasGroup>().alpha = std::clamp((width - 120) / 200, 0.f, 1.f);
+  }
+};
+
 // The sore place that the x-ray showed, until the knife opens the foot there.
 class SoreUntilCut final : public Component {
  public:
@@ -63,7 +72,12 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
-  mask.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
+  // Short enough to end inside the opening, above and below.
+  mask.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle).Scaled(1, 0.78f);
+  // What lies inside shows only once the wound is open wide, and fades as it closes, so that the
+  // narrowing mask never cuts it in a straight-edged strip.
+  mask.Add<CanvasGroup>(0.f);
+  mask.Add<SeenWhileOpen>();
   Node& crack = AddTarget(mask, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
   Node& broken = mask.Sprite("BrokenBone", Art("bone_piece"))
                      .At(kCrack - kCutMiddle + Vec2{0, 60})
