@@ -21,6 +21,15 @@ Node& AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
   return wound;
 }
 
+// The close-up rises from below into its place; it shows only over the last of its way, so that
+// it is never seen behind the basin or cut by the screen's bottom edge.
+class RisesIntoSight final : public Component {
+ private:
+  void OnUpdate() override {
+    node().Require<CanvasGroup>().alpha = std::clamp(1 + node().LocalPosition().y / 450, 0.f, 1.f);
+  }
+};
+
 Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
   constexpr std::array<Vec2, 8> kGerms{{{-250, 120},
                                         {-120, 230},
@@ -32,6 +41,8 @@ Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
                                         {260, -40}}};
   Node& holder = stage.Child("ZoomHolder").At(kZoomCentre);
   Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(0, -2400);
+  panel.Add<CanvasGroup>(0.f);
+  panel.Add<RisesIntoSight>();
   // Closed by playing it back, so it rests open.
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 0.5f});
   for (std::size_t i = 0; i < kGerms.size(); ++i) {
