@@ -2,7 +2,17 @@
 
 namespace shell {
 
-void Fader::OnCreate() { imgOfFade = node().image(); }
+namespace {
+
+constexpr Color kVeilColor = Color::Hex(0x1c2945);
+
+}  // namespace
+
+void Fader::OnCreate() {
+  imgOfFade = node().image();
+  curtain_ = imgOfFade->picture;
+  curtainColor_ = imgOfFade->color;
+}
 
 void Fader::OnStart() {
   if (delayFadeInStart) return CallAfter(delayAmount, &Fader::ScreenLoad);
@@ -13,8 +23,8 @@ void Fader::ScreenLoad() { Clear(Kind::ScreenLoad, 2); }
 void Fader::FadeIn() { Darken(Kind::In, 1); }
 void Fader::FadeOut() { Clear(Kind::Out, 1); }
 
-void Fader::FadeInFadeOut() {
-  Darken(Kind::InAndOut, eachWay_);
+void Fader::FadeInFadeOut(Veil veil) {
+  Darken(Kind::InAndOut, eachWay_, veil);
   StartRoutine(&Fader::FadeInThenFadeOutAnimE);
 }
 
@@ -25,8 +35,17 @@ void Fader::StopFading() {
   StopRoutine(&Fader::DisableFadeImage);
 }
 
-void Fader::Darken(Kind kind, float seconds) {
+// The veil is a flat shade at most `kDimmest` dark: the curtain's badge, which shows only while the
+// curtain all but hides the screen, stays away under it.
+void Fader::Dress(Veil veil) {
+  const bool dims = veil == Veil::Dim;
+  imgOfFade->picture = dims ? Picture::Flat() : curtain_;
+  imgOfFade->color = dims ? kVeilColor.WithAlpha(kDimmest) : curtainColor_;
+}
+
+void Fader::Darken(Kind kind, float seconds, Veil veil) {
   StopFading();
+  Dress(veil);
   OnFadeBegun(kind);
   covering_ = true;
   imgOfFade->SetEnabled(true);
@@ -43,6 +62,8 @@ Routine Fader::TellWhenCovered(float seconds) {
 
 void Fader::Clear(Kind kind, float seconds) {
   StopFading();
+  // A scene comes in from behind the curtain, whatever veil the last fade wore.
+  if (kind == Kind::ScreenLoad) Dress(Veil::Curtain);
   OnFadeBegun(kind);
   imgOfFade->CrossFadeAlpha(1, 0);
   StartRoutine(&Fader::DisableFadeImage, kind, seconds);

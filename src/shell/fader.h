@@ -8,6 +8,13 @@ namespace shell {
 // time throughout: a pause that caught it dark would hide the very popup that ends the pause.
 class Fader : public Component {
  public:
+  // What covers the screen: the curtain, which stands for leaving the scene, or a veil that only
+  // dims the room while the view changes within it, so that a close-up opening never reads as a
+  // loading screen.
+  enum class Veil { Curtain, Dim };
+  // How dark the room grows under the dimming veil.
+  static constexpr float kDimmest = 0.55f;
+
   // From dark to clear in 2 s.
   void ScreenLoad();
   // To dark in 1 s, where it stays.
@@ -15,7 +22,7 @@ class Fader : public Component {
   // From dark to clear in 1 s.
   void FadeOut();
   // To dark and back; change the view while it is dark.
-  void FadeInFadeOut();
+  void FadeInFadeOut(Veil veil = Veil::Curtain);
 
   // From the start of a fade to dark until the screen begins to clear.
   bool IsCovering() const { return covering_; }
@@ -39,15 +46,18 @@ class Fader : public Component {
   virtual void OnFadeEnded(Kind /*kind*/) {}
 
   // For faders with other times: to dark, where it stays, or from dark to clear.
-  void Darken(Kind kind, float seconds);
+  void Darken(Kind kind, float seconds, Veil veil = Veil::Curtain);
   void Clear(Kind kind, float seconds);
 
  private:
   void StopFading();
+  void Dress(Veil veil);
   Routine TellWhenCovered(float seconds);
   Routine FadeInThenFadeOutAnimE();
   Routine DisableFadeImage(Kind kind, float seconds);
 
+  Picture curtain_;
+  Color curtainColor_;
   float eachWay_;
   float clearsAfter_;
   bool covering_ = false;

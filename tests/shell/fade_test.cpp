@@ -95,3 +95,34 @@ TEST_F(FadeTest, TellsOnceEachTimeTheScreenIsWhollyDark) {
 
 }  // namespace
 }  // namespace shell
+
+namespace shell {
+namespace {
+
+// A close-up within a level dims the room under a plain veil, without the curtain's badge that
+// stands for loading; the next fade that leaves the scene is the curtain again.
+TEST_F(FadeTest, TheDimmingVeilDimsTheRoomAndTheNextFadeIsTheCurtainAgain) {
+  Node& badge = *Fade::_Fade->node().Descendant("Badge");
+  std::vector<float> darknessWhenTold;
+  Fade::_Fade->onCovered.Add([&] { darknessWhenTold.push_back(Darkness()); });
+  Fade::_Fade->FadeInFadeOut(Fader::Veil::Dim);
+  float darkest = 0;
+  bool badgeShown = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    RunSeconds(1.f / 60);
+    darkest = std::max(darkest, Darkness());
+    badgeShown = badgeShown || badge.image().IsEnabled();
+  }
+  EXPECT_NEAR(darkest, Fader::kDimmest, 0.01);
+  EXPECT_FALSE(badgeShown);
+  EXPECT_EQ(darknessWhenTold.size(), 1u);
+  EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
+
+  Fade::_Fade->FadeInFadeOut();
+  RunSeconds(0.75f);
+  EXPECT_EQ(Darkness(), 1);
+  EXPECT_TRUE(badge.image().IsEnabled());
+}
+
+}  // namespace
+}  // namespace shell
