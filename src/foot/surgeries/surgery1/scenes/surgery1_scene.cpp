@@ -195,8 +195,8 @@ void WireCreams(const Level& level, Tools& tools) {
       Vec3{0, 0, 0}, Vec3{0, 0, -150},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
-  // The lid swings open about its hinge at the right of the rim and stands up from it, on the jar.
-  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{56, 104, 0},
+  // The lid swings open about its hinge at the rim and lies along the jar's side, on the jar.
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{96, -46, 0},
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
   lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -80},
                            TweenerOptions{.time = 0.25f, .enabled = false});
