@@ -131,7 +131,8 @@ TEST_F(ChartsTest, OldSignsStayOnShowUntilTheyHaveGone) {
   LoadScene(kChartsScene);
   RunSeconds(2.5f);  // until the first letters have grown in under the stick
   const auto dealt = SignsOn(Manager().buttonsAbc);
-  Tap(AwaitRightButton());
+  Node& tapped = AwaitRightButton();
+  Tap(tapped);
   std::set<std::string> shown;
   for (const Ref<Node>& button : Manager().buttonsAbc) {
     Node* old = button->Descendant("Outgoing");
@@ -140,10 +141,13 @@ TEST_F(ChartsTest, OldSignsStayOnShowUntilTheyHaveGone) {
     shown.insert(SignOn(*old));
   }
   EXPECT_EQ(shown, dealt);
+  // The others turn over at once; the tapped letter keeps its sign to the end of its cheer.
   RunSeconds(0.6f);
   for (const Ref<Node>& button : Manager().buttonsAbc) {
-    EXPECT_FALSE(button->Descendant("Outgoing")->IsActive());
+    EXPECT_EQ(button->Descendant("Outgoing")->IsActive(), button.get() == &tapped);
   }
+  RunSeconds(0.4f);
+  EXPECT_FALSE(tapped.Descendant("Outgoing")->IsActive());
 }
 
 TEST_F(ChartsTest, AWireJoinsOnlyOverItsPartnerFromEitherEnd) {

@@ -29,6 +29,8 @@ class NumberButton final : public AnswerButton {
 class AbcButton final : public AnswerButton {
  public:
   void ButtonClicked() override;
+  // Still popping from a tap.
+  bool IsCheered() const { return IsRoutineRunning(&AbcButton::PopUp); }
 
   Ref<BoardAbcParent> _boardAbcParent;
 

@@ -1,5 +1,7 @@
 #include "eye/charts/game_play3_manager.h"
 
+#include "eye/charts/answer_buttons.h"
+
 #include "eye/common/keys.h"
 #include "eye/common/pop.h"
 #include "eye/common/sound_controller_eye.h"
@@ -35,13 +37,16 @@ void Deal(const GamePlay3Manager::Buttons& buttons, const std::string& folder, S
 }
 
 // Keeps what a board or button showed over it for a moment after it has been given the next sign,
-// so that the next question is not seen before the last one has gone.
+// so that the next question is not seen before the last one has gone. One that pops back grows in
+// with the new sign afterwards; one that is not being cheered shrinks away with its old sign first.
 class Outgoing : public Component {
  public:
-  void Hold(float seconds, bool popBack) {
+  void Hold(float seconds, bool popBack, bool shrink = false) {
     node().image().picture = node().Parent()->image().picture;
     node().SetActive(true);
     popBack_ = popBack;
+    Node& shown = *node().Parent();
+    if (shrink) ScaleTo(shown, Uniform(0), {.time = std::min(seconds, 0.3f), .ease = Ease::InBack});
     CancelCall(&Outgoing::Let);
     CallAfter(seconds, &Outgoing::Let);
   }
@@ -51,20 +56,20 @@ class Outgoing : public Component {
     node().SetActive(false);
     if (!popBack_) return;
     Node& shown = *node().Parent();
-    shown.SetLocalScale(Uniform(0.6f));
+    if (shown.LocalScale().x > 0.6f) shown.SetLocalScale(Uniform(0.6f));
     ScaleTo(shown, Uniform(1), {.time = 0.25f, .ease = Ease::OutBack});
   }
 
   bool popBack_ = false;
 };
 
-void HoldOutgoing(Node& shown, float seconds, bool popBack = false) {
+void HoldOutgoing(Node& shown, float seconds, bool popBack = false, bool shrink = false) {
   Node* cover = shown.Descendant("Outgoing");
   if (!cover) {
     cover = &shown.Sprite("Outgoing", shown.image().picture);
     cover->Add<Outgoing>();
   }
-  cover->Require<Outgoing>().Hold(seconds, popBack);
+  cover->Require<Outgoing>().Hold(seconds, popBack, shrink);
 }
 
 }  // namespace
@@ -145,7 +150,9 @@ void GamePlay3Manager::NewAbcTargetAssign() {
   // at its first letter, so that none is seen before the stick points at one.
   for (const Ref<Node>& button : buttonsAbc) {
     if (button->LocalScale().x > 0) {
-      HoldOutgoing(*button, 0.5f, true);
+      // The tapped letter is cheered to the end of its pop; the others turn over at once.
+      const bool cheered = button->Require<AbcButton>().IsCheered();
+      HoldOutgoing(*button, cheered ? 0.95f : 0.5f, true, !cheered);
     } else if (!strTargetAbc.empty()) {
       ScaleTo(*button, Uniform(1), {.time = 0.25f, .delay = 0.9f, .ease = Ease::OutBack});
     }

@@ -8,10 +8,14 @@ namespace eye {
 class StarRow final : public Component {
  public:
   void EarnOne() {
-    if (earned_ < stars.size()) stars[earned_++]->SetEnabled(true);
+    if (earned_ >= stars.size()) return;
+    stars[earned_++]->SetEnabled(true);
+    if (earned_ == stars.size() / 2) onHalfway.Raise();
+    if (earned_ == stars.size()) onFull.Raise();
   }
 
   std::vector<Ref<Tweener>> stars;  // each brings its star in
+  Event onHalfway, onFull;
 
  private:
   std::size_t earned_ = 0;

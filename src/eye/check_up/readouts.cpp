@@ -30,11 +30,27 @@ Routine QuadHeartbeatAnimation_Eye::ParallaxAnimationDurationE() {
   co_await BlinkResult();
 }
 
+float TempratureValue::ColumnFor(int reading) {
+  constexpr float kBulb = 0.22f, kFirst = 50, kFull = 110;
+  if (reading <= 0) return 0;
+  return kBulb + (1 - kBulb) * std::clamp((reading - kFirst) / (kFull - kFirst), 0.f, 1.f);
+}
+
+// Until the count begins, the text reads 0, unseen, and the column is empty.
+void TempratureValue::OnCreate() { Show(0); }
+
+void TempratureValue::Show(int reading) {
+  Text& figures = node().Require<Text>();
+  figures.text = fmt::format("{}", reading);
+  figures.color.a = reading > 0 ? 1.f : 0.f;  // a nought is no reading: the card waits empty
+  if (column) column->SetFillAmount(ColumnFor(reading));
+}
+
 Routine TempratureValue::ThermometerValueE() {
   const int random = RandomInt(98, 103);
   for (int reading = value; reading < random; ++reading) {
     co_await Seconds(0.1f);
-    node().Require<Text>().text = std::to_string(reading);
+    Show(reading);
   }
 }
 

@@ -45,15 +45,19 @@ class BpResultMachine final : public ResultDisplay {
   Routine BpAnimE() { return BlinkResult(); }
 };
 
-// Counts the text on its node up to a reading of 97 to 101.
+// Counts the text on its node up to a reading of 97 to 101, and fills the column beside it to
+// match: the bulb is full at the first reading, and 110 would fill the whole tube.
 class TempratureValue final : public Component {
  public:
   void StartCalculation() { StartRoutine(&TempratureValue::ThermometerValueE); }
+  static float ColumnFor(int reading);
 
   int value = 50;
+  Ref<Image> column;
 
  private:
-  void OnCreate() override { node().Require<Text>().text = "0"; }
+  void OnCreate() override;
+  void Show(int reading);
   Routine ThermometerValueE();
 };
 

@@ -39,6 +39,8 @@ void CleaningTool::ObjectPointerUp() {
   ReturnToTray();
   _gamePlay2Manager->ToolNotSelected();
   OnPutBack();
+  if (IsSpent() && LeavesWhenSpent())
+    ScaleTo(node(), Uniform(0), {.time = 0.3f, .ease = Ease::InQuad});
 }
 
 Tweezer::Tweezer()

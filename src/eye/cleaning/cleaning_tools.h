@@ -30,10 +30,12 @@ class CleaningTool : public TrayTool {
  public:
   void ObjectBeginDrag() override;
   void ObjectDrag() override;
-  // Also runs for a tool that was never taken, which sets the due one pulsing.
+  // Also runs for a tool that was never taken, which sets the due one pulsing. A tool whose job
+  // is done shrinks away on its way home.
   void ObjectPointerUp() override;
 
   bool IsDue() const { return _gamePlay2Manager->MayTake(number_); }
+  bool IsSpent() const { return _gamePlay2Manager->canSelectToolCount > number_; }
 
   Ref<GamePlay2Manager> _gamePlay2Manager;
   Ref<Node> hints;
@@ -44,6 +46,7 @@ class CleaningTool : public TrayTool {
 
   virtual void OnTaken() {}
   virtual void OnPutBack() {}
+  virtual bool LeavesWhenSpent() const { return true; }
 
  private:
   int number_;
@@ -58,6 +61,7 @@ class Tweezer final : public CleaningTool {
 
  private:
   void OnTaken() override { LogDebug("Begin"); }
+  bool LeavesWhenSpent() const override { return false; }  // the tray swap takes it away
   void OnTriggerBegin(Node& other) override;
 
   Picture spriteOfMoveableTweezer1 = "eye/cleaning/tweezer_with_bug_1";

@@ -31,7 +31,7 @@ void GamePlay4Manager::LensPainExpression() { lensFace->SetMood(kit::Mood::Ouch)
 void GamePlay4Manager::SwitchToGlassesGamePlay() {
   if (++correctLensCount != 2) return;
   LogDebug("LensFinished");
-  _fade->FadeInFadeOut();
+  _fade->FadeInFadeOut(Fade_Eye::Veil::Dim);  // within the level: a veil, not the curtain
   StartRoutine(&GamePlay4Manager::ShowLevelCompletePopup, 2.f);
 }
 

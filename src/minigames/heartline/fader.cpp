@@ -29,6 +29,10 @@ void Fader::LoadOnce() {
   LoadScene(fadeScene);
 }
 
+void Fader::OnLateUpdate() {
+  if (Image* cover = node().Get<Image>()) cover->takesPointer = IsCovering();
+}
+
 void Fader::OnFadeEnded(Kind kind) {
   if (kind == Kind::InAndOut) node().Destroy();
 }

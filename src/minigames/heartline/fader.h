@@ -17,6 +17,9 @@ class Fader final : public shell::Fader {
  private:
   void OnCreate() override;
   void OnStart() override { FadeInFadeOut(); }
+  // The cover takes the pointer only while it darkens: once the new scene is under it and it
+  // clears, a press goes through to the scene, as the start card's Go.
+  void OnLateUpdate() override;
   void OnFadeEnded(Kind kind) override;
   void LoadOnce();
 

@@ -5,7 +5,8 @@
 namespace heartline {
 
 // The heart's picture: it beats its wings while it flies, and winces and stops once a germ or a
-// wall has ended the level.
+// wall has ended the level. Whether the level was lost is seen as it ends: a won level raises the
+// target for the next one a little later, and the heart that won stays glad.
 class HeartLook : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -13,10 +14,11 @@ class HeartLook : public Component {
 
  private:
   void OnUpdate() override {
-    if (!heart->isOver || heart->score >= heart->_score_Required) return;
+    if (!heart->isOver) return;
+    SetEnabled(false);
+    if (heart->score >= heart->_score_Required) return;
     if (auto* wings = node().Get<FrameAnimation>()) wings->SetEnabled(false);
     node().image().picture = hurt;
-    SetEnabled(false);
   }
 };
 

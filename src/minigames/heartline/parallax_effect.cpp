@@ -39,6 +39,8 @@ void ParallaxEffect::Tile(Node& level) {
   const Vec3 at = level.Position();
   for (int i = 0; i <= tiles; ++i) {
     Node& tile = level.Sprite(level.name + std::to_string(i), picture.picture);
+    // Each tile keeps its row's tint.
+    tile.image().color = picture.color;
     tile.SetPosition({static_cast<float>(i) * (width - choke), at.y, at.z});
   }
   picture.Destroy();

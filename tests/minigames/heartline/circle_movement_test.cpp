@@ -1,5 +1,6 @@
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
+#include "minigames/heartline/scenes/pictures.h"
 #include "services/analytics.h"
 
 namespace heartline {
@@ -54,6 +55,8 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
+  // The next level's target is higher, but the heart that won does not wince.
+  EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
 
   FingerTap(PixelOf(Named("Next")));
   RunSeconds(3);
@@ -112,6 +115,17 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(settings::GetInt("Level_No"), 3);
   EXPECT_EQ(settings::GetInt("_score_Required"), 9);
   EXPECT_EQ(settings::GetInt(kBestKey), 2) << "a score equal to the best does not overwrite it";
+  // The panel's row of stars, one for each tap the level asked for, gold for those made.
+  int gold = 0;
+  int empty = 0;
+  Node& stars = Named("TapStars");
+  for (int i = 0; i < stars.ChildCount(); ++i) {
+    const Node& star = stars.ChildAt(i);
+    if (!star.IsActive()) continue;
+    (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
+  }
+  EXPECT_EQ(gold, 2);
+  EXPECT_EQ(empty, 7);
   RunSeconds(3);
   EXPECT_EQ(Sent("Failed", 3), 1);
 }

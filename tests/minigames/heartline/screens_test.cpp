@@ -80,22 +80,68 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EXPECT_EQ(CurrentSceneName(), "ModeSelection");
 }
 
-// While the heart flies the top wall and its card stay across the top of the screen; when the
-// heart falls to the floor and the camera follows it down, they go up and off with the vein, so
-// that no germ hanging from the wall slides behind them.
+// The replay's cover takes presses while it darkens, but not once the scene has come back under
+// it: a press on Go while it clears starts the level.
+TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
+  EnterGame();
+  Heart().node().tag = "Before";
+  Menu().Replay();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        auto* heart = Find<CircleMovement>();
+        return heart && heart->node().tag != "Before";
+      },
+      4));
+  RunFrames(2);
+  ASSERT_NE(FindNode("Fader"), nullptr) << "the cover is still clearing";
+  StartLevel();
+  EXPECT_FALSE(Named("StartPanal").IsActive());
+}
+
+// While the heart flies the top wall stays across the top of the screen; when the heart falls to
+// the floor and the camera follows it down, the wall goes up and off with the vein, so that no germ
+// hanging from it slides behind it. The card with the level and the taps stays put throughout.
 TEST_F(ScreensTest, TheTopWallGoesUpWithTheVeinAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
-  Node& wall = Named("Progress");
+  Node& card = Named("Progress");
+  Node& wall = Named("TopWall");
+  const float cardAt = card.LocalPosition().y;
   const float flying = wall.LocalPosition().y;
   StartLevel();
   RunFrames(10);
   EXPECT_NEAR(wall.LocalPosition().y, flying, 1);
   ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5));
   RunSeconds(2);
-  // Its wavy lower edge, 125 pixels below its middle, has gone up under the banner, which covers
-  // the screen's top 100 pixels.
-  EXPECT_GT(wall.LocalPosition().y - 125, 640 - 100);
+  // The wall's wavy lower edge, 105 pixels below its middle, has gone up under the banner, which
+  // covers the screen's top 100 pixels.
+  EXPECT_GT(cardAt + wall.LocalPosition().y - 105, 640 - 100);
+  EXPECT_EQ(card.LocalPosition().y, cardAt);
+}
+
+// A new level is seen to be new: each level of a row of three has germs of colours of its own, and
+// the start card shows one of them.
+TEST_F(ScreensTest, EachLevelOfARowOfThreeHasGermsOfItsOwnColours) {
+  std::vector<std::vector<Picture>> levels;
+  for (int level = 1; level <= 4; ++level) {
+    settings::SetInt("Level_No", level);
+    EnterGame();
+    std::vector<Picture> looks;
+    FindNodeWhere([&](Node& node) {
+      if (node.name == "Head" && std::ranges::find(looks, node.image().picture) == looks.end()) {
+        looks.push_back(node.image().picture);
+      }
+      return false;
+    });
+    ASSERT_FALSE(looks.empty()) << level;
+    const Picture& story = Named("StartPanal").Descendant("Germ")->image().picture;
+    EXPECT_NE(std::ranges::find(looks, story), looks.end()) << level;
+    levels.push_back(looks);
+  }
+  for (const Picture& look : levels[0]) {
+    EXPECT_EQ(std::ranges::find(levels[1], look), levels[1].end());
+  }
+  EXPECT_EQ(levels[3], levels[0]) << "the colours come round again after three levels";
 }
 
 }  // namespace

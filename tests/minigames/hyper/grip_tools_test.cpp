@@ -100,5 +100,33 @@ TEST_F(GripToolsTest, AClippedNailLeavesTheFinger) {
   EXPECT_TRUE(nail.IsActive());
 }
 
+// A slow stroke over the clippers only shakes the nail and ends that try; a new press on them, with
+// the pointer still over them as a mouse leaves it, starts the next, and a flick then clips.
+TEST_F(GripToolsTest, AFlickThatCameToNothingCanBeTriedAgain) {
+  PlayFrom(5, 0);
+  Bring("Nail");
+  Release();
+  RunFrames(2);
+  const Vec2 on = PixelOf(*Named("Nail").Descendant("Look"));
+  Press(on);
+  RunFrames(1);
+  for (int step = 1; step <= 6; ++step) {
+    MovePointer(on + Vec2{0, -6.f * static_cast<float>(step)});
+    RunFrames(1);
+  }
+  Release();
+  RunFrames(2);
+  ASSERT_TRUE(Named("Nail").IsSwitchedOn()) << "a slow stroke clips nothing";
+  MovePointer(on);
+  RunFrames(1);
+  Press(on);
+  RunFrames(1);
+  MovePointer(on + Vec2{0, -90});
+  RunFrames(2);
+  Release();
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Named("Nail").IsSwitchedOn());
+}
+
 }  // namespace
 }  // namespace hyper

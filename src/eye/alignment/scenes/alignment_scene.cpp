@@ -8,6 +8,9 @@
 namespace eye {
 namespace {
 
+// The close-ups are drawn large and shown smaller, beside each other on a low desk machine.
+constexpr float kPortScale = 0.72f;
+
 struct Side {
   const char* name;
   float x;
@@ -36,7 +39,7 @@ constexpr std::array<Arrow, 4> kArrows{{
 }};
 
 ButtonPad& AddPad(Node& half, const Side& side) {
-  Node& cross = half.Child("Pad").At(side.x * 266, -540);
+  Node& cross = half.Child("Pad").At(side.x * 266, -430);
   auto& pad = cross.Add<ButtonPad>();
   for (const Arrow& arrow : kArrows) {
     Node& button = kit::RoundButton(cross, arrow.name, arrow.icon, side.hue);
@@ -48,12 +51,26 @@ ButtonPad& AddPad(Node& half, const Side& side) {
   return pad;
 }
 
+// Her own eye on that side turns in towards her nose until its cross is centred.
+void AddSquint(const std::vector<Ref<Node>>& patients, const Side& side, ButtonPad& pad) {
+  const int shown = std::clamp(SelectedCharacter(), 1, kPatientCount) - 1;
+  Node& face = *patients[shown]->Descendant("Face");
+  // Towards the nose: her right eye, on the screen's left, looks right.
+  const int inward = side.x < 0 ? 1 : -1;
+  Node& squint = face.Sprite(
+      "Squint", fmt::format("eye/faces/squint_{}_{}", KitPatientFor(shown + 1), inward));
+  squint.At(kit::kEye.x * -side.x, kit::kEye.y);
+  auto& straighten =
+      squint.Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.5f, .enabled = false});
+  pad.onArrived.Add(straighten, &Component::SetEnabled, true);
+}
+
 // The eye as the machine sees it, which comes into focus when the marker is on the pupil.
 void AddEyepiece(Node& half, const Side& side, ButtonPad& pad) {
   const auto view = [](const char* focus) {
     return fmt::format("eye/alignment/eye_{}_{}", KitPatientFor(SelectedCharacter()), focus);
   };
-  Node& port = half.Sprite("Port", view("blurred")).At(side.x * 260, 0);
+  Node& port = half.Sprite("Port", view("blurred")).At(side.x * 250, 0).Scaled(kPortScale);
   Node& tick = port.Sprite("Tick", "eye/sight/tick").At(side.x * 160, -160).Scaled(1.2f);
   Node& grid = port.Child("Grid").Scaled(4);
   pad.requiredPosition = grid.Sprite("Goal", "eye/alignment/goal");
@@ -107,19 +124,20 @@ void BuildAlignment(Scene& scene) {
   canvas.Sprite("Room", "eye/room");
   auto& manager = canvas.Add<GamePlay1Manager>();
 
-  Node& seat = canvas.Child("Seat").At(0, 340).Scaled(1.24f);
+  Node& seat = canvas.Child("Seat").At(0, 390).Scaled(1.f);
   auto& cast = seat.Add<CharacterSelectOfGameplay1>();
   for (int character = 1; character <= kPatientCount; ++character) {
     cast.characters.push_back(SeatedPatient(seat, KitPatientFor(character)).Hidden());
   }
 
-  Node& console = canvas.Sprite("Console", "eye/alignment/console").At(0, -140);
+  Node& console = canvas.Sprite("Console", "eye/alignment/console").At(0, -250);
   std::vector<Ref<ButtonPad>> pads;
   for (const Side& side : kSides) {
     Node& half = console.Child(side.name);
     ButtonPad& pad = AddPad(half, side);
     pad._gamePlay1Manager = manager;
     AddEyepiece(half, side, pad);
+    AddSquint(cast.characters, side, pad);
     pads.push_back(pad);
   }
 

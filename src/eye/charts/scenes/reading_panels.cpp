@@ -28,19 +28,34 @@ ReadingRoom AddReadingRoom(Node& canvas, const char* name, const Picture& lightB
   Node& panel = canvas.Child(name).Hidden();
   Node& patient =
       SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, -250).Scaled(1.15f);
-  patient.Sprite("Patch", "eye/sight/patch");
+  Node& patch = patient.Sprite("Patch", "eye/sight/patch");
   panel.Sprite("Desk", "eye/sight/desk").At(0, -540);
-  return {panel, panel.Sprite("LightBox", lightBox).At(kLightBox),
-          patient.Require<kit::PatientFace>(), AddStarRow(panel, questions, -610)};
+  const ReadingRoom room{panel, panel.Sprite("LightBox", lightBox).At(kLightBox),
+                         patient.Require<kit::PatientFace>(), AddStarRow(panel, questions, -610)};
+  // Half way, the patch swings over to the other eye, which is tested next.
+  room.stars.onHalfway.Add([patch = Ref(patch)] {
+    ScaleTo(*patch, {-1, 1, 1}, {.time = 0.4f, .ease = Ease::InOutQuad});
+  });
+  // Every star earned, the patch comes off and she beams with both eyes open.
+  room.stars.onFull.Add(
+      [patch = Ref(patch)] { ScaleTo(*patch, Uniform(0), {.time = 0.35f, .ease = Ease::InBack}); });
+  room.stars.onFull.Add(room.face, &kit::PatientFace::SetMood, kit::Mood::Happy);
+  room.stars.onFull.Add(AddSparkles(patient, {0, 0}), &Particles::Play);
+  return room;
 }
 
 template <class Answer>
 GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& manager) {
   GamePlay3Manager::Buttons buttons;
   for (int i = 0; i < std::ssize(buttons); ++i) {
-    const Vec2 place{(i - 1) * 320, -800};
+    const Vec2 place{(i - 1) * 320, -776};  // room to swell without reaching the screen's foot
+    // Under each card, one lying face down: it shows while the card is away between questions,
+    // so that the desk is never bare.
+    Node& back = room.panel.Sprite("CardBack", "eye/numbers/card_back").At(place);
     // Out of sight until the first question is asked.
     Node& button = room.panel.Child("Answer").At(place).Scaled(0);
+    back.Add<ShownWhileAway>().away = button;
+
     button.Add<Image>();
     auto& answer = button.Add<Answer>();
     button.Add<Button>().onClick.Add(answer, &Answer::ButtonClicked);
@@ -51,8 +66,11 @@ GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& 
     answer.onWrong.Add(room.face, &kit::PatientFace::React, kit::Mood::Worried, 1.2f);
     buttons[i] = button;
   }
-  // Slow to come, so that the child reads first.
-  AddIdleHint(room.panel, 6, [ref = Ref(manager)] { return GuideHand::Move{ref->RightButton()}; });
+  // Late enough that the child looks first. The cards lie at the foot of the screen, so the hand
+  // reaches down to them from above.
+  GuideHand& guide = AddIdleHint(
+      room.panel, 2.5f, [ref = Ref(manager)] { return GuideHand::Move{ref->RightButton()}; });
+  guide.node().Descendant("Hand")->At(34, 56).Turned(204);  // the sign still shows
   return buttons;
 }
 

@@ -26,7 +26,7 @@ Picture Part(std::string_view part, const Run& run) {
 
 Wire& AddEnd(Node& machine, WireManager& manager, std::string name, const Run& run, Vec2 place) {
   Node& end = machine.Sprite(std::move(name), Part("end", run)).At(place);
-  end.Scaled(place.x < 0 ? 1 : -1, 1).WithHitArea({340, 156}, {-40, 0});
+  end.Scaled(place.x < 0 ? 1 : -1, 1).WithHitArea({340, 158}, {-40, 0});
   auto& wire = end.Add<Wire>();
   wire._wireManager = manager;
   PointerEvents& events = end.Pointer();
@@ -104,8 +104,13 @@ GuideHand::Move NextJoin() {
 void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   Node& panel = canvas.Child("Wires").Hidden();
   manager.parentWireJoin = panel;
-  Node& patient = SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, 376).Scaled(1.05f);
-  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -390);
+  // She cannot see well until the machine is mended.
+  Node& patient = SeatedPatient(panel, KitPatientFor(SelectedCharacter()), kit::Mood::Worried)
+                      .At(0, 376)
+                      .Scaled(1.05f);
+  // Low and a little smaller, so that her shoulders and bib show above it; an end is still
+  // a finger wide.
+  Node& machine = panel.Sprite("Machine", "eye/wires/panel").At(0, -436).Scaled(0.92f);
 
   auto& wires = panel.Add<WireManager>();
   wires._gamePlay3Manager = manager;
@@ -117,7 +122,16 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   lamp.steps = WireManager::kWireCount;
   wires.onJoined.Add(lamp, &Brightens::Step);
   wires.hintWireJoin = AddStarHint(machine);
-  wires.onJoined.Add(AddStarRow(machine, WireManager::kWireCount, 550), &StarRow::EarnOne);
+  StarRow& stars = AddStarRow(machine, WireManager::kWireCount, 550);
+  wires.onJoined.Add(stars, &StarRow::EarnOne);
+  // Mended, the machine shines its light up on her eyes, and she can see again.
+  Node& beam = panel.Sprite("Beam", "eye/wires/beam").At(0, -326);
+  beam.image().color.a = 0;
+  auto& shine = beam.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = 0.6f, .enabled = false});
+  stars.onFull.Add(shine, &Component::SetEnabled, true);
+  stars.onFull.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::SetMood,
+                   kit::Mood::Happy);
+  stars.onFull.Add(AddSparkles(patient, {0, kit::kEye.y}), &Particles::Play);
   wires.onJoined.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
                      kit::Mood::Happy, 1.f);
   AddTrails(panel, wires);

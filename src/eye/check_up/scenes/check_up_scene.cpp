@@ -15,10 +15,21 @@ constexpr Vec2 kMouth = kHead + kit::kMouth * kKitScale;
 constexpr Vec2 kHeart{30, -190};  // on her chest, below the collar
 constexpr Vec2 kArm{-232, -262};
 
-// In the cuff's held picture.
-constexpr Vec2 kGauge{10, -44};
-constexpr Vec2 kBulb{204, -46};
-constexpr Vec2 kVerdictOnDial{-30, -28};
+// In the cuff's held picture: the band, with the gauge clipped on its front, and the bulb below.
+constexpr Vec2 kBand{0, 60};
+constexpr Vec2 kGauge = kBand;
+constexpr float kGaugeScale = 0.7f;
+constexpr Vec2 kBulb{0, -100};
+constexpr Vec2 kVerdictOnDial = Vec2{-30, -28} * kGaugeScale;
+
+// The marks of her sore eyes show except while she is pleased.
+class HiddenWhileShown final : public Component {
+ public:
+  Ref<Node> shown;
+
+ private:
+  void OnLateUpdate() override { node().image().color.a = shown->IsSwitchedOn() ? 0.f : 1.f; }
+};
 
 // The groups on the patient that hold something for each tool.
 struct Fittings {
@@ -44,7 +55,9 @@ Fittings Dress(Node& patient, int character, GamePlayCommonManager& manager) {
   manager.happyExpressionGO = AddFace<CharacterHappy>(patient, child, "happy").Hidden();
   // Under the machines, so that the cuff's verdict shows on its dial.
   Node& seats = patient.Child("Seats");
-  kit::Pulse(patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead), 1.05f, 0.35f);
+  Node& twinges = patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead);
+  kit::Pulse(twinges, 1.05f, 0.35f);
+  twinges.Add<HiddenWhileShown>().shown = manager.happyExpressionGO;
 
   const Fittings fittings{patient.Child("Targets"), patient.Child("Machines"),
                           patient.Child("Hints"), seats};
@@ -66,8 +79,12 @@ Node& Fit(CheckUpTool& tool, const Fittings& fittings, int character, Vec2 spot)
   return fittings.targets.Child(tag).Tagged(tag).At(spot).BoxTrigger({110, 110});
 }
 
-// Its place on the tray glows until the tool has been used, and then gets a tick.
+// Its place on the tray glows until the tool has been used; then the tool, once home, is faint,
+// and its place gets a tick.
 void AddSlotMarks(CheckUpTool& tool, Node& underTools, Node& overTools, Vec2 spot) {
+  auto& faint = tool.node().Add<AlphaTweener>(
+      1.f, 0.45f, TweenerOptions{.time = 0.3f, .delay = 0.9f, .enabled = false});
+  tool.onFinished.Add(faint, &Component::SetEnabled, true);
   Node& glow = kit::Glow(underTools, 160).At(tool.returnPosition);
   Node& tick = overTools.Sprite("Tick", "eye/check_up/tick");
   tick.At(tool.returnPosition.xy() + Vec2{100, -84});
@@ -90,12 +107,13 @@ HeartbeatTool& AddProbe(Node& tray, Node& machines) {
 }
 
 BpTool& AddCuff(Node& tray, Node& machines) {
-  auto& cuff = ToolNode(tray, "Cuff", 10, {-196, 64}, {120, 110}).Add<BpTool>();
+  auto& cuff = ToolNode(tray, "Cuff", 10, kBand, {120, 110}).Add<BpTool>();
   for (Ref<Node>* needle : {&cuff.ch1_needle, &cuff.ch2_needle}) {
-    *needle = cuff.node().Sprite("Needle", "eye/check_up/needle").At(kGauge).Turned(170).Hidden();
+    *needle = cuff.node().Sprite("Needle", "eye/check_up/needle").At(kGauge).Turned(170);
+    (*needle)->Scaled(kGaugeScale).Hidden();
   }
   // Put on the cuff's dial once the cuff has its seat: see SeatVerdict.
-  Node& display = machines.Child("Display").Hidden();
+  Node& display = machines.Child("Display").Scaled(kGaugeScale).Hidden();
   display.Add<BpResultMachine>().resultGO = display.Sprite("PressureResult", {}).Hidden();
   cuff.bpMachine = display;
   return cuff;
@@ -110,11 +128,14 @@ void SeatVerdict(const BpTool& cuff, int character) {
 
 ThermometerTool& AddThermometer(Node& tray, Node& machines) {
   auto& thermometer = ToolNode(tray, "Thermometer", 340, {-92, 132}).Add<ThermometerTool>();
-  Node& readout = machines.Sprite("Readout", "eye/check_up/readout").At(150, 700).Hidden();
-  Node& figures = kit::Figures(readout, "0", 84, Color::Hex(0x1f6b45), Align::Right).At(92, 0);
+  Node& readout = machines.Sprite("Readout", "eye/check_up/readout").At(40, 700).Hidden();
+  Image& column = readout.Sprite("Column", "eye/check_up/readout_column").image();
+  column.fill = Fill::FromLeft;
+  Node& figures = kit::Figures(readout, "0", 60, Color::Hex(0x1f6b45), Align::Right).At(160, -4);
   figures.name = "Temperature";
   thermometer.thermometerText = readout;
   thermometer._temperatureValue = figures.Add<TempratureValue>();
+  thermometer._temperatureValue->column = column;
   return thermometer;
 }
 

@@ -27,6 +27,27 @@ constexpr Mess kLeftMess{{{{-270, 50}, {215, -65}}},
 constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
                           {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
 
+// What a tool is taken out of: it stays on the tray, coming with the tool. It goes with the tool
+// too, unless `until` is given: then it stays until that has fully come, so that the tray is never
+// bare while one set of tools makes way for the next.
+class LeftOnTray final : public Component {
+ public:
+  Ref<Node> tool;
+  Ref<Node> until;
+
+ private:
+  void OnLateUpdate() override {
+    if (tool->Parent() != node().Parent()) return;
+    const float toolScale = tool->LocalScale().x;
+    if (!until || toolScale > 0.5f) return node().SetLocalScale(tool->LocalScale());
+    if (leaving_ || until->LocalScale().x < 0.95f) return;
+    leaving_ = true;
+    ScaleTo(node(), Uniform(0), {.time = 0.25f, .ease = Ease::InBack});
+  }
+
+  bool leaving_ = false;
+};
+
 // What the steps are added to. The first three are centred on the eye.
 struct CloseUp {
   Node& eyeball;  // under the lids
@@ -125,7 +146,7 @@ void AddCatcher(const CloseUp& eye) {
   catcher._tweenScaleOfCatcher = kit::Pulse(tool, 1.12f);
   tool.Pointer().onDown.Add(catcher, &Catcher::ObjectPointerDown);
   catcher.onPlaced.Add([] { Sounds().PLAY_PopoutSound(); });
-  catcher.onPlaced.Add(tool.image(), &Image::CrossFadeAlpha, 0.25f, 0.3f, Clock::Scaled);
+  catcher.onPlaced.Add(tool.image(), &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
   catcher.onPlaced.Add(AddSparkles(eye.hints, {0, 0}), &Particles::Play);
   catcher.onPlaced.Add(eye.face, &kit::PatientFace::React, Mood::Ouch, 1.3f);
   eye.manager.catcherGO = tool;
@@ -133,12 +154,15 @@ void AddCatcher(const CloseUp& eye) {
 }
 
 void AddTweezer(const CloseUp& eye, const Mess& mess) {
-  auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112});
+  Node& rest = eye.tray.Sprite("TweezerRest", "eye/cleaning/tweezer_rest").At(240, kTrayHeight);
+  // Small triggers at both ends, so that the tips close on a bug before it is taken.
+  auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112}, {36, 36});
+  rest.Add<LeftOnTray>().tool = tweezer.node();
   eye.manager.tweezerGO = tweezer.node();
   for (const int n : {1, 2}) {
     const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Bug{}", n), picture);
-    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(46);
+    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(24);
     kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
     // Once picked, it tumbles off the screen.
     AddTarget<TweezerBug>(eye, tweezer, node, 92)
@@ -157,6 +181,7 @@ void AddLaser(const CloseUp& eye, const Mess& mess) {
   constexpr Vec2 kTip{-110, 210};
   auto& laser = AddTool<Laser>(eye, tag::kLaser, -310, kTip, {40, 40});
   eye.manager.laserGO = laser.node().Scaled(0).Hidden();
+  eye.tray.Descendant("TweezerRest")->Require<LeftOnTray>().until = laser.node();
   laser.sparks = laser.node().Child("Sparks").At(kTip).Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold"},
                     .rate = 36,
@@ -194,8 +219,11 @@ void AddShower(const CloseUp& eye) {
 }
 
 void AddTissue(const CloseUp& eye) {
+  Node& box =
+      eye.tray.Sprite("TissueBox", "eye/cleaning/tissue_box").At(340, kTrayHeight).Scaled(0);
   auto& tissue = AddTool<Tissue>(eye, tag::kTissue, 340, {0, 0});
   eye.manager.tissueGO = tissue.node().Scaled(0);
+  box.Add<LeftOnTray>().tool = tissue.node();
   // The trigger is small, so that rubbing in any direction leaves it between wipes.
   Node& pool = eye.onEye.Sprite("EyeWater", "eye/cleaning/tears").At(0, -170).BoxTrigger({60, 110});
   pool.SetSiblingIndex(0);

@@ -16,11 +16,12 @@ Text& AddInstruction(Node& canvas, std::string words) {
   return kit::Speech(bubble, std::move(words), 48, {590, 140});
 }
 
-void AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove) {
+GuideHand& AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove) {
   GuideHand& guide = AddGuideHand(parent);
   guide.patience = patience;
   guide.nextMove = std::move(nextMove);
   guide.node().Descendant("Hand")->At(10, -28);  // clear of the sign that it points out
+  return guide;
 }
 
 }  // namespace eye

@@ -13,6 +13,7 @@ inline constexpr const char* kFaces = "eye/faces";
 Node& SeatedPatient(Node& parent, int kitPatient, kit::Mood mood = kit::Mood::Calm);
 // The nurse and what she says, under the banner. They take the screen above y = 630.
 Text& AddInstruction(Node& canvas, std::string words = "");
-void AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove);
+// Its hand is the node's descendant "Hand".
+GuideHand& AddIdleHint(Node& parent, float patience, std::function<GuideHand::Move()> nextMove);
 
 }  // namespace eye

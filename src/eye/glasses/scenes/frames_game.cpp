@@ -21,21 +21,40 @@ constexpr std::array<Frame, 6> kFrames{{
     {"flower", kit::Hue::Green, "flower_glasses_unlock_Eye"},
 }};
 
+// A locked pair is drawn faint on a greyed card, its padlock inside the card's corner.
+class DimmedWhileLocked final : public Component {
+ public:
+  Ref<Node> lock;
+  Ref<Image> frame;
+
+ private:
+  void OnLateUpdate() override {
+    const bool locked = lock->IsSwitchedOn();
+    node().image().color = locked ? Color{0.8f, 0.8f, 0.84f, 1} : Color{1, 1, 1, 1};
+    frame->color.a = locked ? 0.4f : 1;
+  }
+};
+
 Node& VideoBadge(Node& card) {
   Node& badge = card.Sprite("VideoBadge", kit::InHue("round", kit::Hue::Purple));
   badge.Sprite("Icon", kit::icon::kVideo);
   badge.Sprite("Padlock", "kit/lock").At(-92, 0).Scaled(0.7f);
-  return badge.At(124, 62).Scaled(0.8f);
+  return badge.At(112, -52).Scaled(0.55f);
 }
 
 TrayGlassesTool& AddFrame(Node& shelf, const Frame& frame, Vec2 place) {
   const Picture picture = fmt::format("eye/glasses/{}", frame.shape);
   Node& card = kit::Card(shelf, frame.shape, {336, 190}, frame.hue).At(place);
-  card.Sprite("Frame", picture).Scaled(0.88f);
+  Node& drawn = card.Sprite("Frame", picture).Scaled(0.88f);
   auto& tool = card.Add<TrayGlassesTool>();
   tool.spriteOfMovableGlass = picture;
   tool.itemPref = frame.key;
-  if (!tool.itemPref.empty()) tool.videoIcon = VideoBadge(card);
+  if (!tool.itemPref.empty()) {
+    tool.videoIcon = VideoBadge(card);
+    auto& dim = card.Add<DimmedWhileLocked>();
+    dim.lock = tool.videoIcon;
+    dim.frame = drawn.image();
+  }
   card.Pointer().onDown.Add(tool, &TrayGlassesTool::ObjectPointerDown);
   card.Pointer().onUp.Add(tool, &TrayGlassesTool::ObjectPointerUp);
   return tool;
@@ -46,11 +65,19 @@ TrayGlassesTool& AddFrame(Node& shelf, const Frame& frame, Vec2 place) {
 void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& game = canvas.Child("FramesGame").Hidden();
   manager.glassesGO = game;
-  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter())).At(0, 130).Scaled(2.1f);
+  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter())).At(-40, 150).Scaled(1.9f);
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
   Particles& hearts = kit::HeartBurst(patient);
-  hearts.node().At(0, 170);  // round her forehead, clear of her face and neck
+  hearts.node().At(175, 40);  // beside her head, rising clear of the nurse's words
+
+  Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
+  // Beside her head, clear of the chair, and only once she has a pair on.
+  kit::OnClick(finish.At(450, 330).Scaled(0)).Add(manager, &GamePlay4Manager::GlassesDoneButton);
+  const auto comeIn = [finish = Ref(finish)] {
+    if (finish->LocalScale().x > 0) return;
+    ScaleTo(*finish, Uniform(1.5f), {.time = 0.35f, .delay = 0.6f, .ease = Ease::OutBack});
+  };
 
   Node& shelf = game.Sprite("Shelf", "eye/sight/desk").At(0, -500);
   for (int i = 0; i < std::ssize(kFrames); ++i) {
@@ -59,11 +86,8 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
     frame.onWorn.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
                      kit::Mood::Happy, 1.2f);
     frame.onWorn.Add(hearts, &Particles::Play);
+    frame.onWorn.Add(comeIn);
   }
-
-  Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
-  // Up beside her hair, under the settings corner, clear of her face and shoulders.
-  kit::OnClick(finish.At(440, 530).Scaled(1.5f)).Add(manager, &GamePlay4Manager::GlassesDoneButton);
   Node& coaching = game.Child("Coaching");
   kit::OnClick(finish).Add(coaching, &Node::SetActive, false);
   AddIdleHint(coaching, 2, [worn = Ref(worn), first = Ref(shelf.ChildAt(0)), finish = Ref(finish)] {

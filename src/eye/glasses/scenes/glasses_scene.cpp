@@ -16,9 +16,10 @@ void BuildGlasses(Scene& scene) {
   manager._descriptiontext = AddInstruction(coaching);
   manager._strings = {"Everything is blurry!\nFind the lens for each eye.",
                       "Time for new glasses!\nPick the pair you like best."};
-  // The lenses end with a fade, and the panel comes in while the screen is dark.
+  // The lenses end under a dimming veil, through which she is seen with both lenses in before the
+  // panel comes.
   const bool lenses = Constants_Eye::GP_NO == GamePlay4Manager::kLensLevel;
-  AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = lenses ? 1.f : 0});
+  AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = lenses ? 1.2f : 0});
 
   // The panel's portrait wears the glasses she chose, round the bridge of her nose.
   Node* portrait = manager.popup->node().Descendant("Portrait");

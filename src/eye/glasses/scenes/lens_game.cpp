@@ -12,6 +12,16 @@ constexpr Vec2 kHead{0, -70};
 constexpr float kPatientScale = 2.1f;
 constexpr Vec2 kNoseBridge{0, kit::kEye.y};
 
+// Once its slot has it, a lens that no other slot wants is dimmed in the case and ticked.
+void MarkUsed(Node& game, const std::string& number) {
+  for (Lense* slot : FindAll<Lense>()) {
+    if (slot->IsOpen() && slot->Wanted() == number) return;
+  }
+  Node& lens = *game.Descendant(number);
+  lens.image().color.a = 0.45f;
+  kit::PopIn(lens.Sprite("Used", "eye/sight/tick").At(50, -44).Scaled(0.6f)).SetEnabled(true);
+}
+
 // A slot of the trial frame, and above it the board that shows what that eye sees.
 void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::string_view tag,
              float side) {
@@ -24,7 +34,15 @@ void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::strin
   lens.imgOfTestImage = board.image();
   lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, -96).image();
   lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
+  lens.onRightLens.Add([game = Ref(game), slot = Ref(lens)] { MarkUsed(*game, slot->Wanted()); });
   lens.onBoardClear.Add([] { Sounds().PLAY_PopupSound(); });
+  // With both lenses in, the nurse says so.
+  lens.onBoardClear.Add([manager = Ref(manager)] {
+    const auto slots = FindAll<Lense>();
+    if (std::ranges::none_of(slots, &Lense::IsOpen)) {
+      manager->_descriptiontext->text = "Now everything is sharp!\nWell seen!";
+    }
+  });
   lens.onBoardClear.Add(AddSparkles(board, {0, 0}), &Particles::Play);
 }
 
@@ -36,7 +54,7 @@ void AddLens(Node& strip, Node& inHand, int number) {
 
   const Picture inTray = fmt::format("eye/lenses/tray_{}", number);
   Node& lens = strip.Sprite(std::to_string(number), inTray).Tagged(kLensTag);
-  lens.At(column * 200 - TrayLensesPanel::kPageX[page], 0).BoxTrigger({50, 50}).WithBody();
+  lens.At(column * 170 - TrayLensesPanel::kPageX[page], 0).BoxTrigger({50, 50}).WithBody();
   lens.Require<Collider>().SetEnabled(false);
   auto& tool = lens.Add<TrayLensesTool>();
   tool.moveableParent = inHand;
@@ -48,37 +66,38 @@ void AddLens(Node& strip, Node& inHand, int number) {
   lens.Pointer().onEndDrag.Add(tool, &TrayLensesTool::ObjectEndDrag);
 }
 
-// A page is as wide as the screen, so the others need no mask. The arrows that turn the pages lie
-// at the ends of the case, clear of the patient.
+// A page is as wide as the screen. Turning pages, the lenses slide under the arrows at the ends
+// of the case, which hide where the window cuts them off; a lens in hand is over everything.
 void AddLensCase(Node& game) {
-  constexpr float kScale = 1.45f;
+  constexpr float kScale = 1.3f;
   Node& box = game.Sprite("Case", "eye/lenses/case").At(0, -776);
   auto& pages = box.Add<TrayLensesPanel>();
+  Node& window = box.Child("Window").Scaled(kScale);
+  window.Add<RectMask>(Vec2{630, 240});
+  pages.innerPanel = window.Child("Strip").At(TrayLensesPanel::kPageX[0], 0);
   kit::OnClick(kit::RoundButton(box, "PageLeft", kit::icon::kLeft, kit::Hue::Gold)
-                   .At(-440, 0)
+                   .At(-410, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::LeftBtn);
   kit::OnClick(kit::RoundButton(box, "PageRight", kit::icon::kRight, kit::Hue::Gold)
-                   .At(440, 0)
+                   .At(410, 0)
                    .Scaled(kKitScale))
       .Add(pages, &TrayLensesPanel::RightBtn);
-  Node& window = box.Child("Window").Scaled(kScale);
-  pages.innerPanel = window.Child("Strip").At(TrayLensesPanel::kPageX[0], 0);
-  Node& inHand = window.Child("InHand");
+  Node& inHand = box.Child("InHand").Scaled(kScale);
   for (int number = 1; number <= kLensCount; ++number) AddLens(*pages.innerPanel, inHand, number);
 }
 
-// The lens that the first open slot wants, or the arrow that leads to its page.
+// A lens in sight that an open slot wants, or else the arrow that leads to the first one's page.
 GuideHand::Move NextLens(Node& game) {
+  GuideHand::Move turn;
   for (Lense* slot : FindAll<Lense>()) {
     if (!slot->IsOpen()) continue;
     Node* lens = game.Descendant(slot->Wanted());
     const float x = WorldToScreen(lens->Position()).x;
-    if (x < 0) return {game.Descendant("PageLeft")};
-    if (x > kScreenSize.x) return {game.Descendant("PageRight")};
-    return {lens, &slot->node()};
+    if (x >= 0 && x <= kScreenSize.x) return {lens, &slot->node()};
+    if (!turn.from) turn = {game.Descendant(x < 0 ? "PageLeft" : "PageRight")};
   }
-  return {};
+  return turn;
 }
 
 }  // namespace

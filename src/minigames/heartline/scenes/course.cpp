@@ -1,5 +1,8 @@
 #include "minigames/heartline/scenes/course.h"
 
+#include <algorithm>
+#include <array>
+
 #include "minigames/heartline/scenes/pictures.h"
 
 namespace heartline {
@@ -13,12 +16,13 @@ constexpr float kStalkWidth = 0.4f;
 
 enum class Side { Floor, Ceiling };
 
-// Where the germ's head is: a floor germ's top, a ceiling germ's bottom.
+// Where the germ's head is: a floor germ's top, a ceiling germ's bottom; and whether it is of the
+// level's first or second colour.
 struct Germ {
   float x;
   float y;
   Side side;
-  const char* kind = "green";
+  bool second = false;
 };
 
 Node& WallTiles(Node& parent, Side side, float from, float length) {
@@ -41,24 +45,25 @@ void Wall(Node& chunk, Side side, float length) {
   wall.Child("Edge").At(length / 2, middle).BoxTrigger({length, kWallDepth});
 }
 
-void AddGerm(Node& chunk, const Germ& germ) {
+void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
+  const char* kind = germ.second ? colours.second : colours.first;
   const bool floor = germ.side == Side::Floor;
   Node& obstacle = chunk.Child(floor ? "FloorGerm" : "CeilingGerm").At(germ.x, germ.y);
   // The stalk runs from the head into the wall, which hides its end.
   const float wall = floor ? kFloorTop : kCeilingBottom;
   const float reach = std::abs(germ.y - wall) + 0.5f;
-  obstacle.Sprite("Stalk", pictures::Stalk(germ.kind))
-      .Scaled(kArtScale, floor ? kArtScale : -kArtScale);
+  obstacle.Sprite("Stalk", pictures::Stalk(kind)).Scaled(kArtScale, floor ? kArtScale : -kArtScale);
   obstacle.Child("StalkEdge")
       .At(0, floor ? -reach / 2 : reach / 2)
       .BoxTrigger({kStalkWidth, reach});
-  Node& head = obstacle.Sprite("Head", pictures::Germ(germ.kind)).Scaled(kArtScale);
+  Node& head = obstacle.Sprite("Head", pictures::Germ(kind)).Scaled(kArtScale);
   head.CircleTrigger(kGermRadius / kArtScale);
 }
 
-Node& Chunk(Node& parent, std::string name, float length, std::initializer_list<Germ> germs) {
+Node& Chunk(Node& parent, std::string name, float length, GermColours colours,
+            std::initializer_list<Germ> germs) {
   Node& chunk = parent.Child(std::move(name));
-  for (const Germ& germ : germs) AddGerm(chunk, germ);
+  for (const Germ& germ : germs) AddGerm(chunk, germ, colours);
   Wall(chunk, Side::Floor, length);
   Wall(chunk, Side::Ceiling, length);
   chunk.Add<ChallengeInfo>().endPos = chunk.Child("End").At(length, 0);
@@ -67,36 +72,42 @@ Node& Chunk(Node& parent, std::string name, float length, std::initializer_list<
 
 }  // namespace
 
+GermColours GermColoursOf(int level) {
+  static constexpr std::array<GermColours, 3> kPairs{
+      {{"green", "orange"}, {"teal", "purple"}, {"orange", "teal"}}};
+  return kPairs[static_cast<std::size_t>(std::max(level - 1, 0)) % kPairs.size()];
+}
+
 void VeinWalls(Node& parent, float from, float length) {
   WallTiles(parent, Side::Floor, from, length);
   WallTiles(parent, Side::Ceiling, from, length);
 }
 
-Node& FirstChunk(Node& parent) {
-  Node& chunk = Chunk(parent, "FirstChunk", 16, {{14, -3.5f, Side::Floor}});
+Node& FirstChunk(Node& parent, GermColours colours) {
+  Node& chunk = Chunk(parent, "FirstChunk", 16, colours, {{14, -3.5f, Side::Floor}});
   chunk.At(-8, 0);
   return chunk;
 }
 
-std::vector<ChunkTemplate> ChunkTemplates() {
+std::vector<ChunkTemplate> ChunkTemplates(GermColours colours) {
   return {
-      [](Node& parent) -> Node& {
-        return Chunk(parent, "Gate", 12,
-                     {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, "orange"}});
+      [colours](Node& parent) -> Node& {
+        return Chunk(parent, "Gate", 12, colours,
+                     {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, true}});
       },
-      [](Node& parent) -> Node& {
-        return Chunk(parent, "LowThenHigh", 16,
-                     {{4, 0, Side::Floor, "orange"}, {12, 0, Side::Ceiling}});
+      [colours](Node& parent) -> Node& {
+        return Chunk(parent, "LowThenHigh", 16, colours,
+                     {{4, 0, Side::Floor, true}, {12, 0, Side::Ceiling}});
       },
-      [](Node& parent) -> Node& {
-        return Chunk(parent, "HighThenLow", 16,
-                     {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, "orange"}});
+      [colours](Node& parent) -> Node& {
+        return Chunk(parent, "HighThenLow", 16, colours,
+                     {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, true}});
       },
-      [](Node& parent) -> Node& {
-        return Chunk(parent, "TwoGates", 16,
+      [colours](Node& parent) -> Node& {
+        return Chunk(parent, "TwoGates", 16, colours,
                      {{4, -1, Side::Floor},
-                      {4, 3.5f, Side::Ceiling, "orange"},
-                      {12, -4, Side::Floor, "orange"},
+                      {4, 3.5f, Side::Ceiling, true},
+                      {12, -4, Side::Floor, true},
                       {12, 1, Side::Ceiling}});
       },
   };

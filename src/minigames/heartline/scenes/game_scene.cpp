@@ -27,13 +27,28 @@ constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.
 constexpr float kBackdropY = -1000;
 
+// The inside of the vein's colour: each level of a row of three has its own, with its own germs,
+// so that a new level is seen to be new. Lilac, then rose, then sky.
+struct VeinTint {
+  Color clear;
+  Color rows;
+};
+VeinTint VeinTintOf(int level) {
+  static const std::array<VeinTint, 3> kTints{{
+      {Color::Hex(0xdfe3ff), Color::Hex(0xffffff)},
+      {Color::Hex(0xffd6e6), Color::Hex(0xffcadd)},
+      {Color::Hex(0xd2f0ff), Color::Hex(0xc8f0ff)},
+  }};
+  return kTints[static_cast<std::size_t>(std::max(level - 1, 0)) % kTints.size()];
+}
+
 // Three rows of tiles, far to near.
-void Backdrop(Scene& scene) {
+void Backdrop(Scene& scene, const VeinTint& tint) {
   Node& backdrop = scene.Child("Backdrop");
   Node& eye = backdrop.Child("BackgroundCamera").At({0, kBackdropY, kCameraZ});
   auto& camera = eye.Add<Camera>();
   camera.size = kCameraSize;
-  camera.clearColor = Color::Hex(0xdfe3ff);
+  camera.clearColor = tint.clear;
   camera.order = 0;
   camera.ShowOnly(backdrop);
   auto& parallax = eye.Add<ParallaxEffect>();
@@ -47,9 +62,11 @@ void Backdrop(Scene& scene) {
   for (const Layer& layer :
        {Layer{"Back", pictures::kBack, 100}, Layer{"FarCells", pictures::kFarCells, 30},
         Layer{"NearCells", pictures::kNearCells, 15}}) {
-    parallax.levels.push_back(backdrop.Sprite(layer.name, layer.picture)
-                                  .At({0, kBackdropY, layer.depth})
-                                  .Scaled(kArtScale));
+    Node& row = backdrop.Sprite(layer.name, layer.picture)
+                    .At({0, kBackdropY, layer.depth})
+                    .Scaled(kArtScale);
+    row.image().color = tint.rows;
+    parallax.levels.push_back(row);
   }
 }
 
@@ -253,9 +270,10 @@ class ShownWith final : public Component {
   }
 };
 
-// Keeps the top wall and its card across the top of the screen while the heart flies, and lets
-// them go up and off with the rest of the vein once the camera follows the heart down toward the
-// floor: so no germ's head slides behind them, and while the heart flies the card stays whole.
+// Keeps the top wall across the top of the screen while the heart flies, and lets it go up and
+// off with the rest of the vein once the camera follows the heart down toward the floor, so that
+// no germ's head slides behind it. The card with the level and the taps stays where it is, solid,
+// over whatever passes under it.
 class RidesWithTheVein final : public Component {
  public:
   Ref<Node> eye;
@@ -275,6 +293,32 @@ class RidesWithTheVein final : public Component {
   }
 };
 
+// The end panel's row of stars, one for each tap the level asked for, gold for those made: the
+// taps in a picture, for a child who cannot read the figures. It counts them as the level ends,
+// before a win raises the target for the next level; a target too long for the row shows none.
+class TapStars final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  std::vector<Ref<Node>> stars;
+
+ private:
+  static constexpr float kStep = 40;
+
+  void OnUpdate() override {
+    if (!heart || !heart->isOver) return;
+    SetEnabled(false);
+    const int wanted = heart->_score_Required;
+    const bool fits = wanted <= static_cast<int>(stars.size());
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+      Node& star = *stars[i];
+      star.SetActive(fits && i < wanted);
+      if (!fits || i >= wanted) continue;
+      star.image().picture = i < heart->score ? Picture("kit/star") : Picture("kit/star_empty");
+      star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * kStep, 0, 0});
+    }
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -286,15 +330,16 @@ struct Hud {
 // bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
 // hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
 Hud Progress(Node& canvas, Node& eye) {
-  constexpr float kTop = 455;
-  Node& top = canvas.Child("Progress").At(0, kTop);
-  auto& rides = top.Add<RidesWithTheVein>();
-  rides.eye = eye;
-  rides.restY = eye.Position().y;
-  rides.at = kTop;
+  Node& top = canvas.Child("Progress").At(0, 455);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
-  shown.Sprite("Ceiling", "minigames/heartline/ceiling").At(0, -20);
+  constexpr float kCeiling = -20;
+  auto& rides = shown.Sprite("TopWall", "minigames/heartline/ceiling")
+                    .At(0, kCeiling)
+                    .Add<RidesWithTheVein>();
+  rides.eye = eye;
+  rides.restY = eye.Position().y;
+  rides.at = kCeiling;
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
   // The level shows on the card, with it: never on its own.
@@ -309,6 +354,7 @@ Hud Progress(Node& canvas, Node& eye) {
   cardShown.shown = shown;
   cardShown.with = progress.node();
   score.Hidden();
+
   return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
@@ -319,14 +365,18 @@ void BuildGame(Scene& scene) {
   auto& bank = sound.Add<shell::MusicBank>();
   bank.music = bank.AddSource("minigames/heartline/music");
 
-  Backdrop(scene);
+  const int level = settings::GetInt("Level_No", 1);
+  Backdrop(scene, VeinTintOf(level));
   BackgroundMoveScript& flow = Flow(scene);
   VeinWalls(scene.Child("Vein"), -8, 16);
   Node& generatorNode = scene.Child("Generator");
   auto& generator = generatorNode.Add<ChallengeGenerator>();
   generator.SetEnabled(false);
-  generator.firstChallenge = FirstChunk(generatorNode);
-  generator.challenges = ChunkTemplates();
+  // The level's germs come in colours of their own, as its vein does; the level is read again as
+  // the heart starts.
+  const GermColours colours = GermColoursOf(level);
+  generator.firstChallenge = FirstChunk(generatorNode, colours);
+  generator.challenges = ChunkTemplates(colours);
 
   CircleMovement& heart = Heart(scene);
   heart.myGenerator = generator;
@@ -398,7 +448,7 @@ void BuildGame(Scene& scene) {
   story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ("green")).At(125, 0).Scaled(0.6f);
+  story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
   card.Sprite("BestMark", "minigames/arcade/best").At(-110, -34).Scaled(0.6f);
   kit::Label(card, "Best", 34).At(-40, -36);
@@ -425,8 +475,15 @@ void BuildGame(Scene& scene) {
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
-  won.Sprite("Badge", pictures::kWonBadge).At(0, -160).Scaled(1.3f);
-  lost.Sprite("Badge", pictures::kLostBadge).At(0, -160).Scaled(1.3f);
+  won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
+  lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
+  // Under the hero, the taps as a row of stars.
+  Node& starRow = panel.Child("TapStars").At(0, 42);
+  auto& tapStars = heart.node().Add<TapStars>();
+  tapStars.heart = heart;
+  for (int i = 0; i < 10; ++i) {
+    tapStars.stars.emplace_back(starRow.Sprite("Star", "kit/star").Scaled(0.4f).Hidden());
+  }
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.

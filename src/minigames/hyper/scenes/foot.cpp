@@ -298,8 +298,9 @@ void SoapAndWater(Node& world, Node& foot, Node& tools, GameManager_Hyper& manag
   });
 
   Node& showerNode = Holder(tools, "Shower", {-230, -420}, Tags::SoapPartical);
-  // As wide as the spray where it lands, so that only the foam under the water is washed off.
-  showerNode.CircleTrigger(50, {0, -130});
+  // As wide and as long as the spray, from just below the head to where the water lands, so that
+  // the foam under any of the streams is washed off, and only that.
+  showerNode.BoxTrigger({110, 170}, {0, -105});
   KeepInView(showerNode, showerNode.Sprite("Look", Art("shower")));
   // The hose runs under the tools, from the tap to the handle.
   Node& hoseNode = world.Child("Hose");
@@ -460,6 +461,9 @@ void ScrubberAndTweezer(Node& world, Node& foot, Node& tools, GameManager_Hyper&
     lines.mytag = static_cast<int>(i);
     // The same reach on the screen for every nail, however small its picture is drawn.
     lines.erSize = static_cast<int>(28 * 38 / nail.radius.x);
+    // A nail is clean once all but a few specks are rubbed off, which then go with it: a child
+    // should not have to hunt for a streak it can hardly see.
+    lines.shareLeft = 0.12f;
     lines.DonePartical = DoneEffect(world, "NailClean");
   }
   machine.TotalCount = static_cast<int>(kNails.size());

@@ -71,15 +71,23 @@ std::vector<Ref<Node>> AddMarks(Node& still, std::string_view prefix,
 
 // The dish on the bath mat comes with the level, not with the patient card, which would cover it
 // in part; and only in a level that puts something in it, so that no empty plate stands about.
+// Under the complete panel, which shows the patient in its pictures, neither the dish nor the
+// patient is drawn: their dimmed ends below the panel would read as things of their own.
 class AfterTheCard final : public Component {
  public:
-  Ref<Node> card, dish;
+  Ref<Node> card, dish, panel;
+  std::vector<Ref<Node>> patient;
 
  private:
   void OnLateUpdate() override {
     const LevelFlow* flow = LevelFlow::Running();
-    const bool shown = !card->IsActive() && flow && flow->UsesTheDish();
+    const bool done = panel && panel->IsActive();
+    const bool shown = !card->IsActive() && flow && flow->UsesTheDish() && !done;
     if (dish->IsSwitchedOn() != shown) dish->SetActive(shown);
+    if (!done) return;
+    for (const Ref<Node>& part : patient) {
+      if (part && part->IsSwitchedOn()) part->SetActive(false);
+    }
   }
 };
 
@@ -150,8 +158,9 @@ void BuildGame(Scene& scene) {
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
-  // The hand's thumb reaches further left.
-  hand.shotArea = {152, 270, 372, 680};
+  // The hand's thumb reaches further left; the right side stops short of the tray, which is up
+  // by the time the before picture is taken, and the top holds the long nail's tip.
+  hand.shotArea = {152, 293, 352, 643};
   const std::vector<Mark> handMarks = BuildHand(handGame, hand, patient);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 
@@ -175,6 +184,8 @@ void BuildGame(Scene& scene) {
   auto& afterTheCard = world.Add<AfterTheCard>();
   afterTheCard.card = ui.patientDetailsPanel;
   afterTheCard.dish = dish;
+  afterTheCard.panel = ui.completePanel;
+  afterTheCard.patient = {foot.footRenderer, hand.hand};
   auto& wait = footGame.Add<ToolsWaitForTheCover>();
   wait.tools = Ref(*footGame.Descendant("Tools"));
   wait.cover = ui.fadePanel_GamePlay;

@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 #include "minigames/hyper/erasers.h"
 #include "minigames/hyper/grip_tools.h"
+#include "minigames/hyper/level_flow.h"
 #include "minigames/hyper/scenes/parts.h"
 
 namespace hyper {
@@ -26,6 +27,20 @@ int NotAsBefore(int count, int& before) {
   before = pick;
   return pick;
 }
+
+// While the clippers hold the nail, an arrow beside them shows the flick up that clips it.
+class FlickHint final : public Component {
+ public:
+  Ref<Clipper> clipper;
+  Ref<Node> arrow;
+
+ private:
+  void OnUpdate() override {
+    const LevelFlow* flow = LevelFlow::Running();
+    const bool holding = clipper->Collition_Stayed && flow && flow->toolCanWork;
+    if (arrow->IsSwitchedOn() != holding) arrow->SetActive(holding);
+  }
+};
 
 // The cream under the dry skin: it shows wherever the tube has cleared the skin, from the time the
 // tube comes, and soaks in once the skin is smooth.
@@ -62,7 +77,11 @@ Node& ClipperTool(Node& world, Node& hand, Node& tools, const Finger& finger) {
   clipper.TwizerParent = look;
   clipper.Particals = kit::SparkleBurst(world, "Clipped").node();
   clipper.DonePartical = DoneEffect(world, "ClipperDone");
+  // The flick starts where the finger comes onto the clippers, sliding on or pressing anew.
   look.WithHitArea({160, 200}, {0, -60}).Pointer().onEnter.Add(clipper, &Clipper::Enter);
+  auto& hint = holder.Add<FlickHint>();
+  hint.clipper = clipper;
+  hint.arrow = kit::HintArrow(holder, 90).At(-80, -60).Hidden();
   return holder;
 }
 

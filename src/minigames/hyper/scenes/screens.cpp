@@ -62,6 +62,9 @@ void InGameBar(Node& canvas, UIController_Hyper& ui) {
 void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   auto [root, shade, panel] = kit::Popup(canvas, "PausePanel", "Paused", {520, 480}, Hue::Blue);
   root.Hidden();
+  // Above the advert that pausing shows at the foot of the screen, so none of its buttons is
+  // covered.
+  panel.At(0, kit::kMediumRectangleEdge + 240 + 60);
   ui.pausePanel = root;
   kit::OnClick(kit::WideButton(panel, "Resume", kit::icon::kPlay, Hue::Green, "Go on").At(0, 40))
       .Add(ui, &UIController_Hyper::Resume);
@@ -84,13 +87,14 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
     // Inside the frame's rounded border, in the proportions of the patient's part.
     picture.Add<Image>().SetSize({244, 446});
     // A foot turned over in the level shows both its sides, each half as wide, on a lower card.
-    // It lies in the middle of the room between the ribbon and the coins.
-    constexpr Vec2 kSide{119, 218};
+    // It lies in the middle of the room between the ribbon and the coins, a little wider than the
+    // frame of one side, so that the four pictures are as large as the panel's width allows.
+    constexpr Vec2 kSide{130, 238};
     constexpr float kLow = -30;
-    Node& low = kit::Panel(frame, {280, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
-    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 3, kLow).Hidden();
+    Node& low = kit::Panel(frame, {290, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
+    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 2, kLow).Hidden();
     first.Add<Image>().SetSize(kSide);
-    Node& second = frame.Child("Sole").At(kSide.x / 2 + 3, kLow).Hidden();
+    Node& second = frame.Child("Sole").At(kSide.x / 2 + 2, kLow).Hidden();
     second.Add<Image>().SetSize(kSide);
     // Its name on a tag over the frame's foot.
     Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
@@ -110,16 +114,19 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
   ui._coinText = kit::TextOf(coins);
   // The coins jump out of the counter as it counts up, a few at a time, and twinkle away before
-  // they come down: over everything, so that none is seen heaped behind the pictures.
+  // they come down: over everything, so that none is seen heaped behind anything.
   Particles& burst = kit::CoinBurst(panel);
   burst.style.rate = 10;
   burst.style.burst = 5;
-  burst.style.direction = {60, 120};
-  burst.style.speed = {380, 560};
-  burst.style.life = {0.4f, 0.6f};
+  // They pop out round the counter's coin, on its left, and twinkle away close by it: clear of
+  // the count beside it and of the pictures' tags above.
+  burst.style.direction = {0, 360};
+  burst.style.speed = {90, 140};
+  burst.style.gravity = {0, 0};
+  burst.style.life = {0.25f, 0.35f};
   burst.style.endScale = 0.2f;
   burst.style.spin = {-20, 20};
-  ui._coins_particals = burst.node().At(kCoins.x, kCoins.y);
+  ui._coins_particals = burst.node().At(kCoins.x - 82, kCoins.y);
   ui._coins_particals->SetActive(false);
   // The patient, glad to be better, beside the coins.
   kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);

@@ -21,6 +21,8 @@ void PlayAlignment(Player& player) {
   player.WaitUntil(Active("LeftEye"));
   player.Step("close the greeting", !Active("AfterSurgery"),
               [&] { player.Tap("AfterSurgery/Close"); });
+  // A new player looks first, and the hand shows which arrow to press.
+  player.Wait(2.6f);
   for (const std::string eye : {"LeftEye", "RightEye"}) {
     player.Step("aim " + eye, Shown(eye + "/Tick"), [&] { WalkMarker(player, eye); });
   }

@@ -15,6 +15,9 @@ void TapAnswer(Player& player, const std::string& panel, const std::string& pict
 // A step for each star, so that a fumbling player fumbles all the way through.
 void AnswerAll(Player& player, const std::string& panel, const std::function<void()>& answer) {
   player.WaitUntil(Active(panel));
+  // A new player looks first, until the hand shows the way.
+  player.WaitUntil(Shown(panel + "/Hand"), 12);
+  player.Wait(1.6f);
   for (const Thing& star : Thing::All(panel + "/Earned")) {
     player.Step("earn " + star.description(), Shown(star), answer);
   }

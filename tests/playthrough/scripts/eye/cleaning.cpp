@@ -9,10 +9,22 @@ void CleanOneEye(Player& player, const std::string& scene) {
 
   player.Step("hold the eye open", Active("CatcherOnEye"), [&] { player.Tap("Catcher"); });
   player.AwaitTurn(Active("Problems"), 2);
-  for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug));
+  // Carefully, near the eye.
+  for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug), {.speed = 450});
 
+  // The laser stays in hand, and sweeps from spot to spot: a touch now fades a spot a moment
+  // later, and the next sweep takes it away.
   const std::vector<Thing> spots{"Spot1", "Spot2", "Spot3", "Spot4", "Spot5"};
-  for (const Thing& spot : spots) player.Apply("Laser", spot, gone(spot));
+  player.Step("zap the spots", NoneLive(spots) || !InScene(scene), [&] {
+    player.Grab("Laser");
+    while (!NoneLive(spots).holds() && InScene(scene).holds()) {
+      for (const Thing& spot : spots) {
+        if (gone(spot).holds()) continue;
+        player.Carry(spot);
+        player.Wait(0.5f);
+      }
+    }
+  });
 
   player.Apply("Shower", "Grime", gone("Grime"));
   player.Step("dry the eye", gone("EyeWater"), [&] {

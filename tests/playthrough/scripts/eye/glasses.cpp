@@ -49,6 +49,9 @@ void Finish(Player& player) {
 }
 
 void TryFrames(Player& player) {
+  // A new player looks first, until the hand points at a pair.
+  player.WaitUntil(Shown("FramesGame/Hand"), 12);
+  player.Wait(1.2f);
   for (const char* shape : {"round", "cat", "square"}) Wear(player, shape);
   Finish(player);
 }
