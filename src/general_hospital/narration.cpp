@@ -45,11 +45,14 @@ Routine CharactersNarration::NurseSpeak() {
   if (auto* talking = nurse->Get<KeyframeAnimation>()) talking->SetEnabled(false);
   co_await Seconds(1);
   done->Require<PositionTweener>().PlayForward();
-  if (doneHint) doneHint->SetActive(true);
   trans->SetEnabled(true);
+  // The hand shows once the button has slid in, so that it never comes up cut by the screen's edge.
+  co_await Seconds(done->Require<PositionTweener>().options.time);
+  if (doneHint && !tapped_) doneHint->SetActive(true);
 }
 
 Routine CharactersNarration::TransBgAlpha() {
+  tapped_ = true;
   if (levelPortrait) levelPortrait->SetActive(true);
   if (doneHint) doneHint->SetActive(false);
   auto& group = node().Require<CanvasGroup>();
@@ -77,7 +80,7 @@ Routine EyeBlinkCanvas::Blink() {
 void PortraitMood::Hurt() {
   if (healed) return;
   const Picture ouch = fmt::format("general_hospital/portrait_{}_ouch", patient);
-  face->ShowFaces(ouch, ouch);  // its eyes are screwed shut
+  if (shutsEyes) face->ShowFaces(ouch, ouch);  // its eyes are screwed shut
   StopTweens(node(), TweenKind::Rotate);
   node().SetLocalRotation({0, 0, 0});
   PunchRotation(node(), {0, 0, 9}, {.time = 0.5f});  // and she flinches
@@ -97,6 +100,21 @@ void PortraitMood::Relieved() {
 void PortraitMood::Healed() {
   healed = true;
   CancelCall(&PortraitMood::Worried);
+  if (smilesAfter <= 0) {
+    Smile();
+    return;
+  }
+  Worried();
+  CallAfter(smilesAfter, &PortraitMood::Smile);
+}
+
+void PortraitMood::Relax() {
+  if (healed) return;
+  CancelCall(&PortraitMood::Worried);
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+}
+
+void PortraitMood::Smile() {
   face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
   CallAfter(kLandingSeconds, &PortraitMood::Laugh);
 }

@@ -24,6 +24,7 @@ class CharactersNarration final : public Component {
   Routine CharacterSpeak();
   Routine NurseSpeak();
   Routine TransBgAlpha();
+  bool tapped_ = false;
 };
 
 // Shuts a character's eyes for a moment every second or two.
@@ -61,19 +62,28 @@ class EyeBlinkCanvas final : public Component {
 // the last dressing has landed, since the healing contact comes as it starts to wrap.
 class PortraitMood final : public Component {
  public:
+  // She smiles once the last thing is on and whole, and laughs a little later. A bandage that winds
+  // on is whole a moment after it touches her.
+  static constexpr float kWindingSeconds = 0.6f;
   static constexpr float kLandingSeconds = 1.1f;
 
   Ref<EyeBlinkCanvas> face;
   int patient = 1;
+  // Whether a wince shuts her eyes; not while a close-up holds her eye open.
+  bool shutsEyes = true;
+  float smilesAfter = 0;  // from the moment she is healed
 
   // A wince while a step hurts, a hop but no smile when a step is done, and joy only once she is
   // well.
   void Hurt();
   void Relieved();
   void Healed();
+  // Easier, with a quiet look but no smile, while something soothes her.
+  void Relax();
 
  private:
   void Worried();
+  void Smile();
   void Laugh();
   // A little hop of the whole portrait, bigger for joy.
   void Bounce(float by);

@@ -39,10 +39,11 @@ class SoundController final : public shell::SoundBank {
   void LaserSound() { PlayClip(kLaser); }
   void DropSound() { PlayClip(kDrop); }
   void OintmentSound() { PlayClip(kOintment); }
-  void InjectionInsertSound() { PlayHurting(kInjectionInsert); }
+  // The soft cup and the mending strips are gentle: she does not wince at them.
+  void InjectionInsertSound() { PlayClip(kInjectionInsert); }
   void InjectionSuckSound() { PlayClip(kInjectionSuck); }
   void TubeSound() { PlayClip(kTube); }
-  void StitchSound() { PlayHurting(kStitch); }
+  void StitchSound() { PlayClip(kStitch); }
   void ButtonTap() { PlayClip(kButtonTap); }
   void SettingsButtonTap() { PlayClip(kSettingsButtonTap); }
   void GoodJobSound() { PlayClip(kGoodJob); }

@@ -92,7 +92,7 @@ Routine FinalStep::SurgeryComplete() {
 
 void FinalStep::StampAnim() { (RandomInt(0, 2) == 0 ? stamp1 : stamp2)->SetActive(true); }
 
-Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void()> firstPuff) {
+Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void(int)> puffLanded) {
   co_await Seconds(1.5f);
   Image& image = node().image();
   for (int pulse = 0; pulse < 3; ++pulse) {
@@ -101,7 +101,7 @@ Routine Step::SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void
     sounds().SpraySound();
     node().ChildAt(0).Require<Particles>().Play();
     co_await Seconds(0.4f);
-    if (pulse == 0 && firstPuff) firstPuff();
+    if (puffLanded) puffLanded(pulse);
     co_await Seconds(0.6f);
     image.picture = sprites[0];
   }

@@ -73,8 +73,8 @@ class Step : public Component {
   void SwitchOwnTrigger(bool live) { node().Require<Collider>().SetEnabled(live); }
   // A spray's work: three puffs from where it stands (its pictures at rest and spraying), then
   // free again, upright, and on its way back to its slot at half size.
-  // `firstPuff` runs as the first puff lands, so that the spray's effect shows at once.
-  Routine SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void()> firstPuff = {});
+  // `puffLanded` runs as each puff lands, with its number from 0, so that every puff shows.
+  Routine SprayThreeTimes(std::array<Picture, 2> sprites, std::function<void(int)> puffLanded = {});
 };
 
 // The last step of a level, which shows the level-complete popup, signs and stamps it.

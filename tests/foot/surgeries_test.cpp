@@ -157,6 +157,34 @@ TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
   EXPECT_TRUE(hole.IsActive());
 }
 
+// Once its dish is up, level 4's toe hops off the foot into it; it may be put back only once it
+// lies there, and while it is out the foot shows its clean end.
+TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
+  Enter(kLevelScenes[3]);
+  Named("FingerDish").SetActive(true);
+  RunFrames(2);
+  Node& toe = Named("Finger");
+  EXPECT_FALSE(toe.image().IsEnabled()) << "still on the foot";
+  Grab("Finger");
+  Aim(toe, Named("Thumb"));
+  RunFrames(3);
+  Release();
+  EXPECT_TRUE(Named("Thumb").Require<Collider>().IsEnabled()) << "not put back while it hops";
+
+  RunSeconds(0.7f);
+  EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_out"));
+  EXPECT_TRUE(Named("HoppingToe").IsActive());
+  RunSeconds(1);
+  EXPECT_FALSE(Named("HoppingToe").IsActive());
+  EXPECT_TRUE(toe.image().IsEnabled());
+  Grab("Finger");
+  Aim(toe, Named("Thumb"));
+  RunFrames(3);
+  Release();
+  EXPECT_FALSE(Named("Thumb").Require<Collider>().IsEnabled());
+  EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
+}
+
 // Level 4's close-up, opened, with the muscle clipper's turn come.
 class VeinTest : public SurgeriesTest {
  protected:

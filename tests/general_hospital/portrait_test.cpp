@@ -37,13 +37,17 @@ TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   ExpectBlinks("Portrait");
 }
 
-// Worried, wincing while a step hurts, still worried after a step (no smile before she is well),
-// calm as the bandage goes on, and happy for good once it has landed.
+// Worried, wincing while a step hurts (not at a gentle one), still worried after a step (no smile
+// before she is well), calm as the bandage goes on, and happy for good once it has landed.
 TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EnterLevel(7);
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
   EXPECT_EQ(PictureOf("Portrait"), worried);
+  // The mending strips and the soft cup are gentle: no wince.
   Find<SoundController>()->StitchSound();
+  Find<SoundController>()->InjectionInsertSound();
+  EXPECT_EQ(PictureOf("Portrait"), worried);
+  Find<SoundController>()->PlierSound();
   EXPECT_EQ(PictureOf("Portrait"), Picture("general_hospital/portrait_1_ouch"));
   RunSeconds(1.2f);
   EXPECT_EQ(PictureOf("Portrait"), worried);

@@ -121,6 +121,32 @@ TEST_F(CheckUp, TheThermometerStopsAtTheLevelsReadingAndLeavesTheTray) {
   }
 }
 
+TEST_F(CheckUp, TheThermometersBarEndsInTheRedOnlyWithAFever) {
+  // The window's bar is green up to 60% and red from 77.5%.
+  for (auto [level, holder, fever] : {std::tuple{1, 3, true}, {2, 2, false}}) {
+    StartAt(level, holder);
+    Land("Thermometer", SP_Therm::kTarget);
+    RunSeconds(4);
+    const float filled = Named("FeverFill").image().FillAmount();
+    EXPECT_TRUE(fever ? filled >= 0.775f : filled > 0.3f && filled <= 0.6f)
+        << "level " << level << ": " << filled;
+  }
+}
+
+TEST_F(CheckUp, AUsedToolIsPutAwayFadedAndShowsAgainWhenHandedOverAgain) {
+  StartAt(2, 2);
+  Node& thermometer = Named("Thermometer");
+  Land("Thermometer", SP_Therm::kTarget);
+  RunSeconds(4);
+  EXPECT_EQ(thermometer.image().ShownAlpha(), 0);
+  EXPECT_EQ(thermometer.ChildAt(0).image().ShownAlpha(), 0);
+
+  Find<SP_Manager>()->EnableTool(2);
+  RunSeconds(1.1f);
+  EXPECT_EQ(thermometer.image().ShownAlpha(), 1);
+  EXPECT_EQ(thermometer.ChildAt(0).image().ShownAlpha(), 1);
+}
+
 TEST_F(CheckUp, BringingTheToolsInOpensLevel2WithTheCapsule) {
   EnterCheckUp(2);
   Named("Holder4").At(300, 0);
@@ -232,11 +258,14 @@ TEST_F(CheckUp, TheStentFlattensTheFatAndStaysWhenTheCatheterLeaves) {
   EXPECT_TRUE(catheter.pumpCover->interactable);
   EXPECT_NEAR(catheter.charbi1->LocalScale().y, 0, 0.03f);
 
-  const Vec3 place = catheter.jaali->Position();
+  // In the artery, whose view shrinks aside once the blood flows.
+  const Node& artery = *catheter.charbi1->Parent();
+  const auto inArtery = [&] { return artery.WorldToLocal(catheter.jaali->Position()); };
+  const Vec3 place = inArtery();
   TapEvery(0.05f, 2, "Pump");
   ASSERT_TRUE(RunUntil([&] { return catheter.bloodParticle->IsPlaying(); }, 2.2f));
   RunSeconds(1.5f);
-  EXPECT_NEAR(catheter.jaali->Position().y, place.y, 1e-3f);
+  EXPECT_NEAR(inArtery().y, place.y, 1e-3f);
   EXPECT_TRUE(RunUntil([&] { return catheter.levelComplete->IsOpen(); }, 0.9f));
 }
 

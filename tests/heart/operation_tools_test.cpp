@@ -128,6 +128,33 @@ TEST_F(OperationTest, AToolLetGoOffTheScreenBetweenSpotsComesBackIntoReach) {
   EXPECT_TRUE((Rect{{60, 60}, {660, 1120}}.Contains(PixelOf(Named("Scissors")))));
 }
 
+TEST_F(OperationTest, TheVesselsShowOneRingAtATimeTheNextOnceOneIsCut) {
+  EnterOperation(5);
+  SkipTo(7);
+  // The ring of each vessel is its spot's child 1.
+  const auto ringsShown = [] {
+    std::vector<const Node*> shown;
+    const Node& spots = Named("VesselSpots");
+    for (int i = 0; i < spots.ChildCount(); ++i) {
+      const Node& ring = spots.ChildAt(i).ChildAt(1);
+      const CanvasGroup* group = ring.Get<CanvasGroup>();
+      if (ring.IsActive() && ring.Get<Image>()->IsEnabled() && (!group || group->alpha > 0)) {
+        shown.push_back(&ring);
+      }
+    }
+    return shown;
+  };
+  Grab("Scissors");
+  RunFrames(2);
+  const auto first = ringsShown();
+  ASSERT_EQ(first.size(), 1u);
+  CarryTo("Scissors", "VesselSpot");
+  RunSeconds(1.5f);
+  const auto next = ringsShown();
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_NE(next[0], first[0]);
+}
+
 TEST_F(OperationTest, ADoubleTapOnTheOrganTongsCountsOnce) {
   EnterOperation(5);
   SkipTo(5);

@@ -5,7 +5,6 @@
 namespace dentist {
 
 Routine MachineOfThermometer::CountTo(int temperature) {
-  constexpr int kFever = 100;
   Sounds().TemperatureSound(true);
   while (value < temperature) {
     ++value;
@@ -13,6 +12,7 @@ Routine MachineOfThermometer::CountTo(int temperature) {
     txtValue->text = txtValueThermometer->text = std::to_string(value);
   }
   Sounds().TemperatureSound(false);
+  read = true;
   ScaleTo(node(), Uniform(1.2f), {.time = 0.15f});
   co_await Seconds(0.15f);
   ScaleTo(node(), Uniform(1), {.time = 0.15f});

@@ -30,9 +30,10 @@ Routine TemperatureTool::MoveBackE() {
   co_await Seconds(7);
   co_await ShowFinishParticle(2);
   temperatureValue->SetActive(false);
+  // The card is put away where it stands rather than dragged off the screen's edge.
+  ScaleTo(*temperatureMachine, Uniform(0), Swiftly(0.3f));
   co_await GoHome();
   _setExpression->Happy();
-  MoveTo(*temperatureMachine, {-771, -53}, Swiftly(1));
   PassTurn();
 }
 
@@ -49,6 +50,7 @@ Routine HeartTool::MoveBackE() {
   Sounds().StopHeartbeatSound();
   ShowEitherFace();
   co_await ShowFinishParticle(2);
+  if (cable) cable->SetActive(false);
   co_await GoHome();
   heartMachine->SetActive(false);
   PassTurn();
@@ -81,8 +83,9 @@ Routine StethoTool::MoveBackE() {
   Sounds().PlayHeartbeatBeep();
   hint4_2->SetActive(false);
   co_await ShowFinishParticle(3);
+  // The dial goes with the cuff, its hose and all, rather than stand on alone.
+  ScaleTo(*stethoMachine, Uniform(0), Swiftly(0.3f));
   co_await GoHome();
-  MoveTo(*stethoMachine, {-900, 322}, Swiftly(1));
   ShowEitherFace();
   PassTurn();
 }

@@ -37,6 +37,7 @@ class HeartTool final : public CheckUpTool {
   HeartTool() : CheckUpTool(kJob) { returnGlide_.ease = Ease::OutExpo; }
 
   Ref<Node> heartMachine;
+  Ref<Node> cable;  // from the machine to the pad, while the pad is on him
 
  private:
   void OnLanded() override { StartRoutine(&HeartTool::MoveBackE); }

@@ -21,6 +21,8 @@ class DragTool : public shell::DragTool {
   bool IsUsable() const { return canMove && InTurn(); }
   // Usable, and lying in the tray.
   bool IsWaiting() const { return IsUsable() && !isBegin && !IsCarrying(); }
+  // Whether another tool is at work meanwhile, when no hint should point at this one.
+  virtual bool OtherAtWork() const { return false; }
 
   bool canMove = true;
   Ref<Node> moveableParent;            // shares the frame of the targets

@@ -63,12 +63,16 @@ void GameplayMainManager::NextTool() {
   if (AllToolsDone()) return;
   toolSelected = false;
   PulseToolInTurn(false);
-  if (const Ref<Tweener>& tick = doneTicks.at(currentSelectedTool)) {
-    tick->node().BringToFront();  // over its tool, which came to the front for its turn
-    tick->SetEnabled(true);
-  }
+  TickOff(currentSelectedTool);
   ++currentSelectedTool;
   NextToolCoroutineMethod();
+}
+
+void GameplayMainManager::TickOff(int tool) {
+  const Ref<Tweener>& tick = doneTicks.at(tool);
+  if (!tick || tick->IsEnabled() || tick->node().LocalScale().x > 0) return;  // shown already
+  tick->node().BringToFront();  // over its tool, which came to the front for its turn
+  tick->SetEnabled(true);
 }
 
 Routine GameplayMainManager::NextTool_Coroutine() {

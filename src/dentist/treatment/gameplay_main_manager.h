@@ -14,6 +14,8 @@ class GameplayMainManager final : public Component {
 
   // Does nothing once the last tool has had its turn.
   void NextTool();
+  // Pops in the tick of a tool whose work is done; NextTool does it for the tool in turn.
+  void TickOff(int tool);
   // Next frame, ends the level or makes the tool in turn pulse.
   void NextToolCoroutineMethod() { StartRoutine(&GameplayMainManager::NextTool_Coroutine); }
   void TeethFilligComplete() { NextTool(); }

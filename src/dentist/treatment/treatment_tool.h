@@ -13,6 +13,9 @@ class TreatmentTool : public DragTool {
 
   Ref<GameplayMainManager> _gameplayMainManager;
 
+  // In its turn and waiting, it can only be kept waiting by an any-time tool at work.
+  bool OtherAtWork() const override { return _gameplayMainManager->toolSelected; }
+
  protected:
   explicit TreatmentTool(int index) : index_(index) {}
 

@@ -13,14 +13,14 @@ struct Boil {
   Vec3 needle, side;
 };
 
-// The syringe's places in the tray's frame, by boil. It parks beside the boil it has drained, in
-// view, and goes home from there.
+// The syringe's places in the tray's frame, by boil: its cup on the boil. It parks beside the boil
+// it has drained, in view, and goes home from there.
 const std::array<Boil, 5> kBoils{{
-    {{-196, 433, 0}, {-300, 433, 0}},
-    {{-225, 280, 0}, {-310, 280, 0}},
-    {{-94, 204, 0}, {-220, 204, 0}},
-    {{69, 463, 0}, {190, 463, 0}},
-    {{69, 622, 0}, {190, 622, 0}},
+    {{-196, 533, 0}, {-300, 433, 0}},
+    {{-225, 380, 0}, {-310, 280, 0}},
+    {{-94, 304, 0}, {-220, 204, 0}},
+    {{69, 563, 0}, {190, 463, 0}},
+    {{69, 722, 0}, {190, 622, 0}},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
@@ -133,10 +133,10 @@ void EarInjectionCollision::OnTriggerBegin(Node& other) {
   entered_.push_back(other.name);
   StopTweens(node(), TweenKind::Move);
   if (other.name == "InjectionInjury2") {
-    node().SetLocalPosition({-156, 521, 0});
+    node().SetLocalPosition({-156, 621, 0});
     pimple2 = true;
   } else if (other.name == "InjectionInjury1") {
-    node().SetLocalPosition({225, 690, 0});
+    node().SetLocalPosition({225, 790, 0});
     pimple1 = true;
   }
   ++HeadSurgeryGameManager::earPhoraCount;

@@ -51,8 +51,8 @@ Routine SprayCollision::SprayAnim(Ref<Node> wound) {
   // The wound looks clean as soon as the first mist lands on it.
   Ref<Node> looks = sprayed ? sprayed : wound;
   // Named, not a temporary within the awaited call, which GCC 12 destroys twice.
-  const std::function<void()> showClean = [this, looks] {
-    if (sprayedLook && looks) looks->image().picture = *sprayedLook;
+  const std::function<void(int)> showClean = [this, looks](int puff) {
+    if (puff == 0 && sprayedLook && looks) looks->image().picture = *sprayedLook;
   };
   co_await SprayThreeTimes(spraySprites, showClean);
   if (setting_.reopensTarget) wound->Require<Collider>().SetEnabled(true);

@@ -18,9 +18,9 @@ struct Boil {
 // In the order the syringe tests them; each parks its syringe beside it, on the screen and off the
 // lips.
 const std::array<Boil, 3> kBoils{{
-    {"Phora1", &LipInjectionCollision::isPhora1, 0, {239, 169, 0}, {130, 60, 0}},
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, {197, 333, 0}, {300, 360, 0}},
-    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-196, 167, 0}, {-290, 141, 0}},
+    {"Phora1", &LipInjectionCollision::isPhora1, 0, {239, 269, 0}, {130, 60, 0}},
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, {197, 433, 0}, {300, 360, 0}},
+    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-196, 267, 0}, {-290, 141, 0}},
 }};
 
 struct Blister {

@@ -1,14 +1,15 @@
 #include "general_hospital/scenes/arm_scene.h"
 
 #include "general_hospital/arm/arm_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
 namespace {
 
-// In canvas units. The syringe's point, 150 above it, enters the boils at the places its steps
-// give.
+// In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
+// steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
     {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
@@ -30,13 +31,19 @@ struct ArmParts {
 
 ArmParts AddArm(const LevelFrame& frame) {
   Node& body = frame.body;
-  ArmParts parts{.cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
-                 .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
-                 .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
-                 // On the arm's middle line, a little up from the cut, so that it spans the arm.
-                 .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Scaled(0)};
+  ArmParts parts{
+      .cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
+      .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
+      .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
+      // On the arm's middle line, a little up from the cut, laid along the arm, so that
+      // it spans the arm. No wider than a line until it is wound on along the arm.
+      .wrap =
+          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  // Along the arm, its axis across it.
+  AddWindingRoll(body, parts.wrap,
+                 {.along = {1, 0}, .reach = 100, .full = 0.9f, .turn = 90, .scale = 0.55f});
   for (int i = 0; i < 5; ++i) {
     parts.boils[i] =
         body.Sprite(fmt::format("Phora{}", i + 1), Art("boil")).At(kBoils[i]).BoxTrigger({60, 60});
@@ -161,7 +168,10 @@ void BuildArm(Scene& scene) {
   AddTissue(frame, arm);
   AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
-  EndLevel(frame, {"I fell into a prickly bush! My arm hurts.", "Let's take care of every spot."},
+  EndLevel(frame,
+           {.patient = "I fell into a prickly bush! My arm hurts.",
+            .nurse = "Let's take care of every spot.",
+            .smilesAfter = PortraitMood::kWindingSeconds},
            bandage);
 }
 

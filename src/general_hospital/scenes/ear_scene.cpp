@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/ear_scene.h"
 
 #include "general_hospital/ear/ear_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -12,13 +13,48 @@ constexpr Vec2 kPimple1{225, 320};  // clear of the settings button
 constexpr Vec2 kPimple2{-156, 151};
 constexpr Vec2 kCut{23, 228};
 constexpr Vec2 kLobe{-37, -288};
-constexpr Vec2 kCanal{20, -40};
+constexpr Vec2 kCanal{70, 20};  // wax at the mouth of the ear, on the bowl, not in the canal
 constexpr Vec2 kSpot{160, 120};
 constexpr Vec2 kDirtyPatch{-100, -130};
 constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/ear/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+// While the spray mists the wax, the hint's hand, which showed where to bring it, moves onto the
+// spray's cap and holds it there; it goes back once the spray is lifted away.
+class HandOnTheSpray final : public Component {
+ public:
+  Ref<EarSprayCollision> spray;
+  Ref<Node> hand;  // the hint's hand, a child of the hint
+  Vec3 rest;
+
+  void OnLateUpdate() override {
+    if (!spray->isEnter) {
+      hand->SetLocalPosition(rest);
+      return;
+    }
+    const Node& tool = spray->node();
+    const Vec3 cap = tool.LocalPosition() +
+                     (tool.Parent() ? tool.Parent()->LocalPosition() : Vec3{}) + Vec3{-12, 160, 0};
+    hand->SetLocalPosition(cap - node().LocalPosition());
+  }
+};
+
+// Her portrait eases once the ice has half cooled the sore lobe.
+class EasesAsItCools final : public Component {
+ public:
+  Ref<PortraitMood> mood;
+
+  void OnLateUpdate() override {
+    if (eased_ || AlphaOf(node()) > 0.6f) return;
+    eased_ = true;
+    mood->Relax();
+  }
+
+ private:
+  bool eased_ = false;
+};
 
 struct EarParts {
   std::array<Ref<Node>, 2> pimples;  // 1 and 2
@@ -153,8 +189,10 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
   frame.manager.tube = tool;
 }
 
-void AddSpray(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, SprayLayout("Spray"));
+EarSprayCollision& AddSpray(const LevelFrame& frame, const EarParts& ear) {
+  ToolLayout layout = SprayLayout("Spray");
+  layout.tip = {150, 110};  // where its mist lands, so that it stands beside the wax it sprays
+  Node& tool = AddToolNode(frame, layout);
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<EarSprayCollision>();
   Particles& jet = kit::Spray(tool, 0, "Jet");
@@ -168,6 +206,7 @@ void AddSpray(const LevelFrame& frame, const EarParts& ear) {
   step.audioShower = shower;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
+  return step;
 }
 
 void AddTissue(const LevelFrame& frame, const EarParts& ear) {
@@ -183,6 +222,7 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
+  ShowStripsLeft(tool, ear.stitches);
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
@@ -221,7 +261,7 @@ void BuildEar(Scene& scene) {
   AddHint(frame, 2, kCanal, 50, false);  // a hand would hide the thin bud that works there
   AddHint(frame, 3, kSpot, 44);
   AddHint(frame, 4, kCut, 50);
-  AddHint(frame, 5, kDirtyPatch, 80);
+  Node& sprayHint = AddHint(frame, 5, kDirtyPatch, 80);
   for (int i = 0; i < 3; ++i) {
     // Gone with the water it points at.
     Node& hint = AddImageHint(frame, 6 + i, kWaters[i], true, false);
@@ -234,11 +274,17 @@ void BuildEar(Scene& scene) {
   AddBud(frame, ear);
   AddLaser(frame, ear);
   AddTube(frame, ear);
-  AddSpray(frame, ear);
+  auto& holding = sprayHint.Add<HandOnTheSpray>();
+  holding.spray = AddSpray(frame, ear);
+  holding.hand = *sprayHint.Descendant("Hand")->Parent();
+  holding.rest = holding.hand->LocalPosition();
   AddTissue(frame, ear);
   AddNeedle(frame, ear);
   EarIceCollision& ice = AddIce(frame, ear);
   EndLevel(frame, {"My ear feels all funny and sore!", "Let's have a good look and fix it."}, ice);
+  if (Node* portrait = frame.canvas.Descendant("Portrait")) {
+    ear.redness.Add<EasesAsItCools>().mood = portrait->Require<PortraitMood>();
+  }
 }
 
 }  // namespace general_hospital

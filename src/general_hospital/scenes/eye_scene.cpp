@@ -20,8 +20,11 @@ struct Box {
   Vec2 size, offset;
 };
 constexpr Box kLowerLid{{150, 60}, {30, -140}};
+// Where the dropper is brought, from the middle of the eye.
+constexpr Vec2 kOverTheLid{0, 155};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
+const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node.
 const Vec3 kSideTrayIn{225, -860, 0};
 const Vec3 kSideTrayOut{620, -860, 0};
@@ -42,7 +45,8 @@ EyeParts AddEye(const LevelFrame& frame) {
   Node& ring = frame.body.Sprite("RedCircle", Art("red_ring"))
                    .At(kEye)
                    .BoxTrigger(kLowerLid.size, kLowerLid.offset);
-  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(70);
+  // The dropper is brought to the upper lid, over the eye, never onto it.
+  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(40, kOverTheLid);
   std::array<Ref<Node>, 3> pieces;
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
@@ -136,17 +140,34 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
 }
 
+// At rest in its slot the dropper lies across the tray; anywhere else, it is upright to work.
+class DropperRests final : public Component {
+ public:
+  Picture resting, working;
+
+  void OnLateUpdate() override {
+    Image& image = node().image();
+    const Vec3 at = node().LocalPosition();
+    const bool home = std::abs(at.x - kDropperSlot.x) < 2 && std::abs(at.y - kDropperSlot.y) < 2;
+    if (home && image.picture == working) image.picture = resting;
+    if (!home && image.picture == resting) image.picture = working;
+  }
+};
+
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(
       frame, {.name = "Dropper",
               .picture = Tool("dropper"),
               .trigger = {40, 40},
               .tip = {-20, -100},
-              .hitArea = {250, 300},  // at the node's small scale, still a finger's size
-              .finger = {-20, 20},
+              .hitArea = {360, 460},  // at the node's small scale, still a finger's size
+              .finger = {50, 90},
               .slot = {0, 47, 0},
               .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
+  auto& rests = tool.Add<DropperRests>();
+  rests.resting = Tool("dropper_rest");
+  rests.working = Tool("dropper");
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
   drag.restScale = kDropperScale;
@@ -161,13 +182,14 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   pointer.onDown.Add(step, &DropperCollision::PointerDown);
   step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
   step.drop->SetSiblingIndex(0);
-  step.hintOnDropper = kit::HintHand(tool, "PressHint").At(40, 40).Scaled(1.2f).Hidden();
+  step.hintOnDropper =
+      kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
-  AddHint(frame, 14, kEye, 80);
+  AddHint(frame, 14, kEye + kOverTheLid, 60);
   return step;
 }
 
@@ -187,7 +209,9 @@ void BuildEye(Scene& scene) {
             .nurse = "Let's clean it and make it better!",
             // Big, for the eye's bubble comes from her.
             .portraitPlace = {-236, -488},
-            .portraitScale = 0.85f},
+            .portraitScale = 0.85f,
+            // She flinches, but her eye stays open, as the close-up shows it.
+            .portraitShutsEyes = false},
            dropper);
 }
 

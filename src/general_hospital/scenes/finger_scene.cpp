@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/finger_scene.h"
 
 #include "general_hospital/finger/finger_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -43,9 +44,12 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
       .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
       .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
-      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(0)};
+      // No longer than a line until it is wound on along the finger.
+      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(1, 0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  AddWindingRoll(body, parts.wrap,
+                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f});
   for (int i = 0; i < 7; ++i) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
@@ -152,7 +156,11 @@ void BuildFinger(Scene& scene) {
   AddTweezerAndTray(frame);
   AddSecondCotton(frame, finger);
   FingerBandageCollision& bandage = AddBandage(frame, finger);
-  EndLevel(frame, {"I got splinters in my finger!", "Let's pull them out one by one."}, bandage);
+  EndLevel(frame,
+           {.patient = "I got splinters in my finger!",
+            .nurse = "Let's pull them out one by one.",
+            .smilesAfter = PortraitMood::kWindingSeconds},
+           bandage);
 }
 
 }  // namespace general_hospital

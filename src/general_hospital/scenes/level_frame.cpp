@@ -1,5 +1,7 @@
 #include "general_hospital/scenes/level_frame.h"
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "general_hospital/arm/arm_steps.h"
@@ -30,7 +32,7 @@ class PullHintSide final : public Component {
   void OnLateUpdate() override {
     const Node* syringe = node().Parent();
     const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
-    node().SetLocalPosition({52 * side, -95, 0});  // its fingertip on the thumb rest
+    node().SetLocalPosition({52 * side, -65, 0});  // its fingertip on the thumb rest
     node().SetLocalRotation({0, 0, 70 * side});
     node().SetLocalScale({side, 1, 1});  // the left one is the right one's mirror
   }
@@ -49,14 +51,16 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
 }
 
 // Clear of every target, the banner and the tray; a tool passing over it hides it.
-void AddCornerPortrait(const LevelFrame& frame, Vec2 place, float scale, FinalStep& finalStep) {
+void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
-  face.node().At(place).Scaled(scale);
+  face.node().At(words.portraitPlace).Scaled(words.portraitScale);
   face.node().SetSiblingIndex(frame.hints.SiblingIndex());  // under the hints and tools
 
   auto& mood = face.node().Add<PortraitMood>();
   mood.face = face;
   mood.patient = ShownPatient();
+  mood.shutsEyes = words.portraitShutsEyes;
+  mood.smilesAfter = words.smilesAfter;
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);
@@ -180,7 +184,7 @@ LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop) {
 
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   if (!words.faceInView) {
-    AddCornerPortrait(frame, words.portraitPlace, words.portraitScale, finalStep);
+    AddCornerPortrait(frame, words, finalStep);
   }
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
@@ -231,7 +235,7 @@ ToolLayout SyringeLayout(std::string name, bool first) {
   return {.name = std::move(name),
           .picture = Tool("syringe"),
           .trigger = {30, 30},
-          .tip = {0, 150},
+          .tip = {0, 50},  // the middle of its cup
           .hitArea = {200, 300},
           .finger = {0, 40},
           .slot = {0, 50, 0},
@@ -285,6 +289,31 @@ Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot) {
                                    .restScale = 1});
   tool.Require<ScaleTweener>().to = Uniform(1.08f);
   return tool;
+}
+
+namespace {
+
+class StripsLeft final : public Component {
+ public:
+  std::array<Ref<Image>, 3> laid;
+
+  // In the tray, the strips still to lay; in the hand, the one laid next; none once all are on.
+  void OnLateUpdate() override {
+    const auto on =
+        std::ranges::count_if(laid, [](const Ref<Image>& strip) { return strip->IsEnabled(); });
+    Image& image = node().image();
+    image.SetEnabled(on < 3);
+    const bool held = node().LocalScale().y > 1.2f;
+    const int shown = held ? 1 : std::max<int>(1, 3 - static_cast<int>(on));
+    image.picture = Tool(fmt::format("strips_{}", shown));
+  }
+};
+
+}  // namespace
+
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid) {
+  tool.image().picture = Tool("strips_3");
+  tool.Add<StripsLeft>().laid = laid;
 }
 
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
@@ -403,12 +432,51 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
 SyringeParts AddSyringeParts(Node& syringe) {
   Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
   Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -50}).Pointer();
+  plunger.WithHitArea({150, 130}, {0, -20}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
   pull.Add<PullHintSide>();
   return {fill, plunger, pull};
+}
+
+namespace {
+
+class WindingRoll final : public Component {
+ public:
+  Ref<Node> wrap;
+  WindingRollLayout layout;
+
+  void OnLateUpdate() override {
+    const Vec3 scale = wrap->LocalScale();
+    const float grown = layout.along.x != 0 ? scale.x : scale.y;
+    if (grown >= layout.full * 0.95f) wound_ = true;
+    const bool rolling = !wound_ && grown > 0.02f;
+    node().image().SetEnabled(rolling);
+    if (!rolling) return;
+    const float degrees = wrap->LocalRotation().z;
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    const float x = layout.along.x * layout.reach * grown;
+    const float y = layout.along.y * layout.reach * grown;
+    const Vec3 middle = wrap->LocalPosition();
+    node().SetLocalPosition({middle.x + x * std::cos(turn) - y * std::sin(turn),
+                             middle.y + x * std::sin(turn) + y * std::cos(turn), middle.z});
+    node().SetLocalRotation({0, 0, degrees + layout.turn});
+  }
+
+ private:
+  bool wound_ = false;
+};
+
+}  // namespace
+
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout) {
+  Node& roll = body.Sprite("WindingRoll", "general_hospital/bandage_roll").Scaled(layout.scale);
+  roll.image().SetEnabled(false);
+  auto& winding = roll.Add<WindingRoll>();
+  winding.wrap = wrap;
+  winding.layout = layout;
+  return roll;
 }
 
 Particles& AddSparkle(Node& parent) { return kit::SparkleBurst(parent, "Sparkle"); }

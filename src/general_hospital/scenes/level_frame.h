@@ -34,6 +34,8 @@ struct Narration {
   bool faceInView = false;
   Vec2 portraitPlace = {-262, 440};
   float portraitScale = 0.6f;
+  bool portraitShutsEyes = true;  // as she winces
+  float smilesAfter = 0;          // once she is healed
 };
 // The settings strip, the narration, the popup with its signature and stamps, which it wires into
 // the final step, and the exit popup.
@@ -69,6 +71,10 @@ ToolLayout TubeLayout(std::string name, Vec3 slot = {});
 
 // The fine needle that stitches at full size, with a gentler pulse.
 Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
+
+// The fan of three mending strips, which shows one fewer as each of `laid` comes on; the hand
+// carries one at a time, the one it lays.
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid);
 
 // A wiping tool's layer of dirt, clean at first.
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);
@@ -118,6 +124,15 @@ struct SyringeParts {
   Node& pullHint;
 };
 SyringeParts AddSyringeParts(Node& syringe);
+
+// The roll a bandage comes off, on `body` beside its wrap: while the wrap grows along `along` (a
+// direction in its own frame, x or y) from nothing to `full`, the roll rides its growing end,
+// `reach` from its middle at scale 1, turned by `turn` from it; once the wrap is whole, it is gone.
+struct WindingRollLayout {
+  Vec2 along;
+  float reach, full, turn, scale;
+};
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout);
 
 // A sparkle that waits to be played.
 Particles& AddSparkle(Node& parent);

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/lip_scene.h"
 
 #include "general_hospital/lip/lip_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -14,6 +15,8 @@ constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
 constexpr Vec2 kCut{-61, -60};
 constexpr Vec2 kRedBlood{10, -245};
 constexpr Vec2 kDryBlood{-95, -150};
+// The spray's nozzle in its tipped-forward picture: (40, 110) turned 35 degrees clockwise.
+constexpr Vec2 kLipNozzle{96, 67};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/lip/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -39,14 +42,23 @@ class LipFace final : public Component {
     CancelCall(&LipFace::Worried);
     CallAfter(1.1f, &LipFace::Worried);
   }
+  // A calm smile first, then a laugh with her eyes shut, as her portrait does.
   void Healed() {
     healed_ = true;
     CancelCall(&LipFace::Worried);
-    node().image().picture = Art("eyes_happy");
-    lips->image().picture = Art("lips_smile");
+    Smile();
   }
 
  private:
+  void Smile() {
+    node().image().picture = Art("eyes_calm");
+    lips->image().picture = Art("lips_calm");
+    CallAfter(PortraitMood::kLandingSeconds, &LipFace::Laugh);
+  }
+  void Laugh() {
+    node().image().picture = Art("eyes_happy");
+    lips->image().picture = Art("lips_smile");
+  }
   void Worried() { node().image().picture = Art("eyes_worried"); }
   bool healed_ = false;
 };
@@ -146,18 +158,26 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, SprayLayout("LipSpray", {0, 39, 0}));
+  ToolLayout layout = SprayLayout("LipSpray", {0, 39, 0});
+  layout.picture = Tool("spray_lip");
+  layout.tip = kLipNozzle;
+  Node& tool = AddToolNode(frame, layout);
   AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}});
   auto& step = tool.Add<LipSprayCollision>();
-  // From where it works, a hand's breadth below and beside each sore, the mist reaches it.
-  Particles& jet = kit::Spray(tool, 38, "Jet");
+  // From where it works, a hand's breadth beside each sore, level with it, the mist reaches it: the
+  // step tips the spray back by 35 degrees, which the jet's own slant undoes.
+  Particles& jet = kit::Spray(tool, -35, "Jet");
   jet.style.duration = 0.5f;
-  jet.style.scale = {0.4f, 0.7f};
+  // A full cloud of mist that reaches the sore, not a wisp at the cap.
+  jet.style.rate = 90;
+  jet.style.speed = {300, 420};
+  jet.style.life = {0.45f, 0.65f};
+  jet.style.scale = {0.6f, 1.0f};
   jet.style.playOnEnable = false;
-  jet.node().At(48, 112);
+  jet.node().At(kLipNozzle);
   step.sprayParticle = jet;
-  step.openSpray = Tool("spray");
-  step.closeSpray = Tool("spray_on");
+  step.openSpray = Tool("spray_lip");
+  step.closeSpray = Tool("spray_lip_on");
   step.phora = frame.body.Child("SoothedSparkle").At(0, -150);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
@@ -178,6 +198,7 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
 
 LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   Node& tool = AddFineNeedle(frame, "LipNeedle", {0, 25, 0});
+  ShowStripsLeft(tool, lip.stitches);
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;

@@ -68,7 +68,7 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
                        {.name = "Zit",
                         .picture = Tool("zit_tool"),
                         .trigger = {40, 40},
-                        .tip = {0, 110},
+                        .tip = {0, 0},  // its soft tip
                         .hitArea = {200, 300},
                         .slot = {0, 70, 0},
                         .first = true},
@@ -165,6 +165,7 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
   auto& step = tool.Add<ShoulderSprayCollision>();
   step.spraySprites = {Tool("spray_left"), Tool("spray_left_on")};
+  step.puffLooks = {Art("wound_puffed1"), Art("wound_puffed2")};
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
   return step;

@@ -204,7 +204,13 @@ void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
 }
 
 Routine ShoulderSprayCollision::ActiveParticle(Ref<Node> wound) {
-  co_await SprayThreeTimes(spraySprites);
+  // Named, not a temporary within the awaited call, which GCC 12 destroys twice.
+  const std::function<void(int)> healsALittle = [this, wound](int puff) {
+    if (wound && puff < static_cast<int>(puffLooks.size())) {
+      wound->image().picture = puffLooks[puff];
+    }
+  };
+  co_await SprayThreeTimes(spraySprites, healsALittle);
   Sparkle(*wound, {0, 0, -90});
   StartRoutine(&ShoulderSprayCollision::SurgeryComplete);
   manager().TrayAnim(3);

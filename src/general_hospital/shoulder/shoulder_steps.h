@@ -93,6 +93,8 @@ class TissueAntisepticCollsion final : public ShoulderStep {
 class ShoulderSprayCollision final : public FinalStep {
  public:
   std::array<Picture, 2> spraySprites;
+  // The wound's look after each puff but the last, so that it heals a little at every puff.
+  std::vector<Picture> puffLooks;
 
  private:
   void OnTriggerBegin(Node& other) override;

@@ -11,6 +11,11 @@ Vec2 TipFor(Landing landing) {
   return -Vec2{glm::dot(landing.position, along), glm::dot(landing.position, across)};
 }
 
+void FadeAll(Node& node, float alpha, float seconds) {
+  if (Image* image = node.Get<Image>()) image->CrossFadeAlpha(alpha, seconds);
+  for (int i = 0; i < node.ChildCount(); ++i) FadeAll(node.ChildAt(i), alpha, seconds);
+}
+
 void DragTool::OnStart() { bottom_tray = node().Parent(); }
 
 void DragTool::BeginDrag() {

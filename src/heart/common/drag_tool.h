@@ -14,6 +14,10 @@ struct Landing {
 // Where a tool's working end must be on its node to touch the target when the tool has landed.
 Vec2 TipFor(Landing landing);
 
+// Fades every picture of `node` and below it towards `alpha`: 0 puts a used tool away, 1 brings it
+// back for another turn.
+void FadeAll(Node& node, float alpha, float seconds);
+
 // A tool that is dragged out of the tray, and glides back there unless it lands on its target.
 // The node's own image is the tray picture, and its parent is its holder. It ignores the player
 // while it has no tag.
@@ -42,6 +46,8 @@ class DragTool : public shell::DragTool {
   void ReturnToTray(float seconds = 0.3f);
   // Out of sight to the right.
   void SlideOut(TweenOptions options);
+  // A used tool fades on its way home, so that nobody takes it for the next one.
+  void FadeAway(float seconds = 0.3f) { FadeAll(node(), 0, seconds); }
 
   float swapDelay_ = 0.26f;  // from a drop to ChangeImages
   Ref<Node>& bottom_tray = slot;

@@ -1,5 +1,6 @@
 #include "heart/common/tool_sequencer.h"
 
+#include "heart/common/drag_tool.h"
 #include "heart/common/sounds.h"
 #include "services/gameplay_ads.h"
 
@@ -42,6 +43,8 @@ void ToolSequencer::Enable() {
   Sounds().PlayToolBeginSound();
   tool->Require<ScaleTweener>().SetEnabled(true);
   tool->image().color = {};
+  // A tool put away after an earlier turn shows again.
+  FadeAll(*tool, 1, 0);
 }
 
 Routine ToolSequencer::Swell(Ref<Node> target, float amount, float peakSeconds) {

@@ -43,7 +43,8 @@ Routine HS_PopupManager::Open(Nodes parts, float delay) {
 }
 
 Routine HS_PopupManager::Close(Nodes parts, float delay) {
-  shell::Fade::_Fade->FadeInFadeOut();
+  // Only the view changes, back from the close-up to the room: the room dims, no curtain falls.
+  shell::Fade::_Fade->FadeInFadeOut(shell::Fader::Veil::Dim);
   _toolManager->_transparentBackLayer->SetActive(true);
   co_await Seconds(delay);
   SetShown(parts, false);

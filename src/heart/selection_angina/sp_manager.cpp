@@ -69,9 +69,12 @@ void SP_Manager::ChangeScene() {
 
 Routine SP_Manager::ChangeScene_E() {
   co_await Seconds(1);
-  shell::Fade::_Fade->FadeInFadeOut();
+  // The first level goes on in the same room, which only dims; the others go to the operation.
+  const bool staying = Constans::GP_NO == 1;
+  shell::Fade::_Fade->FadeInFadeOut(staying ? shell::Fader::Veil::Dim
+                                            : shell::Fader::Veil::Curtain);
   co_await Seconds(0.7f);
-  if (Constans::GP_NO != 1) {
+  if (!staying) {
     LoadScene("5_HeartTransplant");
     co_return;
   }

@@ -1,5 +1,7 @@
 #include "minigames/hyper/game_manager.h"
 
+#include "services/gameplay_ads.h"
+
 #include "minigames/hyper/keys.h"
 #include "minigames/hyper/share_screen_shot.h"
 #include "minigames/hyper/ui_controller.h"
@@ -131,7 +133,9 @@ Routine ToolsManager::NextTool() {
 }
 
 // Mended: from the pause panel the clock would stay stopped in the first scene.
+// Mended as the pause panel's other ways out: the advert that pausing showed goes with it.
 void ToolsManager::Reload() {
+  services::HideMediumRectangle();
   SetTimeScale(1);
   LoadScene(0);
 }

@@ -33,13 +33,16 @@ void UIController_Hyper::LoadNextLevel() {
   LoadScene(CurrentSceneIndex());
 }
 
-// Mended: from the pause panel the clock would stay stopped in the new level.
+// Mended: from the pause panel the clock would stay stopped in the new level, and the advert that
+// pausing showed would stay over the next scene's buttons.
 void UIController_Hyper::RestartLeve() {
+  services::HideMediumRectangle();
   SetTimeScale(1);
   LoadScene(CurrentSceneIndex());
 }
 
 void UIController_Hyper::MainMenu() {
+  services::HideMediumRectangle();
   SetTimeScale(1);
   LoadScene(shell::kHubScene);
 }

@@ -1,5 +1,7 @@
 #include "dentist/check_up/scenes/check_up_scene.h"
 
+#include <algorithm>
+
 #include "dentist/check_up/displays.h"
 #include "dentist/check_up/scenes/seated_patient.h"
 #include "dentist/check_up/tools.h"
@@ -49,9 +51,42 @@ Tool& AddStation(const Surgery& room, ToolLook look, Vec2 spot, float ringRadius
   return tool;
 }
 
+// How far along the fever scale a reading lies: in the green up to a normal one, in the red from a
+// fever on, the temperature at which he winces.
+float FeverShare(int value) {
+  constexpr int kCool = 80;
+  constexpr int kFever = MachineOfThermometer::kFever;
+  if (value < kFever) return 0.62f * std::clamp(float(value - kCool) / (kFever - kCool), 0.f, 1.f);
+  return 0.82f + 0.045f * float(std::min(value, kFever + 4) - kFever);
+}
+
+// Shows on the card's gauge once the count has ended, at the reading: a pointer that crept along
+// towards the red would say that he is getting worse.
+class FeverPointer final : public Component {
+ public:
+  Ref<MachineOfThermometer> reading;
+
+ private:
+  void OnLateUpdate() override {
+    constexpr float kHalf = 66;
+    node().At(-kHalf + 2 * kHalf * FeverShare(reading->value), 0);
+    node().image().SetEnabled(reading->read);
+  }
+};
+
+// Fills the thermometer's window with the count.
+class FeverFill final : public Component {
+ public:
+  Ref<MachineOfThermometer> reading;
+
+ private:
+  void OnLateUpdate() override { node().image().SetFillAmount(FeverShare(reading->value)); }
+};
+
 // It springs up when it is shown.
-Node& AddMachine(const Surgery& room, std::string name, const Picture& picture, Vec2 place) {
-  Node& machine = room.machines.Sprite(std::move(name), picture).At(place).Hidden();
+Node& AddMachine(const Surgery& room, std::string name, const Picture& picture, Vec2 place,
+                 float scale = 1) {
+  Node& machine = room.machines.Sprite(std::move(name), picture).At(place).Scaled(scale).Hidden();
   kit::PopIn(machine).SetEnabled(true);
   return machine;
 }
@@ -70,20 +105,26 @@ void AddThermometer(const Surgery& room) {
   auto& thermometer = AddStation<TemperatureTool>(
       room, {"Thermometer", Art("thermometer_tray"), Art("thermometer_held")},
       kit::kMouth - Vec2{0, 8}, 52);
-  thermometer.temperatureValue =
-      kit::Figures(thermometer.node(), "50", 28, kit::kInk).At(21, -35).Turned(-60).Hidden();
+  // The reading is counted in figures, but a child is shown only the bars and the mercury.
+  Node& window = thermometer.node().Child("Window").At(21, -35).Turned(-60).Hidden();
+  thermometer.temperatureValue = window;
+  Node& toolFigures = kit::Figures(window.Child("Figures").Hidden(), "50", 28, kit::kInk);
 
-  Node& machine = AddMachine(room, "TemperatureMachine", Art("thermometer_machine"), {-246, -120});
+  Node& machine =
+      AddMachine(room, "TemperatureMachine", Art("thermometer_machine"), {-262, 40}, 0.72f);
   machine.Sprite("Mercury", Art("mercury"))
       .At(0, 44)
       .Add<ScaleTweener>(Vec3{1, 0.1f, 1}, Uniform(1), TweenerOptions{.time = 5});
-  // The mercury says how hot he is; the figures under it stay small.
-  Node& reading = kit::Figures(machine, "50", 40, kit::kInk).At(0, -52);
+  Node& reading = machine.Child("Reading").At(0, -52);
   auto& readOut = reading.Add<MachineOfThermometer>();
   readOut._setExpression = room.faces;
-  readOut.txtValue = kit::TextOf(reading);
-  readOut.txtValueThermometer = kit::TextOf(*thermometer.temperatureValue);
+  readOut.txtValue = kit::TextOf(kit::Figures(reading.Child("Figures").Hidden(), "50", 40));
+  readOut.txtValueThermometer = kit::TextOf(toolFigures);
   thermometer.temperatureMachine = machine;
+
+  Node& gauge = reading.Sprite("FeverGauge", Art("fever_gauge"));
+  gauge.Sprite("Pointer", Art("fever_pointer")).Add<FeverPointer>().reading = readOut;
+  window.Sprite("Fill", Art("fever_window_fill")).Add<FeverFill>().reading = readOut;
 }
 
 void AddHeartMachine(const Surgery& room) {
@@ -91,6 +132,8 @@ void AddHeartMachine(const Surgery& room) {
       room, {"HeartPad", Art("heart_tray"), Art("heart_held"), Art("heart_beating")}, {0, -372},
       70);
   pad.heartMachine = AddMachine(room, "HeartMachine", Art("monitor"), {0, 440});
+  // Down the chair's side and across to the pad on his chest.
+  pad.cable = pad.heartMachine->Sprite("Cable", Art("monitor_cable"));
   auto& trace =
       pad.heartMachine->Sprite("Trace", Art("trace_1")).At(-30, 0).Add<HeartbeatAnimation>();
   trace.spriteOfHeartbeat1 = Art("trace_1");
@@ -101,10 +144,11 @@ void AddPump(const Surgery& room) {
   constexpr Vec2 kArm{-152, -362};
   auto& pump = AddStation<StethoTool>(
       room, {"Pump", Art("pump_tray"), Art("pump_held"), Art("pump_squeezed")}, kArm, 62);
-  pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, -24});
-  pump.stethoMachine->Sprite("Stand", Art("gauge_stand")).At(0, -90);
+  // The dial stands on the cabinet's top, beside the chair.
+  pump.stethoMachine = AddMachine(room, "Gauge", Art("gauge"), {-252, 40});
+  pump.stethoMachine->Sprite("Stand", Art("gauge_foot")).At(0, -90);
   // From the bottom of the dial down to the cuff, which lands on the arm below and to the right.
-  pump.stethoMachine->Sprite("Hose", Art("gauge_hose")).At(54, -98);
+  pump.stethoMachine->Sprite("Hose", Art("gauge_hose")).At(54, -98).Scaled(1, 180.f / 116);
   pump.niddleOfStethoMachine =
       pump.stethoMachine->Sprite("Needle", Art("needle")).Turned(StethoTool::kNeedleAtRest);
   const Vec2 bulb = kHead + kArm + StethoTool::kJob.landing;

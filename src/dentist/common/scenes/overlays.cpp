@@ -43,6 +43,10 @@ LevelCompletePopup& AddLevelOverlays(Node& canvas, int patient) {
                                               kSelectionScene, kLeafScale);
   Node& pause = kit::RoundButton(canvas, "Pause", kit::icon::kPause).At(kit::kTopLeftButton);
   LevelCompletePopup& popup = AddLevelComplete(canvas, patient);
+  // The panel shows him as he sits in the chair: in his striped shirt and the clinic's bib.
+  if (Node* portrait = popup.node().Descendant("Portrait")) {
+    portrait->image().picture = "dentist/faces/portrait_happy";
+  }
   OnClick(pause).Add(shell::AddPausePopup(canvas), &shell::Pause::PauseClicked);
   shell::AddExitPopup(canvas);
   return popup;

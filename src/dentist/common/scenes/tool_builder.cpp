@@ -49,7 +49,7 @@ void AddGuideHand(Node& parent, Node& tool, std::string targetTag, std::function
 
 void AddGuideHand(Node& parent, DragTool& tool, std::string targetTag) {
   AddGuideHand(parent, tool.node(), std::move(targetTag),
-               [tool = Ref(tool)] { return tool->IsWaiting(); });
+               [tool = Ref(tool)] { return tool->IsWaiting() && !tool->OtherAtWork(); });
 }
 
 }  // namespace dentist

@@ -32,7 +32,7 @@ Node& AddFinishParticle(Node& parent, Vec2 place, Vec2 area = {140, 120});
 // A hand that leads from `tool` to a target with that tag whenever it is `wanted`, which is asked
 // only while the tool is active. With no such target waiting, it taps on the tool.
 void AddGuideHand(Node& parent, Node& tool, std::string targetTag, std::function<bool()> wanted);
-// Wanted while the tool waits in the tray.
+// Wanted while the tool waits in the tray, and no other is at work.
 void AddGuideHand(Node& parent, DragTool& tool, std::string targetTag);
 
 }  // namespace dentist

@@ -18,7 +18,9 @@ Routine TeethPuzzleTool::MoveBackE() {
 }
 
 void PuzzleManager::PuzzleComplete() {
-  if (++count == kPieceCount) StartRoutine(&PuzzleManager::PuzzleFinishedE);
+  if (++count != kPieceCount) return;
+  onAllPlaced.Raise();
+  StartRoutine(&PuzzleManager::PuzzleFinishedE);
 }
 
 Routine PuzzleManager::PuzzleFinishedE() {

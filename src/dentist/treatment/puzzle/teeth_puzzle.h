@@ -28,6 +28,7 @@ class PuzzleManager final : public Component {
   Ref<GameplayMainManager> _gameplayMainManager;
   Ref<Node> popUp;
   Ref<Image> imgOfFilled;
+  Event onAllPlaced;  // the last piece is in
   Event onFilled;
 
  private:

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dentist/treatment/scenes/stations.h"
 #include "dentist/treatment/tools/braces_spots.h"
 #include "dentist/treatment/tools/braces_tools.h"
@@ -36,8 +38,21 @@ std::vector<BracesCollider::CrookedTooth> MakeCrooked(const std::array<Ref<Node>
   return crooked;
 }
 
+// Fades as its slider takes it off to the left, gone before the screen's edge could cut it.
+class FadesLeaving final : public Component {
+ private:
+  void OnCreate() override { group_ = node().Add<CanvasGroup>(); }
+  void OnLateUpdate() override {
+    constexpr float kGoneAt = -40;  // it would reach the edge a little further on
+    group_->alpha = std::clamp(1 - node().LocalPosition().x / kGoneAt, 0.f, 1.f);
+  }
+
+  Ref<CanvasGroup> group_;
+};
+
 Node& AddTimer(const TreatmentRoom& room) {
   Node& slider = room.sideTrays.Child("TimerPlace").At(-272, 270).Child("Slider");
+  slider.Add<FadesLeaving>();
   Node& watch = slider.Sprite("Timer", Art("stopwatch")).Hidden();
   kit::PopIn(watch).SetEnabled(true);
   auto& timer = watch.Add<BracesTimer>();
@@ -68,8 +83,15 @@ void AddBracesLevel(const TreatmentRoom& room) {
     tool->hint = AddRings(room, {});
     tool->finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {460, 360});
   }
-  AddGuideHand(room.effects, cream, BracesCreamTool::kTarget);
-  AddGuideHand(room.effects, braces, BracesTool::kTarget);
+  // The way is shown only while nothing else is at work: not while the suction or the oxygen,
+  // which may come between the turns, is in his mouth.
+  for (auto [tool, target] : {std::pair<DragTool*, const char*>{&cream, BracesCreamTool::kTarget},
+                              {&braces, BracesTool::kTarget}}) {
+    AddGuideHand(room.effects, tool->node(), target,
+                 [tool = Ref(*tool), manager = Ref(room.manager)] {
+                   return tool->IsWaiting() && !manager->toolSelected;
+                 });
+  }
   ReactTo(cream.onWorkBegun, room, kit::Mood::Calm, 3);
   ReactTo(braces.onWorkBegun, room, kit::Mood::Worried, 1.2f);
 

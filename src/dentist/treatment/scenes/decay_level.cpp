@@ -70,6 +70,10 @@ void AddPliers(const TreatmentRoom& room) {
   AddGuideHand(room.effects, pliers.node(), pliers.trayTag,
                [pliers = Ref(pliers)] { return pliers->IsCarrying(); });
   ReactTo(pliers.onWorkBegun, room, kit::Mood::Ouch);
+  // Not a laugh yet, with a gap where the tooth was: that waits for the new tooth. The pliers
+  // themselves are done, though, and ticked off.
+  ReactTo(pliers.onWorkDone, room, kit::Mood::Calm, 4);
+  pliers.onWorkDone.Add(room.manager, &GameplayMainManager::TickOff, pliers.Index());
 }
 
 void AddYellowFilm(const TreatmentRoom& room, Node& troubles, TeethBrushTool& brush,
@@ -121,6 +125,14 @@ void AddDrill(const TreatmentRoom& room) {
   drill.moveableSprite = {"dentist/decay/drill_0", "dentist/decay/drill_1"};
   drill.stationarySprite = {"dentist/decay/drill_tray_0", "dentist/decay/drill_tray_1"};
   drill.hint = AddRings(room, {kDecayedTooth}, 46);
+  // Its cord runs from the stub drawn on each make back down into the tray.
+  Node& cord = room.work.Sprite("DrillCord", "dentist/decay/drill_cord");
+  cord.SetSiblingIndex(0);
+  drill.cord = cord.Add<Hose>();
+  drill.cord->tool = drill.node();
+  drill.cord->fixedEnd = room.work.Child("DrillCordEnd").At(kRightOfThree + Vec2{20, -70});
+  drill.cord->hiddenWithin = 150;
+  drill.cordEnds = {Vec2{87, -113}, Vec2{57, -102}};
   AddGuideHand(room.effects, drill, "BlackHoleCollider");
   ReactTo(drill.onWorkBegun, room, kit::Mood::Ouch, 3.5f);
 

@@ -22,12 +22,17 @@ Tool& AddFreeTool(const TreatmentRoom& room, Vec2 dish, const ToolLook& look, Ve
   tool.finishParticle = AddFinishParticle(room.effects, target);
   ReactTo(tool.onWorkBegun, room, kit::Mood::Calm, 7.5f);
   ReactTo(tool.onWorkDone, room, kit::Mood::Happy, 3);
+  // Used once, it is ticked like the tray's tools; it may still be used again.
+  // On the dish's corner towards the middle, clear of the screen's edge.
+  const Vec2 corner{dish.x > 0 ? -40.f : 40.f, -54};
+  Node& tick = room.freeTools.Sprite("Tick", "dentist/tray/tick").At(dish + corner);
+  tool.onWorkDone.Add(kit::PopIn(tick.Scaled(0.6f)), &Tweener::SetEnabled, true);
   return tool;
 }
 
 // A tube from the tool to a fixed point, drawn under every tool that is carried.
-void AddHose(const TreatmentRoom& room, DragTool& tool, Vec2 onTool, Vec2 fixedEnd,
-             Node* whileAway = nullptr) {
+Hose& AddHose(const TreatmentRoom& room, DragTool& tool, Vec2 onTool, Vec2 fixedEnd,
+              Node* whileAway = nullptr) {
   // At home the tool's end lies this far from the fixed one, or nearer.
   const float atHome = glm::length(fixedEnd - tool.node().LocalPosition().xy() - onTool) + 40;
   Node& tube = room.work.Sprite(tool.node().name + "Hose", Art("hose"));
@@ -38,6 +43,7 @@ void AddHose(const TreatmentRoom& room, DragTool& tool, Vec2 onTool, Vec2 fixedE
   hose.fixedEnd = room.work.Child(tool.node().name + "HoseEnd").At(fixedEnd);
   if (whileAway) hose.whileAway = *whileAway;
   hose.hiddenWithin = atHome;
+  return hose;
 }
 
 void AddSuction(const TreatmentRoom& room) {
@@ -55,6 +61,9 @@ void AddSuction(const TreatmentRoom& room) {
   suction.mouthWaterGO = room.manager.mouthWaterGO =
       room.mouth.behindTeeth.Sprite("MouthWater", Art("water")).At(kDrain);
   room.manager.onMouthWaterBack.Add(suction, &WaterMouthTool::WaterIsBack);
+  // Mended, he swallows: the mouth he is shown with at the end holds no water.
+  room.manager.onCured.Add(*suction.mouthWaterGO,
+                           [](Node& water) { ScaleTo(water, Uniform(0), {.time = 0.4f}); });
   // Out of its dish, the straw leaves its pump standing there, joined to it by the hose.
   Node& pump = room.freeTools.Sprite("SuctionStand", Art("suction_stand")).At(kRightOfTray);
   AddHose(room, suction, {18, -50}, kRightOfTray + Vec2{0, 36}, &pump);
@@ -70,7 +79,14 @@ void AddOxygen(const TreatmentRoom& room) {
   oxygen.oxygenParticles = kit::Bubbles(room.effects, "OxygenStream").node().At(kNose).Hidden();
   // The bottle stays on its stand by the tray; only the mask goes to his nose, on its tube.
   Node& stand = room.freeTools.Sprite("OxygenStand", Art("cylinder_stand")).At(kLeftOfTray);
-  AddHose(room, oxygen, {-64, -18}, kLeftOfTray + Vec2{-6, 62}, &stand);
+  // Up beside his cheek and round to the nose: never across his mouth.
+  Hose& hose = AddHose(room, oxygen, {-64, -18}, kLeftOfTray + Vec2{-6, 62}, &stand);
+  // A round elbow where it turns, so that it bends rather than kinks.
+  hose.bend = room.work.Sprite("OxygenHoseBend", Art("hose_elbow")).At(-326, 150);
+  hose.bend->image().SetEnabled(false);
+  hose.lowerTube = room.work.Sprite("OxygenHoseLow", Art("hose"));
+  hose.lowerTube->SetSiblingIndex(0);
+  hose.lowerTube->image().SetEnabled(false);
 }
 
 }  // namespace

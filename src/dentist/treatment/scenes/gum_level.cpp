@@ -81,6 +81,9 @@ GumFillingTool& AddGel(const TreatmentRoom& room, const CloseUp& closeUp) {
   // The tube sits on the target's origin, which puts its nozzle on the wound.
   Node& target = closeUp.window.Child("GelTarget").At(kWound - kNozzle);
   target.Tagged(GumFillingTool::kTarget).BoxTrigger({300, 70}, kNozzle);
+  // Once the gel has soaked in, a gloss of it stays on the cut.
+  Node& glaze = closeUp.window.Sprite("GelGlaze", "dentist/gum/gel_glaze").At(kWound).Hidden();
+  tube.onWorkDone.Add(glaze, &Node::SetActive, true);
   Node& gel = target.Sprite("Gel", "dentist/gum/gel").At(kNozzle).Scaled(0).Hidden();
   gel.Add<ScaleTweener>(Vec3(0.05f, 0.2f, 1), Uniform(1),
                         TweenerOptions{.time = 5.6f, .ease = Ease::OutSine});
@@ -134,6 +137,14 @@ void AddGumLevel(const TreatmentRoom& room) {
   scraper.nextTool2 = gel.node();
   gel.nextTool = needle.node();
   needle.onWorkDone.Add(sore, &Node::SetActive, false);
+  // The scanner leaves the tray with the close-up; its place keeps it, used and ticked.
+  Node& used = BarOf(room, 0).Child("UsedScanner").At(kLeftOfTwo).Hidden();
+  used.Sprite("Scanner", "dentist/gum/scanner");
+  used.Sprite("Tick", "dentist/tray/tick").At(40, -54).Scaled(0.6f);
+  needle.onWorkDone.Add(used, &Node::SetActive, true);
+  // The mouth shows the cut as the close-up left it: sewn.
+  Node& mended = sore.Parent()->Sprite("Mended", "dentist/gum/gum_mended").At(kLowerGum).Hidden();
+  needle.onWorkDone.Add(mended, &Node::SetActive, true);
 }
 
 }  // namespace dentist

@@ -6,6 +6,32 @@
 namespace dentist {
 namespace {
 
+// While the view is open, the treatment's own tray under it is not seen; it comes back as the view
+// closes.
+class HidesTrayWhileOpen final : public Component {
+ public:
+  Ref<Node> bar;
+
+  void ShowTray() { Group().alpha = 1; }
+
+ private:
+  void OnEnable() override { Group().alpha = 0; }
+  void OnDisable() override { ShowTray(); }
+  CanvasGroup& Group() {
+    CanvasGroup* group = bar->Get<CanvasGroup>();
+    return group ? *group : bar->Add<CanvasGroup>();
+  }
+};
+
+// As opaque as `filling` is full.
+class ShowsFill final : public Component {
+ public:
+  Ref<Image> filling;
+
+ private:
+  void OnLateUpdate() override { node().image().color.a = filling->FillAmount(); }
+};
+
 // The tray leaves by a fixed distance of its own frame, which is enlarged to take it off screen.
 constexpr float kTrayFrameScale = 1.4f;
 
@@ -21,6 +47,13 @@ Dose& AddDose(const View& view, float x, std::string name, const Picture& pictur
                                  {.name = std::move(name), .inTray = picture, .tipSize = {70, 90}});
   dose.moveableParent = view.tooth;
   dose.hint = kit::TargetRing(view.tooth, "TargetRing", 70).At(MedicineCollider::kPlace).Hidden();
+  // Once it has gone in, its slot keeps a faint picture of it, ticked: the tray ends full of used
+  // doses, never empty.
+  Node& used = view.slots.Sprite("Used", picture).At(x, 0).Hidden();
+  used.image().color.a = 0.45f;
+  dose.onWorkBegun.Add(used, &Node::SetActive, true);
+  Node& tick = view.slots.Sprite("Tick", "dentist/tray/tick").At(x + 40, -54);
+  dose.onWorkBegun.Add(kit::PopIn(tick.Scaled(0.6f)), &Tweener::SetEnabled, true);
   return dose;
 }
 
@@ -69,6 +102,20 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
 
   Node& paste = tooth.Sprite("Filling", "dentist/decay/filling").Hidden();
   paste.image().SetFillAmount(0).fill = Fill::FromBottom;
+  // It fills by amount; what is seen is the whole filling growing solid as it does, with its
+  // outline all round rather than a straight edge cut across the cavity.
+  paste.image().color.a = 0;
+  paste.Sprite("Seen", "dentist/decay/filling").Add<ShowsFill>().filling = paste.image();
+  // Under the doses' tray, which leaves before the view closes, a still one like it as it is left:
+  // every dose used and ticked. It keeps the place until the view closes.
+  Node& still = root.Child("StillTray").At(0, kTrayY).Hidden();
+  still.Sprite("Slots", "dentist/decay/dose_tray");
+  for (const auto& [x, picture] : {std::pair{-150.f, "dentist/decay/medicine_green"},
+                                   {0.f, "dentist/decay/medicine_purple"},
+                                   {150.f, "dentist/decay/capsule"}}) {
+    still.Sprite("Used", picture).At(x, 0).image().color.a = 0.45f;
+    still.Sprite("Tick", "dentist/tray/tick").At(x + 40, -54).Scaled(0.6f);
+  }
   Node& tray = root.Child("TrayFrame").At(0, kTrayY).Scaled(kTrayFrameScale).Child("DoseTray");
   Node& slots = tray.Sprite("Slots", "dentist/decay/dose_tray").Scaled(1 / kTrayFrameScale);
   AddDoses({tooth, slots, root}, paste);
@@ -86,6 +133,11 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   filling.onClosing.Add(holes, &Node::SetActive, false);
   filling.onClosing.Add(sparkles, &Node::SetActive, true);
   filling.onClosing.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
+  filling.onFilled.Add(still, &Node::SetActive, true);
+  filling.onClosing.Add(still, &Node::SetActive, false);
+  auto& hides = root.Add<HidesTrayWhileOpen>();
+  hides.bar = *drill.node().Parent();  // the tray bar it was enlisted in
+  filling.onClosing.Add(hides, &HidesTrayWhileOpen::ShowTray);
   return root;
 }
 

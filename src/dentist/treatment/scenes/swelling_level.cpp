@@ -43,7 +43,9 @@ void AddSyringe(const TreatmentRoom& room) {
 }
 
 void AddPieces(PuzzleManager& puzzle, Node& board) {
-  board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
+  Node& mat = board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
+  // Empty once the last piece is in: it fades rather than wait under the mended tooth.
+  puzzle.onAllPlaced.Add(mat.image(), &Image::CrossFadeAlpha, 0.f, 0.2f, Clock::Scaled);
   Node& slots = board.Child("Slots");
   Node& placed = board.Child("Placed");
   puzzle.imgOfFilled = board.Sprite("WholeTooth", "dentist/puzzle/whole").image().SetFillAmount(0);
@@ -91,6 +93,10 @@ void AddPuzzle(const TreatmentRoom& room) {
 
   Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
+  // With the last piece in, the mended tooth moves down to the middle of the card, at its own size.
+  const TweenerOptions down{.time = 0.6f, .ease = Ease::InOutSine, .enabled = false};
+  puzzle.onAllPlaced.Add(board.Add<PositionTweener>(Vec3{0, 120}, Vec3{0, -40}, down),
+                         &Tweener::SetEnabled, true);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);
   ReactTo(puzzle.onFilled, room, kit::Mood::Happy, 3);
@@ -98,9 +104,22 @@ void AddPuzzle(const TreatmentRoom& room) {
 
 }  // namespace
 
+// The puzzle ends the level by showing the third bar, which this level leaves empty: there it
+// finds the tray as the level leaves it, both its tools used and ticked.
+void AddUsedTray(const TreatmentRoom& room) {
+  constexpr Vec2 kTickPlace{40, -54};
+  Node& bar = *room.manager.bar3;
+  for (const auto& [place, picture] : {std::pair{kLeftOfTwo, "dentist/swelling/syringe_tray"},
+                                       {kRightOfTwo, "dentist/puzzle/box"}}) {
+    bar.Sprite("Used", picture).At(place);
+    bar.Sprite("Tick", "dentist/tray/tick").At(place + kTickPlace).Scaled(0.6f);
+  }
+}
+
 void AddSwellingLevel(const TreatmentRoom& room) {
   AddSyringe(room);
   AddPuzzle(room);
+  AddUsedTray(room);
 }
 
 }  // namespace dentist

@@ -55,10 +55,10 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
 }
 
 Node& AddDish(const TreatmentRoom& room, std::string name) {
-  Node& holder = room.sideTrays.Child("DishHolder").At(0, -404);  // on the bib
+  Node& holder = room.sideTrays.Child("DishHolder").At(kDishHolder);  // on the bib
   Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway).Scaled(0.76f);
   // Beside the chin, not over it, and above the trays' corners.
-  dish.Add<PositionTweener>(kDishAway, Vec3(-246, 46),
+  dish.Add<PositionTweener>(kDishAway, kDishPlace - kDishHolder,
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   return dish;
 }

@@ -13,6 +13,8 @@ inline constexpr Vec2 kLeftOfThree{-146, kTrayY}, kMiddleOfThree{0, kTrayY},
     kRightOfThree{146, kTrayY};
 // Beside the tray, for the tools that can be used at any time.
 inline constexpr Vec2 kLeftOfTray{-300, kTrayY}, kRightOfTray{300, kTrayY};
+// Where a dish that slides in comes to rest, beside the chin.
+inline constexpr Vec2 kDishHolder{0, -404}, kDishPlace = kDishHolder + Vec2{-246, 46};
 
 // What the stations of a treatment build on. The layers are listed from back to front, and all of
 // them share the canvas's frame.

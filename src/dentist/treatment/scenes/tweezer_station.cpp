@@ -32,7 +32,10 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
         dish.Sprite("InDish", art).At(56 * (i - 1), i == 1 ? -10 : 0).Scaled(0.8f).Hidden();
   }
 
-  Node& dishRing = kit::TargetRing(dish, "DishRing", 70).Hidden();
+  // Among the pieces' rings and first of them, so that while a piece is carried only the dish's
+  // ring shows: one hint at a time. It waits where the dish comes to rest.
+  Node& dishRing = kit::TargetRing(*tweezers.hint, "DishRing", 70).At(kDishPlace).Hidden();
+  dishRing.SetSiblingIndex(0);
   tweezers.onWorkBegun.Add(dishRing, &Node::SetActive, true);
   tweezers.onDropped.Add(dishRing, &Node::SetActive, false);
   tweezers.onDropped.Add(kit::SparkleBurst(dish), &Particles::Play);

@@ -13,6 +13,8 @@ Routine TwoRowTool::MoveBackE(Vec3 spot) {
   co_await Treat(spot);
   canMove = count < 2;
   if (canMove) co_return;
+  // Both rows done: it is ticked off at once, not only when its sparkle has ended.
+  _gameplayMainManager->TickOff(Index());
   co_await ShowFinishParticle(2);
   Sounds().PlayDoneEffectSound();
   PassTurn();

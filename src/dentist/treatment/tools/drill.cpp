@@ -4,7 +4,7 @@ namespace dentist {
 
 void TeethHoleRemoveTool::OnCreate() {
   TreatmentTool::OnCreate();
-  const int make = RandomInt(0, 2);
+  const int make = make_ = RandomInt(0, 2);
   LogDebug("Random: {}", make);
   spriteOfMovableTool = moveableSprite[make];
   spriteOfStationaryTool = stationarySprite[make];
@@ -13,6 +13,10 @@ void TeethHoleRemoveTool::OnCreate() {
     node().Require<Collider>().offset = {-32, 229};
     seat_ = {60, -242};
   }
+}
+
+void TeethHoleRemoveTool::OnStart() {
+  if (cord) cord->onTool = cordEnds[make_];
 }
 
 void TeethHoleRemoveTool::OnPickedUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dentist/treatment/tools/hose.h"
 #include "dentist/treatment/treatment_tool.h"
 
 namespace dentist {
@@ -18,6 +19,9 @@ class TeethHoleRemoveTool final : public TreatmentTool {
 
   // Two makes of drill, one of which is drawn by lot.
   std::array<Picture, 2> moveableSprite, stationarySprite;
+  // Its cord, from where each make's own stub of cord ends back to the tray.
+  Ref<Hose> cord;
+  std::array<Vec2, 2> cordEnds{};
   Ref<Node> leftInnerViewTeeth, rightInnerViewTeeth;  // for the holes "1" and "2"
 
  private:
@@ -28,6 +32,9 @@ class TeethHoleRemoveTool final : public TreatmentTool {
   Routine RestAfterTooth();
   Routine MoveBackE();
 
+  void OnStart() override;
+
+  int make_ = 0;
   Vec2 seat_{87, -183};  // where the grip is, seen from the hole
   bool everDragged_ = false;
   int processedTeethCount = 0;

@@ -147,7 +147,12 @@ Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   parts.panel.Sprite("HappyPatient", kit::Portrait(kitPatient, kit::Mood::Happy))
       .At(0, 78)
       .Scaled(1.0f);
-  kit::Twinkles(parts.panel, {460, 300}).node().At(0, 40);
+  // Twinkles at either side of the patient, never on the face.
+  for (const float side : {-1.f, 1.f}) {
+    kit::Twinkles(parts.panel, {90, 260}, side < 0 ? "TwinklesLeft" : "TwinklesRight")
+        .node()
+        .At(side * 195, 50);
+  }
   // Three gold stars for a mended patient: the clinic pays no coins, so none are shown.
   for (int star = -1; star <= 1; ++star) {
     Node& earned = parts.panel.Sprite("Star", "kit/star").At(star * 100, star == 0 ? -118 : -106);

@@ -51,6 +51,8 @@ Routine OintmentScript::ParticleAnim(Ref<Node> other, Ref<Node> obj) {
 }
 
 Routine OintmentScript::OintmentFadingOut(Ref<Node> img, Ref<Node> obj) {
+  // The powder stops before the jar leaves the cut, so none follows it home.
+  medicineParticle->Stop();
   img->image().CrossFadeAlpha(0, 0.5f);
   co_await Seconds(1);
   gameManager->EnableParticle(obj);

@@ -53,6 +53,8 @@ Routine SprayScript::SprayAnimation(Ref<Node> coll) {
     Sounds().SpraySound();
     co_await Seconds(1);
   }
+  // The can stops puffing before it goes back into the basin.
+  sprayParticle->Stop();
   gameManager->EnableParticle(Vec3{120, 135, -100}, coll);
   Sounds().FinishParticlesSound(Sounds()._happyString);
   co_await Seconds(0.4f);

@@ -17,6 +17,8 @@ void G4ScissorScript::OnContact(Node& other) {
   scissorInHand->SetLocalPosition({-40, -216, 0});
   Sounds().InjectionInsertSound();
   scissorInHand->SetLocalRotation({0, 0, 0});
+  // The bandage is shown at half size: the scissor on it keeps nearly its own.
+  scissorInHand->SetLocalScale({1.4f, 1.4f, 1});
   HintController::HintEnable(hintToDragScissor);
 }
 
@@ -40,6 +42,9 @@ void G4DragScissorOnBandage::Drag() {
   scissorParent->SetLocalPosition(scissorScript->ItemPos);
   node().SetParent(*scissorParent);
   node().SetLocalPosition({0, 0, 0});
+  // Its own size again in the tray.
+  node().SetLocalRotation({0, 0, 0});
+  node().SetLocalScale({1, 1, 1});
   MoveTo(node(), {0.7f, 0, 0}, Linear(kHomeSeconds));
   gameManager->EnableParticle(Ref(footBandage->node()));
   Sounds().FinishParticlesSound("");

@@ -179,6 +179,9 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
     co_return;
   }
   done_ = true;
+  // The last vein's ring goes too, before the close-up closes.
+  HintController::SwitchImage(target->ChildAt(0), false);
+  target->ChildAt(0).SetActive(false);
   Sounds().PauseSound();
   ShowHeldLook(false);
   Freeze();

@@ -1,5 +1,7 @@
 #include "heart/common/scenes/tool_tray.h"
 
+#include <algorithm>
+
 #include "heart/common/tags.h"
 
 #include "kit/kit.h"
@@ -22,8 +24,10 @@ void EmptyTrayFader::OnLateUpdate() {
   constexpr float kFadeSeconds = 0.2f;
   const float step = DeltaTime(Clock::Real) / kFadeSeconds;
   ready_ = !tools;
-  const bool holding = !tools || HoldsATool(*tools, depth);
-  group_->alpha = std::clamp(group_->alpha + (holding ? step : -step), 0.f, 1.f);
+  // Never more shown than the tool in it: it goes at once when the tool is taken, and fades with a
+  // used tool that fades away in it, so that no empty tray lingers.
+  const float shown = tools ? ShownTool(*tools, depth) : 1.f;
+  group_->alpha = std::min({group_->alpha + step, 1.f, shown});
   // A used tool back in the tray is not asked for again.
   if (glow_) glow_->SetActive(ready_);
 }
@@ -36,20 +40,25 @@ bool EmptyTrayFader::IsReady(const Node& picture) const {
   return false;
 }
 
-bool EmptyTrayFader::HoldsATool(Node& parent, int depth) {
+float EmptyTrayFader::ShownTool(Node& parent, int depth) {
   constexpr float kInTheTray = 90;  // screen pixels, well inside the tray
+  float shown = 0;
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Node& child = parent.ChildAt(i);
     if (!child.IsActive() || &child == &node()) continue;
     const Image* image = child.Get<Image>();
-    if (image && image->IsEnabled() && image->ShownAlpha() > 0.1f &&
+    // Shrunk away, as the paddles are, it no longer lies in the tray.
+    const auto sizeOf = [](const Node& of) { return glm::length(glm::vec3(of.WorldMatrix()[0])); };
+    const bool shrunk = sizeOf(child) < 0.05f * sizeOf(node());
+    if (image && !shrunk && image->IsEnabled() && image->ShownAlpha() > 0.02f &&
         glm::distance(ScreenPixelOf(child), ScreenPixelOf(node())) < kInTheTray) {
       ready_ = ready_ || IsReady(child);
-      return true;
+      shown = std::max(shown, image->ShownAlpha());
+    } else if (depth > 1) {
+      shown = std::max(shown, ShownTool(child, depth - 1));
     }
-    if (depth > 1 && HoldsATool(child, depth - 1)) return true;
   }
-  return false;
+  return shown;
 }
 
 void AddToolTray(Node& canvas, ToolSequencer& sequencer, int holders) {

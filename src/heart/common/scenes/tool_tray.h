@@ -18,8 +18,8 @@ struct ToolLook {
 };
 
 // On a tray: it shows only while one of the tools (the children of `tools`, or theirs) lies in it,
-// and glows only while that tool may be taken. An empty tray, or a used tool's, that glows asks to
-// be tapped. Without `tools` it always shows and glows.
+// and no more than that tool does, and glows only while that tool may be taken. An empty tray, or a
+// used tool's, that glows asks to be tapped. Without `tools` it always shows and glows.
 class EmptyTrayFader final : public Component {
  public:
   Ref<Node> tools;
@@ -28,7 +28,8 @@ class EmptyTrayFader final : public Component {
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
-  bool HoldsATool(Node& parent, int depth);
+  // The most shown of the tools' pictures that lie in it; 0 with none.
+  float ShownTool(Node& parent, int depth);
   bool IsReady(const Node& picture) const;
 
   Ref<CanvasGroup> group_;

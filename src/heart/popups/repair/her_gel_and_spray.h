@@ -52,7 +52,8 @@ class HER_GelTube : public SqueezedTool {
 // It stands to the right of "spray1" and, mirrored, to the left of "spray2".
 class HER_SprayTool : public SqueezedTool {
  public:
-  static constexpr Vec2 kRightStand{220, 340};  // in its holder
+  // In its holder: beside the germ, the nozzle pointing into it.
+  static constexpr Vec2 kRightStand{208, 362};
 
   Ref<Node> particle;
 

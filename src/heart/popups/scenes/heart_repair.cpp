@@ -72,6 +72,8 @@ void AddPipes(const Bench& bench) {
   constexpr std::array<float, 4> kSockets{-165, -55, 62, 172};
   HER_SubManager& manager = bench.manager;
   manager.pipeRemoveHintParent = bench.cues.Child("RemovalHints").Hidden();
+  // One ring at a time, on the next pipe to let go.
+  manager.pipeRemoveHintParent->Add<kit::OneRingAtATime>();
   Ref<HER_WallPipe> first, previous;
   Nodes tapHints;  // for the pipes' removal: each has a ring, and one hand goes round them
   for (int number = 1; number <= std::ssize(kSockets); ++number) {
@@ -170,9 +172,10 @@ void AddGel(const Bench& bench) {
 void AddSpray(const Bench& bench) {
   constexpr Vec2 kNozzle{-32, 78};
   constexpr float kDirtHeight = -78;
-  // The can's two stands mirror each other about its holder.
+  // The can's two stands mirror each other about its holder, level with the germs.
+  constexpr float kLevel = 340;
   Node& holder = bench.tools.Child("SprayHolder");
-  holder.At(0, kDirtHeight - kNozzle.y - HER_SprayTool::kRightStand.y);
+  holder.At(0, kDirtHeight - kNozzle.y - kLevel);
   const Picture can = Art("spray_green_rest");
   auto& spray = AddRepairTool<HER_SprayTool>(bench, holder, {"SprayCan", can, can, kNozzle},
                                              kTrayPlace - holder.LocalPosition().xy());
@@ -217,11 +220,11 @@ void AddMachines(Node& parent, HER_SubManager& manager) {
   manager.spritePipeMachine1 = Art("pipe_machine_0");
   manager.spritePipeMachine2 = Art("pipe_machine_45");
   manager.imgOfPipeMachine = parent.Sprite("Pump", manager.spritePipeMachine1).At(0, 476).image();
-  // A small lamp in the bench's corner, which comes on with the laser and blinks to the end.
+  // The heart on the machine's screen comes on with the laser and blinks to the end.
   manager.spriteWeightMachine1 = Art("lamp_on");
   manager.spriteWeightMachine2 = Art("lamp_off");
   manager.imgOfWeightMachine =
-      parent.Sprite("Lamp", manager.spriteWeightMachine1).At(-268, -262).Scaled(0.6f).image();
+      parent.Sprite("Lamp", manager.spriteWeightMachine1).At(62, 480).image();
   manager.imgOfWeightMachine->SetEnabled(false);
 }
 

@@ -19,7 +19,17 @@ void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
       kPlace, Vec3{0, -1240}, TweenerOptions{.time = 0.3f, .ease = Ease::InQuad, .enabled = false});
   catheter.rodPopup = closeUp;
 
-  Node& window = closeUp.Sprite("Window", "heart/checkup/artery");
+  // Once the blood flows again the lens shrinks down over the blanket, so that she is seen whole
+  // and mended before it leaves.
+  Node& lens = closeUp.Child("Lens");
+  const TweenerOptions aside{
+      .time = 0.6f, .delay = 0.8f, .ease = Ease::InOutSine, .enabled = false};
+  catheter.onArteryOpened.Add(lens.Add<PositionTweener>(Vec3{}, Vec3{0, -420}, aside),
+                              &Tweener::SetEnabled, true);
+  catheter.onArteryOpened.Add(lens.Add<ScaleTweener>(Uniform(1), Uniform(0.7f), aside),
+                              &Tweener::SetEnabled, true);
+
+  Node& window = lens.Sprite("Window", "heart/checkup/artery");
   window.Add<RectMask>(window.image().Size());
   catheter.bloodParticle = window.Child("Blood").At(0, -330).Add<Particles>(ParticleStyle{
       .pictures = {"heart/checkup/blood_cell"},
@@ -44,14 +54,14 @@ void AddArteryCloseUp(const CheckUpRoom& room, ANG_rod& catheter) {
   catheter.rod = rod;
   catheter.baloon = rod.Sprite("Balloon", "heart/checkup/balloon").Scaled(kClosedStent - 0.02f, 1);
   catheter.jaali = rod.Sprite("Stent", "heart/checkup/stent").Scaled(kClosedStent, 1);
-  closeUp.Sprite("Frame", "heart/checkup/artery_frame");
+  lens.Sprite("Frame", "heart/checkup/artery_frame");
 }
 
 void AddBalloonPump(const CheckUpRoom& room, ANG_rod& catheter) {
   // Below the close-up, clear of its frame, and whole on the screen.
   constexpr Vec2 kAway{-76, -880};
-  Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway).Scaled(0.85f);
-  pump.Add<PositionTweener>(kAway, Vec3{-76, -562},
+  Node& pump = room.machines.Sprite("Pump", "heart/checkup/balloon_pump").At(kAway).Scaled(0.78f);
+  pump.Add<PositionTweener>(kAway, Vec3{-76, -544},
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   catheter.pumpObj = pump;
   catheter.pump = pump.Sprite("Bellows", "heart/checkup/balloon_pump_bellows").At(-26, -68);

@@ -1,8 +1,27 @@
+#include <algorithm>
+
 #include "heart/selection_angina/scenes/stations.h"
 #include "heart/selection_angina/tools/sp_therm.h"
 
 namespace heart {
 namespace {
+
+// The window's bar is green up to a normal reading and red from a fever on.
+constexpr int kCoolest = 90;
+constexpr int kHottest = 106;
+
+// Fills the thermometer's window as far as its reading, and blinks with the reading.
+class FeverBar : public Component {
+ public:
+  Ref<SP_Therm> thermometer;
+
+ private:
+  void OnLateUpdate() override {
+    const float share = float(thermometer->upper_reading - kCoolest) / float(kHottest - kCoolest);
+    node().image().SetFillAmount(std::clamp(share, 0.f, 1.f));
+    node().image().SetEnabled(thermometer->ThermText->IsEnabled());
+  }
+};
 
 Node& AddFeverPopup(const CheckUpRoom& room, SP_Therm& thermometer) {
   const kit::PopupParts popup = kit::Popup(room.popups, "FeverPopup", "A fever!", {580, 620});
@@ -18,9 +37,11 @@ Node& AddFeverPopup(const CheckUpRoom& room, SP_Therm& thermometer) {
 }
 
 Node& AddClock(const CheckUpRoom& room) {
-  constexpr Vec2 kPlace{-100, -470};
-  constexpr Vec2 kAway{-520, -470};
-  Node& clock = room.machines.Sprite("Clock", "heart/checkup/clock").At(kAway);
+  // It rises from under the blanket at the foot of the bed, clear of her hands and of the
+  // corner's button, and sinks back there.
+  constexpr Vec2 kPlace{120, -522};
+  constexpr Vec2 kAway{110, -1100};
+  Node& clock = room.machines.Sprite("Clock", "heart/checkup/clock").At(kAway).Scaled(0.8f);
   clock.Add<PositionTweener>(kAway, kPlace,
                              TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   // One turn takes as long as the medicine does.
@@ -40,8 +61,12 @@ void AddThermometer(const CheckUpRoom& room, int holder) {
   thermometer.HintObject = AddGhost(target, look, SP_Therm::kLanding);
   thermometer.SendOutPosition = {kOutOfSightX, 0};
   thermometer.upper_reading = 90;
+  // A child reads the window's bar, not figures: the reading itself is kept out of sight.
+  Node& window = thermometer.moving_tool->Child("Window").At(-176, 0);
   thermometer.ThermText =
-      kit::TextOf(kit::Figures(*thermometer.moving_tool, "90", 44, kit::kInk).At(-176, 0));
+      kit::TextOf(kit::Figures(window.Child("Reading").Hidden(), "90", 44, kit::kInk));
+  window.Sprite("FeverTrack", "heart/checkup/fever_track");
+  window.Sprite("FeverFill", "heart/checkup/fever_fill").Add<FeverBar>().thermometer = thermometer;
   thermometer.PopUp = AddFeverPopup(room, thermometer);
   // Not the cheer that follows every other step: a fever is nothing to laugh at. Told after the
   // room's cheer, so the worry is what shows.

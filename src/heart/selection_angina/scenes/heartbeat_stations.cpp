@@ -72,8 +72,12 @@ void AddElectrodes(const CheckUpRoom& room, int holder) {
   settle.onFinished.Add(trace, &Node::SetActive, true);
   settle.onFinished.Add(room.manager, &SP_Manager::EnableTool, 4);
 
+  // One pad on gives a faint line, until the second brings the whole trace.
+  Node& weak = monitor.node().Sprite("WeakTrace", "heart/checkup/trace_weak").At(0, 18).Hidden();
+  settle.onFinished.Add(weak, &Node::SetActive, false);
+
   // The first stays on the patient, which makes the second the holder's child 0.
-  AddElectrode(room, holder, 'A', -1);
+  AddElectrode(room, holder, 'A', -1).onLanded.Add(weak, &Node::SetActive, true);
   New_ECG& last = AddElectrode(room, holder, 'B', 1);
   last._iAmTheLast = true;
   last._machine = monitor.node();

@@ -5,14 +5,15 @@ namespace heart {
 namespace {
 
 // Gives the hand that taps on the bulb.
-Node& AddPressureMachine(const CheckUpRoom& room) {
+Node& AddPressureMachine(const CheckUpRoom& room, Node& hose) {
+  // Hung on the monitor's pole beside the bed, clear of its box of leads; the bulb hangs below.
   Node& gauge = room.machines.Child("GaugeStand")
-                    .At(214, 20)
+                    .At(292, 150)
+                    .Scaled(0.6f)
                     .Sprite("Gauge", "heart/checkup/pressure_gauge")
                     .At(SP_BPMachine::kAway);
-  // From under the dial down to the floor, behind the tray; the bulb hangs in front of it.
-  gauge.Sprite("Stand", "heart/checkup/pressure_stand").At(0, -118);
   auto& machine = gauge.Add<SP_BPMachine>();
+  machine.onArrived.Add(hose, &Node::SetActive, true);
   machine.bp_arrow =
       gauge.Sprite("Needle", "heart/checkup/pressure_needle").Turned(SP_BPMachine::kEmptyDegrees);
 
@@ -40,7 +41,9 @@ void AddCuff(const CheckUpRoom& room, int holder) {
   auto& cuff = AddTool<SP_BP>(room.manager, holder, look, arm);
   cuff.bp_collider = arm;
   cuff.HintObject = AddGhost(target, look, landing);
-  cuff.Hint = AddPressureMachine(room);
+  // Its hose is clipped on once the gauge it runs to has come, not dangling before.
+  Node& hose = cuff.moving_tool->Sprite("Hose", "heart/checkup/cuff_hose").Hidden();
+  cuff.Hint = AddPressureMachine(room, hose);
 }
 
 }  // namespace heart

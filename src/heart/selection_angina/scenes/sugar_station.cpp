@@ -45,15 +45,15 @@ void AddSugarMeter(const CheckUpRoom& room, int holder) {
   meter.blood = closeUp.Sprite("Blood", "heart/checkup/blood_drop").At(kFingertip + Vec2{0, 8});
   kit::PopIn(*meter.blood, 1);
 
-  // The gauge leads: green is well, red is too much sugar. The meter's own figures stay small.
+  // The gauge is the reading: green is well, red is too much sugar. The meter's figures, which a
+  // child cannot read, are kept out of sight.
   Node& gauge = closeUp.Sprite("SugarGauge", "heart/checkup/sugar_gauge").At(-20, 190).Scaled(2);
   gauge.Sprite("Pointer", "heart/checkup/sugar_pointer").Add<SugarPointer>().meter = meter;
-  Node& display =
-      closeUp.Sprite("Display", "heart/checkup/sugar_display").At(-168, 88).Scaled(0.6f);
-  meter.sugar_reading = kit::TextOf(kit::Figures(display, "90", 68, kit::kInk).At(28, 0));
+  Node& figures = closeUp.Child("Reading").Hidden();
+  meter.sugar_reading = kit::TextOf(kit::Figures(figures, "90", 68, kit::kInk));
   meter.sugar_reading->SetEnabled(false);
-  // A red arrow says that the reading is too high.
-  Node& verdict = closeUp.Sprite("TooHigh", "heart/checkup/reading_high").At(-30, 92);
+  // A red arrow under the gauge's red end says that the reading is too high.
+  Node& verdict = closeUp.Sprite("TooHigh", "heart/checkup/reading_high").At(172, 104);
   meter.onReadingDone.Add(kit::PopIn(verdict), &Tweener::SetEnabled, true);
 }
 

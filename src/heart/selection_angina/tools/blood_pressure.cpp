@@ -40,7 +40,13 @@ Routine SP_BP::EnablePopup() {
 
 void SP_BPMachine::BringMachine() {
   moving_bp->node().tag = kClickToolTag;
-  MoveTo(node(), {0, 0}, {.time = 0.5f, .ease = Ease::InOutBack, .local = true});
+  MoveTo(node(), {0, 0}, {.time = kArrivalSeconds, .ease = Ease::InOutBack, .local = true});
+  StartRoutine(&SP_BPMachine::Arrive);
+}
+
+Routine SP_BPMachine::Arrive() {
+  co_await Seconds(kArrivalSeconds);
+  onArrived.Raise();
 }
 
 void SP_BPMachine::Press() {

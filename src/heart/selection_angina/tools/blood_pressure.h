@@ -38,9 +38,13 @@ class SP_BPMachine : public Component {
   Ref<Node> bp_arrow;
   Ref<Image> moving_bp;  // the bulb at rest; taps count while it has a tag
   Ref<Image> comp_bp;    // the bulb squeezed
+  Event onArrived;       // beside the bed, ready for the cuff's hose
 
  private:
+  static constexpr float kArrivalSeconds = 0.5f;
+
   void Squeeze(bool squeezed);
+  Routine Arrive();
   Routine MoveBpArrow();
   Routine Reset();
 

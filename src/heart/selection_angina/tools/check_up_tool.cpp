@@ -37,6 +37,7 @@ void CheckUpTool::Settle(Node& target, Landing landing, TweenOptions move, float
 Routine CheckUpTool::GoBack(Ref<Node> treated, float secondsToSwap) {
   _manager->PlayFinishParticles(*treated);
   ReturnToTray();
+  FadeAway();
   co_await Seconds(secondsToSwap);
   ChangeImages();
 }

@@ -25,7 +25,7 @@ class CheckUpTool : public DragTool {
   // Lands, and takes the hints away.
   void Settle(Node& target, Landing landing, TweenOptions move, float turnSeconds = 0);
   void Pop(Node& target) { _manager->StartRoutine(&ToolSequencer::Pop, Ref(target)); }
-  // Sparkles on the spot it has treated, and goes back to the tray.
+  // Sparkles on the spot it has treated, and goes back to the tray, fading on the way.
   Routine GoBack(Ref<Node> treated, float secondsToSwap = 0.3f);
 
   bool hintsWhenLocked_ = false;  // a drag shows the ghost even when it cannot lift the tool

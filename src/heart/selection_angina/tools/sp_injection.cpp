@@ -51,6 +51,7 @@ Routine SP_Injection::InjectionBack() {
   _manager->PlayFinishParticles(*target_);
   co_await Seconds(0.5f);
   ReturnToTray();
+  FadeAway();
   co_await Seconds(0.3f);
   MoveTo(*injection_popup, kPopupAway, {.time = 0.4f, .ease = Ease::InBack, .local = true});
   Sounds().PlayPopupWooshSound();

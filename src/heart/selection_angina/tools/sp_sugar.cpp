@@ -68,6 +68,8 @@ Routine SP_Sugar::moveback_movingsugar() {
   co_await Seconds(0.5f);
   ReturnToTray();
   co_await Seconds(0.3f);
+  // It fades as the close-up leaves, not before, which would leave the finger pointing at nothing.
+  FadeAway();
   MoveTo(*sugarPopup, kPopupAway, {.time = 0.4f, .ease = Ease::InBack, .local = true});
   Sounds().PlayPopupWooshSound();
   ChangeImages();

@@ -112,6 +112,13 @@ OperatingRoom BuildOperatingRoom(Scene& scene, Chest state) {
   manager.cutParent = chest.Child("cutParent");
   manager.outsideColliders = chest.Child("outsideColliders");
   manager.CharBody();
+  if (awake) {
+    // Before the chest is opened, the sore heart shows through her skin, as it did on her shirt.
+    // The opening covers it as it widens.
+    Node& ache = chest.Sprite("Ache", "heart/checkup/ache_throb").At(kHeartPlace + Vec2{110, 90});
+    ache.SetSiblingIndex(0);
+    kit::Pulse(ache, 1.06f, 0.6f);
+  }
   ChestOpening& opening = AddOpening(*manager.cutParent);
   Node& inside = opening.node().ChildAt(0);
   const Organs organs = AddOrgans(inside, state);

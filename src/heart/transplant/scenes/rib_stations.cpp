@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "heart/transplant/hs_handtray.h"
 #include "heart/transplant/scenes/cutter_station.h"
 #include "heart/transplant/scenes/stations.h"
@@ -7,6 +9,23 @@
 
 namespace heart {
 namespace {
+
+// Fades as it slides between its place on the screen and its place below it: gone before the
+// screen's edge could cut it.
+class FadesOffTheEdge final : public Component {
+ public:
+  float shownY = 0, hiddenY = 0;
+
+ private:
+  void OnCreate() override { group_ = node().Add<CanvasGroup>(); }
+  void OnLateUpdate() override {
+    constexpr float kFadingShare = 0.4f;  // of the way
+    const float way = (node().LocalPosition().y - hiddenY) / (shownY - hiddenY);
+    group_->alpha = std::clamp((way - (1 - kFadingShare)) / kFadingShare, 0.f, 1.f);
+  }
+
+  Ref<CanvasGroup> group_;
+};
 
 // Round the edge of the wound.
 constexpr std::array<Vec2, 11> kClipPlaces{{{-256, 85},
@@ -44,6 +63,9 @@ HS_Handtray& AddHandTray(const OperatingRoom& room) {
   tray.tween = node.Add<PositionTweener>(
       kHidden, kShown, TweenerOptions{.time = 0.5f, .ease = Ease::InOutSine, .enabled = false});
   tray.heart = room.organs.heart;
+  auto& fades = node.Add<FadesOffTheEdge>();
+  fades.shownY = kShown.y;
+  fades.hiddenY = kHidden.y;
   return tray;
 }
 
@@ -76,8 +98,16 @@ void FitSpreader(const OperatingRoom& room, HS_Strecher& spreader) {
 void AddRibRemoval(const OperatingRoom& room, int firstHolder) {
   room.inChest.Sprite("RibEnds", Art("rib_ends"));
   HS_Skeleton& cage = AddRibCage(room.inChest);
-  cage.restingHeart = Art("heart_resting");
-  AddHandTray(room);
+  cage.restingHeart = Art("heart_ill_asleep");
+  HS_Handtray& tray = AddHandTray(room);
+  Node& cloth = tray.node().Sprite("RibCloth", Art("rib_cloth")).At(HS_Skeleton::kOnTray);
+  kit::PopIn(cloth.Scaled(1.2f));
+  cage.cloth = cloth.Hidden();
+  // The first operation ends with the chest kept open for the next: under a clean drape, with
+  // the heart that has been reached resting beneath it.
+  Node& cover = room.onChest.Sprite("ChestCover", Art("rib_cloth")).At(0, -60);
+  kit::PopIn(cover.Scaled(1.3f, 1.45f));
+  cage.chestCover = cover.Hidden();
 
   Node& skeletonParent = room.onChest.Child("skeletonParent");
   const Spots ribs =

@@ -1,6 +1,29 @@
 #include "heart/transplant/scenes/station_parts.h"
 
 namespace heart {
+namespace {
+
+// Of the marks, only the first that is still shown shows: one hint at a time, however many places
+// are left.
+class OneMarkAtATime final : public Component {
+ public:
+  Nodes marks;
+
+ private:
+  void OnLateUpdate() override {
+    bool shown = false;
+    for (const Ref<Node>& mark : marks) {
+      // A spot that has had its turn keeps its mark, with the picture off.
+      if (!mark || !mark->IsActive() || !mark->image().IsEnabled()) continue;
+      CanvasGroup* group = mark->Get<CanvasGroup>();
+      if (!group) group = &mark->Add<CanvasGroup>();
+      group->alpha = shown ? 0 : 1;
+      shown = true;
+    }
+  }
+};
+
+}  // namespace
 
 Picture Art(std::string_view name) { return fmt::format("heart/transplant/{}", name); }
 
@@ -45,6 +68,7 @@ Spots AddSpots(Node& parent, std::string name, std::string_view tag, std::span<c
     spot.Sprite("Finished", done).Hidden();
     spots.hints.push_back(AddMark(spot, 30));
   }
+  spots.group.Add<OneMarkAtATime>().marks = spots.hints;
   return spots;
 }
 

@@ -42,6 +42,7 @@ Routine HS_Pliers::PlierAnimation(Ref<Node> spot) {
 Routine HS_Pliers::PlierBack(Ref<Node> spots) {
   co_await Seconds(0.5f);
   GoHome();
+  FadeAway();
   SlideOut({.time = 0.3f, .delay = 0.26f, .ease = Ease::InBack});
   skeleton->tag = kMoveToolTag;
   skeleton->SetParent(*spots);
@@ -65,7 +66,10 @@ Routine HS_Scissor::ScissorAnimation(Ref<Node> spot) {
 }
 
 Routine HS_Scissor::ScissorBack() {
-  co_await Seconds(0.5f);
+  // Put away where they cut, rather than seen crossing the blanket to an empty tray.
+  co_await Seconds(0.2f);
+  FadeAway(0.25f);
+  co_await Seconds(0.3f);
   GoHome();
   co_await Seconds(0.25f);
   LeaveTray();

@@ -50,7 +50,8 @@ class HS_Pliers : public Cutter {
 // Cuts the old heart's vessels, which stops it.
 class HS_Scissor : public Cutter {
  public:
-  static constexpr Traits kTraits{"ScissorColliderTag", 4, {{30, -100}}, 0.5f, 15};
+  // Lying on their side, the rings to the right, clear of the heart's face.
+  static constexpr Traits kTraits{"ScissorColliderTag", 4, {{100, 30}, 90}, 0.5f, 15};
   HS_Scissor() : Cutter(kTraits) {}
 
   Ref<Node> heartParent;  // takes the cut ends

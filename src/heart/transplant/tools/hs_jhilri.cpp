@@ -56,6 +56,8 @@ Routine HS_Jhilri::WaitForSec() {
 Routine HS_Jhilri::JhilriBack() {
   co_await Seconds(0.7f);
   GoHome();
+  // With both sides done its turn is over, and the tray leaves: it is put away on the way home.
+  if (node().tag == kUntagged) FadeAway();
 }
 
 void HS_JhilriAnimation::JhilriClick() {

@@ -41,6 +41,7 @@ void HS_Skeleton::OnTriggerBegin(Node& other) {
     tray.StartRoutine(&HS_Handtray::TrayBack, 0.7f);
     CallAfter(5, &HS_Skeleton::HideSkeletonOnTray);
     plier_colliders->SetActive(false);
+    if (cloth) StartRoutine(&HS_Skeleton::CoverUp);
     if (Constans::GP_NO == 4) {
       CallAfter(2, &HS_Skeleton::Level2_end);
       // Reached at last, the heart settles down to wait for the next operation.
@@ -69,6 +70,18 @@ void HS_Skeleton::LandOn(Node& target, Vec2 place, float scale, float degrees) {
   RotateTo(node(), {0, 0, degrees}, settle);
   Sounds().PlayMetalSound();
   Find<HS_Tools>()->PlayFinishParticles(target, place);
+}
+
+Routine HS_Skeleton::CoverUp() {
+  co_await Seconds(0.4f);
+  cloth->BringToFront();
+  cloth->SetActive(true);
+  cloth->Require<ScaleTweener>().SetEnabled(true);
+  if (!chestCover) co_return;
+  co_await Seconds(0.6f);
+  chestCover->BringToFront();
+  chestCover->SetActive(true);
+  chestCover->Require<ScaleTweener>().SetEnabled(true);
 }
 
 void HS_Skeleton::Level2_end() { Find<HS_Tools>()->ShowWellDonePopup(); }

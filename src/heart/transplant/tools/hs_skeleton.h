@@ -22,6 +22,8 @@ class HS_Skeleton : public shell::DragTool {
 
   Ref<Node> plier_colliders;  // the marks of the cuts, which go with it
   Picture restingHeart;  // what the first operation leaves the heart looking like, once reached
+  Ref<Node> cloth;  // on the hand tray, laid over it as it settles there; springs in by its PopIn
+  Ref<Node> chestCover;  // optional, likewise: a clean drape laid over the open chest after it
 
  private:
   bool IsFrozen() const override { return IsLocked(node()); }
@@ -30,6 +32,7 @@ class HS_Skeleton : public shell::DragTool {
   void NextTool(int index);
   void Level2_end();
   void HideSkeletonOnTray() { node().SetActive(false); }
+  Routine CoverUp();
 
   Vec3& returnPosition = slotPosition;
   Vec3 returnRotation;

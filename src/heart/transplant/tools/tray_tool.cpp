@@ -65,6 +65,11 @@ void TrayTool::Settle(Node& target, Landing landing, float seconds) {
   RotateTo(node(), {0, 0, landing.degrees}, {.time = seconds, .local = true});
 }
 
+void TrayTool::PutAway() {
+  GoHome();
+  LeaveTray();
+}
+
 void TrayTool::GoHome(float seconds) {
   ReturnToTray(seconds);
   ScaleTo(node(), Uniform(1), {.time = seconds});
@@ -72,8 +77,9 @@ void TrayTool::GoHome(float seconds) {
 }
 
 void TrayTool::Retire(int successor) {
-  GoHome();
-  LeaveTray();
+  // It fades where it worked and goes home unseen, rather than glide over her to an empty tray.
+  FadeAway(kFadeSeconds);
+  CallAfter(kFadeSeconds, &TrayTool::PutAway);
   onDone.Raise();
   _manager->EnableTool(successor);
 }

@@ -37,8 +37,11 @@ class TrayTool : public DragTool {
   void Pop() { _manager->StartRoutine(&HS_Tools::Pop, Ref(node())); }
   // Into the holder, where it turns back into its tray picture.
   void GoHome(float seconds = 0.25f);
-  // Home, then out of sight, and the next tool comes.
+  // Faded where it worked, then home and out of sight, and the next tool comes.
   void Retire(int successor);
+  // Home and out to the right.
+  void PutAway();
+  static constexpr float kFadeSeconds = 0.15f;  // of a retiring tool
   void LeaveTray() { SlideOut({.time = 0.25f, .delay = 0.26f, .ease = Ease::InBack}); }
 
   Ref<HS_Tools> _manager;

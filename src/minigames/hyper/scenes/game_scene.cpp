@@ -158,8 +158,9 @@ void BuildGame(Scene& scene) {
                   .Scaled(kPatientScale)
                   .Hidden();
   hand.fakePicture = fakeHand;
-  // The hand's thumb reaches further left.
-  hand.shotArea = {152, 270, 372, 680};
+  // The hand's thumb reaches further left; the right side stops short of the tray, which is up
+  // by the time the before picture is taken, and the top holds the long nail's tip.
+  hand.shotArea = {152, 293, 352, 643};
   const std::vector<Mark> handMarks = BuildHand(handGame, hand, patient);
   AddMarks(fakeHand, "HandMark", handMarks, true);
 

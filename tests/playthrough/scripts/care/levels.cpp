@@ -88,19 +88,32 @@ const Script kMadeUpInARow("care/made-up", {MadeUpInARow},
 namespace playthrough::care {
 namespace {
 
-// Home from the hand's pause panel starts the game afresh from its first screen, with the clock
-// going, nothing paid and the level still to play.
+// The advert that pausing shows, which would take the presses meant for the scene under it.
+bool AdvertLeftOver() { return Active("AdMediumRectangle").holds(); }
+
+// Restart, then Home from the hand's pause panel: Restart brings the patient card again and Home
+// starts the game afresh from its first screen, each with the clock going and no advert left
+// over it, nothing paid and the level still to play.
 void HomeFromTheHand(Player& player) {
   EnterHub(player);
   EnterClinic(player, CareGame());
   Start(player);
   AwaitTool(player, "Clipper");
   const int coins = Coins();
+  player.Step("start again from the pause panel", !Active("Clipper"), [&] {
+    if (!Active("PausePanel").holds()) player.Tap("Pause");
+    player.Tap("PausePanel/Restart");
+  });
+  player.WaitUntil(Active("PatientCard"), 10);
+  player.Expect({"no advert is left over the patient card", [] { return !AdvertLeftOver(); }});
+  Start(player);
+  AwaitTool(player, "Clipper");
   player.Step("go home from the pause panel", !InScene("Gameplay_Hyper"), [&] {
     if (!Active("PausePanel").holds()) player.Tap("Pause");
     player.Tap("PausePanel/Home");
   });
   player.WaitUntil(InScene("MainMenu"), 20);
+  player.Expect({"no advert is left over the main menu", [] { return !AdvertLeftOver(); }});
   player.Expect({"the clock goes", [] { return !IsClockStopped(); }});
   player.Expect({"nothing is paid", [=] { return Coins() == coins; }});
   player.Expect(

@@ -3,12 +3,6 @@
 namespace playthrough {
 namespace {
 
-void UseFreeTool(Player& player, const Thing& tool, const Thing& target) {
-  player.Apply(tool, target, ChildOf(tool, "Work"));
-  player.WaitUntil(ChildOf(tool, "FreeTools"));
-  player.Wait(2);
-}
-
 void TreatBothRows(Player& player, const Thing& tool, const std::string& spots) {
   for (const Thing& spot : Thing::All(spots)) {
     player.Apply(tool, spot, !TriggerLive(spot));
@@ -20,9 +14,7 @@ void PlayBraces(Player& player) {
   TreatBothRows(player, "BracesCreamTool", "BracesCreamCollider");
   // From the first cream to the end of its turn, the any-time tools must wait.
   player.WaitUntil(Pulsing("BracesTool") || !TriggerLive("BracesCollider"));
-  UseFreeTool(player, "Suction", "MouthWaterCollider");
-  player.Expect(!Shown("MouthWater"));
-  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
+  RinseAndBreathe(player);
   TreatBothRows(player, "BracesTool", "BracesCollider");
   player.WaitUntil(LevelComplete());
 }

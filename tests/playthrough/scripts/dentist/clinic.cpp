@@ -15,6 +15,18 @@ void Choose(Player& player, int level) {
 
 }  // namespace
 
+void UseFreeTool(Player& player, const Thing& tool, const Thing& target) {
+  player.Apply(tool, target, ChildOf(tool, "Work"));
+  player.WaitUntil(ChildOf(tool, "FreeTools"));
+  player.Wait(2);
+}
+
+void RinseAndBreathe(Player& player) {
+  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
+  UseFreeTool(player, "Suction", "MouthWaterCollider");
+  player.Expect(!Shown("MouthWater"));
+}
+
 const Clinic& DentistClinic() {
   static const Clinic clinic{
       .name = "dentist",

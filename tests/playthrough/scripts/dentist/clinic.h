@@ -6,4 +6,9 @@ namespace playthrough {
 
 const Clinic& DentistClinic();
 
+// Takes an any-time tool to its place on him and waits for it to come home.
+void UseFreeTool(Player& player, const Thing& tool, const Thing& target);
+// Oxygen, then suction: a rinse between steps, after which his tongue stays dry for a good while.
+void RinseAndBreathe(Player& player);
+
 }  // namespace playthrough

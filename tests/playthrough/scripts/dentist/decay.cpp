@@ -43,6 +43,7 @@ Play Treat(const char* hole) {
   return [hole](Player& player) {
     ReplaceTooth(player);
     BrushTeeth(player);
+    RinseAndBreathe(player);
     FillCavity(player, hole);
     player.WaitUntil(LevelComplete());
     player.Expect(!Active("Cavity") && !Active("Yellow"));

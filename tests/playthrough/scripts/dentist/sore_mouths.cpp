@@ -51,6 +51,8 @@ void PlayLevel2(Player& player) {
       if (point.Spot() == spot) break;  // the needle was not in the hand
     }
   });
+  player.WaitUntil(!Active("GumInjuryPopup"));
+  RinseAndBreathe(player);  // after the stitches
   PullOutPieces(player);
   player.Expect(!Active("Sore"));
 }
@@ -69,6 +71,7 @@ void PlayLevel5(Player& player) {
     player.WaitUntil(!ChildOf("InjectionTool", "Work"));
   });
   player.Expect(NoneShown(Thing::All("Swelling")));
+  RinseAndBreathe(player);
   player.Step("open the puzzle", Active("TeethPuzzle"), [&] { player.Tap("PuzzleBox"); });
   player.Wait(1.5f);
   for (int i = 1; i <= 8; ++i) {

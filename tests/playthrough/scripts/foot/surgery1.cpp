@@ -2,9 +2,18 @@
 #include <array>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
+
+Condition Free(const Thing& tool) { return Active(tool) && !Tagged(tool, "NotMove"); }
+
+// As a child would, waits for the tool to be back and free before taking it again.
+void ApplyWhenFree(Player& player, const Thing& tool, const Thing& target, const Condition& done) {
+  player.WaitUntil(Free(tool), 8);
+  player.Apply(tool, target, done);
+}
 
 void CoolAndDrain(Player& player) {
   player.Apply("IcePack", "Swelling", !Shown("Swelling"));
@@ -39,6 +48,7 @@ void PullOut(Player& player) {
         player.Carry(splinter);
         player.WaitUntil(ChildOf(splinter, "Tweezer"), 2);
       }
+      player.WaitUntil(DishOut(), 2);
       player.Carry("Plate", {.tip = Thing(held == splinters.end() ? splinter : *held)});
       player.Wait(0.2f);
       player.Release();
@@ -50,15 +60,15 @@ void PullOut(Player& player) {
 
 void Dress(Player& player) {
   for (const Thing wound : {"SmallWound (1)", "SmallWound (2)", "SmallWound (3)", "ScrewWoundGO"}) {
-    player.Apply("Tube", wound, !Active(wound));
+    ApplyWhenFree(player, "Tube", wound, !Active(wound));
   }
-  for (const Thing cut : {"PinCut1", "PinCut2"}) player.Apply("Jar", cut, !Active(cut));
+  for (const Thing cut : {"PinCut1", "PinCut2"}) ApplyWhenFree(player, "Jar", cut, !Active(cut));
   player.Apply("BloodSucker", "Cut", ChildOf("BloodSucker", "GashHolder"));
   player.WaitUntil(Active("TapHint"));
   player.TapUntil("ZoomSpot", Active("BlackImage"));
   for (int germ = 1; germ <= 8; ++germ) {
     const Thing insect = "Insect" + std::to_string(germ);
-    player.Apply("Laser", insect, !TriggerLive(insect));
+    ApplyWhenFree(player, "Laser", insect, !TriggerLive(insect));
   }
   for (int stitch = 1; stitch <= 5; ++stitch) {
     const Thing place = "StitchPlace" + std::to_string(stitch);
@@ -69,6 +79,7 @@ void Dress(Player& player) {
 }
 
 void PlaySurgery1(Player& player) {
+  AwaitFadeIn(player);
   CoolAndDrain(player);
   Wash(player);
   PullOut(player);

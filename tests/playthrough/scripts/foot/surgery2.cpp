@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 Condition Free(const Thing& tool) { return !Tagged(tool, "NotMove"); }
 
 // As a player would, wait for the plate to come into sight before aiming at it.
-Condition PlateInSight() {
-  return {"the plate in sight", [] { return Thing("Plate").PictureArea().second.x <= 720; }};
-}
+Condition PlateInSight() { return DishOut(); }
 
 // Takes the thing up with the tweezer and carries it to the plate, one at a time.
 void ToThePlate(Player& player, const std::string& tweezer, const std::string& thing) {
@@ -151,6 +150,7 @@ void MakePotion(Player& player) {
 }
 
 void PlaySurgery2(Player& player) {
+  AwaitFadeIn(player);
   Freshen(player);
   Peel(player);
   Wash(player);

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
@@ -64,6 +65,7 @@ void Close(Player& player) {
 }
 
 void PlaySurgery3(Player& player) {
+  AwaitFadeIn(player);
   Scan(player);
   Open(player);
   Close(player);

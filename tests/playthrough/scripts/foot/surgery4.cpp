@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foot/clinic.h"
+#include "foot/surgery.h"
 
 namespace playthrough {
 namespace {
@@ -28,6 +29,7 @@ void CutAndClear(Player& player) {
       player.Carry(piece, {.tip = held});
       player.WaitUntil({"a piece is held", carrying}, 2);
     }
+    player.WaitUntil(DishOut(), 2);
     player.Carry("Plate", {.tip = held});
     player.Wait(0.2f);
     player.Release();
@@ -70,7 +72,10 @@ void MendVeins(Player& player) {
 }
 
 void PlaySurgery4(Player& player) {
+  AwaitFadeIn(player);
   CutAndClear(player);
+  // The toe hops into its dish first, and may be taken once it lies there.
+  player.WaitUntil(Free("Finger") && Shown("Finger"), 6);
   player.Apply("Finger", "Thumb", !TriggerLive("Thumb"));
   player.Apply("Magnifier", "ToeCut", !TriggerLive("ToeCut"));
   MendVeins(player);

@@ -1,5 +1,6 @@
 #include "foot/surgeries/surgery1/scenes/ailments.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 
 namespace foot::surgery1 {
@@ -20,6 +21,15 @@ Node& AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
   return wound;
 }
 
+// The close-up rises from below into its place; it shows only over the last of its way, so that
+// it is never seen behind the basin or cut by the screen's bottom edge.
+class RisesIntoSight final : public Component {
+ private:
+  void OnUpdate() override {
+    node().Require<CanvasGroup>().alpha = std::clamp(1 + node().LocalPosition().y / 450, 0.f, 1.f);
+  }
+};
+
 Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
   constexpr std::array<Vec2, 8> kGerms{{{-250, 120},
                                         {-120, 230},
@@ -31,6 +41,8 @@ Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
                                         {260, -40}}};
   Node& holder = stage.Child("ZoomHolder").At(kZoomCentre);
   Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(0, -2400);
+  panel.Add<CanvasGroup>(0.f);
+  panel.Add<RisesIntoSight>();
   // Closed by playing it back, so it rests open.
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 0.5f});
   for (std::size_t i = 0; i < kGerms.size(); ++i) {
@@ -109,7 +121,7 @@ Ailments AddAilments(Node& stage) {
   // Round the stitched gash, as narrow as the foot is there.
   Node& bandageArea = stage.Child("FootBandage")
                           .At(kGash)
-                          .Scaled(0.78f, 1)
+                          .Scaled(0.72f, 1)
                           .Tagged("Bandage")
                           .BoxTrigger({420, 320});
   Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
@@ -118,11 +130,7 @@ Ailments AddAilments(Node& stage) {
       TweenerOptions{.time = 0.6f, .ease = Ease::OutBack, .enabled = false});
 
   Node& hints = stage.Child("Hints");
-  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
-  plate.Add<PositionTweener>(
-      // In beside the basin, on the blanket, clear of the edge.
-      Vec3{760, -530, 0}, Vec3{380, -530, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& plate = AddKidneyDish(stage);
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
   Node& dim = AddCloseUpShade(stage, "BlackImage");
   std::vector<Ref<Node>> germs;

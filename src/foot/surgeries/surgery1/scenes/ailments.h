@@ -9,7 +9,9 @@ inline constexpr Vec2 kSwelling{-196, 524};
 inline constexpr Vec2 kPimple{70, 330};
 inline constexpr std::array<Vec2, 2> kGrazes{{{-170, 290}, {205, 225}}};
 inline constexpr std::array<Vec2, 2> kMuds{{{-125, -365}, {150, -385}}};
-inline constexpr std::array<Vec2, 3> kSplinters{{{-150, 110}, {195, 20}, {-25, 175}}};
+// The right-hand one far enough in that the tube, which squeezes from its right, stays on the
+// screen.
+inline constexpr std::array<Vec2, 3> kSplinters{{{-150, 110}, {135, 20}, {-25, 175}}};
 inline constexpr Vec2 kScrew{20, -55};
 inline constexpr std::array<Vec2, 2> kPinCuts{{{-175, -40}, {145, -150}}};
 inline constexpr Vec2 kGash{0, -265};

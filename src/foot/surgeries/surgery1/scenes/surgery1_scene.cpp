@@ -85,7 +85,7 @@ Tools AddTools(LevelFrame& frame) {
           frame, "BloodSucker", picture("sucker_tray"),
           {.trigger = {70, 70}, .grip = {220, 320}, .gripCentre = {0, -140}}),
       .laser = AddTool<PimpleMachineScript>(
-          frame, "Laser", picture("laser_tray"),
+          frame, "Laser", picture("laser_lying"),
           {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}}),
       .stapler = AddTool<StaplerScript>(frame, "Stapler", picture("stapler"),
                                         {.trigger = {50, 60},
@@ -178,10 +178,11 @@ void WireCreams(const Level& level, Tools& tools) {
   tube.tubePos = {Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway),
                   Vec3(kScrewSqueeze + kAway)};
   Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
-  // A flip-top cap: it swings open beside the nozzle and stays on the tube.
-  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-34, -26}),
+  // A flip-top cap: it swings back onto the tube's shoulder, clear of the nozzle and the cream,
+  // and stays on the tube.
+  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{36, 56}),
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
-  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 110},
+  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 0},
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
@@ -194,8 +195,8 @@ void WireCreams(const Level& level, Tools& tools) {
       Vec3{0, 0, 0}, Vec3{0, 0, -150},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
-  // The lid swings open about its hinge at the right of the rim and stands up from it, on the jar.
-  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{80, 92, 0},
+  // The lid swings open about its hinge at the rim and lies along the jar's side, on the jar.
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{96, -46, 0},
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
   lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -80},
                            TweenerOptions{.time = 0.25f, .enabled = false});
@@ -233,7 +234,7 @@ void WireGash(const Level& level, Tools& tools) {
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 
   PimpleMachineScript& laser = tools.laser;
-  laser.laserMachine = {"foot/level1/laser_hand", "foot/level1/laser_tray"};
+  laser.laserMachine = {"foot/level1/laser_hand", "foot/level1/laser_lying"};
   laser.lightOn = laser.node().Sprite("Light", "foot/level1/laser_light").Hidden();
   laser.laser = laser.node().Sprite("Beam", "foot/level1/laser_beam").Hidden();
   laser.laser->SetSiblingIndex(0);

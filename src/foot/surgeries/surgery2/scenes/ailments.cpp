@@ -1,5 +1,6 @@
 #include "foot/surgeries/surgery2/scenes/layout.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery2/spray_script.h"
 #include "kit/kit.h"
@@ -110,11 +111,8 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  Node& plate = stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
-  plate.Add<PositionTweener>(
-      // In beside the basin, on the blanket, clear of the edge.
-      Vec3{760, -530, 0}, Vec3{380, -530, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  // The gum goes on at the dish's right and the layers at its left, round this middle.
+  Node& plate = AddKidneyDish(stage, {55, 30});
   PotionPanel panel = AddPotionPanel(stage);
   Node& dim = stage.Child("BlackBg");
   // A bright fade, the table's own peach papered with bottles, rather than a blank screen.

@@ -17,7 +17,9 @@ inline constexpr std::array<Vec2, 6> kLayers{
     {{-100, 50}, {0, 62}, {100, 42}, {-90, -40}, {10, -52}, {110, -40}}};
 inline constexpr std::array<Vec2, 4> kPimples{{{-150, -200}, {0, -250}, {150, -190}, {80, -380}}};
 inline constexpr std::array<Vec2, 4> kRashes{{{-130, -380}, {200, -300}, {-210, -70}, {205, -60}}};
-inline constexpr std::array<Vec2, 2> kCuts{{{-190, 180}, {190, 190}}};
+// The right-hand cut far enough in that the tube, which starts its squeeze to its right, stays on
+// the screen.
+inline constexpr std::array<Vec2, 2> kCuts{{{-190, 180}, {140, 190}}};
 inline constexpr std::array<Vec2, 5> kDrops{
     {{-150, 300}, {120, 260}, {-60, 80}, {160, -110}, {-120, -260}}};
 inline constexpr Vec2 kFootSpot{0, 150};

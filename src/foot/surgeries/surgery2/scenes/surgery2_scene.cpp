@@ -204,10 +204,11 @@ void WireWashing(const Level& level, Tools& tools) {
   tube.tray = level.frame.tray;
   for (int i = 0; i < 2; ++i) tube.tubePos[i] = Vec3(kSqueezeEnds[i] + kSqueezeLength);
   Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
-  // A flip-top cap: it swings open beside the nozzle and stays on the tube.
-  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{-34, -26}),
+  // A flip-top cap: it swings back onto the tube's shoulder, clear of the nozzle and the cream,
+  // and stays on the tube.
+  cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{36, 56}),
                            TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
-  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 110},
+  cap.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 0},
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;

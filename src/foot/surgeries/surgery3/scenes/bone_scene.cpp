@@ -10,6 +10,26 @@ namespace {
 
 Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
 
+// Fades the inside of the wound with its width.
+class SeenWhileOpen final : public Component {
+ private:
+  void OnUpdate() override {
+    const float width = node().image().Size().x;
+    node().Require<CanvasGroup>().alpha = std::clamp((width - 120) / 200, 0.f, 1.f);
+  }
+};
+
+// The sore place that the x-ray showed, until the knife opens the foot there.
+class SoreUntilCut final : public Component {
+ public:
+  Ref<Image> cut;
+
+ private:
+  void OnUpdate() override {
+    if (cut->FillAmount() > 0.05f) node().SetActive(false);
+  }
+};
+
 // Places on the canvas. The cut runs down the middle of the foot.
 constexpr Vec2 kCutTop{0, 330};
 constexpr float kCutLength = 448;  // 112 moves of 4
@@ -27,6 +47,8 @@ constexpr std::array<Vec2, 5> kDrillPoses{
     {{56, -10}, {-81, -56}, {-36, -117}, {77, -65}, {87, -216}}};
 constexpr Vec2 kDrillCentre{20.6f, -92.8f};
 constexpr Vec2 kStaplerOnStitch{48, -4};
+// Where it hurts, as the x-ray showed, over the crack.
+constexpr Vec2 kSore{-40, 290};
 
 struct Bone {
   Node& cut;
@@ -50,7 +72,12 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
-  mask.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
+  // Short enough to end inside the opening, above and below.
+  mask.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle).Scaled(1, 0.78f);
+  // What lies inside shows only once the wound is open wide, and fades as it closes, so that the
+  // narrowing mask never cuts it in a straight-edged strip.
+  mask.Add<CanvasGroup>(0.f);
+  mask.Add<SeenWhileOpen>();
   Node& crack = AddTarget(mask, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
   Node& broken = mask.Sprite("BrokenBone", Art("bone_piece"))
                      .At(kCrack - kCutMiddle + Vec2{0, 60})
@@ -125,6 +152,9 @@ void BuildBoneSurgery(Scene& scene) {
   AddBlanket(frame);
   AddPatientPortrait(frame);
   Bone bone = AddBone(frame);
+  Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
+  sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
+  sore.Add<SoreUntilCut>().cut = bone.cut.image();
 
   auto& knife = AddTool<G3KnifeScript>(
       frame, "Knife", Art("knife"),
@@ -141,7 +171,7 @@ void BuildBoneSurgery(Scene& scene) {
       AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
                              {.trigger = {40, 40}, .grip = {200, 260}, .gripCentre = {0, 80}});
   auto& drill =
-      AddTool<G3DrillScript>(frame, "Drill", Art("drill_1"),
+      AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
   auto& stapler = AddTool<G3StaplerScript>(
       frame, "Stapler", Art("stapler"),

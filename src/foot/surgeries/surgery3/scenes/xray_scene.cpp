@@ -4,16 +4,32 @@
 #include "kit/kit.h"
 
 namespace foot {
+namespace {
+
+// The scanner's light glows as strongly as the bones show, so that their blinking is seen to
+// come from the scanner.
+class GlowsWithTheBones final : public Component {
+ public:
+  Ref<Image> bones;
+
+ private:
+  void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
+};
+
+}  // namespace
 
 void BuildXray(Scene& scene) {
   // The level's popup comes in the next scene, which is where the level is played out.
   LevelFrame frame = AddLevelFrame(scene, 3, false);
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
-  AddBlanket(frame);
-  AddPatientPortrait(frame);
+  // Where it hurts, over the broken bone, so that a child sees what the x-ray is for.
+  frame.stage.Sprite("Sore", "foot/level3/sore").At(-40, 290);
+  // Under the blanket, as the foot is, so that the x-ray ends where the foot goes under it.
   Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
   bones.CrossFadeAlpha(0, 0);
+  AddBlanket(frame);
+  AddPatientPortrait(frame);
   AddTarget(frame.stage, "Ankle", {}, {-26, -230}, "Ankle", {220, 180});
   const auto line = [&](std::string name, const Picture& picture, float from, float to) -> Node& {
     Node& bar = frame.stage.Sprite(std::move(name), picture).At(0, from);
@@ -31,6 +47,10 @@ void BuildXray(Scene& scene) {
   Node& held = scanner.node().Sprite("InHand", "foot/level3/scanner").Hidden();
   scanner.inHand = held;
   scanner.hints = {RingHint(hints, {-26, -230}, 150)};
+  Node& glow = scanner.node().Sprite("ScanGlow", "foot/level3/scan_glow");
+  glow.SetSiblingIndex(0);
+  glow.image().color.a = 0;
+  glow.Add<GlowsWithTheBones>().bones = bones;
   scanner.blueLine = blue;
   scanner.greenLine = green;
   scanner.bone = bones;

@@ -1,7 +1,9 @@
 #include "foot/surgeries/surgery4/scenes/surgery4_scene.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery4/bandage_tools.h"
+#include "foot/surgeries/surgery4/toe_hop.h"
 #include "foot/surgeries/surgery4/vein_tools.h"
 #include "kit/kit.h"
 
@@ -11,12 +13,17 @@ namespace {
 Picture Art(std::string_view name) { return fmt::format("foot/level4/{}", name); }
 
 // Places on the canvas.
+// The crooked big toe's middle on the foot, and its turn there, from where it hops to its dish.
+constexpr Vec2 kCrookedToe{-234, 516};
+constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
-constexpr Vec2 kBandage{-190, 500};
+// The bandage sits on the crooked big toe; its picture is turned with it.
+constexpr Vec2 kBandage{-228, 508};
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
 constexpr Vec2 kToeCut{-190, 420};
-// Up by the big toe, whose seam it shows close up.
-constexpr Vec2 kZoomCentre{-50, 300};
+// Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
+// above it, where the close-up's tail points.
+constexpr Vec2 kZoomCentre{60, 20};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
@@ -63,7 +70,8 @@ Tools AddTools(LevelFrame& frame) {
                                          {.trigger = {80, 80}, .grip = {200, 200}}, true);
   finger.node().SetParent(dish);
   finger.FinalPos = {0, 20, 0};
-  finger.node().At(finger.FinalPos).Turned(90);
+  // A little smaller in the dish than on the foot, so that it lies on the cushion.
+  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.8f);
   finger.slot = dish;
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
@@ -90,7 +98,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
     pieces[i] = piece;
   }
   Node& bandage =
-      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {260, 380});
+      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
+  // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
+  // the toe and stay clear of the buttons above.
+  bandage.Scaled(0.5f);
   bandage.image().fill = Fill::FromTop;
 
   G4ScissorScript& scissor = tools.scissor;
@@ -102,8 +113,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .Hidden();
   scissor.fadeImage = AddFadeCover(level.frame.canvas);
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
-  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade"));
-  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).Scaled(-1, 1);
+  // The blades turn about the scissor's pivot, where the handles cross.
+  constexpr Vec2 kPivot{0, 150 * 1.35f};
+  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade")).At(kPivot);
+  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).At(kPivot).Scaled(-1, 1);
   for (Node* blade : {cutter.scissor1.get(), cutter.scissor2.get()}) {
     blade->Add<RotationTweener>(
         Vec3{0, 0, 0}, Vec3{0, 0, -14},
@@ -127,12 +140,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
   held.Tagged("Tweezer").BoxTrigger({60, 60});
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
-  Node& plate =
-      level.stage.Sprite("Plate", "foot/level1/plate").At(760, -530).BoxTrigger({230, 150});
-  plate.Add<PositionTweener>(
-      // In beside the basin, on the blanket, clear of the edge.
-      Vec3{760, -530, 0}, Vec3{380, -530, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  Node& plate = AddKidneyDish(level.stage);
   clipper.plate = plate.Require<PositionTweener>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
@@ -159,6 +167,16 @@ void AddToe(const Scene4& level, Tools& tools) {
   finger.fingerDish = tools.dish;
   finger.hints = {RingHint(level.hints, kToe, 130)};
   finger.magnifyingGlass = tools.glass.node();
+  // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish.
+  Node& hopper = level.frame.canvas.Sprite("HoppingToe", Art("toe")).Hidden();
+  hopper.SetSiblingIndex(level.frame.tray.Parent()->SiblingIndex() + 1);
+  auto& hop = tools.dish.Add<ToeHop>();
+  hop.foot = level.foot;
+  hop.footWithoutToe = Art("foot_toe_out");
+  hop.hopper = hopper;
+  hop.toe = finger;
+  hop.onTheFoot = Vec3(kCrookedToe);
+  hop.turnOnTheFoot = kCrookedTurn;
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;

@@ -1,0 +1,43 @@
+#include "foot/surgeries/surgery4/toe_hop.h"
+
+#include "foot/shell/sound_controller_foot.h"
+
+namespace foot {
+
+void ToeHop::OnEnable() {
+  if (hopped_) return;
+  hopped_ = true;
+  toe->node().image().SetEnabled(false);
+  toe->node().tag = shell::kNotMoveTag;
+  StartRoutine(&ToeHop::Hop);
+}
+
+Routine ToeHop::Hop() {
+  // The dish comes up with the tray first, in 0.4 s.
+  co_await Seconds(0.4f);
+  hopper->SetLocalPosition(onTheFoot);
+  hopper->SetLocalRotation({0, 0, turnOnTheFoot});
+  hopper->SetLocalScale({1, 1, 1});
+  hopper->SetActive(true);
+  foot->image().picture = footWithoutToe;
+  foot->image().SetNativeSize();
+  Sounds().PullOutObjectsSound();
+  Node& parent = *hopper->Parent();
+  const Vec3 inTheDish = parent.WorldToLocal(toe->node().LocalToWorld(Vec3{0, 0, 0}));
+  // Up off the foot, then down in an arc onto the cushion, turning to lie down.
+  const Vec3 top{(onTheFoot.x + inTheDish.x) / 2, onTheFoot.y + 60, 0};
+  MoveTo(*hopper, top, {.time = 0.35f, .ease = Ease::OutCubic, .local = true});
+  RotateTo(*hopper, {0, 0, 45}, {.time = 0.7f, .local = true});
+  co_await Seconds(0.35f);
+  MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
+  RotateTo(*hopper, {0, 0, 90}, {.time = 0.35f, .local = true});
+  // As small as the toe that waits in the dish.
+  ScaleTo(*hopper, toe->node().LocalScale(), {.time = 0.4f, .local = true});
+  co_await Seconds(0.45f);
+  hopper->SetActive(false);
+  toe->node().image().SetEnabled(true);
+  toe->node().tag = kUntagged;
+  Sounds().PlateObjectsSound();
+}
+
+}  // namespace foot

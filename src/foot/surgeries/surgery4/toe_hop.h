@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foot/shell/surgery_tool.h"
+
+namespace foot {
+
+// On the toe's dish: once the dish has come up in the basin, the big toe hops off the foot, over
+// to the dish, and lies down on its cushion; only then may it be taken. The foot shows its clean
+// end under a plaster while the toe is out.
+class ToeHop final : public Component {
+ public:
+  Ref<Node> foot;
+  Picture footWithoutToe;
+  Ref<Node> hopper;      // the toe that hops, a picture of its own over the basin
+  Ref<SurgeryTool> toe;  // the toe in the dish, which the child puts back
+  Vec3 onTheFoot;        // where the hopper starts, in its parent, and its turn there
+  float turnOnTheFoot = 0;
+
+ private:
+  void OnEnable() override;
+  Routine Hop();
+  bool hopped_ = false;
+};
+
+}  // namespace foot

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "script/script.h"
+
+namespace playthrough {
+
+// As a child would, waits for a level of the first four to fade in from its cover before
+// reaching for a tool.
+inline void AwaitFadeIn(Player& player) {
+  player.WaitUntil(
+      Active("FadeImage") &&
+          Condition{"the level has faded in", [] { return Thing("FadeImage").Alpha() < 0.05f; }},
+      4);
+}
+
+// The kidney dish out of the basin, on the blanket at its left, where a child sees it.
+inline Condition DishOut() {
+  return {"the dish is out on the blanket", [] { return Thing("Plate").Spot().x < 150; }};
+}
+
+}  // namespace playthrough
