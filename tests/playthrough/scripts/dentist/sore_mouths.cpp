@@ -71,7 +71,6 @@ void PlayLevel5(Player& player) {
     player.WaitUntil(!ChildOf("InjectionTool", "Work"));
   });
   player.Expect(NoneShown(Thing::All("Swelling")));
-  RinseAndBreathe(player);
   player.Step("open the puzzle", Active("TeethPuzzle"), [&] { player.Tap("PuzzleBox"); });
   player.Wait(1.5f);
   for (int i = 1; i <= 8; ++i) {
