@@ -51,8 +51,6 @@ void PlayLevel2(Player& player) {
       if (point.Spot() == spot) break;  // the needle was not in the hand
     }
   });
-  player.WaitUntil(!Active("GumInjuryPopup"));
-  RinseAndBreathe(player);  // after the stitches
   PullOutPieces(player);
   player.Expect(!Active("Sore"));
 }
