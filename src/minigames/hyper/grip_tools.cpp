@@ -66,6 +66,9 @@ void Picker::OnTriggerBegin(Node& other) {
   if (Collition_Stayed || !CanWork() || !Matches(other) || !other.Parent()) return;
   if (Back && Back->Get<Image>()) SetSortingLayer(*Back, _moving_SortingOrderName);
   SetCanMove(false);
+  // The jaws may still be on their way up from the last pull: they take hold from their place of
+  // rest, or the piece would be carried down below it and no pull could draw it out.
+  SetIntialPostion();
   _pickable = other;
   _pickableParent = *other.Parent();
   const Vec3 wound = _pickableParent->Position();
@@ -140,7 +143,7 @@ void Picker::OnTriggerEnd(Node& other) {
   SetCanMove(true);
   --TotalObjectCount;
   if (TotalObjectCount <= 0) CallAfter(1.3f, &Picker::ToolWorkCompleted);
-  CallAfter(0.2f, &Picker::SetIntialPostion);
+  CallAfter(0.2f, &Picker::OpenAfterPull);
   if (auto* collider = other.Get<Collider>()) collider->SetEnabled(false);
 }
 
@@ -148,8 +151,14 @@ void Picker::OnTriggerEnd(Node& other) {
 // gripped too high to come out.
 void Picker::SetIntialPostion() {
   LogDebug("Cliper Open");
+  if (auto* player = _picker_Object->Get<shell::TweenPlayer>()) player->SetEnabled(false);
   StopTweens(*_picker_Object, TweenKind::Move);
   _picker_Object->SetLocalPosition(TwizzerIntialPostion);
+}
+
+// A piece already gripped again keeps the jaws where they took hold of it.
+void Picker::OpenAfterPull() {
+  if (!Collition_Stayed) SetIntialPostion();
 }
 
 void Picker::CompleteWork() {

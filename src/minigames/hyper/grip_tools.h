@@ -66,6 +66,7 @@ class Picker final : public CareTool {
   void SetIntialPostion();
 
  private:
+  void OpenAfterPull();
   void OnStart() override;
   void OnTriggerBegin(Node& other) override;
   void OnTriggerEnd(Node& other) override;

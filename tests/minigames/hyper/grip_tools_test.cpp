@@ -81,6 +81,55 @@ TEST_F(GripToolsTest, ThePickersBackJawHoldsThePieceFromTheFront) {
   EXPECT_EQ(back.SiblingIndex(), home);
 }
 
+// A fumbling finger that drags the tweezers straight from one piece onto the next, while the jaws
+// are still on their way up from the last pull, grips it all the same: one more pull draws it out,
+// and the tweezers do not stay stuck on a piece that can no longer come out.
+TEST_F(GripToolsTest, APieceGrippedDuringThePullBeforeComesOut) {
+  PlayFrom(3, 0);
+  Picker& picker = Named("GlassPicker").Require<Picker>();
+  const auto inWound = [] {
+    std::vector<Node*> pieces;
+    Node& wounds = *SceneRoot().Descendant("GlassWounds");
+    for (int i = 0; i < wounds.ChildCount(); ++i) {
+      Node* wound = &wounds.ChildAt(i);
+      Node* piece = wound->Descendant("GlassPiece");
+      if (piece && piece->Parent() == wound && piece->Require<Collider>().IsEnabled()) {
+        pieces.push_back(piece);
+      }
+    }
+    return pieces;
+  };
+  ASSERT_GE(inWound().size(), 2u);
+  const int count = picker.TotalObjectCount;
+  const auto pullOut = [&] {
+    Press(PixelOf(Named("GlassPicker")));
+    RunFrames(1);
+    MovePointer(PointerPosition() + Vec2{0, -120});
+    for (int frame = 0; frame < 60 && picker.Collition_Stayed; ++frame) RunFrames(1);
+  };
+  Node& first = *inWound()[0];
+  Press(PixelOf(first) - Vec2{0, 60});
+  RunFrames(1);
+  MovePointer(PixelOf(first) - Vec2{0, 90});
+  RunFrames(2);
+  Release();
+  RunFrames(2);
+  pullOut();
+  ASSERT_EQ(picker.TotalObjectCount, count - 1);
+  // Still pressed, the finger takes the tweezers on to the next piece at once.
+  Node& next = *inWound()[0];
+  MovePointer(PixelOf(next) - Vec2{0, 90});
+  RunFrames(2);
+  Release();
+  ASSERT_TRUE(picker.Collition_Stayed) << "the tweezers take hold of the next piece";
+  RunSeconds(1);
+  pullOut();
+  RunSeconds(0.5f);
+  Release();
+  EXPECT_EQ(picker.TotalObjectCount, count - 2);
+  EXPECT_FALSE(picker.Collition_Stayed);
+}
+
 // A clipped nail leaves the finger for the scene and flies off, so that it is not switched off
 // with the finger.
 TEST_F(GripToolsTest, AClippedNailLeavesTheFinger) {
