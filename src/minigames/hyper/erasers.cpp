@@ -1,5 +1,7 @@
 #include "minigames/hyper/erasers.h"
 
+#include "minigames/hyper/scene_components.h"
+
 namespace hyper {
 namespace {
 
@@ -16,6 +18,13 @@ void ErasablePicture::Load(const PixelPicture& source) {
   colours_.assign(source.Pixels().begin(), source.Pixels().end());
   texture_.SetPixels(colours_);
   clearInArt_ = static_cast<int>(std::ranges::count(colours_, Rgba{}));
+  inArt_.clear();
+  for (const Rgba& colour : colours_) inArt_.push_back(colour != Rgba{});
+}
+
+bool ErasablePicture::InArt(glm::ivec2 at) const {
+  if (at.x < 0 || at.y < 0 || at.x >= Width() || at.y >= Height()) return false;
+  return inArt_[static_cast<std::size_t>(at.y * Width() + at.x)];
 }
 
 void ErasablePicture::TakeOver(Image& image) {
@@ -151,16 +160,39 @@ void ApplyCream::OnUpdate() {
   const auto hit =
       CastRay(Vec2(Tool->Position()), {0, -1}, kRayLength, LayerMask::Only({kErasableLayer}));
   if (!hit || &hit->collider->node() != &node() || !TagsMatch(node(), *Tool)) return;
-  const glm::ivec2 at = picture_.PixelAt(hit->point, hit->collider->WorldRect());
+  const Rect box = hit->collider->WorldRect();
+  const glm::ivec2 at = picture_.PixelAt(hit->point, box);
   if (!Drawing) lastPos = at;
   ColoredPixle += picture_.Erase(lastPos, at, erSize, Drawing);
   lastPos = at;
   Drawing = true;
+  const float reach =
+      static_cast<float>(erSize) * box.Size().x / static_cast<float>(picture_.Width());
+  // On the dry skin only, where the cream is rubbed in.
+  if (picture_.InArt(at) && (!lastDab_ || glm::distance(*lastDab_, hit->point) >= reach / 2)) {
+    Dab(hit->point, reach);
+  }
   if (static_cast<float>(totalPixelCount) - MargineThatCanLeft > ColoredPixle) return;
   IsDone = true;
   node().SetActive(false);
   PlayEffect(DonePartical, node().Position());
   if (MoveMe* holder = HolderOf(*Tool)) holder->This_ToolWorkCompleted();
+}
+
+// A little larger than the reach, so that no edge of what is cleared shows beside it; each turned
+// and sized a little differently, so that the cream's edge is round and uneven.
+void ApplyCream::Dab(Vec2 at, float radius) {
+  if (!dabEdges || !dabFills) return;
+  lastDab_ = at;
+  const float turn = RandomFloatIncluding(0, 360);
+  const float size = radius * RandomFloatIncluding(1.3f, 1.55f);
+  for (auto [layer, look] : {std::pair{dabEdges, dabEdge}, std::pair{dabFills, dabFill}}) {
+    Node& dab = layer->Sprite("Dab", look);
+    const float across = WorldAreaOf(dab).Size().x;
+    if (across > 0) dab.SetLocalScale(dab.LocalScale() * (2 * size / across));
+    dab.SetPosition({at.x, at.y, layer->Position().z});
+    dab.SetRotation({0, 0, turn});
+  }
 }
 
 }  // namespace hyper

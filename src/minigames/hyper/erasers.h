@@ -20,6 +20,8 @@ class ErasablePicture {
   int TotalPixels() const { return Width() * Height(); }
   // Pixels that are clear in the art, which no brush can count.
   int ClearInArt() const { return clearInArt_; }
+  // Whether the art, before any of it was cleared, covers this pixel.
+  bool InArt(glm::ivec2 at) const;
 
   // The texture pixel under `point`, mapped through the collider's world box.
   glm::ivec2 PixelAt(Vec2 point, const Rect& box) const;
@@ -34,6 +36,7 @@ class ErasablePicture {
  private:
   PixelPicture texture_;
   std::vector<Rgba> colours_;
+  std::vector<bool> inArt_;
   int clearInArt_ = 0;
 };
 
@@ -103,12 +106,19 @@ class ApplyCream final : public Component {
   int ColoredPixle = 0;
   int totalPixelCount = 0;
   glm::ivec2 lastPos{0};
+  // Where the tube has been, cream is laid on the skin in dabs, each as wide as the tube's reach:
+  // an edge under `dabEdges` and a fill under `dabFills`, which is drawn above, so that however
+  // the cream is spread it is one blob with one outline, and never a straight cut.
+  Ref<Node> dabEdges, dabFills;
+  Picture dabEdge, dabFill;
 
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void Dab(Vec2 at, float radius);
 
   ErasablePicture picture_;
+  std::optional<Vec2> lastDab_;
 };
 
 // The margin a target may leave: the art's clear pixels and a share of the rest.

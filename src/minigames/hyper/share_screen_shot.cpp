@@ -22,7 +22,9 @@ void ShareScreenShot::Show(Node& shown, const PixelPicture& shot) const {
 }
 
 Routine ShareScreenShot::TakeSS(bool before) {
+  ++taking_;
   co_await Seconds(tm);
+  --taking_;
   PixelPicture shot = ReadPatient();
   TempTexture = shot;
   Show(before ? *ssImage_Before : *ssImage_After, shot);
@@ -40,7 +42,9 @@ Routine ShareScreenShot::TakeSS(bool before) {
 }
 
 Routine ShareScreenShot::TakeSide(bool done, float after) {
+  ++taking_;
   if (after > 0) co_await Seconds(after);
+  --taking_;
   (done ? firstDone_ : secondBefore_) = ReadPatient();
 }
 

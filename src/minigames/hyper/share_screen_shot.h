@@ -34,6 +34,8 @@ class ShareScreenShot final : public Component {
   void ShareGame_Simple() {}
 
   bool SSTaken = false;
+  // While a picture of the patient is waited for, nothing that is not the patient comes in.
+  bool TakingPatient() const { return taking_ > 0; }
 
  private:
   void OnStart() override { instance = Ref(*this); }
@@ -49,6 +51,7 @@ class ShareScreenShot final : public Component {
   Routine Share();
 
   PixelPicture TempTexture;
+  int taking_ = 0;
 };
 
 }  // namespace hyper

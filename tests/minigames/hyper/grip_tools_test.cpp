@@ -149,6 +149,27 @@ TEST_F(GripToolsTest, AClippedNailLeavesTheFinger) {
   EXPECT_TRUE(nail.IsActive());
 }
 
+// Once in the dish the clipped nail is the dish's: when the dish goes, under the complete panel,
+// the nail goes with it rather than lie on the bath mat by itself.
+TEST_F(GripToolsTest, AClippedNailLandsInTheDishAndGoesWithIt) {
+  PlayFrom(5, 0);
+  Node& nail = Named("LongNail");
+  Bring("Nail");
+  Release();
+  RunFrames(2);
+  Press(PixelOf(*Named("Nail").Descendant("Look")));
+  RunFrames(1);
+  MovePointer(PointerPosition() + Vec2{0, -90});
+  RunFrames(2);
+  Release();
+  RunSeconds(3);
+  Node& dish = Named("Dish");
+  ASSERT_TRUE(dish.IsActive());
+  EXPECT_TRUE(nail.IsWithin(dish));
+  dish.SetActive(false);
+  EXPECT_FALSE(nail.IsActive());
+}
+
 // A slow stroke over the clippers only shakes the nail and ends that try; a new press on them, with
 // the pointer still over them as a mouse leaves it, starts the next, and a flick then clips.
 TEST_F(GripToolsTest, AFlickThatCameToNothingCanBeTriedAgain) {

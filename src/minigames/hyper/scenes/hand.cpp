@@ -44,9 +44,11 @@ class FlickHint final : public Component {
 
 // The cream under the dry skin: it shows wherever the tube has cleared the skin, from the time the
 // tube comes, and soaks in once the skin is smooth.
+// The dabs the tube laid on the skin soak in with it.
 class SoaksIn final : public Component {
  public:
   Ref<Node> tube, drySkin;
+  std::vector<Ref<Node>> dabs;
   float soakTime = 0.8f;
 
  private:
@@ -56,7 +58,13 @@ class SoaksIn final : public Component {
       cream.color.a = tube->IsActive() ? 1.f : 0.f;
       return;
     }
+    if (cream.color.a <= 0) return;
     cream.color.a = std::max(0.f, cream.color.a - DeltaTime() / soakTime);
+    for (const Ref<Node>& layer : dabs) {
+      for (int i = 0; i < layer->ChildCount(); ++i) {
+        if (Image* dab = layer->ChildAt(i).Get<Image>()) dab->color.a = cream.color.a;
+      }
+    }
   }
 };
 
@@ -100,9 +108,16 @@ Node& CreamTool(Node& world, Node& hand, Node& tools, const Picture& drySkin, Ve
   cream.Tool = holder;
   cream.erSize = 40;
   cream.DonePartical = DoneEffect(world, "Smooth");
+  Node& edges = hand.Child("CreamEdges");
+  Node& fills = hand.Child("CreamDabs");
+  cream.dabEdges = edges;
+  cream.dabFills = fills;
+  cream.dabEdge = Art("cream_dab_edge");
+  cream.dabFill = Art("cream_dab");
   auto& soak = smear.Add<SoaksIn>();
   soak.tube = holder;
   soak.drySkin = skin;
+  soak.dabs = {Ref(edges), Ref(fills)};
   return holder;
 }
 

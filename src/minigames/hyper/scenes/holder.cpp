@@ -2,6 +2,7 @@
 #include "minigames/hyper/move_me.h"
 #include "minigames/hyper/scene_components.h"
 #include "minigames/hyper/scenes/parts.h"
+#include "minigames/hyper/share_screen_shot.h"
 
 namespace hyper {
 
@@ -106,6 +107,9 @@ class GoesOnceLoose final : public Component {
     node().SetPosition({line.x, line.y + hop, line.z});
     node().SetLocalScale(scale_ * (1 - 0.35f * t));
     node().SetRotation({0, 0, turn_ + way.lies * t});
+    // Once it lies in the dish, a piece that nothing else keeps is the dish's, and goes with it.
+    if (age_ < time || keeper) return;
+    if (Node* dish = SceneRoot().Descendant("Dish")) node().SetParent(*dish);
   }
 
   bool flying_ = false;
@@ -128,7 +132,10 @@ class Tray final : public Component {
     const LevelFlow* flow = LevelFlow::Running();
     Node* tool = flow && !flow->HasEnded() ? flow->ToolInPlay() : nullptr;
     bool holds = false;
-    if (tool && tool->IsActive()) {
+    // Nor while the patient's picture is taken for the complete panel, which shows the patient
+    // alone.
+    const bool photo = ShareScreenShot::instance && ShareScreenShot::instance->TakingPatient();
+    if (tool && tool->IsActive() && !photo) {
       // Each tool comes out where it waits.
       const auto [rest, _] = rests_.try_emplace(tool, Vec2(tool->LocalPosition()));
       // Its tip, at the top or the foot of its picture.

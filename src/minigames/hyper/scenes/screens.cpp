@@ -73,6 +73,30 @@ void PausePanel(Node& canvas, UIController_Hyper& ui, const Action& home) {
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(110, -130)).Add(home);
 }
 
+// A photo's frame is laid over the photo, round a window with rounded corners, so that the photo's
+// square corners are hidden under it: the window's inset from the frame's edges, at its sides, top
+// and foot, and the picture's slice borders.
+struct PhotoFrame {
+  const char* ring;
+  Vec2 border;
+  float side, top, foot;
+};
+constexpr PhotoFrame kPhoto{"photo_frame", {80, 80}, 22, 22, 36};
+constexpr PhotoFrame kSmallPhoto{"photo_frame_small", {40, 40}, 11, 11, 17};
+// The patient's part of the screen, as wide as it is tall.
+constexpr float kPhotoShape = 372.f / 680.f;
+
+// The picture, a little larger than the window so that its edges are under the frame, in the
+// proportions of the patient's part of the screen, and the frame over it.
+Node& Photo(Node& parent, std::string name, const PhotoFrame& look, Vec2 size) {
+  const float width = size.x - 2 * look.side + 2;
+  const float height = std::min(size.y - look.top - look.foot + 2, width / kPhotoShape);
+  Node& picture = parent.Child(std::move(name)).At(0, (look.foot - look.top) / 2);
+  picture.Add<Image>().SetSize({width, height});
+  kit::Stretch(parent.Sprite("Ring", Art(look.ring)).image(), size, look.border);
+  return picture;
+}
+
 void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots, int patient) {
   // Tall enough that the video button keeps inside its border.
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 980}, Hue::Green);
@@ -82,20 +106,16 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
     Node& frame = panel.Child(name).At(x, 135).Hidden();
-    Node& tall = kit::Panel(frame, {280, 480}, "Frame");
-    Node& picture = frame.Child("Picture");
-    // Inside the frame's rounded border, in the proportions of the patient's part.
-    picture.Add<Image>().SetSize({244, 446});
-    // A foot turned over in the level shows both its sides, each half as wide, on a lower card.
-    // It lies in the middle of the room between the ribbon and the coins, a little wider than the
-    // frame of one side, so that the four pictures are as large as the panel's width allows.
-    constexpr Vec2 kSide{130, 238};
+    Node& tall = frame.Child("Tall");
+    Node& picture = Photo(tall, "Picture", kPhoto, {272, 480});
+    // A foot turned over in the level shows both its sides, the top on the left and the sole on
+    // the right, each in a frame of its own, in the middle of the room the one picture leaves.
+    constexpr Vec2 kSide{138, 242};
     constexpr float kLow = -30;
-    Node& low = kit::Panel(frame, {290, kSide.y + 36}, "LowFrame").At(0, kLow).Hidden();
-    Node& first = frame.Child("TopSide").At(-kSide.x / 2 - 2, kLow).Hidden();
-    first.Add<Image>().SetSize(kSide);
-    Node& second = frame.Child("Sole").At(kSide.x / 2 + 2, kLow).Hidden();
-    second.Add<Image>().SetSize(kSide);
+    Node& low = frame.Child("LowFrame").At(0, kLow).Hidden();
+    Node& first =
+        Photo(low.Child("TopSideFrame").At(-kSide.x / 2 - 2, 0), "TopSide", kSmallPhoto, kSide);
+    Node& second = Photo(low.Child("SoleFrame").At(kSide.x / 2 + 2, 0), "Sole", kSmallPhoto, kSide);
     // Its name on a tag over the frame's foot.
     Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
     kit::Label(tag, caption, 32);
@@ -108,7 +128,7 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
                                                        .first = Ref(first),
                                                        .second = Ref(second),
                                                        .tag = Ref(tag),
-                                                       .lowTag = kLow - (kSide.y + 36) / 2};
+                                                       .lowTag = kLow - kSide.y / 2 + 4};
   }
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
