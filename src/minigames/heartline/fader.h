@@ -18,12 +18,14 @@ class Fader final : public shell::Fader {
   void OnCreate() override;
   void OnStart() override { FadeInFadeOut(); }
   // The cover takes the pointer only while it darkens: once the new scene is under it and it
-  // clears, a press goes through to the scene, as the start card's Go.
+  // clears, a press goes through to the scene, as the start card's Go, and the scene's cards are
+  // drawn over it.
   void OnLateUpdate() override;
   void OnFadeEnded(Kind kind) override;
   void LoadOnce();
 
   bool loadRequested_ = false;
+  bool underTheCards_ = false;
 };
 
 namespace Initiate {

@@ -61,7 +61,7 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
 }
 
 Node& Chunk(Node& parent, std::string name, float length, GermColours colours,
-            std::initializer_list<Germ> germs) {
+            const std::vector<Germ>& germs) {
   Node& chunk = parent.Child(std::move(name));
   for (const Germ& germ : germs) AddGerm(chunk, germ, colours);
   Wall(chunk, Side::Floor, length);
@@ -70,12 +70,63 @@ Node& Chunk(Node& parent, std::string name, float length, GermColours colours,
   return chunk;
 }
 
+// Which of a row of three levels this is.
+std::size_t InRowOfThree(int level) { return static_cast<std::size_t>(std::max(level - 1, 0)) % 3; }
+
+// A piece of course as data: its name, its length and its germs.
+struct Layout {
+  const char* name;
+  float length;
+  std::vector<Germ> germs;
+};
+
+// Each level of a row of three has a course of its own, so that a new level is seen to be new and
+// not only in new colours: where its first germs stand, and the pieces it is made of after them.
+// The first piece stands from -8 to 8, its first germ a second and more ahead of the heart.
+const std::array<Layout, 3> kFirstChunks{{
+    {"FirstChunk", 16, {{14, -3.5f, Side::Floor}}},
+    {"FirstChunk", 16, {{13, 1.5f, Side::Ceiling}}},
+    {"FirstChunk", 16, {{12, -4.5f, Side::Floor}, {12, 2.5f, Side::Ceiling, true}}},
+}};
+
+const std::array<std::vector<Layout>, 3> kPieces{{
+    {
+        {"Gate", 12, {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, true}}},
+        {"LowThenHigh", 16, {{4, 0, Side::Floor, true}, {12, 0, Side::Ceiling}}},
+        {"HighThenLow", 16, {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, true}}},
+        {"TwoGates",
+         16,
+         {{4, -1, Side::Floor},
+          {4, 3.5f, Side::Ceiling, true},
+          {12, -4, Side::Floor, true},
+          {12, 1, Side::Ceiling}}},
+    },
+    {
+        {"Zigzag", 16, {{3, -3, Side::Floor}, {8, 3, Side::Ceiling, true}, {13, -3, Side::Floor}}},
+        {"Arch", 16, {{6, 1, Side::Ceiling}, {13, -3, Side::Floor, true}}},
+        {"Squeeze", 12, {{6, -3, Side::Floor, true}, {6, 3, Side::Ceiling}}},
+        {"Hill", 12, {{6, -1.5f, Side::Floor}}},
+    },
+    {
+        {"HighGate", 12, {{6, -1, Side::Floor}, {6, 4, Side::Ceiling, true}}},
+        {"LowGate", 12, {{6, -4, Side::Floor, true}, {6, 1, Side::Ceiling}}},
+        {"Pair",
+         16,
+         {{4, -2.5f, Side::Floor}, {8, -2.5f, Side::Floor, true}, {14, 2, Side::Ceiling}}},
+        {"Dive", 16, {{5, -0.5f, Side::Ceiling, true}, {12, -4, Side::Floor}}},
+    },
+}};
+
+Node& Build(Node& parent, const Layout& layout, GermColours colours) {
+  return Chunk(parent, layout.name, layout.length, colours, layout.germs);
+}
+
 }  // namespace
 
 GermColours GermColoursOf(int level) {
   static constexpr std::array<GermColours, 3> kPairs{
       {{"green", "orange"}, {"teal", "purple"}, {"orange", "teal"}}};
-  return kPairs[static_cast<std::size_t>(std::max(level - 1, 0)) % kPairs.size()];
+  return kPairs[InRowOfThree(level)];
 }
 
 void VeinWalls(Node& parent, float from, float length) {
@@ -83,34 +134,20 @@ void VeinWalls(Node& parent, float from, float length) {
   WallTiles(parent, Side::Ceiling, from, length);
 }
 
-Node& FirstChunk(Node& parent, GermColours colours) {
-  Node& chunk = Chunk(parent, "FirstChunk", 16, colours, {{14, -3.5f, Side::Floor}});
+Node& FirstChunk(Node& parent, int level) {
+  Node& chunk = Build(parent, kFirstChunks[InRowOfThree(level)], GermColoursOf(level));
   chunk.At(-8, 0);
   return chunk;
 }
 
-std::vector<ChunkTemplate> ChunkTemplates(GermColours colours) {
-  return {
-      [colours](Node& parent) -> Node& {
-        return Chunk(parent, "Gate", 12, colours,
-                     {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, true}});
-      },
-      [colours](Node& parent) -> Node& {
-        return Chunk(parent, "LowThenHigh", 16, colours,
-                     {{4, 0, Side::Floor, true}, {12, 0, Side::Ceiling}});
-      },
-      [colours](Node& parent) -> Node& {
-        return Chunk(parent, "HighThenLow", 16, colours,
-                     {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, true}});
-      },
-      [colours](Node& parent) -> Node& {
-        return Chunk(parent, "TwoGates", 16, colours,
-                     {{4, -1, Side::Floor},
-                      {4, 3.5f, Side::Ceiling, true},
-                      {12, -4, Side::Floor, true},
-                      {12, 1, Side::Ceiling}});
-      },
-  };
+std::vector<ChunkTemplate> ChunkTemplates(int level) {
+  std::vector<ChunkTemplate> templates;
+  const GermColours colours = GermColoursOf(level);
+  for (const Layout& layout : kPieces[InRowOfThree(level)]) {
+    templates.emplace_back(
+        [&layout, colours](Node& parent) -> Node& { return Build(parent, layout, colours); });
+  }
+  return templates;
 }
 
 }  // namespace heartline

@@ -21,9 +21,9 @@ GermColours GermColoursOf(int level);
 // Walls that touch nothing, along x from `from`: they stand behind the chunks' walls, and show
 // when the chunks go at the end of a won level.
 void VeinWalls(Node& parent, float from, float length);
-// The chunk that stands in the scene from the start, under `parent` from x = -8 to 8.
-Node& FirstChunk(Node& parent, GermColours colours = {});
-// The chunks that the generator picks from, each at least 12 long.
-std::vector<ChunkTemplate> ChunkTemplates(GermColours colours = {});
+// The chunk that stands in the scene from the start of the level, under `parent` from x = -8 to 8.
+Node& FirstChunk(Node& parent, int level = 1);
+// The chunks that the generator picks from in the level, each at least 12 long.
+std::vector<ChunkTemplate> ChunkTemplates(int level = 1);
 
 }  // namespace heartline

@@ -372,11 +372,11 @@ void BuildGame(Scene& scene) {
   Node& generatorNode = scene.Child("Generator");
   auto& generator = generatorNode.Add<ChallengeGenerator>();
   generator.SetEnabled(false);
-  // The level's germs come in colours of their own, as its vein does; the level is read again as
-  // the heart starts.
+  // The level's germs come in colours and places of their own, as its vein has its own colour; the
+  // level is read again as the heart starts.
   const GermColours colours = GermColoursOf(level);
-  generator.firstChallenge = FirstChunk(generatorNode, colours);
-  generator.challenges = ChunkTemplates(colours);
+  generator.firstChallenge = FirstChunk(generatorNode, level);
+  generator.challenges = ChunkTemplates(level);
 
   CircleMovement& heart = Heart(scene);
   heart.myGenerator = generator;
