@@ -98,25 +98,40 @@ TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
   EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
-// While the heart flies the top wall stays across the top of the screen; when the heart falls to
-// the floor and the camera follows it down, the wall goes up and off with the vein, so that no germ
-// hanging from it slides behind it. The card with the level and the taps stays put throughout.
-TEST_F(ScreensTest, TheTopWallGoesUpWithTheVeinAsTheCameraFollowsAFall) {
+// The top wall and the card on it stay across the top of the screen throughout. When the heart
+// falls to the floor and the camera follows it down, the germs go up the screen toward the wall:
+// none is drawn with its head at the wall's edge or behind it, while those well below it are drawn
+// whole.
+TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
   Node& card = Named("Progress");
   Node& wall = Named("TopWall");
   const float cardAt = card.LocalPosition().y;
-  const float flying = wall.LocalPosition().y;
+  const float wallAt = wall.LocalPosition().y;
+  const Node& eye = Named("MainCamera");
+  // The wall's lower edge, in the canvas's units above the screen's middle, and a germ head's
+  // reach above and below its middle.
+  const float edge = cardAt + wallAt - 105 + 34;
+  constexpr float kPerUnit = 640.f / 9, kHead = 36;
+  int seenWhole = 0, behind = 0;
   StartLevel();
-  RunFrames(10);
-  EXPECT_NEAR(wall.LocalPosition().y, flying, 1);
-  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5));
-  RunSeconds(2);
-  // The wall's wavy lower edge, 105 pixels below its middle, has gone up under the banner, which
-  // covers the screen's top 100 pixels.
-  EXPECT_GT(cardAt + wall.LocalPosition().y - 105, 640 - 100);
+  for (int frame = 0; frame < 6 * 60 && !Heart().isOver; ++frame) {
+    RunFrames(1);
+    FindNodeWhere([&](Node& node) {
+      if (node.name != "Head" || !node.IsActive()) return false;
+      const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
+      const float alpha = node.image().color.a;
+      if (top >= edge && alpha > 0) ++behind;
+      if (top < edge - 60 && alpha == 1) ++seenWhole;
+      return false;
+    });
+  }
+  ASSERT_TRUE(Heart().isOver);
+  EXPECT_EQ(behind, 0);
+  EXPECT_GT(seenWhole, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
+  EXPECT_EQ(wall.LocalPosition().y, wallAt);
 }
 
 // A new level is seen to be new: each level of a row of three has germs of colours of its own, and

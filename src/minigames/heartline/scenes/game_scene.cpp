@@ -181,8 +181,10 @@ class BesideTheHeart final : public Component {
     const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
     node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
     if (look) {
+      // Quickly, and all the way, so that no pale ghost of the hand lingers.
       const float target = AGermPasses() ? 0.f : 1.f;
-      look->alpha = Lerp(look->alpha, target, Clamp01(DeltaTime() * 12));
+      look->alpha = Lerp(look->alpha, target, Clamp01(DeltaTime() * 20));
+      if (std::abs(look->alpha - target) < 0.05f) look->alpha = target;
     }
   }
 };
@@ -270,26 +272,36 @@ class ShownWith final : public Component {
   }
 };
 
-// Keeps the top wall across the top of the screen while the heart flies, and lets it go up and
-// off with the rest of the vein once the camera follows the heart down toward the floor, so that
-// no germ's head slides behind it. The card with the level and the taps stays where it is, solid,
-// over whatever passes under it.
-class RidesWithTheVein final : public Component {
+// The top wall stays across the top of the screen, under the card with the level and the taps:
+// what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
+// down toward the floor, the germs go up the screen toward that edge: each fades away as its head
+// comes up to it, so that none is seen half behind the wall or the card, nor its stalk without it.
+class ClearOfTheTopWall final : public Component {
  public:
-  Ref<Node> eye;
-  float restY = 0;
-  float at = 0;
+  Ref<Node> course, eye;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
-  // How far the camera may look below where the heart starts before the wall goes with the vein:
-  // down to here, the lowest germ heads hanging from the top wall still show below it.
-  static constexpr float kFlying = 2.8f;
+  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle, and
+  // how far below it a head begins to fade.
+  static constexpr float kEdge = 364;
+  static constexpr float kFade = 36;
+  static constexpr float kHead = 36;
 
   void OnLateUpdate() override {
-    if (!eye) return;
-    const float below = std::max(0.f, restY - kFlying - eye->Position().y);
-    node().SetLocalPosition({0, at + below * kPerUnit, 0});
+    if (!course || !eye) return;
+    const float eyeY = eye->Position().y;
+    ForEachGerm(*course, [&](Node& germ) {
+      Node* head = germ.Descendant("Head");
+      if (!head) return;
+      const float top = (head->Position().y - eyeY) * kPerUnit + kHead;
+      const float alpha = Clamp01((kEdge - 4 - top) / kFade);
+      for (const char* part : {"Head", "Stalk"}) {
+        if (Node* look = germ.Descendant(part); look && look->Get<Image>()) {
+          look->image().color.a = alpha;
+        }
+      }
+    });
   }
 };
 
@@ -302,7 +314,7 @@ class TapStars final : public Component {
   std::vector<Ref<Node>> stars;
 
  private:
-  static constexpr float kStep = 40;
+  static constexpr float kStep = 50;
 
   void OnUpdate() override {
     if (!heart || !heart->isOver) return;
@@ -329,17 +341,11 @@ struct Hud {
 // On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
 // bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
 // hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
-Hud Progress(Node& canvas, Node& eye) {
+Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 455);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
-  constexpr float kCeiling = -20;
-  auto& rides = shown.Sprite("TopWall", "minigames/heartline/ceiling")
-                    .At(0, kCeiling)
-                    .Add<RidesWithTheVein>();
-  rides.eye = eye;
-  rides.restY = eye.Position().y;
-  rides.at = kCeiling;
+  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -20);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
   // The level shows on the card, with it: never on its own.
@@ -396,6 +402,9 @@ void BuildGame(Scene& scene) {
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
   pops.eye = follow.node();
+  auto& clear = scene.Child("ClearOfTheTopWall").Add<ClearOfTheTopWall>();
+  clear.course = generatorNode;
+  clear.eye = follow.node();
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
@@ -404,7 +413,7 @@ void BuildGame(Scene& scene) {
   // still show through while the level comes back, and nothing turns pale.
   menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
   heart.menuController = menu;
-  const Hud hud = Progress(canvas, follow.node());
+  const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -482,24 +491,29 @@ void BuildGame(Scene& scene) {
   auto& tapStars = heart.node().Add<TapStars>();
   tapStars.heart = heart;
   for (int i = 0; i < 10; ++i) {
-    tapStars.stars.emplace_back(starRow.Sprite("Star", "kit/star").Scaled(0.4f).Hidden());
+    tapStars.stars.emplace_back(starRow.Sprite("Star", "kit/star").Scaled(0.5f).Hidden());
   }
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
-  // A mark beside each word, for a child who cannot read it: a finger tapping, a gold cup.
-  panel.Sprite("TapsMark", "minigames/arcade/taps").At(-200, -10).Scaled(0.8f);
-  panel.Sprite("BestMark", "minigames/arcade/best").At(-200, -68).Scaled(0.8f);
-  kit::Label(panel, "Taps", 36).At(-110, -10);
+  // No words: the taps beside a finger tapping, the best beside a gold cup, each on a pill of its
+  // own, as the coins are counted elsewhere in the game.
+  Node& tapsPill = kit::Stretch(panel.Sprite("TapsPill", "kit/pill").image(), {230, 76}, {34, 34})
+                       .node()
+                       .At(-122, -44);
+  tapsPill.Sprite("TapsMark", "minigames/arcade/taps").At(-78, 0).Scaled(0.8f);
   heart._levelComplete_currentScore =
-      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
+      kit::TextOf(kit::Figures(tapsPill, "0", 48, kit::kCoinInk, Align::Right).At(14, 2));
   // The run's taps again, drawn on the same place in the same hand: the two read as one figure.
   heart.sessionScore =
-      kit::TextOf(kit::Figures(panel, "0", 48, kit::kCoinInk, Align::Right).At(96, -8));
-  kit::Figures(panel, "/", 48).At(118, -8);
+      kit::TextOf(kit::Figures(tapsPill, "0", 48, kit::kCoinInk, Align::Right).At(14, 2));
+  kit::Figures(tapsPill, "/", 48).At(34, 2);
   heart._levelComplete__requiredScoreText =
-      kit::TextOf(kit::Figures(panel, "5", 48, kit::kCoinInk, Align::Left).At(140, -8));
-  kit::Label(panel, "Best", 36).At(-110, -68);
-  heart.endBest = kit::TextOf(kit::Figures(panel, "0", 48).At(118, -66));
+      kit::TextOf(kit::Figures(tapsPill, "5", 48, kit::kCoinInk, Align::Left).At(54, 2));
+  Node& bestPill = kit::Stretch(panel.Sprite("BestPill", "kit/pill").image(), {190, 76}, {34, 34})
+                       .node()
+                       .At(138, -44);
+  bestPill.Sprite("BestMark", "minigames/arcade/best").At(-56, 0).Scaled(0.8f);
+  heart.endBest = kit::TextOf(kit::Figures(bestPill, "0", 48).At(26, 2));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
                    .At(0, -172)
                    .Hidden();
