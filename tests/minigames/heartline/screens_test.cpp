@@ -100,8 +100,8 @@ TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
 
 // The top wall and the card on it stay across the top of the screen throughout. When the heart
 // falls to the floor and the camera follows it down, the germs go up the screen toward the wall:
-// none is drawn with its head at the wall's edge or behind it, while those well below it are drawn
-// whole.
+// each stops with its head whole just under the wall's edge, none goes behind it, and those well
+// below it hang where they are.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -111,25 +111,27 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   const float wallAt = wall.LocalPosition().y;
   const Node& eye = Named("MainCamera");
   // The wall's lower edge, in the canvas's units above the screen's middle, and a germ head's
-  // reach above and below its middle.
+  // reach above its middle.
   const float edge = cardAt + wallAt - 105 + 34;
   constexpr float kPerUnit = 640.f / 9, kHead = 36;
-  int seenWhole = 0, behind = 0;
+  int held = 0, behind = 0, inPlace = 0;
   StartLevel();
   for (int frame = 0; frame < 6 * 60 && !Heart().isOver; ++frame) {
     RunFrames(1);
     FindNodeWhere([&](Node& node) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
-      const float alpha = node.image().color.a;
-      if (top >= edge && alpha > 0) ++behind;
-      if (top < edge - 60 && alpha == 1) ++seenWhole;
+      const bool moved = std::abs(node.LocalPosition().y) > 0.001f;
+      behind += top > edge + 1;
+      held += moved && std::abs(top - edge) < 1;
+      inPlace += !moved && top < edge - 60;
       return false;
     });
   }
   ASSERT_TRUE(Heart().isOver);
   EXPECT_EQ(behind, 0);
-  EXPECT_GT(seenWhole, 0);
+  EXPECT_GT(held, 0);
+  EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
   EXPECT_EQ(wall.LocalPosition().y, wallAt);
 }

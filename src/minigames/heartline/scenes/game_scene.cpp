@@ -274,18 +274,19 @@ class ShownWith final : public Component {
 
 // The top wall stays across the top of the screen, under the card with the level and the taps:
 // what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
-// down toward the floor, the germs go up the screen toward that edge: each fades away as its head
-// comes up to it, so that none is seen half behind the wall or the card, nor its stalk without it.
-class ClearOfTheTopWall final : public Component {
+// down, the germs go up the screen toward that edge: each stops with its head just under it, its
+// stalk running up behind the wall, so that none is seen half behind the wall or the card, nor its
+// stalk without it. A germ so held is five units and more above the heart, out of its way; it goes
+// back to its place as the camera comes up again.
+class HangFromTheTopWall final : public Component {
  public:
   Ref<Node> course, eye;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
-  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle, and
-  // how far below it a head begins to fade.
-  static constexpr float kEdge = 364;
-  static constexpr float kFade = 36;
+  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle,
+  // and a head's reach above its middle.
+  static constexpr float kEdge = 420;
   static constexpr float kHead = 36;
 
   void OnLateUpdate() override {
@@ -293,14 +294,11 @@ class ClearOfTheTopWall final : public Component {
     const float eyeY = eye->Position().y;
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
-      if (!head) return;
-      const float top = (head->Position().y - eyeY) * kPerUnit + kHead;
-      const float alpha = Clamp01((kEdge - 4 - top) / kFade);
-      for (const char* part : {"Head", "Stalk"}) {
-        if (Node* look = germ.Descendant(part); look && look->Get<Image>()) {
-          look->image().color.a = alpha;
-        }
-      }
+      Node* stalk = germ.Descendant("Stalk");
+      if (!head || !stalk) return;
+      const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
+      const float down = std::max(0.f, top - kEdge) / kPerUnit;
+      for (Node* part : {head, stalk}) part->SetLocalPosition({0, -down, 0});
     });
   }
 };
@@ -338,24 +336,25 @@ struct Hud {
   Slider& progress;
 };
 
-// On a cream card right under the vein's top wall, in two rows: the level, then the taps and the
-// bar. The card lies on the vein's top wall drawn across the top of the screen, so that whatever
-// hangs from the wall comes out of that wall's lower edge, its stalk never seen above the card.
+// On a cream card right under the vein's top wall: the level, the taps and the bar. The card lies
+// on the vein's top wall drawn across the top of the screen, so that whatever hangs from the wall
+// comes out of that wall's lower edge, its stalk never seen above the card.
 Hud Progress(Node& canvas) {
-  Node& top = canvas.Child("Progress").At(0, 455);
+  // Right under the banner, in one row, so that the top wall's lower edge lies high on the screen.
+  Node& top = canvas.Child("Progress").At(0, 475);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
-  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -20);
+  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, 16);
   Image& card =
-      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 130}, {40, 36});
+      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own.
-  kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(4, 36);
-  Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(14, 38);
+  kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(-196, 0);
+  Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(-186, 2);
   level.name = "Level";
-  Node& score = kit::Figures(top, "0", 72, kit::FillOf(Hue::Red), Align::Right).At(-150, -18);
-  Node& target = kit::Figures(top, "/ 5", 46, kit::kInk, Align::Left).At(-140, -24).Hidden();
-  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 300);
-  progress.node().At(120, -20).Hidden();
+  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
+  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -2).Hidden();
+  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 220);
+  progress.node().At(176, 0).Hidden();
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
   cardShown.with = progress.node();
@@ -402,9 +401,9 @@ void BuildGame(Scene& scene) {
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
   pops.eye = follow.node();
-  auto& clear = scene.Child("ClearOfTheTopWall").Add<ClearOfTheTopWall>();
-  clear.course = generatorNode;
-  clear.eye = follow.node();
+  auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
+  hang.course = generatorNode;
+  hang.eye = follow.node();
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
