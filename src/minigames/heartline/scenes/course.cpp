@@ -82,11 +82,12 @@ struct Layout {
 
 // Each level of a row of three has a course of its own, so that a new level is seen to be new and
 // not only in new colours: where its first germs stand, and the pieces it is made of after them.
-// The first piece stands from -8 to 8, its first germ a second and more ahead of the heart.
+// The first piece stands from -8 to 8, its first germs a second and more ahead of the heart and
+// out of sight beside the start card until the heart sets off.
 const std::array<Layout, 3> kFirstChunks{{
     {"FirstChunk", 16, {{14, -3.5f, Side::Floor}}},
-    {"FirstChunk", 16, {{13, 1.5f, Side::Ceiling}}},
-    {"FirstChunk", 16, {{12, -4.5f, Side::Floor}, {12, 2.5f, Side::Ceiling, true}}},
+    {"FirstChunk", 16, {{14.5f, 1.5f, Side::Ceiling}}},
+    {"FirstChunk", 16, {{14.5f, -4.5f, Side::Floor}, {14.5f, 2.5f, Side::Ceiling, true}}},
 }};
 
 const std::array<std::vector<Layout>, 3> kPieces{{

@@ -154,7 +154,7 @@ void ForEachGerm(Node& course, Visit visit) {
 }
 
 // Keeps its node beside the heart on the screen, in the open vein to its left where the germs
-// have already passed, within the screen below the progress bar; and fades `look` out while a germ
+// have already passed, within the screen below the progress bar; and hides `look` while a germ
 // passes under it, so that the hand never seems to point at a germ.
 class BesideTheHeart final : public Component {
  public:
@@ -181,10 +181,10 @@ class BesideTheHeart final : public Component {
     const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
     node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
     if (look) {
-      // Quickly, and all the way, so that no pale ghost of the hand lingers.
-      const float target = AGermPasses() ? 0.f : 1.f;
-      look->alpha = Lerp(look->alpha, target, Clamp01(DeltaTime() * 20));
-      if (std::abs(look->alpha - target) < 0.05f) look->alpha = target;
+      // It goes at once, and comes back quickly and all the way, so that no pale ghost of the hand
+      // is seen beside a germ.
+      const bool passes = AGermPasses();
+      look->alpha = passes ? 0.f : std::min(1.f, look->alpha + DeltaTime() * 8);
     }
   }
 };
