@@ -20,6 +20,7 @@ Fader::Fader(float damp)
 void Fader::OnCreate() {
   shell::Fader::OnCreate();
   onCovered.Add(*this, &Fader::LoadOnce);
+  SceneLoaded().Add(*this, &Fader::UnderTheCards);
 }
 
 void Fader::LoadOnce() {
@@ -29,11 +30,14 @@ void Fader::LoadOnce() {
   LoadScene(fadeScene);
 }
 
-// Once the scene it asked for is under it and it clears, it lies under the scene's cards: the start
-// card and its Go are seen in their own colours at once, over the vein still veiled.
 void Fader::OnLateUpdate() {
   if (Image* cover = node().Get<Image>()) cover->takesPointer = IsCovering();
-  if (!loadRequested_ || IsCovering() || underTheCards_) return;
+}
+
+// Once the scene it asked for is under it, it lies under the scene's cards: the start card and its
+// Go are seen in their own colours at once, over the vein still veiled.
+void Fader::UnderTheCards() {
+  if (!loadRequested_ || underTheCards_) return;
   underTheCards_ = true;
   node().SetParent(SceneRoot());
   node().SetSiblingIndex(0);

@@ -23,6 +23,7 @@ class Fader final : public shell::Fader {
   void OnLateUpdate() override;
   void OnFadeEnded(Kind kind) override;
   void LoadOnce();
+  void UnderTheCards();
 
   bool loadRequested_ = false;
   bool underTheCards_ = false;
