@@ -37,12 +37,17 @@ Node& WallTiles(Node& parent, Side side, float from, float length) {
   return wall;
 }
 
+// The wall is touched where its wavy edge is drawn, a little into the vein, so that the heart stops
+// on the wall and not sunk into it.
+constexpr float kWallReach = 0.2f;
+
 void Wall(Node& chunk, Side side, float length) {
   Node& wall = WallTiles(chunk, side, 0, length);
   const bool floor = side == Side::Floor;
   const float surface = floor ? kFloorTop : kCeilingBottom;
-  const float middle = surface + (floor ? -kWallDepth : kWallDepth) / 2;
-  wall.Child("Edge").At(length / 2, middle).BoxTrigger({length, kWallDepth});
+  const float depth = kWallDepth + kWallReach;
+  const float middle = surface + (floor ? kWallReach - depth / 2 : depth / 2 - kWallReach);
+  wall.Child("Edge").At(length / 2, middle).BoxTrigger({length, depth});
 }
 
 void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
