@@ -102,22 +102,22 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   auto [root, shade, panel] = kit::Popup(canvas, "CompletePanel", "", {640, 980}, Hue::Green);
   root.Hidden();
   ui.completePanel = root;
-  constexpr Vec2 kCoins{20, -174};
+  constexpr Vec2 kCoins{20, -158};
   for (const auto& [name, x, caption] :
        {std::tuple{"Before", -150.f, "Before"}, std::tuple{"After", 150.f, "After"}}) {
-    Node& frame = panel.Child(name).At(x, 135).Hidden();
+    Node& frame = panel.Child(name).At(x, 150).Hidden();
     Node& tall = frame.Child("Tall");
-    Node& picture = Photo(tall, "Picture", kPhoto, {272, 480});
+    Node& picture = Photo(tall, "Picture", kPhoto, {257, 450});
     // A foot turned over in the level shows both its sides, the top on the left and the sole on
     // the right, each in a frame of its own, in the middle of the room the one picture leaves.
     constexpr Vec2 kSide{138, 242};
-    constexpr float kLow = -30;
+    constexpr float kLow = -45;
     Node& low = frame.Child("LowFrame").At(0, kLow).Hidden();
     Node& first =
         Photo(low.Child("TopSideFrame").At(-kSide.x / 2 - 2, 0), "TopSide", kSmallPhoto, kSide);
     Node& second = Photo(low.Child("SoleFrame").At(kSide.x / 2 + 2, 0), "Sole", kSmallPhoto, kSide);
     // Its name on a tag over the frame's foot.
-    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -240);
+    Node& tag = kit::Panel(frame, {150, 56}, "Tag").At(0, -225);
     kit::Label(tag, caption, 32);
     const bool before = std::string_view(name) == "Before";
     (before ? ui.Before : ui.After) = frame;
@@ -149,7 +149,7 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
   ui._coins_particals = burst.node().At(kCoins.x - 82, kCoins.y);
   ui._coins_particals->SetActive(false);
   // The patient, glad to be better, beside the coins.
-  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, -174).Scaled(0.24f);
+  kit::PatientHead(panel, patient, {.mood = kit::Mood::Happy}).At(-210, kCoins.y).Scaled(0.24f);
   kit::OnClick(kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -272))
       .Add(ui, &UIController_Hyper::LoadNextLevel);
   kit::OnClick(kit::RoundButton(panel, "Home", kit::icon::kHome).At(-228, -285))
