@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <span>
@@ -108,6 +109,71 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
   const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
   SDL_FreeSurface(surface);
   return saved;
+}
+
+namespace {
+
+// Each pixel of `to` as the mean of the stretch of `from` it covers, `from` laid over `to` end to
+// end: an odd size spreads over one more pixel, so that the edges stay where they were.
+struct Cover {
+  int first;
+  std::vector<float> weights;
+};
+
+std::vector<Cover> Covers(int from, int to) {
+  std::vector<Cover> covers(static_cast<std::size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double start = i * step, end = (i + 1) * step;
+    Cover& cover = covers[static_cast<std::size_t>(i)];
+    cover.first = static_cast<int>(start);
+    for (int p = cover.first; p < from && p < end; ++p) {
+      const double overlap = std::min<double>(p + 1, end) - std::max<double>(p, start);
+      cover.weights.push_back(static_cast<float>(overlap / step));
+    }
+  }
+  return covers;
+}
+
+}  // namespace
+
+Bitmap Halved(const Bitmap& bitmap) {
+  const int width = std::max(bitmap.width / 2, 1), height = std::max(bitmap.height / 2, 1);
+  const std::vector<Cover> across = Covers(bitmap.width, width),
+                           down = Covers(bitmap.height, height);
+  // Across first, into rows of the new width, then down.
+  std::vector<std::array<float, 4>> rows(static_cast<std::size_t>(width) * bitmap.height);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+    for (int x = 0; x < width; ++x) {
+      std::array<float, 4> sum{};
+      const Cover& cover = across[static_cast<std::size_t>(x)];
+      for (std::size_t k = 0; k < cover.weights.size(); ++k) {
+        const Pixel& p = row[cover.first + static_cast<int>(k)];
+        const float w = cover.weights[k];
+        sum[0] += w * p.r, sum[1] += w * p.g, sum[2] += w * p.b, sum[3] += w * p.a;
+      }
+      rows[static_cast<std::size_t>(y) * width + x] = sum;
+    }
+  }
+  Bitmap half{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    const Cover& cover = down[static_cast<std::size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      std::array<float, 4> sum{};
+      for (std::size_t k = 0; k < cover.weights.size(); ++k) {
+        const auto& p =
+            rows[static_cast<std::size_t>(cover.first + static_cast<int>(k)) * width + x];
+        for (int c = 0; c < 4; ++c) sum[c] += cover.weights[k] * p[c];
+      }
+      const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.f, 255.f));
+      };
+      half.pixels[static_cast<std::size_t>(y) * width + x] = {byte(sum[0]), byte(sum[1]),
+                                                              byte(sum[2]), byte(sum[3])};
+    }
+  }
+  return half;
 }
 
 }  // namespace platform
