@@ -181,10 +181,8 @@ class BesideTheHeart final : public Component {
     const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
     node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
     if (look) {
-      // It goes at once, and comes back quickly and all the way, so that no pale ghost of the hand
-      // is seen beside a germ.
-      const bool passes = AGermPasses();
-      look->alpha = passes ? 0.f : std::min(1.f, look->alpha + DeltaTime() * 8);
+      // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
+      look->alpha = AGermPasses() ? 0.f : 1.f;
     }
   }
 };
