@@ -456,9 +456,12 @@ void BuildGame(Scene& scene) {
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
   story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
-  card.Sprite("BestMark", "minigames/arcade/best").At(-110, -34).Scaled(0.6f);
-  kit::Label(card, "Best", 34).At(-40, -36);
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 48).At(60, -34));
+  // The best on a pill beside a gold cup, with no word, as the end panel has it.
+  Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
+                          .node()
+                          .At(0, -34);
+  bestAtStart.Sprite("BestMark", "minigames/arcade/best").At(-48, 0).Scaled(0.6f);
+  heart.startBest = kit::TextOf(kit::Figures(bestAtStart, "0", 44).At(24, 2));
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the Best row and the card's border.
   Node& row = card.Child("Buttons").At(0, -124).Scaled(0.88f);
