@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/canvas.h"
+#include "minigames/heartline/menu_controller.h"
 
 namespace heartline {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
+
+constexpr float kGoneAfterStart = 0.15f;
 
 }  // namespace
 
@@ -30,8 +33,16 @@ void Fader::LoadOnce() {
   LoadScene(fadeScene);
 }
 
+// A level that starts while the cover still clears is not played under it: the cover is gone in
+// a few frames.
 void Fader::OnLateUpdate() {
   if (Image* cover = node().Get<Image>()) cover->takesPointer = IsCovering();
+  const MenuController* menu = MenuController::Instance();
+  if (!underTheCards_ || !menu || !menu->GameInPlay) return;
+  CanvasGroup& group =
+      node().Get<CanvasGroup>() ? *node().Get<CanvasGroup>() : node().Add<CanvasGroup>();
+  group.alpha = std::max(0.f, group.alpha - DeltaTime() / kGoneAfterStart);
+  if (group.alpha <= 0) node().Destroy();
 }
 
 // Once the scene it asked for is under it, it lies under the scene's cards: the start card and its

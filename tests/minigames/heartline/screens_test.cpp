@@ -98,6 +98,25 @@ TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
   EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
+// A level begun while the replay's cover still clears is not played under it: the cover is gone
+// within a fifth of a second, long before it would have cleared by itself.
+TEST_F(ScreensTest, ALevelBegunUnderTheClearingCoverIsNotPlayedUnderIt) {
+  EnterGame();
+  Heart().node().tag = "Before";
+  Menu().Replay();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        auto* heart = Find<CircleMovement>();
+        return heart && heart->node().tag != "Before";
+      },
+      4));
+  RunFrames(2);
+  ASSERT_NE(FindNode("Fader"), nullptr);
+  StartLevel();
+  RunSeconds(0.2f);
+  EXPECT_EQ(FindNode("Fader"), nullptr);
+}
+
 // The top wall and the card on it stay across the top of the screen throughout. When the heart
 // falls to the floor and the camera follows it down, the germs go up the screen toward the wall:
 // each stops with its head whole just under the wall's edge, none goes behind it, and those well

@@ -11,7 +11,9 @@ namespace {
 constexpr float kWallTile = 4;    // units between one wall tile and the next
 constexpr float kWallDepth = 10;  // as deep as a camera's half height and more
 constexpr float kStalkLength = 650 * kArtScale;
-constexpr float kGermRadius = 0.5f;
+// Nearly as far as the bumps round its head reach, so that a heart seen touching a germ has
+// touched it.
+constexpr float kGermRadius = 0.62f;
 constexpr float kStalkWidth = 0.4f;
 
 enum class Side { Floor, Ceiling };
@@ -91,21 +93,21 @@ struct Layout {
 // out of sight beside the start card until the heart sets off.
 const std::array<Layout, 3> kFirstChunks{{
     {"FirstChunk", 16, {{14, -3.5f, Side::Floor}}},
-    {"FirstChunk", 16, {{14.5f, 1.5f, Side::Ceiling}}},
+    {"FirstChunk", 16, {{14.5f, 3, Side::Ceiling}}},
     {"FirstChunk", 16, {{14.5f, -4.5f, Side::Floor}, {14.5f, 2.5f, Side::Ceiling, true}}},
 }};
 
 const std::array<std::vector<Layout>, 3> kPieces{{
     {
-        {"Gate", 12, {{6, -2.5f, Side::Floor}, {6, 2.5f, Side::Ceiling, true}}},
+        {"Gate", 12, {{6, -2.75f, Side::Floor}, {6, 2.75f, Side::Ceiling, true}}},
         {"LowThenHigh", 16, {{4, 0, Side::Floor, true}, {12, 0, Side::Ceiling}}},
         {"HighThenLow", 16, {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, true}}},
         {"TwoGates",
          16,
-         {{4, -1, Side::Floor},
-          {4, 3.5f, Side::Ceiling, true},
-          {12, -4, Side::Floor, true},
-          {12, 1, Side::Ceiling}}},
+         {{4, -1.25f, Side::Floor},
+          {4, 3.75f, Side::Ceiling, true},
+          {12, -4.25f, Side::Floor, true},
+          {12, 1.25f, Side::Ceiling}}},
     },
     {
         {"Zigzag", 16, {{3, -3, Side::Floor}, {8, 3, Side::Ceiling, true}, {13, -3, Side::Floor}}},
@@ -114,8 +116,8 @@ const std::array<std::vector<Layout>, 3> kPieces{{
         {"Hill", 12, {{6, -1.5f, Side::Floor}}},
     },
     {
-        {"HighGate", 12, {{6, -1, Side::Floor}, {6, 4, Side::Ceiling, true}}},
-        {"LowGate", 12, {{6, -4, Side::Floor, true}, {6, 1, Side::Ceiling}}},
+        {"HighGate", 12, {{6, -1.25f, Side::Floor}, {6, 4, Side::Ceiling, true}}},
+        {"LowGate", 12, {{6, -4.25f, Side::Floor, true}, {6, 1.25f, Side::Ceiling}}},
         {"Pair",
          16,
          {{4, -2.5f, Side::Floor}, {8, -2.5f, Side::Floor, true}, {14, 2, Side::Ceiling}}},
