@@ -304,26 +304,34 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel's row of stars, one for each tap the level asked for, gold for those made: the
 // taps in a picture, for a child who cannot read the figures. It counts them as the level ends,
-// before a win raises the target for the next level; a target too long for the row shows none.
+// before a win raises the target for the next level. A few stars are drawn larger. A target too
+// long for the row shows the figures instead; and a run that makes a new best shows the gold cup
+// beside the hero.
 class TapStars final : public Component {
  public:
   Ref<CircleMovement> heart;
   std::vector<Ref<Node>> stars;
+  Ref<Node> figures, newBest;
 
  private:
-  static constexpr float kStep = 50;
-
   void OnUpdate() override {
     if (!heart || !heart->isOver) return;
     SetEnabled(false);
     const int wanted = heart->_score_Required;
     const bool fits = wanted <= static_cast<int>(stars.size());
+    const float scale = std::min(0.8f, 5.5f / static_cast<float>(std::max(wanted, 1)));
+    const float step = 94 * scale;
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
       Node& star = *stars[i];
       star.SetActive(fits && i < wanted);
       if (!fits || i >= wanted) continue;
       star.image().picture = i < heart->score ? Picture("kit/star") : Picture("kit/star_empty");
-      star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * kStep, 0, 0});
+      star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * step, 0, 0});
+      star.SetLocalScale(Vec3(scale, scale, 1));
+    }
+    if (figures) figures->SetActive(!fits);
+    if (newBest) {
+      newBest->SetActive(heart->score > 0 && heart->score >= settings::GetInt("Best"));
     }
   }
 };
@@ -488,7 +496,7 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps as a row of stars.
-  Node& starRow = panel.Child("TapStars").At(0, 42);
+  Node& starRow = panel.Child("TapStars").At(0, -30);
   auto& tapStars = heart.node().Add<TapStars>();
   tapStars.heart = heart;
   for (int i = 0; i < 10; ++i) {
@@ -496,11 +504,16 @@ void BuildGame(Scene& scene) {
   }
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
-  // No words: the taps beside a finger tapping, the best beside a gold cup, each on a pill of its
-  // own, as the coins are counted elsewhere in the game.
-  Node& tapsPill = kit::Stretch(panel.Sprite("TapsPill", "kit/pill").image(), {230, 76}, {34, 34})
+  // A new best: the gold cup on the hero's other side.
+  tapStars.newBest = panel.Sprite("NewBest", "minigames/arcade/best").At(-178, 100).Hidden();
+  // For a target too long for the row of stars, and in place of it: the taps beside a finger
+  // tapping, the best beside a gold cup, each on a pill of its own, as the coins are counted
+  // elsewhere in the game.
+  Node& figures = panel.Child("Figures").Hidden();
+  tapStars.figures = figures;
+  Node& tapsPill = kit::Stretch(figures.Sprite("TapsPill", "kit/pill").image(), {230, 76}, {34, 34})
                        .node()
-                       .At(-122, -44);
+                       .At(-122, -30);
   tapsPill.Sprite("TapsMark", "minigames/arcade/taps").At(-78, 0).Scaled(0.8f);
   heart._levelComplete_currentScore =
       kit::TextOf(kit::Figures(tapsPill, "0", 48, kit::kCoinInk, Align::Right).At(14, 2));
@@ -510,9 +523,9 @@ void BuildGame(Scene& scene) {
   kit::Figures(tapsPill, "/", 48).At(34, 2);
   heart._levelComplete__requiredScoreText =
       kit::TextOf(kit::Figures(tapsPill, "5", 48, kit::kCoinInk, Align::Left).At(54, 2));
-  Node& bestPill = kit::Stretch(panel.Sprite("BestPill", "kit/pill").image(), {190, 76}, {34, 34})
+  Node& bestPill = kit::Stretch(figures.Sprite("BestPill", "kit/pill").image(), {190, 76}, {34, 34})
                        .node()
-                       .At(138, -44);
+                       .At(138, -30);
   bestPill.Sprite("BestMark", "minigames/arcade/best").At(-56, 0).Scaled(0.8f);
   heart.endBest = kit::TextOf(kit::Figures(bestPill, "0", 48).At(26, 2));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
