@@ -128,7 +128,7 @@ void CompletePanel(Node& canvas, UIController_Hyper& ui, ShareScreenShot& shots,
                                                        .first = Ref(first),
                                                        .second = Ref(second),
                                                        .tag = Ref(tag),
-                                                       .lowTag = kLow - kSide.y / 2 + 4};
+                                                       .lowTag = kLow - kSide.y / 2 - 22};
   }
   kit::Ribbon(panel, "All better!", Hue::Green).At(0, 442);
   Node& coins = kit::CoinCounter(panel, 0).At(kCoins.x, kCoins.y);
