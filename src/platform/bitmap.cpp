@@ -113,64 +113,77 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
 
 namespace {
 
-// Each pixel of `to` as the mean of the stretch of `from` it covers, `from` laid over `to` end to
-// end: an odd size spreads over one more pixel, so that the edges stay where they were.
-struct Cover {
-  int first;
-  std::vector<float> weights;
-};
-
-std::vector<Cover> Covers(int from, int to) {
-  std::vector<Cover> covers(static_cast<std::size_t>(to));
-  const double step = static_cast<double>(from) / to;
-  for (int i = 0; i < to; ++i) {
-    const double start = i * step, end = (i + 1) * step;
-    Cover& cover = covers[static_cast<std::size_t>(i)];
-    cover.first = static_cast<int>(start);
-    for (int p = cover.first; p < from && p < end; ++p) {
-      const double overlap = std::min<double>(p + 1, end) - std::max<double>(p, start);
-      cover.weights.push_back(static_cast<float>(overlap / step));
+// Each pixel the mean of the four it covers exactly.
+Bitmap HalvedEvenly(const Bitmap& bitmap) {
+  const int width = bitmap.width / 2, height = bitmap.height / 2;
+  Bitmap half{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    const Pixel* top = &bitmap.pixels[static_cast<std::size_t>(2 * y) * bitmap.width];
+    const Pixel* bottom = top + bitmap.width;
+    Pixel* into = &half.pixels[static_cast<std::size_t>(y) * width];
+    for (int x = 0; x < width; ++x) {
+      const Pixel a = top[2 * x], b = top[2 * x + 1], c = bottom[2 * x], d = bottom[2 * x + 1];
+      into[x] = {static_cast<std::uint8_t>((a.r + b.r + c.r + d.r + 2) / 4),
+                 static_cast<std::uint8_t>((a.g + b.g + c.g + d.g + 2) / 4),
+                 static_cast<std::uint8_t>((a.b + b.b + c.b + d.b + 2) / 4),
+                 static_cast<std::uint8_t>((a.a + b.a + c.a + d.a + 2) / 4)};
     }
   }
-  return covers;
+  return half;
+}
+
+// Where each new pixel's middle falls along one side: the two nearest old pixels, and how much of
+// the second to take, in 256ths.
+struct Tap {
+  int first, second, share;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+  std::vector<Tap> taps(static_cast<std::size_t>(to));
+  const float step = static_cast<float>(from) / static_cast<float>(to);
+  for (int i = 0; i < to; ++i) {
+    const float at = std::max((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.f);
+    const int first = std::min(static_cast<int>(at), from - 1);
+    taps[static_cast<std::size_t>(i)] = {first, std::min(first + 1, from - 1),
+                                         static_cast<int>((at - static_cast<float>(first)) * 256)};
+  }
+  return taps;
+}
+
+std::uint8_t Between(std::uint8_t a, std::uint8_t b, int share) {
+  return static_cast<std::uint8_t>((a * (256 - share) + b * share + 128) >> 8);
+}
+
+Pixel Between(const Pixel& a, const Pixel& b, int share) {
+  return {Between(a.r, b.r, share), Between(a.g, b.g, share), Between(a.b, b.b, share),
+          Between(a.a, b.a, share)};
 }
 
 }  // namespace
 
 Bitmap Halved(const Bitmap& bitmap) {
+  if (bitmap.width % 2 == 0 && bitmap.height % 2 == 0) return HalvedEvenly(bitmap);
+  // An odd side: each new pixel is taken where its middle falls on the old picture, between the
+  // nearest two each way, so that the edges stay where they were.
   const int width = std::max(bitmap.width / 2, 1), height = std::max(bitmap.height / 2, 1);
-  const std::vector<Cover> across = Covers(bitmap.width, width),
-                           down = Covers(bitmap.height, height);
-  // Across first, into rows of the new width, then down.
-  std::vector<std::array<float, 4>> rows(static_cast<std::size_t>(width) * bitmap.height);
-  for (int y = 0; y < bitmap.height; ++y) {
+  const std::vector<Tap> across = Taps(bitmap.width, width), down = Taps(bitmap.height, height);
+  Bitmap half{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+  std::vector<Pixel> upper(static_cast<std::size_t>(width)), lower(upper.size());
+  const auto rowAcross = [&](int y, std::vector<Pixel>& into) {
     const Pixel* row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
     for (int x = 0; x < width; ++x) {
-      std::array<float, 4> sum{};
-      const Cover& cover = across[static_cast<std::size_t>(x)];
-      for (std::size_t k = 0; k < cover.weights.size(); ++k) {
-        const Pixel& p = row[cover.first + static_cast<int>(k)];
-        const float w = cover.weights[k];
-        sum[0] += w * p.r, sum[1] += w * p.g, sum[2] += w * p.b, sum[3] += w * p.a;
-      }
-      rows[static_cast<std::size_t>(y) * width + x] = sum;
+      const Tap& tap = across[static_cast<std::size_t>(x)];
+      into[static_cast<std::size_t>(x)] = Between(row[tap.first], row[tap.second], tap.share);
     }
-  }
-  Bitmap half{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+  };
   for (int y = 0; y < height; ++y) {
-    const Cover& cover = down[static_cast<std::size_t>(y)];
+    const Tap& tap = down[static_cast<std::size_t>(y)];
+    rowAcross(tap.first, upper);
+    rowAcross(tap.second, lower);
+    Pixel* into = &half.pixels[static_cast<std::size_t>(y) * width];
     for (int x = 0; x < width; ++x) {
-      std::array<float, 4> sum{};
-      for (std::size_t k = 0; k < cover.weights.size(); ++k) {
-        const auto& p =
-            rows[static_cast<std::size_t>(cover.first + static_cast<int>(k)) * width + x];
-        for (int c = 0; c < 4; ++c) sum[c] += cover.weights[k] * p[c];
-      }
-      const auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.f, 255.f));
-      };
-      half.pixels[static_cast<std::size_t>(y) * width + x] = {byte(sum[0]), byte(sum[1]),
-                                                              byte(sum[2]), byte(sum[3])};
+      into[x] = Between(upper[static_cast<std::size_t>(x)], lower[static_cast<std::size_t>(x)],
+                        tap.share);
     }
   }
   return half;

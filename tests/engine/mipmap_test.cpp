@@ -13,7 +13,7 @@ Bitmap Row(std::initializer_list<std::uint8_t> reds) {
   return bitmap;
 }
 
-TEST(Mipmaps, EachPixelIsTheMeanOfWhatItCoversAndTheEdgesStayPut) {
+TEST(Mipmaps, EachPixelIsTakenWhereItsMiddleFallsAndTheEdgesStayPut) {
   const struct {
     const char* name;
     Bitmap from;
@@ -21,10 +21,10 @@ TEST(Mipmaps, EachPixelIsTheMeanOfWhatItCoversAndTheEdgesStayPut) {
     std::vector<std::uint8_t> reds;
   } cases[] = {
       {"pairs", Row({0, 100, 200, 250}), 2, 1, {50, 225}},
-      // Three over one: all three count alike, none is dropped.
+      // Three over one: the middle of the three.
       {"odd", Row({30, 60, 90}), 1, 1, {60}},
-      // Five over two: the middle pixel is shared half and half.
-      {"odd and longer", Row({0, 0, 100, 200, 200}), 2, 1, {20, 180}},
+      // Five over two: the new middles fall at 0.75 and 3.25 of the old pixels.
+      {"odd and longer", Row({0, 100, 100, 200, 0}), 2, 1, {75, 150}},
       {"one pixel", Row({77}), 1, 1, {77}},
   };
   for (const auto& row : cases) {
