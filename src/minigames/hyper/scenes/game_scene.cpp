@@ -103,12 +103,15 @@ std::vector<Level_Hyper> DesignedLevels() {
 }  // namespace
 
 void BuildGame(Scene& scene) {
-  // One of the five children; the foot and the hand are theirs. Never the same child twice in a
-  // row.
-  static int patientBefore = 0;
-  int patient = 1 + RandomInt(0, patientBefore > 0 ? 4 : 5);
-  if (patientBefore > 0 && patient >= patientBefore) ++patient;
-  patientBefore = patient;
+  // One of the five children; the foot and the hand are theirs. Never one of the last two children,
+  // so that levels that happen to treat the same thing still come with a new patient.
+  static std::array<int, 2> patientsBefore{0, 0};
+  std::vector<int> children;
+  for (int child = 1; child <= 5; ++child) {
+    if (std::ranges::count(patientsBefore, child) == 0) children.push_back(child);
+  }
+  const int patient = children[RandomInt(0, static_cast<int>(children.size()))];
+  patientsBefore = {patient, patientsBefore[0]};
   const auto own = [patient](std::string_view picture) {
     return Art(fmt::format("{}_{}", picture, patient));
   };
