@@ -135,7 +135,8 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   constexpr float kPerUnit = 640.f / 9, kHead = 36;
   int held = 0, behind = 0, inPlace = 0;
   StartLevel();
-  for (int frame = 0; frame < 6 * 60 && !Heart().isOver; ++frame) {
+  // On until the camera has come down to the heart lying on the floor.
+  for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
     FindNodeWhere([&](Node& node) {
       if (node.name != "Head" || !node.IsActive()) return false;

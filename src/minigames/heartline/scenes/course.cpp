@@ -11,9 +11,8 @@ namespace {
 constexpr float kWallTile = 4;    // units between one wall tile and the next
 constexpr float kWallDepth = 10;  // as deep as a camera's half height and more
 constexpr float kStalkLength = 650 * kArtScale;
-// Nearly as far as the bumps round its head reach, so that a heart seen touching a germ has
-// touched it.
-constexpr float kGermRadius = 0.62f;
+// As far as the bumps round its head reach, so that a heart seen touching a germ has touched it.
+constexpr float kGermRadius = 0.72f;
 constexpr float kStalkWidth = 0.4f;
 
 enum class Side { Floor, Ceiling };
@@ -99,13 +98,13 @@ const std::array<Layout, 3> kFirstChunks{{
 
 const std::array<std::vector<Layout>, 3> kPieces{{
     {
-        {"Gate", 12, {{6, -2.75f, Side::Floor}, {6, 2.75f, Side::Ceiling, true}}},
+        {"Gate", 12, {{6, -3, Side::Floor}, {6, 3, Side::Ceiling, true}}},
         {"LowThenHigh", 16, {{4, 0, Side::Floor, true}, {12, 0, Side::Ceiling}}},
         {"HighThenLow", 16, {{4, 0, Side::Ceiling}, {12, 0, Side::Floor, true}}},
         {"TwoGates",
          16,
-         {{4, -1.25f, Side::Floor},
-          {4, 3.75f, Side::Ceiling, true},
+         {{4, -1.5f, Side::Floor},
+          {4, 4, Side::Ceiling, true},
           {12, -4.25f, Side::Floor, true},
           {12, 1.25f, Side::Ceiling}}},
     },
@@ -116,7 +115,7 @@ const std::array<std::vector<Layout>, 3> kPieces{{
         {"Hill", 12, {{6, -1.5f, Side::Floor}}},
     },
     {
-        {"HighGate", 12, {{6, -1.25f, Side::Floor}, {6, 4, Side::Ceiling, true}}},
+        {"HighGate", 12, {{6, -1.5f, Side::Floor}, {6, 4, Side::Ceiling, true}}},
         {"LowGate", 12, {{6, -4.25f, Side::Floor, true}, {6, 1.25f, Side::Ceiling}}},
         {"Pair",
          16,

@@ -21,8 +21,8 @@ namespace {
 
 using kit::Hue;
 
-// The heart's body, short of its wings.
-constexpr float kHeartRadius = 0.46f;
+// The heart's body, as drawn, short of its wings.
+constexpr float kHeartRadius = 0.56f;
 constexpr float kCameraSize = 9;
 constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.

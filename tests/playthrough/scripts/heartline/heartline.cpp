@@ -11,7 +11,7 @@ constexpr const char* kEvent = "LevelProgression_HeartLine";
 constexpr Vec2 kTapPoint{360, 260};
 // In screen pixels: how far from a germ's middle the heart's middle keeps, and how far the heart
 // may sink below where it wants to be before the player taps.
-constexpr float kClearance = 110;
+constexpr float kClearance = 155;
 constexpr float kSink = 30;
 // How far ahead of the heart the player looks for the next germ, and how far behind it a germ
 // is passed: the heart's and the germ's reach together.
