@@ -305,13 +305,12 @@ class HangFromTheTopWall final : public Component {
 // The end panel's row of stars, one for each tap the level asked for, gold for those made: the
 // taps in a picture, for a child who cannot read the figures. It counts them as the level ends,
 // before a win raises the target for the next level. A few stars are drawn larger. A target too
-// long for the row shows the figures instead; and a run that makes a new best shows the gold cup
-// beside the hero.
+// long for the row shows the figures instead.
 class TapStars final : public Component {
  public:
   Ref<CircleMovement> heart;
   std::vector<Ref<Node>> stars;
-  Ref<Node> figures, newBest;
+  Ref<Node> figures;
 
  private:
   void OnUpdate() override {
@@ -330,9 +329,6 @@ class TapStars final : public Component {
       star.SetLocalScale(Vec3(scale, scale, 1));
     }
     if (figures) figures->SetActive(!fits);
-    if (newBest) {
-      newBest->SetActive(heart->score > 0 && heart->score >= settings::GetInt("Best"));
-    }
   }
 };
 
@@ -358,6 +354,8 @@ Hud Progress(Node& canvas) {
   kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(-196, 0);
   Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(-186, 2);
   level.name = "Level";
+  // The taps beside a finger tapping, so that it is seen what scores.
+  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-112, 0).Scaled(0.6f);
   Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
   Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -2).Hidden();
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 220);
@@ -504,8 +502,6 @@ void BuildGame(Scene& scene) {
   }
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
-  // A new best: the gold cup on the hero's other side.
-  tapStars.newBest = panel.Sprite("NewBest", "minigames/arcade/best").At(-178, 100).Hidden();
   // For a target too long for the row of stars, and in place of it: the taps beside a finger
   // tapping, the best beside a gold cup, each on a pill of its own, as the coins are counted
   // elsewhere in the game.
