@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array<Vec2, 2> kSwellings{{{-112, 128}, {104, -262}}};
 constexpr int kCrackedTooth = 4;
+constexpr float kCardScale = 0.82f;
 
 // From the middle of the board.
 constexpr std::array<Vec2, PuzzleManager::kPieceCount> kSlots{
@@ -85,11 +86,15 @@ void AddPuzzle(const TreatmentRoom& room) {
 
   const kit::PopupParts popup =
       kit::Popup(room.popups, "TeethPuzzle", "Mend the tooth!", {640, 930}, kit::Hue::Purple);
-  kit::PopIn(popup.panel.At(0, -104)).SetEnabled(true);
+  // The card swells by a fifth before it shrinks away, so it is drawn smaller than a still card
+  // within a holder that swells: at its fullest it still fits the screen, ribbon and all.
+  Node& card = popup.root.Child("Card").At(0, -104);
+  popup.panel.SetParent(card);
+  kit::PopIn(popup.panel.At(0, 0).Scaled(kCardScale)).SetEnabled(true);
   box.teethPuzzlePanel = popup.root;
   auto& puzzle = popup.root.Add<PuzzleManager>();
   puzzle._gameplayMainManager = room.manager;
-  puzzle.popUp = popup.panel;
+  puzzle.popUp = card;
 
   Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
@@ -99,6 +104,10 @@ void AddPuzzle(const TreatmentRoom& room) {
                          &Tweener::SetEnabled, true);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);
+  // The shade lifts as the card shrinks away, so the mended mouth is not left dimmed behind it.
+  const TweenerOptions lift{.time = 0.4f, .delay = 1.65f, .enabled = false};
+  puzzle.onFilled.Add(popup.shade.Add<AlphaTweener>(popup.shade.image().color.a, 0.f, lift),
+                      &Tweener::SetEnabled, true);
   ReactTo(puzzle.onFilled, room, kit::Mood::Happy, 3);
 }
 

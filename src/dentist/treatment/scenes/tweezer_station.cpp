@@ -33,9 +33,12 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
   }
 
   // Among the pieces' rings and first of them, so that while a piece is carried only the dish's
-  // ring shows: one hint at a time. It waits where the dish comes to rest.
+  // ring shows: one hint at a time. It waits where the dish comes to rest, and is drawn only once
+  // the dish is there: the first grip sends for the dish, which takes a moment to slide in.
   Node& dishRing = kit::TargetRing(*tweezers.hint, "DishRing", 70).At(kDishPlace).Hidden();
   dishRing.SetSiblingIndex(0);
+  Node& drawnRing = dishRing.ChildAt(0).Hidden();
+  dish.Require<PositionTweener>().onFinished.Add(drawnRing, &Node::SetActive, true);
   tweezers.onWorkBegun.Add(dishRing, &Node::SetActive, true);
   tweezers.onDropped.Add(dishRing, &Node::SetActive, false);
   tweezers.onDropped.Add(kit::SparkleBurst(dish), &Particles::Play);
