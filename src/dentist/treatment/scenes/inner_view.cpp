@@ -106,8 +106,9 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   // outline all round rather than a straight edge cut across the cavity.
   paste.image().color.a = 0;
   paste.Sprite("Seen", "dentist/decay/filling").Add<ShowsFill>().filling = paste.image();
-  // Under the doses' tray, which leaves before the view closes, a still one like it as it is left:
-  // every dose used and ticked. It keeps the place until the view closes.
+  // In place of the doses' tray, which leaves before the view closes, a still one like it as it is
+  // left: every dose used and ticked. It keeps the place until the view closes, and the tray that
+  // leaves goes unseen, so that no second tray slides out over it.
   Node& still = root.Child("StillTray").At(0, kTrayY).Hidden();
   still.Sprite("Slots", "dentist/decay/dose_tray");
   for (const auto& [x, picture] : {std::pair{-150.f, "dentist/decay/medicine_green"},
@@ -134,6 +135,7 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   filling.onClosing.Add(sparkles, &Node::SetActive, true);
   filling.onClosing.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
   filling.onFilled.Add(still, &Node::SetActive, true);
+  filling.onFilled.Add(slots, &Node::SetActive, false);
   filling.onClosing.Add(still, &Node::SetActive, false);
   auto& hides = root.Add<HidesTrayWhileOpen>();
   hides.bar = *drill.node().Parent();  // the tray bar it was enlisted in
