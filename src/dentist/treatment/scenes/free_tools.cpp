@@ -62,8 +62,7 @@ void AddSuction(const TreatmentRoom& room) {
       room.mouth.behindTeeth.Sprite("MouthWater", Art("water")).At(kDrain);
   room.manager.onMouthWaterBack.Add(suction, &WaterMouthTool::WaterIsBack);
   // Mended, he swallows: the mouth he is shown with at the end holds no water.
-  room.manager.onCured.Add(*suction.mouthWaterGO,
-                           [](Node& water) { ScaleTo(water, Uniform(0), {.time = 0.4f}); });
+  DryMouthOn(room.manager.onCured, room);
   // Out of its dish, the straw leaves its pump standing there, joined to it by the hose.
   Node& pump = room.freeTools.Sprite("SuctionStand", Art("suction_stand")).At(kRightOfTray);
   AddHose(room, suction, {18, -50}, kRightOfTray + Vec2{0, 36}, &pump);
@@ -90,6 +89,13 @@ void AddOxygen(const TreatmentRoom& room) {
 }
 
 }  // namespace
+
+void DryMouthOn(Event& mended, const TreatmentRoom& room) {
+  mended.Add(*room.manager.mouthWaterGO, [](Node& water) {
+    ScaleTo(water, Uniform(0),
+            {.time = 0.4f, .onComplete = [&water] { water.image().SetEnabled(false); }});
+  });
+}
 
 void AddFreeTools(const TreatmentRoom& room) {
   AddSuction(room);

@@ -82,7 +82,8 @@ void AddPuzzle(const TreatmentRoom& room) {
   auto& box = AddTrayTool<TeethPuzzleTool>(room, kRightOfTwo, {"PuzzleBox", "dentist/puzzle/box"});
   Node& cracks = AddTroubles(room, box.Index());
   AddOnTooth(cracks, "Cracks", "dentist/swelling/cracks", kUpperTeeth[kCrackedTooth]);
-  AddGuideHand(room.effects, box.node(), "", [box = Ref(box)] { return box->AwaitsTap(); });
+  AddGuideHand(room.effects, box.node(), "",
+               [box = Ref(box)] { return box->AwaitsTap() && !box->OtherAtWork(); });
 
   const kit::PopupParts popup =
       kit::Popup(room.popups, "TeethPuzzle", "Mend the tooth!", {640, 930}, kit::Hue::Purple);
@@ -104,6 +105,8 @@ void AddPuzzle(const TreatmentRoom& room) {
                          &Tweener::SetEnabled, true);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);
+  // Under the card as it shrinks away, the mended mouth is dry.
+  DryMouthOn(puzzle.onFilled, room);
   // The shade lifts as the card shrinks away, so the mended mouth is not left dimmed behind it.
   const TweenerOptions lift{.time = 0.4f, .delay = 1.65f, .enabled = false};
   puzzle.onFilled.Add(popup.shade.Add<AlphaTweener>(popup.shade.image().color.a, 0.f, lift),

@@ -1,5 +1,6 @@
 #include "dentist/treatment/scenes/tweezer_station.h"
 
+#include "dentist/treatment/scenes/stations.h"
 #include "dentist/treatment/tools/tweezers.h"
 #include "kit/kit.h"
 
@@ -46,6 +47,8 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
   ReactTo(tweezers.onWorkBegun, room, kit::Mood::Worried, 0.7f);
   ReactTo(tweezers.onDropped, room, kit::Mood::Calm);
   tweezers.onWorkDone.Add(room.mouth.face, &PatientMood::SetMood, kit::Mood::Happy);
+  // The last piece out is the level's end: his mouth is dry from then on.
+  DryMouthOn(tweezers.onWorkDone, room);
   AddGuideHand(room.effects, tweezers, tweezers.pieceTag);
   AddGuideHand(room.effects, tweezers.node(), tweezers.trayTag,
                [tweezers = Ref(tweezers)] { return tweezers->IsCarrying(); });

@@ -51,11 +51,16 @@ void PlayLevel2(Player& player) {
       if (point.Spot() == spot) break;  // the needle was not in the hand
     }
   });
+  player.WaitUntil(!Active("GumInjuryPopup"));
+  RinseAndBreathe(player);  // after the stitches
   PullOutPieces(player);
   player.Expect(!Active("Sore"));
 }
 
 void PlayLevel5(Player& player) {
+  // Before the syringe, while no tap on the puzzle's box can open its card over the free tools.
+  player.Wait(1.5f);
+  RinseAndBreathe(player);
   player.Step("drain the swellings", Pulsing("PuzzleBox") || Active("TeethPuzzle"), [&] {
     player.Wait(1.5f);
     if (Thing("InjectionTool").Parent().Name() != "Work") {
