@@ -80,12 +80,16 @@ void AddOxygen(const TreatmentRoom& room) {
   Node& stand = room.freeTools.Sprite("OxygenStand", Art("cylinder_stand")).At(kLeftOfTray);
   // Up beside his cheek and round to the nose: never across his mouth.
   Hose& hose = AddHose(room, oxygen, {-64, -18}, kLeftOfTray + Vec2{-6, 62}, &stand);
-  // A round elbow where it turns, so that it bends rather than kinks.
-  hose.bend = room.work.Sprite("OxygenHoseBend", Art("hose_elbow")).At(-326, 150);
-  hose.bend->image().SetEnabled(false);
-  hose.lowerTube = room.work.Sprite("OxygenHoseLow", Art("hose"));
-  hose.lowerTube->SetSiblingIndex(0);
-  hose.lowerTube->image().SetEnabled(false);
+  // One soft curve, drawn out towards a point off his cheek, so that it bends rather than kinks.
+  constexpr int kPieces = 18;
+  hose.bend = room.work.Child("OxygenHoseBend").At(-400, 280);
+  for (int i = 0; i < kPieces; ++i) {
+    hose.pieces.push_back({.rim = room.work.Sprite("OxygenHoseRim", Art("hose_rim")),
+                           .core = room.work.Sprite("OxygenHoseCore", Art("hose_core"))});
+  }
+  // Under every tool, every rim under every core.
+  for (int i = kPieces - 1; i >= 0; --i) hose.pieces[i].core->SetSiblingIndex(0);
+  for (int i = kPieces - 1; i >= 0; --i) hose.pieces[i].rim->SetSiblingIndex(0);
 }
 
 }  // namespace
