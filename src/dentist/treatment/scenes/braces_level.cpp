@@ -51,7 +51,8 @@ class FadesLeaving final : public Component {
 };
 
 Node& AddTimer(const TreatmentRoom& room) {
-  Node& slider = room.sideTrays.Child("TimerPlace").At(-272, 270).Child("Slider");
+  // It stands on the tray's rim, on his bib beside his chin, clear of his face.
+  Node& slider = room.sideTrays.Child("TimerPlace").At(240, -372).Scaled(0.58f).Child("Slider");
   slider.Add<FadesLeaving>();
   Node& watch = slider.Sprite("Timer", Art("stopwatch")).Hidden();
   kit::PopIn(watch).SetEnabled(true);

@@ -45,8 +45,11 @@ void AddSyringe(const TreatmentRoom& room) {
 
 void AddPieces(PuzzleManager& puzzle, Node& board) {
   Node& mat = board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
-  // Empty once the last piece is in: it fades rather than wait under the mended tooth.
-  puzzle.onAllPlaced.Add(mat.image(), &Image::CrossFadeAlpha, 0.f, 0.2f, Clock::Scaled);
+  // Empty once the last piece is taken from it: it fades as that piece lands, rather than wait
+  // under the mended tooth.
+  const auto fadeWhenEmpty = [mat = Ref(mat), placed = std::make_shared<int>(0)] {
+    if (++*placed == PuzzleManager::kPieceCount) mat->image().CrossFadeAlpha(0, 0.25f);
+  };
   Node& slots = board.Child("Slots");
   Node& placed = board.Child("Placed");
   puzzle.imgOfFilled = board.Sprite("WholeTooth", "dentist/puzzle/whole").image().SetFillAmount(0);
@@ -69,6 +72,7 @@ void AddPieces(PuzzleManager& puzzle, Node& board) {
     Particles& sparkle = kit::SparkleBurst(board);
     sparkle.node().At(kSlots[i]);
     piece.onWorkDone.Add(sparkle, &Particles::Play);
+    piece.onWorkBegun.Add(fadeWhenEmpty);
     AddGuideHand(board, piece.node(), PuzzleSmall::kTarget, [slot = Ref(slot), i] {
       for (int earlier = 0; earlier < i; ++earlier) {
         if (slot->Parent()->ChildAt(earlier).Require<Collider>().IsEnabled()) return false;
