@@ -80,6 +80,7 @@ void AddBracesLevel(const TreatmentRoom& room) {
                                     Art("cream_squeezed"), -BracesCreamTool::kLanding});
   auto& braces = AddTrayTool<BracesTool>(
       room, kRightOfTwo, {BracesTool::kName, Art("braces_tray"), Art("braces_held")});
+  braces.oneRowLeft = Art("braces_tray_one");
   for (DragTool* tool : std::array<DragTool*, 2>{&cream, &braces}) {
     tool->hint = AddRings(room, {});
     tool->finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {460, 360});
