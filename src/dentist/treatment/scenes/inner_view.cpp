@@ -47,6 +47,7 @@ class ShowsFill final : public Component {
 
 // The tray leaves by a fixed distance of its own frame, which is enlarged to take it off screen.
 constexpr float kTrayFrameScale = 1.4f;
+constexpr float kCardScale = 0.84f;
 
 struct View {
   Node& tooth;  // the frame of the germs and of the opening
@@ -110,7 +111,10 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
                    Node& sparkles) {
   Node& root = room.popups.Child(std::move(name)).Hidden();
   Node& shade = kit::Shade(root);
-  Node& board = root.Sprite("Board", "dentist/decay/inner_view").At(0, 10);
+  // The card swells by almost a third before it shrinks away, so it is drawn a little smaller
+  // within a holder that swells: at its fullest it still fits the screen.
+  Node& card = root.Child("Card").At(0, 10);
+  Node& board = card.Sprite("Board", "dentist/decay/inner_view").Scaled(kCardScale);
   kit::PopIn(board).SetEnabled(true);
   Node& tooth = board.Child("Tooth").At(0, -170);
   Node& opening = tooth.Child("Opening").Tagged("MedicineCollider").BoxTrigger({170, 130});
@@ -146,7 +150,7 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   filling._teethHoleRemoveTool = drill;
   filling.parentInnveViewTeeth = root;
   filling.transparent = shade;
-  filling.popupParent = board;
+  filling.popupParent = card;
   filling.trayParent = tray;
   filling.teethHole = holes;
   filling.onFilled.Add(AddFinishParticle(tooth, {0, 240}, {380, 340}), &Node::SetActive, true);

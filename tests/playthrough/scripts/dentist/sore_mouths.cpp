@@ -92,6 +92,7 @@ void PlayLevel6(Player& player) {
     if (Thing("Alive").IsActive()) player.Tap(Thing("Alive").Parent());
   });
   player.Expect(!Active("Alive"));
+  RinseAndBreathe(player);
   PullOutPieces(player);
 }
 
