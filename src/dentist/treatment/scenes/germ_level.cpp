@@ -59,8 +59,8 @@ TongueScreenManager& AddTongueScreen(const TreatmentRoom& room) {
   screen.bgTongue = kit::Shade(root);
   // The lens swells by almost a third before it shrinks away, so it is drawn a little smaller
   // within a holder that swells: at its fullest it still fits the screen.
-  constexpr float kLensScale = 0.78f;
-  Node& holder = root.Child("LensHolder").At(0, -90);
+  constexpr float kLensScale = 0.72f;
+  Node& holder = root.Child("LensHolder").At(0, -40);
   Node& lens = holder.Sprite("Lens", "dentist/tongue/lens").Scaled(kLensScale);
   kit::PopIn(lens, 0.6f).SetEnabled(true);
   screen.tongueScreenPanel = holder;

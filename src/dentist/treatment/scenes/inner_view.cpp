@@ -13,7 +13,7 @@ namespace {
 class HidesTrayWhileOpen final : public Component {
  public:
   // Once the card has begun to shrink away, the tray fades in over this long.
-  static constexpr float kWait = 0.45f, kFade = 0.4f;
+  static constexpr float kWait = 0.2f, kFade = 0.3f;
 
   Ref<Node> bar;
 
@@ -47,7 +47,7 @@ class ShowsFill final : public Component {
 
 // The tray leaves by a fixed distance of its own frame, which is enlarged to take it off screen.
 constexpr float kTrayFrameScale = 1.4f;
-constexpr float kCardScale = 0.84f;
+constexpr float kCardScale = 0.76f;
 
 struct View {
   Node& tooth;  // the frame of the germs and of the opening
@@ -112,8 +112,8 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   Node& root = room.popups.Child(std::move(name)).Hidden();
   Node& shade = kit::Shade(root);
   // The card swells by almost a third before it shrinks away, so it is drawn a little smaller
-  // within a holder that swells: at its fullest it still fits the screen.
-  Node& card = root.Child("Card").At(0, 10);
+  // within a holder that swells: at its fullest it still fits the screen, clear of the buttons.
+  Node& card = root.Child("Card").At(0, -10);
   Node& board = card.Sprite("Board", "dentist/decay/inner_view").Scaled(kCardScale);
   kit::PopIn(board).SetEnabled(true);
   Node& tooth = board.Child("Tooth").At(0, -170);

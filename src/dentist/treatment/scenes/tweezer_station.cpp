@@ -43,6 +43,17 @@ void AddTweezers(const TreatmentRoom& room, Vec2 place, const std::string& thing
   tweezers.onWorkBegun.Add(dishRing, &Node::SetActive, true);
   tweezers.onDropped.Add(dishRing, &Node::SetActive, false);
   tweezers.onDropped.Add(kit::SparkleBurst(dish), &Particles::Play);
+  // With their last piece in, they are done: their place in the tray shows them at once, ticked,
+  // while they fade where they stand and go home unseen. The tray is never left without them.
+  Node& done =
+      BarOf(room, tweezers.Index()).Sprite("TweezersAtRest", art + "_tweezers_tray").At(place);
+  done.SetSiblingIndex(tweezers.node().SiblingIndex());
+  done.SetActive(false);
+  tweezers.onDropped.Add([tweezers = Ref(tweezers), done = Ref(done), manager = Ref(room.manager)] {
+    if (tweezers->leafCount < std::ssize(tweezers->pieceHints)) return;
+    done->SetActive(true);
+    manager->TickOff(tweezers->Index());
+  });
   tweezers.finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {440, 340});
   ReactTo(tweezers.onWorkBegun, room, kit::Mood::Worried, 0.7f);
   ReactTo(tweezers.onDropped, room, kit::Mood::Calm);

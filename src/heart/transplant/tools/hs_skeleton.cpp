@@ -82,6 +82,8 @@ Routine HS_Skeleton::CoverUp() {
   // carried there, rather than one that vanishes with the tray and another that pops up. It goes
   // on above the tray, which stays at the front until it has gone.
   co_await Seconds(0.3f);
+  // Uncovered as the cloth lifts, the ribs are not seen again: they fade on the leaving tray.
+  node().image().CrossFadeAlpha(0, 0.2f);
   cloth->Require<ScaleTweener>().SetEnabled(false);
   Node& above = *cloth->Parent()->Parent();
   cloth->SetParent(above);

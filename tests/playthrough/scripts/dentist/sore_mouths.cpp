@@ -58,9 +58,6 @@ void PlayLevel2(Player& player) {
 }
 
 void PlayLevel5(Player& player) {
-  // Before the syringe, while no tap on the puzzle's box can open its card over the free tools.
-  player.Wait(1.5f);
-  RinseAndBreathe(player);
   player.Step("drain the swellings", Pulsing("PuzzleBox") || Active("TeethPuzzle"), [&] {
     player.Wait(1.5f);
     if (Thing("InjectionTool").Parent().Name() != "Work") {
@@ -74,6 +71,9 @@ void PlayLevel5(Player& player) {
     player.WaitUntil(!ChildOf("InjectionTool", "Work"));
   });
   player.Expect(NoneShown(Thing::All("Swelling")));
+  // After the drain, so that the puzzle's card hides the spit coming back. A stray tap on the
+  // puzzle's box may open its card over the free tools first.
+  RinseAndBreathe(player, Active("TeethPuzzle"));
   player.Step("open the puzzle", Active("TeethPuzzle"), [&] { player.Tap("PuzzleBox"); });
   player.Wait(1.5f);
   for (int i = 1; i <= 8; ++i) {
