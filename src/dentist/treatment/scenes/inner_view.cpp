@@ -13,7 +13,7 @@ namespace {
 class HidesTrayWhileOpen final : public Component {
  public:
   // Once the card has begun to shrink away, the tray fades in over this long.
-  static constexpr float kWait = 0.2f, kFade = 0.3f;
+  static constexpr float kWait = 0.25f, kFade = 0.1f;
 
   Ref<Node> bar;
 
