@@ -132,6 +132,17 @@ void AddDrill(const TreatmentRoom& room) {
   drill.cord->tool = drill.node();
   drill.cord->fixedEnd = room.work.Child("DrillCordEnd").At(kRightOfThree + Vec2{20, -70});
   drill.cord->hiddenWithin = 150;
+  // A soft cord that hangs a little, rather than a rod.
+  constexpr int kCordPieces = 14;
+  drill.cord->sag = 40;
+  drill.cord->pieceLength = 50;
+  for (int i = 0; i < kCordPieces; ++i) {
+    drill.cord->pieces.push_back(
+        {.rim = room.work.Sprite("DrillCordRim", "dentist/decay/drill_cord_rim"),
+         .core = room.work.Sprite("DrillCordCore", "dentist/decay/drill_cord_core")});
+  }
+  for (int i = kCordPieces - 1; i >= 0; --i) drill.cord->pieces[i].core->SetSiblingIndex(0);
+  for (int i = kCordPieces - 1; i >= 0; --i) drill.cord->pieces[i].rim->SetSiblingIndex(0);
   drill.cordEnds = {Vec2{87, -113}, Vec2{57, -102}};
   AddGuideHand(room.effects, drill, "BlackHoleCollider");
   ReactTo(drill.onWorkBegun, room, kit::Mood::Ouch, 3.5f);

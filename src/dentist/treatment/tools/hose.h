@@ -12,8 +12,9 @@ namespace dentist {
 // picture on the bend, its elbow, shows with the hose.
 // With `pieces`, the hose is soft instead: its own picture and the lower tube stay hidden, and the
 // pieces, each `pieceLength` long with round ends, are laid end to end along one smooth curve from
-// the tool to the fixed end, drawn out towards the bend. Each piece is two pictures, its rim and
-// its core, and every rim is drawn before every core, so that the joins do not show.
+// the tool to the fixed end, drawn out towards the bend, or without one hanging by `sag`. Each
+// piece is two pictures, its rim and its core, and every rim is drawn before every core, so that
+// the joins do not show.
 class Hose final : public Component {
  public:
   Ref<Node> tool;
@@ -24,8 +25,9 @@ class Hose final : public Component {
   struct Piece {
     Ref<Node> rim, core;
   };
-  std::vector<Piece> pieces;  // optional, with a bend
+  std::vector<Piece> pieces;  // optional
   float pieceLength = 50;
+  float sag = 0;  // with pieces and no bend: how far the middle hangs below the straight line
   float length = 100;
   float hiddenWithin = 90;  // units of the hose's parent
 
@@ -49,6 +51,7 @@ class Hose final : public Component {
       }
     }
     if (!away) return;
+    if (!bend && !pieces.empty()) return LaySoftly(from, 0.5f * (from + to) - Vec2{0, 2 * sag}, to);
     if (!bend) return Lay(node(), from, to);
     const Vec2 corner = parent.WorldToLocal(bend->Position()).xy();
     if (!pieces.empty()) return LaySoftly(from, corner, to);
