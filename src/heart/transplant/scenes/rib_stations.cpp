@@ -106,8 +106,8 @@ void AddRibRemoval(const OperatingRoom& room, int firstHolder) {
   // The first operation ends with the chest kept open for the next: under a clean drape, the
   // cloth lifted off the tray, with the heart that has been reached resting beneath it. This is
   // where it goes, and how large.
-  Node& cover = room.onChest.Sprite("ChestCover", Art("rib_cloth")).At(0, -14);
-  kit::PopIn(cover.Scaled(1.4f, 1.6f));
+  Node& cover = room.onChest.Sprite("ChestCover", Art("rib_cloth")).At(0, -6);
+  kit::PopIn(cover.Scaled(1.46f, 1.7f));
   cage.chestCover = cover.Hidden();
 
   Node& skeletonParent = room.onChest.Child("skeletonParent");
