@@ -53,6 +53,11 @@ void AddPliers(const TreatmentRoom& room) {
                                                  .held = "dentist/decay/pliers_open",
                                                  .working = "dentist/decay/pliers_gripping",
                                                  .tip = {0, 130}});
+  // As the pulled tooth drops in the dish, their place in the tray shows them at once, ticked.
+  Node& atRest = BarOf(room, pliers.Index()).Sprite("PliersAtRest", "dentist/decay/pliers_tray");
+  atRest.At(kLeftOfThree).SetSiblingIndex(pliers.node().SiblingIndex());
+  atRest.SetActive(false);
+  pliers.onWorkDone.Add(atRest, &Node::SetActive, true);
   Node& dish = AddDish(room, "BlackDirtTray").Tagged(pliers.trayTag).BoxTrigger({170, 90});
   auto& tray = dish.Add<BlackDirtTray>();
   tray.dirt = dish.Sprite("Dirt", "dentist/decay/pulled_tooth").Scaled(0.8f).Turned(70).Hidden();

@@ -155,6 +155,11 @@ Node& AddInnerView(const TreatmentRoom& room, std::string name, DragTool& drill,
   filling.teethHole = holes;
   filling.onFilled.Add(AddFinishParticle(tooth, {0, 240}, {380, 340}), &Node::SetActive, true);
   filling.onClosing.Add(shade.image(), &Image::CrossFadeAlpha, 0.f, 0.4f, Clock::Scaled);
+  // As it shrinks away, it goes back into the tooth it shows.
+  filling.onClosing.Add([card = Ref(card), root = Ref(root), tooth = Ref(holes.ChildAt(0))] {
+    MoveTo(*card, root->WorldToLocal(tooth->Position()),
+           {.time = 0.4f, .delay = 0.25f, .ease = Ease::InSine, .local = true});
+  });
   filling.onClosing.Add(holes, &Node::SetActive, false);
   DryMouthOn(filling.onClosing, room);
   filling.onClosing.Add(sparkles, &Node::SetActive, true);

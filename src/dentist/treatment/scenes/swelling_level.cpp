@@ -85,7 +85,8 @@ void AddPieces(PuzzleManager& puzzle, Node& board) {
 void AddPuzzle(const TreatmentRoom& room) {
   auto& box = AddTrayTool<TeethPuzzleTool>(room, kRightOfTwo, {"PuzzleBox", "dentist/puzzle/box"});
   Node& cracks = AddTroubles(room, box.Index());
-  AddOnTooth(cracks, "Cracks", "dentist/swelling/cracks", kUpperTeeth[kCrackedTooth]);
+  Node& cracked =
+      AddOnTooth(cracks, "Cracks", "dentist/swelling/cracks", kUpperTeeth[kCrackedTooth]);
   AddGuideHand(room.effects, box.node(), "",
                [box = Ref(box)] { return box->AwaitsTap() && !box->OtherAtWork(); });
 
@@ -100,6 +101,11 @@ void AddPuzzle(const TreatmentRoom& room) {
   auto& puzzle = popup.root.Add<PuzzleManager>();
   puzzle._gameplayMainManager = room.manager;
   puzzle.popUp = card;
+  // As it shrinks away, it goes back onto the tooth it mended.
+  puzzle.onFilled.Add([card = Ref(card), root = Ref(popup.root), tooth = Ref(cracked)] {
+    MoveTo(*card, root->WorldToLocal(tooth->Position()),
+           {.time = 0.4f, .delay = 1.65f, .ease = Ease::InSine, .local = true});
+  });
 
   Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
