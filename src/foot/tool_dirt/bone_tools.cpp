@@ -112,6 +112,12 @@ void BoneTweezerToolScript::OnTriggerBegin(Node& other) {
   }
 }
 
+void BoneTweezerToolScript::OnUpdate() {
+  // Carried home with a piece, the tweezers hold it still: each later let-go off the dish brings it
+  // home in their jaws again, in sight, as the first did, so it never vanishes with the tray look.
+  if (hasDirt && !controller().isMovingBack) controller().isOnDirt = true;
+}
+
 void BoneTweezerToolScript::Grip(Node& piece) {
   if (const auto* size = piece.Get<Collider>()) thisGameObjectCollider->size = size->size;
   hasDirt = true;

@@ -72,6 +72,7 @@ class BoneTweezerToolScript final : public BoneTool {
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnUpdate() override;
   void Grip(Node& piece);
   void TurnJaw(float degrees);
   Routine Remove();

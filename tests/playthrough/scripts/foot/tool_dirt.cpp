@@ -81,7 +81,8 @@ void MendBone(Player& player, bool chips, bool setsBone) {
   player.Wait(1);
   player.Shot("the broken bone");
   if (chips) {
-    CarryPieces(player, "Bone/Chip", "HandPlate", "Bone/Chip");
+    // A chip in the tweezers is neither on the bone nor yet on the dish.
+    CarryPieces(player, "Bone/Chip", "HandPlate", "Chip");
     player.WaitUntil(Shown("CleanChip"), 5);
     CarryPieces(player, "HandPlate/CleanChip", "Bone/Gap", "Bone/Gap");
   }
