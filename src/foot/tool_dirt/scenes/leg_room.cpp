@@ -165,14 +165,13 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
+  Node& legs = canvas.Child("Legs");
+  room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  // Over the legs, so that a leg sliding past its corner goes under the portrait.
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
-
-  Node& legs = canvas.Child("Legs");
-  room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  Node& leaving = legs.Sprite("LeavingLeg", fmt::format("{}leg_{}", kFolder, room.skin)).Hidden();
   canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace).Add<TrayWhileToolsShow>();
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
@@ -184,7 +183,6 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   manager.rightLeg = room.legs[kRight];
   manager.leftLegTools = room.tools[kLeft];
   manager.rightLegTools = room.tools[kRight];
-  manager.leavingLook = leaving;
   room.manager = manager;
 
   AddSettings(canvas);
