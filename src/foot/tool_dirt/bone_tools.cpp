@@ -69,8 +69,18 @@ void HandPlateScript::MoveOut() {
 }
 
 void HandPlateScript::MoveIn() {
-  MoveTo(node(), trayMoveInPosition, Evenly(0.5f));
-  if (hasToEnableCleanDirtOnMoveIn) EnableCleanDirt();
+  auto options = Evenly(0.5f);
+  if (hasToEnableCleanDirtOnMoveIn) {
+    EnableCleanDirt();
+    options.onComplete = Bind(*this, &HandPlateScript::Sparkle);
+  }
+  MoveTo(node(), trayMoveInPosition, options);
+}
+
+void HandPlateScript::Sparkle() {
+  if (!cleanSparkle) return;
+  cleanSparkle->Play();
+  WithSound([](auto& sound) { sound.Play_FinishParticle(""); });
 }
 
 void HandPlateScript::DisableDirt() { SetAll(dirtToMoveOut, false); }

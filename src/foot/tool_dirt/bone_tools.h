@@ -39,8 +39,12 @@ class HandPlateScript final : public Component, public NamedMessages {
 
   // The places on the plate where delivered pieces lie.
   std::vector<Vec3> restingPlaces;
+  // Bursts over the plate as it comes back with the clean pieces, which it washed on its way.
+  Ref<Particles> cleanSparkle;
 
  private:
+  void Sparkle();
+
   std::vector<Ref<Node>> delivered_;
   void OnTriggerBegin(Node& other) override;
   Routine MoveOutLater();
