@@ -141,13 +141,16 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 50}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    // Where the leg is tired, up the shin and well clear of the hard skin, on the massager's way,
-    // with a ring that shows once the massager has come; the aches fade once it has done its work.
+    Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
+    // Where the leg is tired, up the shin and well clear of the hard skin, at the top of the
+    // massager's way, with a ring that shows once the massager has come, and the tired shin down
+    // the way it rolls; the aches fade once it has done its work.
     Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-66, 120}, {120, 120}));
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-12, 120}, {120, 120}));
+    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")), massager);
     // The aches ease away all through the massage, not at its first touch.
     FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
@@ -155,7 +158,6 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     auto& support = tired.Require<ToolDirtSupportScript>();
     support.thisHint = ring;
     support.hasHint = true;
-    Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
     ShowOnTurnOf(ring, massager);
     chain.emplace_back(massager);
   }

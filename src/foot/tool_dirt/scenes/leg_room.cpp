@@ -92,7 +92,9 @@ class FadesOnceTreated final : public Component {
  private:
   void OnUpdate() override {
     if (node().Require<Collider>().IsEnabled()) return;
-    node().ChildAt(0).image().CrossFadeAlpha(0, seconds);
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (Image* picture = node().ChildAt(i).Get<Image>()) picture->CrossFadeAlpha(0, seconds);
+    }
     SetEnabled(false);
   }
 };

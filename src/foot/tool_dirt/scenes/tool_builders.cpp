@@ -191,7 +191,9 @@ TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Cracker", {50, 40}, {30, 40}, {180, 180});
+  // Its rough head is big: the small tip in its middle keeps the whole head on the hard skin as
+  // it rubs across.
+  ToolLook look = Look("Cracker", {50, 24}, {30, 40}, {180, 180});
   look.restShift = {-10, 80};  // its rough head and its handle inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use, "CrackerBar");
@@ -209,9 +211,10 @@ SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
 
 MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
-  // Its way runs up and down the middle of the shin, below the patient's frame.
+  // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
+  // shin that the leg shows on its turn.
   ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-40, 80};
+  look.slotOffset = {-103, 80};
   look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }
