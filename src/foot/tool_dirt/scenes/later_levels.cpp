@@ -39,7 +39,9 @@ void BringToFrontAll(Node& leg, std::string_view name) {
 
 CottonToolScript& AddWiping(const LegRoom& room, const Use& use, std::vector<Vec2> places,
                             std::string_view art = "sore") {
-  for (const Vec2 place : places) AddDirt(room, use.side, Dirt("Sore", use.tag, art, place));
+  for (const Vec2 place : places) {
+    AddDirt(room, use.side, Dirt("Sore", use.tag, art, place, kSoreTrigger));
+  }
   return AddCotton(room, use);
 }
 
@@ -64,7 +66,9 @@ void BoilsFirstLeg(const LegRoom& room) {
   // The upper boil low enough that the syringe standing in it, and the swab wiping its sore, stay
   // below the shorts.
   const std::vector<Vec2> places{{-20, 40}, {20, -180}};
-  for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
+  for (const Vec2 place : places) {
+    AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place, kSoreTrigger));
+  }
   for (const Vec2 place : places) {
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
   }

@@ -107,7 +107,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   // On the right leg the swab leans left, away from the patient's face.
   const bool right = use.side == kRight;
   ToolLook look =
-      Look("Cotton", {24, 24}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
+      Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   // Up off the tray's rim; on the right leg clear of the screen's edge.
   look.restShift = right ? Vec2{70, 40} : Vec2{10, 40};
   auto& cotton = Add<CottonToolScript>(room, use, look);
