@@ -66,6 +66,7 @@ void HandPlateScript::MoveOut() {
   options.onComplete = Bind(*this, &HandPlateScript::MoveIn);
   MoveTo(node(), out, options);
   if (hasToDisableDirtOnMoveOut) DisableDirt();
+  if (washBubbles) washBubbles->Play();
 }
 
 void HandPlateScript::MoveIn() {

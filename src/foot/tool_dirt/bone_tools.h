@@ -39,8 +39,9 @@ class HandPlateScript final : public Component, public NamedMessages {
 
   // The places on the plate where delivered pieces lie.
   std::vector<Vec3> restingPlaces;
-  // Bursts over the plate as it comes back with the clean pieces, which it washed on its way.
-  Ref<Particles> cleanSparkle;
+  // Foam over the plate as it leaves to wash the broken pieces, and a twinkle as it comes back with
+  // the clean ones.
+  Ref<Particles> washBubbles, cleanSparkle;
 
  private:
   void Sparkle();

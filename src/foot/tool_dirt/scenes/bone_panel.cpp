@@ -209,7 +209,11 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
   plate.restingPlaces = {{-84, 6, 0}, {4, 14, 0}, {90, 6, 0}};
-  plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20));
+  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(2));
+  plate.washBubbles->style.playOnEnable = false;
+  plate.washBubbles->style.rate = 0;
+  plate.washBubbles->style.burst = 24;
+  plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20).Scaled(1.6f));
   plate.cleanSparkle->style.playOnEnable = false;
 
   auto& controller =
