@@ -100,13 +100,14 @@ class FadesOnceTreated final : public Component {
 };
 
 // The tray shows while a tool rests in it, and fades once none has for a second, so that it stays
-// through a hand-over from one tool to the next, but no empty tray waits while a tool is at work or
-// after the last.
+// through a hand-over from one tool to the next, but no empty tray waits after the last; it goes at
+// once while a tool is at work, so that nothing of the tray is left to catch what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
     const Node& canvas = *node().Parent();
     bool tool = false;
+    bool working = false;
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
@@ -117,9 +118,11 @@ class TrayWhileToolsShow final : public Component {
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       Node& held = each->node();
       if (done) break;
+      const bool inHand = each->IsWorking();
+      if (held.IsActive() && inHand) working = true;
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      const bool resting = kTrayArea.Contains(place.xy());
+      const bool resting = !inHand && kTrayArea.Contains(place.xy());
       // A tool with nothing left to treat fades as it lies back in its tray, so that no used tool
       // waits there as if there were more to do.
       if (resting && each->IsWaiting() && NothingLeftFor(held)) FadeAway(held);
@@ -127,7 +130,8 @@ class TrayWhileToolsShow final : public Component {
       if (resting) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
-    const bool show = !done && !swapping && (tool || empty_ < kPatience);
+    // A tool at work with another still in the tray leaves the tray in place for that one.
+    const bool show = !done && !swapping && (tool || (!working && empty_ < kPatience));
     if (show == shown_) return;
     shown_ = show;
     node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
