@@ -147,12 +147,14 @@ SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
 }
 
 GelToolScript& AddGel(const LegRoom& room, const Use& use) {
-  return Add<GelToolScript>(room, use, Look("Gel", {40, 40}, {0, 96}, {130, 200}, "gel_tube"));
+  ToolLook look = Look("Gel", {40, 40}, {0, 96}, {130, 200}, "gel_tube");
+  look.restShift = {0, 18};  // its nozzle inside the tray's frame
+  return Add<GelToolScript>(room, use, look);
 }
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-24, 24};  // its arms clear of the tray's right rim
+  look.restShift = {-36, 24};  // its arms clear of the tray's right rim
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
   Node& holding = tweezer.node().Child("Holding").Hidden();
   holding.Sprite("Dirt", held).Scaled(0.7f);
@@ -162,8 +164,9 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
 }
 
 InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
-  auto& syringe =
-      Add<InjectionToolScript>(room, use, Look("Syringe", {30, 40}, {0, 150}, {120, 280}));
+  ToolLook look = Look("Syringe", {30, 40}, {0, 150}, {120, 280});
+  look.restShift = {0, 16};  // its needle inside the tray's frame
+  auto& syringe = Add<InjectionToolScript>(room, use, look);
   // Drawn where the barrel is, so that what it draws up fills the barrel.
   Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine"));
   medicine.image().fill = Fill::FromBottom;
