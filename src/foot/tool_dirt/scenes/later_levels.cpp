@@ -80,7 +80,7 @@ void BoilsFirstLeg(const LegRoom& room) {
 void BoilsSecondLeg(const LegRoom& room) {
   // Clear of the shorts' hem, so that the pump's bulb stays on the skin; the lower first, so that
   // the pump on its way up to the other passes none.
-  for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 150}}) {
+  for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 104}}) {
     AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The laser's ray touches a lump only near its middle, and settles on the middle.
@@ -89,7 +89,7 @@ void BoilsSecondLeg(const LegRoom& room) {
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, -10}, {-20, 150}});
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, -10}, {-20, 104}});
   // The pus is drawn over the grazes it leaves, so that it shows from the start.
   BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
