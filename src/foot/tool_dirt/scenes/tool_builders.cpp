@@ -89,6 +89,9 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
+  // The rose sprinkles down onto what it washes, not out to the sides.
+  water.style.direction = {235, 305};
+  water.style.speed = {40, 140};
   auto& runs = water.node().Add<RunsWhileHeld>();
   runs.water = water;
   runs.controller = shower.node().Require<MoveTool_Controller>();
