@@ -44,12 +44,14 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const float way = leftToRight ? 1.f : -1.f;
   const Vec3 home = outgoing.LocalPosition();
   outgoingTools.SetActive(false);
+  // The portrait jumps to the other top corner at once, and the tray is gone before the slide.
+  if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, 0);
+  if (time > 0) co_await Seconds(kTrayGone);
   incoming.SetActive(true);
   incoming.BringToFront();
   LookOf(incoming).alpha = 1;
   MoveTo(incoming, home, Evenly(time));
   MoveTo(outgoing, home + Vec3{way * kGiveWay, 0, 0}, Evenly(time));
-  if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, time);
   co_await Seconds(time);
   MoveTo(outgoing, home + Vec3{way * kLegShift, 0, 0}, Evenly(time * kOffShare));
   co_await Seconds(time * kOffShare);
@@ -66,19 +68,11 @@ CanvasGroup& ManagerLegsSwipe::LookOf(Node& leg) {
 void SlideCharacter::MoveCharacter(bool toRight, float time) {
   Vec3 place = node().Position();
   place.x = toRight ? std::abs(place.x) : -std::abs(place.x);
-  Node& self = node();
   if (time <= 0) {
-    self.SetPosition(place);
+    node().SetPosition(place);
     return;
   }
-  // It hops to the other top corner: it shrinks away where it was and grows again there, so that
-  // it is never seen passing over the legs as they change.
-  const Vec3 size = self.LocalScale();
-  ScaleTo(self, {0, 0, size.z},
-          {.time = time / 2, .ease = Ease::InBack, .onComplete = [&self, place, size, time] {
-             self.SetPosition(place);
-             ScaleTo(self, size, {.time = time / 2, .ease = Ease::OutBack});
-           }});
+  MoveTo(node(), place, {.time = time, .ease = Ease::Linear});
 }
 
 void GamePlayManager::Tell(void (Expressions::*method)()) {

@@ -35,6 +35,8 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   static constexpr float kGiveWay = 110;
   // The going leg's slide off, from under the coming one, for this share of the swap's time.
   static constexpr float kOffShare = 0.6f;
+  // The tray's fade at a change, which the slide waits for.
+  static constexpr float kTrayGone = 0.3f;
 
  private:
   void OnCreate() override { _instance = *this; }

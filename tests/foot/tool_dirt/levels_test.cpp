@@ -29,7 +29,7 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   RunFrames(5);
   manager.LevelComplete(true);
   EXPECT_EQ(popups, 0) << "during the swap";
-  RunSeconds(0.6f);
+  RunSeconds(0.9f);
   EXPECT_TRUE(manager.rightLegTools->IsActive());
   EXPECT_FALSE(manager.leftLeg->IsActive());
   EXPECT_NEAR(manager.rightLeg->LocalPosition().x, 0, 0.01f);

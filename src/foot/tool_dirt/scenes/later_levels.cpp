@@ -152,8 +152,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     // Where the leg is tired, up the shin and well clear of the hard skin, at the top of the
     // massager's way, with a ring that shows once the massager has come, and the tired shin down
     // the way it rolls; the aches fade once it has done its work.
-    Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-12, 120}, {120, 120}));
+    Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-12, 70}, {120, 120}));
     ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")), massager);
     // The aches ease away all through the massage, not at its first touch.
     FadeOnceTreated(tired, 4.5f);

@@ -123,9 +123,11 @@ class TrayWhileToolsShow final : public Component {
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
       const bool resting = !inHand && kTrayArea.Contains(place.xy());
-      // A tool with nothing left to treat fades as it lies back in its tray, so that no used tool
-      // waits there as if there were more to do.
-      if (resting && each->IsWaiting() && NothingLeftFor(held)) FadeAway(held);
+      // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
+      // comes to wait there as if there were more to do.
+      if ((each->isMovingBack || (resting && each->IsWaiting())) && NothingLeftFor(held)) {
+        FadeAway(held);
+      }
       if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
       if (resting) tool = true;
     }

@@ -208,7 +208,7 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
-  look.restShift = kMiddleOfTray;
+  look.restShift = kMiddleOfTray - Vec2{14, 0};  // clear of the tray's right rim
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use, "SoapBar");
@@ -220,7 +220,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
   // shin that the leg shows on its turn.
   ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-103, 80};
+  look.slotOffset = {-103, 30};
   look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }
