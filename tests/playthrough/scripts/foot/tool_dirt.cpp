@@ -40,7 +40,9 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts) {
       // Up and down across the dirt's middle, just far enough to leave it and touch it anew at
       // each stroke, so that the tool's working end stays on its patch as a child's hand would.
       const float leaves = (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 2 + 6;
-      player.Rub(dirt, {0, leaves}, 12);
+      // A stroke up and one down at a time, until the dirt is gone: no rubbing of bare skin.
+      const Thing each = dirt.Pinned();
+      for (int pair = 0; pair < 6 && each.HasLiveTrigger(); ++pair) player.Rub(each, {0, leaves}, 2);
     }
     player.Release();
   });
