@@ -27,7 +27,7 @@ constexpr float kPanelScale = 0.58f;
 // panel's, drawn a fifth of the size, so that when it slides out to the left, as it does to swap
 // its pieces, it only rolls a little way and back, and never leaves the screen. The dish itself is
 // drawn at the panel's size again.
-const Vec2 kDishShelf{328, -776};
+const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
 // Where the break lies on the leg, under the board's bone.
@@ -140,8 +140,9 @@ Panel AddPanel(const LegRoom& room) {
       kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
   Node& bone = root.Child("Bone").At(0, 60);
-  panel.upperBone = bone.Sprite("Upper", Art("bone_upper"));
+  // The lower half first, so that its pieces, the nearer to the tray, come first.
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
+  panel.upperBone = bone.Sprite("Upper", Art("bone_upper"));
   panel.bone = bone;
   panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
   // The tools keep the room's size and places, and stand in the room's tray, beside the board.

@@ -42,7 +42,8 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts) {
       const float leaves = (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 2 + 6;
       // A stroke up and one down at a time, until the dirt is gone: no rubbing of bare skin.
       const Thing each = dirt.Pinned();
-      for (int pair = 0; pair < 6 && each.HasLiveTrigger(); ++pair) player.Rub(each, {0, leaves}, 2);
+      for (int pair = 0; pair < 6 && each.HasLiveTrigger(); ++pair)
+        player.Rub(each, {0, leaves}, 2);
     }
     player.Release();
   });
