@@ -293,6 +293,8 @@ void ScrewScript::OnTriggerBegin(Node& other) {
   DisableHintOf(other);
   if (GO_screwSprite) GO_screwSprite->SetActive(false);
   if (auto* hole = other.Get<ScrewSupportScript>()) hole->EnableScrew();
+  // Met at the hole's rim, the screw goes into the hole's middle as it fixes.
+  MoveTo(node(), other.Position(), {.time = 0.1f, .ease = Ease::Linear});
   StartRoutine(&ScrewScript::Fix);
 }
 
