@@ -196,7 +196,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 }  // namespace
 
 void BuildEye(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  frame.handHoldsTool = true;
   const EyeParts eye = AddEye(frame);
   AddTissue(frame, eye);
   AddPieceTray(frame, AddTweezer(frame, eye));
