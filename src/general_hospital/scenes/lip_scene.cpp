@@ -241,6 +241,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
 void BuildLip(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
   frame.handHoldsTool = true;
+  frame.manager.trayLeavesInView = true;
   const LipParts lip = AddLip(frame);
   AddHint(frame, 0, OnHead(kRedBlood));
   AddHint(frame, 1, OnHead(kDryBlood));
