@@ -58,6 +58,12 @@ class HoldingHand final : public Component {
 
   void OnLateUpdate() override {
     const Node* held = HeldTool();
+    if (held) {
+      lastHeld_ = const_cast<Node*>(held);
+    } else if (lastHeld_ && StillCarried(*lastHeld_)) {
+      held = lastHeld_.get();  // let go of as its step takes it to work: the hand goes with it
+    }
+    if (lastHeld_) lastPlace_ = lastHeld_->LocalPosition();
     // A tool's own hint, the pull on a syringe's plunger, asks for the next touch instead.
     if (held && ShowsOwnHint(*held)) held = nullptr;
     hand->SetActive(held != nullptr);
@@ -68,6 +74,15 @@ class HoldingHand final : public Component {
   }
 
  private:
+  // A frozen tool that its step is still moving, as it was last held.
+  bool StillCarried(const Node& tool) const {
+    constexpr float kMoving = 0.2f;  // in its tray's units a frame
+    const Vec3 moved = tool.LocalPosition() - lastPlace_;
+    return tool.IsActive() && tool.tag == shell::kNotMoveTag &&
+           std::abs(moved.x) + std::abs(moved.y) > kMoving &&
+           glm::length(tool.ToScreen().yAxis) > 0.05f;
+  }
+
   static bool ShowsOwnHint(const Node& tool) {
     for (int i = 0; i < tool.ChildCount(); ++i) {
       const Node& child = tool.ChildAt(i);
@@ -87,6 +102,9 @@ class HoldingHand final : public Component {
     }
     return nullptr;
   }
+
+  Ref<Node> lastHeld_;
+  Vec3 lastPlace_{0, 0, 0};
 };
 
 void AddHoldingHand(const LevelFrame& frame) {
