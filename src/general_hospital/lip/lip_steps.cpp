@@ -20,7 +20,7 @@ struct Boil {
 const std::array<Boil, 3> kBoils{{
     {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, {82, 135, 0}},
     {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, {175, 615, 0}},
-    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, {-251, 217, 0}},
+    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, {-130, 615, 0}},
 }};
 
 struct Blister {

@@ -74,13 +74,19 @@ class HoldingHand final : public Component {
   }
 
  private:
-  // A frozen tool that its step is still moving, as it was last held.
+  // A frozen tool, as it was last held, that its step is still moving or working with away from
+  // its slot.
   bool StillCarried(const Node& tool) const {
     constexpr float kMoving = 0.2f;  // in its tray's units a frame
+    const auto* drag = tool.Get<shell::DragTool>();
+    if (!drag || !tool.IsActive() || tool.tag != shell::kNotMoveTag ||
+        glm::length(tool.ToScreen().yAxis) < 0.05f) {
+      return false;
+    }
     const Vec3 moved = tool.LocalPosition() - lastPlace_;
-    return tool.IsActive() && tool.tag == shell::kNotMoveTag &&
-           std::abs(moved.x) + std::abs(moved.y) > kMoving &&
-           glm::length(tool.ToScreen().yAxis) > 0.05f;
+    const Vec3 away = tool.LocalPosition() - drag->slotPosition;
+    return std::abs(moved.x) + std::abs(moved.y) > kMoving ||
+           std::abs(away.x) + std::abs(away.y) > 2;
   }
 
   static bool ShowsOwnHint(const Node& tool) {
