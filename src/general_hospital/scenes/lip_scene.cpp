@@ -226,6 +226,9 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
 
 LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   Node& tool = AddFineNeedle(frame, "LipNeedle", {0, 25, 0});
+  // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
+  // the hand that carries it is on it.
+  tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
   ShowStripsLeft(tool, lip.stitches);
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
