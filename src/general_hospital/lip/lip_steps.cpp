@@ -15,12 +15,14 @@ struct Boil {
   Vec3 needle, parking;
 };
 
-// In the order the syringe tests them; each parks its syringe beside it, on the screen and off the
-// lips. In the tray's frame, round the head as the scene draws it: at four fifths of its size.
+// In the order the syringe tests them. In the tray's frame, round the head as the scene draws it:
+// at four fifths of its size. Each parks its syringe on her neck, right over the tray it goes back
+// down into, on the screen, off the lips and away from her eyes.
+const Vec3 kOverTheTray{0, 175, 0};
 const std::array<Boil, 3> kBoils{{
-    {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, {82, 135, 0}},
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, {175, 615, 0}},
-    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, {-130, 615, 0}},
+    {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, kOverTheTray},
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, kOverTheTray},
+    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, kOverTheTray},
 }};
 
 struct Blister {

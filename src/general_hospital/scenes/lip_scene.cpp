@@ -74,7 +74,7 @@ class LipFace final : public Component {
 // Her lips and eyes, under all that is treated on them.
 void AddFace(const LevelFrame& frame, Node& head, FinalStep& finalStep) {
   Node& lips = head.Sprite("Lips", Art("lips")).At(0, -195);
-  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, 255);
+  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, 250).Scaled(1.15f);  // a child's
   lips.SetSiblingIndex(0);
   eyes.SetSiblingIndex(0);
   auto& face = eyes.Add<LipFace>();
