@@ -24,14 +24,46 @@ void G2PotionBottle::OnContact(Node& other) {
   PanelAnimation();
 }
 
+namespace {
+
+// The table fades from half-way into the dimming until the veil begins to clear.
+constexpr float kTableFadeAfter = ViewVeil::kEachWay / 2;
+constexpr float kTableFadeSeconds = ViewVeil::kClearsAfter - kTableFadeAfter;
+
+}  // namespace
+
+Routine FadeTable(Ref<Node> table, bool in) {
+  CanvasGroup& group = table->Require<CanvasGroup>();
+  group.alpha = in ? 0.f : 1.f;
+  if (in) table->SetActive(true);
+  co_await Seconds(kTableFadeAfter);
+  for (float shown = 0; shown < kTableFadeSeconds; shown += DeltaTime()) {
+    group.alpha = in ? shown / kTableFadeSeconds : 1 - shown / kTableFadeSeconds;
+    co_await NextFrame();
+  }
+  group.alpha = 1;
+  if (!in) table->SetActive(false);
+}
+
 Routine G2PotionBottle::PanelActive() {
-  blackBg->CrossFadeAlpha(1, 0.2f);
-  co_await Seconds(0.2f);
-  potionPanel->SetActive(true);
-  co_await Seconds(0.2f);
-  blackBg->CrossFadeAlpha(0, 0.2f);
+  veil->Dim();
+  co_await FadeTable(potionPanel, true);
   co_await Seconds(1);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+}
+
+// On the bottle, which stays when the table goes.
+void G2PotionBottle::CloseTable(Ref<Node> dropper) {
+  StartRoutine(&G2PotionBottle::TableAway, dropper);
+}
+
+Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
+  co_await Seconds(2);
+  veil->Dim();
+  co_await FadeTable(potionPanel, false);
+  // The dropper may be taken once the room is clear again, never under the veil.
+  co_await Seconds(ViewVeil::kSeconds - ViewVeil::kClearsAfter);
+  dropper->tag = kUntagged;
 }
 
 void G2PotionMakingScript::OnTriggerBegin(Node& other) {
@@ -106,12 +138,7 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   dropper->image().SetEnabled(true);
   dropper->image().picture = droppers[recipe];
   dropper->ChildAt(0).image().picture = drops[recipe];
-  co_await Seconds(2);
-  blackBg->CrossFadeAlpha(1, 1);
-  co_await Seconds(1);
-  potionPanel->SetActive(false);
-  blackBg->CrossFadeAlpha(0, 1);
-  dropper->tag = kUntagged;
+  g2PotionBottle->CloseTable(dropper);
 }
 
 void G2DropperScript::OnContact(Node& other) {
@@ -124,7 +151,7 @@ void G2DropperScript::OnContact(Node& other) {
 }
 
 Routine G2DropperScript::DropperAnimation() {
-  MoveTo(node(), {36, 815, 0}, Linear(0.5f));
+  MoveTo(node(), Vec3(onFoot), Linear(0.5f));
   co_await Seconds(0.5f);
   node().Require<RotationTweener>().PlayForward();
   co_await Seconds(0.5f);

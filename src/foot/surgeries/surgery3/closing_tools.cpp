@@ -125,9 +125,21 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     opening.OpenBody->SetSize({width, height});
   }
   co_await Seconds(1);
-  MoveTo(*forcep1InHand, {-1177, 17, 0}, Linear(1));
-  co_await Seconds(1);
-  MoveTo(*forcep2InHand, {700, 150, 0}, Linear(1));
+  // The forceps go back into the basin one after the other, where they lean side by side, rings
+  // up, by the drill; they are the drill's from then on, so that they go with it.
+  struct Leaning {
+    Ref<Node> forcep;
+    Vec3 place;  // in the tray
+    float degrees;
+  };
+  for (const Leaning& leaning :
+       {Leaning{forcep1InHand, {-60, -20, 0}, -60}, Leaning{forcep2InHand, {40, -20, 0}, 240}}) {
+    leaning.forcep->SetParent(node());
+    MoveTo(*leaning.forcep, leaning.place - node().LocalPosition(), Linear(0.7f));
+    RotateTo(*leaning.forcep, {0, 0, leaning.degrees}, Linear(0.7f));
+    co_await Seconds(0.5f);
+  }
+  co_await Seconds(0.5f);
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound("");
   co_await Seconds(1);

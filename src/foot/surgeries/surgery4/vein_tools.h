@@ -74,6 +74,9 @@ class G4VeinjointScript final : public Component {
 // Held on a joined vein until its time runs out, it seals it.
 class G4LaserScript final : public SurgeryTool {
  public:
+  // Lying in the basin, clear of the close-up above it.
+  G4LaserScript() { FinalPos = {0, 151, 0}; }
+
   Ref<Node>& laserInHand = inHand;
   std::array<Picture, 2> lasers;
   bool isEnter = false;

@@ -30,7 +30,10 @@ inline constexpr std::array<Vec2, 2> kSqueezeEnds{{{94, 88}, {87, 98}}};
 inline constexpr Vec2 kSqueezeLength{150, 0};
 inline constexpr Vec2 kSyringeOnInfection{0, -181};
 inline constexpr Vec2 kTweezerJaws{-96, 49};
-inline constexpr Vec2 kDropperOnFoot{36, 815};  // in the tray
+// The dropper's tip, in the tray, where it leans over the foot: just above the dry patch and
+// tilted towards it, so that its drops fall along it, a short way, onto the patch's middle.
+inline constexpr Vec2 kDropperOnFoot{98, 705};
+inline constexpr float kDropFalls = 120;
 
 inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
 
@@ -62,7 +65,6 @@ struct Ailments {
   Node& foot;
   Node& hints;
   Node& plate;
-  Node& dim;
   PotionPanel panel;
 };
 

@@ -29,6 +29,7 @@ Node& AddBar(Node& panel, std::string name, int first, std::array<Ref<Image>, 6>
 
 PotionPanel AddPotionPanel(Node& stage) {
   Node& root = stage.Sprite("PotionPanel", Art("panel")).Hidden();
+  root.Add<CanvasGroup>();  // faded as one as the table comes and goes
   std::array<Ref<Image>, 6> ticks;
   Node& bar1 = AddBar(root, "Recipe1", 0, ticks);
   Node& bar2 = AddBar(root, "Recipe2", 3, ticks);

@@ -80,7 +80,7 @@ Tools AddTools(LevelFrame& frame) {
       frame, "MuscleClipper", Art("muscle_clipper"),
       {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, -80}});
   auto& laser =
-      AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_tray",
+      AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_lying",
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
   auto& spray =
       AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
