@@ -4,7 +4,7 @@
 
 namespace foot {
 
-ShowerScript::ShowerScript() { FinalPos = {-170, -60, 0}; }
+ShowerScript::ShowerScript() { FinalPos = {-130, -80, 0}; }
 
 void ShowerScript::OnStart() {
   SoundController_Foot::_soundController_FootTeskar = Find<SoundController_Foot>();
