@@ -11,7 +11,13 @@ namespace {
 constexpr Vec2 kInBasin{-150, kTrayPlace.y - 10};
 constexpr Vec2 kOnBlanket{-380, kTrayPlace.y + 120};
 
-// Fades the dish out over the last stretch of its way into the basin, and in as it leaves it.
+// The whole way between the two.
+const float kWay = std::hypot(kOnBlanket.x - kInBasin.x, kOnBlanket.y - kInBasin.y);
+// How far the dish tips over the basin on its way in, to pour what it holds into it.
+constexpr float kPourDegrees = -35;
+
+// Fades the dish out over the last stretch of its way into the basin, and in as it leaves it. On
+// its way in it tips towards the basin, more the nearer it comes; it leaves level.
 class SeenOutOfTheBasin final : public Component {
  public:
   Vec3 start;
@@ -21,7 +27,15 @@ class SeenOutOfTheBasin final : public Component {
     const Vec3 way = node().LocalPosition() - start;
     const float out = std::sqrt(way.x * way.x + way.y * way.y);
     node().Require<CanvasGroup>().alpha = std::clamp(out / 90.f, 0.f, 1.f);
+    const bool goingIn = out < lastOut_ - 0.01f;
+    const bool resting = std::abs(out - lastOut_) <= 0.01f;
+    if (!resting) tilt_ = goingIn ? kPourDegrees * std::clamp(1 - out / kWay, 0.f, 1.f) : 0;
+    node().SetLocalRotation({0, 0, tilt_});
+    lastOut_ = out;
   }
+
+  float lastOut_ = 0;
+  float tilt_ = 0;
 };
 
 }  // namespace
