@@ -1,4 +1,5 @@
 #include "clinic_test.h"
+#include "foot/shell/view_veil.h"
 #include "foot/surgeries/surgery1/blood_sucker_script.h"
 #include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
@@ -143,6 +144,58 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   RunSeconds(3);
   EXPECT_EQ(Named("Dropper").tag, kUntagged);
   EXPECT_FALSE(Named("PotionPanel").IsActive());
+}
+
+// The table goes away under the veil, and only then, with the room clear again, may the dropper be
+// taken: no step begins on a dimmed screen.
+TEST_F(SurgeriesTest, TheDropperIsFreeOnlyOnceTheTableHasGoneAndTheVeilHasCleared) {
+  Enter(kLevelScenes[1]);
+  auto& bottle = Named("PotionBottle").Require<G2PotionBottle>();
+  bottle.node().SetActive(true);
+  RunFrames(1);
+  bottle.PanelAnimation();
+  RunSeconds(1.5f);
+  const auto& recipe = bottle.rand == 1 ? bottle.potion2ingredients : bottle.potion1ingredients;
+  for (const Ref<Node>& ingredient : recipe) {
+    Drop(*ingredient, Named("Bowl"));
+    RunSeconds(4);  // the lavender's drip, the longest, is over
+  }
+  const Image& veil = *Find<ViewVeil>()->imgOfFade;
+  const auto dims = [&] { return veil.IsEnabled() && veil.ShownAlpha() > 0.01f; };
+  bool dimmed = false;
+  for (int frame = 0; frame < 600 && Named("Dropper").tag != kUntagged; ++frame) {
+    dimmed = dimmed || dims();
+    RunFrames(1);
+  }
+  ASSERT_EQ(Named("Dropper").tag, kUntagged);
+  EXPECT_TRUE(dimmed) << "the table went without the veil";
+  EXPECT_FALSE(Named("PotionPanel").IsActive());
+  EXPECT_FALSE(dims());
+}
+
+// The bones come through once under the scanner and stay; the next button fades them away before
+// the operation loads.
+TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
+  Enter(kLevelScenes[2]);
+  Grab("Scanner");
+  CarryTo("Scanner", "Ankle");
+  RunFrames(3);
+  Release();
+  const Image& bones = Named("Bones").image();
+  float most = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames(1);
+    ASSERT_GE(bones.ShownAlpha(), most - 0.001f) << "the x-ray dimmed at frame " << frame;
+    most = std::max(most, bones.ShownAlpha());
+  }
+  EXPECT_GT(most, 0.99f);
+
+  Tap(Named("Next"));
+  RunSeconds(0.65f);
+  ASSERT_EQ(CurrentSceneName(), kLevelScenes[2]);
+  EXPECT_LT(bones.ShownAlpha(), 0.05f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(CurrentSceneName(), kBoneSurgeryScene);
 }
 
 TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
