@@ -22,7 +22,9 @@ inline constexpr std::array<Vec2, 4> kRashes{{{-130, -380}, {200, -300}, {-210, 
 inline constexpr std::array<Vec2, 2> kCuts{{{-190, 180}, {140, 190}}};
 inline constexpr std::array<Vec2, 5> kDrops{
     {{-150, 300}, {120, 260}, {-60, 80}, {160, -110}, {-120, -260}}};
-inline constexpr Vec2 kFootSpot{0, 150};
+// The dry patch that the potion soothes, where the dropper is brought.
+inline constexpr Vec2 kDryPatch{70, -70};
+inline constexpr Vec2 kFootSpot = kDryPatch;
 
 // Poses the tools take on their targets, which the targets are placed to suit.
 inline constexpr Vec2 kNozzle{-214, -107};  // the tube's, from the finger

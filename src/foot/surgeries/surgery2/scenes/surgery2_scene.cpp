@@ -298,14 +298,14 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   dropper.drop = drop;
   dropper.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -15},
                                       TweenerOptions{.time = 0.4f, .enabled = false});
-  dropper.hints = {level.Ring(kFootSpot, 160)};
+  dropper.hints = {level.Ring(kFootSpot, 150)};
   dropper.onFoot = kDropperOnFoot;
   // The fingertip on the bulb's right, the hand below it, clear of the glass.
   dropper.hintToClick = TapHint(level.foot.hints, kTrayPlace + kDropperOnFoot + Vec2{125, 240});
   dropper.levelCompletePopup = level.frame.popup;
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
   // Where the drops land: a dry patch that each drop soothes a little more.
-  Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(70, -70);
+  Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
   patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
   patch.Add<SoothedByDrops>().dropper = dropper;
 }
