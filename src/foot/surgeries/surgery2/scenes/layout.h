@@ -34,8 +34,8 @@ inline constexpr Vec2 kSyringeOnInfection{0, -181};
 inline constexpr Vec2 kTweezerJaws{-96, 49};
 // The dropper's tip, in the tray, where it leans over the foot: just above the dry patch and
 // tilted towards it, so that its drops fall along it, a short way, onto the patch's middle.
-inline constexpr Vec2 kDropperOnFoot{98, 705};
-inline constexpr float kDropFalls = 120;
+inline constexpr Vec2 kDropperOnFoot{88, 660};
+inline constexpr float kDropFalls = 75;
 
 inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
 
