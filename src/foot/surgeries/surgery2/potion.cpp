@@ -26,9 +26,10 @@ void G2PotionBottle::OnContact(Node& other) {
 
 namespace {
 
-// The table fades from half-way into the dimming until the veil begins to clear.
-constexpr float kTableFadeAfter = ViewVeil::kEachWay / 2;
-constexpr float kTableFadeSeconds = ViewVeil::kClearsAfter - kTableFadeAfter;
+// The table fades quickly, while the room is at its dimmest, so that the two views are seen
+// together only for a moment.
+constexpr float kTableFadeAfter = ViewVeil::kEachWay - 0.05f;
+constexpr float kTableFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
   veil->Dim();
   co_await FadeTable(potionPanel, false);
   // The dropper may be taken once the room is clear again, never under the veil.
-  co_await Seconds(ViewVeil::kSeconds - ViewVeil::kClearsAfter);
+  co_await Seconds(ViewVeil::kSeconds - kTableFadeAfter - kTableFadeSeconds + 0.05f);
   dropper->tag = kUntagged;
 }
 
