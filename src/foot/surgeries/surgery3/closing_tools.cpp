@@ -127,13 +127,14 @@ Routine G3DrillScript::ForcepReverseAnimation() {
   co_await Seconds(1);
   // The forceps go back into the basin one after the other, where they lean side by side, rings
   // up, by the drill; they are the drill's from then on, so that they go with it.
+  // Each turns the shorter way round to the same slant.
   struct Leaning {
     Ref<Node> forcep;
     Vec3 place;  // in the tray
     float degrees;
   };
   for (const Leaning& leaning :
-       {Leaning{forcep1InHand, {-60, -20, 0}, -60}, Leaning{forcep2InHand, {40, -20, 0}, 240}}) {
+       {Leaning{forcep1InHand, {-90, -20, 0}, -120}, Leaning{forcep2InHand, {10, -20, 0}, 240}}) {
     leaning.forcep->SetParent(node());
     MoveTo(*leaning.forcep, leaning.place - node().LocalPosition(), Linear(0.7f));
     RotateTo(*leaning.forcep, {0, 0, leaning.degrees}, Linear(0.7f));
