@@ -62,6 +62,9 @@ Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
   co_await Seconds(2);
   veil->Dim();
   co_await FadeTable(potionPanel, false);
+  // In the open bottle, taller than the basin, the dropper would stand over the table's edge: it
+  // comes once the table has gone.
+  dropper->image().SetEnabled(true);
   // The dropper may be taken once the room is clear again, never under the veil.
   co_await Seconds(ViewVeil::kSeconds - kTableFadeAfter - kTableFadeSeconds + 0.05f);
   dropper->tag = kUntagged;
@@ -136,7 +139,6 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   bottle->image().picture = bottleWithoutCap;
   bottle->image().SetNativeSize();
   const int recipe = g2PotionBottle->rand != 0 ? 1 : 0;
-  dropper->image().SetEnabled(true);
   dropper->image().picture = droppers[recipe];
   dropper->ChildAt(0).image().picture = drops[recipe];
   g2PotionBottle->CloseTable(dropper);

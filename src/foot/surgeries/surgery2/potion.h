@@ -10,7 +10,8 @@ namespace foot {
 // recipes drawn at random.
 class G2PotionBottle final : public SurgeryTool {
  public:
-  G2PotionBottle() { FinalPos = {0, 58, 0}; }
+  // Low enough in the basin that its cork keeps clear of the potion table's edge.
+  G2PotionBottle() { FinalPos = {0, 40, 0}; }
   void PanelAnimation();
   // Once the potion is in the bottle: the table goes, and then the dropper is free.
   void CloseTable(Ref<Node> dropper);
