@@ -196,6 +196,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
 }
 
 void G4LaserScript::FootSpriteChange() {
+  toeSore->SetActive(true);
   foot->image().picture = footSimple;
   foot->image().SetNativeSize();
 }
@@ -232,9 +233,12 @@ Routine G4SprayScript::SprayAnimation() {
     StartRoutine(&G4SprayScript::NozzleAnimation);
     sprayParticle->Play();
     Sounds().SpraySound();
+    // Each burst soothes half of the soreness.
+    toeSore->image().CrossFadeAlpha(burst == 0 ? 0.5f : 0.f, 0.8f);
     co_await Seconds(1);
   }
-  gameManager->EnableParticle(Vec3{42, 168, -100});
+  toeSore->SetActive(false);
+  gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
   // No mist comes out on the way home.
   sprayParticle->Stop();

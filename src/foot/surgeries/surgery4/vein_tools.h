@@ -87,7 +87,8 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> zoomPanel, zoomPanelBG;
   Ref<Node> foot;
   Picture footSimple;
-  Hints veinMarks;  // their pictures show while the laser is held
+  Ref<Node> toeSore;  // shown with the mended toe
+  Hints veinMarks;    // their pictures show while the laser is held
 
   void FootSpriteChange();
 
@@ -110,6 +111,8 @@ class G4SprayScript final : public SurgeryTool {
   Ref<Node> cap;
   Ref<Particles> sprayParticle;
   Ref<LastPopup> levelCompletePopUp;
+  Ref<Node> toeSore;  // soothed away by the mist
+  Vec2 join;          // where the finish sparkles play
 
  private:
   void OnContact(Node& other) override;
