@@ -26,29 +26,29 @@ void G2PotionBottle::OnContact(Node& other) {
 
 namespace {
 
-// The table fades quickly, while the room is at its dimmest, so that the two views are seen
-// together only for a moment.
-constexpr float kTableFadeAfter = ViewVeil::kEachWay - 0.05f;
-constexpr float kTableFadeSeconds = 0.2f;
+// The view goes into the table's plain peach and comes out of it while the room is at its
+// dimmest, so that the foot and the table are never seen through each other.
+constexpr float kSheetAfter = ViewVeil::kEachWay - 0.25f;
+constexpr float kSheetSeconds = 0.2f;
+constexpr float kTableFadeSeconds = kSheetAfter + 2 * kSheetSeconds;
 
 }  // namespace
 
-Routine FadeTable(Ref<Node> table, bool in) {
-  CanvasGroup& group = table->Require<CanvasGroup>();
-  group.alpha = in ? 0.f : 1.f;
-  if (in) table->SetActive(true);
-  co_await Seconds(kTableFadeAfter);
-  for (float shown = 0; shown < kTableFadeSeconds; shown += DeltaTime()) {
-    group.alpha = in ? shown / kTableFadeSeconds : 1 - shown / kTableFadeSeconds;
-    co_await NextFrame();
-  }
-  group.alpha = 1;
-  if (!in) table->SetActive(false);
+Routine FadeTable(Ref<Node> table, Ref<Image> sheet, bool in) {
+  sheet->SetEnabled(true);
+  sheet->CrossFadeAlpha(0, 0);
+  co_await Seconds(kSheetAfter);
+  sheet->CrossFadeAlpha(1, kSheetSeconds);
+  co_await Seconds(kSheetSeconds);
+  table->SetActive(in);
+  sheet->CrossFadeAlpha(0, kSheetSeconds);
+  co_await Seconds(kSheetSeconds);
+  sheet->SetEnabled(false);
 }
 
 Routine G2PotionBottle::PanelActive() {
   veil->Dim();
-  co_await FadeTable(potionPanel, true);
+  co_await FadeTable(potionPanel, tableSheet, true);
   co_await Seconds(1);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
 }
@@ -61,12 +61,12 @@ void G2PotionBottle::CloseTable(Ref<Node> dropper) {
 Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
   co_await Seconds(2);
   veil->Dim();
-  co_await FadeTable(potionPanel, false);
+  co_await FadeTable(potionPanel, tableSheet, false);
   // In the open bottle, taller than the basin, the dropper would stand over the table's edge: it
   // comes once the table has gone.
   dropper->image().SetEnabled(true);
   // The dropper may be taken once the room is clear again, never under the veil.
-  co_await Seconds(ViewVeil::kSeconds - kTableFadeAfter - kTableFadeSeconds + 0.05f);
+  co_await Seconds(ViewVeil::kSeconds - kTableFadeSeconds + 0.05f);
   dropper->tag = kUntagged;
 }
 

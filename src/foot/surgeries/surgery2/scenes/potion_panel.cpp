@@ -29,7 +29,6 @@ Node& AddBar(Node& panel, std::string name, int first, std::array<Ref<Image>, 6>
 
 PotionPanel AddPotionPanel(Node& stage) {
   Node& root = stage.Sprite("PotionPanel", Art("panel")).Hidden();
-  root.Add<CanvasGroup>();  // faded as one as the table comes and goes
   std::array<Ref<Image>, 6> ticks;
   Node& bar1 = AddBar(root, "Recipe1", 0, ticks);
   Node& bar2 = AddBar(root, "Recipe2", 3, ticks);
@@ -80,7 +79,11 @@ PotionPanel AddPotionPanel(Node& stage) {
     pointer.onEndDrag.Add(drag, &ItemsDrag::EndDrag);
     recipes[recipe].push_back(item);
   }
+  // The table's plain peach, over it and the foot, through which one turns into the other.
+  Image& sheet = stage.Child("TableSheet").Add<Image>(Color::Hex(0xfde9c9), kCanvasSize + 80.f);
+  sheet.SetEnabled(false);
   return {.root = root,
+          .sheet = sheet,
           .bowl = bowl,
           .bar1 = bar1,
           .bar2 = bar2,
