@@ -83,6 +83,23 @@ TEST_F(SurgeriesTest, ATakenUpToolRingsOnlyTheTargetsLeft) {
   EXPECT_TRUE(rings[1]->IsActive());
 }
 
+// A quick hand that slides on from the first mud patch to the second as the first is washed away
+// washes the second too, from its first touch to the end.
+TEST_F(SurgeriesTest, TheShowerWashesAPatchReachedRightAfterTheLastOne) {
+  Enter(kLevelScenes[0]);
+  Named("Shower").SetActive(true);
+  RunFrames(2);
+  Grab("Shower");
+  CarryTo("Shower", "Mud1");
+  for (int frame = 0; frame < 600 && Named("Mud1").Require<Collider>().IsEnabled(); ++frame)
+    RunFrames(1);
+  ASSERT_FALSE(Named("Mud1").Require<Collider>().IsEnabled());
+  CarryTo("Shower", "Mud2");
+  RunSeconds(3);
+  EXPECT_FALSE(Named("Mud2").Require<Collider>().IsEnabled()) << "the water stopped on it";
+  Release();
+}
+
 // Of a tool's rings only the first one showing is drawn, so a child sees one place to go; the
 // next is drawn once that one goes.
 TEST_F(SurgeriesTest, OnlyOneRingIsDrawnAtATime) {

@@ -50,7 +50,7 @@ void ShowerScript::OnUpdate() {
       Sounds().PauseSound();
       Sounds().FinishParticlesSound("");
       isCollided = false;
-      StartRoutine(&ShowerScript::IncrementCounter);
+      StartRoutine(&ShowerScript::IncrementCounter, Ref(*mud));
     }
   } else {
     spray->Stop();
@@ -65,9 +65,11 @@ void ShowerScript::OnUpdate() {
   }
 }
 
-Routine ShowerScript::IncrementCounter() {
+// Forgets the patch just washed, but not the next one, which a quick hand may already have
+// reached: that one is washed from its first touch.
+Routine ShowerScript::IncrementCounter(Ref<Node> washed) {
   co_await Seconds(0.5f);
-  mud = {};
+  if (mud && &*mud == &*washed) mud = {};
   ++count;
 }
 
