@@ -41,7 +41,11 @@ class SeenOutOfTheBasin final : public Component {
 }  // namespace
 
 Node& AddKidneyDish(Node& stage, Vec2 middle) {
-  Node& dish = stage.Sprite("Plate", "foot/level1/plate")
+  // In the basin's window, over its back wall and under its front one, behind the tools in it, so
+  // that the dish is seen to slide into the basin rather than behind it.
+  Node* window = stage.Parent() ? stage.Parent()->Descendant("TrayWindow") : nullptr;
+  Node& parent = window ? *window : stage;
+  Node& dish = parent.Sprite("Plate", "foot/level1/plate")
                    .At(kInBasin - middle)
                    .BoxTrigger({230, 150}, middle);
   // The picture itself is moved, not a child of the dish: what is put on it are its children.
@@ -51,6 +55,7 @@ Node& AddKidneyDish(Node& stage, Vec2 middle) {
   dish.Add<SeenOutOfTheBasin>().start = Vec3(kInBasin - middle);
   dish.Add<PositionTweener>(Vec3(kInBasin - middle), Vec3(kOnBlanket - middle),
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  if (window) dish.SetSiblingIndex(0);
   return dish;
 }
 
