@@ -111,9 +111,9 @@ Routine G3DrillScript::TagChange() {
 }
 
 Routine G3DrillScript::ForcepReverseAnimation() {
-  MoveTo(*forcep1InHand, {-117, 17, 0}, Linear(1.3f));
+  MoveTo(*forcep1InHand, kForcep1Closed, Linear(1.3f));
   RotateTo(*forcep1InHand, {0, 0, -46}, Linear(1.5f));
-  MoveTo(*forcep2InHand, {233, 150, 0}, Linear(1.3f));
+  MoveTo(*forcep2InHand, kForcep2Closed, Linear(1.3f));
   RotateTo(*forcep2InHand, {0, 0, 119}, Linear(1.5f));
   width = 385;
   height = 685;
