@@ -157,7 +157,7 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   EXPECT_FALSE(inBottle.IsEnabled());
   RunSeconds(1);
   ASSERT_TRUE(inBottle.IsEnabled());
-  EXPECT_EQ(inBottle.picture, Picture("foot/level2/potion_6"));
+  EXPECT_EQ(inBottle.picture, Picture("foot/level2/bottle_potion_6"));
   RunSeconds(3);
   EXPECT_EQ(Named("Dropper").tag, kUntagged);
   EXPECT_FALSE(Named("PotionPanel").IsActive());

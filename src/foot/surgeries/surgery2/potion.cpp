@@ -135,7 +135,7 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   if (!last) co_return;
   bottle->tag = shell::kNotMoveTag;
   potionBottle->SetEnabled(true);
-  potionBottle->picture = potions[number];
+  potionBottle->picture = bottlePotions[number];
   bottle->image().picture = bottleWithoutCap;
   bottle->image().SetNativeSize();
   const int recipe = g2PotionBottle->rand != 0 ? 1 : 0;

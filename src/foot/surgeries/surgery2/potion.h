@@ -41,7 +41,8 @@ class G2PotionMakingScript final : public Component {
   Ref<Image> potionImage, potionBottle;
   Ref<ViewVeil> veil;
   Ref<Node> potionPanel;
-  std::array<Picture, 6> potions;
+  std::array<Picture, 6> potions;        // its top in the bowl
+  std::array<Picture, 6> bottlePotions;  // filling the bottle
   std::array<Ref<Image>, 6> ticks;
   Ref<Node> bottle;
   Picture bottleWithoutCap;

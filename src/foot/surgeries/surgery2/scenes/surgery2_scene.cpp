@@ -256,7 +256,8 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
-  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -45).Scaled(0.5f).image();
+  // Over the bottle, drawn to its size: the potion filling it from the bottom.
+  Image& inBottle = bottle.node().Sprite("Potion", {}).image();
   inBottle.SetEnabled(false);
 
   auto& bowl = panel.bowl.Add<G2PotionMakingScript>();
@@ -275,7 +276,10 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bowl.potionImage = panel.potion;
   bowl.potionBottle = inBottle;
   bowl.potionPanel = panel.root;
-  for (int i = 0; i < 6; ++i) bowl.potions[i] = Art(fmt::format("potion_{}", i + 1));
+  for (int i = 0; i < 6; ++i) {
+    bowl.potions[i] = Art(fmt::format("potion_{}", i + 1));
+    bowl.bottlePotions[i] = Art(fmt::format("bottle_potion_{}", i + 1));
+  }
   bowl.ticks = panel.ticks;
   bowl.bottle = bottle.node();
   bowl.bottleWithoutCap = Art("bottle_open");
