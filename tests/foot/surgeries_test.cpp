@@ -1,4 +1,5 @@
 #include "clinic_test.h"
+#include "foot/shell/view_veil.h"
 #include "foot/surgeries/surgery1/blood_sucker_script.h"
 #include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
@@ -82,6 +83,23 @@ TEST_F(SurgeriesTest, ATakenUpToolRingsOnlyTheTargetsLeft) {
   EXPECT_TRUE(rings[1]->IsActive());
 }
 
+// A quick hand that slides on from the first mud patch to the second as the first is washed away
+// washes the second too, from its first touch to the end.
+TEST_F(SurgeriesTest, TheShowerWashesAPatchReachedRightAfterTheLastOne) {
+  Enter(kLevelScenes[0]);
+  Named("Shower").SetActive(true);
+  RunFrames(2);
+  Grab("Shower");
+  CarryTo("Shower", "Mud1");
+  for (int frame = 0; frame < 600 && Named("Mud1").Require<Collider>().IsEnabled(); ++frame)
+    RunFrames(1);
+  ASSERT_FALSE(Named("Mud1").Require<Collider>().IsEnabled());
+  CarryTo("Shower", "Mud2");
+  RunSeconds(3);
+  EXPECT_FALSE(Named("Mud2").Require<Collider>().IsEnabled()) << "the water stopped on it";
+  Release();
+}
+
 // Of a tool's rings only the first one showing is drawn, so a child sees one place to go; the
 // next is drawn once that one goes.
 TEST_F(SurgeriesTest, OnlyOneRingIsDrawnAtATime) {
@@ -139,10 +157,62 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   EXPECT_FALSE(inBottle.IsEnabled());
   RunSeconds(1);
   ASSERT_TRUE(inBottle.IsEnabled());
-  EXPECT_EQ(inBottle.picture, Picture("foot/level2/potion_6"));
+  EXPECT_EQ(inBottle.picture, Picture("foot/level2/bottle_potion_6"));
   RunSeconds(3);
   EXPECT_EQ(Named("Dropper").tag, kUntagged);
   EXPECT_FALSE(Named("PotionPanel").IsActive());
+}
+
+// The table goes away under the veil, and only then, with the room clear again, may the dropper be
+// taken: no step begins on a dimmed screen.
+TEST_F(SurgeriesTest, TheDropperIsFreeOnlyOnceTheTableHasGoneAndTheVeilHasCleared) {
+  Enter(kLevelScenes[1]);
+  auto& bottle = Named("PotionBottle").Require<G2PotionBottle>();
+  bottle.node().SetActive(true);
+  RunFrames(1);
+  bottle.PanelAnimation();
+  RunSeconds(1.5f);
+  const auto& recipe = bottle.rand == 1 ? bottle.potion2ingredients : bottle.potion1ingredients;
+  for (const Ref<Node>& ingredient : recipe) {
+    Drop(*ingredient, Named("Bowl"));
+    RunSeconds(4);  // the lavender's drip, the longest, is over
+  }
+  const Image& veil = *Find<ViewVeil>()->imgOfFade;
+  const auto dims = [&] { return veil.IsEnabled() && veil.ShownAlpha() > 0.01f; };
+  bool dimmed = false;
+  for (int frame = 0; frame < 600 && Named("Dropper").tag != kUntagged; ++frame) {
+    dimmed = dimmed || dims();
+    RunFrames(1);
+  }
+  ASSERT_EQ(Named("Dropper").tag, kUntagged);
+  EXPECT_TRUE(dimmed) << "the table went without the veil";
+  EXPECT_FALSE(Named("PotionPanel").IsActive());
+  EXPECT_FALSE(dims());
+}
+
+// The bones come through once under the scanner and stay; the next button fades them away before
+// the operation loads.
+TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
+  Enter(kLevelScenes[2]);
+  Grab("Scanner");
+  CarryTo("Scanner", "Ankle");
+  RunFrames(3);
+  Release();
+  const Image& bones = Named("Bones").image();
+  float most = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames(1);
+    ASSERT_GE(bones.ShownAlpha(), most - 0.001f) << "the x-ray dimmed at frame " << frame;
+    most = std::max(most, bones.ShownAlpha());
+  }
+  EXPECT_GT(most, 0.99f);
+
+  Tap(Named("Next"));
+  RunSeconds(0.65f);
+  ASSERT_EQ(CurrentSceneName(), kLevelScenes[2]);
+  EXPECT_LT(bones.ShownAlpha(), 0.05f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(CurrentSceneName(), kBoneSurgeryScene);
 }
 
 TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {

@@ -85,8 +85,15 @@ Routine PimpleMachineScript::FinishTool() {
   co_await Seconds(0.4f);
   zoomScreen->Require<ScaleTweener>().PlayReverse();
   Sounds().ZoomPanelScaleSound();
+  // The shade lifts only once the close-up has shrunk away, so that the lens is never seen over
+  // the bright foot.
+  co_await Seconds(0.5f);
+  Image& shade = blackImage->image();
+  shade.CrossFadeAlpha(0, 0.3f);
+  co_await Seconds(0.3f);
   blackImage->SetActive(false);
-  co_await Seconds(1);
+  shade.CrossFadeAlpha(1, 0);
+  co_await Seconds(0.2f);
   HandOver(*stapler);
 }
 

@@ -4,7 +4,7 @@
 
 namespace foot {
 
-ShowerScript::ShowerScript() { FinalPos = {0, 87, 0}; }
+ShowerScript::ShowerScript() { FinalPos = {-130, -80, 0}; }
 
 void ShowerScript::OnStart() {
   SoundController_Foot::_soundController_FootTeskar = Find<SoundController_Foot>();
@@ -50,7 +50,7 @@ void ShowerScript::OnUpdate() {
       Sounds().PauseSound();
       Sounds().FinishParticlesSound("");
       isCollided = false;
-      StartRoutine(&ShowerScript::IncrementCounter);
+      StartRoutine(&ShowerScript::IncrementCounter, Ref(*mud));
     }
   } else {
     spray->Stop();
@@ -65,9 +65,11 @@ void ShowerScript::OnUpdate() {
   }
 }
 
-Routine ShowerScript::IncrementCounter() {
+// Forgets the patch just washed, but not the next one, which a quick hand may already have
+// reached: that one is washed from its first touch.
+Routine ShowerScript::IncrementCounter(Ref<Node> washed) {
   co_await Seconds(0.5f);
-  mud = {};
+  if (mud && &*mud == &*washed) mud = {};
   ++count;
 }
 

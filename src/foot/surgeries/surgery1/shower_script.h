@@ -25,7 +25,7 @@ class ShowerScript final : public SurgeryTool {
   void OnContact(Node& other) override;
   void OnContactEnd(Node& other) override;
   void ShowPicture(int which);
-  Routine IncrementCounter();
+  Routine IncrementCounter(Ref<Node> washed);
   Routine FinishTool();
 
   bool finished_ = false;

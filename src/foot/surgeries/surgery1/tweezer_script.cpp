@@ -31,15 +31,18 @@ void PlateCollision::OnTriggerBegin(Node& other) {
   other.SetLocalRotation({0, 0, -74});
   Sounds().PlateObjectsSound();
   if (++count != 3) return;
-  node().Require<PositionTweener>().PlayReverse();
   StartRoutine(&PlateCollision::TweezerPosition);
 }
 
+// The tweezers go home first, so that they never hang where the dish was, and then the full dish
+// slides back into the basin.
 Routine PlateCollision::TweezerPosition() {
   tweezer->tag = shell::kNotMoveTag;
-  co_await Seconds(1);
+  co_await Seconds(0.3f);
   MoveTo(*tweezer, FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(1);
+  co_await Seconds(0.5f);
+  node().Require<PositionTweener>().PlayReverse();
+  co_await Seconds(1.2f);
   toolController->ToolChange(tweezer, plier);
 }
 

@@ -24,14 +24,50 @@ void G2PotionBottle::OnContact(Node& other) {
   PanelAnimation();
 }
 
+namespace {
+
+// The view goes into the table's plain peach and comes out of it while the room is at its
+// dimmest, so that the foot and the table are never seen through each other.
+constexpr float kSheetAfter = ViewVeil::kEachWay - 0.25f;
+constexpr float kSheetSeconds = 0.2f;
+constexpr float kTableFadeSeconds = kSheetAfter + 2 * kSheetSeconds;
+
+}  // namespace
+
+Routine FadeTable(Ref<Node> table, Ref<Image> sheet, bool in) {
+  sheet->SetEnabled(true);
+  sheet->CrossFadeAlpha(0, 0);
+  co_await Seconds(kSheetAfter);
+  sheet->CrossFadeAlpha(1, kSheetSeconds);
+  co_await Seconds(kSheetSeconds);
+  table->SetActive(in);
+  sheet->CrossFadeAlpha(0, kSheetSeconds);
+  co_await Seconds(kSheetSeconds);
+  sheet->SetEnabled(false);
+}
+
 Routine G2PotionBottle::PanelActive() {
-  blackBg->CrossFadeAlpha(1, 0.2f);
-  co_await Seconds(0.2f);
-  potionPanel->SetActive(true);
-  co_await Seconds(0.2f);
-  blackBg->CrossFadeAlpha(0, 0.2f);
+  veil->Dim();
+  co_await FadeTable(potionPanel, tableSheet, true);
   co_await Seconds(1);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+}
+
+// On the bottle, which stays when the table goes.
+void G2PotionBottle::CloseTable(Ref<Node> dropper) {
+  StartRoutine(&G2PotionBottle::TableAway, dropper);
+}
+
+Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
+  co_await Seconds(2);
+  veil->Dim();
+  co_await FadeTable(potionPanel, tableSheet, false);
+  // In the open bottle, taller than the basin, the dropper would stand over the table's edge: it
+  // comes once the table has gone.
+  dropper->image().SetEnabled(true);
+  // The dropper may be taken once the room is clear again, never under the veil.
+  co_await Seconds(ViewVeil::kSeconds - kTableFadeSeconds + 0.05f);
+  dropper->tag = kUntagged;
 }
 
 void G2PotionMakingScript::OnTriggerBegin(Node& other) {
@@ -99,19 +135,13 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   if (!last) co_return;
   bottle->tag = shell::kNotMoveTag;
   potionBottle->SetEnabled(true);
-  potionBottle->picture = potions[number];
+  potionBottle->picture = bottlePotions[number];
   bottle->image().picture = bottleWithoutCap;
   bottle->image().SetNativeSize();
   const int recipe = g2PotionBottle->rand != 0 ? 1 : 0;
-  dropper->image().SetEnabled(true);
   dropper->image().picture = droppers[recipe];
   dropper->ChildAt(0).image().picture = drops[recipe];
-  co_await Seconds(2);
-  blackBg->CrossFadeAlpha(1, 1);
-  co_await Seconds(1);
-  potionPanel->SetActive(false);
-  blackBg->CrossFadeAlpha(0, 1);
-  dropper->tag = kUntagged;
+  g2PotionBottle->CloseTable(dropper);
 }
 
 void G2DropperScript::OnContact(Node& other) {
@@ -124,7 +154,7 @@ void G2DropperScript::OnContact(Node& other) {
 }
 
 Routine G2DropperScript::DropperAnimation() {
-  MoveTo(node(), {36, 815, 0}, Linear(0.5f));
+  MoveTo(node(), Vec3(onFoot), Linear(0.5f));
   co_await Seconds(0.5f);
   node().Require<RotationTweener>().PlayForward();
   co_await Seconds(0.5f);

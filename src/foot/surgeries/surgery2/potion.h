@@ -2,6 +2,7 @@
 
 #include "foot/shell/last_popup.h"
 #include "foot/shell/surgery_tool.h"
+#include "foot/shell/view_veil.h"
 
 namespace foot {
 
@@ -9,12 +10,16 @@ namespace foot {
 // recipes drawn at random.
 class G2PotionBottle final : public SurgeryTool {
  public:
-  G2PotionBottle() { FinalPos = {0, 58, 0}; }
+  // Low enough in the basin that its cork keeps clear of the potion table's edge.
+  G2PotionBottle() { FinalPos = {0, 40, 0}; }
   void PanelAnimation();
+  // Once the potion is in the bottle: the table goes, and then the dropper is free.
+  void CloseTable(Ref<Node> dropper);
 
   bool isClicked = false;
-  Ref<Image> blackBg;
+  Ref<ViewVeil> veil;
   Ref<Node> potionPanel;
+  Ref<Image> tableSheet;  // over the table, hidden
   Ref<Node> bar1, bar2;
   std::vector<Ref<Node>> potion1ingredients, potion2ingredients;
   int rand = 0;
@@ -23,6 +28,7 @@ class G2PotionBottle final : public SurgeryTool {
   void OnBeginDrag() override { PanelAnimation(); }
   void OnContact(Node& other) override;
   Routine PanelActive();
+  Routine TableAway(Ref<Node> dropper);
 };
 
 // The mixing bowl in the panel: each ingredient of the drawn recipe colours the potion and lets
@@ -32,9 +38,11 @@ class G2PotionMakingScript final : public Component {
   Ref<Particles> onionParticle, mintParticle, corianderParticle, lemonParticle, roseParticle;
   Ref<Node> lavander, mint, lime, rose;
   Ref<Node> lavanderOnPotionBottle, lavanderDrop;
-  Ref<Image> potionImage, potionBottle, blackBg;
+  Ref<Image> potionImage, potionBottle;
+  Ref<ViewVeil> veil;
   Ref<Node> potionPanel;
-  std::array<Picture, 6> potions;
+  std::array<Picture, 6> potions;        // its top in the bowl
+  std::array<Picture, 6> bottlePotions;  // filling the bottle
   std::array<Ref<Image>, 6> ticks;
   Ref<Node> bottle;
   Picture bottleWithoutCap;
@@ -56,6 +64,7 @@ class G2DropperScript final : public SurgeryTool {
   void OnClick();
 
   Ref<Node> hintToClick;
+  Vec2 onFoot;  // where it stands, in the tray, while it drips
   Ref<LastPopup> levelCompletePopup;
   Ref<Node> drop;
   Ref<Node> foot;
@@ -68,6 +77,10 @@ class G2DropperScript final : public SurgeryTool {
   Routine BoolEnable();
   Routine FinishTool();
 };
+
+// The potion table comes in, and goes, through a sheet of its plain colour, while the veil dims
+// the screen.
+Routine FadeTable(Ref<Node> table, Ref<Image> sheet, bool in);
 
 // Ingredients, dragged and let go: ItemsDrag goes back to a set place, ItemsDrag1 to where its
 // drag began. Drawn on top of their neighbours while held.

@@ -24,7 +24,6 @@ class SprayScript final : public SurgeryTool {
 
   Ref<Node> cap;  // the nozzle, pressed by its position tweener
   Ref<Image> fadeImage;
-  Ref<Image> blackBg;
   Ref<Particles> sprayParticle;
   std::array<Vec3, 3> sprayPositions;
   int count = 3;

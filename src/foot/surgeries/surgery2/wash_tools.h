@@ -51,7 +51,7 @@ class G2SoapScript final : public SurgeryTool {
 // The shower of level 2: held over the foam, it washes it off; then water drops come.
 class G2ShowerScript final : public SurgeryTool {
  public:
-  G2ShowerScript() { FinalPos = {0, 205, 0}; }
+  G2ShowerScript() { FinalPos = {-130, -80, 0}; }
 
   Ref<Node>& showerInHand = inHand;
   Ref<Node> soapBubble;

@@ -38,7 +38,7 @@ void G3ForcepScript::OnContact(Node& other) {
   Sounds().InjectionInsertSound();
   Sounds().FinishParticlesSound(Sounds()._sadString);
   const bool first = forcepNo == 1;
-  placed.SetLocalPosition(first ? Vec3{-117, 17, 0} : Vec3{233, 150, 0});
+  placed.SetLocalPosition(first ? kForcep1Closed : kForcep2Closed);
   placed.SetLocalRotation({0, 0, first ? -46.f : 119.f});
   HintController::SwitchImage(*hint[forcepNo - 1], false);
   if (first) {
@@ -59,9 +59,9 @@ Routine G3ForcepScript::ParentToolBack() {
 
 Routine G3ForcepScript::WoundOpen(Ref<Node> cut) {
   const TweenOptions pull = Linear(1.8f), turn = Linear(1.5f);
-  MoveTo(*forcep1InHand, {-223, -25, 0}, pull);
+  MoveTo(*forcep1InHand, kForcep1Open, pull);
   RotateTo(*forcep1InHand, {0, 0, -40}, turn);
-  MoveTo(*forcep2InHand, {319, 215, 0}, pull);
+  MoveTo(*forcep2InHand, kForcep2Open, pull);
   RotateTo(*forcep2InHand, {0, 0, 125}, turn);
   height = 685;
   while (width != 385) {

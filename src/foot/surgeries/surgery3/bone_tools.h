@@ -11,6 +11,13 @@ struct Opening {
   void SetSize(Vec2 size) const;
 };
 
+// Where the two placed forceps lie in the cut's frame, their hooks on the cut line while it is
+// closed and on the wound's two rims once it is open (the wound's middle is at (58, 83)).
+inline const Vec3 kForcep1Closed{-55, 126, 0};
+inline const Vec3 kForcep2Closed{140, 21, 0};
+inline const Vec3 kForcep1Open{-234, 118, 0};
+inline const Vec3 kForcep2Open{322, 22, 0};
+
 // The forceps, set twice into the cut; then the pair pulls the wound open.
 class G3ForcepScript final : public SurgeryTool {
  public:

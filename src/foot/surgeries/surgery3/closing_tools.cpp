@@ -111,9 +111,9 @@ Routine G3DrillScript::TagChange() {
 }
 
 Routine G3DrillScript::ForcepReverseAnimation() {
-  MoveTo(*forcep1InHand, {-117, 17, 0}, Linear(1.3f));
+  MoveTo(*forcep1InHand, kForcep1Closed, Linear(1.3f));
   RotateTo(*forcep1InHand, {0, 0, -46}, Linear(1.5f));
-  MoveTo(*forcep2InHand, {233, 150, 0}, Linear(1.3f));
+  MoveTo(*forcep2InHand, kForcep2Closed, Linear(1.3f));
   RotateTo(*forcep2InHand, {0, 0, 119}, Linear(1.5f));
   width = 385;
   height = 685;
@@ -125,9 +125,22 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     opening.OpenBody->SetSize({width, height});
   }
   co_await Seconds(1);
-  MoveTo(*forcep1InHand, {-1177, 17, 0}, Linear(1));
-  co_await Seconds(1);
-  MoveTo(*forcep2InHand, {700, 150, 0}, Linear(1));
+  // The forceps go back into the basin one after the other, where they lean side by side, rings
+  // up, by the drill; they are the drill's from then on, so that they go with it.
+  // Each turns the shorter way round to the same slant.
+  struct Leaning {
+    Ref<Node> forcep;
+    Vec3 place;  // in the tray
+    float degrees;
+  };
+  for (const Leaning& leaning :
+       {Leaning{forcep1InHand, {-90, -20, 0}, -120}, Leaning{forcep2InHand, {10, -20, 0}, 240}}) {
+    leaning.forcep->SetParent(node());
+    MoveTo(*leaning.forcep, leaning.place - node().LocalPosition(), Linear(0.7f));
+    RotateTo(*leaning.forcep, {0, 0, leaning.degrees}, Linear(0.7f));
+    co_await Seconds(0.5f);
+  }
+  co_await Seconds(0.5f);
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound("");
   co_await Seconds(1);

@@ -17,6 +17,8 @@ void G3XrayScript::OnContact(Node& other) {
 
 Routine G3XrayScript::ScanningAnimation() {
   co_await Seconds(0.5f);
+  // The bones come through once, under the first sweep, and stay while the scanner works.
+  if (count == 2) bone->CrossFadeAlpha(1, 1);
   blueLine->image().SetEnabled(true);
   greenLine->image().SetEnabled(true);
   blueLine->Require<PositionTweener>().PlayForward();
@@ -34,14 +36,12 @@ Routine G3XrayScript::ScanningAnimation() {
   blueLine->image().CrossFadeAlpha(0, 0.5f);
   greenLine->image().CrossFadeAlpha(0, 0.5f);
   co_await Seconds(1);
-  StartRoutine(&G3XrayScript::BoneFadeInOut);
+  StartRoutine(&G3XrayScript::ShowTheBreak);
 }
 
-Routine G3XrayScript::BoneFadeInOut() {
-  for (const float alpha : {1.f, 0.3f, 1.f, 0.3f, 1.f}) {
-    bone->CrossFadeAlpha(alpha, 0.5f);
-    co_await Seconds(1.5f);
-  }
+Routine G3XrayScript::ShowTheBreak() {
+  // A steady look at the break before the scanner goes home.
+  co_await Seconds(2);
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound(Sounds()._happyString);
   Freeze();
@@ -53,7 +53,19 @@ Routine G3XrayScript::BoneFadeInOut() {
 }
 
 void G3XrayScript::ProceedClick(int /*unused*/) {
+  if (leaving_) return;
+  leaving_ = true;
   Sounds().TapOnWoundSound();
+  StartRoutine(&G3XrayScript::LeaveForTheOperation);
+}
+
+// The x-ray fades away and the scanner sinks into the basin, so that the operation, on the same
+// foot in the same room with an empty basin, goes on from what is on the screen.
+Routine G3XrayScript::LeaveForTheOperation() {
+  ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
+  bone->CrossFadeAlpha(0, 0.6f);
+  toolController->TrayReverseAnimation();
+  co_await Seconds(0.7f);
   ChangeScene(kBoneSurgeryScene);
 }
 

@@ -4,8 +4,8 @@
 
 namespace foot {
 
-// The x-ray scanner of level 3's first scene: set on the ankle, it sweeps twice and the broken
-// bone shows through; then the next button grows.
+// The x-ray scanner of level 3's first scene: set on the ankle, it sweeps twice while the broken
+// bone shows through; then the next button grows, and leads on once the x-ray has faded.
 class G3XrayScript final : public SurgeryTool {
  public:
   G3XrayScript() { FinalPos = {0, 16, 0}; }
@@ -24,7 +24,10 @@ class G3XrayScript final : public SurgeryTool {
   void OnBeginDrag() override { bone->CrossFadeAlpha(0, 0); }
   void OnContact(Node& other) override;
   Routine ScanningAnimation();
-  Routine BoneFadeInOut();
+  Routine ShowTheBreak();
+  Routine LeaveForTheOperation();
+
+  bool leaving_ = false;
 };
 
 // The dashed line that shows where to cut, blinking while the knife is held.

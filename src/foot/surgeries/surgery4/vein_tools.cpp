@@ -7,6 +7,10 @@
 namespace foot {
 namespace {
 
+// How long the close-up takes to grow or shrink, and its shade to come or go.
+constexpr float kLensSeconds = 0.4f;
+constexpr float kShadeSeconds = 0.3f;
+
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
 constexpr std::array<std::string_view, kVeins> kUpperEnds{
@@ -53,6 +57,8 @@ void G4MagnifyingGlassScript::OnContact(Node& other) {
 
 Routine G4MagnifyingGlassScript::FinishTool() {
   zoomPanelBG->SetActive(true);
+  zoomPanelBG->image().CrossFadeAlpha(0, 0);
+  zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
@@ -190,16 +196,23 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
 }
 
 void G4LaserScript::FootSpriteChange() {
+  toeSore->SetActive(true);
   foot->image().picture = footSimple;
   foot->image().SetNativeSize();
 }
 
+// The close-up shrinks away first, and only then the shade lifts from the mended toe, so that
+// the lens is never seen over the bright foot.
 Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
-  zoomPanelBG->SetActive(false);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   FootSpriteChange();
-  co_await Seconds(1);
+  co_await Seconds(kLensSeconds);
+  zoomPanel->SetActive(false);
+  zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
+  co_await Seconds(kShadeSeconds);
+  zoomPanelBG->SetActive(false);
+  co_await Seconds(0.6f);
   HandOver(*spray);
 }
 
@@ -220,9 +233,12 @@ Routine G4SprayScript::SprayAnimation() {
     StartRoutine(&G4SprayScript::NozzleAnimation);
     sprayParticle->Play();
     Sounds().SpraySound();
+    // Each burst soothes half of the soreness.
+    toeSore->image().CrossFadeAlpha(burst == 0 ? 0.5f : 0.f, 0.8f);
     co_await Seconds(1);
   }
-  gameManager->EnableParticle(Vec3{42, 168, -100});
+  toeSore->SetActive(false);
+  gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
   // No mist comes out on the way home.
   sprayParticle->Stop();

@@ -74,6 +74,9 @@ class G4VeinjointScript final : public Component {
 // Held on a joined vein until its time runs out, it seals it.
 class G4LaserScript final : public SurgeryTool {
  public:
+  // Lying in the basin, clear of the close-up above it.
+  G4LaserScript() { FinalPos = {0, 151, 0}; }
+
   Ref<Node>& laserInHand = inHand;
   std::array<Picture, 2> lasers;
   bool isEnter = false;
@@ -84,7 +87,8 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> zoomPanel, zoomPanelBG;
   Ref<Node> foot;
   Picture footSimple;
-  Hints veinMarks;  // their pictures show while the laser is held
+  Ref<Node> toeSore;  // shown with the mended toe
+  Hints veinMarks;    // their pictures show while the laser is held
 
   void FootSpriteChange();
 
@@ -107,6 +111,8 @@ class G4SprayScript final : public SurgeryTool {
   Ref<Node> cap;
   Ref<Particles> sprayParticle;
   Ref<LastPopup> levelCompletePopUp;
+  Ref<Node> toeSore;  // soothed away by the mist
+  Vec2 join;          // where the finish sparkles play
 
  private:
   void OnContact(Node& other) override;

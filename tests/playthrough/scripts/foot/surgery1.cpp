@@ -9,9 +9,10 @@ namespace {
 
 Condition Free(const Thing& tool) { return Active(tool) && !Tagged(tool, "NotMove"); }
 
-// As a child would, waits for the tool to be back and free before taking it again.
+// As a child would, waits for the tool to be back and free before taking it again. A fumble may
+// have treated this target on the way to the one before, and the tool, its work done, has gone.
 void ApplyWhenFree(Player& player, const Thing& tool, const Thing& target, const Condition& done) {
-  player.WaitUntil(Free(tool), 8);
+  player.WaitUntil(done || Free(tool), 8);
   player.Apply(tool, target, done);
 }
 

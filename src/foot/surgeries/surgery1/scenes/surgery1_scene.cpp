@@ -65,7 +65,7 @@ Tools AddTools(LevelFrame& frame) {
           {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
       .shower = AddTool<ShowerScript>(
           frame, "Shower", picture("shower_tray"),
-          {.trigger = {100, 100}, .tip = {0, -30}, .grip = {240, 320}, .gripCentre = {0, -60}}),
+          {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
       .cotton =
           AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
                                 {.trigger = {60, 60}, .grip = {200, 320}, .gripCentre = {0, -130}}),

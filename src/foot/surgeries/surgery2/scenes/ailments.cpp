@@ -114,9 +114,6 @@ Ailments AddAilments(Node& stage) {
   // The gum goes on at the dish's right and the layers at its left, round this middle.
   Node& plate = AddKidneyDish(stage, {55, 30});
   PotionPanel panel = AddPotionPanel(stage);
-  Node& dim = stage.Child("BlackBg");
-  // A bright fade, the table's own peach papered with bottles, rather than a blank screen.
-  dim.Add<Image>(Color{1, 1, 1, 1}, kCanvasSize).picture = Art("potion_cover");
   return {.clouds = clouds,
           .gum = gum,
           .infections = infections,
@@ -133,7 +130,6 @@ Ailments AddAilments(Node& stage) {
           .foot = foot,
           .hints = hints,
           .plate = plate,
-          .dim = dim,
           .panel = panel};
 }
 

@@ -22,7 +22,9 @@ inline constexpr std::array<Vec2, 4> kRashes{{{-130, -380}, {200, -300}, {-210, 
 inline constexpr std::array<Vec2, 2> kCuts{{{-190, 180}, {140, 190}}};
 inline constexpr std::array<Vec2, 5> kDrops{
     {{-150, 300}, {120, 260}, {-60, 80}, {160, -110}, {-120, -260}}};
-inline constexpr Vec2 kFootSpot{0, 150};
+// The dry patch that the potion soothes, where the dropper is brought.
+inline constexpr Vec2 kDryPatch{70, -70};
+inline constexpr Vec2 kFootSpot = kDryPatch;
 
 // Poses the tools take on their targets, which the targets are placed to suit.
 inline constexpr Vec2 kNozzle{-214, -107};  // the tube's, from the finger
@@ -30,12 +32,16 @@ inline constexpr std::array<Vec2, 2> kSqueezeEnds{{{94, 88}, {87, 98}}};
 inline constexpr Vec2 kSqueezeLength{150, 0};
 inline constexpr Vec2 kSyringeOnInfection{0, -181};
 inline constexpr Vec2 kTweezerJaws{-96, 49};
-inline constexpr Vec2 kDropperOnFoot{36, 815};  // in the tray
+// The dropper's tip, in the tray, where it leans over the foot: just above the dry patch and
+// tilted towards it, so that its drops fall along it, a short way, onto the patch's middle.
+inline constexpr Vec2 kDropperOnFoot{88, 660};
+inline constexpr float kDropFalls = 75;
 
 inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
 
 struct PotionPanel {
   Node& root;
+  Image& sheet;
   Node& bowl;
   Node& bar1;
   Node& bar2;
@@ -62,7 +68,6 @@ struct Ailments {
   Node& foot;
   Node& hints;
   Node& plate;
-  Node& dim;
   PotionPanel panel;
 };
 

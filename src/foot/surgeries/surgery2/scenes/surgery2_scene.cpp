@@ -92,7 +92,7 @@ Tools AddTools(LevelFrame& frame) {
                                     {.trigger = {110, 80}, .grip = {260, 220}}),
       .shower = AddTool<G2ShowerScript>(
           frame, "Shower", "foot/level1/shower_tray",
-          {.trigger = {100, 100}, .tip = {0, -30}, .grip = {240, 320}, .gripCentre = {0, -60}}),
+          {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
       .tissue = AddTool<G2TissueScript>(frame, "Tissue", Art("tissue"),
                                         {.trigger = {100, 90}, .grip = {240, 240}}),
   };
@@ -123,7 +123,6 @@ void WireOpening(const Level& level, Tools& tools) {
     spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{215, -20} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
   spray.fadeImage = AddFadeCover(level.frame.canvas);
-  spray.blackBg = level.foot.dim.image();
   spray.tweezer = tools.gumTweezer.node();
 
   G2TweezerScript& tweezer = tools.gumTweezer;
@@ -247,19 +246,22 @@ void WireWashing(const Level& level, Tools& tools) {
   tissue.potionBottle = tools.bottle.node();
 }
 
-void WirePotion(const Level& level, Tools& tools) {
+void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   G2PotionBottle& bottle = tools.bottle;
+  bottle.veil = veil;
   const PotionPanel& panel = level.foot.panel;
-  bottle.blackBg = level.foot.dim.image();
   bottle.potionPanel = panel.root;
+  bottle.tableSheet = panel.sheet;
   bottle.bar1 = panel.bar1;
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
-  Image& inBottle = bottle.node().Sprite("Potion", {}).At(0, -45).Scaled(0.5f).image();
+  // Over the bottle, drawn to its size: the potion filling it from the bottom.
+  Image& inBottle = bottle.node().Sprite("Potion", {}).image();
   inBottle.SetEnabled(false);
 
   auto& bowl = panel.bowl.Add<G2PotionMakingScript>();
+  bowl.veil = veil;
   bowl.onionParticle = panel.bursts[0];
   bowl.mintParticle = panel.bursts[2];
   bowl.corianderParticle = panel.bursts[3];
@@ -273,9 +275,11 @@ void WirePotion(const Level& level, Tools& tools) {
   bowl.lavanderDrop = panel.sprigDrop;
   bowl.potionImage = panel.potion;
   bowl.potionBottle = inBottle;
-  bowl.blackBg = level.foot.dim.image();
   bowl.potionPanel = panel.root;
-  for (int i = 0; i < 6; ++i) bowl.potions[i] = Art(fmt::format("potion_{}", i + 1));
+  for (int i = 0; i < 6; ++i) {
+    bowl.potions[i] = Art(fmt::format("potion_{}", i + 1));
+    bowl.bottlePotions[i] = Art(fmt::format("bottle_potion_{}", i + 1));
+  }
   bowl.ticks = panel.ticks;
   bowl.bottle = bottle.node();
   bowl.bottleWithoutCap = Art("bottle_open");
@@ -292,19 +296,21 @@ void WirePotion(const Level& level, Tools& tools) {
   drop.image().SetEnabled(false);
   drop.Add<ScaleTweener>(Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},
                          TweenerOptions{.time = 0.5f, .enabled = false});
-  drop.Add<PositionTweener>(Vec3{0, -10, 0}, Vec3{0, -230, 0},
+  drop.Add<PositionTweener>(Vec3{0, -10, 0}, Vec3{0, -kDropFalls, 0},
                             TweenerOptions{.time = 0.5f, .ease = Ease::InQuad, .enabled = false});
   drop.SetLocalScale({0.2f, 0.2f, 1});
   drop.At(0, -10);
   dropper.drop = drop;
   dropper.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -15},
                                       TweenerOptions{.time = 0.4f, .enabled = false});
-  dropper.hints = {level.Ring(kFootSpot, 160)};
-  dropper.hintToClick = TapHint(level.foot.hints, kTrayPlace + kDropperOnFoot + Vec2{90, 120});
+  dropper.hints = {level.Ring(kFootSpot, 150)};
+  dropper.onFoot = kDropperOnFoot;
+  // The fingertip on the bulb's right, the hand below it, clear of the glass.
+  dropper.hintToClick = TapHint(level.foot.hints, kTrayPlace + kDropperOnFoot + Vec2{125, 240});
   dropper.levelCompletePopup = level.frame.popup;
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
   // Where the drops land: a dry patch that each drop soothes a little more.
-  Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(70, -70);
+  Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
   patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
   patch.Add<SoothedByDrops>().dropper = dropper;
 }
@@ -320,10 +326,8 @@ void BuildSurgery2(Scene& scene) {
   WireOpening(level, tools);
   WireCleaning(level, tools);
   WireWashing(level, tools);
-  WirePotion(level, tools);
-  // The fade to the potion table covers the whole screen, the tray and the buttons too.
-  foot.dim.SetParent(frame.canvas);
-  foot.dim.SetSiblingIndex(frame.popup->node().SiblingIndex());
+  // The table comes and goes under a veil over the whole screen, the basin and the buttons too.
+  WirePotion(level, tools, AddViewVeil(scene));
 }
 
 }  // namespace foot

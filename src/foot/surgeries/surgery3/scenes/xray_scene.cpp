@@ -6,8 +6,8 @@
 namespace foot {
 namespace {
 
-// The scanner's light glows as strongly as the bones show, so that their blinking is seen to
-// come from the scanner.
+// The scanner's light glows as strongly as the bones show, so that the x-ray is seen to come
+// from the scanner.
 class GlowsWithTheBones final : public Component {
  public:
   Ref<Image> bones;

@@ -19,11 +19,14 @@ constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
 // The bandage sits on the crooked big toe; its picture is turned with it.
 constexpr Vec2 kBandage{-228, 508};
-constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-130, 560}}};
+// Both on the big toe, none over the gap beside it.
+constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
+// The mended join's plaster, round which it is still sore until the spray.
+constexpr Vec2 kJoin{-196, 424};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
-// above it, where the close-up's tail points.
-constexpr Vec2 kZoomCentre{60, 20};
+// above it, where the close-up's tail points; far enough right to keep clear of the portrait.
+constexpr Vec2 kZoomCentre{95, 20};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
@@ -80,7 +83,7 @@ Tools AddTools(LevelFrame& frame) {
       frame, "MuscleClipper", Art("muscle_clipper"),
       {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, -80}});
   auto& laser =
-      AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_tray",
+      AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_lying",
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
   auto& spray =
       AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
@@ -255,8 +258,14 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
-  AddTarget(level.stage, "FootSpot", {}, {0, 150}, "Foot", {340, 400});
+  // The spray is for the mended join, where the ring shows it.
+  AddTarget(level.stage, "FootSpot", {}, kJoin, "Foot", {260, 240});
   G4SprayScript& spray = tools.spray;
+  Node& sore = level.stage.Sprite("ToeSore", Art("toe_sore")).At(kJoin).Hidden();
+  sore.SetSiblingIndex(level.foot.SiblingIndex() + 1);
+  tools.laser.toeSore = sore;
+  spray.toeSore = sore;
+  spray.join = kJoin;
   Node& held = InHand(spray, "foot/level2/spray_hand");
   spray.cap = held.Sprite("Nozzle", "foot/level2/spray_nozzle");
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
@@ -267,7 +276,7 @@ void AddSpray(const Scene4& level, Tools& tools) {
   spray.sprayParticle = mist;
   spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -25},
                                     TweenerOptions{.time = 0.25f, .enabled = false});
-  spray.hints = {RingHint(level.hints, {0, 150}, 200)};
+  spray.hints = {RingHint(level.hints, kJoin, 140)};
   spray.levelCompletePopUp = level.frame.popup;
   (void)kSprayOnFoot;
 }
