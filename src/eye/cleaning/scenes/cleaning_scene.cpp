@@ -30,16 +30,19 @@ constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
 // What a tool is taken out of: it stays on the tray, coming with the tool. It goes with the tool
 // too, unless `until` is given: then it stays until that has fully come, so that the tray is never
 // bare while one set of tools makes way for the next.
+// Unless it `swells`, it keeps still while the tool pulses.
 class LeftOnTray final : public Component {
  public:
   Ref<Node> tool;
   Ref<Node> until;
+  bool swells = true;
 
  private:
   void OnLateUpdate() override {
     if (tool->Parent() != node().Parent()) return;
     const float toolScale = tool->LocalScale().x;
-    if (!until || toolScale > 0.5f) return node().SetLocalScale(tool->LocalScale());
+    if (!until || toolScale > 0.5f)
+      return node().SetLocalScale(swells ? tool->LocalScale() : Uniform(std::min(toolScale, 1.f)));
     if (leaving_ || until->LocalScale().x < 0.95f) return;
     leaving_ = true;
     ScaleTo(node(), Uniform(0), {.time = 0.25f, .ease = Ease::InBack});
@@ -159,22 +162,27 @@ void AddTweezer(const CloseUp& eye, const Mess& mess) {
   auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112}, {36, 36});
   rest.Add<LeftOnTray>().tool = tweezer.node();
   eye.manager.tweezerGO = tweezer.node();
+  // Drawn under the tweezers, which put each bug in from above.
+  Node& jar = eye.tray.Sprite("BugJar", "eye/cleaning/bug_jar").At(-70, kTrayHeight + 10);
+  jar.SetSiblingIndex(rest.SiblingIndex());
+  auto& jarStays = jar.Add<LeftOnTray>();
+  jarStays.tool = tweezer.node();
+  jarStays.swells = false;
+  tweezer.jar = jar;
   for (const int n : {1, 2}) {
     const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
+    tweezer.bugsInJar[n - 1] = jar.Sprite(fmt::format("Caught{}", n), picture)
+                                   .At(n == 1 ? -22 : 24, n == 1 ? -30 : 6)
+                                   .Turned(n == 1 ? 20 : -15)
+                                   .Scaled(0.62f)
+                                   .Hidden();
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Bug{}", n), picture);
-    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(24);
+    // Small, so that the tips are on the bug when they shut.
+    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(14);
     kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
-    // Once picked, it tumbles off the screen.
-    AddTarget<TweezerBug>(eye, tweezer, node, 92)
-        .finishParticle->Add<Particles>(
-            ParticleStyle{.pictures = {picture},
-                          .burst = 1,
-                          .life = {1.5f},
-                          .direction = {mess.bugs[n - 1].x < 0 ? 125.f : 55.f},
-                          .speed = {900},
-                          .gravity = {0, -1500},
-                          .spin = {540}});
+    AddTarget<TweezerBug>(eye, tweezer, node, 92);
   }
+  jar.Sprite("Glass", "eye/cleaning/bug_jar_front");
 }
 
 void AddLaser(const CloseUp& eye, const Mess& mess) {
@@ -182,6 +190,7 @@ void AddLaser(const CloseUp& eye, const Mess& mess) {
   auto& laser = AddTool<Laser>(eye, tag::kLaser, -310, kTip, {40, 40});
   eye.manager.laserGO = laser.node().Scaled(0).Hidden();
   eye.tray.Descendant("TweezerRest")->Require<LeftOnTray>().until = laser.node();
+  eye.tray.Descendant("BugJar")->Require<LeftOnTray>().until = laser.node();
   laser.sparks = laser.node().Child("Sparks").At(kTip).Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold"},
                     .rate = 36,
