@@ -18,6 +18,7 @@ void TweezerBug::OnTriggerBegin(Node& other) {
   node().image().SetEnabled(false);
   Remove(&GamePlay2Manager::BugRemoveCounter);
   node().Destroy(2);
+  other.Require<Tweezer>().ObjectPointerUp();
 }
 
 void SlowDirt::OnTriggerBegin(Node& other) {

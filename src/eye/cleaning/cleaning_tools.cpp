@@ -46,16 +46,8 @@ void CleaningTool::ObjectPointerUp() {
 Tweezer::Tweezer()
     : CleaningTool(Manager::kTweezer, "eye/cleaning/tweezer", "eye/cleaning/tweezer_on_tray") {}
 
-void Tweezer::ObjectBeginDrag() {
-  if (!carrying_) CleaningTool::ObjectBeginDrag();
-}
-
-void Tweezer::ObjectDrag() {
-  if (!carrying_) CleaningTool::ObjectDrag();
-}
-
 void Tweezer::ObjectPointerUp() {
-  if (canMove && !carrying_) CleaningTool::ObjectPointerUp();
+  if (canMove) CleaningTool::ObjectPointerUp();
 }
 
 void Tweezer::OnTriggerBegin(Node& other) {
@@ -63,29 +55,9 @@ void Tweezer::OnTriggerBegin(Node& other) {
   if (!isFirstBug && other.tag != tag::kBug2) return;
   Show(isFirstBug ? spriteOfMoveableTweezer1 : spriteOfMoveableTweezer2);
   trigger().SetEnabled(false);
+  if (isFirstBug) other.Destroy();
   Sounds().PLAY_TweezerSound();
-  ++count;
-  StartRoutine(&Tweezer::PutInJar, isFirstBug ? 0 : 1);
-}
-
-// Up over the jar, tips down, and the bug drops in.
-Routine Tweezer::PutInJar(int bug) {
-  carrying_ = true;
-  hints->SetActive(false);
-  constexpr float kCarry = 0.5f;
-  // Turned over, the tips are below the finger: just inside the jar's neck.
-  MoveTo(node(), jar->LocalPosition() + Vec3{-56, 182, 0},
-         {.time = kCarry, .ease = Ease::InOutQuad, .local = true});
-  RotateTo(node(), {0, 0, 180}, {.time = kCarry, .ease = Ease::InOutQuad});
-  co_await Seconds(kCarry + 0.1f);
-  ShowMovableSprite();
-  bugsInJar[bug]->SetActive(true);
-  PunchScale(*jar, Uniform(0.15f), {.time = 0.3f});
-  co_await Seconds(0.3f);
-  RotateTo(node(), {}, {.time = 0.25f});
-  carrying_ = false;
-  CleaningTool::ObjectPointerUp();
-  if (count == Manager::kBugs) CallAfter(0.5f, &Tweezer::GoBack);
+  if (++count == Manager::kBugs) CallAfter(1, &Tweezer::GoBack);
 }
 
 void Tweezer::GoBack() {
@@ -151,11 +123,9 @@ Tissue::Tissue()
     : CleaningTool(Manager::kTissue, "eye/cleaning/tissue", "eye/cleaning/tissue_on_tray") {}
 
 void Tissue::ObjectPointerUp() {
-  if (!_gamePlay2Manager->EyeIsDry() || !IsOut()) return CleaningTool::ObjectPointerUp();
-  hints->SetActive(false);
-  SwitchTrigger(false);
-  LetGo();
-  ScaleTo(node(), Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
+  const bool used = _gamePlay2Manager->EyeIsDry() && IsOut();
+  CleaningTool::ObjectPointerUp();
+  if (used) ScaleTo(node(), Uniform(0), {.time = 0.2f, .ease = Ease::InQuad});
 }
 
 }  // namespace eye

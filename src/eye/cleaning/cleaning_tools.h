@@ -52,30 +52,21 @@ class CleaningTool : public TrayTool {
   int number_;
 };
 
-// Its tips shut on a bug, and it carries the bug to the jar on the tray before it goes home.
 class Tweezer final : public CleaningTool {
  public:
   Tweezer();
 
-  void ObjectBeginDrag() override;
-  void ObjectDrag() override;
   void ObjectPointerUp() override;
   void GoBack();
-
-  // The jar's place on the tray, and the caught bugs inside it, by number.
-  Ref<Node> jar;
-  std::array<Ref<Node>, 2> bugsInJar;
 
  private:
   void OnTaken() override { LogDebug("Begin"); }
   bool LeavesWhenSpent() const override { return false; }  // the tray swap takes it away
   void OnTriggerBegin(Node& other) override;
-  Routine PutInJar(int bug);
 
   Picture spriteOfMoveableTweezer1 = "eye/cleaning/tweezer_with_bug_1";
   Picture spriteOfMoveableTweezer2 = "eye/cleaning/tweezer_with_bug_2";
   bool canMove = true;
-  bool carrying_ = false;
   int count = 0;
 };
 
@@ -108,7 +99,7 @@ class Shower final : public CleaningTool {
   void OnPutBack() override;
 };
 
-// Once the eye is dry, the used tissue is thrown away from the hand: it never goes back in its box.
+// Once the eye is dry, the used tissue is gone as it leaves the hand: it never refills its box.
 class Tissue final : public CleaningTool {
  public:
   Tissue();

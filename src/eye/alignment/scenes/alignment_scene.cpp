@@ -63,6 +63,9 @@ void AddSquint(const std::vector<Ref<Node>>& patients, const Side& side, ButtonP
   auto& straighten =
       squint.Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.5f, .enabled = false});
   pad.onArrived.Add(straighten, &Component::SetEnabled, true);
+  // The first eye set straight pleases her for a moment; the second makes her laugh.
+  pad.onArrived.Add(patients[shown]->Require<kit::PatientFace>(), &kit::PatientFace::React,
+                    kit::Mood::Happy, 1.f);
 }
 
 // The eye as the machine sees it, which comes into focus when the marker is on the pupil.

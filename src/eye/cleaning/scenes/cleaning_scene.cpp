@@ -28,27 +28,79 @@ constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
                           {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
 
 // What a tool is taken out of: it stays on the tray, coming with the tool. It goes with the tool
-// too, unless `until` is given: then it stays until that has fully come, so that the tray is never
-// bare while one set of tools makes way for the next.
-// Unless it `swells`, it keeps still while the tool pulses.
+// too, unless `until` is given: then it stays until that has begun to come (by `untilScale`), so
+// that the tray is never bare while one set of tools makes way for the next. Unless it `swells`,
+// it keeps still while the tool pulses; if it `stays`, it never leaves once it has come.
 class LeftOnTray final : public Component {
  public:
   Ref<Node> tool;
   Ref<Node> until;
+  float untilScale = 0.95f;
   bool swells = true;
+  bool stays = false;
 
  private:
   void OnLateUpdate() override {
     if (tool->Parent() != node().Parent()) return;
     const float toolScale = tool->LocalScale().x;
+    if (stays && node().LocalScale().x >= 1) return;
     if (!until || toolScale > 0.5f)
       return node().SetLocalScale(swells ? tool->LocalScale() : Uniform(std::min(toolScale, 1.f)));
-    if (leaving_ || until->LocalScale().x < 0.95f) return;
+    if (leaving_ || until->LocalScale().x < untilScale) return;
     leaving_ = true;
     ScaleTo(node(), Uniform(0), {.time = 0.25f, .ease = Ease::InBack});
   }
 
   bool leaving_ = false;
+};
+
+// A picked bug, held in the tips of the tweezers as they go home, and then dropped into the jar;
+// at once, if they are taken up again on the way.
+class CarriedBug final : public Component {
+ public:
+  Ref<Node> tweezer;
+  Ref<Node> tray;
+  Ref<Node> inJar;
+  Vec3 tips;  // in the tweezers' tray picture
+
+  void Begin(Ref<Node> from) {
+    node().SetPosition(from->Position());
+    node().SetActive(true);
+    seconds_ = 0;
+    hopping_ = false;
+  }
+
+ private:
+  static constexpr float kToTips = 0.2f, kHome = 1, kHop = 0.35f;
+
+  void OnLateUpdate() override {
+    seconds_ += DeltaTime();
+    if (!hopping_) {
+      const bool takenAgain = seconds_ > kToTips && tweezer->Parent() != tray.get();
+      if (seconds_ < kHome && !takenAgain) {
+        const float closing = std::min(1.f, seconds_ / kToTips);
+        node().SetPosition(Lerp(node().Position(), tweezer->LocalToWorld(tips), closing));
+        return;
+      }
+      hopping_ = true;
+      hopFrom_ = node().Position();
+      seconds_ = 0;
+    }
+    const float hop = std::min(1.f, seconds_ / kHop);
+    const Vec3 into = inJar->Position();
+    Vec3 at = Lerp(hopFrom_, into, hop);
+    const float apart = glm::distance(glm::vec3(hopFrom_), glm::vec3(into));
+    at.y += std::sin(hop * glm::pi<float>()) * 0.6f * apart;
+    node().SetPosition(at);
+    if (hop < 1) return;
+    node().SetActive(false);
+    inJar->SetActive(true);
+    PunchScale(*inJar->Parent(), Uniform(0.15f), {.time = 0.3f});
+  }
+
+  float seconds_ = 0;
+  bool hopping_ = false;
+  Vec3 hopFrom_;
 };
 
 // What the steps are added to. The first three are centred on the eye.
@@ -58,6 +110,7 @@ struct CloseUp {
   Node& hints;
   Node& tray;
   Node& hand;
+  Node& carried;
   Manager& manager;
   kit::PatientFace& face;
   GuideHand& guide;
@@ -100,6 +153,7 @@ CloseUp AddCloseUp(Node& canvas, Side side) {
           .hints = canvas.Child("Hints").At(kEyeCentre),
           .tray = canvas.Child("Tray"),
           .hand = canvas.Child("InHand"),
+          .carried = canvas.Child("Carried"),
           .manager = manager,
           .face = face,
           .guide = AddGuideHand(canvas)};
@@ -162,25 +216,33 @@ void AddTweezer(const CloseUp& eye, const Mess& mess) {
   auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112}, {36, 36});
   rest.Add<LeftOnTray>().tool = tweezer.node();
   eye.manager.tweezerGO = tweezer.node();
-  // Drawn under the tweezers, which put each bug in from above.
-  Node& jar = eye.tray.Sprite("BugJar", "eye/cleaning/bug_jar").At(-70, kTrayHeight + 10);
+  // Beside the tips of the tweezers at home, so that each bug drops in as they arrive.
+  Node& jar = eye.tray.Sprite("BugJar", "eye/cleaning/bug_jar").At(10, kTrayHeight + 6);
   jar.SetSiblingIndex(rest.SiblingIndex());
   auto& jarStays = jar.Add<LeftOnTray>();
   jarStays.tool = tweezer.node();
   jarStays.swells = false;
-  tweezer.jar = jar;
+  jarStays.untilScale = 0.05f;
   for (const int n : {1, 2}) {
     const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
-    tweezer.bugsInJar[n - 1] = jar.Sprite(fmt::format("Caught{}", n), picture)
-                                   .At(n == 1 ? -22 : 24, n == 1 ? -30 : 6)
-                                   .Turned(n == 1 ? 20 : -15)
-                                   .Scaled(0.62f)
-                                   .Hidden();
+    Node& caught = jar.Sprite(fmt::format("Caught{}", n), picture);
+    caught.At(n == 1 ? -22 : 24, n == 1 ? -30 : 6).Turned(n == 1 ? 20 : -15).Scaled(0.62f);
+    caught.Hidden();
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Bug{}", n), picture);
     // Small, so that the tips are on the bug when they shut.
     node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(14);
     kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
-    AddTarget<TweezerBug>(eye, tweezer, node, 92);
+    auto& bug = AddTarget<TweezerBug>(eye, tweezer, node, 92);
+    // Over the tray, the hand and the eye.
+    auto& carried = eye.carried.Sprite(fmt::format("Carried{}", n), picture)
+                        .Scaled(0.7f)
+                        .Hidden()
+                        .Add<CarriedBug>();
+    carried.tweezer = tweezer.node();
+    carried.tray = eye.tray;
+    carried.inJar = caught;
+    carried.tips = {-150, 10, 0};
+    bug.onRemoved.Add([carried = Ref(carried), from = Ref(node)] { carried->Begin(from); });
   }
   jar.Sprite("Glass", "eye/cleaning/bug_jar_front");
 }

@@ -9,11 +9,8 @@ void CleanOneEye(Player& player, const std::string& scene) {
 
   player.Step("hold the eye open", Active("CatcherOnEye"), [&] { player.Tap("Catcher"); });
   player.AwaitTurn(Active("Problems"), 2);
-  // Carefully, near the eye. The tweezers take each bug to the jar before they can be taken again.
-  for (const Thing bug : {"Bug1", "Bug2"}) {
-    player.WaitUntil(ChildOf("Tweezer", "Tray"));
-    player.Apply("Tweezer", bug, gone(bug), {.speed = 450});
-  }
+  // Carefully, near the eye.
+  for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug), {.speed = 450});
 
   // The laser stays in hand, and sweeps from spot to spot: a touch now fades a spot a moment
   // later, and the next sweep takes it away.
