@@ -30,6 +30,8 @@ ReadingRoom AddReadingRoom(Node& canvas, const char* name, const Picture& lightB
       SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, -250).Scaled(1.15f);
   Node& patch = patient.Sprite("Patch", "eye/sight/patch");
   panel.Sprite("Desk", "eye/sight/desk").At(0, -540);
+  // Behind her chair: the light box stands on it.
+  panel.Sprite("Shelf", "eye/sight/light_box_shelf").At(kLightBox).SetSiblingIndex(0);
   const ReadingRoom room{panel, panel.Sprite("LightBox", lightBox).At(kLightBox),
                          patient.Require<kit::PatientFace>(), AddStarRow(panel, questions, -610)};
   // Half way, the patch swings over to the other eye, which is tested next.
@@ -48,12 +50,15 @@ template <class Answer>
 GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& manager) {
   GamePlay3Manager::Buttons buttons;
   for (int i = 0; i < std::ssize(buttons); ++i) {
-    const Vec2 place{(i - 1) * 320, -776};  // room to swell without reaching the screen's foot
+    const Vec2 place{(i - 1) * 320, -780};
+    // Drawn smaller, so that a card swelling as it pops in stays clear of the stars above and
+    // of the screen's foot; it is still well over a finger wide.
+    Node& slot = room.panel.Child("Slot").At(place).Scaled(0.78f);
     // Under each card, one lying face down: it shows while the card is away between questions,
     // so that the desk is never bare.
-    Node& back = room.panel.Sprite("CardBack", "eye/numbers/card_back").At(place);
+    Node& back = slot.Sprite("CardBack", "eye/numbers/card_back");
     // Out of sight until the first question is asked.
-    Node& button = room.panel.Child("Answer").At(place).Scaled(0);
+    Node& button = slot.Child("Answer").Scaled(0);
     back.Add<ShownWhileAway>().away = button;
 
     button.Add<Image>();
