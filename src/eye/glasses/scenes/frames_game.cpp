@@ -65,7 +65,12 @@ TrayGlassesTool& AddFrame(Node& shelf, const Frame& frame, Vec2 place) {
 void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& game = canvas.Child("FramesGame").Hidden();
   manager.glassesGO = game;
-  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter())).At(-40, 150).Scaled(1.9f);
+  const int child = KitPatientFor(SelectedCharacter());
+  // Until she has a pair on, she screws up her eyes to see.
+  Node& patient = SeatedPatient(game, child, kit::Mood::Worried).At(-40, 150).Scaled(1.9f);
+  auto& face = patient.Require<kit::PatientFace>();
+  Node& squinting =
+      patient.Descendant("Head")->Sprite("Squinting", fmt::format("eye/faces/lids_{}_half", child));
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
   Particles& hearts = kit::HeartBurst(patient);
@@ -83,8 +88,9 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   for (int i = 0; i < std::ssize(kFrames); ++i) {
     TrayGlassesTool& frame = AddFrame(shelf, kFrames[i], {(i % 3 - 1) * 350, -136 - i / 3 * 208});
     frame.glassGO = worn;
-    frame.onWorn.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
-                     kit::Mood::Happy, 1.2f);
+    frame.onWorn.Add(squinting, &Node::SetActive, false);
+    frame.onWorn.Add(face, &kit::PatientFace::SetMood, kit::Mood::Calm);
+    frame.onWorn.Add(face, &kit::PatientFace::React, kit::Mood::Happy, 1.2f);
     frame.onWorn.Add(hearts, &Particles::Play);
     frame.onWorn.Add(comeIn);
   }
