@@ -92,6 +92,33 @@ TEST(Shapes, SmallPartsAndThePlainerCopyHaveFewerCornersButTheSameShape) {
   }
 }
 
+TEST(Shapes, TrianglesBuriedInsideAnotherPartAreLeftOut) {
+  using Part = ModelPart;
+  const Part box{Part::Shape::Box, Uniform(2), kRed};
+  const auto alone = BuildModel(std::span(&box, 1));
+  const auto count = [](const std::vector<Part>& parts) {
+    return BuildModel(parts)->indices.size();
+  };
+  // A ball wholly inside the box can never be seen.
+  EXPECT_EQ(count({box, {Part::Shape::Sphere, Uniform(1), kBlue, {0.2f, 0, 0}}}),
+            alone->indices.size());
+  // A ball half out keeps its outer half, and the box loses nothing it shows.
+  const std::vector<Part> poking{box, {Part::Shape::Sphere, Uniform(1), kBlue, {1, 0, 0}}};
+  const auto ball = BuildModel(std::span(&poking[1], 1));
+  const auto both = BuildModel(poking);
+  EXPECT_LT(both->indices.size(), alone->indices.size() + ball->indices.size() * 3 / 4);
+  EXPECT_GT(both->indices.size(), alone->indices.size() + ball->indices.size() / 4);
+  EXPECT_NEAR(both->Bounds().max.x, 1.5f, 1e-3f);
+  EXPECT_TRUE(both->Check("poking"));
+  // Parts that only touch, and a hollow tube round a ball, hide nothing.
+  EXPECT_EQ(count({box, {Part::Shape::Box, Uniform(2), kBlue, {2, 0, 0}}}),
+            alone->indices.size() * 2);
+  const std::vector<Part> tubeAndBall{{Part::Shape::Tube, {4, 4, 4}, kRed},
+                                      {Part::Shape::Sphere, Uniform(2.6f), kBlue}};
+  EXPECT_EQ(count(tubeAndBall), BuildModel(std::span(&tubeAndBall[0], 1))->indices.size() +
+                                    BuildModel(std::span(&tubeAndBall[1], 1))->indices.size());
+}
+
 TEST(Shapes, ATubeSeenFromWithinLeavesItsOuterWallOut) {
   const ModelPart lining{.shape = ModelPart::Shape::Tube,
                          .size = {4, 4, 2},

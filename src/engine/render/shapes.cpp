@@ -1,5 +1,8 @@
 #include "engine/render/shapes.h"
 
+#include <algorithm>
+#include <array>
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
@@ -219,7 +222,36 @@ struct Fineness {
   }
 };
 
-Mesh PieceOf(const ModelPart& part, Fineness fine, Vec3& stretch) {
+// How many steps a round part is made of: its rounding, its sides round the axis, and its rings
+// from pole to pole (a capsule's in each end).
+struct Facets {
+  int rounding = 0, sides = 0, rings = 0;
+};
+
+Facets FacetsOf(const ModelPart& part, Fineness fine) {
+  using Shape = ModelPart::Shape;
+  using namespace shapes;
+  switch (part.shape) {
+    case Shape::Box:
+      return {};
+    case Shape::RoundedBox:
+      return {.rounding = fine.plain ? 1 : fine.Of(kRoundingSteps, 1)};
+    case Shape::Cylinder:
+    case Shape::Cone:
+      return {.sides = fine.Of(kLatheSides, 8)};
+    case Shape::Sphere:
+      return {.sides = fine.Of(kRoundSides, 8), .rings = fine.Of(kSphereRings, 4)};
+    case Shape::Capsule:
+      return {.sides = fine.Of(kRoundSides, 8), .rings = fine.Of(kCapsuleRings, 2)};
+    case Shape::Tube:
+      return {.sides = fine.Of(kTubeSides, 12)};
+  }
+  return {};
+}
+
+float CapsuleRadius(Vec3 size) { return std::min(size.x, size.z) / 2; }
+
+Mesh PieceOf(const ModelPart& part, Facets facets, Vec3& stretch) {
   using Shape = ModelPart::Shape;
   using namespace shapes;
   stretch = part.size;  // round shapes are made of unit size, then stretched
@@ -229,44 +261,147 @@ Mesh PieceOf(const ModelPart& part, Fineness fine, Vec3& stretch) {
       return Box(part.size, part.color);
     case Shape::RoundedBox:
       stretch = Uniform(1);
-      return RoundedBox(part.size, part.rounding, part.color,
-                        fine.plain ? 1 : fine.Of(kRoundingSteps, 1));
+      return RoundedBox(part.size, part.rounding, part.color, facets.rounding);
     case Shape::Cylinder:
-      return Cylinder(0.5f, 1, part.color, fine.Of(kLatheSides, 8));
+      return Cylinder(0.5f, 1, part.color, facets.sides);
     case Shape::Cone:
-      return Cone(0.5f, 1, part.color, fine.Of(kLatheSides, 8));
+      return Cone(0.5f, 1, part.color, facets.sides);
     case Shape::Sphere:
-      return Sphere(0.5f, part.color, fine.Of(kSphereRings, 4), fine.Of(kRoundSides, 8));
+      return Sphere(0.5f, part.color, facets.rings, facets.sides);
     case Shape::Capsule: {
-      const float radius = std::min(part.size.x, part.size.z) / 2;
+      const float radius = CapsuleRadius(part.size);
       stretch = {part.size.x / 2 / radius, 1, part.size.z / 2 / radius};
-      return Capsule(radius, part.size.y, part.color, fine.Of(kCapsuleRings, 2),
-                     fine.Of(kRoundSides, 8));
+      return Capsule(radius, part.size.y, part.color, facets.rings, facets.sides);
     }
     case Shape::Tube:
       return Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees,
-                  fine.Of(kTubeSides, 12), part.outside, part.farEnd);
+                  facets.sides, part.outside, part.farEnd);
   }
   return {};
 }
 
+// Whether a point, in the piece's own units, lies well inside the part's polygons. A round part's
+// polygons lie within its curve by at most the cosine of half a step, so the test shrinks the
+// curve by that. A tube is hollow and hides nothing.
+bool Encloses(const ModelPart& part, Facets facets, Vec3 point) {
+  using Shape = ModelPart::Shape;
+  constexpr float kWellInside = 0.98f;
+  const auto byHalfAStep = [](float turn, int steps) {
+    return std::cos(turn / (2.f * static_cast<float>(std::max(steps, 1))));
+  };
+  const glm::vec3 p = glm::abs(glm::vec3(point));
+  const float pi = glm::pi<float>();
+  const float across = glm::length(glm::vec2(point.x, point.z));
+  switch (part.shape) {
+    case Shape::Box:
+    case Shape::RoundedBox: {
+      const glm::vec3 half = glm::vec3(part.size) / 2.f;
+      if (glm::any(glm::greaterThanEqual(p, half * kWellInside))) return false;
+      const float radius = part.shape == Shape::Box
+                               ? 0
+                               : std::clamp(part.rounding, 0.f, std::min({half.x, half.y, half.z}));
+      if (radius <= 0) return true;
+      // The corners are grids pulled onto a ball: take a whole step as the half.
+      const float beyondCore = glm::length(glm::max(p - (half - radius), glm::vec3(0)));
+      return beyondCore < radius * byHalfAStep(pi, facets.rounding) * kWellInside;
+    }
+    case Shape::Cylinder:
+      return p.y < 0.5f * kWellInside &&
+             across < 0.5f * byHalfAStep(2 * pi, facets.sides) * kWellInside;
+    case Shape::Cone:
+      return p.y < 0.5f * kWellInside &&
+             across < (0.5f - point.y) * 0.5f * byHalfAStep(2 * pi, facets.sides) * kWellInside;
+    case Shape::Sphere:
+      return glm::length(glm::vec3(point)) <
+             0.5f * byHalfAStep(pi, facets.rings) * byHalfAStep(2 * pi, facets.sides) * kWellInside;
+    case Shape::Capsule: {
+      const float radius = CapsuleRadius(part.size);
+      const float straight = std::max(part.size.y / 2 - radius, 0.f);
+      const glm::vec3 fromSpine(point.x, std::max(p.y - straight, 0.f), point.z);
+      return glm::length(fromSpine) < radius * byHalfAStep(pi / 2, facets.rings) *
+                                          byHalfAStep(2 * pi, facets.sides) * kWellInside;
+    }
+    case Shape::Tube:
+      return false;
+  }
+  return false;
+}
+
 float LargestSide(Vec3 size) { return std::max({size.x, size.y, size.z}); }
+
+// One part, placed in the model.
+struct PlacedPart {
+  const ModelPart* part;
+  Facets facets;
+  glm::mat4 pose;     // the piece's own units to the model's
+  glm::mat4 toPiece;  // and back
+  bool Encloses(Vec3 corner) const {
+    return engine::Encloses(*part, facets,
+                            Vec3(glm::vec3(toPiece * glm::vec4(glm::vec3(corner), 1))));
+  }
+};
+
+// Appends the triangles of `piece` that some other part does not bury: each of those lies wholly
+// within a closed convex part, so that no camera outside the model could ever see it, yet a
+// software rasteriser would set up and bin it every frame.
+void AppendUnburied(Mesh& model, const Mesh& piece, std::span<const PlacedPart> parts,
+                    std::size_t own) {
+  const auto buried = [&](std::span<const Vec3, 3> corners) {
+    for (std::size_t other = 0; other < parts.size(); ++other) {
+      if (other == own) continue;
+      const PlacedPart& by = parts[other];
+      if (std::all_of(corners.begin(), corners.end(),
+                      [&](Vec3 corner) { return by.Encloses(corner); })) {
+        return true;
+      }
+    }
+    return false;
+  };
+  std::vector<std::uint32_t> renumbered(piece.vertices.size(), UINT32_MAX);
+  for (std::size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
+    std::array<Vec3, 3> corners;
+    for (int k = 0; k < 3; ++k) {
+      const platform::SolidVertex& v = piece.vertices[piece.indices[i + k]];
+      corners[k] = {v.x, v.y, v.z};
+    }
+    if (buried(corners)) continue;
+    std::array<std::uint32_t, 3> kept;
+    for (int k = 0; k < 3; ++k) {
+      std::uint32_t& to = renumbered[piece.indices[i + k]];
+      if (to == UINT32_MAX) {
+        to = static_cast<std::uint32_t>(model.vertices.size());
+        model.vertices.push_back(piece.vertices[piece.indices[i + k]]);
+      }
+      kept[k] = to;
+    }
+    model.AddTriangle(kept[0], kept[1], kept[2]);
+  }
+}
 
 std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
   float largest = 0;
   for (const ModelPart& part : parts) largest = std::max(largest, LargestSide(part.size));
-  auto model = std::make_shared<Mesh>();
+  std::vector<PlacedPart> placed;
+  std::vector<Mesh> pieces;
   for (const ModelPart& part : parts) {
     const float share = largest > 0 ? LargestSide(part.size) / largest : 1;
-    Vec3 stretch;
     const float scale = std::min(1.f, std::sqrt(2 * share)) * (plain ? kPlainerScale : 1.f);
-    const Mesh piece = PieceOf(part, {scale, plain}, stretch);
+    const Facets facets = FacetsOf(part, {scale, plain});
+    Vec3 stretch;
+    pieces.push_back(PieceOf(part, facets, stretch));
     const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));
     const glm::mat4 turn = glm::mat4_cast(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
                                           glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
                                           glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
-    glm::mat4 pose = glm::translate(glm::mat4(1), glm::vec3(part.position)) * turn;
-    model->Append(piece, glm::scale(pose, glm::vec3(stretch)));
+    const glm::mat4 pose = glm::scale(glm::translate(glm::mat4(1), glm::vec3(part.position)) * turn,
+                                      glm::vec3(stretch));
+    placed.push_back({&part, facets, pose, glm::inverse(pose)});
+  }
+  auto model = std::make_shared<Mesh>();
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    Mesh here;
+    here.Append(pieces[i], placed[i].pose);
+    AppendUnburied(*model, here, placed, i);
   }
   return model;
 }
