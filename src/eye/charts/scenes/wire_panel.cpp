@@ -90,6 +90,10 @@ void AddTrails(Node& panel, WireManager& manager) {
   generator.parentOfStar = panel.Child("TrailStars").Scaled(0.7f);
   generator.starGO = "kit/star";
   Particles& sparkles = AddSparkles(panel, {0, 0});
+  // Gentler than the kit's and drifting up, so that a join by the board's foot keeps its sparkles
+  // on the screen.
+  sparkles.style.speed = {120, 320};
+  sparkles.style.gravity = {0, 60};
   sparkles.node().Add<TrailRendererWire>();
   manager.onJoined.Add(sparkles, &Particles::Play);
 }
