@@ -43,7 +43,8 @@ class LeftOnTray final : public Component {
   void OnLateUpdate() override {
     if (tool->Parent() != node().Parent()) return;
     const float toolScale = tool->LocalScale().x;
-    if (stays && node().LocalScale().x >= 1) return;
+    if (stays && came_) return node().SetLocalScale(Uniform(1));
+    came_ = toolScale > 0.95f;
     if (!until || toolScale > 0.5f)
       return node().SetLocalScale(swells ? tool->LocalScale() : Uniform(std::min(toolScale, 1.f)));
     if (leaving_ || until->LocalScale().x < untilScale) return;
@@ -52,38 +53,49 @@ class LeftOnTray final : public Component {
   }
 
   bool leaving_ = false;
+  bool came_ = false;
 };
 
-// A picked bug, held in the tips of the tweezers as they go home, and then dropped into the jar;
-// at once, if they are taken up again on the way.
+// A picked bug, held in the shut tips of the tweezers as they go home: they are drawn so, over
+// their tray picture, until they are there. Then the bug drops into the jar beside them; at once,
+// if they are taken up again on the way. It waits unseen until Begin.
 class CarriedBug final : public Component {
  public:
   Ref<Node> tweezer;
   Ref<Node> tray;
+  Ref<Node> holding;  // the tweezers shut on this bug, drawn in their place on the way home
   Ref<Node> inJar;
-  Vec3 tips;  // in the tweezers' tray picture
+  Vec3 bugInTips;  // in the held picture
 
-  void Begin(Ref<Node> from) {
-    node().SetPosition(from->Position());
-    node().SetActive(true);
+  void Begin() {
+    stage_ = Stage::Riding;
     seconds_ = 0;
-    hopping_ = false;
+    holding->SetActive(true);
+    Ride();
   }
 
  private:
-  static constexpr float kToTips = 0.2f, kHome = 1, kHop = 0.35f;
+  enum class Stage { Waiting, Riding, Hopping, Done };
+  static constexpr float kHome = 1, kHop = 0.35f;
+
+  void OnCreate() override { node().image().color.a = 0; }
+
+  void Ride() {
+    holding->SetPosition(tweezer->Position());
+    tweezer->image().color.a = 0;
+  }
 
   void OnLateUpdate() override {
+    if (stage_ == Stage::Waiting || stage_ == Stage::Done) return;
     seconds_ += DeltaTime();
-    if (!hopping_) {
-      const bool takenAgain = seconds_ > kToTips && tweezer->Parent() != tray.get();
-      if (seconds_ < kHome && !takenAgain) {
-        const float closing = std::min(1.f, seconds_ / kToTips);
-        node().SetPosition(Lerp(node().Position(), tweezer->LocalToWorld(tips), closing));
-        return;
-      }
-      hopping_ = true;
-      hopFrom_ = node().Position();
+    if (stage_ == Stage::Riding) {
+      const bool takenAgain = seconds_ > 0.05f && tweezer->Parent() != tray.get();
+      if (seconds_ < kHome && !takenAgain) return Ride();
+      stage_ = Stage::Hopping;
+      hopFrom_ = holding->LocalToWorld(bugInTips);
+      holding->SetActive(false);
+      tweezer->image().color.a = 1;
+      node().image().color.a = 1;
       seconds_ = 0;
     }
     const float hop = std::min(1.f, seconds_ / kHop);
@@ -93,13 +105,14 @@ class CarriedBug final : public Component {
     at.y += std::sin(hop * glm::pi<float>()) * 0.6f * apart;
     node().SetPosition(at);
     if (hop < 1) return;
-    node().SetActive(false);
+    stage_ = Stage::Done;
+    node().image().color.a = 0;
     inJar->SetActive(true);
     PunchScale(*inJar->Parent(), Uniform(0.15f), {.time = 0.3f});
   }
 
+  Stage stage_ = Stage::Waiting;
   float seconds_ = 0;
-  bool hopping_ = false;
   Vec3 hopFrom_;
 };
 
@@ -234,15 +247,17 @@ void AddTweezer(const CloseUp& eye, const Mess& mess) {
     kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
     auto& bug = AddTarget<TweezerBug>(eye, tweezer, node, 92);
     // Over the tray, the hand and the eye.
-    auto& carried = eye.carried.Sprite(fmt::format("Carried{}", n), picture)
-                        .Scaled(0.7f)
-                        .Hidden()
-                        .Add<CarriedBug>();
+    Node& holding = eye.carried.Sprite(fmt::format("Holding{}", n),
+                                       fmt::format("eye/cleaning/tweezer_with_bug_{}", n));
+    holding.Hidden();
+    auto& carried =
+        eye.carried.Sprite(fmt::format("Carried{}", n), picture).Scaled(0.7f).Add<CarriedBug>();
     carried.tweezer = tweezer.node();
     carried.tray = eye.tray;
+    carried.holding = holding;
     carried.inJar = caught;
-    carried.tips = {-150, 10, 0};
-    bug.onRemoved.Add([carried = Ref(carried), from = Ref(node)] { carried->Begin(from); });
+    carried.bugInTips = {-78, 150, 0};
+    bug.onRemoved.Add(carried, &CarriedBug::Begin);
   }
   jar.Sprite("Glass", "eye/cleaning/bug_jar_front");
 }
@@ -294,7 +309,10 @@ void AddTissue(const CloseUp& eye) {
       eye.tray.Sprite("TissueBox", "eye/cleaning/tissue_box").At(340, kTrayHeight).Scaled(0);
   auto& tissue = AddTool<Tissue>(eye, tag::kTissue, 340, {0, 0});
   eye.manager.tissueGO = tissue.node().Scaled(0);
-  box.Add<LeftOnTray>().tool = tissue.node();
+  auto& boxStays = box.Add<LeftOnTray>();
+  boxStays.tool = tissue.node();
+  boxStays.swells = false;
+  boxStays.stays = true;  // to the end of the eye, once the tissue is used
   // The trigger is small, so that rubbing in any direction leaves it between wipes.
   Node& pool = eye.onEye.Sprite("EyeWater", "eye/cleaning/tears").At(0, -170).BoxTrigger({60, 110});
   pool.SetSiblingIndex(0);
