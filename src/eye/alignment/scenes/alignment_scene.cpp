@@ -148,11 +148,11 @@ void BuildAlignment(Scene& scene) {
   AddInstruction(*manager.coaching, "Steer each cross to\nthe middle of the eye!");
   AddIdleHint(*manager.coaching, 1, [pads] { return NextPress(pads); });
   manager.afterSurgerPopup = AfterSurgeryPopup(canvas, manager);
-  // She greets the child with a laugh, and settles into a smile as the aiming begins.
+  // She greets the child with a laugh; as the aiming begins she is worried, her eyes turned in.
   const int shown = std::clamp(SelectedCharacter(), 1, kPatientCount) - 1;
   kit::OnClick(*manager.afterSurgerPopup->Descendant("Close"))
       .Add(cast.characters[shown]->Require<kit::PatientFace>(), &kit::PatientFace::SetMood,
-           kit::Mood::Calm);
+           kit::Mood::Worried);
   AddOverlays(canvas, manager, {.coaching = manager.coaching.get()});
 }
 

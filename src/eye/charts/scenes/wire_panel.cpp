@@ -145,8 +145,6 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   wires.onJoined.Add(clears, &Clears::Step);
   stars.onFull.Add(clears, &Clears::ClearAll);
   stars.onFull.Add(AddSparkles(patient, {0, kit::kEye.y}), &Particles::Play);
-  wires.onJoined.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
-                     kit::Mood::Happy, 1.f);
   AddTrails(panel, wires);
   AddIdleHint(panel, 1, NextJoin);
 }
