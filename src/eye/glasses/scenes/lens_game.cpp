@@ -30,12 +30,17 @@ void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::strin
              float side) {
   Node& half = game.Child(name);
   Node& board = half.Sprite("Board", "eye/lenses/board").At(side * 176, 500);
+  // It hangs on the wall by a cord, as the chart does.
+  board.Sprite("Hanger", "eye/sight/card_hanger");
   const Vec2 place = kHead + (kNoseBridge + Vec2{side * 64, 0}) * kPatientScale;
   Node& slot = half.Sprite("Slot", "eye/lenses/empty").At(place).Tagged(tag).BoxTrigger({110, 110});
   auto& lens = slot.Add<Lense>();
   lens._gamePlay4Manager = manager;
   lens.imgOfTestImage = board.image();
-  lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, -96).image();
+  lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, 96).image();
+  // The question goes as the picture starts to sharpen; the tick comes when it is clear.
+  lens.onRightLens.Add(*lens.imgOfrightWrong, &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
+  lens.onBoardClear.Add(*lens.imgOfrightWrong, &Image::CrossFadeAlpha, 1.f, 0.f, Clock::Scaled);
   lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
   // The picture sharpens from the moment the right lens is in, and is clear as the lens settles.
   Node& sharpening = board.Sprite("Sharpening", "eye/lenses/board");
