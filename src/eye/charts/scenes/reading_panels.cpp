@@ -16,6 +16,21 @@ const std::vector<std::string> kCharts[] = {
     {"XS", "KRY", "ZCBV", "AVBAZ"},
 };
 
+// The magnifier is faint while it travels, so that it points at a letter only once it is there
+// and the old answer has gone.
+class FaintWhileMoving final : public Component {
+  void OnLateUpdate() override {
+    const Vec3 now = node().LocalPosition();
+    const bool moving = glm::distance(glm::vec3(now), glm::vec3(last_)) > 0.5f;
+    last_ = now;
+    float& alpha = node().image().color.a;
+    alpha =
+        moving ? std::max(0.25f, alpha - 6 * DeltaTime()) : std::min(1.f, alpha + 4 * DeltaTime());
+  }
+
+  Vec3 last_;
+};
+
 // A patient with one eye covered, who reads the light box from behind the desk.
 struct ReadingRoom {
   Node& panel;
@@ -119,6 +134,7 @@ void AddLetterPanel(Node& canvas, GamePlay3Manager& manager) {
   board._gamePlay3Manager = manager;
   for (const auto& rows : kCharts) board.charts.push_back(PrintChart(room.lightBox, rows));
   board.stickGO = room.lightBox.Sprite("Stick", "eye/letters/stick").At(400, -260);
+  board.stickGO->Add<FaintWhileMoving>();
   manager.parentAbc = room.panel;
   manager.buttonsAbc = AddAnswers<AbcButton>(room, manager);
   for (const Ref<Node>& button : manager.buttonsAbc) {
