@@ -280,7 +280,10 @@ void AddLaser(const CloseUp& eye, const Mess& mess) {
   for (int i = 0; i < Manager::kDirtSpots; ++i) {
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Spot{}", i + 1), "eye/cleaning/spot");
     node.At(mess.spots[i]).Turned(i * 70).Tagged(tag::kLaserDirt).CircleTrigger(52);
-    AddTarget<LaserDirt>(eye, laser, node, 70)._laser = laser;
+    auto& spot = AddTarget<LaserDirt>(eye, laser, node, 70);
+    spot._laser = laser;
+    // The one ring shown is on the spot that the laser is working on.
+    spot.onTouched.Add([ring = spot.hint] { ring->SetSiblingIndex(0); });
   }
 }
 
