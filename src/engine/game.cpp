@@ -100,7 +100,8 @@ void Game::ChangeScene(const SceneCatalogue::Entry& scene) {
 // new one has decoded its own. Doing it at the change itself would lengthen the change, and would
 // come before the pictures are let go, at the next drawing.
 void Game::ReturnMemoryOnceSettled() {
-  if (framesToSettle_ >= 0 && framesToSettle_-- == 0) platform::ReturnFreeMemory();
+  if (framesToSettle_ >= 0 && framesToSettle_-- == 0)
+    memoryReturned_ = platform::ReturnFreeMemoryAside();
 }
 
 void Game::AnnounceFocus() {

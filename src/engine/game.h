@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "engine/assets.h"
 #include "engine/audio/mixer.h"
@@ -86,6 +87,7 @@ class Game {
   bool suspended_ = false;
   double physicsDebt_ = 0;
   int framesToSettle_ = -1;
+  std::future<void> memoryReturned_;
   std::vector<bool> focusChanges_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;

@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <span>
@@ -108,6 +109,84 @@ bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
   const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
   SDL_FreeSurface(surface);
   return saved;
+}
+
+namespace {
+
+// Each pixel the mean of the four it covers exactly.
+Bitmap HalvedEvenly(const Bitmap& bitmap) {
+  const int width = bitmap.width / 2, height = bitmap.height / 2;
+  Bitmap half{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    const Pixel* top = &bitmap.pixels[static_cast<std::size_t>(2 * y) * bitmap.width];
+    const Pixel* bottom = top + bitmap.width;
+    Pixel* into = &half.pixels[static_cast<std::size_t>(y) * width];
+    for (int x = 0; x < width; ++x) {
+      const Pixel a = top[2 * x], b = top[2 * x + 1], c = bottom[2 * x], d = bottom[2 * x + 1];
+      into[x] = {static_cast<std::uint8_t>((a.r + b.r + c.r + d.r + 2) / 4),
+                 static_cast<std::uint8_t>((a.g + b.g + c.g + d.g + 2) / 4),
+                 static_cast<std::uint8_t>((a.b + b.b + c.b + d.b + 2) / 4),
+                 static_cast<std::uint8_t>((a.a + b.a + c.a + d.a + 2) / 4)};
+    }
+  }
+  return half;
+}
+
+// Where each new pixel's middle falls along one side: the two nearest old pixels, and how much of
+// the second to take, in 256ths.
+struct Tap {
+  int first, second, share;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+  std::vector<Tap> taps(static_cast<std::size_t>(to));
+  const float step = static_cast<float>(from) / static_cast<float>(to);
+  for (int i = 0; i < to; ++i) {
+    const float at = std::max((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.f);
+    const int first = std::min(static_cast<int>(at), from - 1);
+    taps[static_cast<std::size_t>(i)] = {first, std::min(first + 1, from - 1),
+                                         static_cast<int>((at - static_cast<float>(first)) * 256)};
+  }
+  return taps;
+}
+
+std::uint8_t Between(std::uint8_t a, std::uint8_t b, int share) {
+  return static_cast<std::uint8_t>((a * (256 - share) + b * share + 128) >> 8);
+}
+
+Pixel Between(const Pixel& a, const Pixel& b, int share) {
+  return {Between(a.r, b.r, share), Between(a.g, b.g, share), Between(a.b, b.b, share),
+          Between(a.a, b.a, share)};
+}
+
+}  // namespace
+
+Bitmap Halved(const Bitmap& bitmap) {
+  if (bitmap.width % 2 == 0 && bitmap.height % 2 == 0) return HalvedEvenly(bitmap);
+  // An odd side: each new pixel is taken where its middle falls on the old picture, between the
+  // nearest two each way, so that the edges stay where they were.
+  const int width = std::max(bitmap.width / 2, 1), height = std::max(bitmap.height / 2, 1);
+  const std::vector<Tap> across = Taps(bitmap.width, width), down = Taps(bitmap.height, height);
+  Bitmap half{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+  std::vector<Pixel> upper(static_cast<std::size_t>(width)), lower(upper.size());
+  const auto rowAcross = [&](int y, std::vector<Pixel>& into) {
+    const Pixel* row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
+    for (int x = 0; x < width; ++x) {
+      const Tap& tap = across[static_cast<std::size_t>(x)];
+      into[static_cast<std::size_t>(x)] = Between(row[tap.first], row[tap.second], tap.share);
+    }
+  };
+  for (int y = 0; y < height; ++y) {
+    const Tap& tap = down[static_cast<std::size_t>(y)];
+    rowAcross(tap.first, upper);
+    rowAcross(tap.second, lower);
+    Pixel* into = &half.pixels[static_cast<std::size_t>(y) * width];
+    for (int x = 0; x < width; ++x) {
+      into[x] = Between(upper[static_cast<std::size_t>(x)], lower[static_cast<std::size_t>(x)],
+                        tap.share);
+    }
+  }
+  return half;
 }
 
 }  // namespace platform

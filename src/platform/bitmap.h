@@ -27,6 +27,10 @@ std::optional<Bitmap> LoadBitmap(const std::filesystem::path& file);
 std::optional<Bitmap> DecodeBitmap(std::string_view fileBytes);
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
+// Half as wide and half as high, but at least one pixel each way, each pixel the mean of the up to
+// four it covers: the picture's next mipmap.
+Bitmap Halved(const Bitmap& bitmap);
+
 // Frees the surface, which may be null.
 std::optional<Bitmap> TakeSurface(SDL_Surface* surface);
 

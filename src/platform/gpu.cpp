@@ -131,11 +131,13 @@ Gpu::Gpu()
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0.11f, 0.16f, 0.27f, 1);
+  glGenFramebuffers(1, &readFramebuffer_);
   MakeSolidProgram();
 }
 
 Gpu::~Gpu() {
   for (const Spare& spare : std::exchange(Spares(), {})) glDeleteTextures(1, &spare.name);
+  glDeleteFramebuffers(1, &readFramebuffer_);
   glDeleteSamplers(2, samplers_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteProgram(texturedProgram_);
@@ -143,31 +145,38 @@ Gpu::~Gpu() {
   glDeleteProgram(solidProgram_);
 }
 
-void Gpu::PrepareMipmaps() {
-  // The driver makes them in a way of its own for each of these: whether the width is a power of
-  // two, and whether the height is (a picture of 155 x 128 took 67 ms, where one of 233 x 247
-  // took 2). Smaller ones are made another way, which would leave it as unprepared as before.
-  for (const auto& [width, height] : {std::pair{96, 96}, {128, 96}, {96, 128}, {128, 128}}) {
-    const Texture sample(Bitmap{width, height, std::vector<Pixel>(width * height)});
-    glBindTexture(GL_TEXTURE_2D, sample.name_);
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
-}
-
 void Gpu::MakeMipmapsFor(std::span<const Batch> batches) {
-  const bool prepare = ++draws_ == 2;
   const auto wantsMipmaps = [](const Batch& batch) {
     return batch.mipmaps && !batch.texture->hasMipmaps_;
   };
-  if (!prepare && std::ranges::none_of(batches, wantsMipmaps)) return;
+  if (std::ranges::none_of(batches, wantsMipmaps)) return;
   // Mipmaps made while drawing is still queued can keep the texture's memory in the driver for
   // good, even once the texture is deleted.
   glFlush();
-  if (prepare) PrepareMipmaps();
   for (const Batch& batch : batches) {
     if (!batch.mipmaps || std::exchange(batch.texture->hasMipmaps_, true)) continue;
-    glBindTexture(GL_TEXTURE_2D, batch.texture->name_);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MakeMipmaps(*batch.texture);
+  }
+}
+
+void Gpu::MakeMipmaps(const Texture& texture) {
+  // The driver would draw each level in turn, some milliseconds for a picture a few hundred pixels
+  // across, where halving it here takes a fraction of one.
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name_,
+                         0);
+  Bitmap level{texture.width_, texture.height_,
+               std::vector<Pixel>(static_cast<std::size_t>(texture.width_) * texture.height_)};
+  glReadPixels(0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glBindTexture(GL_TEXTURE_2D, texture.name_);
+  for (int depth = 1; level.width > 1 || level.height > 1; ++depth) {
+    level = Halved(level);
+    glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.pixels.data());
   }
 }
 

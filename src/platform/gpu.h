@@ -134,13 +134,11 @@ class Gpu {
   void DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches);
   void MakeSolidProgram();
 
-  // The driver makes its ways of building mipmaps ready when first asked, which takes some 80 ms
-  // each: better once the first frame is out than in the middle of some later scene change.
-  void PrepareMipmaps();
   // Before the first draw of a picture shown much reduced.
   void MakeMipmapsFor(std::span<const Batch> batches);
+  void MakeMipmaps(const Texture& texture);
 
-  int draws_ = 0;
+  unsigned readFramebuffer_ = 0;  // for reading a texture back
   unsigned texturedProgram_ = 0;
   unsigned flatProgram_ = 0;
   unsigned vertexBuffer_ = 0;

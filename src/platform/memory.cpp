@@ -14,4 +14,8 @@ void ReturnFreeMemory() {
 #endif
 }
 
+std::future<void> ReturnFreeMemoryAside() {
+  return std::async(std::launch::async, ReturnFreeMemory);
+}
+
 }  // namespace platform

@@ -26,18 +26,22 @@ TEST(HeapMemory, FreedPagesBetweenHeldBlocksGoBackToTheSystemWhenAsked) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator keeps freed memory in quarantine";
 #endif
-  std::vector<std::unique_ptr<char[]>> blocks;
-  for (int i = 0; i < kBlocks; ++i) {
-    blocks.push_back(std::make_unique<char[]>(kBlockBytes));
-    std::memset(blocks.back().get(), 1, kBlockBytes);
+  for (const bool aside : {false, true}) {
+    SCOPED_TRACE(aside ? "on a thread of its own" : "at once");
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+      blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+      std::memset(blocks.back().get(), 1, kBlockBytes);
+    }
+    // The last block stays held, so that the freed ones are a hole the heap cannot simply shrink
+    // by.
+    const std::unique_ptr<char[]> held = std::move(blocks.back());
+    blocks.clear();
+    const double beforeMegabytes = ResidentMegabytes();
+    aside ? platform::ReturnFreeMemoryAside().get() : platform::ReturnFreeMemory();
+    EXPECT_LT(ResidentMegabytes(), beforeMegabytes - 10);
+    EXPECT_EQ(held[0], 1);
   }
-  // The last block stays held, so that the freed ones are a hole the heap cannot simply shrink by.
-  const std::unique_ptr<char[]> held = std::move(blocks.back());
-  blocks.clear();
-  const double beforeMegabytes = ResidentMegabytes();
-  platform::ReturnFreeMemory();
-  EXPECT_LT(ResidentMegabytes(), beforeMegabytes - 10);
-  EXPECT_EQ(held[0], 1);
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ std::vector<Journey> Journeys() {
   for (const Script* script : Registered<Script>()) journeys.push_back(*script);
   for (const Level* level : Levels()) {
     const auto play = [level](Player& player) {
+      currentStage->SetInLevel(false);  // pictured and timed within the level alone
       EnterHub(player);
       OpenClinic(player, level->clinic);
       PlayLevel(player, *level);

@@ -52,7 +52,9 @@ void Stage::Frame() {
   watchman_.Check(game_);
   if (inLevel_ && options_.unpaintedLimit > 0) CheckPainted();
   const float sinceShot = (frames_ - lastShotFrame_) * kFrameSeconds;
-  if (inLevel_ && options_.shotEvery > 0 && sinceShot >= options_.shotEvery) Shot("later");
+  // As the benchmark counts frames: a script that plays no level is pictured throughout.
+  const bool pictured = inLevel_ || !sawLevel_;
+  if (pictured && options_.shotEvery > 0 && sinceShot >= options_.shotEvery) Shot("later");
 }
 
 void Stage::CheckPainted() {
@@ -90,6 +92,7 @@ void Stage::Shot(const std::string& label) {
 
 void Stage::SetInLevel(bool inLevel) {
   inLevel_ = inLevel;
+  sawLevel_ = true;
   if (bench_) bench_->SetInLevel(inLevel);
 }
 

@@ -41,6 +41,7 @@ class Stage {
   std::int64_t lastShotFrame_ = 0;
   int shots_ = 0;
   bool inLevel_ = false;
+  bool sawLevel_ = false;
 };
 
 }  // namespace playthrough
