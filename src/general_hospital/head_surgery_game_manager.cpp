@@ -125,9 +125,10 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
-  // The used tool goes, and the tray slides out and back unseen until it brings the next.
+  // The used tool goes, and the tray slides out and back, unseen unless it is to be seen leaving,
+  // until it brings the next.
   Retire(previous);
-  ShowTray(false);
+  ShowTray(trayLeavesInView);
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }

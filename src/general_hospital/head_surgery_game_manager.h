@@ -19,6 +19,9 @@ class HeadSurgeryGameManager final : public Component {
   std::vector<Ref<Node>> hints;
   // Its position tweener has the tray in view at the forward end.
   Ref<Node> tray;
+  // At a hand-over the tray comes back into view as the used tool goes, and is seen to slide away
+  // for the next, so that the screen never waits with nothing on it; otherwise it goes unseen.
+  bool trayLeavesInView = false;
   // The tools' roles; which tool plays which is the scene's choice.
   Ref<Node> spray, cotton, plier, tissue, bandage, tweezer, laser, dropper, pyodine, fingerCotton,
       injection, ice, tube, stitch, cottonBud, zit, tissue1;

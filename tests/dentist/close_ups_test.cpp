@@ -47,6 +47,37 @@ TEST_F(CloseUpTest, TweezersHoldOnePieceUntilTheDishEvenWhenLetGo) {
   EXPECT_TRUE(tweezers.IsWaiting());
 }
 
+TEST_F(CloseUpTest, TheLastPieceOutLeavesTheTweezersTickedHomeAndTheMouthDryForGood) {
+  EnterLevel(6);
+  Manager().NextTool();
+  auto& tweezers = Named("Tweezers").Require<Tweezers>();
+  Node& water = Named("MouthWater");
+  Apply(Named("Suction"), Named("MouthWaterCollider"));
+  ASSERT_TRUE(RunUntil([&] { return water.LocalScale().x > 0.2f; }, 40)) << "the spit comes back";
+
+  for (const char* piece : {"1", "2", "3"}) {
+    Grab(tweezers.node());
+    CarryTo(tweezers.node(), Named(piece));
+    CarryTo(tweezers.node(), Named("Dish"));
+    Release();
+    RunSeconds(1.3f);
+  }
+  ASSERT_EQ(tweezers.leafCount, 3);
+  // Before they are home, their place in the tray shows them, ticked.
+  EXPECT_TRUE(Named("TweezersAtRest").IsActive());
+  EXPECT_TRUE(Manager().doneTicks.at(tweezers.Index())->node().LocalScale().x > 0);
+  // He is mended: the spit is gone at once, before the turn has passed, and its refill goes on
+  // unseen.
+  const auto seen = [&] {
+    return water.IsActive() && water.image().IsEnabled() && water.LocalScale().x > 0;
+  };
+  RunSeconds(0.5f);
+  EXPECT_FALSE(seen());
+  EXPECT_EQ(Turn(), tweezers.Index());
+  RunSeconds(8);
+  EXPECT_FALSE(seen());
+}
+
 TEST_F(CloseUpTest, TheNeedlePausesAfterAStitchAndThenFollowsTheSameFinger) {
   EnterLevel(2);
   Manager().EnableGumInjuryPopup();

@@ -61,6 +61,53 @@ TEST_F(Steps, TheEarSyringeNeedsBothPimples) {
   EXPECT_TRUE(RunUntil([] { return Named("CottonBud").IsActive(); }, 5));
 }
 
+// The eye's hand holds the carried tool at its grip and goes when it is let go of in the tray; it
+// stays with the dropper as its step takes it up over the eye, and gives way to the press hint.
+TEST_F(Steps, AHandHoldsTheEyesCarriedToolAndTheDropperAsItRises) {
+  EnterLevel(2);
+  Node& hand = Named("HoldingHand").ChildAt(0);
+  EXPECT_FALSE(hand.IsActive());
+  TakeUp("TissueEye");
+  MovePointer(PointerPosition() + Vec2{0, -200});
+  RunFrames(2);
+  ASSERT_TRUE(hand.IsActive());
+  Node& tissue = Named("TissueEye");
+  const Vec2 grip = tissue.Require<HitArea>().area.Centre();
+  const Vec3 held = tissue.LocalToWorld({grip.x, grip.y, 0});
+  EXPECT_NEAR(hand.Parent()->Position().x, held.x, 1e-3f);
+  EXPECT_NEAR(hand.Parent()->Position().y, held.y, 1e-3f);
+  Release();
+  RunFrames(2);
+  EXPECT_FALSE(hand.IsActive());
+
+  Manager().ActiveDropper();
+  TakeUp("Dropper");
+  CarryTo("Dropper", "Eye");
+  RunFrames(3);
+  Release();
+  RunFrames(10);
+  ASSERT_EQ(Named("Dropper").tag, "NotMove");
+  EXPECT_TRUE(hand.IsActive());
+  ASSERT_TRUE(RunUntil([] { return Named("PressHint").IsActive(); }, 3));
+  RunFrames(1);
+  EXPECT_FALSE(hand.IsActive());
+}
+
+// The lips' cotton fades with the blood, as its step says, and its soaked look comes over it, so
+// that at no touch can the lip be seen through it.
+TEST_F(Steps, TheLipsCottonTurnsRedAsItFadesAndIsNeverSeenThrough) {
+  EnterLevel(3);
+  TakeUp("LipCotton");
+  for (int touch = 1; touch <= 19; ++touch) {
+    SCOPED_TRACE(touch);
+    Touch("LipCotton", "RedBlood");
+    const float clean = AlphaOf("LipCotton");
+    EXPECT_NEAR(clean, 1 - 0.05f * touch, 1e-3f);
+    const float soaked = Named("LipCotton").Descendant("Soaked")->Require<Image>().color.a;
+    EXPECT_GT(1 - (1 - clean) * (1 - soaked), 0.85f);
+  }
+}
+
 TEST_F(Steps, LeavingALevelClearsWhatItsStepsShared) {
   HeadSurgeryGameManager::isCollide = true;
   HeadSurgeryGameManager::pimp3Comp = true;

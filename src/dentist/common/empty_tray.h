@@ -12,7 +12,7 @@ class EmptyTrayFades final : public Component {
   void OnLateUpdate() override;
   bool HoldsATool(Node& parent, int depth);
 
-  float shown_ = 1;
+  float shown_ = 0;  // so that it never shows for a moment before its first tool
 };
 
 }  // namespace dentist

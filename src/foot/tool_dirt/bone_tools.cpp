@@ -66,11 +66,22 @@ void HandPlateScript::MoveOut() {
   options.onComplete = Bind(*this, &HandPlateScript::MoveIn);
   MoveTo(node(), out, options);
   if (hasToDisableDirtOnMoveOut) DisableDirt();
+  if (washBubbles) washBubbles->Play();
 }
 
 void HandPlateScript::MoveIn() {
-  MoveTo(node(), trayMoveInPosition, Evenly(0.5f));
-  if (hasToEnableCleanDirtOnMoveIn) EnableCleanDirt();
+  auto options = Evenly(0.5f);
+  if (hasToEnableCleanDirtOnMoveIn) {
+    EnableCleanDirt();
+    options.onComplete = Bind(*this, &HandPlateScript::Sparkle);
+  }
+  MoveTo(node(), trayMoveInPosition, options);
+}
+
+void HandPlateScript::Sparkle() {
+  if (!cleanSparkle) return;
+  cleanSparkle->Play();
+  WithSound([](auto& sound) { sound.Play_FinishParticle(""); });
 }
 
 void HandPlateScript::DisableDirt() { SetAll(dirtToMoveOut, false); }
@@ -110,6 +121,12 @@ void BoneTweezerToolScript::OnTriggerBegin(Node& other) {
     SwitchOff(other.Get<Collider>());
     StartRoutine(&BoneTweezerToolScript::Attach);
   }
+}
+
+void BoneTweezerToolScript::OnUpdate() {
+  // Carried home with a piece, the tweezers hold it still: each later let-go off the dish brings it
+  // home in their jaws again, in sight, as the first did, so it never vanishes with the tray look.
+  if (hasDirt && !controller().isMovingBack) controller().isOnDirt = true;
 }
 
 void BoneTweezerToolScript::Grip(Node& piece) {
@@ -276,6 +293,8 @@ void ScrewScript::OnTriggerBegin(Node& other) {
   DisableHintOf(other);
   if (GO_screwSprite) GO_screwSprite->SetActive(false);
   if (auto* hole = other.Get<ScrewSupportScript>()) hole->EnableScrew();
+  // Met at the hole's rim, the screw goes into the hole's middle as it fixes.
+  MoveTo(node(), other.Position(), {.time = 0.1f, .ease = Ease::Linear});
   StartRoutine(&ScrewScript::Fix);
 }
 

@@ -39,8 +39,13 @@ class HandPlateScript final : public Component, public NamedMessages {
 
   // The places on the plate where delivered pieces lie.
   std::vector<Vec3> restingPlaces;
+  // Foam over the plate as it leaves to wash the broken pieces, and a twinkle as it comes back with
+  // the clean ones.
+  Ref<Particles> washBubbles, cleanSparkle;
 
  private:
+  void Sparkle();
+
   std::vector<Ref<Node>> delivered_;
   void OnTriggerBegin(Node& other) override;
   Routine MoveOutLater();
@@ -72,6 +77,7 @@ class BoneTweezerToolScript final : public BoneTool {
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnUpdate() override;
   void Grip(Node& piece);
   void TurnJaw(float degrees);
   Routine Remove();

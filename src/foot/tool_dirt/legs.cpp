@@ -29,37 +29,33 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
     return;
   }
   moving = true;
-  StartRoutine(&ManagerLegsSwipe::ChangeLeg, orientation == Orientation::Left, 0.25f);
+  StartRoutine(&ManagerLegsSwipe::ChangeLeg, orientation == Orientation::Left, 0.35f);
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
+// The coming leg slides in over the going one, which gives way beneath it by less than half a leg
+// and only then slides off from under it, so that at every moment a whole leg lies across the
+// middle of the bed.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
   Node& outgoingTools = leftToRight ? *leftLegTools : *rightLegTools;
   Node& incomingTools = leftToRight ? *rightLegTools : *leftLegTools;
-  const Vec3 shift{leftToRight ? kLegShift : -kLegShift, 0, 0};
+  const float way = leftToRight ? 1.f : -1.f;
+  const Vec3 home = outgoing.LocalPosition();
   outgoingTools.SetActive(false);
-  MoveTo(outgoing, outgoing.LocalPosition() + shift, Evenly(time * 3));
-  co_await Seconds(time);
-  outgoing.SetActive(false);
-  // The two legs slide on side by side, as one, the going one's picture right off the screen.
-  if (leavingLook) {
-    Node* picture = outgoing.Descendant("LegPicture");
-    if (picture) {
-      leavingLook->image().picture = picture->image().picture;
-      leavingLook->SetLocalScale(picture->LocalScale());
-    }
-    leavingLook->SetLocalPosition(outgoing.LocalPosition());
-    leavingLook->SetActive(true);
-    MoveTo(*leavingLook, outgoing.LocalPosition() + shift, Evenly(time));
-  }
-  if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, time);
+  // The portrait jumps to the other top corner at once, and the tray is gone before the slide.
+  if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, 0);
+  if (time > 0) co_await Seconds(kTrayGone);
   incoming.SetActive(true);
+  incoming.BringToFront();
   LookOf(incoming).alpha = 1;
-  MoveTo(incoming, incoming.LocalPosition() + shift, Evenly(time));
+  MoveTo(incoming, home, Evenly(time));
+  MoveTo(outgoing, home + Vec3{way * kGiveWay, 0, 0}, Evenly(time));
   co_await Seconds(time);
-  if (leavingLook) leavingLook->SetActive(false);
+  MoveTo(outgoing, home + Vec3{way * kLegShift, 0, 0}, Evenly(time * kOffShare));
+  co_await Seconds(time * kOffShare);
+  outgoing.SetActive(false);
   incomingTools.SetActive(true);
   moving = false;
 }
@@ -72,6 +68,10 @@ CanvasGroup& ManagerLegsSwipe::LookOf(Node& leg) {
 void SlideCharacter::MoveCharacter(bool toRight, float time) {
   Vec3 place = node().Position();
   place.x = toRight ? std::abs(place.x) : -std::abs(place.x);
+  if (time <= 0) {
+    node().SetPosition(place);
+    return;
+  }
   MoveTo(node(), place, {.time = time, .ease = Ease::Linear});
 }
 

@@ -27,11 +27,16 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   bool moving = false;
   // Opens the level-complete popup on GO_DonePopUp.
   Event openPopup;
-  // A picture of the leg going, which carries on off the screen once that leg is switched off, so
-  // that the bed is never empty between the two.
-  Ref<Node> leavingLook;
 
+  // From the bed's middle to where a leg waits out of sight.
   static constexpr float kLegShift = 518;
+  // How far the going leg gives way while the coming one slides over it: under half a leg, so that
+  // it still covers the middle until the coming one does.
+  static constexpr float kGiveWay = 110;
+  // The going leg's slide off, from under the coming one, for this share of the swap's time.
+  static constexpr float kOffShare = 0.6f;
+  // The tray's fade at a change, which the slide waits for.
+  static constexpr float kTrayGone = 0.3f;
 
  private:
   void OnCreate() override { _instance = *this; }

@@ -15,12 +15,14 @@ struct Boil {
   Vec3 needle, parking;
 };
 
-// In the order the syringe tests them; each parks its syringe beside it, on the screen and off the
-// lips.
+// In the order the syringe tests them. In the tray's frame, round the head as the scene draws it:
+// at four fifths of its size. Each parks its syringe on her neck, right over the tray it goes back
+// down into, on the screen, off the lips and away from her eyes.
+const Vec3 kOverTheTray{0, 175, 0};
 const std::array<Boil, 3> kBoils{{
-    {"Phora1", &LipInjectionCollision::isPhora1, 0, {239, 269, 0}, {130, 60, 0}},
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, {197, 433, 0}, {300, 360, 0}},
-    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-196, 267, 0}, {-290, 141, 0}},
+    {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, kOverTheTray},
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, kOverTheTray},
+    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, kOverTheTray},
 }};
 
 struct Blister {
@@ -30,9 +32,9 @@ struct Blister {
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", {158, 204, 0}, 2},
-    {"Chala2", {116, 368, 0}, 3},
-    {"Chala3", {-115, 202, 0}, 4},
+    {"Chala1", {110, 279, 0}, 2},
+    {"Chala2", {77, 410, 0}, 3},
+    {"Chala3", {-76, 278, 0}, 4},
 }};
 
 }  // namespace
@@ -177,7 +179,7 @@ void LipTubeCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Tube" || node().tag == shell::kNotMoveTag) return;
   Freeze();
   SwitchOwnTrigger(false);
-  MoveTo(node(), {112, 254, 0}, Evenly(0.25f));
+  MoveTo(node(), {124, 301, 0}, Evenly(0.25f));
   manager().ShowHint(5, false);
   StartRoutine(&LipTubeCollision::TubeAnim);
 }

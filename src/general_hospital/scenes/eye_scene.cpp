@@ -7,9 +7,9 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The eye sits high, so that the dropper, which works from above it, lets its
-// drops fall from just over the lid into the middle of the eye.
-constexpr Vec2 kEye{-41, 267};
+// In canvas units. The eye sits low enough under her eyebrow that the dropper, which works from
+// above it, hangs clear of the brow with its tip just over the lashes.
+constexpr Vec2 kEye{-41, 187};
 // Welling along the lower lid, with a drop about to run down.
 constexpr Vec2 kTears = kEye + Vec2{-10, -122};
 constexpr std::array<Vec2, 3> kPieces{
@@ -20,14 +20,16 @@ struct Box {
   Vec2 size, offset;
 };
 constexpr Box kLowerLid{{150, 60}, {30, -140}};
-// Where the dropper is brought, from the middle of the eye.
-constexpr Vec2 kOverTheLid{0, 155};
+// Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
+constexpr Vec2 kOverTheLid{0, 100};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
-// In view, the side tray's dish is 560 above its node.
-const Vec3 kSideTrayIn{225, -860, 0};
-const Vec3 kSideTrayOut{620, -860, 0};
+// In view, the side tray's dish is 560 above its node. It rises from behind the cabinet onto its
+// top, and sinks back behind it.
+const Vec3 kSideTrayIn{245, -862, 0};
+const Vec3 kSideTrayOut{245, -995, 0};
+constexpr Vec2 kCabinet{245, -481};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -101,6 +103,11 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
 
 void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
   Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 560, {200, 110}});
+  // Under the tools, so that the tweezers reach into the dish over the cabinet's front.
+  tray.SetSiblingIndex(frame.tray.SiblingIndex());
+  frame.canvas.Sprite("Cabinet", Art("cabinet"))
+      .At(kCabinet)
+      .SetSiblingIndex(frame.tray.SiblingIndex());
   auto& step = tray.Add<SideTrayCollision>();
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
   for (int i = 0; i < 3; ++i) {
@@ -196,7 +203,9 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 }  // namespace
 
 void BuildEye(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  frame.handHoldsTool = true;
+  frame.manager.trayLeavesInView = true;
   const EyeParts eye = AddEye(frame);
   AddTissue(frame, eye);
   AddPieceTray(frame, AddTweezer(frame, eye));

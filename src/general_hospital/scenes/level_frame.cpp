@@ -50,6 +50,76 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
   return blink;
 }
 
+// The hand that holds the carried tool, its fingertip where the tool is gripped, over the tool.
+class HoldingHand final : public Component {
+ public:
+  Ref<Node> tray;
+  Ref<Node> hand;
+
+  void OnLateUpdate() override {
+    const Node* held = HeldTool();
+    if (held) {
+      lastHeld_ = const_cast<Node*>(held);
+    } else if (lastHeld_ && StillCarried(*lastHeld_)) {
+      held = lastHeld_.get();  // let go of as its step takes it to work: the hand goes with it
+    }
+    if (lastHeld_) lastPlace_ = lastHeld_->LocalPosition();
+    // A tool's own hint, the pull on a syringe's plunger, asks for the next touch instead.
+    if (held && ShowsOwnHint(*held)) held = nullptr;
+    hand->SetActive(held != nullptr);
+    if (!held) return;
+    const HitArea* grip = held->Get<HitArea>();
+    const Vec2 at = grip ? grip->area.Centre() : Vec2{0, 0};
+    node().SetPosition(held->LocalToWorld({at.x, at.y, 0}));
+  }
+
+ private:
+  // A frozen tool, as it was last held, that its step is still moving or working with away from
+  // its slot.
+  bool StillCarried(const Node& tool) const {
+    constexpr float kMoving = 0.2f;  // in its tray's units a frame
+    const auto* drag = tool.Get<shell::DragTool>();
+    if (!drag || !tool.IsActive() || tool.tag != shell::kNotMoveTag ||
+        glm::length(tool.ToScreen().yAxis) < 0.05f) {
+      return false;
+    }
+    const Vec3 moved = tool.LocalPosition() - lastPlace_;
+    const Vec3 away = tool.LocalPosition() - drag->slotPosition;
+    return std::abs(moved.x) + std::abs(moved.y) > kMoving ||
+           std::abs(away.x) + std::abs(away.y) > 2;
+  }
+
+  static bool ShowsOwnHint(const Node& tool) {
+    for (int i = 0; i < tool.ChildCount(); ++i) {
+      const Node& child = tool.ChildAt(i);
+      if (child.IsActive() && child.name.ends_with("Hint")) return true;
+    }
+    return false;
+  }
+
+  const Node* HeldTool() const {
+    constexpr float kGone = 0.05f;
+    for (int i = 0; i < tray->ChildCount(); ++i) {
+      const Node& tool = tray->ChildAt(i);
+      const auto* drag = tool.Get<shell::DragTool>();
+      if (tool.IsActive() && drag && drag->IsHeld() && glm::length(tool.ToScreen().yAxis) > kGone) {
+        return &tool;
+      }
+    }
+    return nullptr;
+  }
+
+  Ref<Node> lastHeld_;
+  Vec3 lastPlace_{0, 0, 0};
+};
+
+void AddHoldingHand(const LevelFrame& frame) {
+  Node& holder = frame.canvas.Child("HoldingHand");
+  auto& holding = holder.Add<HoldingHand>();
+  holding.tray = frame.tray;
+  holding.hand = kit::HintHand(holder, "Hand").Scaled(0.8f).Hidden();
+}
+
 // Clear of every target, the banner and the tray; a tool passing over it hides it.
 void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalStep& finalStep) {
   EyeBlinkCanvas& face = AddBlinkingPortrait(frame.canvas, "Portrait", ShownPatient());
@@ -186,6 +256,7 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   if (!words.faceInView) {
     AddCornerPortrait(frame, words, finalStep);
   }
+  if (frame.handHoldsTool) AddHoldingHand(frame);
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);
@@ -211,7 +282,8 @@ Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool
   if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
   Node& hint = frame.hints.Child(fmt::format("Hint{}", index)).At(place).Hidden();
   kit::TargetRing(hint, "Ring", radius);
-  if (withHand) kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
+  if (withHand && !frame.handHoldsTool)
+    kit::HintHand(hint).At(radius * 0.5f, -radius * 0.5f).Scaled(0.8f);
   hints[index] = hint;
   return hint;
 }

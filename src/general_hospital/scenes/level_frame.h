@@ -22,6 +22,9 @@ struct LevelFrame {
   HeadSurgeryGameManager& manager;
   SoundController& sounds;
   int level;  // 1 to 8
+  // A hand holds whatever tool is carried, so that no tool moves by itself, and the hints are
+  // their rings alone.
+  bool handHoldsTool = false;
 };
 
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.

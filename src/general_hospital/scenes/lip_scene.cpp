@@ -8,7 +8,14 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. Each boil leaves a sore where it was, which the spray reaches from its place.
+// The head is drawn at four fifths of its size, 35 higher, so that it lies whole on its pillow
+// below the banner and clear of the tray: what is treated on it is in its own frame.
+constexpr float kHeadScale = 0.8f;
+constexpr Vec2 kHeadPlace{0, 35};
+constexpr Vec2 OnHead(Vec2 place) { return kHeadPlace + kHeadScale * place; }
+
+// In the head's frame. Each boil leaves a sore where it was, which the spray reaches from its
+// place.
 constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
 constexpr Vec2 kBoil2{-196, -203};  // "Phora2", then "Chala3"
 constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
@@ -22,6 +29,7 @@ std::string Art(std::string_view name) { return fmt::format("general_hospital/li
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
 
 struct LipParts {
+  Node& head;
   Node& redBlood;
   Node& dryBlood;
   std::array<Ref<Node>, 3> boils;  // "Phora1" to "Phora3"
@@ -64,9 +72,9 @@ class LipFace final : public Component {
 };
 
 // Her lips and eyes, under all that is treated on them.
-void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
-  Node& lips = frame.body.Sprite("Lips", Art("lips")).At(0, -195);
-  Node& eyes = frame.body.Sprite("Eyes", Art("eyes_worried")).At(0, 255);
+void AddFace(const LevelFrame& frame, Node& head, FinalStep& finalStep) {
+  Node& lips = head.Sprite("Lips", Art("lips")).At(0, -195);
+  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, 250).Scaled(1.15f);  // a child's
   lips.SetSiblingIndex(0);
   eyes.SetSiblingIndex(0);
   auto& face = eyes.Add<LipFace>();
@@ -76,7 +84,7 @@ void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
 }
 
 LipParts AddLip(const LevelFrame& frame) {
-  Node& body = frame.body;
+  Node& body = frame.body.Child("Head").At(kHeadPlace).Scaled(kHeadScale);
   const std::array<Vec2, 3> boilPlaces{kBoil1, kBoil2, kBoil3};
   constexpr std::array<const char*, 3> kSores{"Chala1", "Chala3", "Chala2"};
   std::array<Ref<Node>, 3> boils;
@@ -100,7 +108,25 @@ LipParts AddLip(const LevelFrame& frame) {
   Node& paste = body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
   Node& dryBlood = body.Sprite("DryBlood", Art("dry_blood")).At(kDryBlood).BoxTrigger({80, 50});
   Node& redBlood = body.Sprite("RedBlood", Art("red_blood")).At(kRedBlood).BoxTrigger({90, 60});
-  return {redBlood, dryBlood, boils, cut, paste, stitches};
+  return {body, redBlood, dryBlood, boils, cut, paste, stitches};
+}
+
+// A wipe fades with what it wipes, and as it fades its soaked look comes over it, a little faster,
+// so that it turns red as it works and is never seen through.
+class SoaksUp final : public Component {
+ public:
+  Ref<Node> soaked;
+
+  void OnLateUpdate() override {
+    constexpr float kFaster = 2.5f;
+    SetAlpha(*soaked, std::min(1.f, kFaster * (1 - AlphaOf(node()))));
+  }
+};
+
+void AddSoakedLook(Node& tool, const Picture& picture) {
+  Node& soaked = tool.Sprite("Soaked", picture);
+  SetAlpha(soaked, 0);
+  tool.Add<SoaksUp>().soaked = soaked;
 }
 
 void AddCotton(const LevelFrame& frame, const LipParts& lip) {
@@ -113,6 +139,7 @@ void AddCotton(const LevelFrame& frame, const LipParts& lip) {
   pointer.onBeginDrag.Add(drag, &ItemsDrag::LipsCottonBeginDrag, 0);
   pointer.onDrag.Add(drag, &ItemsDrag::LipsCottonDrag);
   pointer.onEndDrag.Add(drag, &ItemsDrag::LipsCottonEndDrag, 0);
+  AddSoakedLook(tool, Art("cotton_soaked"));
   auto& step = tool.Add<LipCottonCollision>();
   step.Cotton = tool;
   step.blood = lip.redBlood;
@@ -124,6 +151,7 @@ void AddTissue(const LevelFrame& frame, const LipParts& lip) {
   Node& tool =
       AddToolNode(frame, {.name = "LipTissue", .picture = Tool("tissue"), .slot = {0, 26, 0}});
   AddOwnDrag(frame, tool, {.slot = {0, 26, 0}, .hint = 1});
+  AddSoakedLook(tool, Art("gauze_soaked"));
   auto& step = tool.Add<LipTissueCollision>();
   step.tissue = tool;
   step.dryBlood = lip.dryBlood;
@@ -146,7 +174,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   pulling.phora2 = lip.boils[1];
   pulling.phora3 = lip.boils[2];
   pulling.hintToClick = pull;
-  pulling.phora = frame.body.Child("DrainedSparkle").At(0, -195);
+  pulling.phora = lip.head.Child("DrainedSparkle").At(0, -195);
   pulling.injection = tool;
   pulling.hintsOnPhoray = hints;
   pulling._LipInjectionCollision = syringe;
@@ -157,7 +185,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   frame.manager.injection = tool;
 }
 
-void AddSpray(const LevelFrame& frame) {
+void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   ToolLayout layout = SprayLayout("LipSpray", {0, 39, 0});
   layout.picture = Tool("spray_lip");
   layout.tip = kLipNozzle;
@@ -178,7 +206,7 @@ void AddSpray(const LevelFrame& frame) {
   step.sprayParticle = jet;
   step.openSpray = Tool("spray_lip");
   step.closeSpray = Tool("spray_lip_on");
-  step.phora = frame.body.Child("SoothedSparkle").At(0, -150);
+  step.phora = lip.head.Child("SoothedSparkle").At(0, -150);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
 }
@@ -198,6 +226,9 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
 
 LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   Node& tool = AddFineNeedle(frame, "LipNeedle", {0, 25, 0});
+  // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
+  // the hand that carries it is on it.
+  tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
   ShowStripsLeft(tool, lip.stitches);
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
@@ -211,23 +242,30 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
 }  // namespace
 
 void BuildLip(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
+  frame.handHoldsTool = true;
+  frame.manager.trayLeavesInView = true;
   const LipParts lip = AddLip(frame);
-  AddHint(frame, 0, kRedBlood);
-  AddHint(frame, 1, kDryBlood);
-  AddImageHint(frame, 2, kBoil1, true, false);
-  AddImageHint(frame, 3, kBoil3, true, false);
-  AddImageHint(frame, 4, kBoil2, true, false);
-  AddHint(frame, 5, kCut, 50);
-  AddHint(frame, 6, kCut, 50);
+  AddHint(frame, 0, OnHead(kRedBlood));
+  AddHint(frame, 1, OnHead(kDryBlood));
+  AddImageHint(frame, 2, OnHead(kBoil1), true, false);
+  AddImageHint(frame, 3, OnHead(kBoil3), true, false);
+  AddImageHint(frame, 4, OnHead(kBoil2), true, false);
+  AddHint(frame, 5, OnHead(kCut), 50);
+  AddHint(frame, 6, OnHead(kCut), 50);
   AddCotton(frame, lip);
   AddTissue(frame, lip);
   AddSyringe(frame, lip);
-  AddSpray(frame);
+  AddSpray(frame, lip);
   AddTube(frame, lip);
   LipNeedleCollision& needle = AddNeedle(frame, lip);
-  AddFace(frame, needle);
-  EndLevel(frame, {"My lip hurts when I smile!", "Hold still, we'll make it all better!"}, needle);
+  AddFace(frame, lip.head, needle);
+  // Her portrait lies on her top, bottom left, clear of her buns and of the tray.
+  EndLevel(frame,
+           {.patient = "My lip hurts when I smile!",
+            .nurse = "Hold still, we'll make it all better!",
+            .portraitPlace = {-262, -470}},
+           needle);
 }
 
 }  // namespace general_hospital

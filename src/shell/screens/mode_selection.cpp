@@ -1,5 +1,6 @@
 #include "shell/screens/mode_selection.h"
 
+#include "kit/effects.h"
 #include "services/gameplay_ads.h"
 #include "shell/loading_ads.h"
 #include "shell/popups/exit.h"
@@ -52,7 +53,26 @@ bool ModeSelection::BuyIfNeeded(Mode mode) {
   }
   MyUtils::SetBool(InfoOf(mode).key, true);
   CheckLocked();
+  StartRoutine(&ModeSelection::ShowUnlocked, mode);
   return true;
+}
+
+Routine ModeSelection::ShowUnlocked(Mode mode) {
+  // The open lock pops off the card and its picture comes back, in the moment before the loading
+  // panel: the child sees what the coins bought.
+  const Card& card = _mode[mode];
+  Node& badge = *card.lockBadge;
+  if (Node* face = badge.Parent()) {
+    Particles& sparkles = kit::SparkleBurst(*face);
+    sparkles.node().At(badge.LocalPosition());
+    sparkles.Play();
+  }
+  ScaleTo(badge, badge.LocalScale() * 1.25f, {.time = 0.1f, .ease = Ease::OutQuad});
+  co_await Seconds(0.1f);
+  ScaleTo(badge, Uniform(0), {.time = 0.15f, .ease = Ease::InBack});
+  card.picture->SetEnabled(true);
+  co_await Seconds(0.15f);
+  badge.SetActive(false);
 }
 
 void ModeSelection::Launch(Mode mode) {

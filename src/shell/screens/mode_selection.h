@@ -74,6 +74,7 @@ class ModeSelection final : public Component {
   void Launch(Mode mode);
   Routine ButtonClickAnimE(Ref<Node> button);
   Routine LeaveFor(std::string scene);
+  Routine ShowUnlocked(Mode mode);
   Routine PlayEMode5();
   void ShowVideoReward();
 

@@ -29,7 +29,7 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   RunFrames(5);
   manager.LevelComplete(true);
   EXPECT_EQ(popups, 0) << "during the swap";
-  RunSeconds(0.6f);
+  RunSeconds(0.9f);
   EXPECT_TRUE(manager.rightLegTools->IsActive());
   EXPECT_FALSE(manager.leftLeg->IsActive());
   EXPECT_NEAR(manager.rightLeg->LocalPosition().x, 0, 0.01f);
@@ -39,27 +39,30 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   EXPECT_EQ(services::CountLevelProgress("LevelProgression", "Completed", 5), 1);
 }
 
-// At every frame of a swap a whole leg is in sight: the one going, its picture sliding on, or the
-// one coming, never a see-through one; the picture is gone once the swap is over.
+// At every frame of a swap a whole leg lies across the bed's middle, never a see-through one: the
+// coming leg slides in over the going one before that one leaves.
 TEST_F(LegsTest, TheSwapNeverLeavesTheBedEmpty) {
   auto& manager = AddManager(7);
-  manager.leftLeg->Sprite("LegPicture", "foot/tool_dirt/leg_1");
-  manager.leavingLook = canvas().Sprite("LeavingLeg", "foot/tool_dirt/leg_2").Hidden();
   Start();
   manager.Move();
-  const auto shown = [](const Node& leg) {
+  // A leg is drawn about 240 units wide.
+  constexpr float kHalfLeg = 120;
+  const auto across = [](const Node& leg) {
     const auto* look = leg.Get<CanvasGroup>();
-    return leg.IsActive() && (!look || look->alpha == 1);
+    return leg.IsActive() && (!look || look->alpha == 1) &&
+           std::abs(leg.LocalPosition().x) < kHalfLeg;
   };
   for (int frame = 0; manager.moving; ++frame) {
     ASSERT_LT(frame, 100) << "the swap never ends";
-    EXPECT_TRUE(shown(*manager.leftLeg) || shown(*manager.leavingLook) || shown(*manager.rightLeg))
-        << "frame " << frame;
+    EXPECT_TRUE(across(*manager.leftLeg) || across(*manager.rightLeg)) << "frame " << frame;
+    if (manager.leftLeg->IsActive() && manager.rightLeg->IsActive()) {
+      EXPECT_GT(manager.rightLeg->SiblingIndex(), manager.leftLeg->SiblingIndex())
+          << "the coming leg is drawn over the going one, frame " << frame;
+    }
     RunFrames(1);
   }
-  EXPECT_EQ(manager.leavingLook->image().picture.Name(), "foot/tool_dirt/leg_1");
-  EXPECT_FALSE(manager.leavingLook->IsActive());
-  EXPECT_TRUE(shown(*manager.rightLeg));
+  EXPECT_FALSE(manager.leftLeg->IsActive());
+  EXPECT_TRUE(across(*manager.rightLeg));
 }
 
 TEST_F(LegsTest, TheLaserBurnsForTenBlinksAndOnAGermShrinksNothing) {

@@ -146,6 +146,54 @@ TEST_F(MendsTest, AToolHoldingAPieceStaysWhereItIsLetGoOnlyWithItsGripOnItsPanel
   }
 }
 
+// It was: bone tweezers carried home with a chip showed it only the first time; let go off the
+// dish again, they lay in their tray look with the chip hidden in their jaws, so that the chip was
+// gone from the bone and never came to the dish. Now each return home shows the chip they hold.
+TEST_F(MendsTest, BoneTweezersShowTheChipTheyHoldAtEveryReturnHome) {
+  Node& panel = canvas().Child("Panel");
+  panel.Add<Image>(Color{}, Vec2{500, 700});
+  Node& slot = canvas().Child("Slot").At(-200, -400);
+  Node& tool = slot.Sprite("Tweezers", "foot/tool_dirt/bone_tweezer_pair");
+  tool.BoxTrigger({40, 40}).WithBody().WithHitArea({150, 150});
+  tool.Require<Collider>().SetEnabled(false);
+  auto& controller = tool.Add<MoveTool_Controller>();
+  controller.canMove = true;
+  controller.slot = slot;
+  controller.panel = panel;
+  shell::BindToolPointer(controller);
+  Node& inHand = tool.Child("InHand").Hidden();
+  controller.hasMoveAbleSprite = true;
+  controller.GO_movingSpriteObject = inHand;
+  auto& tweezers = tool.Add<BoneTweezerToolScript>();
+  tweezers.dirtTag = "Chip";
+  tweezers.plateTag = "Dish";
+  tweezers.movingBoneTweezer = inHand;
+  Node& dish = canvas().Child("Dish").At(300, -500).Tagged("Dish").BoxTrigger({100, 60});
+  tweezers.handPlate = dish.Hidden().Add<HandPlateScript>();
+  Node& chip = canvas().Child("Chip").At(0, 200).Tagged("Chip").BoxTrigger({40, 40});
+  Start();
+  const auto pick = [&] {
+    Press(PixelOf(tool));
+    MovePointer(PointerPosition() + Vec2{0, 30});
+    RunFrames(1);
+  };
+  pick();
+  MovePointer(PixelOf(chip));
+  RunFrames(3);
+  ASSERT_TRUE(tweezers.IsHolding());
+  for (int round = 1; round <= 3; ++round) {
+    // Off the panel, so that they go home.
+    MovePointer(PixelOf(panel) + Vec2{320, 0});
+    RunFrames(2);
+    Release();
+    RunSeconds(0.7f);
+    EXPECT_NEAR(Apart(tool.LocalPosition(), controller.stationaryPosition), 0, 0.01f) << round;
+    EXPECT_TRUE(tweezers.IsHolding()) << round;
+    EXPECT_TRUE(chip.IsActive() && inHand.IsActive()) << round << ": the chip shows in their jaws";
+    pick();
+  }
+}
+
 class SoundTest : public GameTest {
  protected:
   SoundTest() {

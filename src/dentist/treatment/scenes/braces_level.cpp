@@ -51,7 +51,8 @@ class FadesLeaving final : public Component {
 };
 
 Node& AddTimer(const TreatmentRoom& room) {
-  Node& slider = room.sideTrays.Child("TimerPlace").At(-272, 270).Child("Slider");
+  // It stands on the tray's rim, on his bib beside his chin, clear of his face.
+  Node& slider = room.sideTrays.Child("TimerPlace").At(240, -372).Scaled(0.58f).Child("Slider");
   slider.Add<FadesLeaving>();
   Node& watch = slider.Sprite("Timer", Art("stopwatch")).Hidden();
   kit::PopIn(watch).SetEnabled(true);
@@ -79,6 +80,7 @@ void AddBracesLevel(const TreatmentRoom& room) {
                                     Art("cream_squeezed"), -BracesCreamTool::kLanding});
   auto& braces = AddTrayTool<BracesTool>(
       room, kRightOfTwo, {BracesTool::kName, Art("braces_tray"), Art("braces_held")});
+  braces.oneRowLeft = Art("braces_tray_one");
   for (DragTool* tool : std::array<DragTool*, 2>{&cream, &braces}) {
     tool->hint = AddRings(room, {});
     tool->finishParticle = AddFinishParticle(room.effects, kMouthMiddle, {460, 360});

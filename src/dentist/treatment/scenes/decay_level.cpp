@@ -53,6 +53,11 @@ void AddPliers(const TreatmentRoom& room) {
                                                  .held = "dentist/decay/pliers_open",
                                                  .working = "dentist/decay/pliers_gripping",
                                                  .tip = {0, 130}});
+  // As the pulled tooth drops in the dish, their place in the tray shows them at once, ticked.
+  Node& atRest = BarOf(room, pliers.Index()).Sprite("PliersAtRest", "dentist/decay/pliers_tray");
+  atRest.At(kLeftOfThree).SetSiblingIndex(pliers.node().SiblingIndex());
+  atRest.SetActive(false);
+  pliers.onWorkDone.Add(atRest, &Node::SetActive, true);
   Node& dish = AddDish(room, "BlackDirtTray").Tagged(pliers.trayTag).BoxTrigger({170, 90});
   auto& tray = dish.Add<BlackDirtTray>();
   tray.dirt = dish.Sprite("Dirt", "dentist/decay/pulled_tooth").Scaled(0.8f).Turned(70).Hidden();
@@ -132,6 +137,17 @@ void AddDrill(const TreatmentRoom& room) {
   drill.cord->tool = drill.node();
   drill.cord->fixedEnd = room.work.Child("DrillCordEnd").At(kRightOfThree + Vec2{20, -70});
   drill.cord->hiddenWithin = 150;
+  // A soft cord that hangs a little, rather than a rod.
+  constexpr int kCordPieces = 14;
+  drill.cord->sag = 40;
+  drill.cord->pieceLength = 50;
+  for (int i = 0; i < kCordPieces; ++i) {
+    drill.cord->pieces.push_back(
+        {.rim = room.work.Sprite("DrillCordRim", "dentist/decay/drill_cord_rim"),
+         .core = room.work.Sprite("DrillCordCore", "dentist/decay/drill_cord_core")});
+  }
+  for (int i = kCordPieces - 1; i >= 0; --i) drill.cord->pieces[i].core->SetSiblingIndex(0);
+  for (int i = kCordPieces - 1; i >= 0; --i) drill.cord->pieces[i].rim->SetSiblingIndex(0);
   drill.cordEnds = {Vec2{87, -113}, Vec2{57, -102}};
   AddGuideHand(room.effects, drill, "BlackHoleCollider");
   ReactTo(drill.onWorkBegun, room, kit::Mood::Ouch, 3.5f);

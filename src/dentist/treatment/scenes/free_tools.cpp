@@ -62,8 +62,7 @@ void AddSuction(const TreatmentRoom& room) {
       room.mouth.behindTeeth.Sprite("MouthWater", Art("water")).At(kDrain);
   room.manager.onMouthWaterBack.Add(suction, &WaterMouthTool::WaterIsBack);
   // Mended, he swallows: the mouth he is shown with at the end holds no water.
-  room.manager.onCured.Add(*suction.mouthWaterGO,
-                           [](Node& water) { ScaleTo(water, Uniform(0), {.time = 0.4f}); });
+  DryMouthOn(room.manager.onCured, room);
   // Out of its dish, the straw leaves its pump standing there, joined to it by the hose.
   Node& pump = room.freeTools.Sprite("SuctionStand", Art("suction_stand")).At(kRightOfTray);
   AddHose(room, suction, {18, -50}, kRightOfTray + Vec2{0, 36}, &pump);
@@ -81,15 +80,26 @@ void AddOxygen(const TreatmentRoom& room) {
   Node& stand = room.freeTools.Sprite("OxygenStand", Art("cylinder_stand")).At(kLeftOfTray);
   // Up beside his cheek and round to the nose: never across his mouth.
   Hose& hose = AddHose(room, oxygen, {-64, -18}, kLeftOfTray + Vec2{-6, 62}, &stand);
-  // A round elbow where it turns, so that it bends rather than kinks.
-  hose.bend = room.work.Sprite("OxygenHoseBend", Art("hose_elbow")).At(-326, 150);
-  hose.bend->image().SetEnabled(false);
-  hose.lowerTube = room.work.Sprite("OxygenHoseLow", Art("hose"));
-  hose.lowerTube->SetSiblingIndex(0);
-  hose.lowerTube->image().SetEnabled(false);
+  // One soft curve, drawn out towards a point off his cheek, so that it bends rather than kinks.
+  constexpr int kPieces = 18;
+  hose.bend = room.work.Child("OxygenHoseBend").At(-400, 280);
+  for (int i = 0; i < kPieces; ++i) {
+    hose.pieces.push_back({.rim = room.work.Sprite("OxygenHoseRim", Art("hose_rim")),
+                           .core = room.work.Sprite("OxygenHoseCore", Art("hose_core"))});
+  }
+  // Under every tool, every rim under every core.
+  for (int i = kPieces - 1; i >= 0; --i) hose.pieces[i].core->SetSiblingIndex(0);
+  for (int i = kPieces - 1; i >= 0; --i) hose.pieces[i].rim->SetSiblingIndex(0);
 }
 
 }  // namespace
+
+void DryMouthOn(Event& mended, const TreatmentRoom& room) {
+  mended.Add(*room.manager.mouthWaterGO, [](Node& water) {
+    ScaleTo(water, Uniform(0),
+            {.time = 0.4f, .onComplete = [&water] { water.image().SetEnabled(false); }});
+  });
+}
 
 void AddFreeTools(const TreatmentRoom& room) {
   AddSuction(room);

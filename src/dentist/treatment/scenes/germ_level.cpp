@@ -57,9 +57,13 @@ TongueScreenManager& AddTongueScreen(const TreatmentRoom& room) {
   auto& screen = root.Add<TongueScreenManager>();
   screen._gameplayMainManager = room.manager;
   screen.bgTongue = kit::Shade(root);
-  Node& lens = root.Sprite("Lens", "dentist/tongue/lens").At(0, -90);
+  // The lens swells by almost a third before it shrinks away, so it is drawn a little smaller
+  // within a holder that swells: at its fullest it still fits the screen.
+  constexpr float kLensScale = 0.72f;
+  Node& holder = root.Child("LensHolder").At(0, -40);
+  Node& lens = holder.Sprite("Lens", "dentist/tongue/lens").Scaled(kLensScale);
   kit::PopIn(lens, 0.6f).SetEnabled(true);
-  screen.tongueScreenPanel = lens;
+  screen.tongueScreenPanel = holder;
 
   Node& germs = lens.Child("Germs");
   std::vector<Ref<TongueBacteria>> earlier;

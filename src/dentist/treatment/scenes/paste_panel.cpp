@@ -131,6 +131,8 @@ Node& AddPastePanel(const TreatmentRoom& room, DragTool& brush) {
   kit::Shade(root);
   Node& content = root.Child("Content");
   content.Sprite("Kitchen", Art("kitchen")).At(0, -70);
+  // His photo on the kitchen wall: the paste is being made for him.
+  content.Sprite("Photo", "dentist/faces/portrait_happy").At(-222, -76).Scaled(0.5f);
   auto& recipe = content.Sprite("Recipe", Art("recipe")).At(0, 340).Add<Bar_Script>();
   Node& behindStick = content.Child("BehindStick");
   BowlStick& stick = AddStick(content.Child("StickHolder").At(kBowl + Vec2(0, 84)));

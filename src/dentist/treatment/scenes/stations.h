@@ -15,6 +15,9 @@ void AddTartarLevel(const TreatmentRoom& room);
 
 // Suction and oxygen, which every level has.
 void AddFreeTools(const TreatmentRoom& room);
+// Once `mended` is raised he swallows: the water in his mouth shrinks away and stays away, though
+// its refill may still be under way.
+void DryMouthOn(Event& mended, const TreatmentRoom& room);
 // The hidden popup in which the toothpaste is mixed. It makes `brush` pulse when that is done.
 Node& AddPastePanel(const TreatmentRoom& room, DragTool& brush);
 

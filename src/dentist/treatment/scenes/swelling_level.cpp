@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array<Vec2, 2> kSwellings{{{-112, 128}, {104, -262}}};
 constexpr int kCrackedTooth = 4;
+constexpr float kCardScale = 0.82f;
 
 // From the middle of the board.
 constexpr std::array<Vec2, PuzzleManager::kPieceCount> kSlots{
@@ -44,8 +45,11 @@ void AddSyringe(const TreatmentRoom& room) {
 
 void AddPieces(PuzzleManager& puzzle, Node& board) {
   Node& mat = board.Sprite("Mat", "dentist/puzzle/mat").At(0, -410);
-  // Empty once the last piece is in: it fades rather than wait under the mended tooth.
-  puzzle.onAllPlaced.Add(mat.image(), &Image::CrossFadeAlpha, 0.f, 0.2f, Clock::Scaled);
+  // Empty once the last piece is taken from it: it fades as that piece lands, rather than wait
+  // under the mended tooth.
+  const auto fadeWhenEmpty = [mat = Ref(mat), placed = std::make_shared<int>(0)] {
+    if (++*placed == PuzzleManager::kPieceCount) mat->image().CrossFadeAlpha(0, 0.25f);
+  };
   Node& slots = board.Child("Slots");
   Node& placed = board.Child("Placed");
   puzzle.imgOfFilled = board.Sprite("WholeTooth", "dentist/puzzle/whole").image().SetFillAmount(0);
@@ -68,6 +72,7 @@ void AddPieces(PuzzleManager& puzzle, Node& board) {
     Particles& sparkle = kit::SparkleBurst(board);
     sparkle.node().At(kSlots[i]);
     piece.onWorkDone.Add(sparkle, &Particles::Play);
+    piece.onWorkBegun.Add(fadeWhenEmpty);
     AddGuideHand(board, piece.node(), PuzzleSmall::kTarget, [slot = Ref(slot), i] {
       for (int earlier = 0; earlier < i; ++earlier) {
         if (slot->Parent()->ChildAt(earlier).Require<Collider>().IsEnabled()) return false;
@@ -80,16 +85,27 @@ void AddPieces(PuzzleManager& puzzle, Node& board) {
 void AddPuzzle(const TreatmentRoom& room) {
   auto& box = AddTrayTool<TeethPuzzleTool>(room, kRightOfTwo, {"PuzzleBox", "dentist/puzzle/box"});
   Node& cracks = AddTroubles(room, box.Index());
-  AddOnTooth(cracks, "Cracks", "dentist/swelling/cracks", kUpperTeeth[kCrackedTooth]);
-  AddGuideHand(room.effects, box.node(), "", [box = Ref(box)] { return box->AwaitsTap(); });
+  Node& cracked =
+      AddOnTooth(cracks, "Cracks", "dentist/swelling/cracks", kUpperTeeth[kCrackedTooth]);
+  AddGuideHand(room.effects, box.node(), "",
+               [box = Ref(box)] { return box->AwaitsTap() && !box->OtherAtWork(); });
 
   const kit::PopupParts popup =
       kit::Popup(room.popups, "TeethPuzzle", "Mend the tooth!", {640, 930}, kit::Hue::Purple);
-  kit::PopIn(popup.panel.At(0, -104)).SetEnabled(true);
+  // The card swells by a fifth before it shrinks away, so it is drawn smaller than a still card
+  // within a holder that swells: at its fullest it still fits the screen, ribbon and all.
+  Node& card = popup.root.Child("Card").At(0, -104);
+  popup.panel.SetParent(card);
+  kit::PopIn(popup.panel.At(0, 0).Scaled(kCardScale)).SetEnabled(true);
   box.teethPuzzlePanel = popup.root;
   auto& puzzle = popup.root.Add<PuzzleManager>();
   puzzle._gameplayMainManager = room.manager;
-  puzzle.popUp = popup.panel;
+  puzzle.popUp = card;
+  // As it shrinks away, it goes back onto the tooth it mended.
+  puzzle.onFilled.Add([card = Ref(card), root = Ref(popup.root), tooth = Ref(cracked)] {
+    MoveTo(*card, root->WorldToLocal(tooth->Position()),
+           {.time = 0.4f, .delay = 1.65f, .ease = Ease::InSine, .local = true});
+  });
 
   Node& board = popup.panel.Sprite("Board", "dentist/puzzle/board").At(0, 120);
   AddPieces(puzzle, board);
@@ -99,6 +115,12 @@ void AddPuzzle(const TreatmentRoom& room) {
                          &Tweener::SetEnabled, true);
   puzzle.onFilled.Add(AddFinishParticle(board, {0, 0}, {440, 420}), &Node::SetActive, true);
   puzzle.onFilled.Add(cracks, &Node::SetActive, false);
+  // Under the card as it shrinks away, the mended mouth is dry.
+  DryMouthOn(puzzle.onFilled, room);
+  // The shade lifts as the card shrinks away, so the mended mouth is not left dimmed behind it.
+  const TweenerOptions lift{.time = 0.4f, .delay = 1.65f, .enabled = false};
+  puzzle.onFilled.Add(popup.shade.Add<AlphaTweener>(popup.shade.image().color.a, 0.f, lift),
+                      &Tweener::SetEnabled, true);
   ReactTo(puzzle.onFilled, room, kit::Mood::Happy, 3);
 }
 

@@ -54,9 +54,31 @@ Node& AddRings(const TreatmentRoom& room, const std::vector<Vec2>& places, float
   return rings;
 }
 
+namespace {
+
+// Seen only near where it rests: it fades in as it slides in, and out as it slides away, so that
+// the screen's edge never cuts it.
+class FadesAway final : public Component {
+ public:
+  FadesAway(float away, float rest) : away_(away), rest_(rest) {}
+
+ private:
+  void OnCreate() override { group_ = node().Add<CanvasGroup>(); }
+  void OnLateUpdate() override {
+    const float x = node().LocalPosition().x;
+    group_->alpha = std::clamp((x - away_) / (0.5f * (rest_ - away_)), 0.f, 1.f);
+  }
+
+  float away_, rest_;
+  Ref<CanvasGroup> group_;
+};
+
+}  // namespace
+
 Node& AddDish(const TreatmentRoom& room, std::string name) {
   Node& holder = room.sideTrays.Child("DishHolder").At(kDishHolder);  // on the bib
   Node& dish = holder.Sprite(std::move(name), "dentist/debris/dish").At(kDishAway).Scaled(0.76f);
+  dish.Add<FadesAway>(kDishAway.x, (kDishPlace - kDishHolder).x);
   // Beside the chin, not over it, and above the trays' corners.
   dish.Add<PositionTweener>(kDishAway, kDishPlace - kDishHolder,
                             TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});

@@ -39,6 +39,7 @@ Routine BracesTool::Treat(Vec3 spot) {
   MoveTo(node(), spot, Swiftly(1));
   Sounds().PlayBrasesSound();
   co_await Seconds(1);
+  if (RowsTreated() == 1 && oneRowLeft) spriteOfStationaryTool = oneRowLeft;
   ReturnToTray();
   co_await Seconds(0.5f);
   node().image().SetEnabled(true);

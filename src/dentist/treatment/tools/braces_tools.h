@@ -12,6 +12,8 @@ class TwoRowTool : public TreatmentTool {
   // From the hit until the tool lies in the tray again.
   virtual Routine Treat(Vec3 spot) = 0;
   virtual void OnBothTreated() {}
+  // The rows it has been taken to, the one it is at included.
+  int RowsTreated() const { return count; }
 
  private:
   void OnPickedUp() override { Sounds().PlayButtonTapSound(); }
@@ -41,6 +43,8 @@ class BracesTool final : public TwoRowTool {
   BracesTool() : TwoRowTool(12, kTarget) { pointerOffset = {0, 15}; }
 
   void GamePlayEnd() { _gameplayMainManager->GameFinished(); }
+
+  Picture oneRowLeft;  // optional: the tray's picture once one row has its braces
 
  private:
   Routine Treat(Vec3 spot) override;

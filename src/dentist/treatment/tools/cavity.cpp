@@ -31,6 +31,7 @@ Routine Capsule::Dissolve(Vec3 opening) {
   co_await SinkFrom(opening);
   Sounds().PlayGermsKillingPuchukSound();
   teethFillingAnimGO->SetActive(true);
+  teethFillingAnimGO->BringToFront();  // the capsule melts away under the filling
   co_await Seconds(1);
   ScaleTo(node(), Uniform(1.3f), Steadily(0.3f));
   co_await Seconds(0.25f);

@@ -17,10 +17,14 @@ void PlasBlackDirtTool::Drop() {
 
 Routine PlasBlackDirtTool::MoveBackE() {
   canMove = false;
+  // Their work done, they fade where they stand rather than stand over the tray, and show again
+  // once they are home.
+  node().image().CrossFadeAlpha(0, 0.4f);
   co_await ShowFinishParticle(2);
   Sounds().PlayDoneEffectSound();
   ReturnToTray();
   co_await Seconds(returnGlide_.time);
+  node().image().CrossFadeAlpha(1, 0.3f);
   _blackDirtTray->SendAway();
   SetPulse(false);
   co_await Seconds(1);

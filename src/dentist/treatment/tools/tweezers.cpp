@@ -21,6 +21,9 @@ void Tweezers::Drop() {
 
 Routine Tweezers::LeafDropE() {
   canMove = false;
+  // With the last piece in, their work is over: they fade where they stand rather than lie across
+  // the dish and the tray, and show again once they are home.
+  if (leafCount >= std::ssize(pieceHints)) node().image().CrossFadeAlpha(0, 0.4f);
   co_await Seconds(1);
   if (leafCount < std::ssize(pieceHints)) {
     canMove = true;
@@ -51,6 +54,7 @@ Routine TweezerLeafTool::MoveBackE() {
   Sounds().PlayDoneEffectSound();
   ReturnToTray();
   co_await Seconds(returnGlide_.time);
+  node().image().CrossFadeAlpha(1, 0.3f);
   Sounds().PlayTweezerPlateInOut();
   tray->SendAway();
   PassTurn();
@@ -60,6 +64,7 @@ Routine TweezerWoodTool::MoveBackE() {
   co_await ShowFinishParticle(3);
   ReturnToTray();
   co_await Seconds(returnGlide_.time);
+  node().image().CrossFadeAlpha(1, 0.3f);
   tray->SendAway();
   co_await Seconds(returnGlide_.time);
   Sounds().PlayDoneEffectSound();

@@ -27,18 +27,27 @@ constexpr float kPanelScale = 0.58f;
 // panel's, drawn a fifth of the size, so that when it slides out to the left, as it does to swap
 // its pieces, it only rolls a little way and back, and never leaves the screen. The dish itself is
 // drawn at the panel's size again.
-const Vec2 kDishShelf{328, -776};
+const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
-// On the bone's edges round the break, so that a clean piece sits in the bone, not beside it.
 // Where the break lies on the leg, under the board's bone.
 const Vec2 kBreakOnLeg{0, 40};
-const std::array<Vec2, 3> kChipPlaces{{{-44, 80}, {40, -40}, {-40, -160}}};
+// The pieces lie in the bone, across it, on either side of the break: each in the half of the bone
+// it belongs to, so that a piece of the turned lower half turns with it as it is set.
+struct ChipPlace {
+  bool lower;
+  Vec2 place;  // in that half's frame
+};
+constexpr std::array<ChipPlace, 3> kChipPlaces{{
+    {false, {0, 74}},
+    {true, {0, -52}},
+    {true, {0, -176}},
+}};
 // From the bottom up, the way a screw comes from the tray.
 Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
 
 struct Panel {
-  Ref<Node> root, bone, lowerBone, tools;
+  Ref<Node> root, bone, upperBone, lowerBone, tools;
   // Over the bone, whose pieces the tweezers may take up and put back on top.
   Ref<Node> fixings;
 };
@@ -131,8 +140,9 @@ Panel AddPanel(const LegRoom& room) {
       kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
   Node& bone = root.Child("Bone").At(0, 60);
-  bone.Sprite("Upper", Art("bone_upper"));
+  // The lower half first, so that its pieces, the nearer to the tray, come first.
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
+  panel.upperBone = bone.Sprite("Upper", Art("bone_upper"));
   panel.bone = bone;
   panel.fixings = root.Child("Fixings").At(bone.LocalPosition());
   // The tools keep the room's size and places, and stand in the room's tray, beside the board.
@@ -199,7 +209,13 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.trayMoveInPosition = kDishPlace;
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
-  plate.restingPlaces = {{-96, 4, 0}, {4, 14, 0}, {100, 6, 0}};
+  plate.restingPlaces = {{-84, 6, 0}, {4, 14, 0}, {90, 6, 0}};
+  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(2));
+  plate.washBubbles->style.playOnEnable = false;
+  plate.washBubbles->style.rate = 0;
+  plate.washBubbles->style.burst = 24;
+  plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20).Scaled(1.6f));
+  plate.cleanSparkle->style.playOnEnable = false;
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
@@ -228,8 +244,10 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
 
   auto& away = dish.Add<DishAwayWhenMended>();
   for (int i = 0; i < chips; ++i) {
-    away.gaps.emplace_back(Target(*panel.bone, "Gap", kGap, Art("gap"), kChipPlaces[i], {90, 80}));
-    Node& chip = Target(*panel.bone, "Chip", kChip, Art("chip"), kChipPlaces[i], {90, 80});
+    Node& half = kChipPlaces[i].lower ? *panel.lowerBone : *panel.upperBone;
+    const Vec2 place = kChipPlaces[i].place;
+    away.gaps.emplace_back(Target(half, "Gap", kGap, Art("gap"), place, {90, 80}));
+    Node& chip = Target(half, "Chip", kChip, Art("chip"), place, {90, 80});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
     loose.positionAfterTrigger = plate.restingPlaces[i];

@@ -103,7 +103,12 @@ void SecondLeg(const LegRoom& room) {
   AddPathGerm(crowd, "Germ", {-20, -200}, {{-20, -200, 0}, {10, -180, 0}});
   // Low enough that the swab wiping the upper sore stays below the shorts.
   for (const Vec2 place : {Vec2{-30, 70}, Vec2{10, -110}}) {
-    AddDirt(room, kRight, {.name = "Sore", .tag = kSore, .picture = Art("sore"), .place = place});
+    AddDirt(room, kRight,
+            {.name = "Sore",
+             .tag = kSore,
+             .picture = Art("sore"),
+             .place = place,
+             .trigger = kSoreTrigger});
   }
   // Where the spray goes: a ring, which goes when the spray begins.
   Node& skin = AddStayingDirt(room, kRight,

@@ -39,7 +39,9 @@ void BringToFrontAll(Node& leg, std::string_view name) {
 
 CottonToolScript& AddWiping(const LegRoom& room, const Use& use, std::vector<Vec2> places,
                             std::string_view art = "sore") {
-  for (const Vec2 place : places) AddDirt(room, use.side, Dirt("Sore", use.tag, art, place));
+  for (const Vec2 place : places) {
+    AddDirt(room, use.side, Dirt("Sore", use.tag, art, place, kSoreTrigger));
+  }
   return AddCotton(room, use);
 }
 
@@ -64,7 +66,9 @@ void BoilsFirstLeg(const LegRoom& room) {
   // The upper boil low enough that the syringe standing in it, and the swab wiping its sore, stay
   // below the shorts.
   const std::vector<Vec2> places{{-20, 40}, {20, -180}};
-  for (const Vec2 place : places) AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place));
+  for (const Vec2 place : places) {
+    AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place, kSoreTrigger));
+  }
   for (const Vec2 place : places) {
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
   }
@@ -76,7 +80,7 @@ void BoilsFirstLeg(const LegRoom& room) {
 void BoilsSecondLeg(const LegRoom& room) {
   // Clear of the shorts' hem, so that the pump's bulb stays on the skin; the lower first, so that
   // the pump on its way up to the other passes none.
-  for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 150}}) {
+  for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 104}}) {
     AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The laser's ray touches a lump only near its middle, and settles on the middle.
@@ -85,7 +89,7 @@ void BoilsSecondLeg(const LegRoom& room) {
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, -10}, {-20, 150}});
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, -10}, {-20, 104}});
   // The pus is drawn over the grazes it leaves, so that it shows from the start.
   BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
@@ -141,13 +145,15 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 50}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
-    // Where the leg is tired, up the shin and well clear of the hard skin, on the massager's way,
-    // with a ring that shows once the massager has come; the aches fade once it has done its work.
-    Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-66, 120}, {120, 120}));
+    Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
+    // Where the leg is tired, up the shin and well clear of the hard skin, at the top of the
+    // massager's way, with a ring that shows once the massager has come, and the tired shin down
+    // the way it rolls; the aches fade once it has done its work.
+    Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-12, 70}, {120, 120}));
+    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")), massager);
     // The aches ease away all through the massage, not at its first touch.
     FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
@@ -155,7 +161,6 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     auto& support = tired.Require<ToolDirtSupportScript>();
     support.thisHint = ring;
     support.hasHint = true;
-    Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
     ShowOnTurnOf(ring, massager);
     chain.emplace_back(massager);
   }

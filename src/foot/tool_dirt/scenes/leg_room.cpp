@@ -20,7 +20,7 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 // Where the legs lie in view, and where each tool rests: the tray at the bottom left.
 const Vec3 kLegPlace{0, -20, 0};
 // Below the buttons in the top corners.
-const Vec2 kPatientPlace{-228, 262};
+const Vec2 kPatientPlace{-254, 266};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
@@ -92,19 +92,22 @@ class FadesOnceTreated final : public Component {
  private:
   void OnUpdate() override {
     if (node().Require<Collider>().IsEnabled()) return;
-    node().ChildAt(0).image().CrossFadeAlpha(0, seconds);
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (Image* picture = node().ChildAt(i).Get<Image>()) picture->CrossFadeAlpha(0, seconds);
+    }
     SetEnabled(false);
   }
 };
 
 // The tray shows while a tool rests in it, and fades once none has for a second, so that it stays
-// through a hand-over from one tool to the next, but no empty tray waits while a tool is at work or
-// after the last.
+// through a hand-over from one tool to the next, but no empty tray waits after the last; it goes at
+// once while a tool is at work, so that nothing of the tray is left to catch what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
     const Node& canvas = *node().Parent();
     bool tool = false;
+    bool working = false;
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
@@ -115,17 +118,22 @@ class TrayWhileToolsShow final : public Component {
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       Node& held = each->node();
       if (done) break;
+      const bool inHand = each->IsWorking();
+      if (held.IsActive() && inHand) working = true;
       if (!held.IsActive() || !held.image().IsEnabled()) continue;
       const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      const bool resting = kTrayArea.Contains(place.xy());
-      // A tool with nothing left to treat fades as it lies back in its tray, so that no used tool
-      // waits there as if there were more to do.
-      if (resting && each->IsWaiting() && NothingLeftFor(held)) FadeAway(held);
+      const bool resting = !inHand && kTrayArea.Contains(place.xy());
+      // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
+      // comes to wait there as if there were more to do.
+      if ((each->isMovingBack || (resting && each->IsWaiting())) && NothingLeftFor(held)) {
+        FadeAway(held);
+      }
       if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
       if (resting) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
-    const bool show = !done && !swapping && (tool || empty_ < kPatience);
+    // A tool at work with another still in the tray leaves the tray in place for that one.
+    const bool show = !done && !swapping && (tool || (!working && empty_ < kPatience));
     if (show == shown_) return;
     shown_ = show;
     node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
@@ -165,14 +173,13 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
+  Node& legs = canvas.Child("Legs");
+  room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  // Over the legs, so that a leg sliding past its corner goes under the portrait.
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
-
-  Node& legs = canvas.Child("Legs");
-  room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  Node& leaving = legs.Sprite("LeavingLeg", fmt::format("{}leg_{}", kFolder, room.skin)).Hidden();
   canvas.Sprite("Tray", fmt::format("{}tray", kFolder)).At(kTrayPlace).Add<TrayWhileToolsShow>();
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
@@ -184,7 +191,6 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   manager.rightLeg = room.legs[kRight];
   manager.leftLegTools = room.tools[kLeft];
   manager.rightLegTools = room.tools[kRight];
-  manager.leavingLook = leaving;
   room.manager = manager;
 
   AddSettings(canvas);

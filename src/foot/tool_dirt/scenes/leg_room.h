@@ -37,6 +37,9 @@ struct DirtLook {
   // Smaller than the picture, so that a tool touches it with its working end on the patch.
   Vec2 trigger = {40, 40};
 };
+// A sore that the swab wipes takes its touch on a strip across its middle, so that the swab's head
+// stays on the sore through each stroke that leaves the strip and comes back.
+inline const Vec2 kSoreTrigger{40, 22};
 
 // A dirt on a leg: its trigger, its support and its picture as the first child. Places are for the
 // left leg, and are mirrored on the right.

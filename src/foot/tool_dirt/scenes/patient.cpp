@@ -68,7 +68,8 @@ Node& AddPatient(Node& parent, int patient, bool relaxed) {
   auto& manager = root.Add<GamePlayManager>();
   manager.ch_no = patient;
   Node& window = AddPortraitFrame(root);
-  window.Parent()->Scaled(0.9f);
+  // Small enough to stand clear of the pillow at the top of the leg.
+  window.Parent()->Scaled(0.78f);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
     Node& variant =
         PatientInFrame(window, kSkins[i], relaxed ? kit::Mood::Calm : kit::Mood::Worried);

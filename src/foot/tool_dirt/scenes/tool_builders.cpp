@@ -89,6 +89,9 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
+  // The rose sprinkles down onto what it washes, not out to the sides.
+  water.style.direction = {235, 305};
+  water.style.speed = {40, 140};
   auto& runs = water.node().Add<RunsWhileHeld>();
   runs.water = water;
   runs.controller = shower.node().Require<MoveTool_Controller>();
@@ -107,7 +110,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   // On the right leg the swab leans left, away from the patient's face.
   const bool right = use.side == kRight;
   ToolLook look =
-      Look("Cotton", {24, 24}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
+      Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   // Up off the tray's rim; on the right leg clear of the screen's edge.
   look.restShift = right ? Vec2{70, 40} : Vec2{10, 40};
   auto& cotton = Add<CottonToolScript>(room, use, look);
@@ -147,12 +150,14 @@ SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
 }
 
 GelToolScript& AddGel(const LegRoom& room, const Use& use) {
-  return Add<GelToolScript>(room, use, Look("Gel", {40, 40}, {0, 96}, {130, 200}, "gel_tube"));
+  ToolLook look = Look("Gel", {40, 40}, {0, 96}, {130, 200}, "gel_tube");
+  look.restShift = {0, 18};  // its nozzle inside the tray's frame
+  return Add<GelToolScript>(room, use, look);
 }
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-24, 24};  // its arms clear of the tray's right rim
+  look.restShift = {-36, 24};  // its arms clear of the tray's right rim
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
   Node& holding = tweezer.node().Child("Holding").Hidden();
   holding.Sprite("Dirt", held).Scaled(0.7f);
@@ -162,8 +167,9 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
 }
 
 InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
-  auto& syringe =
-      Add<InjectionToolScript>(room, use, Look("Syringe", {30, 40}, {0, 150}, {120, 280}));
+  ToolLook look = Look("Syringe", {30, 40}, {0, 150}, {120, 280});
+  look.restShift = {0, 16};  // its needle inside the tray's frame
+  auto& syringe = Add<InjectionToolScript>(room, use, look);
   // Drawn where the barrel is, so that what it draws up fills the barrel.
   Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine"));
   medicine.image().fill = Fill::FromBottom;
@@ -191,7 +197,9 @@ TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Cracker", {50, 40}, {30, 40}, {180, 180});
+  // Its rough head is big: the small tip in its middle keeps the whole head on the hard skin as
+  // it rubs across.
+  ToolLook look = Look("Cracker", {50, 24}, {30, 40}, {180, 180});
   look.restShift = {-10, 80};  // its rough head and its handle inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use, "CrackerBar");
@@ -200,7 +208,7 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
-  look.restShift = kMiddleOfTray;
+  look.restShift = kMiddleOfTray - Vec2{14, 0};  // clear of the tray's right rim
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use, "SoapBar");
@@ -209,9 +217,10 @@ SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
 
 MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
-  // Its way runs up and down the middle of the shin, below the patient's frame.
+  // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
+  // shin that the leg shows on its turn.
   ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-40, 80};
+  look.slotOffset = {-103, 30};
   look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }

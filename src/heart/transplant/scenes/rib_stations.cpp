@@ -103,10 +103,11 @@ void AddRibRemoval(const OperatingRoom& room, int firstHolder) {
   Node& cloth = tray.node().Sprite("RibCloth", Art("rib_cloth")).At(HS_Skeleton::kOnTray);
   kit::PopIn(cloth.Scaled(1.2f));
   cage.cloth = cloth.Hidden();
-  // The first operation ends with the chest kept open for the next: under a clean drape, with
-  // the heart that has been reached resting beneath it.
-  Node& cover = room.onChest.Sprite("ChestCover", Art("rib_cloth")).At(0, -60);
-  kit::PopIn(cover.Scaled(1.3f, 1.45f));
+  // The first operation ends with the chest kept open for the next: under a clean drape, the
+  // cloth lifted off the tray, with the heart that has been reached resting beneath it. This is
+  // where it goes, and how large.
+  Node& cover = room.onChest.Sprite("ChestCover", Art("rib_cloth")).At(0, -6);
+  kit::PopIn(cover.Scaled(1.46f, 1.7f));
   cage.chestCover = cover.Hidden();
 
   Node& skeletonParent = room.onChest.Child("skeletonParent");

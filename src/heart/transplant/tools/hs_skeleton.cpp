@@ -78,10 +78,22 @@ Routine HS_Skeleton::CoverUp() {
   cloth->SetActive(true);
   cloth->Require<ScaleTweener>().SetEnabled(true);
   if (!chestCover) co_return;
-  co_await Seconds(0.6f);
-  chestCover->BringToFront();
-  chestCover->SetActive(true);
-  chestCover->Require<ScaleTweener>().SetEnabled(true);
+  // As the tray leaves, the same cloth is lifted off it and spread over the open chest: one drape,
+  // carried there, rather than one that vanishes with the tray and another that pops up. It goes
+  // on above the tray, which stays at the front until it has gone.
+  co_await Seconds(0.3f);
+  // Uncovered as the cloth lifts, the ribs are not seen again: they fade on the leaving tray.
+  node().image().CrossFadeAlpha(0, 0.2f);
+  cloth->Require<ScaleTweener>().SetEnabled(false);
+  Node& above = *cloth->Parent()->Parent();
+  cloth->SetParent(above);
+  const auto sizeOf = [](const Node& node) {
+    return glm::length(glm::vec3(node.WorldMatrix()[0]));
+  };
+  const Node& chest = *chestCover->Parent();
+  const TweenOptions spread{.time = 0.6f, .ease = Ease::InOutSine, .local = true};
+  MoveTo(*cloth, above.WorldToLocal(chestCover->Position()), spread);
+  ScaleTo(*cloth, chestCover->Require<ScaleTweener>().to * (sizeOf(chest) / sizeOf(above)), spread);
 }
 
 void HS_Skeleton::Level2_end() { Find<HS_Tools>()->ShowWellDonePopup(); }

@@ -23,7 +23,7 @@ class HS_Skeleton : public shell::DragTool {
   Ref<Node> plier_colliders;  // the marks of the cuts, which go with it
   Picture restingHeart;  // what the first operation leaves the heart looking like, once reached
   Ref<Node> cloth;  // on the hand tray, laid over it as it settles there; springs in by its PopIn
-  Ref<Node> chestCover;  // optional, likewise: a clean drape laid over the open chest after it
+  Ref<Node> chestCover;  // optional and never shown: where the cloth goes on to cover the chest
 
  private:
   bool IsFrozen() const override { return IsLocked(node()); }

@@ -13,18 +13,27 @@ void Choose(Player& player, int level) {
   player.Tap(card);
 }
 
-}  // namespace
+const Condition kNever{"never", [] { return false; }};
 
-void UseFreeTool(Player& player, const Thing& tool, const Thing& target) {
-  player.Apply(tool, target, ChildOf(tool, "Work"));
+void UseFreeTool(Player& player, const Thing& tool, const Thing& target,
+                 const Condition& overtaken) {
+  player.Apply(tool, target, ChildOf(tool, "Work") || overtaken);
   player.WaitUntil(ChildOf(tool, "FreeTools"));
   player.Wait(2);
 }
 
-void RinseAndBreathe(Player& player) {
-  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider");
-  UseFreeTool(player, "Suction", "MouthWaterCollider");
-  player.Expect(!Shown("MouthWater"));
+}  // namespace
+
+void UseFreeTool(Player& player, const Thing& tool, const Thing& target) {
+  UseFreeTool(player, tool, target, kNever);
+}
+
+void RinseAndBreathe(Player& player) { RinseAndBreathe(player, kNever); }
+
+void RinseAndBreathe(Player& player, const Condition& overtaken) {
+  UseFreeTool(player, "OxygenCylinder", "OxygenCylinderCollider", overtaken);
+  UseFreeTool(player, "Suction", "MouthWaterCollider", overtaken);
+  player.Expect(!Shown("MouthWater") || overtaken);
 }
 
 const Clinic& DentistClinic() {

@@ -51,6 +51,8 @@ void PlayLevel2(Player& player) {
       if (point.Spot() == spot) break;  // the needle was not in the hand
     }
   });
+  player.WaitUntil(!Active("GumInjuryPopup"));
+  RinseAndBreathe(player);  // after the stitches
   PullOutPieces(player);
   player.Expect(!Active("Sore"));
 }
@@ -69,6 +71,9 @@ void PlayLevel5(Player& player) {
     player.WaitUntil(!ChildOf("InjectionTool", "Work"));
   });
   player.Expect(NoneShown(Thing::All("Swelling")));
+  // After the drain, so that the puzzle's card hides the spit coming back. A stray tap on the
+  // puzzle's box may open its card over the free tools first.
+  RinseAndBreathe(player, Active("TeethPuzzle"));
   player.Step("open the puzzle", Active("TeethPuzzle"), [&] { player.Tap("PuzzleBox"); });
   player.Wait(1.5f);
   for (int i = 1; i <= 8; ++i) {
@@ -87,6 +92,7 @@ void PlayLevel6(Player& player) {
     if (Thing("Alive").IsActive()) player.Tap(Thing("Alive").Parent());
   });
   player.Expect(!Active("Alive"));
+  RinseAndBreathe(player);
   PullOutPieces(player);
 }
 

@@ -40,7 +40,10 @@ void RubAll(Player& player, const std::string& tool, const std::string& dirts) {
       // Up and down across the dirt's middle, just far enough to leave it and touch it anew at
       // each stroke, so that the tool's working end stays on its patch as a child's hand would.
       const float leaves = (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 2 + 6;
-      player.Rub(dirt, {0, leaves}, 12);
+      // A stroke up and one down at a time, until the dirt is gone: no rubbing of bare skin.
+      const Thing each = dirt.Pinned();
+      for (int pair = 0; pair < 6 && each.HasLiveTrigger(); ++pair)
+        player.Rub(each, {0, leaves}, 2);
     }
     player.Release();
   });
@@ -81,7 +84,8 @@ void MendBone(Player& player, bool chips, bool setsBone) {
   player.Wait(1);
   player.Shot("the broken bone");
   if (chips) {
-    CarryPieces(player, "Bone/Chip", "HandPlate", "Bone/Chip");
+    // A chip in the tweezers is neither on the bone nor yet on the dish.
+    CarryPieces(player, "Bone/Chip", "HandPlate", "Chip");
     player.WaitUntil(Shown("CleanChip"), 5);
     CarryPieces(player, "HandPlate/CleanChip", "Bone/Gap", "Bone/Gap");
   }

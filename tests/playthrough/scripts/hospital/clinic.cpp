@@ -27,12 +27,13 @@ const Clinic& HospitalClinic() {
 
 void Listen(Player& player) { player.TapUntil("Ready", !Active("Narration")); }
 
-void Wipe(Player& player, const Thing& tool, const Thing& target, const Condition& done) {
+void Wipe(Player& player, const Thing& tool, const Thing& target, const Condition& done,
+          Vec2 swing) {
   player.Step("wipe " + target.description(), done, [&] {
     player.WaitUntil(Pulsing(tool));
     player.Grab(tool);
     player.Carry(target);  // onto it first, as a child does, and only then to and fro
-    player.Rub(target, {100, 0}, 30);
+    player.Rub(target, swing, 30);
   });
 }
 

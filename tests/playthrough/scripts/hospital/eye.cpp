@@ -30,9 +30,18 @@ void PlayEye(Player& player) {
   TakeOut(player, "dirt1", "OnTray1", -90);
   TakeOut(player, "greenDirt", "OnTray2", 90);
   player.AwaitTurn(Pulsing("Laser"));
-  for (const std::string pimple : {"Pimple1", "Pimple2", "Pimple3", "Pimple4"}) {
-    player.Apply("Laser", pimple, !Active(pimple));
-  }
+  // From spot to spot with the pen in the hand, as a child does, not back to the tray each time.
+  const std::array<std::string, 4> pimples{"Pimple1", "Pimple2", "Pimple3", "Pimple4"};
+  const Condition allGone =
+      !Active(pimples[0]) && !Active(pimples[1]) && !Active(pimples[2]) && !Active(pimples[3]);
+  player.Step("laser the spots", allGone, [&] {
+    player.Grab("Laser");
+    for (const std::string& pimple : pimples) {
+      if (!Active(pimple).holds()) continue;
+      player.Carry(pimple);
+      player.WaitUntil(!Active(pimple), 10);
+    }
+  });
   player.AwaitTurn(Pulsing("CottonEye"));
   Wipe(player, "CottonEye", "RedCircle", !Active("CottonEye") || Tagged("CottonEye", "NotMove"));
   player.AwaitTurn(Pulsing("Dropper"));

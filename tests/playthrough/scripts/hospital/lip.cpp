@@ -19,11 +19,16 @@ void Drain(Player& player, const std::string& boil) {
   });
 }
 
+// Short strokes, so that the wipe stays on what it wipes: just far enough for the wipe to leave it.
+constexpr Vec2 kShortStroke{60, 0};
+
 void PlayLip(Player& player) {
   Listen(player);
-  Wipe(player, "LipCotton", "RedBlood", !Active("LipCotton") || Tagged("LipCotton", "NotMove"));
+  Wipe(player, "LipCotton", "RedBlood", !Active("LipCotton") || Tagged("LipCotton", "NotMove"),
+       kShortStroke);
   player.AwaitTurn(Pulsing("LipTissue"));
-  Wipe(player, "LipTissue", "DryBlood", !Active("LipTissue") || Tagged("LipTissue", "NotMove"));
+  Wipe(player, "LipTissue", "DryBlood", !Active("LipTissue") || Tagged("LipTissue", "NotMove"),
+       kShortStroke);
   player.AwaitTurn(Pulsing("LipInjection"));
   for (const std::string boil : {"Phora1", "Phora2", "Phora3"}) {
     player.WaitUntil(Pulsing("LipInjection"));
@@ -45,7 +50,7 @@ void PlayLip(Player& player) {
   player.Wait(1.5f);
   player.Shot("ointment");
   player.AwaitTurn(Pulsing("LipNeedle"));
-  Wipe(player, "LipNeedle", "Cut", !TriggerLive("Cut"));
+  Wipe(player, "LipNeedle", "Cut", !TriggerLive("Cut"), {70, 0});
 }
 
 const Level kLip(HospitalClinic(), 3, PlayLip);
