@@ -38,13 +38,15 @@ void Deal(const GamePlay3Manager::Buttons& buttons, const std::string& folder, S
 
 // Keeps what a board or button showed over it for a moment after it has been given the next sign,
 // so that the next question is not seen before the last one has gone. One that pops back grows in
-// with the new sign afterwards; one that is not being cheered shrinks away with its old sign first.
+// with the new sign afterwards, `popDelay` later; one that is not being cheered shrinks away with
+// its old sign first.
 class Outgoing : public Component {
  public:
-  void Hold(float seconds, bool popBack, bool shrink = false) {
+  void Hold(float seconds, bool popBack, bool shrink = false, float popDelay = 0) {
     node().image().picture = node().Parent()->image().picture;
     node().SetActive(true);
     popBack_ = popBack;
+    popDelay_ = popDelay;
     Node& shown = *node().Parent();
     if (shrink) ScaleTo(shown, Uniform(0), {.time = std::min(seconds, 0.3f), .ease = Ease::InBack});
     CancelCall(&Outgoing::Let);
@@ -57,19 +59,21 @@ class Outgoing : public Component {
     if (!popBack_) return;
     Node& shown = *node().Parent();
     if (shown.LocalScale().x > 0.6f) shown.SetLocalScale(Uniform(0.6f));
-    ScaleTo(shown, Uniform(1), {.time = 0.25f, .ease = Ease::OutBack});
+    ScaleTo(shown, Uniform(1), {.time = 0.25f, .delay = popDelay_, .ease = Ease::OutBack});
   }
 
   bool popBack_ = false;
+  float popDelay_ = 0;
 };
 
-void HoldOutgoing(Node& shown, float seconds, bool popBack = false, bool shrink = false) {
+void HoldOutgoing(Node& shown, float seconds, bool popBack = false, bool shrink = false,
+                  float popDelay = 0) {
   Node* cover = shown.Descendant("Outgoing");
   if (!cover) {
     cover = &shown.Sprite("Outgoing", shown.image().picture);
     cover->Add<Outgoing>();
   }
-  cover->Require<Outgoing>().Hold(seconds, popBack, shrink);
+  cover->Require<Outgoing>().Hold(seconds, popBack, shrink, popDelay);
 }
 
 }  // namespace
@@ -148,11 +152,16 @@ Routine GamePlay3Manager::PopNumberAnimE() {
 void GamePlay3Manager::NewAbcTargetAssign() {
   // The new letters come as the stick reaches the next one. The first ones grow in as it arrives
   // at its first letter, so that none is seen before the stick points at one.
+  // The tapped letter is cheered to the end of its pop; the others turn over at once, and come
+  // back with it, so that no new letter shows beside the old answer.
+  constexpr float kCheer = 0.95f, kTurnOver = 0.5f;
+  const bool anyCheered = std::ranges::any_of(
+      buttonsAbc, [](const Ref<Node>& button) { return button->Require<AbcButton>().IsCheered(); });
   for (const Ref<Node>& button : buttonsAbc) {
     if (button->LocalScale().x > 0) {
-      // The tapped letter is cheered to the end of its pop; the others turn over at once.
       const bool cheered = button->Require<AbcButton>().IsCheered();
-      HoldOutgoing(*button, cheered ? 0.95f : 0.5f, true, !cheered);
+      const float wait = anyCheered && !cheered ? kCheer - kTurnOver : 0;
+      HoldOutgoing(*button, cheered ? kCheer : kTurnOver, true, !cheered, wait);
     } else if (!strTargetAbc.empty()) {
       ScaleTo(*button, Uniform(1), {.time = 0.25f, .delay = 0.9f, .ease = Ease::OutBack});
     }

@@ -30,4 +30,21 @@ class Brightens final : public Component {
   int done_ = 0;
 };
 
+// Her blurred sight, on a canvas group: every step thins it by a share of `cleared`, and
+// ClearAll takes the rest. It fades to each new strength.
+class Clears final : public Component {
+ public:
+  int steps = 1;
+  float cleared = 0.6f;
+  void Step() { target_ = std::max(0.f, target_ - cleared / float(steps)); }
+  void ClearAll() { target_ = 0; }
+
+ private:
+  void OnUpdate() override {
+    auto& group = node().Require<CanvasGroup>();
+    group.alpha = std::max(target_, group.alpha - 1.5f * DeltaTime());
+  }
+  float target_ = 1;
+};
+
 }  // namespace eye

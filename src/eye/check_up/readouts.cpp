@@ -42,7 +42,8 @@ void TempratureValue::OnCreate() { Show(0); }
 void TempratureValue::Show(int reading) {
   Text& figures = node().Require<Text>();
   figures.text = fmt::format("{}", reading);
-  figures.color.a = reading > 0 ? 1.f : 0.f;  // a nought is no reading: the card waits empty
+  // A nought is no reading: the card waits empty.
+  figures.color.a = figuresShown && reading > 0 ? 1.f : 0.f;
   if (column) column->SetFillAmount(ColumnFor(reading));
 }
 

@@ -54,6 +54,8 @@ class TempratureValue final : public Component {
 
   int value = 50;
   Ref<Image> column;
+  // Off, the text keeps the reading unseen, and the column alone shows it.
+  bool figuresShown = true;
 
  private:
   void OnCreate() override;

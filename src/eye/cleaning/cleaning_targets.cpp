@@ -22,7 +22,9 @@ void TweezerBug::OnTriggerBegin(Node& other) {
 }
 
 void SlowDirt::OnTriggerBegin(Node& other) {
-  if (other.tag == toolTag_) isCollided = true;
+  if (other.tag != toolTag_) return;
+  isCollided = true;
+  onTouched.Raise();
 }
 
 void SlowDirt::OnTriggerStay(Node& other) {

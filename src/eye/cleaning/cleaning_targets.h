@@ -23,6 +23,10 @@ class TweezerBug final : public CleaningTarget {
 // Every physics step under its tool books a little fading, which falls due 2 s later. It counts as
 // removed only when the tool touches it after it has faded.
 class SlowDirt : public CleaningTarget {
+ public:
+  // Each time its tool comes onto it.
+  Event onTouched;
+
  protected:
   explicit SlowDirt(std::string_view toolTag) : toolTag_(toolTag) {}
 

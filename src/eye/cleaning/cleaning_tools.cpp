@@ -40,7 +40,8 @@ void CleaningTool::ObjectPointerUp() {
   _gamePlay2Manager->ToolNotSelected();
   OnPutBack();
   if (IsSpent() && LeavesWhenSpent())
-    ScaleTo(node(), Uniform(0), {.time = 0.3f, .ease = Ease::InQuad});
+    ScaleTo(node(), Uniform(0),
+            {.time = 0.25f, .ease = Ease::OutQuad});  // at once, on leaving the eye
 }
 
 Tweezer::Tweezer()
@@ -121,5 +122,11 @@ void Shower::OnPutBack() {
 
 Tissue::Tissue()
     : CleaningTool(Manager::kTissue, "eye/cleaning/tissue", "eye/cleaning/tissue_on_tray") {}
+
+void Tissue::ObjectPointerUp() {
+  const bool used = _gamePlay2Manager->EyeIsDry() && IsOut();
+  CleaningTool::ObjectPointerUp();
+  if (used) ScaleTo(node(), Uniform(0), {.time = 0.2f, .ease = Ease::OutQuad});
+}
 
 }  // namespace eye

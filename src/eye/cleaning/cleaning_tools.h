@@ -99,9 +99,12 @@ class Shower final : public CleaningTool {
   void OnPutBack() override;
 };
 
+// Once the eye is dry, the used tissue is gone as it leaves the hand: it never refills its box.
 class Tissue final : public CleaningTool {
  public:
   Tissue();
+
+  void ObjectPointerUp() override;
 };
 
 }  // namespace eye

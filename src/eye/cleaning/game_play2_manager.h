@@ -14,6 +14,7 @@ class GamePlay2Manager final : public LevelManager {
   GamePlay2Manager() : LevelManager(3, 3) {}
 
   bool MayTake(int tool) const { return canMoveOtherTool && canSelectToolCount == tool; }
+  bool EyeIsDry() const { return eyeWaterRemoveToolBool; }
 
   void CatcherToolMethod();
   // One call for each target that is removed.

@@ -63,6 +63,9 @@ void AddSquint(const std::vector<Ref<Node>>& patients, const Side& side, ButtonP
   auto& straighten =
       squint.Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.5f, .enabled = false});
   pad.onArrived.Add(straighten, &Component::SetEnabled, true);
+  // The first eye set straight pleases her for a moment; the second makes her laugh.
+  pad.onArrived.Add(patients[shown]->Require<kit::PatientFace>(), &kit::PatientFace::React,
+                    kit::Mood::Happy, 1.f);
 }
 
 // The eye as the machine sees it, which comes into focus when the marker is on the pupil.
@@ -145,6 +148,11 @@ void BuildAlignment(Scene& scene) {
   AddInstruction(*manager.coaching, "Steer each cross to\nthe middle of the eye!");
   AddIdleHint(*manager.coaching, 1, [pads] { return NextPress(pads); });
   manager.afterSurgerPopup = AfterSurgeryPopup(canvas, manager);
+  // She greets the child with a laugh; as the aiming begins she is worried, her eyes turned in.
+  const int shown = std::clamp(SelectedCharacter(), 1, kPatientCount) - 1;
+  kit::OnClick(*manager.afterSurgerPopup->Descendant("Close"))
+      .Add(cast.characters[shown]->Require<kit::PatientFace>(), &kit::PatientFace::SetMood,
+           kit::Mood::Worried);
   AddOverlays(canvas, manager, {.coaching = manager.coaching.get()});
 }
 

@@ -16,6 +16,21 @@ const std::vector<std::string> kCharts[] = {
     {"XS", "KRY", "ZCBV", "AVBAZ"},
 };
 
+// The magnifier is faint while it travels, so that it points at a letter only once it is there
+// and the old answer has gone.
+class FaintWhileMoving final : public Component {
+  void OnLateUpdate() override {
+    const Vec3 now = node().LocalPosition();
+    const bool moving = glm::distance(glm::vec3(now), glm::vec3(last_)) > 0.5f;
+    last_ = now;
+    float& alpha = node().image().color.a;
+    alpha =
+        moving ? std::max(0.25f, alpha - 6 * DeltaTime()) : std::min(1.f, alpha + 4 * DeltaTime());
+  }
+
+  Vec3 last_;
+};
+
 // A patient with one eye covered, who reads the light box from behind the desk.
 struct ReadingRoom {
   Node& panel;
@@ -30,6 +45,8 @@ ReadingRoom AddReadingRoom(Node& canvas, const char* name, const Picture& lightB
       SeatedPatient(panel, KitPatientFor(SelectedCharacter())).At(0, -250).Scaled(1.15f);
   Node& patch = patient.Sprite("Patch", "eye/sight/patch");
   panel.Sprite("Desk", "eye/sight/desk").At(0, -540);
+  // Behind her chair: the light box stands on it.
+  panel.Sprite("Shelf", "eye/sight/light_box_shelf").At(kLightBox).SetSiblingIndex(0);
   const ReadingRoom room{panel, panel.Sprite("LightBox", lightBox).At(kLightBox),
                          patient.Require<kit::PatientFace>(), AddStarRow(panel, questions, -610)};
   // Half way, the patch swings over to the other eye, which is tested next.
@@ -48,12 +65,15 @@ template <class Answer>
 GamePlay3Manager::Buttons AddAnswers(const ReadingRoom& room, GamePlay3Manager& manager) {
   GamePlay3Manager::Buttons buttons;
   for (int i = 0; i < std::ssize(buttons); ++i) {
-    const Vec2 place{(i - 1) * 320, -776};  // room to swell without reaching the screen's foot
+    const Vec2 place{(i - 1) * 320, -780};
+    // Drawn smaller, so that a card swelling as it pops in stays clear of the stars above and
+    // of the screen's foot; it is still well over a finger wide.
+    Node& slot = room.panel.Child("Slot").At(place).Scaled(0.78f);
     // Under each card, one lying face down: it shows while the card is away between questions,
     // so that the desk is never bare.
-    Node& back = room.panel.Sprite("CardBack", "eye/numbers/card_back").At(place);
+    Node& back = slot.Sprite("CardBack", "eye/numbers/card_back");
     // Out of sight until the first question is asked.
-    Node& button = room.panel.Child("Answer").At(place).Scaled(0);
+    Node& button = slot.Child("Answer").Scaled(0);
     back.Add<ShownWhileAway>().away = button;
 
     button.Add<Image>();
@@ -114,6 +134,7 @@ void AddLetterPanel(Node& canvas, GamePlay3Manager& manager) {
   board._gamePlay3Manager = manager;
   for (const auto& rows : kCharts) board.charts.push_back(PrintChart(room.lightBox, rows));
   board.stickGO = room.lightBox.Sprite("Stick", "eye/letters/stick").At(400, -260);
+  board.stickGO->Add<FaintWhileMoving>();
   manager.parentAbc = room.panel;
   manager.buttonsAbc = AddAnswers<AbcButton>(room, manager);
   for (const Ref<Node>& button : manager.buttonsAbc) {

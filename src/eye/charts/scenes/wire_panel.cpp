@@ -90,6 +90,10 @@ void AddTrails(Node& panel, WireManager& manager) {
   generator.parentOfStar = panel.Child("TrailStars").Scaled(0.7f);
   generator.starGO = "kit/star";
   Particles& sparkles = AddSparkles(panel, {0, 0});
+  // Gentler than the kit's and drifting up, so that a join by the board's foot keeps its sparkles
+  // on the screen.
+  sparkles.style.speed = {120, 320};
+  sparkles.style.gravity = {0, 60};
   sparkles.node().Add<TrailRendererWire>();
   manager.onJoined.Add(sparkles, &Particles::Play);
 }
@@ -131,9 +135,16 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   stars.onFull.Add(shine, &Component::SetEnabled, true);
   stars.onFull.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::SetMood,
                    kit::Mood::Happy);
+  // Until then a mist lies over her eyes, thinning with every wire and gone in the light.
+  Node& mist = patient.Child("Mist");
+  mist.Add<CanvasGroup>(1).takesPointer = false;
+  for (const float side : {1.f, -1.f})
+    mist.Sprite("Blur", "eye/wires/blurry_eye").At(kit::kEye.x * side, kit::kEye.y);
+  auto& clears = mist.Add<Clears>();
+  clears.steps = WireManager::kWireCount;
+  wires.onJoined.Add(clears, &Clears::Step);
+  stars.onFull.Add(clears, &Clears::ClearAll);
   stars.onFull.Add(AddSparkles(patient, {0, kit::kEye.y}), &Particles::Play);
-  wires.onJoined.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
-                     kit::Mood::Happy, 1.f);
   AddTrails(panel, wires);
   AddIdleHint(panel, 1, NextJoin);
 }

@@ -22,13 +22,23 @@ constexpr float kGaugeScale = 0.7f;
 constexpr Vec2 kBulb{0, -100};
 constexpr Vec2 kVerdictOnDial = Vec2{-30, -28} * kGaugeScale;
 
-// The marks of her sore eyes show except while she is pleased.
-class HiddenWhileShown final : public Component {
+// The marks of her sore eyes show until the last of the three checks is done. Then they clear,
+// and her pleased face is a well one.
+class SoreUntilChecked final : public Component {
  public:
-  Ref<Node> shown;
+  Ref<GamePlayCommonManager> manager;
+  Ref<FaceLoop> pleased;
+  std::string wellFrames;
 
  private:
-  void OnLateUpdate() override { node().image().color.a = shown->IsSwitchedOn() ? 0.f : 1.f; }
+  void OnLateUpdate() override {
+    if (cleared_ || manager->processedToolCount < 3) return;
+    cleared_ = true;
+    node().image().CrossFadeAlpha(0, 0.4f);
+    pleased->imagesLocation = wellFrames;
+  }
+
+  bool cleared_ = false;
 };
 
 // The groups on the patient that hold something for each tool.
@@ -57,7 +67,10 @@ Fittings Dress(Node& patient, int character, GamePlayCommonManager& manager) {
   Node& seats = patient.Child("Seats");
   Node& twinges = patient.Sprite("Twinges", "eye/check_up/twinges").At(kHead);
   kit::Pulse(twinges, 1.05f, 0.35f);
-  twinges.Add<HiddenWhileShown>().shown = manager.happyExpressionGO;
+  auto& sore = twinges.Add<SoreUntilChecked>();
+  sore.manager = manager;
+  sore.pleased = manager.happyExpressionGO->Require<CharacterHappy>();
+  sore.wellFrames = fmt::format("eye/check_up/face_{}_well_", child);
 
   const Fittings fittings{patient.Child("Targets"), patient.Child("Machines"),
                           patient.Child("Hints"), seats};
@@ -136,6 +149,8 @@ ThermometerTool& AddThermometer(Node& tray, Node& machines) {
   thermometer.thermometerText = readout;
   thermometer._temperatureValue = figures.Add<TempratureValue>();
   thermometer._temperatureValue->column = column;
+  // A child reads the card by its column and its faces, not by figures.
+  thermometer._temperatureValue->figuresShown = false;
   return thermometer;
 }
 

@@ -28,24 +28,92 @@ constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
                           {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
 
 // What a tool is taken out of: it stays on the tray, coming with the tool. It goes with the tool
-// too, unless `until` is given: then it stays until that has fully come, so that the tray is never
-// bare while one set of tools makes way for the next.
+// too, unless `until` is given: then it stays until that has begun to come (by `untilScale`), so
+// that the tray is never bare while one set of tools makes way for the next. Unless it `swells`,
+// it keeps still while the tool pulses; if it `stays`, it never leaves once it has come.
 class LeftOnTray final : public Component {
  public:
   Ref<Node> tool;
   Ref<Node> until;
+  float untilScale = 0.95f;
+  bool swells = true;
+  bool stays = false;
 
  private:
   void OnLateUpdate() override {
     if (tool->Parent() != node().Parent()) return;
     const float toolScale = tool->LocalScale().x;
-    if (!until || toolScale > 0.5f) return node().SetLocalScale(tool->LocalScale());
-    if (leaving_ || until->LocalScale().x < 0.95f) return;
+    if (stays && came_) return node().SetLocalScale(Uniform(1));
+    came_ = toolScale > 0.95f;
+    if (!until || toolScale > 0.5f)
+      return node().SetLocalScale(swells ? tool->LocalScale() : Uniform(std::min(toolScale, 1.f)));
+    if (leaving_ || until->LocalScale().x < untilScale) return;
     leaving_ = true;
     ScaleTo(node(), Uniform(0), {.time = 0.25f, .ease = Ease::InBack});
   }
 
   bool leaving_ = false;
+  bool came_ = false;
+};
+
+// A picked bug, held in the shut tips of the tweezers as they go home: they are drawn so, over
+// their tray picture, until they are there. Then the bug drops into the jar beside them; at once,
+// if they are taken up again on the way. It waits unseen until Begin.
+class CarriedBug final : public Component {
+ public:
+  Ref<Node> tweezer;
+  Ref<Node> tray;
+  Ref<Node> holding;  // the tweezers shut on this bug, drawn in their place on the way home
+  Ref<Node> inJar;
+  Vec3 bugInTips;  // in the held picture
+
+  void Begin() {
+    stage_ = Stage::Riding;
+    seconds_ = 0;
+    holding->SetActive(true);
+    Ride();
+  }
+
+ private:
+  enum class Stage { Waiting, Riding, Hopping, Done };
+  static constexpr float kHome = 1, kHop = 0.35f;
+
+  void OnCreate() override { node().image().color.a = 0; }
+
+  void Ride() {
+    holding->SetPosition(tweezer->Position());
+    tweezer->image().color.a = 0;
+  }
+
+  void OnLateUpdate() override {
+    if (stage_ == Stage::Waiting || stage_ == Stage::Done) return;
+    seconds_ += DeltaTime();
+    if (stage_ == Stage::Riding) {
+      const bool takenAgain = seconds_ > 0.05f && tweezer->Parent() != tray.get();
+      if (seconds_ < kHome && !takenAgain) return Ride();
+      stage_ = Stage::Hopping;
+      hopFrom_ = holding->LocalToWorld(bugInTips);
+      holding->SetActive(false);
+      tweezer->image().color.a = 1;
+      node().image().color.a = 1;
+      seconds_ = 0;
+    }
+    const float hop = std::min(1.f, seconds_ / kHop);
+    const Vec3 into = inJar->Position();
+    Vec3 at = Lerp(hopFrom_, into, hop);
+    const float apart = glm::distance(glm::vec3(hopFrom_), glm::vec3(into));
+    at.y += std::sin(hop * glm::pi<float>()) * 0.6f * apart;
+    node().SetPosition(at);
+    if (hop < 1) return;
+    stage_ = Stage::Done;
+    node().image().color.a = 0;
+    inJar->SetActive(true);
+    PunchScale(*inJar->Parent(), Uniform(0.15f), {.time = 0.3f});
+  }
+
+  Stage stage_ = Stage::Waiting;
+  float seconds_ = 0;
+  Vec3 hopFrom_;
 };
 
 // What the steps are added to. The first three are centred on the eye.
@@ -55,6 +123,7 @@ struct CloseUp {
   Node& hints;
   Node& tray;
   Node& hand;
+  Node& carried;
   Manager& manager;
   kit::PatientFace& face;
   GuideHand& guide;
@@ -97,6 +166,7 @@ CloseUp AddCloseUp(Node& canvas, Side side) {
           .hints = canvas.Child("Hints").At(kEyeCentre),
           .tray = canvas.Child("Tray"),
           .hand = canvas.Child("InHand"),
+          .carried = canvas.Child("Carried"),
           .manager = manager,
           .face = face,
           .guide = AddGuideHand(canvas)};
@@ -159,22 +229,37 @@ void AddTweezer(const CloseUp& eye, const Mess& mess) {
   auto& tweezer = AddTool<Tweezer>(eye, tag::kTweezer, 240, {-56, 112}, {36, 36});
   rest.Add<LeftOnTray>().tool = tweezer.node();
   eye.manager.tweezerGO = tweezer.node();
+  // Beside the tips of the tweezers at home, so that each bug drops in as they arrive.
+  Node& jar = eye.tray.Sprite("BugJar", "eye/cleaning/bug_jar").At(10, kTrayHeight + 6);
+  jar.SetSiblingIndex(rest.SiblingIndex());
+  auto& jarStays = jar.Add<LeftOnTray>();
+  jarStays.tool = tweezer.node();
+  jarStays.swells = false;
+  jarStays.untilScale = 0.05f;
   for (const int n : {1, 2}) {
     const Picture picture = fmt::format("eye/cleaning/bug_{}", n);
+    Node& caught = jar.Sprite(fmt::format("Caught{}", n), picture);
+    caught.At(n == 1 ? -22 : 24, n == 1 ? -30 : 6).Turned(n == 1 ? 20 : -15).Scaled(0.62f);
+    caught.Hidden();
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Bug{}", n), picture);
-    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(24);
+    // Small, so that the tips are on the bug when they shut.
+    node.At(mess.bugs[n - 1]).Tagged(n == 1 ? tag::kBug1 : tag::kBug2).CircleTrigger(14);
     kit::Sway(node.Turned(n == 1 ? -25 : 25), 12, 0.3f);
-    // Once picked, it tumbles off the screen.
-    AddTarget<TweezerBug>(eye, tweezer, node, 92)
-        .finishParticle->Add<Particles>(
-            ParticleStyle{.pictures = {picture},
-                          .burst = 1,
-                          .life = {1.5f},
-                          .direction = {mess.bugs[n - 1].x < 0 ? 125.f : 55.f},
-                          .speed = {900},
-                          .gravity = {0, -1500},
-                          .spin = {540}});
+    auto& bug = AddTarget<TweezerBug>(eye, tweezer, node, 92);
+    // Over the tray, the hand and the eye.
+    Node& holding = eye.carried.Sprite(fmt::format("Holding{}", n),
+                                       fmt::format("eye/cleaning/tweezer_with_bug_{}", n));
+    holding.Hidden();
+    auto& carried =
+        eye.carried.Sprite(fmt::format("Carried{}", n), picture).Scaled(0.7f).Add<CarriedBug>();
+    carried.tweezer = tweezer.node();
+    carried.tray = eye.tray;
+    carried.holding = holding;
+    carried.inJar = caught;
+    carried.bugInTips = {-78, 150, 0};
+    bug.onRemoved.Add(carried, &CarriedBug::Begin);
   }
+  jar.Sprite("Glass", "eye/cleaning/bug_jar_front");
 }
 
 void AddLaser(const CloseUp& eye, const Mess& mess) {
@@ -182,6 +267,7 @@ void AddLaser(const CloseUp& eye, const Mess& mess) {
   auto& laser = AddTool<Laser>(eye, tag::kLaser, -310, kTip, {40, 40});
   eye.manager.laserGO = laser.node().Scaled(0).Hidden();
   eye.tray.Descendant("TweezerRest")->Require<LeftOnTray>().until = laser.node();
+  eye.tray.Descendant("BugJar")->Require<LeftOnTray>().until = laser.node();
   laser.sparks = laser.node().Child("Sparks").At(kTip).Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold"},
                     .rate = 36,
@@ -194,7 +280,10 @@ void AddLaser(const CloseUp& eye, const Mess& mess) {
   for (int i = 0; i < Manager::kDirtSpots; ++i) {
     Node& node = eye.manager.problemsGO->Sprite(fmt::format("Spot{}", i + 1), "eye/cleaning/spot");
     node.At(mess.spots[i]).Turned(i * 70).Tagged(tag::kLaserDirt).CircleTrigger(52);
-    AddTarget<LaserDirt>(eye, laser, node, 70)._laser = laser;
+    auto& spot = AddTarget<LaserDirt>(eye, laser, node, 70);
+    spot._laser = laser;
+    // The one ring shown is on the spot that the laser is working on.
+    spot.onTouched.Add([ring = spot.hint] { ring->SetSiblingIndex(0); });
   }
 }
 
@@ -223,7 +312,10 @@ void AddTissue(const CloseUp& eye) {
       eye.tray.Sprite("TissueBox", "eye/cleaning/tissue_box").At(340, kTrayHeight).Scaled(0);
   auto& tissue = AddTool<Tissue>(eye, tag::kTissue, 340, {0, 0});
   eye.manager.tissueGO = tissue.node().Scaled(0);
-  box.Add<LeftOnTray>().tool = tissue.node();
+  auto& boxStays = box.Add<LeftOnTray>();
+  boxStays.tool = tissue.node();
+  boxStays.swells = false;
+  boxStays.stays = true;  // to the end of the eye, once the tissue is used
   // The trigger is small, so that rubbing in any direction leaves it between wipes.
   Node& pool = eye.onEye.Sprite("EyeWater", "eye/cleaning/tears").At(0, -170).BoxTrigger({60, 110});
   pool.SetSiblingIndex(0);

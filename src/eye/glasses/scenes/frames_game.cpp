@@ -60,16 +60,50 @@ TrayGlassesTool& AddFrame(Node& shelf, const Frame& frame, Vec2 place) {
   return tool;
 }
 
+// Whenever she has no pair on, she screws up her eyes and is worried. As one comes onto her nose,
+// she beams, and hearts rise.
+class SquintsWithout final : public Component {
+ public:
+  Ref<Node> worn;
+  Ref<Node> squint;
+  Ref<kit::PatientFace> face;
+  Ref<Particles> hearts;
+
+ private:
+  void OnUpdate() override {
+    const bool bare = worn->LocalScale().x < 0.7f;
+    if (bare == bare_) return;
+    bare_ = bare;
+    squint->SetActive(bare);
+    face->SetMood(bare ? kit::Mood::Worried : kit::Mood::Calm);
+    if (bare) return;
+    face->React(kit::Mood::Happy, 1.2f);
+    hearts->Play();
+  }
+
+  bool bare_ = true;
+};
+
 }  // namespace
 
 void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Node& game = canvas.Child("FramesGame").Hidden();
   manager.glassesGO = game;
-  Node& patient = SeatedPatient(game, KitPatientFor(SelectedCharacter())).At(-40, 150).Scaled(1.9f);
+  const int child = KitPatientFor(SelectedCharacter());
+  // Until she has a pair on, she screws up her eyes to see.
+  Node& patient = SeatedPatient(game, child, kit::Mood::Worried).At(-40, 150).Scaled(1.9f);
+  auto& face = patient.Require<kit::PatientFace>();
+  Node& squinting =
+      patient.Descendant("Head")->Sprite("Squinting", fmt::format("eye/faces/lids_{}_half", child));
+  auto& bare = patient.Add<SquintsWithout>();
+  bare.squint = squinting;
   Node& flight = patient.Child("Flight").At(Vec2{0, kit::kEye.y} - TrayGlassesTool::kOnTheNose);
   Node& worn = flight.Sprite("Worn", "eye/glasses/round").Scaled(0);
+  bare.worn = worn;
+  bare.face = face;
   Particles& hearts = kit::HeartBurst(patient);
-  hearts.node().At(175, 40);  // beside her head, rising clear of the nurse's words
+  hearts.node().At(-175, 40);  // beside her head, clear of the nurse's words and the tick
+  bare.hearts = hearts;
 
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
   // Beside her head, clear of the chair, and only once she has a pair on.
@@ -83,9 +117,6 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   for (int i = 0; i < std::ssize(kFrames); ++i) {
     TrayGlassesTool& frame = AddFrame(shelf, kFrames[i], {(i % 3 - 1) * 350, -136 - i / 3 * 208});
     frame.glassGO = worn;
-    frame.onWorn.Add(patient.Require<kit::PatientFace>(), &kit::PatientFace::React,
-                     kit::Mood::Happy, 1.2f);
-    frame.onWorn.Add(hearts, &Particles::Play);
     frame.onWorn.Add(comeIn);
   }
   Node& coaching = game.Child("Coaching");

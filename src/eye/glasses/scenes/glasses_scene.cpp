@@ -8,7 +8,9 @@ namespace eye {
 
 void BuildGlasses(Scene& scene) {
   Node& canvas = ClinicCanvas(scene);
-  canvas.Sprite("Room", "eye/room");
+  const bool lenses = Constants_Eye::GP_NO == GamePlay4Manager::kLensLevel;
+  // Choosing glasses, every frame is out on the tray, and the wall's shelf of them is gone.
+  canvas.Sprite("Room", lenses ? "eye/room" : "eye/room_bare");
   auto& manager = canvas.Add<GamePlay4Manager>();
   AddLensGame(canvas, manager);
   AddFramesGame(canvas, manager);
@@ -18,7 +20,6 @@ void BuildGlasses(Scene& scene) {
                       "Time for new glasses!\nPick the pair you like best."};
   // The lenses end under a dimming veil, through which she is seen with both lenses in before the
   // panel comes.
-  const bool lenses = Constants_Eye::GP_NO == GamePlay4Manager::kLensLevel;
   AddOverlays(canvas, manager, {.coaching = &coaching, .secondsOnShow = lenses ? 1.2f : 0});
 
   // The panel's portrait wears the glasses she chose, round the bridge of her nose.

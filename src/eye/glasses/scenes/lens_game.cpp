@@ -12,14 +12,17 @@ constexpr Vec2 kHead{0, -70};
 constexpr float kPatientScale = 2.1f;
 constexpr Vec2 kNoseBridge{0, kit::kEye.y};
 
-// Once its slot has it, a lens that no other slot wants is dimmed in the case and ticked.
+// Once its slot has it, a lens that no other slot wants leaves the case, which keeps a tick in its
+// place: it is in the trial frame now, and shown once.
 void MarkUsed(Node& game, const std::string& number) {
   for (Lense* slot : FindAll<Lense>()) {
     if (slot->IsOpen() && slot->Wanted() == number) return;
   }
   Node& lens = *game.Descendant(number);
-  lens.image().color.a = 0.45f;
-  kit::PopIn(lens.Sprite("Used", "eye/sight/tick").At(50, -44).Scaled(0.6f)).SetEnabled(true);
+  Node& tick =
+      lens.Parent()->Sprite("Used", "eye/sight/tick").At(lens.LocalPosition()).Scaled(0.8f);
+  kit::PopIn(tick).SetEnabled(true);
+  lens.SetActive(false);
 }
 
 // A slot of the trial frame, and above it the board that shows what that eye sees.
@@ -27,13 +30,25 @@ void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::strin
              float side) {
   Node& half = game.Child(name);
   Node& board = half.Sprite("Board", "eye/lenses/board").At(side * 176, 500);
+  // It hangs on the wall by a cord, as the chart does.
+  board.Sprite("Hanger", "eye/sight/card_hanger");
   const Vec2 place = kHead + (kNoseBridge + Vec2{side * 64, 0}) * kPatientScale;
   Node& slot = half.Sprite("Slot", "eye/lenses/empty").At(place).Tagged(tag).BoxTrigger({110, 110});
   auto& lens = slot.Add<Lense>();
   lens._gamePlay4Manager = manager;
   lens.imgOfTestImage = board.image();
-  lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, -96).image();
+  lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, 96).image();
+  // The question goes as the picture starts to sharpen; the tick comes when it is clear.
+  lens.onRightLens.Add(*lens.imgOfrightWrong, &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
+  lens.onBoardClear.Add(*lens.imgOfrightWrong, &Image::CrossFadeAlpha, 1.f, 0.f, Clock::Scaled);
   lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
+  // The picture sharpens from the moment the right lens is in, and is clear as the lens settles.
+  Node& sharpening = board.Sprite("Sharpening", "eye/lenses/board");
+  sharpening.SetSiblingIndex(0);
+  sharpening.image().color.a = 0;
+  auto& sharpen =
+      sharpening.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = 1.6f, .enabled = false});
+  lens.onRightLens.Add(sharpen, &Component::SetEnabled, true);
   lens.onRightLens.Add([game = Ref(game), slot = Ref(lens)] { MarkUsed(*game, slot->Wanted()); });
   lens.onBoardClear.Add([] { Sounds().PLAY_PopupSound(); });
   // With both lenses in, the nurse says so.
