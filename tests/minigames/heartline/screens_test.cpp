@@ -3,7 +3,21 @@
 namespace heartline {
 namespace {
 
-using ScreensTest = HeartLineTest;
+class ScreensTest : public HeartLineTest {
+ protected:
+  // Presses Replay in a game under way, and waits for the scene to come back under the cover.
+  bool ReplayUntilTheSceneIsBack() {
+    EnterGame();
+    Heart().node().tag = "Before";
+    Menu().Replay();
+    return RunUntil(
+        [] {
+          auto* heart = Find<CircleMovement>();
+          return heart && heart->node().tag != "Before";
+        },
+        4);
+  }
+};
 
 TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
   LoadScene(kLogoScene);
@@ -83,15 +97,7 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
 // The replay's cover takes presses while it darkens, but not once the scene has come back under
 // it: a press on Go while it clears starts the level.
 TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
-  EnterGame();
-  Heart().node().tag = "Before";
-  Menu().Replay();
-  ASSERT_TRUE(RunUntil(
-      [] {
-        auto* heart = Find<CircleMovement>();
-        return heart && heart->node().tag != "Before";
-      },
-      4));
+  ASSERT_TRUE(ReplayUntilTheSceneIsBack());
   RunFrames(2);
   ASSERT_NE(FindNode("Fader"), nullptr) << "the cover is still clearing";
   StartLevel();
@@ -101,15 +107,7 @@ TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
 // A level begun while the replay's cover still clears is not played under it: the cover is gone
 // within a fifth of a second, long before it would have cleared by itself.
 TEST_F(ScreensTest, ALevelBegunUnderTheClearingCoverIsNotPlayedUnderIt) {
-  EnterGame();
-  Heart().node().tag = "Before";
-  Menu().Replay();
-  ASSERT_TRUE(RunUntil(
-      [] {
-        auto* heart = Find<CircleMovement>();
-        return heart && heart->node().tag != "Before";
-      },
-      4));
+  ASSERT_TRUE(ReplayUntilTheSceneIsBack());
   RunFrames(2);
   ASSERT_NE(FindNode("Fader"), nullptr);
   StartLevel();

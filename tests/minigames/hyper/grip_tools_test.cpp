@@ -33,6 +33,20 @@ class GripToolsTest : public ClinicScenesTest {
     MovePointer(PixelOf(Named(target)) - above);
     RunFrames(2);
   }
+  // Level 5's clippers, brought onto the long nail and flicked up, as a child cuts.
+  Node& ClipTheLongNail() {
+    PlayFrom(5, 0);
+    Node& nail = Named("LongNail");
+    Bring("Nail");
+    Release();
+    RunFrames(2);
+    Press(PixelOf(*Named("Nail").Descendant("Look")));
+    RunFrames(1);
+    MovePointer(PointerPosition() + Vec2{0, -90});
+    RunFrames(2);
+    Release();
+    return nail;
+  }
 };
 
 // On the pimple the tweezers' picture is drawn over the swelling that it now sits on.
@@ -133,16 +147,7 @@ TEST_F(GripToolsTest, APieceGrippedDuringThePullBeforeComesOut) {
 // A clipped nail leaves the finger for the scene and flies off, so that it is not switched off
 // with the finger.
 TEST_F(GripToolsTest, AClippedNailLeavesTheFinger) {
-  PlayFrom(5, 0);
-  Node& nail = Named("LongNail");
-  Bring("Nail");
-  Release();
-  RunFrames(2);
-  Press(PixelOf(*Named("Nail").Descendant("Look")));
-  RunFrames(1);
-  MovePointer(PointerPosition() + Vec2{0, -90});
-  RunFrames(2);
-  Release();
+  Node& nail = ClipTheLongNail();
   EXPECT_EQ(nail.Parent(), &SceneRoot());
   RunSeconds(1.5f);
   EXPECT_FALSE(Named("Nail").IsSwitchedOn());
@@ -152,16 +157,7 @@ TEST_F(GripToolsTest, AClippedNailLeavesTheFinger) {
 // Once in the dish the clipped nail is the dish's: when the dish goes, under the complete panel,
 // the nail goes with it rather than lie on the bath mat by itself.
 TEST_F(GripToolsTest, AClippedNailLandsInTheDishAndGoesWithIt) {
-  PlayFrom(5, 0);
-  Node& nail = Named("LongNail");
-  Bring("Nail");
-  Release();
-  RunFrames(2);
-  Press(PixelOf(*Named("Nail").Descendant("Look")));
-  RunFrames(1);
-  MovePointer(PointerPosition() + Vec2{0, -90});
-  RunFrames(2);
-  Release();
+  Node& nail = ClipTheLongNail();
   RunSeconds(3);
   Node& dish = Named("Dish");
   ASSERT_TRUE(dish.IsActive());
