@@ -538,8 +538,8 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
                          .callbackTrigger = shell::CallbackTrigger::oncomplete},
       false);
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
-  // Glass is picked with fine blue tweezers, whose jaws close on it; pins with a magnet, whose
-  // pull is drawn over the pin's head.
+  // Glass is picked with fine blue tweezers, which lean as they take hold; pins with a magnet,
+  // whose pull is drawn over the pin's head.
   const bool glass = kind == ToolName::Glass;
   Node& front = body.Sprite("Front", Art(glass ? "picker_front_blue" : "magnet"));
   KeepInView(holder, body);
