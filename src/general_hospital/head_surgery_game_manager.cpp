@@ -93,7 +93,8 @@ void HeadSurgeryGameManager::SwitchTrigger(const Ref<Node>& target) {
 
 void HeadSurgeryGameManager::ShowTray(bool shown) {
   // Quickly either way, so that no ghost of it is seen under a tool or waiting for one.
-  if (tray) tray->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
+  Node* look = trayLook ? trayLook.get() : tray.get();
+  if (look) look->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
 }
 
 bool HeadSurgeryGameManager::IsRetired(const Node& tool) const {
@@ -129,6 +130,12 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
   // until it brings the next.
   Retire(previous);
   ShowTray(trayLeavesInView);
+  if (trayLeavesInView && trayLook) {
+    // Down and away with the used tool as it shrinks, never standing empty.
+    constexpr float kDropped = -420;
+    MoveTo(*trayLook, {0, kDropped, 0},
+           {.time = 0.45f, .delay = 0.15f, .ease = Ease::InBack, .local = true});
+  }
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
 }
@@ -140,6 +147,10 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   co_await Seconds(1);
   std::erase_if(retired_, [&](const Retired& retired) { return retired.tool == next; });
   next->SetActive(true);
+  if (trayLook) {
+    StopTweens(*trayLook, TweenKind::Move);
+    trayLook->SetLocalPosition({0, 0, 0});
+  }
   ShowTray(true);
   co_await Seconds(0.5f);
   slide.PlayForward();

@@ -20,8 +20,11 @@ class HeadSurgeryGameManager final : public Component {
   // Its position tweener has the tray in view at the forward end.
   Ref<Node> tray;
   // At a hand-over the tray comes back into view as the used tool goes, and is seen to slide away
-  // for the next, so that the screen never waits with nothing on it; otherwise it goes unseen.
+  // at once, so that no empty tray waits on screen; otherwise it goes unseen.
   bool trayLeavesInView = false;
+  // The tray's picture, where it is a child of the tray that slides away by itself as its tool
+  // goes, while the tray and its tools keep the hand-over's times; or else the tray's own image.
+  Ref<Node> trayLook;
   // The tools' roles; which tool plays which is the scene's choice.
   Ref<Node> spray, cotton, plier, tissue, bandage, tweezer, laser, dropper, pyodine, fingerCotton,
       injection, ice, tube, stitch, cottonBud, zit, tissue1;

@@ -205,7 +205,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 void BuildEye(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
   frame.handHoldsTool = true;
-  frame.manager.trayLeavesInView = true;
+  LeaveTrayInView(frame);
   const EyeParts eye = AddEye(frame);
   AddTissue(frame, eye);
   AddPieceTray(frame, AddTweezer(frame, eye));

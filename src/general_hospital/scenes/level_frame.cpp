@@ -60,8 +60,11 @@ class HoldingHand final : public Component {
     const Node* held = HeldTool();
     if (held) {
       lastHeld_ = const_cast<Node*>(held);
+      steps_ = false;
     } else if (lastHeld_ && StillCarried(*lastHeld_)) {
       held = lastHeld_.get();  // let go of as its step takes it to work: the hand goes with it
+    } else {
+      steps_ = false;
     }
     if (lastHeld_) lastPlace_ = lastHeld_->LocalPosition();
     // A tool's own hint, the pull on a syringe's plunger, asks for the next touch instead.
@@ -75,18 +78,27 @@ class HoldingHand final : public Component {
 
  private:
   // A frozen tool, as it was last held, that its step is still moving or working with away from
-  // its slot.
-  bool StillCarried(const Node& tool) const {
+  // its slot; and one that its step, having worked with it, sends home: the hand takes it all the
+  // way into the tray, and lets go of it only there.
+  bool StillCarried(const Node& tool) {
     constexpr float kMoving = 0.2f;  // in its tray's units a frame
     const auto* drag = tool.Get<shell::DragTool>();
-    if (!drag || !tool.IsActive() || tool.tag != shell::kNotMoveTag ||
-        glm::length(tool.ToScreen().yAxis) < 0.05f) {
-      return false;
-    }
+    if (!drag || !tool.IsActive() || glm::length(tool.ToScreen().yAxis) < 0.05f) return false;
     const Vec3 moved = tool.LocalPosition() - lastPlace_;
-    const Vec3 away = tool.LocalPosition() - drag->slotPosition;
-    return std::abs(moved.x) + std::abs(moved.y) > kMoving ||
-           std::abs(away.x) + std::abs(away.y) > 2;
+    const bool moving = std::abs(moved.x) + std::abs(moved.y) > kMoving;
+    const Vec3 off = tool.LocalPosition() - drag->slotPosition;
+    const bool away = std::abs(off.x) + std::abs(off.y) > 2;
+    if (tool.tag != shell::kNotMoveTag) {
+      // Until it is home, and a few still frames more, as a step frees a tool and only then sets
+      // it moving.
+      constexpr int kStillFrames = 4;
+      stillFrames_ = moving || away ? 0 : stillFrames_ + 1;
+      steps_ = steps_ && stillFrames_ <= kStillFrames;
+      return steps_;
+    }
+    steps_ = moving || away;
+    stillFrames_ = 0;
+    return steps_;
   }
 
   static bool ShowsOwnHint(const Node& tool) {
@@ -111,6 +123,8 @@ class HoldingHand final : public Component {
 
   Ref<Node> lastHeld_;
   Vec3 lastPlace_{0, 0, 0};
+  bool steps_ = false;  // its step has it, not the player
+  int stillFrames_ = 0;
 };
 
 void AddHoldingHand(const LevelFrame& frame) {
@@ -277,6 +291,14 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   shell::AddExitPopup(frame.canvas);
 }
 
+void LeaveTrayInView(const LevelFrame& frame) {
+  frame.manager.trayLeavesInView = true;
+  Node& look = frame.tray.Sprite("TrayLook", frame.tray.image().picture);
+  look.SetSiblingIndex(0);  // under its tools
+  frame.tray.image().SetEnabled(false);
+  frame.manager.trayLook = look;
+}
+
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
   auto& hints = frame.manager.hints;
   if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);
@@ -368,6 +390,7 @@ namespace {
 class StripsLeft final : public Component {
  public:
   std::array<Ref<Image>, 3> laid;
+  std::string restPictures;
 
   // In the tray, the strips still to lay; in the hand, the one laid next; none once all are on.
   void OnLateUpdate() override {
@@ -377,15 +400,17 @@ class StripsLeft final : public Component {
     image.SetEnabled(on < 3);
     const bool held = node().LocalScale().y > 1.2f;
     const int shown = held ? 1 : std::max<int>(1, 3 - static_cast<int>(on));
-    image.picture = Tool(fmt::format("strips_{}", shown));
+    image.picture = held ? Tool("strips_1") : Tool(fmt::format("{}{}", restPictures, shown));
   }
 };
 
 }  // namespace
 
-void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid) {
-  tool.image().picture = Tool("strips_3");
-  tool.Add<StripsLeft>().laid = laid;
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid, std::string_view rest) {
+  tool.image().picture = Tool(fmt::format("{}3", rest));
+  auto& left = tool.Add<StripsLeft>();
+  left.laid = laid;
+  left.restPictures = rest;
 }
 
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {

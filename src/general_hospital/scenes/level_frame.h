@@ -44,6 +44,10 @@ struct Narration {
 // the final step, and the exit popup.
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
 
+// At a hand-over the tray is seen to come back as the used tool goes and to slide away at once,
+// its picture going ahead of the tray itself, which keeps the hand-over's times.
+void LeaveTrayInView(const LevelFrame& frame);
+
 // A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
 // group of hints on together, the manager shows one at a time.
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60,
@@ -76,8 +80,9 @@ ToolLayout TubeLayout(std::string name, Vec3 slot = {});
 Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
 
 // The fan of three mending strips, which shows one fewer as each of `laid` comes on; the hand
-// carries one at a time, the one it lays.
-void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid);
+// carries one at a time, the one it lays. At rest the strips left are the pictures `rest` 1 to 3.
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid,
+                    std::string_view rest = "strips_");
 
 // A wiping tool's layer of dirt, clean at first.
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);

@@ -96,8 +96,8 @@ LipParts AddLip(const LevelFrame& frame) {
   }
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
-  // Crossed, and the last along the cut: a patched-up star, not a row of little bars.
-  const std::array<Vec3, 3> kStrips{{{-6, 0, 40}, {6, 0, -40}, {0, -2, 90}}};
+  // Side by side across the cut, each square to it where it lies, so that all three show.
+  const std::array<Vec3, 3> kStrips{{{-42, -2, 14}, {0, 8, 8}, {42, 11, 2}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)
@@ -111,8 +111,9 @@ LipParts AddLip(const LevelFrame& frame) {
   return {body, redBlood, dryBlood, boils, cut, paste, stitches};
 }
 
-// A wipe fades with what it wipes, and as it fades its soaked look comes over it, a little faster,
-// so that it turns red as it works and is never seen through.
+// A wipe fades with what it wipes, as its step says, but what is seen of it is a whole wipe over
+// its own fading picture, and its soaked look comes over that, a little faster: it turns red as it
+// works and is never seen through, from its first touch to its last.
 class SoaksUp final : public Component {
  public:
   Ref<Node> soaked;
@@ -124,6 +125,7 @@ class SoaksUp final : public Component {
 };
 
 void AddSoakedLook(Node& tool, const Picture& picture) {
+  tool.Sprite("Whole", tool.image().picture);
   Node& soaked = tool.Sprite("Soaked", picture);
   SetAlpha(soaked, 0);
   tool.Add<SoaksUp>().soaked = soaked;
@@ -211,8 +213,30 @@ void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   frame.manager.spray = tool;
 }
 
+// The tube lies upright in its tray while it rests in its slot, and is the slanted tube that works
+// everywhere else, whatever its step shows.
+class TubeRests final : public Component {
+ public:
+  Picture resting, working;
+
+  void OnLateUpdate() override {
+    constexpr float kRestingAtMost = 0.6f;  // its scale, pulse and all
+    const Vec3 off = node().LocalPosition() - kSlot;
+    const bool rests =
+        node().LocalScale().y < kRestingAtMost && std::abs(off.x) + std::abs(off.y) < 1;
+    Image& image = node().image();
+    if (rests && image.picture == working) image.picture = resting;
+    if (!rests && image.picture == resting) image.picture = working;
+  }
+
+  static inline const Vec3 kSlot{0, 25, 0};
+};
+
 void AddTube(const LevelFrame& frame, const LipParts& lip) {
-  Node& tool = AddToolNode(frame, TubeLayout("LipTube", {0, 25, 0}));
+  Node& tool = AddToolNode(frame, TubeLayout("LipTube", TubeRests::kSlot));
+  auto& rests = tool.Add<TubeRests>();
+  rests.resting = Tool("knee_tube_rest");
+  rests.working = Tool("knee_tube");
   AddOwnDrag(frame, tool, {.held = 0.8f, .slot = {0, 25, 0}, .hint = 5}).pointerOffset = {60, -40};
   auto& step = tool.Add<LipTubeCollision>();
   step.paste = lip.paste;
@@ -229,7 +253,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
-  ShowStripsLeft(tool, lip.stitches);
+  ShowStripsLeft(tool, lip.stitches, "strips_row_");
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;
@@ -244,7 +268,8 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
 void BuildLip(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
   frame.handHoldsTool = true;
-  frame.manager.trayLeavesInView = true;
+  LeaveTrayInView(frame);
+  frame.manager.trayLook->image().picture = Tool("lip_tray");
   const LipParts lip = AddLip(frame);
   AddHint(frame, 0, OnHead(kRedBlood));
   AddHint(frame, 1, OnHead(kDryBlood));
