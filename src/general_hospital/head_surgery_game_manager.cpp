@@ -133,8 +133,7 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
   if (trayLeavesInView && trayLook) {
     // Down and away with the used tool as it shrinks, never standing empty.
     constexpr float kDropped = -420;
-    MoveTo(*trayLook, {0, kDropped, 0},
-           {.time = 0.45f, .delay = 0.15f, .ease = Ease::InBack, .local = true});
+    MoveTo(*trayLook, {0, kDropped, 0}, {.time = 0.4f, .ease = Ease::InQuad, .local = true});
   }
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);

@@ -7,10 +7,10 @@ namespace {
 class Steps : public HospitalTest {
  protected:
   // By the barrel, above the plunger.
-  void TakeUpBarrel() {
-    ASSERT_TRUE(RunUntil([] { return Named("EarInjection").IsActive(); }, 10));
+  void TakeUpBarrel(std::string_view syringe = "EarInjection") {
+    ASSERT_TRUE(RunUntil([&] { return Named(syringe).IsActive(); }, 10));
     RunSeconds(1);
-    Press(PixelOf(Named("EarInjection")) + Vec2{0, 60});
+    Press(PixelOf(Named(syringe)) + Vec2{0, 60});
     MovePointer(PointerPosition() + Vec2{0, 30});
     RunFrames(1);
   }
@@ -105,7 +105,46 @@ TEST_F(Steps, TheLipsCottonTurnsRedAsItFadesAndIsNeverSeenThrough) {
     EXPECT_NEAR(clean, 1 - 0.05f * touch, 1e-3f);
     const float soaked = Named("LipCotton").Descendant("Soaked")->Require<Image>().color.a;
     EXPECT_GT(1 - (1 - clean) * (1 - soaked), 0.85f);
+    EXPECT_EQ(Named("LipCotton").Descendant("Whole")->Require<Image>().ShownAlpha(), 1);
   }
+}
+
+// After each pimple the hand takes the lips' syringe all the way down into its tray, which is back
+// under it by then, and lets go of it only there.
+TEST_F(Steps, TheLipsSyringeIsHeldUntilItIsInItsTray) {
+  EnterLevel(3);
+  Manager().ActiveLipInjection();
+  TakeUpBarrel("LipInjection");
+  CarryTo("LipInjection", "Phora1");
+  RunFrames(3);
+  Release();
+  RunFrames(2);
+  ASSERT_EQ(Named("LipInjection").tag, "NotMove");
+  Grab("Plunger");
+  for (int pull = 0; pull < 112; ++pull)
+    MovePointer(PointerPosition() + Vec2{0, pull % 2 ? 4.f : -4.f});
+  Release();
+  Node& hand = Named("HoldingHand").ChildAt(0);
+  Node& syringe = Named("LipInjection");
+  RunFrames(2);
+  ASSERT_TRUE(hand.IsActive());
+  ASSERT_TRUE(RunUntil([&] { return !hand.IsActive(); }, 4));
+  EXPECT_NEAR(syringe.LocalPosition().x, 0, 1);
+  EXPECT_NEAR(syringe.LocalPosition().y, 50, 1);
+  EXPECT_EQ(Named("TrayLook").Require<Image>().ShownAlpha(), 1);
+}
+
+// As a tool is done, the tray is seen to drop away at once, and is back whole with the next tool.
+TEST_F(Steps, TheLipsTrayDropsAwayAsItsToolGoes) {
+  EnterLevel(3);
+  Node& look = Named("TrayLook");
+  Manager().ActiveArmTissue();
+  RunSeconds(0.6f);
+  EXPECT_LT(PixelOf(look).y, 0);  // below the screen
+  ASSERT_TRUE(RunUntil([] { return Named("LipTissue").IsActive(); }, 3));
+  RunSeconds(1);
+  EXPECT_EQ(look.LocalPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(look.Require<Image>().ShownAlpha(), 1);
 }
 
 TEST_F(Steps, LeavingALevelClearsWhatItsStepsShared) {

@@ -50,6 +50,13 @@ class LipFace final : public Component {
     CancelCall(&LipFace::Worried);
     CallAfter(1.1f, &LipFace::Worried);
   }
+  // As each step ends her brows ease, with no smile yet, until the next tool comes in.
+  void Relieved() {
+    if (healed_) return;
+    node().image().picture = Art("eyes_calm");
+    CancelCall(&LipFace::Worried);
+    CallAfter(kReliefSeconds, &LipFace::Worried);
+  }
   // A calm smile first, then a laugh with her eyes shut, as her portrait does.
   void Healed() {
     healed_ = true;
@@ -68,18 +75,21 @@ class LipFace final : public Component {
     lips->image().picture = Art("lips_smile");
   }
   void Worried() { node().image().picture = Art("eyes_worried"); }
+  static constexpr float kReliefSeconds = 2.6f;
   bool healed_ = false;
 };
 
 // Her lips and eyes, under all that is treated on them.
 void AddFace(const LevelFrame& frame, Node& head, FinalStep& finalStep) {
   Node& lips = head.Sprite("Lips", Art("lips")).At(0, -195);
-  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, 250).Scaled(1.15f);  // a child's
+  // A child's: big, and halfway down her round head.
+  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, 150).Scaled(1.2f);
   lips.SetSiblingIndex(0);
   eyes.SetSiblingIndex(0);
   auto& face = eyes.Add<LipFace>();
   face.lips = lips;
   frame.sounds.onHurt.Add(face, &LipFace::Hurt);
+  frame.manager.onStepDone.Add(face, &LipFace::Relieved);
   finalStep.onHealed.Add(face, &LipFace::Healed);
 }
 
@@ -97,7 +107,7 @@ LipParts AddLip(const LevelFrame& frame) {
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
   // Side by side across the cut, each square to it where it lies, so that all three show.
-  const std::array<Vec3, 3> kStrips{{{-42, -2, 14}, {0, 8, 8}, {42, 11, 2}}};
+  const std::array<Vec3, 3> kStrips{{{-42, -2, -14}, {0, 8, -8}, {42, 11, -2}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)
@@ -132,7 +142,12 @@ void AddSoakedLook(Node& tool, const Picture& picture) {
 }
 
 void AddCotton(const LevelFrame& frame, const LipParts& lip) {
-  Node& tool = AddToolNode(frame, {.name = "LipCotton", .picture = Tool("cotton"), .first = true});
+  // Big enough to fill its tray and to cover the blood it wipes, its trigger still small.
+  Node& tool = AddToolNode(frame, {.name = "LipCotton",
+                                   .picture = Tool("cotton"),
+                                   .trigger = {32, 32},
+                                   .restScale = 0.7f,
+                                   .first = true});
   auto& drag = AddDragged(frame, tool, 0);
   PointerEvents& pointer = tool.Pointer();
   pointer.onBeginDrag.Clear();
