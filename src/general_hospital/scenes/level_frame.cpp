@@ -60,7 +60,8 @@ class HoldingHand final : public Component {
     const Node* held = HeldTool();
     if (held) {
       lastHeld_ = const_cast<Node*>(held);
-      steps_ = false;
+      // Still pressed on while its step works with it: its step sends it home, not the player.
+      if (held->tag == shell::kNotMoveTag) steps_ = true;
     } else if (lastHeld_ && StillCarried(*lastHeld_)) {
       held = lastHeld_.get();  // let go of as its step takes it to work: the hand goes with it
     } else {
