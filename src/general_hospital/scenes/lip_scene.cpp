@@ -54,6 +54,7 @@ class LipFace final : public Component {
   void Relieved() {
     if (healed_) return;
     node().image().picture = Art("eyes_calm");
+    lips->image().picture = Art("lips_eased");
     CancelCall(&LipFace::Worried);
     CallAfter(kReliefSeconds, &LipFace::Worried);
   }
@@ -74,7 +75,10 @@ class LipFace final : public Component {
     node().image().picture = Art("eyes_happy");
     lips->image().picture = Art("lips_smile");
   }
-  void Worried() { node().image().picture = Art("eyes_worried"); }
+  void Worried() {
+    node().image().picture = Art("eyes_worried");
+    lips->image().picture = Art("lips");
+  }
   static constexpr float kReliefSeconds = 2.6f;
   bool healed_ = false;
 };
