@@ -126,14 +126,13 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
-  // The used tool goes, and the tray slides out and back, unseen unless it is to be seen leaving,
-  // until it brings the next.
-  Retire(previous);
-  ShowTray(trayLeavesInView);
-  if (trayLeavesInView && trayLook) {
-    // Down and away with the used tool as it shrinks, never standing empty.
-    constexpr float kDropped = -420;
-    MoveTo(*trayLook, {0, kDropped, 0}, {.time = 0.4f, .ease = Ease::InQuad, .local = true});
+  if (trayLeavesInView) {
+    // The used tool goes home into the tray, which is back under it at once, and leaves with it.
+    ShowTray(true);
+  } else {
+    // The used tool goes, and the tray slides out and back unseen until it brings the next.
+    Retire(previous);
+    ShowTray(false);
   }
   onStepDone.Raise();
   StartRoutine(&HeadSurgeryGameManager::TrayBackForth, tray, next, previous);
@@ -146,10 +145,6 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   co_await Seconds(1);
   std::erase_if(retired_, [&](const Retired& retired) { return retired.tool == next; });
   next->SetActive(true);
-  if (trayLook) {
-    StopTweens(*trayLook, TweenKind::Move);
-    trayLook->SetLocalPosition({0, 0, 0});
-  }
   ShowTray(true);
   co_await Seconds(0.5f);
   slide.PlayForward();

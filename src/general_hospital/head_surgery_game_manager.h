@@ -19,11 +19,11 @@ class HeadSurgeryGameManager final : public Component {
   std::vector<Ref<Node>> hints;
   // Its position tweener has the tray in view at the forward end.
   Ref<Node> tray;
-  // At a hand-over the tray comes back into view as the used tool goes, and is seen to slide away
-  // at once, so that no empty tray waits on screen; otherwise it goes unseen.
+  // At a hand-over the tray comes back into view under the used tool as its step sends it home,
+  // and is seen to slide away with it, so that no tray is ever seen empty; otherwise the used tool
+  // is retired and the tray goes unseen.
   bool trayLeavesInView = false;
-  // The tray's picture, where it is a child of the tray that slides away by itself as its tool
-  // goes, while the tray and its tools keep the hand-over's times; or else the tray's own image.
+  // The tray's picture, where it is a child of the tray; or else the tray's own image.
   Ref<Node> trayLook;
   // The tools' roles; which tool plays which is the scene's choice.
   Ref<Node> spray, cotton, plier, tissue, bandage, tweezer, laser, dropper, pyodine, fingerCotton,

@@ -20,9 +20,10 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   boil->Require<Collider>().SetEnabled(false);
   co_await Seconds(0.5f);
   // Where it parks right over its slot, it goes straight home, and the tray comes back under it.
+  // After the last boil too, for its tray leaves with it.
   const bool overItsSlot = side.x == 0;
-  if (!last && overItsSlot) manager.ShowTray(true);
-  if (!last) MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
+  if (overItsSlot) manager.ShowTray(true);
+  if (!last || overItsSlot) MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;
   plunger->tag = kUntagged;

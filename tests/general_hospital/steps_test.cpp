@@ -134,17 +134,25 @@ TEST_F(Steps, TheLipsSyringeIsHeldUntilItIsInItsTray) {
   EXPECT_EQ(Named("TrayLook").Require<Image>().ShownAlpha(), 1);
 }
 
-// As a tool is done, the tray is seen to drop away at once, and is back whole with the next tool.
-TEST_F(Steps, TheLipsTrayDropsAwayAsItsToolGoes) {
+// As a tool is done, its step sends it home into the tray, which is back under it at once, and the
+// tray leaves with it: no tray is seen empty, and the used tool is gone when the next comes.
+TEST_F(Steps, TheLipsCottonGoesHomeAndLeavesWithItsTray) {
   EnterLevel(3);
-  Node& look = Named("TrayLook");
-  Manager().ActiveArmTissue();
+  TakeUp("LipCotton");
+  Touch("LipCotton", "RedBlood", 20);
+  Release();
+  Node& cotton = Named("LipCotton");
+  ASSERT_EQ(cotton.tag, "NotMove");
   RunSeconds(0.6f);
-  EXPECT_LT(PixelOf(look).y, 0);  // below the screen
-  ASSERT_TRUE(RunUntil([] { return Named("LipTissue").IsActive(); }, 3));
-  RunSeconds(1);
-  EXPECT_EQ(look.LocalPosition(), Vec3(0, 0, 0));
-  EXPECT_EQ(look.Require<Image>().ShownAlpha(), 1);
+  EXPECT_EQ(cotton.LocalPosition(), Vec3(0, 0, 0));
+  EXPECT_GT(cotton.LocalScale().x, 0.5f);
+  EXPECT_EQ(Named("TrayLook").Require<Image>().ShownAlpha(), 1);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(cotton.IsActive());
+  EXPECT_LT(PixelOf(cotton).y, 0);  // below the screen, with its tray
+  ASSERT_TRUE(RunUntil([] { return Named("LipTissue").IsActive(); }, 2));
+  RunSeconds(0.6f);
+  EXPECT_FALSE(cotton.IsActive());
 }
 
 TEST_F(Steps, LeavingALevelClearsWhatItsStepsShared) {
