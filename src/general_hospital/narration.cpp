@@ -55,6 +55,11 @@ Routine CharactersNarration::TransBgAlpha() {
   tapped_ = true;
   if (levelPortrait) levelPortrait->SetActive(true);
   if (doneHint) doneHint->SetActive(false);
+  // The talkers and their bubbles go first, quickly, so that no face is seen through another while
+  // the shade fades.
+  for (Node* each : {char1->Parent(), nurse.get(), bottomBar.get(), done.get()}) {
+    if (each) ScaleTo(*each, Vec3{0, 0, 0}, {.time = 0.25f, .ease = Ease::InBack, .local = true});
+  }
   auto& group = node().Require<CanvasGroup>();
   for (int step = 0; step < 10; ++step) {
     group.alpha -= 0.1f;

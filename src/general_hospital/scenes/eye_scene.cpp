@@ -25,9 +25,9 @@ constexpr Vec2 kOverTheLid{0, 100};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
-// In view, the side tray's dish is 560 above its node. It rises from behind the cabinet onto its
-// top, and sinks back behind it.
-const Vec3 kSideTrayIn{245, -862, 0};
+// In view, the side tray's dish is 560 above its node. It rises from behind the cabinet to sit
+// whole on its top, and sinks back behind it.
+const Vec3 kSideTrayIn{245, -836, 0};
 const Vec3 kSideTrayOut{245, -995, 0};
 constexpr Vec2 kCabinet{245, -481};
 
@@ -75,7 +75,9 @@ Node& AddHintOn(const LevelFrame& frame, int index, Node& target) {
 }
 
 void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "TissueEye", .picture = Tool("tissue"), .first = true});
+  // It wipes with its top edge, so that it lies on the lower lid under the iris, not over it.
+  Node& tool = AddToolNode(
+      frame, {.name = "TissueEye", .picture = Tool("tissue"), .tip = {0, 66}, .first = true});
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<TissueCollisionEye>();
   step.water = eye.tears;
