@@ -102,8 +102,10 @@ class FlightFromCard final : public Component {
   void OnLateUpdate() override {
     const float scale = worn->LocalScale().x;
     const Picture& picture = worn->image().picture;
-    // Taken off: it goes back to its card from wherever it was seen last.
-    if (scale == 0 && seen_ > 0) TakeOff();
+    // Taken off, and perhaps another put on in the same moment: it goes back to its card from
+    // wherever it was seen last.
+    const bool off = scale == 0 || picture != seenPicture_ || Along(*worn) < seenAlong_ - 0.001f;
+    if (off && seen_ > 0) TakeOff();
     Node* card = CardOf(picture);
     if (scale == 0 || !card) {
       seen_ = 0;
@@ -122,6 +124,7 @@ class FlightFromCard final : public Component {
     node().image().color.a = there ? 0 : 1;
     worn->image().color.a = there ? 1 : 0;
     seen_ = scale;
+    seenAlong_ = Along(*worn);
     seenPicture_ = picture;
     seenAt_ = there ? worn->Position() : node().Position();
     seenScale_ = there ? faceScale : node().LocalScale().x;
@@ -145,6 +148,7 @@ class FlightFromCard final : public Component {
   }
 
   float seen_ = 0;
+  float seenAlong_ = 0;
   Picture seenPicture_;
   Vec3 seenAt_;
   float seenScale_ = 1;
