@@ -55,8 +55,8 @@ class LeftOnTray final : public Component {
 };
 
 // A picked bug, held in the shut tips of the tweezers as they go home: they are drawn so, over
-// their tray picture, until they are there. Then the bug hops from the tips of the tweezers at
-// rest over the rim into the jar beside them, never higher than the tray; at once, if they are
+// their tray picture, until they are all but there. Then the bug hops from the tips of the tweezers
+// at rest over the rim into the jar beside them, never higher than the tray; at once, if they are
 // taken up again on the way. It waits unseen until Begin.
 class CarriedBug final : public Component {
  public:
@@ -77,7 +77,7 @@ class CarriedBug final : public Component {
 
  private:
   enum class Stage { Waiting, Riding, Hopping, Done };
-  static constexpr float kHome = 0.85f, kHop = 0.35f;
+  static constexpr float kHome = 0.45f, kHop = 0.35f;
 
   void OnCreate() override { node().image().color.a = 0; }
 
