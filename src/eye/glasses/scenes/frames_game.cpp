@@ -200,8 +200,8 @@ void AddFramesGame(Node& canvas, GamePlay4Manager& manager) {
   Particles& hearts = kit::HeartBurst(patient);
   hearts.node().At(-105, 95);
   hearts.style.burst = 7;
-  hearts.style.direction = {55, 125};
-  hearts.style.speed = {130, 250};
+  hearts.style.direction = {60, 120};
+  hearts.style.speed = {160, 300};
   bare.hearts = hearts;
 
   Node& finish = kit::RoundButton(game, "Finish", kit::icon::kTick, kit::Hue::Green);
