@@ -140,8 +140,8 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(14, false);
   other.Require<Collider>().SetEnabled(false);
   Freeze();
-  // Over the eye, its tip just above the lashes and its bulb below the eyebrow.
-  MoveTo(node(), {-33, 898, 0}, Evenly(1));
+  // Over the open eye, its tip above the pupil and its bulb below the eyebrow.
+  MoveTo(node(), {-33, 838, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -157,7 +157,7 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-20, -455, 0}, Evenly(0.5f));  // straight down, into the pupil
+  MoveTo(*drop, {-20, -312, 0}, Evenly(0.5f));  // straight down, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);
