@@ -21,16 +21,20 @@ struct Stamp {
 // costs a software rasteriser dearly; pieces that share no pixel may be drawn in any order.
 class Batcher {
  public:
-  void Build(std::span<const Stamp> stamps);
-
-  std::span<const platform::Vertex> vertices() const { return vertices_; }
-  std::span<const platform::Batch> batches() const { return batches_; }
-
- private:
   struct Cover {
     Rect area;
     std::size_t stamp;
   };
+
+  void Build(std::span<const Stamp> stamps);
+
+  std::span<const platform::Vertex> vertices() const { return vertices_; }
+  std::span<const platform::Batch> batches() const { return batches_; }
+  // Upright areas of the screen, in its pixels, that the stamps built last are sure to hide
+  // wholly; the frontmost first.
+  std::span<const Cover> covers() const { return covers_; }
+
+ private:
   struct Run {
     platform::Batch look;  // its first and count are set at the end
     Rect bounds;           // of all its pieces
