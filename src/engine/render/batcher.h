@@ -21,20 +21,20 @@ struct Stamp {
 // costs a software rasteriser dearly; pieces that share no pixel may be drawn in any order.
 class Batcher {
  public:
+  void Build(std::span<const Stamp> stamps);
+
+  std::span<const platform::Vertex> vertices() const { return vertices_; }
+  std::span<const platform::Batch> batches() const { return batches_; }
+  // Large upright areas of the screen, in its pixels, that the stamps built last are sure to hide
+  // wholly: what lies under them all need not be drawn.
+  std::span<const Rect> bars() const { return bars_; }
+
+ private:
   struct Cover {
     Rect area;
     std::size_t stamp;
   };
 
-  void Build(std::span<const Stamp> stamps);
-
-  std::span<const platform::Vertex> vertices() const { return vertices_; }
-  std::span<const platform::Batch> batches() const { return batches_; }
-  // Upright areas of the screen, in its pixels, that the stamps built last are sure to hide
-  // wholly; the frontmost first.
-  std::span<const Cover> covers() const { return covers_; }
-
- private:
   struct Run {
     platform::Batch look;  // its first and count are set at the end
     Rect bounds;           // of all its pieces
@@ -51,7 +51,8 @@ class Batcher {
   void Join();
 
   std::vector<Cover> covers_;  // front to back
-  std::vector<Run> runs_;      // back to front; only the first `runCount_` are this frame's
+  std::vector<Rect> bars_;
+  std::vector<Run> runs_;  // back to front; only the first `runCount_` are this frame's
   std::size_t runCount_ = 0;
   std::vector<platform::Vertex> vertices_;
   std::vector<platform::Batch> batches_;

@@ -265,8 +265,7 @@ platform::Viewport Renderer::Unhidden(const Camera& camera, const platform::View
   float top = seen.max.y;
   for (bool lowered = true; lowered;) {
     lowered = false;
-    for (const Batcher::Cover& cover : screenBatcher_.covers()) {
-      const Rect& bar = cover.area;
+    for (const Rect& bar : screenBatcher_.bars()) {
       if (bar.min.x <= seen.min.x && bar.max.x >= seen.max.x && bar.max.y >= top &&
           bar.min.y < top) {
         top = bar.min.y;
