@@ -128,16 +128,17 @@ void Batcher::Join() {
 
 void Batcher::FindCovers(std::span<const Stamp> stamps) {
   covers_.clear();
+  for (std::size_t i = stamps.size(); i-- > 0 && covers_.size() < kMostCovers;) {
+    const Rect area = CoverOf(stamps[i], SolidPart(stamps[i]), false);
+    if (area.Empty() || area.Size().x * area.Size().y < kSmallestCover) continue;
+    covers_.push_back({area, i});
+  }
+}
+
+void Batcher::FindBars(std::span<const Stamp> stamps) {
   bars_.clear();
-  for (std::size_t i = stamps.size(); i-- > 0;) {
-    const Stamp& stamp = stamps[i];
+  for (const Stamp& stamp : stamps) {
     const Rect solid = SolidPart(stamp);
-    if (covers_.size() < kMostCovers) {
-      const Rect area = CoverOf(stamp, solid, false);
-      if (!area.Empty() && area.Size().x * area.Size().y >= kSmallestCover) {
-        covers_.push_back({area, i});
-      }
-    }
     const Rect band = IsOpaque(stamp) || solid.Empty() ? Rect{} : stamp.sprite->shape.band;
     for (const Rect& part : {solid, band}) {
       const Rect area = CoverOf(stamp, part, true);

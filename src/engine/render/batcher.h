@@ -25,8 +25,9 @@ class Batcher {
 
   std::span<const platform::Vertex> vertices() const { return vertices_; }
   std::span<const platform::Batch> batches() const { return batches_; }
-  // Large upright areas of the screen, in its pixels, that the stamps built last are sure to hide
-  // wholly: what lies under them all need not be drawn.
+  // Finds the large upright areas of the screen, in its pixels, that the stamps are sure to hide
+  // wholly: what lies under all of them need not be drawn.
+  void FindBars(std::span<const Stamp> stamps);
   std::span<const Rect> bars() const { return bars_; }
 
  private:

@@ -193,6 +193,8 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     // Gathered first, so that each camera can leave out what the layer's opaque bars will hide.
     GatherScreenLayer();
     for (Camera* camera : cameras) DrawThrough(*camera, viewport);
+    // Batched while the cores fill what the cameras sent.
+    screenBatcher_.Build(screenStamps_);
     gpu_.DrawInto(nullptr);
     gpu_.DrawFlat(viewport, viewport, screenBatcher_.vertices(), screenBatcher_.batches());
   }
@@ -223,12 +225,16 @@ void Renderer::DrawFixedView(const platform::Viewport& viewport) {
 }
 
 void Renderer::Batch(Batcher& batcher) {
+  GiveSprites();
+  batcher.Build(stamps_);
+}
+
+void Renderer::GiveSprites() {
   // By now every picture of the frame is being decoded, side by side, and these can queue behind.
   if (std::exchange(loadsSeen_, game_.director.loads()) != game_.director.loads()) {
     pictures_.Refresh(game_.assets);
   }
   GiveStampsTheirSprites();
-  batcher.Build(stamps_);
 }
 
 void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
@@ -238,14 +244,15 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
       target ? platform::Viewport{0, 0, target->width, target->height} : window;
   const platform::Viewport area = Part(whole, camera.viewport);
   if (area.width <= 0 || area.height <= 0) return;
-  // What the screen layer's opaque bars hide of the window is neither cleared nor drawn.
+  // What the screen layer's opaque bars hide of the window is not drawn.
   const platform::Viewport shown = target ? area : Unhidden(camera, area, window);
   gpu_.DrawInto(target);
   const platform::Pixel background{
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.r) * 255 + 0.5f),
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.g) * 255 + 0.5f),
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.b) * 255 + 0.5f), 255};
-  if (shown.height > 0) gpu_.Clear(shown, camera.clearsColor ? &background : nullptr);
+  // Cleared whole all the same: the driver clears a part of the window by drawing over it.
+  gpu_.Clear(area, camera.clearsColor ? &background : nullptr);
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
   if (shown.height > 0) {
     DrawMeshes(camera, area, shown);
@@ -409,7 +416,9 @@ void Renderer::GatherScreenLayer() {
     if (IsOnScreenLayer(top)) Visit(top, {}, 1);
   }
   Visit(world.Persistent(), {}, 1);
-  Batch(screenBatcher_);
+  GiveSprites();
+  screenBatcher_.FindBars(stamps_);
+  screenStamps_.swap(stamps_);
 }
 
 void Renderer::DrawPlatformOverlays(const platform::Viewport& viewport) {

@@ -48,13 +48,16 @@ class Renderer final : private Painter {
                   const platform::Viewport& unhidden);
   // The flat pictures of what the camera shows, when it looks straight at the world's plane.
   void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
-  // Canvases and persistent nodes, batched before the cameras draw and drawn over them.
+  // Canvases and persistent nodes, gathered before the cameras draw, so that they can leave out
+  // what the layer's opaque bars hide, and drawn over them.
   void GatherScreenLayer();
   // What the platform draws over the game, once the game's own screen has been read.
   void DrawPlatformOverlays(const platform::Viewport& viewport);
   bool IsSkippedInThisPass(const Node& node) const;
   // Turns the stamps gathered into batches.
   void Batch(Batcher& batcher);
+  // Gives the stamps gathered the sprites of their pictures.
+  void GiveSprites();
   struct MeshSlot {
     std::weak_ptr<const Mesh> mesh;
     std::unique_ptr<platform::MeshBuffer> buffer;
@@ -86,6 +89,7 @@ class Renderer final : private Painter {
   Rect shownArea_;
   Rect clip_;
   std::vector<Stamp> stamps_;
+  std::vector<Stamp> screenStamps_;  // the screen layer's, gathered before the cameras draw
   std::vector<std::pair<std::size_t, Picture>> stampsAwaitingSprites_;
 
   std::map<const Mesh*, MeshSlot> meshes_;
