@@ -84,12 +84,23 @@ void Picker::OnTriggerBegin(Node& other) {
   Buzz();
 }
 
+// Mended: a picker that came onto a piece before it could work, or while it still held the last
+// one, never took hold of it until it was taken off and brought back; the finger's press on it
+// now does, as the tweezers' does.
+void Picker::OnTriggerStay(Node& other) {
+  if (PointerHeld()) OnTriggerBegin(other);
+}
+
 void Picker::Enter() {
   if (Collition_Stayed) intpos = PointerPosition();
 }
 
+// Mended: the pull was measured from where the pointer last came into the picker, which a press
+// that began inside it never set, so the first press could count as a whole pull.
 void Picker::pointer_down(bool down) {
-  if (Collition_Stayed) tapedOnPoint = down;
+  if (!Collition_Stayed) return;
+  tapedOnPoint = down;
+  if (down) intpos = PointerPosition();
 }
 
 void Picker::OnUpdate() {
