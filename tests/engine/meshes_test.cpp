@@ -315,9 +315,10 @@ TEST_F(MeshDrawing, EveryFaceTurnedTowardsTheCameraIsDrawn) {
     Vec3 place;
     Vec3 scale;
   };
-  const Case cases[] = {{"Turned", {-3, 0, 10}, Uniform(2)},
-                        {"Mirrored", {0, 0, 10}, {-2, 2, 2}},
-                        {"Bent", {3, 0, 14}, Uniform(2.5f)}};
+  // The first two lie short of the horizon, the last beyond it.
+  const Case cases[] = {{"Turned", {0, 2, 8}, Uniform(2)},
+                        {"Mirrored", {0, -2, 8}, {-2, 2, 2}},
+                        {"Bent", {0, 0, 16}, Uniform(3)}};
   for (const Case& box : cases) {
     Node& node = AddBox(box.name, box.place, kRed).node();
     node.SetLocalScale(box.scale);
@@ -325,7 +326,7 @@ TEST_F(MeshDrawing, EveryFaceTurnedTowardsTheCameraIsDrawn) {
     // Within, it would show wherever a face of the box were missing.
     AddBox("Within", box.place, kBlue, 0.5f);
   }
-  SetShaderFloat("_HORIZON", 10);
+  SetShaderFloat("_HORIZON", 11);
   SetShaderFloat("_SPREAD", 1);
   SetShaderFloat("_BEND_Y", 0.002f);
   for (const Case& box : cases) {
