@@ -27,7 +27,7 @@ constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node. It rises from behind the cabinet to sit
 // whole on its top, and sinks back behind it.
-const Vec3 kSideTrayIn{245, -836, 0};
+const Vec3 kSideTrayIn{245, -848, 0};
 const Vec3 kSideTrayOut{245, -995, 0};
 constexpr Vec2 kCabinet{245, -481};
 
