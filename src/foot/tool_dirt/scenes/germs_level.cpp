@@ -24,10 +24,27 @@ Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec
   return germ;
 }
 
+// A creature whose own picture goes the moment it is stopped leaves this copy of itself under the
+// laser's dot, which fades as it is zapped, so that the child sees it go under the ray.
+class ZappedLook final : public Component {
+ public:
+  Ref<Node> copy;
+
+ private:
+  void OnLateUpdate() override {
+    const Image* own = node().Get<Image>();
+    if (!own || own->IsEnabled()) return;
+    copy->SetActive(true);
+    copy->image().CrossFadeAlpha(0, 0.8f);
+    SetEnabled(false);
+  }
+};
+
 template <class Walk>
 Walk& AddCreature(Node& parent, const std::string& name, Vec2 place, std::string_view sound = {}) {
   Node& germ = AddGerm(parent, name, Art(Lower(name)), place);
   if (!sound.empty()) germ.Add<AudioSource>(Clip(fmt::format("foot/tool_dirt/{}", sound)));
+  germ.Add<ZappedLook>().copy = germ.Sprite("Zapped", Art(Lower(name))).Hidden();
   return germ.Add<Walk>();
 }
 
@@ -102,7 +119,7 @@ void SecondLeg(const LegRoom& room) {
   AddPathGerm(crowd, "Germ", {40, 40}, {{40, 40, 0}, {60, 10, 0}});
   AddPathGerm(crowd, "Germ", {-20, -200}, {{-20, -200, 0}, {10, -180, 0}});
   // Low enough that the swab wiping the upper sore stays below the shorts.
-  for (const Vec2 place : {Vec2{-30, 70}, Vec2{10, -110}}) {
+  for (const Vec2 place : {Vec2{30, 110}, Vec2{10, -110}}) {
     AddDirt(room, kRight,
             {.name = "Sore",
              .tag = kSore,
@@ -110,14 +127,14 @@ void SecondLeg(const LegRoom& room) {
              .place = place,
              .trigger = kSoreTrigger});
   }
-  // Where the spray goes: a ring, which goes when the spray begins.
+  // Where the spray goes: a ring round the middle germ's splash, which goes when the spray begins.
   Node& skin = AddStayingDirt(room, kRight,
                               {.name = "Skin",
                                .tag = kSkin,
                                .picture = Art("hint_ring"),
-                               .place = {0, 30},
+                               .place = {-50, 25},
                                .trigger = {160, 300}},
-                              {80, -150});  // beside the shin, below the patient
+                              {30, -145});  // beside the shin, below the patient
   auto& ring = skin.Require<ToolDirtSupportScript>();
   ring.thisHint = skin.ChildAt(0);
   OneRingAtATime::Mark(skin.ChildAt(0));

@@ -149,11 +149,13 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    // Where the leg is tired, up the shin and well clear of the hard skin, at the top of the
-    // massager's way, with a ring that shows once the massager has come, and the tired shin down
-    // the way it rolls; the aches fade once it has done its work.
-    Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-12, 70}, {120, 120}));
-    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")), massager);
+    // Where the leg is tired, up the shin below the shorts and well clear of the hard skin, just
+    // where the massager's way begins and ends, with a ring that shows once the massager has come,
+    // and the tired shin from there down the way it rolls, so that its head is on the ache all the
+    // way; the aches fade as it does its work.
+    Node& tired =
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 161}, {120, 120}));
+    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -84), massager);
     // The aches ease away all through the massage, not at its first touch.
     FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));
