@@ -174,6 +174,8 @@ void TweezerToolScript::OnTriggerBegin(Node& other) {
   DisableHintOf(other);
   ShowHolding(true);
   controller().canMove = false;
+  // The tips close on the piece where it lies, whichever side they met it from.
+  node().SetPosition(other.Position());
   StartRoutine(&TweezerToolScript::CarryOut);
 }
 

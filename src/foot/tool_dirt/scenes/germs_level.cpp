@@ -73,6 +73,12 @@ class SplashesFade final : public Component {
   }
 };
 
+template <class Each>
+void ForEachGerm(Node& node, const Each& each) {
+  if (auto* germ = node.Get<GermsKillController>()) each(*germ);
+  for (int i = 0; i < node.ChildCount(); ++i) ForEachGerm(node.ChildAt(i), each);
+}
+
 void FirstLeg(const LegRoom& room) {
   for (const Vec2 place : {Vec2{-10, 190}, Vec2{20, -230}}) {
     AddDirt(
@@ -84,15 +90,16 @@ void FirstLeg(const LegRoom& room) {
   // that the laser coming up from the tray meets only the one it is aimed at, the lower ones
   // being gone by then.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
-  AddCreature<AntAnimationScript>(crowd, "Ant", {150, -200}, "ant_patter");
+  // The ant's way runs a little lower than the crowd's, so that it never crawls under the lobster.
+  Node& antWay = crowd.Child("AntWay").At(0, -50);
+  AddCreature<AntAnimationScript>(antWay, "Ant", {150, -200}, "ant_patter");
   AddCreature<LobsterAnimationScript>(crowd, "Lobster", {250, 35}, "lobster_click");
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
   AddPathGerm(crowd, "PathGerm", {122, 150},
               {{122, 150, 0}, {146, 184, 0}, {106, 190, 0}, {112, 140, 0}});
   auto& fade = crowd.Add<SplashesFade>();
-  for (int i = 0; i < crowd.ChildCount(); ++i) {
-    fade.splashes.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
-  }
+  ForEachGerm(crowd,
+              [&](GermsKillController& germ) { fade.splashes.push_back(germ.GO_GermSplashImage); });
 
   auto& shower = AddShower(room, {kLeft, kMud, 2, true});
   auto& laser = AddLaser(room, {kLeft, kGerm, 4}, true);

@@ -58,7 +58,8 @@ GelToolScript& AddGelling(const LegRoom& room, const Use& use, std::vector<Vec2>
 TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<Vec2> places,
                                std::string_view art, bool bleeds) {
   for (const Vec2 place : places) AddPlucked(room, use.side, use.tag, place, Art(art), bleeds);
-  return AddTweezer(room, use, Art(art));
+  // In the tweezers, the piece is drawn without the sore it leaves behind.
+  return AddTweezer(room, use, Art(fmt::format("{}_plucked", art)));
 }
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
@@ -108,7 +109,7 @@ void GlassFirstLeg(const LegRoom& room) {
     Node& shard = AddPlucked(room, kLeft, "Glass", places[i], Art("glass"), false);
     shard.Require<TweezerToolSupportScript>().blood = drops[i];
   }
-  auto& tweezer = AddTweezer(room, {kLeft, "Glass", 3, true}, Art("glass"));
+  auto& tweezer = AddTweezer(room, {kLeft, "Glass", 3, true}, Art("glass_plucked"));
   tweezer.dirtHasBloodToEnable = true;
   auto& cotton = AddCotton(room, {kLeft, "CottonDirt", 3});
   ChainLeg(room, kLeft, Nodes(tweezer, cotton));
