@@ -90,10 +90,12 @@ void FirstLeg(const LegRoom& room) {
   // that the laser coming up from the tray meets only the one it is aimed at, the lower ones
   // being gone by then.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
-  // The ant's way runs a little lower than the crowd's, so that it never crawls under the lobster.
-  Node& antWay = crowd.Child("AntWay").At(0, -50);
+  // The ant's way and the lobster's run a little lower than the crowd's, so that none of them ever
+  // crawls over another.
+  Node& antWay = crowd.Child("AntWay").At(0, -70);
   AddCreature<AntAnimationScript>(antWay, "Ant", {150, -200}, "ant_patter");
-  AddCreature<LobsterAnimationScript>(crowd, "Lobster", {250, 35}, "lobster_click");
+  Node& lobsterWay = crowd.Child("LobsterWay").At(0, -25);
+  AddCreature<LobsterAnimationScript>(lobsterWay, "Lobster", {250, 35}, "lobster_click");
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
   AddPathGerm(crowd, "PathGerm", {122, 150},
               {{122, 150, 0}, {146, 184, 0}, {106, 190, 0}, {112, 140, 0}});

@@ -155,8 +155,8 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     // and the tired shin from there down the way it rolls, so that its head is on the ache all the
     // way; the aches fade as it does its work.
     Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 161}, {120, 120}));
-    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -84), massager);
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {120, 120}));
+    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -105), massager);
     // The aches ease away all through the massage, not at its first touch.
     FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));

@@ -243,7 +243,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
   // shin that the leg shows on its turn.
   ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-103, 0};
+  look.slotOffset = {-103, 15};
   look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }
