@@ -33,10 +33,11 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg slides a little away from the portrait's corner and fades out on its way, before
-// the coming one shows; the portrait then jumps to the other corner, and the coming leg slides in
+// The going leg slides a little away from the portrait's corner, fading on its way, and gives way
+// to the coming one; the portrait then jumps to the other corner, and the coming leg slides in
 // from the side that the portrait has left, fading in. So the two legs are never seen together,
-// neither comes near the screen's edge, and neither passes under the portrait.
+// the bed is never bare, neither leg comes near the screen's edge, and neither passes under the
+// portrait.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
@@ -49,7 +50,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
     co_await Seconds(kTrayGone);
     MoveTo(outgoing, home + Vec3{way * kSlide, 0, 0},
            {.time = time, .ease = Ease::InQuad, .local = true});
-    co_await Fade(LookOf(outgoing), 1, 0, time);
+    co_await Fade(LookOf(outgoing), 1, kFaintest, time);
   }
   outgoing.SetActive(false);
   outgoing.SetLocalPosition(home);
@@ -60,7 +61,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   if (time > 0) {
     incoming.SetLocalPosition(home - Vec3{way * kSlide, 0, 0});
     MoveTo(incoming, home, {.time = time, .ease = Ease::OutQuad, .local = true});
-    co_await Fade(LookOf(incoming), 0, 1, time);
+    co_await Fade(LookOf(incoming), kFaintest, 1, time);
   }
   incoming.SetLocalPosition(home);
   LookOf(incoming).alpha = 1;

@@ -39,9 +39,9 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   EXPECT_EQ(services::CountLevelProgress("LevelProgression", "Completed", 5), 1);
 }
 
-// At every frame of a swap at most one leg is seen, never far from the bed's middle, and never on
-// the portrait's side of it: the going leg fades out before the coming one shows.
-TEST_F(LegsTest, TheSwapShowsOneLegAtATimeClearOfTheEdgeAndThePortrait) {
+// At every frame of a swap one leg is seen, never both and never none, never far from the bed's
+// middle, and never on the portrait's side of it: the coming leg takes the going one's place.
+TEST_F(LegsTest, TheSwapShowsOneLegAtEveryFrameClearOfTheEdgeAndThePortrait) {
   auto& manager = AddManager(7);
   Node& portrait = canvas().Child("Patient").At(-254, 266);
   portrait.Add<SlideCharacter>();
@@ -55,7 +55,7 @@ TEST_F(LegsTest, TheSwapShowsOneLegAtATimeClearOfTheEdgeAndThePortrait) {
   bool rightSeen = false;
   for (int frame = 0; manager.moving; ++frame) {
     ASSERT_LT(frame, 200) << "the swap never ends";
-    EXPECT_FALSE(seen(*manager.leftLeg) && seen(*manager.rightLeg)) << "frame " << frame;
+    EXPECT_NE(seen(*manager.leftLeg), seen(*manager.rightLeg)) << "frame " << frame;
     const float portraitSide = portrait.LocalPosition().x;
     for (const Node* leg : {&*manager.leftLeg, &*manager.rightLeg}) {
       if (!seen(*leg)) continue;
