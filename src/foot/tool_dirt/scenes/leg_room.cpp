@@ -274,7 +274,11 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   next.nextMethodToCall = "Move";
 }
 
-void ShowOnTurnOf(Node& ring, Node& tool) { ring.Add<RingAwaitsItsTool>().tool = tool; }
+void ShowOnTurnOf(Node& ring, Node& tool) {
+  ring.Add<RingAwaitsItsTool>().tool = tool;
+  // Unseen from the first frame its leg shows, before the ring has looked for its tool.
+  ring.image().SetEnabled(false);
+}
 
 void AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();
