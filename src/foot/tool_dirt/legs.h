@@ -34,9 +34,9 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   // From the bed's middle to where a leg waits out of sight.
   static constexpr float kLegShift = 518;
   // How far each leg slides at a change while it fades: short of the screen's edge.
-  static constexpr float kSlide = 150;
+  static constexpr float kSlide = 120;
   // How faint a leg gets at a change before the other takes its place.
-  static constexpr float kFaintest = 0.35f;
+  static constexpr float kFaintest = 0.55f;
   // Each leg's slide and fade, the going one's and then the coming one's.
   static constexpr float kHalfSwap = 0.25f;
   // The tray's fade at a change, which the slide waits for.
