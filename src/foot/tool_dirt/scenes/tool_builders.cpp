@@ -151,6 +151,8 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   spray.sprayParticles = kit::Spray(spray.node(), 250);
   spray.sprayParticles->node().At(20, 180);
   spray.sprayParticles->style.playOnEnable = false;
+  // Each press is a puff of mist, not a flow that would go on once the bottle has gone.
+  spray.sprayParticles->style.duration = 0.5f;
   return spray;
 }
 
