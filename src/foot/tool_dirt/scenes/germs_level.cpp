@@ -24,6 +24,16 @@ Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec
   return germ;
 }
 
+// The creatures, and the laser at work on one of them, are drawn over the mud and the sores of
+// their leg, which a tool brings to the front as it treats them.
+class CrowdOnTop final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Node* leg = node().Parent();
+    if (leg && node().SiblingIndex() != leg->ChildCount() - 1) node().BringToFront();
+  }
+};
+
 // A creature whose own picture goes the moment it is stopped leaves this copy of itself under the
 // laser's dot, which fades as it is zapped, so that the child sees it go under the ray.
 class ZappedLook final : public Component {
@@ -90,6 +100,7 @@ void FirstLeg(const LegRoom& room) {
   // that the laser coming up from the tray meets only the one it is aimed at, the lower ones
   // being gone by then.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
+  crowd.Add<CrowdOnTop>();
   // The ant's way and the lobster's run a little lower than the crowd's, so that none of them ever
   // crawls over another.
   Node& antWay = crowd.Child("AntWay").At(0, -70);
@@ -124,6 +135,7 @@ class SplashesWashOff final : public Component {
 
 void SecondLeg(const LegRoom& room) {
   Node& crowd = room.Leg(kRight).Child("Germs").At(0, 0);
+  crowd.Add<CrowdOnTop>();
   AddPathGerm(crowd, "Germ", {-40, 200}, {{-40, 200, 0}, {-10, 220, 0}});
   AddPathGerm(crowd, "Germ", {40, 40}, {{40, 40, 0}, {60, 10, 0}});
   AddPathGerm(crowd, "Germ", {-20, -200}, {{-20, -200, 0}, {10, -180, 0}});

@@ -183,10 +183,11 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
+  // Under the legs, which never come near it, so that a tool at work on a leg, whose dirt holds it,
+  // is drawn over the portrait's frame.
+  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  // Over the legs, so that a leg sliding past its corner goes under the portrait.
-  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

@@ -120,7 +120,9 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 }
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
-  auto& laser = Add<LaserToolScript>(room, use, Look("Laser", {24, 24}, {60, 110}, {150, 220}));
+  ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
+  look.restShift = {-28, 20};  // its pen inside the tray's right rim
+  auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
   return laser;
