@@ -235,7 +235,7 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
-  look.restShift = kMiddleOfTray - Vec2{50, 0};  // clear of the tray's right rim
+  look.restShift = kMiddleOfTray - Vec2{30, 0};  // in the middle of the tray, clear of both rims
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use, "SoapBar");
