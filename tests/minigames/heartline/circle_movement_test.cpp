@@ -149,6 +149,42 @@ TEST_F(CircleMovementTest, UntilALevelIsWonTheHeartSinksSlowlyAndTheHintComesBac
   EXPECT_FALSE(Named("TapToJump").IsActive());
 }
 
+// A germ touches the heart where the two are drawn: a bump's tip on the heart's point, a bump on
+// a wing as it is drawn now, raised or beating down; a hair beyond them, nothing.
+TEST_F(CircleMovementTest, AGermTouchesTheHeartWhereBothAreDrawn) {
+  struct Case {
+    const char* where;
+    Vec2 germ;  // the head's middle from the heart's
+    bool beatingDown;
+    bool touches;
+  };
+  for (const Case& each : {
+           Case{"a bump's tip on the heart's point", {0, -1.22f}, false, true},
+           Case{"a hair below the point", {0, -1.36f}, false, false},
+           Case{"a bump on a raised wing's tip", {1.72f, 0.2f}, false, true},
+           Case{"the same beside a wing beating down", {1.72f, 0.2f}, true, false},
+           Case{"a bump under a wing beating down", {0.77f, -1.03f}, true, true},
+           Case{"the same under a raised wing", {0.77f, -1.03f}, false, false},
+           Case{"the same on the left", {-0.77f, -1.03f}, true, true},
+       }) {
+    EnterGame();
+    StartLevel();
+    // The heart and the course held still, and the wings held as they are drawn in the case.
+    Find<ChallengeGenerator>()->SetEnabled(false);
+    Heart().myRigidbody->gravityScale = 0;
+    Heart().myRigidbody->velocity = {};
+    Node& look = *Heart().node().Descendant("Look");
+    look.Require<FrameAnimation>().SetEnabled(false);
+    look.image().picture = each.beatingDown ? pictures::kHeartFlapping : pictures::kHeartFlying;
+    RunFrames(2);
+    ASSERT_FALSE(Heart().isOver) << each.where;
+    Node& germ = *Ref(FindNode("FloorGerm"));
+    germ.SetPosition(Heart().node().Position() + Vec3(each.germ));
+    RunSeconds(0.1f);
+    EXPECT_EQ(Heart().isOver, each.touches) << each.where;
+  }
+}
+
 TEST_F(CircleMovementTest, ObstaclesDoNothingWhileTheGameIsNotInPlay) {
   EnterGame();
   Node& heart = Heart().node();

@@ -1,4 +1,6 @@
 #include "heartline_test.h"
+#include "minigames/heartline/challenge_generator.h"
+#include "minigames/heartline/scenes/course.h"
 
 namespace heartline {
 namespace {
@@ -117,8 +119,8 @@ TEST_F(ScreensTest, ALevelBegunUnderTheClearingCoverIsNotPlayedUnderIt) {
 
 // The top wall and the card on it stay across the top of the screen throughout. When the heart
 // falls to the floor and the camera follows it down, the germs go up the screen toward the wall:
-// each stops with its head whole just under the wall's edge, none goes behind it, and those well
-// below it hang where they are.
+// each stops with its head whole a little under the wall's edge, a piece of its stalk showing
+// between, none goes behind it, and those well below it hang where they are.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -127,10 +129,10 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   const float cardAt = card.LocalPosition().y;
   const float wallAt = wall.LocalPosition().y;
   const Node& eye = Named("MainCamera");
-  // The wall's lower edge, in the canvas's units above the screen's middle, and a germ head's
-  // reach above its middle.
+  // The wall's lower edge, in the canvas's units above the screen's middle; a germ head's reach
+  // above its middle, to its bumps' tips; and the stalk seen above a held head.
   const float edge = cardAt + wallAt - 105 + 34;
-  constexpr float kPerUnit = 640.f / 9, kHead = 36;
+  constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 26;
   int held = 0, behind = 0, inPlace = 0;
   StartLevel();
   // On until the camera has come down to the heart lying on the floor.
@@ -140,8 +142,11 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
       const bool moved = std::abs(node.LocalPosition().y) > 0.001f;
+      // Once the level is lost, one cut by the side of the screen ducks into its wall.
+      const float side = std::abs(node.Position().x - eye.Position().x) * kPerUnit;
+      if (Heart().isOver && side + kHead > 360 && side - kHead < 360) return false;
       behind += top > edge + 1;
-      held += moved && std::abs(top - edge) < 1;
+      held += moved && std::abs(top - (edge - kStalk)) < 1;
       inPlace += !moved && top < edge - 60;
       return false;
     });
@@ -152,6 +157,113 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
   EXPECT_EQ(wall.LocalPosition().y, wallAt);
+}
+
+// At a loss the course stops where it is. A germ then cut by the side of the screen ducks into its
+// wall, down into the floor or up behind the top wall, and leaves no half germ at the edge; the
+// germs in full sight stay where they are.
+TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenDuckIntoTheirWalls) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  std::vector<Node*> floor, ceiling;
+  FindNodeWhere([&](Node& node) {
+    if (node.name == "FloorGerm") floor.push_back(&node);
+    if (node.name == "CeilingGerm") ceiling.push_back(&node);
+    return false;
+  });
+  ASSERT_GE(floor.size(), 2u);
+  ASSERT_GE(ceiling.size(), 1u);
+  for (Node* germ : floor) germ->SetPosition({40, -3, 0});
+  for (Node* germ : ceiling) germ->SetPosition({40, 3, 0});
+  // A screen is 10.1 units wide; a head reaches 0.8 from its middle.
+  Node& cutRight = *floor[0];
+  Node& cutLeft = *ceiling[0];
+  Node& inSight = *floor[1];
+  cutRight.SetPosition({4.9f, -2, 0});
+  cutLeft.SetPosition({-5.3f, 2, 0});
+  inSight.SetPosition({3, -4, 0});
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5)) << "the heart falls onto the floor";
+  const float edge = 420;
+  constexpr float kPerUnit = 640.f / 9;
+  RunSeconds(1);
+  const Node& eye = Named("MainCamera");
+  const auto onScreen = [&](Node& germ) {
+    return (germ.Descendant("Head")->Position().y - eye.Position().y) * kPerUnit;
+  };
+  EXPECT_LT(cutRight.Descendant("Head")->Position().y + 0.8f, kFloorTop) << "into the floor";
+  EXPECT_GT(onScreen(cutLeft) - 58, edge) << "behind the top wall";
+  EXPECT_EQ(inSight.Descendant("Head")->LocalPosition(), Vec3(0, 0, 0));
+}
+
+// The tap hint keeps clear of the germs: it is not drawn while a germ touches or nears its ring,
+// hand or word, nor while one hangs right above the heart, low enough for a tap to lift the heart
+// into its spikes. A germ high above or well beside leaves it drawn.
+TEST_F(ScreensTest, TheTapHintIsNotDrawnWhereTheHandOrATapWouldMeetAGerm) {
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  Heart().myRigidbody->gravityScale = 0;
+  Heart().myRigidbody->velocity = {};
+  Node* floor = nullptr;
+  Node* ceiling = nullptr;
+  FindNodeWhere([&](Node& node) {
+    if (node.name == "FloorGerm" || node.name == "CeilingGerm") {
+      node.SetPosition({40, 0, 0});
+      (node.name == "FloorGerm" ? floor : ceiling) = &node;
+    }
+    return false;
+  });
+  ASSERT_TRUE(floor && ceiling);
+  const CanvasGroup& hint = Named("TapToJump").Descendant("Look")->Require<CanvasGroup>();
+  const Vec3 heart = Heart().node().Position();
+  struct Case {
+    const char* where;
+    Node* germ;
+    Vec2 at;  // from the heart, in world units
+    bool drawn;
+  };
+  for (const Case& each : {
+           Case{"no germ near", nullptr, {}, true},
+           Case{"hanging right above, within a tap", ceiling, {0.3f, 2.6f}, false},
+           Case{"hanging high above", ceiling, {0, 4.5f}, true},
+           Case{"hanging above, well beside", ceiling, {2.5f, 2.6f}, true},
+           Case{"on the hand", floor, {-1.6f, -1.6f}, false},
+           Case{"its stalk through the hint, its head above", floor, {-2.4f, 2.6f}, false},
+           Case{"well to the right", floor, {2.5f, -1}, true},
+       }) {
+    for (Node* germ : {floor, ceiling}) germ->SetPosition({40, 0, 0});
+    if (each.germ) each.germ->SetPosition(heart + Vec3(each.at));
+    RunFrames(2);
+    EXPECT_EQ(hint.alpha, each.drawn ? 1.f : 0.f) << each.where;
+  }
+}
+
+// The start card shows the best as the end panel shows taps: a gold star for each, up to a row of
+// ten, or one star beside the figure for a longer best; before any, one empty star.
+TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
+  struct Case {
+    int best;
+    int gold, empty;
+    bool figure;
+  };
+  for (const Case& each :
+       {Case{0, 0, 1, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
+    settings::SetInt(kBestKey, each.best);
+    EnterGame();
+    Node& pill = *Named("StartPanal").Descendant("BestPill");
+    int gold = 0, empty = 0;
+    for (int i = 0; i < pill.ChildCount(); ++i) {
+      const Node& star = pill.ChildAt(i);
+      if (star.name != "Star" || !star.IsActive()) continue;
+      (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
+    }
+    EXPECT_EQ(gold, each.gold) << each.best;
+    EXPECT_EQ(empty, each.empty) << each.best;
+    EXPECT_EQ(Heart().startBest->node().IsActive(), each.figure) << each.best;
+    EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
+  }
 }
 
 // A new level is seen to be new: each level of a row of three has germs of colours of its own, and

@@ -1,6 +1,8 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "kit/kit.h"
 #include "minigames/heartline/camera_controller.h"
@@ -21,8 +23,17 @@ namespace {
 
 using kit::Hue;
 
-// The heart's body, as drawn, short of its wings.
-constexpr float kHeartRadius = 0.56f;
+// The heart's shapes as drawn, each a circle round its middle: its body as its two round tops and
+// its point, within a few hundredths of a unit of its outline; and each wing, raised and beating
+// down (the left wing's: the right one is its mirror).
+struct Round {
+  Vec2 middle;
+  float radius;
+};
+constexpr std::array<Round, 3> kHeartBody{
+    {{{-0.25f, 0.18f}, 0.33f}, {{0.25f, 0.18f}, 0.33f}, {{0, -0.12f}, 0.34f}}};
+constexpr Round kWingRaised{{-0.8f, 0.17f}, 0.2f};
+constexpr Round kWingLowered{{-0.77f, -0.1f}, 0.17f};
 constexpr float kCameraSize = 9;
 constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.
@@ -99,17 +110,35 @@ CircleMovement& Heart(Scene& scene) {
   Node& look = heart.Sprite("Look", pictures::kHeartFlying).Scaled(kArtScale);
   look.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
                            0.2f);
-  Node& sensor = heart.Child("Sensor").CircleTrigger(kHeartRadius);
+  Node& sensor = heart.Child("Sensor");
+  for (const Round& part : kHeartBody) sensor.CircleTrigger(part.radius, part.middle);
   auto& movement = heart.Add<CircleMovement>();
   auto& wince = look.Add<HeartLook>();
   wince.heart = movement;
   wince.hurt = pictures::kHeartHurt;
+  // The wings reach past the body: a wing tip that touches a germ has touched it.
+  auto& wings = look.Add<WingReach>();
+  wings.lowering = pictures::kHeartFlapping;
+  std::vector<Ref<CollisionSensor>> sensors{sensor.Add<CollisionSensor>()};
+  struct WingPair {
+    const char* name;
+    Round shape;
+    Ref<Node> WingReach::*shownWith;
+  };
+  for (const WingPair& each : {WingPair{"WingsRaised", kWingRaised, &WingReach::raised},
+                               WingPair{"WingsLowered", kWingLowered, &WingReach::lowered}}) {
+    Node& pair = heart.Child(each.name);
+    pair.CircleTrigger(each.shape.radius, each.shape.middle);
+    pair.CircleTrigger(each.shape.radius, {-each.shape.middle.x, each.shape.middle.y});
+    sensors.emplace_back(pair.Add<CollisionSensor>());
+    wings.*each.shownWith = pair;
+  }
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
   Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
-  sensor.Add<CollisionSensor>().Particals = ouch;
+  for (const Ref<CollisionSensor>& each : sensors) each->Particals = ouch;
   // The hearts of a win burst from above the heart, up toward the prize, not over its face.
   Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
   auto& joy = kit::HeartBurst(joyBursts, "Joy");
@@ -156,34 +185,66 @@ void ForEachGerm(Node& course, Visit visit) {
 
 // Keeps its node beside the heart on the screen, in the open vein to its left where the germs
 // have already passed, within the screen below the progress bar; and hides `look` while a germ
-// passes under it, so that the hand never seems to point at a germ.
+// touches the hint or comes near it, so that the hand never seems to point at a germ, and while a
+// germ hangs right above the heart, where a tap would lift it into the spikes.
 class BesideTheHeart final : public Component {
  public:
   Ref<Node> heart, eye, course;
   Ref<CanvasGroup> look;
   Vec2 offset;
 
+  // What the hint draws, round its node, in the canvas's units: the ring, the hand with its cuff
+  // and the word above.
+  static constexpr Rect kDrawn{{-80, -132}, {112, 140}};
+
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
+  // A germ's head to the tips of its bumps and its stalk's half width, on the canvas; and how near
+  // to the hint a germ may come.
+  static constexpr float kHeadReach = 58;
+  static constexpr float kStalkReach = 16;
+  static constexpr float kMargin = 24;
+  // Above the heart, in world units: how far a tap lifts it, and how far to either side a hanging
+  // germ can be met on the way up, wing tips and bumps together.
+  static constexpr float kLift = 1.3f;
+  static constexpr float kHeartTop = 0.56f;
+  static constexpr float kAbove = 0.8f;
+  static constexpr float kBeside = 2;
 
-  bool AGermPasses() const {
+  bool NearAGerm(Vec2 at) const {
     if (!course) return false;
-    const float eyeX = eye->Position().x;
-    bool passes = false;
-    ForEachGerm(*course, [&](const Node& germ) {
-      const float x = (germ.Position().x - eyeX) * kPerUnit;
-      passes = passes || (x > offset.x - 130 && x < offset.x + 140);
+    const Vec3 eyeAt = eye->Position();
+    const Vec3 heartAt = heart->Position();
+    const Rect near{kDrawn.min + at - Vec2(kMargin), kDrawn.max + at + Vec2(kMargin)};
+    bool found = false;
+    ForEachGerm(*course, [&](Node& germ) {
+      const Node* head = germ.Descendant("Head");
+      if (found || !head) return;
+      const Vec3 world = head->Position();
+      const Vec2 on{(world.x - eyeAt.x) * kPerUnit, (world.y - eyeAt.y) * kPerUnit};
+      const bool floor = germ.name.starts_with("Floor");
+      // The head, as a square round its bumps, and the stalk from it to its wall, off the screen.
+      const Rect headDrawn = Rect::Around(on, Vec2(2 * kHeadReach));
+      const Rect stalkDrawn{{on.x - kStalkReach, floor ? -2000.f : on.y},
+                            {on.x + kStalkReach, floor ? on.y : 2000.f}};
+      found = !near.Overlap(headDrawn).Empty() || !near.Overlap(stalkDrawn).Empty();
+      // Straight above the heart, low enough for one tap to lift it into the germ.
+      if (!floor && std::abs(world.x - heartAt.x) < kBeside) {
+        const float gap = (world.y - kAbove) - (heartAt.y + kHeartTop);
+        found = found || (gap > -kAbove && gap < kLift + 0.5f);
+      }
     });
-    return passes;
+    return found;
   }
 
   void OnLateUpdate() override {
     if (!heart || !eye) return;
     const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
-    node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
+    const Vec2 at{offset.x, std::clamp(y, -540.f, 300.f)};
+    node().SetLocalPosition({at.x, at.y, 0});
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
-      look->alpha = AGermPasses() ? 0.f : 1.f;
+      look->alpha = NearAGerm(at) ? 0.f : 1.f;
     }
   }
 };
@@ -273,33 +334,76 @@ class ShownWith final : public Component {
 
 // The top wall stays across the top of the screen, under the card with the level and the taps:
 // what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
-// down, the germs go up the screen toward that edge: each stops with its head just under it, its
-// stalk running up behind the wall, so that none is seen half behind the wall or the card, nor its
-// stalk without it. A germ so held is five units and more above the heart, out of its way; it goes
-// back to its place as the camera comes up again.
+// down, the germs go up the screen toward that edge: each stops with its head whole a little under
+// it, a short piece of its stalk running up into the wall, so that none is seen behind the wall or
+// the card, nor without its stalk. A germ so held is four units and more above the heart, out of
+// its way; it goes back to its place as the camera comes up again.
+//
+// At a loss the course stops where it is. A germ then cut by the side of the screen ducks back
+// into its wall, the floor's or the top one, so that no half germ stays at the edge while the
+// heart lies hurt.
 class HangFromTheTopWall final : public Component {
  public:
   Ref<Node> course, eye;
+  Ref<CircleMovement> heart;
+
+  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
+  // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
+  // two when a germ is held.
+  static constexpr float kEdge = 420;
+  static constexpr float kHead = 58;
+  static constexpr float kStalkShown = 26;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
-  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle,
-  // and a head's reach above its middle.
-  static constexpr float kEdge = 420;
-  static constexpr float kHead = 36;
+  static constexpr float kHalfWidth = 360 / kPerUnit;
+  static constexpr float kHeadReach = kHead / kPerUnit;
+  // A ducking germ waits a moment after the hit, then goes in faster and faster.
+  static constexpr float kDuckAfter = 0.15f;
+  static constexpr float kDuckPull = 24;
+
+  struct Ducking {
+    Ref<Node> germ;
+    float sign;  // down into the floor, or up into the top wall
+  };
+
+  bool Lost() const { return heart && heart->isOver && heart->score < heart->_score_Required; }
 
   void OnLateUpdate() override {
     if (!course || !eye) return;
+    const float eyeX = eye->Position().x;
     const float eyeY = eye->Position().y;
+    if (!Lost()) {
+      ducking_.clear();
+      since_ = -1;
+    } else if (since_ < 0) {
+      since_ = 0;
+      ForEachGerm(*course, [&](Node& germ) {
+        const float side = std::abs(germ.Position().x - eyeX);
+        if (side + kHeadReach > kHalfWidth && side - kHeadReach < kHalfWidth) {
+          ducking_.push_back({germ, germ.name.starts_with("Floor") ? -1.f : 1.f});
+        }
+      });
+    } else {
+      since_ += DeltaTime();
+    }
+    const float t = std::max(0.f, since_ - kDuckAfter);
+    const float ducked = std::min(kDuckPull * t * t, 2 * kCeilingBottom);
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
-      const float down = std::max(0.f, top - kEdge) / kPerUnit;
-      for (Node* part : {head, stalk}) part->SetLocalPosition({0, -down, 0});
+      float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
+      for (const Ducking& each : ducking_) {
+        if (each.germ.get() == &germ) shift += each.sign * ducked;
+      }
+      for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
     });
   }
+
+  std::vector<Ducking> ducking_;
+  float since_ = -1;
 };
 
 // The end panel's row of stars, one for each tap the level asked for, gold for those made: the
@@ -332,6 +436,40 @@ class TapStars final : public Component {
   }
 };
 
+// The start card's best, read from the figure the heart fills in, shown as gold stars on its
+// pill: one for each tap, as the end panel counts taps, up to a row of ten. A longer best shows
+// one star beside its figure, and none yet an empty star.
+class BestAsStars final : public Component {
+ public:
+  static constexpr int kRow = 10;
+  Ref<Text> best;
+  std::vector<Ref<Node>> stars;
+
+ private:
+  static constexpr float kStep = 42;
+
+  void OnLateUpdate() override {
+    if (!best || best->text == shown_) return;
+    shown_ = best->text;
+    int taps = 0;
+    std::from_chars(shown_.data(), shown_.data() + shown_.size(), taps);
+    const bool inRow = taps <= kRow;
+    const int drawn = inRow ? std::max(taps, 1) : 1;
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+      Node& star = *stars[i];
+      star.SetActive(i < drawn);
+      star.image().picture = taps > 0 ? Picture("kit/star") : Picture("kit/star_empty");
+      const float x = inRow ? (static_cast<float>(i) - (drawn - 1) / 2.f) * kStep : -48;
+      star.SetLocalPosition({x, 0, 0});
+    }
+    best->node().SetActive(!inRow);
+    const float width = inRow ? std::max(drawn * kStep + 34, 110.f) : 170;
+    kit::Stretch(node().image(), {width, 66}, {30, 30});
+  }
+
+  std::string shown_;
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -350,9 +488,10 @@ Hud Progress(Node& canvas) {
   shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, 16);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
-  // The level shows on the card, with it: never on its own.
-  kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(-196, 0);
-  Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(-186, 2);
+  // The level shows on the card, with it: never on its own. Its number stands beside a little
+  // flag, a mark and a figure a child can read, with no word.
+  card.node().Sprite("LevelMark", "minigames/heartline/level_flag").At(-236, 4).Scaled(0.62f);
+  Node& level = kit::Figures(card.node(), "1", 40, kit::kInk, Align::Left).At(-204, 2);
   level.name = "Level";
   // The taps beside a finger tapping, so that it is seen what scores.
   shown.Sprite("TapsMark", "minigames/arcade/taps").At(-112, 0).Scaled(0.6f);
@@ -409,6 +548,7 @@ void BuildGame(Scene& scene) {
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
+  hang.heart = heart;
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
@@ -463,12 +603,17 @@ void BuildGame(Scene& scene) {
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
   story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
-  // The best on a pill beside a gold cup, with no word, as the end panel has it.
+  // The best, the most taps of a level, as the stars the end panel gives for taps: a row of gold
+  // stars on a pill, or for a best too long for the row one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
                           .node()
                           .At(0, -34);
-  bestAtStart.Sprite("BestMark", "minigames/arcade/best").At(-48, 0).Scaled(0.6f);
-  heart.startBest = kit::TextOf(kit::Figures(bestAtStart, "0", 44).At(24, 2));
+  auto& bestStars = bestAtStart.Add<BestAsStars>();
+  for (int i = 0; i < BestAsStars::kRow; ++i) {
+    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.46f).Hidden());
+  }
+  Node& bestFigure = kit::Figures(bestAtStart, "0", 44).At(24, 2);
+  heart.startBest = bestStars.best = kit::TextOf(bestFigure);
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the Best row and the card's border.
   Node& row = card.Child("Buttons").At(0, -124).Scaled(0.88f);
