@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/overlap.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/keys.h"
@@ -221,6 +222,41 @@ void CircleMovement::PlayOnce(const Clip& clip) {
 void CollisionSensor::OnTriggerBegin(Node& /*other*/) {
   auto* menu = MenuController::Instance();
   if (!menu || !menu->GameInPlay) return;
+  Touched();
+}
+
+void CollisionSensor::OnLateUpdate() {
+  auto* menu = MenuController::Instance();
+  if (!course || !menu || !menu->GameInPlay) return;
+  if (TouchesTheCourse()) Touched();
+}
+
+bool CollisionSensor::TouchesTheCourse() {
+  std::vector<const Collider*> mine;
+  for (int i = 0; i < node().ComponentCount(); ++i) {
+    const auto* shape = dynamic_cast<const Collider*>(&node().ComponentAt(i));
+    if (shape && shape->IsEnabled()) mine.push_back(shape);
+  }
+  if (mine.empty() || !node().IsActive()) return false;
+  // Depth first through the shown chunks, each of their colliders against each of the heart's.
+  std::vector<Node*> open{course.get()};
+  while (!open.empty()) {
+    Node& at = *open.back();
+    open.pop_back();
+    if (!at.IsActive()) continue;
+    for (int i = 0; i < at.ComponentCount(); ++i) {
+      const auto* shape = dynamic_cast<const Collider*>(&at.ComponentAt(i));
+      if (!shape || !shape->IsEnabled()) continue;
+      for (const Collider* each : mine) {
+        if (Overlap(*each, *shape)) return true;
+      }
+    }
+    for (int c = 0; c < at.ChildCount(); ++c) open.push_back(&at.ChildAt(c));
+  }
+  return false;
+}
+
+void CollisionSensor::Touched() {
   Node* root = &node();
   while (root->Parent() && root->Parent() != &SceneRoot()) root = root->Parent();
   root->Require<CircleMovement>().Over();

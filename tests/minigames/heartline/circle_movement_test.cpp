@@ -1,3 +1,4 @@
+#include "engine/physics/overlap.h"
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/scenes/pictures.h"
@@ -182,6 +183,43 @@ TEST_F(CircleMovementTest, AGermTouchesTheHeartWhereBothAreDrawn) {
     germ.SetPosition(Heart().node().Position() + Vec3(each.germ));
     RunSeconds(0.1f);
     EXPECT_EQ(Heart().isOver, each.touches) << each.where;
+  }
+}
+
+// No frame is drawn with the heart touching a germ while the level still plays: the course moves
+// after the physics step, and the touch is felt in the frame it is drawn in.
+TEST_F(CircleMovementTest, NoFrameShowsATouchTheHeartHasNotFelt) {
+  const auto shapes = [](Node& node) {
+    std::vector<const Collider*> found;
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+      const auto* shape = dynamic_cast<const Collider*>(&node.ComponentAt(i));
+      if (shape && shape->IsEnabled() && node.IsActive()) found.push_back(shape);
+    }
+    return found;
+  };
+  // Head on, low onto a wing, and high with its stalk through the heart.
+  for (const Vec2 ahead : {Vec2{2.4f, 0.1f}, Vec2{2.4f, -1.1f}, Vec2{2.4f, 1.25f}}) {
+    EnterGame();
+    StartLevel();
+    Heart().myRigidbody->gravityScale = 0;
+    Heart().myRigidbody->velocity = {};
+    Node& germ = *Ref(FindNode("FloorGerm"));
+    germ.SetPosition(Heart().node().Position() + Vec3(ahead));
+    bool touched = false;
+    for (int frame = 0; frame < 60 && !touched; ++frame) {
+      RunFrames(1);
+      for (const char* part : {"Sensor", "WingsRaised", "WingsLowered"}) {
+        for (const Collider* mine : shapes(*Heart().node().Descendant(part))) {
+          for (const char* its : {"Head", "StalkEdge"}) {
+            for (const Collider* shape : shapes(*germ.Descendant(its))) {
+              touched = touched || Overlap(*mine, *shape);
+            }
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(touched) << ahead.y;
+    EXPECT_TRUE(Heart().isOver) << "a touch drawn at " << ahead.y << " was not felt";
   }
 }
 

@@ -102,8 +102,9 @@ CameraController& MainCamera(Scene& scene) {
   return eye.Add<CameraController>();
 }
 
-// The heart, a root of the scene with its body, sensor, sound and bursts.
-CircleMovement& Heart(Scene& scene) {
+// The heart, a root of the scene with its body, sensors, sound and bursts; it feels a germ of the
+// course in the frame their touch is drawn in.
+CircleMovement& Heart(Scene& scene, Node& course) {
   Node& heart = scene.Child("Heart");
   heart.Add<Body>().gravityScale = 0;
   heart.Add<AudioSource>();
@@ -138,7 +139,10 @@ CircleMovement& Heart(Scene& scene) {
 
   Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
-  for (const Ref<CollisionSensor>& each : sensors) each->Particals = ouch;
+  for (const Ref<CollisionSensor>& each : sensors) {
+    each->Particals = ouch;
+    each->course = course;
+  }
   // The hearts of a win burst from above the heart, up toward the prize, not over its face.
   Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
   auto& joy = kit::HeartBurst(joyBursts, "Joy");
@@ -527,7 +531,7 @@ void BuildGame(Scene& scene) {
   generator.firstChallenge = FirstChunk(generatorNode, level);
   generator.challenges = ChunkTemplates(level);
 
-  CircleMovement& heart = Heart(scene);
+  CircleMovement& heart = Heart(scene, generatorNode);
   heart.myGenerator = generator;
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
