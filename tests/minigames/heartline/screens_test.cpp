@@ -198,8 +198,8 @@ TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenDuckIntoTheirWalls) {
 }
 
 // The tap hint keeps clear of the germs: it is not drawn while a germ touches or nears its ring,
-// hand or word, nor while one hangs right above the heart, low enough for a tap to lift the heart
-// into its spikes. A germ high above or well beside leaves it drawn.
+// hand or word, nor while one hangs above the heart or comes to it, low enough for a tap to lift
+// the heart into its spikes. A germ high above, passed or far ahead leaves it drawn.
 TEST_F(ScreensTest, TheTapHintIsNotDrawnWhereTheHandOrATapWouldMeetAGerm) {
   EnterGame();
   StartLevel();
@@ -228,7 +228,9 @@ TEST_F(ScreensTest, TheTapHintIsNotDrawnWhereTheHandOrATapWouldMeetAGerm) {
            Case{"no germ near", nullptr, {}, true},
            Case{"hanging right above, within a tap", ceiling, {0.3f, 2.6f}, false},
            Case{"hanging high above", ceiling, {0, 4.5f}, true},
-           Case{"hanging above, well beside", ceiling, {2.5f, 2.6f}, true},
+           Case{"hanging above, coming within a tap's rise", ceiling, {3.5f, 2.6f}, false},
+           Case{"hanging above, passed", ceiling, {-2.5f, 2.6f}, true},
+           Case{"hanging above, far ahead", ceiling, {5.5f, 2.6f}, true},
            Case{"on the hand", floor, {-1.6f, -1.6f}, false},
            Case{"its stalk through the hint, its head above", floor, {-2.4f, 2.6f}, false},
            Case{"well to the right", floor, {2.5f, -1}, true},

@@ -208,12 +208,14 @@ class BesideTheHeart final : public Component {
   static constexpr float kHeadReach = 58;
   static constexpr float kStalkReach = 16;
   static constexpr float kMargin = 24;
-  // Above the heart, in world units: how far a tap lifts it, and how far to either side a hanging
-  // germ can be met on the way up, wing tips and bumps together.
+  // Above the heart, in world units: how far a tap lifts it; how far to either side a hanging germ
+  // can be met, wing tips and bumps together; and how far the course comes on while a tap lifts
+  // the heart, so that a germ still ahead is met too.
   static constexpr float kLift = 1.3f;
   static constexpr float kHeartTop = 0.56f;
   static constexpr float kAbove = 0.8f;
   static constexpr float kBeside = 2;
+  static constexpr float kComesOn = 2.5f;
 
   bool NearAGerm(Vec2 at) const {
     if (!course) return false;
@@ -232,8 +234,9 @@ class BesideTheHeart final : public Component {
       const Rect stalkDrawn{{on.x - kStalkReach, floor ? -2000.f : on.y},
                             {on.x + kStalkReach, floor ? on.y : 2000.f}};
       found = !near.Overlap(headDrawn).Empty() || !near.Overlap(stalkDrawn).Empty();
-      // Straight above the heart, low enough for one tap to lift it into the germ.
-      if (!floor && std::abs(world.x - heartAt.x) < kBeside) {
+      // Above the heart or coming to it, low enough for one tap to lift the heart into the germ.
+      const float ahead = world.x - heartAt.x;
+      if (!floor && ahead > -kBeside && ahead < kBeside + kComesOn) {
         const float gap = (world.y - kAbove) - (heartAt.y + kHeartTop);
         found = found || (gap > -kAbove && gap < kLift + 0.5f);
       }
