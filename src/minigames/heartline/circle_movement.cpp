@@ -56,7 +56,9 @@ void CircleMovement::OnUpdate() {
     const float bob = kBobHeight * std::sin(kBobRate * Now());
     node().SetPosition({defaultPosition.x, defaultPosition.y + bob, defaultPosition.z});
   }
-  if (PointerPressed() && started && !isOver) Tap();
+  // The press of a quick click on Go, down and up within one frame, started the level: it is not
+  // a tap yet.
+  if (PointerPressed() && started && !isOver && FrameCount() != startedOnFrame_) Tap();
   if (PointerReleased() && started && TapToJump && !TapToJump->IsActive() && !TutorialDone()) {
     TapToJump->SetActive(true);
   }
@@ -79,6 +81,7 @@ void CircleMovement::Tap() {
 }
 
 void CircleMovement::StartTheGame() {
+  startedOnFrame_ = FrameCount();
   LogProgress("Started");
   settings::SetInt(kLevelStartsKey, settings::GetInt(kLevelStartsKey) + 1);
   StartPanal->SetActive(false);

@@ -78,6 +78,8 @@ class CircleMovement : public Component {
   // only once it has been up for a moment.
   void OpenEndPanel(const Ref<Node>& button, const Ref<Node>& words);
   void LetEndPanelTakePresses();
+
+  std::int64_t startedOnFrame_ = -1;
 };
 
 // Sits on the heart's collider and tells the heart, at the root of its tree, when it touches an

@@ -131,6 +131,19 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(Sent("Failed", 3), 1);
 }
 
+// A mouse's quick click on Go, down and up within one frame, starts the level and is no tap: the
+// heart sinks slowly with the hint beside it until the first tap in play.
+TEST_F(CircleMovementTest, AQuickClickOnGoStartsTheLevelWithoutATap) {
+  EnterGame();
+  Tap(Named("Start"));
+  ASSERT_TRUE(Heart().started);
+  EXPECT_EQ(Heart().score, 0);
+  EXPECT_EQ(Heart().myRigidbody->gravityScale, 0.2f);
+  EXPECT_TRUE(Named("TapToJump").IsActive());
+  Tap({360, 300});
+  EXPECT_EQ(Heart().score, 1);
+}
+
 TEST_F(CircleMovementTest, UntilALevelIsWonTheHeartSinksSlowlyAndTheHintComesBack) {
   EnterGame();
   StartLevel();
