@@ -229,6 +229,7 @@ TEST_F(ScreensTest, TheTapHintIsNotDrawnWhereTheHandOrATapWouldMeetAGerm) {
            Case{"hanging right above, within a tap", ceiling, {0.3f, 2.6f}, false},
            Case{"hanging high above", ceiling, {0, 4.5f}, true},
            Case{"hanging above, coming within a tap's rise", ceiling, {3.5f, 2.6f}, false},
+           Case{"hanging ahead, level with the heart", ceiling, {3, 0.4f}, false},
            Case{"hanging above, passed", ceiling, {-2.5f, 2.6f}, true},
            Case{"hanging above, far ahead", ceiling, {5.5f, 2.6f}, true},
            Case{"on the hand", floor, {-1.6f, -1.6f}, false},

@@ -234,11 +234,12 @@ class BesideTheHeart final : public Component {
       const Rect stalkDrawn{{on.x - kStalkReach, floor ? -2000.f : on.y},
                             {on.x + kStalkReach, floor ? on.y : 2000.f}};
       found = !near.Overlap(headDrawn).Empty() || !near.Overlap(stalkDrawn).Empty();
-      // Above the heart or coming to it, low enough for one tap to lift the heart into the germ.
+      // Above the heart or coming to it, low enough for one tap to lift the heart into the germ
+      // or its stalk: the heart must keep low to pass under it.
       const float ahead = world.x - heartAt.x;
       if (!floor && ahead > -kBeside && ahead < kBeside + kComesOn) {
         const float gap = (world.y - kAbove) - (heartAt.y + kHeartTop);
-        found = found || (gap > -kAbove && gap < kLift + 0.5f);
+        found = found || gap < kLift + 0.5f;
       }
     });
     return found;
