@@ -243,6 +243,32 @@ TEST_F(ScreensTest, TheTapHintIsNotDrawnWhereTheHandOrATapWouldMeetAGerm) {
   }
 }
 
+// A level won low in the vein, after the camera has followed the heart down: the heart is drawn
+// back to where it started, and the view glides back with it, so that the prize coming down above
+// it is seen whole under the top wall and not behind the card.
+TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  StartLevel();
+  const Node& eye = Named("MainCamera");
+  ASSERT_TRUE(RunUntil([&] { return eye.Position().y < -3; }, 3)) << "the camera follows it down";
+  ASSERT_FALSE(Heart().isOver);
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  constexpr float kPerUnit = 640.f / 9, kPrizeTop = 120.f / 72, kWallEdge = 420;
+  const Node& prize = *Named("Magnet").Descendant("Look");
+  for (int frame = 0; frame < 80 && Named("Magnet").IsActive(); ++frame) {
+    RunFrames(1);
+    if (frame < 30) continue;  // the view on its way back
+    EXPECT_LT((prize.Position().y + kPrizeTop - eye.Position().y) * kPerUnit, kWallEdge) << frame;
+  }
+}
+
 // The start card shows the best as the end panel shows taps: a gold star for each, up to a row of
 // ten, or one star beside the figure for a longer best; before any, one empty star.
 TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {

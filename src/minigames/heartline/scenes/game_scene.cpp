@@ -328,6 +328,26 @@ class CoursePops final : public Component {
   bool wasShown_ = false;
 };
 
+// At a win the heart is drawn back to where it started and the camera stops following it; wherever
+// the heart flew, the view glides back with it to where the level began, so that the prize that
+// pops up above it and the hearts bursting toward the prize are seen below the top wall, never
+// behind it.
+class BackToTheStartAtAWin final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Vec3 start;
+
+ private:
+  static constexpr float kGlide = 0.35f;
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver || heart->score < heart->_score_Required) return;
+    SetEnabled(false);
+    MoveTo(node(), {start.x, start.y, node().Position().z},
+           {.time = kGlide, .ease = Ease::OutQuad});
+  }
+};
+
 // Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
 // before it.
 class ShownWith final : public Component {
@@ -552,6 +572,9 @@ void BuildGame(Scene& scene) {
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
+  auto& back = follow.node().Add<BackToTheStartAtAWin>();
+  back.heart = heart;
+  back.start = heart.node().Position();
   pops.eye = follow.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
