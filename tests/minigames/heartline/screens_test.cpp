@@ -7,6 +7,17 @@ namespace {
 
 class ScreensTest : public HeartLineTest {
  protected:
+  // The gold and the empty stars shown on the start card's best.
+  static std::pair<int, int> BestStars() {
+    Node& pill = *Named("StartPanal").Descendant("BestPill");
+    int gold = 0, empty = 0;
+    for (int i = 0; i < pill.ChildCount(); ++i) {
+      const Node& star = pill.ChildAt(i);
+      if (star.name != "Star" || !star.IsActive()) continue;
+      (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
+    }
+    return {gold, empty};
+  }
   // Presses Replay in a game under way, and waits for the scene to come back under the cover.
   bool ReplayUntilTheSceneIsBack() {
     EnterGame();
@@ -270,7 +281,8 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
 }
 
 // The start card shows the best as the end panel shows taps: a gold star for each, up to a row of
-// ten, or one star beside the figure for a longer best; before any, one empty star.
+// ten, or one star beside the figure for a longer best; before any, one empty star. So it is from
+// the first frame of a scene that comes back under the replay's cover.
 TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
   struct Case {
     int best;
@@ -281,18 +293,16 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
        {Case{0, 0, 1, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
     settings::SetInt(kBestKey, each.best);
     EnterGame();
-    Node& pill = *Named("StartPanal").Descendant("BestPill");
-    int gold = 0, empty = 0;
-    for (int i = 0; i < pill.ChildCount(); ++i) {
-      const Node& star = pill.ChildAt(i);
-      if (star.name != "Star" || !star.IsActive()) continue;
-      (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
-    }
+    const auto [gold, empty] = BestStars();
     EXPECT_EQ(gold, each.gold) << each.best;
     EXPECT_EQ(empty, each.empty) << each.best;
     EXPECT_EQ(Heart().startBest->node().IsActive(), each.figure) << each.best;
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
   }
+  settings::SetInt(kBestKey, 4);
+  ASSERT_TRUE(ReplayUntilTheSceneIsBack());
+  EXPECT_EQ(BestStars(), std::pair(4, 0));
+  EXPECT_FALSE(Heart().startBest->node().IsActive());
 }
 
 // A new level is seen to be new: each level of a row of three has germs of colours of its own, and

@@ -9,6 +9,7 @@
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
 #include "minigames/heartline/heart_look.h"
+#include "minigames/heartline/keys.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/parallax_effect.h"
 #include "minigames/heartline/scenes/course.h"
@@ -476,9 +477,15 @@ class BestAsStars final : public Component {
  private:
   static constexpr float kStep = 42;
 
+  // The stored best, which the heart shows, from the scene's first frame on: a scene built under
+  // the replay's cover is drawn before its first late update.
+  void OnStart() override { Show(std::to_string(settings::GetInt(kBestKey))); }
   void OnLateUpdate() override {
-    if (!best || best->text == shown_) return;
-    shown_ = best->text;
+    if (best && best->text != shown_) Show(best->text);
+  }
+
+  void Show(const std::string& figure) {
+    shown_ = figure;
     int taps = 0;
     std::from_chars(shown_.data(), shown_.data() + shown_.size(), taps);
     const bool inRow = taps <= kRow;
@@ -490,7 +497,7 @@ class BestAsStars final : public Component {
       const float x = inRow ? (static_cast<float>(i) - (drawn - 1) / 2.f) * kStep : -48;
       star.SetLocalPosition({x, 0, 0});
     }
-    best->node().SetActive(!inRow);
+    if (best) best->node().SetActive(!inRow);
     const float width = inRow ? std::max(drawn * kStep + 34, 110.f) : 170;
     kit::Stretch(node().image(), {width, 66}, {30, 30});
   }
