@@ -686,8 +686,8 @@ void BuildGame(Scene& scene) {
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // For a target too long for the row of stars, and in place of it: the taps beside a finger
-  // tapping, the best beside a gold cup, each on a pill of its own, as the coins are counted
-  // elsewhere in the game.
+  // tapping, the best beside a gold star as on the start card, each on a pill of its own, as the
+  // coins are counted elsewhere in the game.
   Node& figures = panel.Child("Figures").Hidden();
   tapStars.figures = figures;
   Node& tapsPill = kit::Stretch(figures.Sprite("TapsPill", "kit/pill").image(), {230, 76}, {34, 34})
@@ -705,7 +705,7 @@ void BuildGame(Scene& scene) {
   Node& bestPill = kit::Stretch(figures.Sprite("BestPill", "kit/pill").image(), {190, 76}, {34, 34})
                        .node()
                        .At(138, -30);
-  bestPill.Sprite("BestMark", "minigames/arcade/best").At(-56, 0).Scaled(0.8f);
+  bestPill.Sprite("BestMark", "kit/star").At(-56, 0).Scaled(0.6f);
   heart.endBest = kit::TextOf(kit::Figures(bestPill, "0", 48).At(26, 2));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
                    .At(0, -172)
