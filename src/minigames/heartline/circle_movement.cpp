@@ -1,6 +1,8 @@
 #include "minigames/heartline/circle_movement.h"
 
 #include <cmath>
+#include <limits>
+#include <typeinfo>
 
 #include "engine/physics/overlap.h"
 #include "minigames/heartline/camera_controller.h"
@@ -234,26 +236,58 @@ void CollisionSensor::OnLateUpdate() {
   if (TouchesTheCourse()) Touched();
 }
 
-bool CollisionSensor::TouchesTheCourse() {
-  std::vector<const Collider*> mine;
-  for (int i = 0; i < node().ComponentCount(); ++i) {
-    const auto* shape = dynamic_cast<const Collider*>(&node().ComponentAt(i));
-    if (shape && shape->IsEnabled()) mine.push_back(shape);
+namespace {
+
+// The flat colliders on a node, found by their exact type.
+template <typename Visit>
+void ForEachCollider(Node& node, Visit visit) {
+  for (int i = 0; i < node.ComponentCount(); ++i) {
+    const Component& component = node.ComponentAt(i);
+    if (typeid(component) != typeid(Collider)) continue;
+    const auto& shape = static_cast<const Collider&>(component);
+    if (shape.IsEnabled()) visit(shape);
   }
-  if (mine.empty() || !node().IsActive()) return false;
-  // Depth first through the shown chunks, each of their colliders against each of the heart's.
-  std::vector<Node*> open{course.get()};
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+}  // namespace
+
+bool CollisionSensor::TouchesTheCourse() {
+  if (!node().IsActive()) return false;
+  std::vector<const Collider*>& mine = mine_;
+  mine.clear();
+  Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  ForEachCollider(node(), [&](const Collider& shape) {
+    mine.push_back(&shape);
+    const Rect rect = shape.WorldRect();
+    reach = {glm::min(reach.min, rect.min), glm::max(reach.max, rect.max)};
+  });
+  if (mine.empty()) return false;
+  // Only the chunks that the heart stands over, and in them only the colliders whose bounds meet
+  // the heart's, are measured exactly.
+  std::vector<Node*>& open = open_;
+  open.clear();
+  for (int c = 0; c < course->ChildCount(); ++c) {
+    Node& chunk = course->ChildAt(c);
+    if (!chunk.IsActive()) continue;
+    if (const auto* info = chunk.Get<ChallengeInfo>(); info && info->endPos) {
+      if (reach.min.x > info->GetEndPos().x + 1 || reach.max.x < chunk.Position().x - 1) continue;
+    }
+    open.push_back(&chunk);
+  }
   while (!open.empty()) {
     Node& at = *open.back();
     open.pop_back();
     if (!at.IsActive()) continue;
-    for (int i = 0; i < at.ComponentCount(); ++i) {
-      const auto* shape = dynamic_cast<const Collider*>(&at.ComponentAt(i));
-      if (!shape || !shape->IsEnabled()) continue;
-      for (const Collider* each : mine) {
-        if (Overlap(*each, *shape)) return true;
-      }
-    }
+    bool touched = false;
+    ForEachCollider(at, [&](const Collider& shape) {
+      if (touched || !Meet(reach, shape.WorldRect())) return;
+      for (const Collider* each : mine) touched = touched || Overlap(*each, shape);
+    });
+    if (touched) return true;
     for (int c = 0; c < at.ChildCount(); ++c) open.push_back(&at.ChildAt(c));
   }
   return false;

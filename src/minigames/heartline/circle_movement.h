@@ -97,6 +97,10 @@ class CollisionSensor : public Component {
   void OnLateUpdate() override;
   bool TouchesTheCourse();
   void Touched();
+
+  // Kept from frame to frame, so that the look for a touch allocates nothing.
+  std::vector<const Collider*> mine_;
+  std::vector<Node*> open_;
 };
 
 }  // namespace heartline
