@@ -236,6 +236,27 @@ TEST_F(CircleMovementTest, NoFrameShowsATouchTheHeartHasNotFelt) {
   }
 }
 
+// The heart's body stops where it was hit; its picture is knocked back from the germ it touched
+// and tumbles a little way down with a turn, so that it is not seen stuck to the germ.
+TEST_F(CircleMovementTest, AHitHeartTumblesAwayFromTheGerm) {
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  Heart().myRigidbody->gravityScale = 0;
+  Heart().myRigidbody->velocity = {};
+  RunFrames(2);
+  const Vec3 hit = Heart().node().Position();
+  Node& germ = *Ref(FindNode("FloorGerm"));
+  germ.SetPosition(hit + Vec3(0.2f, -1.1f, 0));
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 1));
+  RunSeconds(0.6f);
+  const Node& look = *Heart().node().Descendant("Look");
+  EXPECT_EQ(Heart().node().Position(), hit) << "the body stays";
+  EXPECT_LT(look.Position().x, hit.x - 0.3f) << "knocked back from the germ";
+  EXPECT_GT(std::abs(look.LocalRotation().z), 20.f);
+  EXPECT_GT(look.Position().y - germ.Descendant("Head")->Position().y, 1.4f) << "clear of it";
+}
+
 TEST_F(CircleMovementTest, ObstaclesDoNothingWhileTheGameIsNotInPlay) {
   EnterGame();
   Node& heart = Heart().node();

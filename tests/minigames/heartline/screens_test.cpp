@@ -153,7 +153,7 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
       const bool moved = std::abs(node.LocalPosition().y) > 0.001f;
-      // Once the level is lost, one cut by the side of the screen ducks into its wall.
+      // Once the level is lost, one cut by the side of the screen slips out past it.
       const float side = std::abs(node.Position().x - eye.Position().x) * kPerUnit;
       if (Heart().isOver && side + kHead > 360 && side - kHead < 360) return false;
       behind += top > edge + 1;
@@ -170,10 +170,10 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_EQ(wall.LocalPosition().y, wallAt);
 }
 
-// At a loss the course stops where it is. A germ then cut by the side of the screen ducks into its
-// wall, down into the floor or up behind the top wall, and leaves no half germ at the edge; the
-// germs in full sight stay where they are.
-TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenDuckIntoTheirWalls) {
+// At a loss the course stops where it is. A germ then cut by the side of the screen slips out past
+// that side, whole, and leaves no half germ at the edge; the germs in full sight stay where they
+// are.
+TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenSlipOutPastThem) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
   StartLevel();
@@ -196,15 +196,14 @@ TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenDuckIntoTheirWalls) {
   cutLeft.SetPosition({-5.3f, 2, 0});
   inSight.SetPosition({3, -4, 0});
   ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5)) << "the heart falls onto the floor";
-  const float edge = 420;
-  constexpr float kPerUnit = 640.f / 9;
   RunSeconds(1);
   const Node& eye = Named("MainCamera");
-  const auto onScreen = [&](Node& germ) {
-    return (germ.Descendant("Head")->Position().y - eye.Position().y) * kPerUnit;
+  const auto aside = [&](Node& germ) {
+    return germ.Descendant("Head")->Position().x - eye.Position().x;
   };
-  EXPECT_LT(cutRight.Descendant("Head")->Position().y + 0.8f, kFloorTop) << "into the floor";
-  EXPECT_GT(onScreen(cutLeft) - 58, edge) << "behind the top wall";
+  constexpr float kHalfScreen = 360.f / (640.f / 9), kHead = 0.8f;
+  EXPECT_GT(aside(cutRight) - kHead, kHalfScreen) << "out past the right side";
+  EXPECT_LT(aside(cutLeft) + kHead, -kHalfScreen) << "out past the left side";
   EXPECT_EQ(inSight.Descendant("Head")->LocalPosition(), Vec3(0, 0, 0));
 }
 
@@ -280,8 +279,29 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
   }
 }
 
+// At a win each germ in sight pops in a small white puff that swells from the frame it shows, never
+// a puff the size of the screen.
+TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  StartLevel();
+  Node& germ = *Ref(FindNode("FloorGerm"));
+  germ.SetPosition(Heart().node().Position() + Vec3(3, -3, 0));
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  int shown = 0;
+  FindNodeWhere([&](Node& node) {
+    if (node.name != "Puff" || !node.IsActive()) return false;
+    ++shown;
+    EXPECT_LT(node.LocalScale().x, 2.f / 72) << "a puff is a germ's size";
+    return false;
+  });
+  EXPECT_GT(shown, 0);
+}
+
 // The start card shows the best as the end panel shows taps: a gold star for each, up to a row of
-// ten, or one star beside the figure for a longer best; before any, one empty star. So it is from
+// ten, or one star beside the figure for a longer best; before any, no pill at all. So it is from
 // the first frame of a scene that comes back under the replay's cover.
 TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
   struct Case {
@@ -290,13 +310,15 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
     bool figure;
   };
   for (const Case& each :
-       {Case{0, 0, 1, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
+       {Case{0, 0, 0, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
     settings::SetInt(kBestKey, each.best);
     EnterGame();
     const auto [gold, empty] = BestStars();
     EXPECT_EQ(gold, each.gold) << each.best;
     EXPECT_EQ(empty, each.empty) << each.best;
     EXPECT_EQ(Heart().startBest->node().IsActive(), each.figure) << each.best;
+    EXPECT_EQ(Named("StartPanal").Descendant("BestPill")->image().IsEnabled(), each.best > 0)
+        << "no pill before the first tap of all";
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
   }
   settings::SetInt(kBestKey, 4);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 #include "kit/kit.h"
 #include "minigames/heartline/camera_controller.h"
@@ -109,6 +111,8 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   Node& heart = scene.Child("Heart");
   heart.Add<Body>().gravityScale = 0;
   heart.Add<AudioSource>();
+  // The bump's sparkles burst from behind the heart, so that its wince stays in sight.
+  Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   Node& look = heart.Sprite("Look", pictures::kHeartFlying).Scaled(kArtScale);
   look.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
                            0.2f);
@@ -138,7 +142,6 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
-  Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
   for (const Ref<CollisionSensor>& each : sensors) {
     each->Particals = ouch;
@@ -258,6 +261,74 @@ class BesideTheHeart final : public Component {
   }
 };
 
+// At a loss the heart's body stops where it was hit, as the game has it; its picture is knocked
+// back from what it touched, away from the germ or the wall, and tumbles down a little way with a
+// turn, dazed, so that it is not seen stuck to the germ.
+class TumbleAtALoss final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> course;
+
+ private:
+  static constexpr float kKnock = 3;
+  static constexpr float kHop = 1.5f;
+  static constexpr float kGravity = 9.81f;
+  static constexpr float kDropsAtMost = 2.2f;
+  static constexpr float kSpin = 320;
+  // A head within this of the heart's middle is what it touched.
+  static constexpr float kTouchedWithin = 2.5f;
+
+  Vec2 Away() const {
+    const Vec3 at = node().Position();
+    std::optional<Vec2> nearest;
+    float best = kTouchedWithin;
+    if (course) {
+      ForEachGerm(*course, [&](Node& germ) {
+        const Node* head = germ.Descendant("Head");
+        if (!head) return;
+        const Vec2 from = Vec2(at) - Vec2(head->Position());
+        if (glm::length(from) < best) {
+          best = glm::length(from);
+          nearest = from;
+        }
+      });
+    }
+    if (nearest && glm::length(*nearest) > 1e-3f) return glm::normalize(*nearest);
+    // A wall: away from the floor, or from the top.
+    return {0, at.y < 0 ? 1.f : -1.f};
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver || heart->score >= heart->_score_Required) return;
+    const float dt = DeltaTime();
+    if (!started_) {
+      started_ = true;
+      const Vec2 away = Away();
+      velocity_ = away * kKnock + Vec2{0, kHop};
+      spin_ = away.x > 0 ? kSpin : -kSpin;
+      start_ = node().LocalPosition();
+    }
+    if (resting_) return;
+    velocity_.y -= kGravity * dt;
+    Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt, velocity_.y * dt, 0);
+    // It settles a little below where it was hit, and never in the floor.
+    const float lowest =
+        std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
+    if (at.y < lowest && velocity_.y < 0) {
+      at.y = lowest;
+      resting_ = true;
+    }
+    node().SetLocalPosition(at);
+    node().Rotate({0, 0, spin_ * dt});
+    spin_ *= std::exp(-3 * dt);
+  }
+
+  bool started_ = false, resting_ = false;
+  Vec2 velocity_{0};
+  float spin_ = 0;
+  Vec3 start_{0, 0, 0};
+};
+
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
 // whether the node is seen.
 class HiddenOnceOver final : public Component {
@@ -273,13 +344,20 @@ class HiddenOnceOver final : public Component {
 // A white puff that swells and fades where it is switched on, then switches itself off.
 class Puff final : public Component {
  private:
-  void OnEnable() override { age_ = 0; }
+  // Small and whole from the frame it is switched on, before its first update.
+  void OnEnable() override {
+    age_ = 0;
+    Show(0);
+  }
+  void Show(float t) {
+    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
+    if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
+  }
   void OnUpdate() override {
     constexpr float kLife = 0.45f;
     age_ += DeltaTime();
     const float t = Clamp01(age_ / kLife);
-    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
-    if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
+    Show(t);
     if (t >= 1) node().SetActive(false);
   }
 
@@ -368,9 +446,8 @@ class ShownWith final : public Component {
 // the card, nor without its stalk. A germ so held is four units and more above the heart, out of
 // its way; it goes back to its place as the camera comes up again.
 //
-// At a loss the course stops where it is. A germ then cut by the side of the screen ducks back
-// into its wall, the floor's or the top one, so that no half germ stays at the edge while the
-// heart lies hurt.
+// At a loss the course stops where it is. A germ then cut by the side of the screen slips out past
+// that side, whole, so that no half germ stays at the edge while the heart lies hurt.
 class HangFromTheTopWall final : public Component {
  public:
   Ref<Node> course, eye;
@@ -387,13 +464,14 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kPerUnit = 640 / kCameraSize;
   static constexpr float kHalfWidth = 360 / kPerUnit;
   static constexpr float kHeadReach = kHead / kPerUnit;
-  // A ducking germ waits a moment after the hit, then goes in faster and faster.
-  static constexpr float kDuckAfter = 0.15f;
-  static constexpr float kDuckPull = 24;
+  // A germ that leaves waits a moment after the hit, then goes faster and faster.
+  static constexpr float kLeaveAfter = 0.15f;
+  static constexpr float kLeavePull = 24;
+  static constexpr float kLeaveAtMost = 3;
 
-  struct Ducking {
+  struct Leaving {
     Ref<Node> germ;
-    float sign;  // down into the floor, or up into the top wall
+    float sign;  // out to the right, or to the left
   };
 
   bool Lost() const { return heart && heart->isOver && heart->score < heart->_score_Required; }
@@ -403,35 +481,36 @@ class HangFromTheTopWall final : public Component {
     const float eyeX = eye->Position().x;
     const float eyeY = eye->Position().y;
     if (!Lost()) {
-      ducking_.clear();
+      leaving_.clear();
       since_ = -1;
     } else if (since_ < 0) {
       since_ = 0;
       ForEachGerm(*course, [&](Node& germ) {
         const float side = std::abs(germ.Position().x - eyeX);
         if (side + kHeadReach > kHalfWidth && side - kHeadReach < kHalfWidth) {
-          ducking_.push_back({germ, germ.name.starts_with("Floor") ? -1.f : 1.f});
+          leaving_.push_back({germ, germ.Position().x > eyeX ? 1.f : -1.f});
         }
       });
     } else {
       since_ += DeltaTime();
     }
-    const float t = std::max(0.f, since_ - kDuckAfter);
-    const float ducked = std::min(kDuckPull * t * t, 2 * kCeilingBottom);
+    const float t = std::max(0.f, since_ - kLeaveAfter);
+    const float gone = std::min(kLeavePull * t * t, kLeaveAtMost);
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
-      float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
-      for (const Ducking& each : ducking_) {
-        if (each.germ.get() == &germ) shift += each.sign * ducked;
+      const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
+      float aside = 0;
+      for (const Leaving& each : leaving_) {
+        if (each.germ.get() == &germ) aside = each.sign * gone;
       }
-      for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
+      for (Node* part : {head, stalk}) part->SetLocalPosition({aside, shift, 0});
     });
   }
 
-  std::vector<Ducking> ducking_;
+  std::vector<Leaving> leaving_;
   float since_ = -1;
 };
 
@@ -467,7 +546,7 @@ class TapStars final : public Component {
 
 // The start card's best, read from the figure the heart fills in, shown as gold stars on its
 // pill: one for each tap, as the end panel counts taps, up to a row of ten. A longer best shows
-// one star beside its figure, and none yet an empty star.
+// one star beside its figure; before the first tap of all, the pill is not drawn.
 class BestAsStars final : public Component {
  public:
   static constexpr int kRow = 10;
@@ -500,6 +579,11 @@ class BestAsStars final : public Component {
     if (best) best->node().SetActive(!inRow);
     const float width = inRow ? std::max(drawn * kStep + 34, 110.f) : 170;
     kit::Stretch(node().image(), {width, 66}, {30, 30});
+    // Before the first tap of all there is no star to show, and no pill.
+    node().image().SetEnabled(taps > 0);
+    for (const Ref<Node>& star : stars) {
+      if (taps <= 0) star->SetActive(false);
+    }
   }
 
   std::string shown_;
@@ -564,11 +648,15 @@ void BuildGame(Scene& scene) {
 
   CircleMovement& heart = Heart(scene, generatorNode);
   heart.myGenerator = generator;
+  auto& tumble = heart.node().Descendant("Look")->Add<TumbleAtALoss>();
+  tumble.heart = heart;
+  tumble.course = generatorNode;
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
   pops.course = generatorNode;
   for (int i = 0; i < 8; ++i) {
-    Node& puff = scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Hidden();
+    Node& puff =
+        scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Scaled(kArtScale).Hidden();
     puff.Add<Puff>();
     pops.puffs.emplace_back(puff);
     Node& at = scene.Child("Pop").Scaled(kArtScale);
