@@ -236,8 +236,8 @@ TEST_F(CircleMovementTest, NoFrameShowsATouchTheHeartHasNotFelt) {
   }
 }
 
-// The heart's body stops where it was hit; its picture is knocked back from the germ it touched
-// and tumbles a little way down with a turn, so that it is not seen stuck to the germ.
+// The heart's body stops where it was hit; its picture is knocked back the way it came, clear of
+// the germ it touched, with a turn, so that it is not seen stuck to the germ.
 TEST_F(CircleMovementTest, AHitHeartTumblesAwayFromTheGerm) {
   EnterGame();
   StartLevel();
@@ -254,7 +254,8 @@ TEST_F(CircleMovementTest, AHitHeartTumblesAwayFromTheGerm) {
   EXPECT_EQ(Heart().node().Position(), hit) << "the body stays";
   EXPECT_LT(look.Position().x, hit.x - 0.3f) << "knocked back from the germ";
   EXPECT_GT(std::abs(look.LocalRotation().z), 20.f);
-  EXPECT_GT(look.Position().y - germ.Descendant("Head")->Position().y, 1.4f) << "clear of it";
+  EXPECT_GT(glm::distance(look.Position(), germ.Descendant("Head")->Position()), 1.6f)
+      << "clear of it";
 }
 
 TEST_F(CircleMovementTest, ObstaclesDoNothingWhileTheGameIsNotInPlay) {

@@ -262,8 +262,8 @@ class BesideTheHeart final : public Component {
 };
 
 // At a loss the heart's body stops where it was hit, as the game has it; its picture is knocked
-// back from what it touched, away from the germ or the wall, and tumbles down a little way with a
-// turn, dazed, so that it is not seen stuck to the germ.
+// back from what it touched, back the way it came, and tumbles down a little way with a turn,
+// dazed, so that it is not seen stuck to the germ.
 class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -303,9 +303,11 @@ class TumbleAtALoss final : public Component {
     const float dt = DeltaTime();
     if (!started_) {
       started_ = true;
+      // Back the way it came, where the germs have passed and the vein is open, up off a germ
+      // or the floor below it, and never up into one above it.
       const Vec2 away = Away();
-      velocity_ = away * kKnock + Vec2{0, kHop};
-      spin_ = away.x > 0 ? kSpin : -kSpin;
+      velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
+      spin_ = kSpin;
       start_ = node().LocalPosition();
     }
     if (resting_) return;
