@@ -254,8 +254,8 @@ TEST_F(CircleMovementTest, AHitHeartTumblesAwayFromTheGerm) {
   EXPECT_EQ(Heart().node().Position(), hit) << "the body stays";
   EXPECT_LT(look.Position().x, hit.x - 0.3f) << "knocked back from the germ";
   EXPECT_GT(std::abs(look.LocalRotation().z), 20.f);
-  EXPECT_GT(glm::distance(look.Position(), germ.Descendant("Head")->Position()), 1.6f)
-      << "clear of it";
+  const Vec3 apart = look.Position() - germ.Descendant("Head")->Position();
+  EXPECT_GT(std::hypot(apart.x, apart.y), 1.6f) << "clear of it";
 }
 
 TEST_F(CircleMovementTest, ObstaclesDoNothingWhileTheGameIsNotInPlay) {
