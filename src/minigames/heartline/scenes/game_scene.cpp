@@ -419,13 +419,17 @@ class BackToTheStartAtAWin final : public Component {
   Vec3 start;
 
  private:
-  static constexpr float kGlide = 0.35f;
+  static constexpr float kGlide = 0.6f;
+  // How far below the start the view may stand with the prize still whole under the top wall.
+  static constexpr float kLowest = 0.8f;
 
   void OnLateUpdate() override {
     if (!heart || !heart->isOver || heart->score < heart->_score_Required) return;
     SetEnabled(false);
-    MoveTo(node(), {start.x, start.y, node().Position().z},
-           {.time = kGlide, .ease = Ease::OutQuad});
+    // A view that already shows it stays still; a lower one glides up just far enough.
+    const Vec3 at = node().Position();
+    if (at.y >= start.y - kLowest) return;
+    MoveTo(node(), {start.x, start.y - kLowest, at.z}, {.time = kGlide, .ease = Ease::InOutQuad});
   }
 };
 
