@@ -1,6 +1,5 @@
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
-#include "minigames/heartline/scenes/course.h"
 
 namespace heartline {
 namespace {
