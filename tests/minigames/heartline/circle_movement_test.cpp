@@ -56,8 +56,10 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
-  // The next level's target is higher, but the heart that won does not wince.
+  // The next level's target is higher, but the heart that won does not wince; it is seen on the
+  // card, and the game's own is not drawn behind it.
   EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
+  EXPECT_FALSE(Heart().node().Descendant("Look")->IsActive());
 
   FingerTap(PixelOf(Named("Next")));
   RunSeconds(3);

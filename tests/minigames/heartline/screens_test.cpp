@@ -152,9 +152,6 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
       const bool moved = std::abs(node.LocalPosition().y) > 0.001f;
-      // Once the level is lost, one cut by the side of the screen slips out past it.
-      const float side = std::abs(node.Position().x - eye.Position().x) * kPerUnit;
-      if (Heart().isOver && side + kHead > 360 && side - kHead < 360) return false;
       behind += top > edge + 1;
       held += moved && std::abs(top - (edge - kStalk)) < 1;
       inPlace += !moved && top < edge - 60;
@@ -169,10 +166,9 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_EQ(wall.LocalPosition().y, wallAt);
 }
 
-// At a loss the course stops where it is. A germ then cut by the side of the screen slips out past
-// that side, whole, and leaves no half germ at the edge; the germs in full sight stay where they
-// are.
-TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenSlipOutPastThem) {
+// At a loss the course stops where it is, every germ with it: one cut by the side of the screen
+// stays as it was, and none moves on its own while the heart lies hurt.
+TEST_F(ScreensTest, AtALossEveryGermStopsWhereItIs) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
   StartLevel();
@@ -188,22 +184,21 @@ TEST_F(ScreensTest, AtALossTheGermsCutByTheSidesOfTheScreenSlipOutPastThem) {
   for (Node* germ : floor) germ->SetPosition({40, -3, 0});
   for (Node* germ : ceiling) germ->SetPosition({40, 3, 0});
   // A screen is 10.1 units wide; a head reaches 0.8 from its middle.
-  Node& cutRight = *floor[0];
-  Node& cutLeft = *ceiling[0];
-  Node& inSight = *floor[1];
-  cutRight.SetPosition({4.9f, -2, 0});
-  cutLeft.SetPosition({-5.3f, 2, 0});
-  inSight.SetPosition({3, -4, 0});
+  floor[0]->SetPosition({4.9f, -2, 0});
+  ceiling[0]->SetPosition({-5.3f, 2, 0});
+  floor[1]->SetPosition({3, -4, 0});
   ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5)) << "the heart falls onto the floor";
+  std::vector<Vec3> stopped;
+  for (Node* germ : {floor[0], ceiling[0], floor[1]}) {
+    stopped.push_back(germ->Descendant("Head")->Position());
+  }
   RunSeconds(1);
-  const Node& eye = Named("MainCamera");
-  const auto aside = [&](Node& germ) {
-    return germ.Descendant("Head")->Position().x - eye.Position().x;
-  };
-  constexpr float kHalfScreen = 360.f / (640.f / 9), kHead = 0.8f;
-  EXPECT_GT(aside(cutRight) - kHead, kHalfScreen) << "out past the right side";
-  EXPECT_LT(aside(cutLeft) + kHead, -kHalfScreen) << "out past the left side";
-  EXPECT_EQ(inSight.Descendant("Head")->LocalPosition(), Vec3(0, 0, 0));
+  int i = 0;
+  for (Node* germ : {floor[0], ceiling[0], floor[1]}) {
+    const Vec3 now = germ->Descendant("Head")->Position();
+    EXPECT_EQ(now.x, stopped[i].x) << i;
+    ++i;
+  }
 }
 
 // The tap hint keeps clear of the germs: it is not drawn while a germ touches or nears its ring,

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "kit/kit.h"
@@ -142,7 +143,16 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
+  // A bump throws out little white puffs, not the gold stars that count what was won.
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
+  ouch.style.pictures = {"minigames/heartline/puff"};
+  ouch.style.burst = 7;
+  ouch.style.life = {0.45f, 0.7f};
+  ouch.style.speed = {140, 280};
+  ouch.style.gravity = {0, 0};
+  ouch.style.scale = {0.18f, 0.3f};
+  ouch.style.endScale = 1.5f;
+  ouch.style.spin = {-40, 40};
   for (const Ref<CollisionSensor>& each : sensors) {
     each->Particals = ouch;
     each->course = course;
@@ -299,7 +309,12 @@ class TumbleAtALoss final : public Component {
   }
 
   void OnLateUpdate() override {
-    if (!heart || !heart->isOver || heart->score >= heart->_score_Required) return;
+    if (!heart || !heart->isOver) return;
+    // Whether the level was lost is seen as it ends: a win raises the target a little later.
+    if (!started_ && heart->score >= heart->_score_Required) {
+      SetEnabled(false);
+      return;
+    }
     const float dt = DeltaTime();
     if (!started_) {
       started_ = true;
@@ -329,6 +344,65 @@ class TumbleAtALoss final : public Component {
   Vec2 velocity_{0};
   float spin_ = 0;
   Vec3 start_{0, 0, 0};
+};
+
+// The heart that won is seen on the "Well done!" card, laughing: once the card is up, the game's
+// own heart behind it is not drawn, so that none of it peeks out under the card.
+class IntoTheCardAtAWin final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+
+ private:
+  // Whether the level was won is seen as it ends: a win raises the target a little later.
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver) return;
+    if (!seen_) {
+      seen_ = true;
+      won_ = heart->score >= heart->_score_Required;
+    }
+    if (won_ && heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive()) {
+      node().SetActive(false);
+    }
+  }
+
+  bool seen_ = false, won_ = false;
+};
+
+// Each tap that scores shows where the finger landed: the hint's own ring pops there and fades,
+// so that a child sees that the taps, and not the germs going by, are what the card counts.
+class TapRings final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  std::vector<Ref<Node>> rings;
+
+ private:
+  static constexpr float kLife = 0.35f;
+  static constexpr float kSize = 60.f / 51 * kArtScale;
+
+  void OnLateUpdate() override {
+    if (!heart) return;
+    if (heart->score > counted_ && !rings.empty()) {
+      Node& ring = *rings[next_++ % rings.size()];
+      const Vec3 at = PointerWorld();
+      ring.SetPosition({at.x, at.y, 0});
+      ring.SetActive(true);
+      ages_[&ring] = 0;
+    }
+    counted_ = heart->score;
+    for (const Ref<Node>& each : rings) {
+      if (!each->IsActive()) continue;
+      float& age = ages_[each.get()];
+      const float t = Clamp01(age / kLife);
+      each->SetLocalScale(Uniform(kSize * (0.7f + 0.6f * t)));
+      each->image().color.a = 1 - t;
+      age += DeltaTime();
+      if (t >= 1) each->SetActive(false);
+    }
+  }
+
+  int counted_ = 0;
+  std::size_t next_ = 0;
+  std::map<const Node*, float> ages_;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
@@ -452,12 +526,10 @@ class ShownWith final : public Component {
 // the card, nor without its stalk. A germ so held is four units and more above the heart, out of
 // its way; it goes back to its place as the camera comes up again.
 //
-// At a loss the course stops where it is. A germ then cut by the side of the screen slips out past
-// that side, whole, so that no half germ stays at the edge while the heart lies hurt.
+// At a loss the course stops where it is, every germ with it.
 class HangFromTheTopWall final : public Component {
  public:
   Ref<Node> course, eye;
-  Ref<CircleMovement> heart;
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -468,56 +540,19 @@ class HangFromTheTopWall final : public Component {
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
-  static constexpr float kHalfWidth = 360 / kPerUnit;
-  static constexpr float kHeadReach = kHead / kPerUnit;
-  // A germ that leaves waits a moment after the hit, then goes faster and faster.
-  static constexpr float kLeaveAfter = 0.15f;
-  static constexpr float kLeavePull = 24;
-  static constexpr float kLeaveAtMost = 3;
-
-  struct Leaving {
-    Ref<Node> germ;
-    float sign;  // out to the right, or to the left
-  };
-
-  bool Lost() const { return heart && heart->isOver && heart->score < heart->_score_Required; }
 
   void OnLateUpdate() override {
     if (!course || !eye) return;
-    const float eyeX = eye->Position().x;
     const float eyeY = eye->Position().y;
-    if (!Lost()) {
-      leaving_.clear();
-      since_ = -1;
-    } else if (since_ < 0) {
-      since_ = 0;
-      ForEachGerm(*course, [&](Node& germ) {
-        const float side = std::abs(germ.Position().x - eyeX);
-        if (side + kHeadReach > kHalfWidth && side - kHeadReach < kHalfWidth) {
-          leaving_.push_back({germ, germ.Position().x > eyeX ? 1.f : -1.f});
-        }
-      });
-    } else {
-      since_ += DeltaTime();
-    }
-    const float t = std::max(0.f, since_ - kLeaveAfter);
-    const float gone = std::min(kLeavePull * t * t, kLeaveAtMost);
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
-      float aside = 0;
-      for (const Leaving& each : leaving_) {
-        if (each.germ.get() == &germ) aside = each.sign * gone;
-      }
-      for (Node* part : {head, stalk}) part->SetLocalPosition({aside, shift, 0});
+      for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
     });
   }
-
-  std::vector<Leaving> leaving_;
-  float since_ = -1;
 };
 
 // The end panel's row of stars, one for each tap the level asked for, gold for those made: the
@@ -657,6 +692,12 @@ void BuildGame(Scene& scene) {
   auto& tumble = heart.node().Descendant("Look")->Add<TumbleAtALoss>();
   tumble.heart = heart;
   tumble.course = generatorNode;
+  heart.node().Descendant("Look")->Add<IntoTheCardAtAWin>().heart = heart;
+  auto& taps = scene.Child("TapRings").Add<TapRings>();
+  taps.heart = heart;
+  for (int i = 0; i < 3; ++i) {
+    taps.rings.emplace_back(taps.node().Sprite("Ring", "kit/target_ring").Hidden());
+  }
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
   pops.course = generatorNode;
@@ -680,7 +721,6 @@ void BuildGame(Scene& scene) {
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
-  hang.heart = heart;
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
