@@ -122,7 +122,6 @@ void WireOpening(const Level& level, Tools& tools) {
   for (int i = 0; i < 3; ++i)
     spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{215, -20} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
-  spray.fadeImage = AddFadeCover(level.frame.canvas);
   spray.tweezer = tools.gumTweezer.node();
 
   G2TweezerScript& tweezer = tools.gumTweezer;
@@ -328,6 +327,7 @@ void BuildSurgery2(Scene& scene) {
   WireWashing(level, tools);
   // The table comes and goes under a veil over the whole screen, the basin and the buttons too.
   WirePotion(level, tools, AddViewVeil(scene));
+  AddLevelCurtain(scene);
 }
 
 }  // namespace foot

@@ -184,10 +184,6 @@ void BuildBoneSurgery(Scene& scene) {
                       .At(kCutMiddle + Vec2{110, 0})
                       .Scaled(1.5f)
                       .Hidden();
-  // The operation goes on from the x-ray's room as it was, with no cover between the two: the
-  // cover starts clear.
-  knife.fadeImage = AddFadeCover(frame.canvas);
-  knife.fadeImage->color.a = 0;
   Node& blade = InHand(knife, Art("knife"));
   auto& cutting = blade.Add<G3KnifeDragOnCut>();
   cutting.cut = bone.cut.image();

@@ -114,7 +114,6 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .At(kBandage + Vec2{120, -120})
                                   .Scaled(1.5f)
                                   .Hidden();
-  scissor.fadeImage = AddFadeCover(level.frame.canvas);
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
   // The blades turn about the scissor's pivot, where the handles cross.
   constexpr Vec2 kPivot{0, 150 * 1.35f};
@@ -297,6 +296,7 @@ void BuildSurgery4(Scene& scene) {
   hints.BringToFront();
   AddCloseUp(level, tools);
   AddSpray(level, tools);
+  AddLevelCurtain(scene);
 }
 
 }  // namespace foot
