@@ -10,6 +10,8 @@ namespace {
 // How long the close-up takes to grow or shrink, and its shade to come or go.
 constexpr float kLensSeconds = 0.4f;
 constexpr float kShadeSeconds = 0.3f;
+// How long the magnifier takes to settle over the join from where it touched it.
+constexpr float kOntoTheJoin = 0.2f;
 
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
@@ -35,7 +37,8 @@ void G4FingerScript::OnContact(Node& other) {
   image().SetEnabled(false);
   foot->image().picture = footCutFinger;
   foot->image().SetNativeSize();
-  gameManager->EnableParticle(Vec3{27.5f, 349, -100}, other);
+  // On the join, well below the banner, which the burst would reach from the toe's tip.
+  gameManager->EnableParticle(Vec3{0, -100, -100}, other);
   Sounds().FinishParticlesSound(Sounds()._happyString);
   StartRoutine(&G4FingerScript::FinishTool);
 }
@@ -49,19 +52,25 @@ void G4MagnifyingGlassScript::OnContact(Node& other) {
   if (other.tag != "Cut") return;
   SwitchCollider(other, false);
   Freeze();
-  glassInHand->image().SetEnabled(false);
-  MoveHome();
   for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  // The lens, which is drawn a little above the handle's end, goes on over the join before the
+  // close-up opens from it.
+  const Vec3 cut = node().Parent()->WorldToLocal(other.LocalToWorld(Vec3{0, -40, 0}));
+  MoveTo(node(), {cut.x, cut.y, node().LocalPosition().z}, Linear(kOntoTheJoin));
   StartRoutine(&G4MagnifyingGlassScript::FinishTool);
 }
 
+// The close-up grows out of the lens, which goes only once the close-up has begun to open.
 Routine G4MagnifyingGlassScript::FinishTool() {
+  co_await Seconds(kOntoTheJoin);
   zoomPanelBG->SetActive(true);
   zoomPanelBG->image().CrossFadeAlpha(0, 0);
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
+  glassInHand->image().SetEnabled(false);
+  MoveHome();
   HandOver(*muscleClipper);
 }
 
@@ -195,18 +204,11 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   StartRoutine(&G4LaserScript::FinishTool);
 }
 
-void G4LaserScript::FootSpriteChange() {
-  toeSore->SetActive(true);
-  foot->image().picture = footSimple;
-  foot->image().SetNativeSize();
-}
-
-// The close-up shrinks away first, and only then the shade lifts from the mended toe, so that
-// the lens is never seen over the bright foot.
+// The close-up shrinks away first, and only then the shade lifts from the mended toe, whose join
+// keeps its neat dotted seam, so that the lens is never seen over the bright foot.
 Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
-  FootSpriteChange();
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
@@ -233,11 +235,14 @@ Routine G4SprayScript::SprayAnimation() {
     StartRoutine(&G4SprayScript::NozzleAnimation);
     sprayParticle->Play();
     Sounds().SpraySound();
-    // Each burst soothes half of the soreness.
-    toeSore->image().CrossFadeAlpha(burst == 0 ? 0.5f : 0.f, 0.8f);
+    // Each burst lays on half of the plaster.
+    if (burst == 0) {
+      plaster->SetActive(true);
+      plaster->image().CrossFadeAlpha(0, 0);
+    }
+    plaster->image().CrossFadeAlpha(burst == 0 ? 0.5f : 1.f, 0.8f);
     co_await Seconds(1);
   }
-  toeSore->SetActive(false);
   gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
   // No mist comes out on the way home.

@@ -85,12 +85,7 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> tempCollider;
   Ref<Node> muscleClipper, spray;
   Ref<Node> zoomPanel, zoomPanelBG;
-  Ref<Node> foot;
-  Picture footSimple;
-  Ref<Node> toeSore;  // shown with the mended toe
-  Hints veinMarks;    // their pictures show while the laser is held
-
-  void FootSpriteChange();
+  Hints veinMarks;  // their pictures show while the laser is held
 
  private:
   void OnBeginDrag() override { HintController::HintGameObjectEnable(veinMarks); }
@@ -111,7 +106,7 @@ class G4SprayScript final : public SurgeryTool {
   Ref<Node> cap;
   Ref<Particles> sprayParticle;
   Ref<LastPopup> levelCompletePopUp;
-  Ref<Node> toeSore;  // soothed away by the mist
+  Ref<Node> plaster;  // put on the mended join by the mist
   Vec2 join;          // where the finish sparkles play
 
  private:

@@ -1,5 +1,6 @@
 #include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery2/injection_cotton.h"
 #include "foot/surgeries/surgery2/plate_tweezers.h"
@@ -129,7 +130,7 @@ void WireOpening(const Level& level, Tools& tools) {
   tweezer.gumInTweezer = Art("gum_pinched");
   tweezer.particleSpot = level.foot.gum;
   tweezer.cameraShake = StageShake(level.frame);
-  tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
+  tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   tweezer.hints = {level.Ring(kGum, 90)};
   auto& plate = level.foot.plate.Add<G2PlateScript>();
   plate.plate = tweezer.plateSlide;
@@ -181,7 +182,7 @@ void WireCleaning(const Level& level, Tools& tools) {
 
   G2TweezerGreenLayerScript& tweezer = tools.layerTweezer;
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
-  tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
+  tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   std::array<Vec2, 6> layers;
   for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
   tweezer.hints = level.Rings(layers, 50);

@@ -22,7 +22,7 @@ constexpr Vec2 kBandage{-228, 508};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
-// The mended join's plaster, round which it is still sore until the spray.
+// The mended join's seam, where the spray leaves its plaster.
 constexpr Vec2 kJoin{-196, 424};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
 // above it, where the close-up's tail points; far enough right to keep clear of the portrait.
@@ -143,7 +143,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate = AddKidneyDish(level.stage);
-  clipper.plate = plate.Require<PositionTweener>();
+  clipper.plate = plate.Require<DishSlide>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
   dish.clipperScript = clipper;
@@ -251,19 +251,15 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.spray = tools.spray.node();
   laser.zoomPanel = panel;
   laser.zoomPanelBG = dim;
-  laser.foot = level.foot;
-  // The mended toe keeps its neat stitches, which the spray then freshens.
-  laser.footSimple = Art("foot_toe_mended");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
-  // The spray is for the mended join, where the ring shows it.
+  // The spray is for the mended join, where the ring shows it, and leaves a plaster over it.
   AddTarget(level.stage, "FootSpot", {}, kJoin, "Foot", {260, 240});
   G4SprayScript& spray = tools.spray;
-  Node& sore = level.stage.Sprite("ToeSore", Art("toe_sore")).At(kJoin).Hidden();
-  sore.SetSiblingIndex(level.foot.SiblingIndex() + 1);
-  tools.laser.toeSore = sore;
-  spray.toeSore = sore;
+  Node& plaster = level.stage.Sprite("JoinPlaster", Art("join_plaster")).At(kJoin).Hidden();
+  plaster.SetSiblingIndex(level.foot.SiblingIndex() + 1);
+  spray.plaster = plaster;
   spray.join = kJoin;
   Node& held = InHand(spray, "foot/level2/spray_hand");
   spray.cap = held.Sprite("Nozzle", "foot/level2/spray_nozzle");
