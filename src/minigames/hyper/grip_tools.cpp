@@ -88,8 +88,12 @@ void Picker::Enter() {
   if (Collition_Stayed) intpos = PointerPosition();
 }
 
+// Mended: the pull was measured from where the pointer last came into the picker, which a press
+// that began inside it never set, so the first press could count as a whole pull.
 void Picker::pointer_down(bool down) {
-  if (Collition_Stayed) tapedOnPoint = down;
+  if (!Collition_Stayed) return;
+  tapedOnPoint = down;
+  if (down) intpos = PointerPosition();
 }
 
 void Picker::OnUpdate() {

@@ -1,6 +1,7 @@
 #include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/keys.h"
 #include "minigames/hyper/move_me.h"
+#include "minigames/hyper/scene_components.h"
 #include "minigames/hyper/scenes.h"
 #include "minigames/hyper/sorting_layer.h"
 #include "support/clinic_scenes_test.h"
@@ -142,6 +143,35 @@ TEST_F(GripToolsTest, APieceGrippedDuringThePullBeforeComesOut) {
   Release();
   EXPECT_EQ(picker.TotalObjectCount, count - 2);
   EXPECT_FALSE(picker.Collition_Stayed);
+}
+
+// A child takes the magnet by its picture, as the hint hand does, and drags that onto a pin: it
+// takes hold of the pin, and a pull from its picture draws the pin out.
+TEST_F(GripToolsTest, TheMagnetIsWorkedByItsPicture) {
+  PlayFrom(3, 1);
+  Node& holder = Named("PinPicker");
+  Picker& magnet = holder.Require<Picker>();
+  const auto middleOfMagnet = [&] {
+    const Vec2 middle = WorldAreaOf(*holder.Descendant("Front")).Centre();
+    return Camera::Main()->WorldToScreen({middle.x, middle.y, holder.Position().z});
+  };
+  Node& pin = Named("PinPiece");
+  Press(middleOfMagnet());
+  RunFrames(1);
+  MovePointer(PixelOf(pin));
+  RunFrames(2);
+  Release();
+  ASSERT_TRUE(magnet.Collition_Stayed) << "the magnet takes hold of the pin under it";
+  const int count = magnet.TotalObjectCount;
+  for (int pull = 0; pull < 2 && magnet.Collition_Stayed; ++pull) {
+    RunSeconds(0.5f);
+    Press(middleOfMagnet());
+    RunFrames(1);
+    MovePointer(PointerPosition() + Vec2{0, 120});
+    RunSeconds(0.5f);
+    Release();
+  }
+  EXPECT_EQ(magnet.TotalObjectCount, count - 1);
 }
 
 // A clipped nail leaves the finger for the scene and flies off, so that it is not switched off

@@ -529,6 +529,11 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   Node& holder = Holder(tools, name + "Picker",
                         RestInTray({0, kind == ToolName::Glass ? 125.f : -170.f}), tags);
   holder.CircleTrigger(60);
+  const bool glass = kind == ToolName::Glass;
+  // The tweezers hang down from their tips, over the finger. The magnet stands above the pin's
+  // head, so its grip is at the finger itself: a child who drags it by its picture onto a pin,
+  // as the hint hand does, takes hold of the pin.
+  if (!glass) HolderOf(holder)->Difference_Value_Y = 0;
   Node& body = holder.Child("Body");
   auto& player = body.Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
@@ -540,7 +545,6 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   player.eventCallbacks.Add(player, &Component::SetEnabled, false);
   // Glass is picked with fine blue tweezers, which lean as they take hold; pins with a magnet,
   // whose pull is drawn over the pin's head.
-  const bool glass = kind == ToolName::Glass;
   Node& front = body.Sprite("Front", Art(glass ? "picker_front_blue" : "magnet"));
   KeepInView(holder, body);
   Node& back = body.Sprite("Back", Art(glass ? "picker_back_blue" : "magnet_pull"));
@@ -561,7 +565,9 @@ void PickerFor(Node& world, Node& foot, Node& tools, GameManager_Hyper& manager,
   hint.picker = picker;
   hint.arrow = kit::HintArrow(holder, 90).At(-105, 140).Hidden();
   hint.region = foot;
-  auto& pull = holder.Child("Pull").WithHitArea({240, 240}).Pointer();
+  // A press on the picker's picture pulls, as one on its tip does: the tweezers hang below their
+  // tips and the magnet stands above its own.
+  auto& pull = holder.Child("Pull").WithHitArea({240, 480}, {0, glass ? -120.f : 120.f}).Pointer();
   pull.onEnter.Add(picker, &Picker::Enter);
   pull.onDown.Add(picker, &Picker::pointer_down, true);
   pull.onUp.Add(picker, &Picker::pointer_down, false);

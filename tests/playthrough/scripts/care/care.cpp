@@ -55,7 +55,7 @@ void AwaitTool(Player& player, const std::string& tool, const std::string& look)
 // The tools' tips are at their holders, but for the shower's water.
 void PressOver(Player& player, const std::string& tool, Vec2 at) {
   const Vec2 tip = tool == "Shower" ? kJet : Vec2(0);
-  player.PressAt(at - tip - kAbove);
+  player.PressAt(at - tip - (tool == "PinPicker" ? Vec2(0) : kAbove));
 }
 
 // Nearest first, so that the tool travels over the skin from one target to the next, as a child
@@ -171,7 +171,8 @@ void Squeeze(Player& player, const Condition& next) {
   });
 }
 
-// Grips each piece, then puts the finger on the picker and pulls up quickly.
+// Grips each piece, then puts the finger on the middle of the picker's picture, where a child
+// takes hold of it, and pulls up quickly.
 void PullOut(Player& player, const std::string& picker, const std::string& piece,
              const Condition& next) {
   AwaitTool(player, picker, "Front");
@@ -184,7 +185,8 @@ void PullOut(Player& player, const std::string& picker, const std::string& piece
       player.Release();
       player.Wait(0.8f);
       player.Shot("gripped");
-      player.PressAt(Thing(picker).Position());
+      const auto [low, high] = Thing(picker + "/Front").PictureArea();
+      player.PressAt((low + high) / 2.f);
       player.MoveFinger({0, 80}, 1200);
       player.Release();
       player.Wait(0.6f);

@@ -4,7 +4,7 @@
 
 namespace playthrough::care {
 
-// The tools stand this far above the finger, in screen pixels.
+// The tools stand this far above the finger, in screen pixels; the magnet's grip is at the finger.
 inline constexpr Vec2 kAbove{0, 90};
 
 // The hub sells the game on its own card, which opens the level straight away.
