@@ -67,6 +67,7 @@ Routine G4MagnifyingGlassScript::FinishTool() {
   zoomPanelBG->image().CrossFadeAlpha(0, 0);
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
+  zoomPanel->Require<PositionTweener>().PlayForward();
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
   glassInHand->image().SetEnabled(false);
@@ -209,6 +210,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
 Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
+  zoomPanel->Require<PositionTweener>().PlayReverse();
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);

@@ -192,8 +192,13 @@ void AddToe(const Scene4& level, Tools& tools) {
 void AddCloseUp(const Scene4& level, Tools& tools) {
   Node& dim = AddCloseUpShade(level.stage, "ZoomBg");
   Node& panel = level.stage.Sprite("ZoomPanel", Art("zoom_panel")).At(kZoomCentre).Scaled(0);
+  // It grows out of the magnifier's lens on the join, and shrinks back into it. It is at its place
+  // before it is full size, and never grows past it, so that it keeps clear of the portrait.
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1},
-                          TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
+                          TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  panel.Add<PositionTweener>(
+      Vec3(kToeCut), Vec3(kZoomCentre),
+      TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
   G4MuscleClipperScript& clipper = tools.muscleClipper;
   G4LaserScript& laser = tools.laser;
   Node& held = InHand(clipper, Art("muscle_clipper"));
