@@ -84,6 +84,13 @@ void Picker::OnTriggerBegin(Node& other) {
   Buzz();
 }
 
+// Mended: a picker that came onto a piece before it could work, or while it still held the last
+// one, never took hold of it until it was taken off and brought back; the finger's press on it
+// now does, as the tweezers' does.
+void Picker::OnTriggerStay(Node& other) {
+  if (PointerHeld()) OnTriggerBegin(other);
+}
+
 void Picker::Enter() {
   if (Collition_Stayed) intpos = PointerPosition();
 }

@@ -69,6 +69,7 @@ class Picker final : public CareTool {
   void OpenAfterPull();
   void OnStart() override;
   void OnTriggerBegin(Node& other) override;
+  void OnTriggerStay(Node& other) override;
   void OnTriggerEnd(Node& other) override;
   void OnUpdate() override;
   void Pull(Vec3 pull);

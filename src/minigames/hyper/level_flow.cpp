@@ -35,7 +35,11 @@ void LevelFlow::OnEnable() {
 
 // The finished tool's cell is ticked at once, so that the strip never marks a step that is over
 // as the one in play; the next cell grows when its tool comes.
+// Mended: a tool finished within its delay left its opening pending, and that opened the next
+// tool as soon as it came, while it was still growing: a piece it gripped then kept its small
+// size against a tool that grew, and came out huge.
 void LevelFlow::HandOver() {
+  CancelCall(&LevelFlow::OpenCanWork);
   TickCell(currentCell_);
   ToolFinished();
 }

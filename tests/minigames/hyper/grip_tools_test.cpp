@@ -1,5 +1,6 @@
 #include "minigames/hyper/grip_tools.h"
 #include "minigames/hyper/keys.h"
+#include "minigames/hyper/level_flow.h"
 #include "minigames/hyper/move_me.h"
 #include "minigames/hyper/scene_components.h"
 #include "minigames/hyper/scenes.h"
@@ -142,7 +143,11 @@ TEST_F(GripToolsTest, APieceGrippedDuringThePullBeforeComesOut) {
   RunSeconds(0.5f);
   Release();
   EXPECT_EQ(picker.TotalObjectCount, count - 2);
-  EXPECT_FALSE(picker.Collition_Stayed);
+  // Still held, they may take hold of the next piece under them, but never of one that is out.
+  if (picker.Collition_Stayed) {
+    EXPECT_TRUE(picker._pickable->Require<Collider>().IsEnabled());
+    EXPECT_NE(picker._pickable->Parent(), nullptr);
+  }
 }
 
 // A child takes the magnet by its picture, as the hint hand does, and drags that onto a pin: it
@@ -172,6 +177,25 @@ TEST_F(GripToolsTest, TheMagnetIsWorkedByItsPicture) {
     Release();
   }
   EXPECT_EQ(magnet.TotalObjectCount, count - 1);
+}
+
+// A tool finished before it could work, as a shower that washes off the last mud at once, leaves
+// the next tool to wait its own delay: it cannot take hold of anything while it is still growing.
+TEST_F(GripToolsTest, TheNextToolWaitsItsOwnDelay) {
+  PlayFrom(4, 0);
+  MoveMe::CallNextTool().Raise();
+  Node& shower = Named("Shower");
+  ASSERT_TRUE(RunUntil([&] { return shower.IsActive(); }, 3));
+  RunFrames(2);
+  MoveMe::CallNextTool().Raise();
+  Node& trimmer = Named("Trimmer");
+  ASSERT_TRUE(RunUntil([&] { return trimmer.IsActive(); }, 3));
+  const LevelFlow& flow = *LevelFlow::Running();
+  EXPECT_FALSE(flow.toolCanWork) << "the next tool comes unable to work";
+  RunSeconds(0.3f);
+  EXPECT_FALSE(flow.toolCanWork);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(flow.toolCanWork);
 }
 
 // A clipped nail leaves the finger for the scene and flies off, so that it is not switched off
