@@ -211,12 +211,12 @@ Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
+  foot->image().picture = footSewn;
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
   co_await Seconds(kShadeSeconds);
   zoomPanelBG->SetActive(false);
-  co_await Seconds(0.6f);
   HandOver(*spray);
 }
 
@@ -253,7 +253,7 @@ Routine G4SprayScript::SprayAnimation() {
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(1);
+  co_await Seconds(0.3f);
   SwitchTrigger(true);
   StartRoutine(&G4SprayScript::FinishTool);
 }
@@ -266,12 +266,12 @@ Routine G4SprayScript::NozzleAnimation() {
   co_await Seconds(0.5f);
 }
 
+// The used spray sinks into the basin with the tray, so that it does not wait there for the popup.
 Routine G4SprayScript::FinishTool() {
   Freeze();
   Mark(5);
+  toolController->TrayReverseAnimation();
   co_await Seconds(1);
-  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(0.2f);
   levelCompletePopUp->LastPopUpScaleUp();
   SelectionScript::RemovePreviousPatient();
 }

@@ -86,6 +86,8 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> muscleClipper, spray;
   Ref<Node> zoomPanel, zoomPanelBG;
   Hints veinMarks;  // their pictures show while the laser is held
+  Ref<Node> foot;
+  Picture footSewn;  // the toe's join sewn, once the close-up is done
 
  private:
   void OnBeginDrag() override { HintController::HintGameObjectEnable(veinMarks); }

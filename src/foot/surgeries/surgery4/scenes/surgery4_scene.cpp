@@ -226,7 +226,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // The join still open, until the laser seals it.
     mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
     // Where the laser has passed, the join is stitched.
-    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.7f).Hidden();
+    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.1f).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
@@ -256,6 +256,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.spray = tools.spray.node();
   laser.zoomPanel = panel;
   laser.zoomPanelBG = dim;
+  laser.foot = level.foot;
+  laser.footSewn = Art("foot_toe_sewn");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
