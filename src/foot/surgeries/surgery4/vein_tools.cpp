@@ -10,6 +10,8 @@ namespace {
 // How long the close-up takes to grow or shrink, and its shade to come or go.
 constexpr float kLensSeconds = 0.4f;
 constexpr float kShadeSeconds = 0.3f;
+// The length of the stretching vein's picture, which is scaled along it.
+constexpr float kStretchLength = 100;
 // How long the magnifier takes to settle over the join from where it touched it.
 constexpr float kOntoTheJoin = 0.2f;
 
@@ -110,6 +112,22 @@ void G4MuscleClipperScript::PutDown() {
   isCollidedWith = false;
   ShowHeldLook(false);
   MoveHome();
+}
+
+void VeinStretch::OnLateUpdate() {
+  Image& tube = node().image();
+  const Node* end = clipper->isCollidedWith ? clipper->tempCollider.get() : nullptr;
+  tube.SetEnabled(end != nullptr);
+  if (!end) return;
+  // From the end's open mouth, which the end's turn points up, to the jaws.
+  Node& panel = *node().Parent();
+  const Vec3 from = panel.WorldToLocal(end->LocalToWorld(Vec3{0, -34, 0}));
+  const Vec3 to = panel.WorldToLocal(jaws->LocalToWorld(Vec3{0, 0, 0}));
+  const Vec2 way{to.x - from.x, to.y - from.y};
+  const float length = std::hypot(way.x, way.y);
+  node().SetLocalPosition({from.x, from.y, 0});
+  node().SetLocalRotation({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
+  node().SetLocalScale({1, std::max(length, 1.f) / kStretchLength, 1});
 }
 
 void G4VeinjointScript::OnTriggerBegin(Node& other) {

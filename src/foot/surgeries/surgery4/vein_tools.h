@@ -56,6 +56,17 @@ class G4MuscleClipperScript final : public SurgeryTool {
   void OnContact(Node& other) override;
 };
 
+// The loose end that the clipper holds, drawn as a vein stretching from its mouth to the clipper's
+// jaws, until it is joined or let go.
+class VeinStretch final : public Component {
+ public:
+  Ref<G4MuscleClipperScript> clipper;
+  Ref<Node> jaws;  // the held clipper's picture, whose origin is where its jaws meet
+
+ private:
+  void OnLateUpdate() override;
+};
+
 // The other end of a vein, which joins the end the clipper brings.
 class G4VeinjointScript final : public Component {
  public:

@@ -46,6 +46,9 @@ constexpr Vec2 kPlateOnBone{9, -54};
 constexpr std::array<Vec2, 5> kDrillPoses{
     {{56, -10}, {-81, -56}, {-36, -117}, {77, -65}, {87, -216}}};
 constexpr Vec2 kDrillCentre{20.6f, -92.8f};
+// The holes from the lowest up, the order in which a tool brought up from the basin meets them, and
+// so the order in which their rings show.
+constexpr std::array<int, 5> kHolesBottomUp{4, 2, 3, 1, 0};
 constexpr Vec2 kStaplerOnStitch{48, -4};
 // Where it hurts, as the x-ray showed, over the crack.
 constexpr Vec2 kSore{-40, 290};
@@ -228,10 +231,14 @@ void BuildBoneSurgery(Scene& scene) {
   plate.screw = screw.node();
 
   // Screws, drill and closing.
-  for (int i = 0; i < 5; ++i) {
-    screw.hints.push_back(RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[i], 45));
-    screw.screwColliders[i] = bone.screws[i];
-  }
+  // A hole's ring goes once its screw is in.
+  const auto holeRing = [&](int hole) -> Ref<Node> {
+    Node& ring = RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[hole], 45);
+    ring.Add<HintOfTarget>().target = bone.screws[hole];
+    return ring;
+  };
+  for (int hole : kHolesBottomUp) screw.hints.push_back(holeRing(hole));
+  for (int i = 0; i < 5; ++i) screw.screwColliders[i] = bone.screws[i];
   screw.drillMachine = drill.node();
   Node& spinning = InHand(drill, Art("drill_1"));
   (void)spinning;
@@ -241,8 +248,7 @@ void BuildBoneSurgery(Scene& scene) {
   drill.opening = bone.opening;
   drill.forcep1InHand = forceps.forcep1InHand;
   drill.forcep2InHand = forceps.forcep2InHand;
-  for (int i = 0; i < 5; ++i)
-    drill.hints.push_back(RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[i], 45));
+  for (int hole : kHolesBottomUp) drill.hints.push_back(holeRing(hole));
   drill.stapler = stapler.node();
 
   Node& staplerHeld = InHand(stapler, Art("stapler_hand"));

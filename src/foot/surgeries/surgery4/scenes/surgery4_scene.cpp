@@ -245,6 +245,10 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
             *panel.Descendant(fmt::format("Vein{}", i + 1));
     }
   }
+  // Over the veins' ends, under the clipper that pulls it.
+  auto& stretch = panel.Sprite("HeldVein", Art("vein_stretch")).Add<VeinStretch>();
+  stretch.clipper = clipper;
+  stretch.jaws = held;
   G4MagnifyingGlassScript& glass = tools.glass;
   glass.zoomPanel = panel;
   glass.zoomPanelBG = dim;
