@@ -143,6 +143,7 @@ Gpu::~Gpu() {
   glDeleteProgram(texturedProgram_);
   glDeleteProgram(flatProgram_);
   glDeleteProgram(solidProgram_);
+  glDeleteBuffers(1, &solidIndices_);
 }
 
 void Gpu::MakeMipmapsFor(std::span<const Batch> batches) {

@@ -98,6 +98,10 @@ struct SolidPass {
 
 struct SolidDraw {
   const MeshBuffer* mesh;
+  // Of the pass's own list of corners: where this draw's triangles start and how many corners they
+  // have. With `first` below 0, every triangle of the mesh is drawn.
+  int first;
+  int count;
   Matrix model;
   std::array<float, 9> normals;  // turns the mesh's normals into the world's
   std::array<float, 3> tint;
@@ -128,7 +132,10 @@ class Gpu {
   // Sprites over what is there, with `whole` as the screen and only `area` of it touched.
   void DrawFlat(const Viewport& whole, const Viewport& area, std::span<const Vertex> vertices,
                 std::span<const Batch> batches);
-  void DrawSolids(const Viewport& area, const SolidPass& pass, std::span<const SolidDraw> draws);
+  // Seen through `area`, of which only `shown` is drawn on. `indices` holds the triangles of the
+  // draws that give only some of their mesh's.
+  void DrawSolids(const Viewport& area, const Viewport& shown, const SolidPass& pass,
+                  std::span<const SolidDraw> draws, std::span<const std::uint32_t> indices);
 
  private:
   void DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches);
@@ -144,6 +151,7 @@ class Gpu {
   unsigned vertexBuffer_ = 0;
   unsigned samplers_[2] = {};  // without and with mipmaps
   unsigned solidProgram_ = 0;
+  unsigned solidIndices_ = 0;  // a pass's own triangles, sent afresh each time
   struct SolidUniforms {
     int model, normals, view, projection, light, ambient, fog, fogColor, fogRange, bend, bends,
         cameraToWorld, worldToCamera, tint;

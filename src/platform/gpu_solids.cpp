@@ -121,12 +121,12 @@ void Gpu::Clear(const Viewport& area, const Pixel* color) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::DrawSolids(const Viewport& area, const SolidPass& pass,
-                     std::span<const SolidDraw> draws) {
+void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPass& pass,
+                     std::span<const SolidDraw> draws, std::span<const std::uint32_t> indices) {
   if (draws.empty()) return;
   glViewport(area.x, area.y, area.width, area.height);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(area.x, area.y, area.width, area.height);
+  glScissor(shown.x, shown.y, shown.width, shown.height);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
@@ -142,11 +142,21 @@ void Gpu::DrawSolids(const Viewport& area, const SolidPass& pass,
   glUniform3fv(solid_.fogColor, 1, pass.fogColor.data());
   glUniform2f(solid_.fogRange, pass.fogStart, std::max(pass.fogEnd, pass.fogStart + 1e-3f));
   glUniform4f(solid_.bend, pass.horizon, pass.spread, pass.bendX, pass.bendY);
+  if (!indices.empty()) {
+    if (!solidIndices_) glGenBuffers(1, &solidIndices_);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, solidIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+                 indices.data(), GL_STREAM_DRAW);
+  }
+  const auto countOf = [](const SolidDraw& draw) {
+    return draw.first < 0 ? draw.mesh->indexCount_ : draw.count;
+  };
   // The driver sets up every triangle on this thread, and the other cores start filling pixels
   // only once what was set up is flushed: sent in parts, the first are filled while the rest are
   // still being set up.
   std::int64_t total = 0;
-  for (const SolidDraw& draw : draws) total += draw.mesh->indexCount_;
+  for (const SolidDraw& draw : draws) total += countOf(draw);
   std::int64_t sent = 0;
   int part = 1;
   for (const SolidDraw& draw : draws) {
@@ -158,8 +168,13 @@ void Gpu::DrawSolids(const Viewport& area, const SolidPass& pass,
     glUniform3fv(solid_.tint, 1, draw.tint.data());
     glUniform1f(solid_.bends, draw.bends ? 1 : 0);
     glBindVertexArray(draw.mesh->vertexArray_);
-    glDrawElements(GL_TRIANGLES, draw.mesh->indexCount_, GL_UNSIGNED_INT, nullptr);
-    sent += draw.mesh->indexCount_;
+    // The element buffer belongs to the vertex array, so each draw names the one it takes.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.first < 0 ? draw.mesh->buffers_[1] : solidIndices_);
+    const auto offset =
+        static_cast<std::uintptr_t>(std::max(draw.first, 0)) * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, countOf(draw), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
+    sent += countOf(draw);
     if (part < kSolidParts && sent * kSolidParts >= total * part) {
       glFlush();
       ++part;

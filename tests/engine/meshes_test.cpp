@@ -306,6 +306,53 @@ TEST_F(MeshDrawing, WhatTheBendBringsIntoViewIsDrawn) {
   EXPECT_LT(Off(Seen(kCentre), kSky), 0.05f);
 }
 
+// The driver is sent only the triangles that may face the camera: a box turned, mirrored or
+// carried by the bend still shows each face turned towards it.
+TEST_F(MeshDrawing, EveryFaceTurnedTowardsTheCameraIsDrawn) {
+  AddCamera();
+  struct Case {
+    const char* name;
+    Vec3 place;
+    Vec3 scale;
+  };
+  // The first two lie short of the horizon, the last beyond it.
+  const Case cases[] = {{"Turned", {0, 2, 8}, Uniform(2)},
+                        {"Mirrored", {0, -2, 8}, {-2, 2, 2}},
+                        {"Bent", {0, 0, 16}, Uniform(3)}};
+  for (const Case& box : cases) {
+    Node& node = AddBox(box.name, box.place, kRed).node();
+    node.SetLocalScale(box.scale);
+    node.SetLocalRotation({30, 40, 0});
+    // Within, it would show wherever a face of the box were missing.
+    AddBox("Within", box.place, kBlue, 0.5f);
+  }
+  SetShaderFloat("_HORIZON", 11);
+  SetShaderFloat("_SPREAD", 1);
+  SetShaderFloat("_BEND_Y", 0.002f);
+  for (const Case& box : cases) {
+    const Vec2 centre = ScreenPixelOf(*FindNode(box.name));
+    for (const Vec2 offset : {Vec2(0, 0), Vec2(-15, 0), Vec2(15, 0), Vec2(0, -15), Vec2(0, 15)}) {
+      EXPECT_LT(Off(Seen(centre + offset), kRed), 0.05f)
+          << box.name << " at " << offset.x << ", " << offset.y;
+    }
+  }
+  ClearShaderValues();
+}
+
+// What lies under an opaque bar of the screen layer is left undrawn, and only that: the world
+// shows in the row just below the bar, and through a bar that is not quite opaque.
+TEST_F(MeshDrawing, TheWorldShowsUpToTheScreensOpaqueBars) {
+  AddCamera();
+  AddBox("Wall", {0, 0, 15}, kRed, 20);
+  BuildCanvas([](Node& canvas) {
+    canvas.Child("Bar").At(0, 540).Add<Image>(kBlue, Vec2(720, 200));
+    canvas.Child("Veil").At(0, -540).Add<Image>(kBlue.WithAlpha(0.5f), Vec2(720, 200));
+  });
+  EXPECT_LT(Off(Seen({360, 1180}), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen({360, 1079}), kRed), 0.05f);
+  EXPECT_LT(Off(Seen({360, 100}), {0.5f, 0, 0.5f}), 0.05f);
+}
+
 TEST_F(MeshDrawing, MaterialsAreSharedUntilARendererTakesItsOwn) {
   AddCamera();
   MeshRenderer& left = AddBox("Left", {-1, 0, 5}, kRed);

@@ -108,7 +108,7 @@ TEST_F(ChartsTest, NoAnswerShowsBeforeTheFirstQuestion) {
   RunSeconds(1.4f);
   EXPECT_TRUE(allHidden(Manager().buttonsAbc));
   RunSeconds(1);
-  EXPECT_FALSE(allHidden(Manager().buttonsAbc));
+  for (const Ref<Node>& button : Manager().buttonsAbc) EXPECT_GT(button->LocalScale().x, 0.9f);
   EXPECT_TRUE(SignsOn(Manager().buttonsAbc).contains(Manager().strOfCorrectAbcBtn));
 }
 
@@ -141,13 +141,19 @@ TEST_F(ChartsTest, OldSignsStayOnShowUntilTheyHaveGone) {
     shown.insert(SignOn(*old));
   }
   EXPECT_EQ(shown, dealt);
-  // The others turn over at once; the tapped letter keeps its sign to the end of its cheer.
-  RunSeconds(0.6f);
+  // All three turn over together, the tapped letter a moment after the others: within a third
+  // of a second every card lies face down, and none shows an old sign. The new letters come
+  // after.
+  RunSeconds(0.15f);
+  EXPECT_TRUE(tapped.Descendant("Outgoing")->IsActive());
+  RunSeconds(0.2f);
   for (const Ref<Node>& button : Manager().buttonsAbc) {
-    EXPECT_EQ(button->Descendant("Outgoing")->IsActive(), button.get() == &tapped);
+    EXPECT_FALSE(button->Descendant("Outgoing")->IsActive());
+    EXPECT_EQ(button->LocalScale().x, 0);
   }
-  RunSeconds(0.4f);
-  EXPECT_FALSE(tapped.Descendant("Outgoing")->IsActive());
+  RunSeconds(1);
+  for (const Ref<Node>& button : Manager().buttonsAbc) EXPECT_GT(button->LocalScale().x, 0.9f);
+  EXPECT_TRUE(SignsOn(Manager().buttonsAbc).contains(Manager().strOfCorrectAbcBtn));
 }
 
 TEST_F(ChartsTest, AWireJoinsOnlyOverItsPartnerFromEitherEnd) {

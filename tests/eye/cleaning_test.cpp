@@ -96,6 +96,24 @@ TEST_F(CleaningTest, TheShowerRunsOnlyWhileItIsHeld) {
   EXPECT_FALSE(Named("Water").Require<Particles>().IsPlaying());
 }
 
+// A tool that is done leaves the tray with a tick in its place, so that the tray shows what has
+// been done and never holds a thing that is of no more use: the tissue takes its box with it.
+TEST_F(CleaningTest, EachToolThatIsDoneLeavesATickInItsPlace) {
+  const auto ticked = [](std::string_view tool) {
+    return Named(fmt::format("{}Done", tool)).LocalScale().x > 1 && Named(tool).LocalScale().x == 0;
+  };
+  PlayUpTo(GamePlay2Manager::kTissue);
+  EXPECT_TRUE(ticked("Laser"));
+  EXPECT_TRUE(ticked("Shower"));
+  EXPECT_FALSE(ticked("Tissue"));
+  Grab("Tissue");
+  for (int wipe = 0; wipe < 8; ++wipe) Wipe();
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(ticked("Tissue"));
+  EXPECT_EQ(Named("TissueBox").LocalScale().x, 0);
+}
+
 TEST_F(CleaningTest, TheEighthWipeDriesTheFirstEyeAndLeadsToTheSecondUnpaid) {
   PlayUpTo(GamePlay2Manager::kTissue);
   Grab("Tissue");

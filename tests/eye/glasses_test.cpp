@@ -93,6 +93,41 @@ TEST_F(GlassesTest, ALockedFrameNeverReachesTheFaceAndDonePaysOnce) {
   EXPECT_EQ(shell::wallet::Coins(), 100);
 }
 
+// The pair that is seen comes up on a line from the card that was tapped, not from where the frame
+// on the face sets out; she beams only once it sits on her nose; the pair taken off goes back
+// down to its own card.
+TEST_F(GlassesTest, APairFliesUpFromItsCardAndTheOldOneGoesBackToItsOwn) {
+  Enter(kGlassesScene, 8);
+  Node &worn = Named("Worn"), &seen = Named("Flying"), &leaving = Named("Leaving");
+  const kit::PatientFace& face = worn.Parent()->Parent()->Require<kit::PatientFace>();
+  const Vec2 card = PixelOf(*Named("round").Descendant("Frame"));
+  Tap(Named("round"));
+  std::vector<Vec2> way;
+  for (int frame = 0; frame < 12; ++frame) {
+    way.push_back(PixelOf(seen));
+    EXPECT_EQ(worn.image().ShownAlpha(), 0);
+    EXPECT_NE(face.ShownMood(), kit::Mood::Happy) << "before the pair is on";
+    RunFrames(1);
+  }
+  RunSeconds(1);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Happy);
+  EXPECT_EQ(worn.image().ShownAlpha(), 1);
+  EXPECT_EQ(seen.image().ShownAlpha(), 0);
+  const Vec2 nose = PixelOf(worn);
+  EXPECT_LT(glm::distance(way.front(), card), glm::distance(way.front(), nose) / 3);
+  for (const Vec2 at : way) {
+    const Vec2 line = glm::normalize(nose - card), off = at - card;
+    EXPECT_LT(std::abs(off.x * line.y - off.y * line.x), 2) << "off the way up from the card";
+  }
+
+  Tap(Named("cat"));
+  EXPECT_EQ(leaving.image().ShownAlpha(), 1);
+  EXPECT_LT(glm::distance(PixelOf(leaving), nose), glm::distance(PixelOf(leaving), card));
+  RunSeconds(0.5f);
+  EXPECT_EQ(leaving.image().ShownAlpha(), 0);
+  EXPECT_LT(glm::distance(PixelOf(leaving), card), 2);
+}
+
 class FrameVideoTest : public GlassesTest {
  protected:
   FrameVideoTest() : GlassesTest(WithStartUp()) {}

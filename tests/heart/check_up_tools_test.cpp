@@ -1,4 +1,5 @@
 #include "clinic_test.h"
+#include "heart/common/settings_button.h"
 #include "heart/common/sp_bar.h"
 #include "heart/selection_angina/tools/ang_rod.h"
 #include "heart/selection_angina/tools/sp_injection.h"
@@ -267,6 +268,20 @@ TEST_F(CheckUp, TheStentFlattensTheFatAndStaysWhenTheCatheterLeaves) {
   RunSeconds(1.5f);
   EXPECT_NEAR(inArtery().y, place.y, 1e-3f);
   EXPECT_TRUE(RunUntil([&] { return catheter.levelComplete->IsOpen(); }, 0.9f));
+}
+
+// Paused in the frame that the level ends, as a press on Pause lands while the panel comes: the
+// pause is in front of the panel's shade, and Resume goes on to the panel.
+TEST_F(CheckUp, APauseAsTheLevelEndsCanBeResumed) {
+  StartAt(3, 7);
+  Land("Catheter", ANG_rod::kTarget);
+  RunSeconds(1);
+  Find<ANG_rod>()->levelComplete->ShowLevelCompletePopup();
+  Find<SettingsButton>()->PauseClicked();
+  RunFrames(2);
+  Tap(Named("Resume"));
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_FALSE(Named("Paused").IsActive());
 }
 
 TEST_F(CheckUp, LeavingWhilePausedStopsTheTickingAndRestartsTime) {

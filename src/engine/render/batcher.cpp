@@ -26,16 +26,25 @@ bool IsUpright(const Stamp& stamp) {
   return std::abs(stamp.toScreen.xAxis.y) + std::abs(stamp.toScreen.yAxis.x) < 0.01f;
 }
 
-// The upright rectangle of the screen that the stamp is sure to hide.
-Rect CoverOf(const Stamp& stamp) {
-  const Rect solid = SolidPart(stamp);
+// The upright rectangle of the screen that the stamp is sure to hide, of its `solid` part.
+// Filtering blurs the clear pixels round the solid part a little way into it, though not across an
+// edge of the bitmap, where it takes the edge's own pixels again; `byEdges` says so.
+Rect CoverOf(const Stamp& stamp, const Rect& solid, bool byEdges) {
   if (solid.Empty() || !IsUpright(stamp) || !stamp.part.IsUprightRectangle()) return {};
   Rect area = stamp.toScreen.Bounds(solid);
   if (!IsOpaque(stamp)) {
-    // Filtering blurs the clear pixels round the solid part a little way into it.
-    const Vec2 blur(4 + 2 * std::abs(stamp.toScreen.xAxis.x) / stamp.sprite->shape.wholePixels.x,
-                    4 + 2 * std::abs(stamp.toScreen.yAxis.y) / stamp.sprite->shape.wholePixels.y);
-    area = {area.min + blur, area.max - blur};
+    const Cutout& shape = stamp.sprite->shape;
+    const Vec2 blur(4 + 2 * std::abs(stamp.toScreen.xAxis.x) / shape.wholePixels.x,
+                    4 + 2 * std::abs(stamp.toScreen.yAxis.y) / shape.wholePixels.y);
+    const Vec2 scale(stamp.toScreen.xAxis.x, stamp.toScreen.yAxis.y);
+    for (int axis = 0; axis < 2; ++axis) {
+      const bool atLow = byEdges && solid.min[axis] <= shape.area.min[axis];
+      const bool atHigh = byEdges && solid.max[axis] >= shape.area.max[axis];
+      // A picture turned about shows its low edge on the screen's high side.
+      const bool flipped = scale[axis] < 0;
+      if (!(flipped ? atHigh : atLow)) area.min[axis] += blur[axis];
+      if (!(flipped ? atLow : atHigh)) area.max[axis] -= blur[axis];
+    }
   }
   return area.Overlap(stamp.part.Bounds());
 }
@@ -120,9 +129,21 @@ void Batcher::Join() {
 void Batcher::FindCovers(std::span<const Stamp> stamps) {
   covers_.clear();
   for (std::size_t i = stamps.size(); i-- > 0 && covers_.size() < kMostCovers;) {
-    const Rect area = CoverOf(stamps[i]);
+    const Rect area = CoverOf(stamps[i], SolidPart(stamps[i]), false);
     if (area.Empty() || area.Size().x * area.Size().y < kSmallestCover) continue;
     covers_.push_back({area, i});
+  }
+}
+
+void Batcher::FindBars(std::span<const Stamp> stamps) {
+  bars_.clear();
+  for (const Stamp& stamp : stamps) {
+    const Rect solid = SolidPart(stamp);
+    const Rect band = IsOpaque(stamp) || solid.Empty() ? Rect{} : stamp.sprite->shape.band;
+    for (const Rect& part : {solid, band}) {
+      const Rect area = CoverOf(stamp, part, true);
+      if (!area.Empty() && area.Size().x * area.Size().y >= kSmallestCover) bars_.push_back(area);
+    }
   }
 }
 

@@ -25,12 +25,17 @@ class Batcher {
 
   std::span<const platform::Vertex> vertices() const { return vertices_; }
   std::span<const platform::Batch> batches() const { return batches_; }
+  // Finds the large upright areas of the screen, in its pixels, that the stamps are sure to hide
+  // wholly: what lies under all of them need not be drawn.
+  void FindBars(std::span<const Stamp> stamps);
+  std::span<const Rect> bars() const { return bars_; }
 
  private:
   struct Cover {
     Rect area;
     std::size_t stamp;
   };
+
   struct Run {
     platform::Batch look;  // its first and count are set at the end
     Rect bounds;           // of all its pieces
@@ -47,7 +52,8 @@ class Batcher {
   void Join();
 
   std::vector<Cover> covers_;  // front to back
-  std::vector<Run> runs_;      // back to front; only the first `runCount_` are this frame's
+  std::vector<Rect> bars_;
+  std::vector<Run> runs_;  // back to front; only the first `runCount_` are this frame's
   std::size_t runCount_ = 0;
   std::vector<platform::Vertex> vertices_;
   std::vector<platform::Batch> batches_;

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/screen.h"
@@ -21,6 +22,10 @@ constexpr std::chrono::microseconds kDecodingPoll(500);
 constexpr std::chrono::microseconds kAheadBudget(1000);
 constexpr int kLargestAhead = 1 << 20;
 constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
+// A triangle is left to the driver, which would turn it away, unless its back faces the camera by
+// more than this: the sine of the angle between its plane and the line of sight. Nearer edge-on,
+// the driver's rounding might find it facing the other way.
+constexpr float kClearlyTurnedAway = 0.1f;
 // What shows beside the letterbox, as in a scene without cameras.
 constexpr platform::Pixel kBars{28, 41, 69, 255};
 
@@ -114,7 +119,60 @@ struct BentSight {
     }
     return true;
   }
+
+  // The mesh's corners in the world, near enough where the shader puts them.
+  void Bend(const Mesh& mesh, const glm::mat4& model, std::vector<glm::vec3>& into) const {
+    const glm::mat4 through = throughBendCamera * model;
+    const glm::vec4 depth = glm::row(model, 2);
+    into.resize(mesh.vertices.size());
+    glm::vec3* out = into.data();
+    for (const platform::SolidVertex& vertex : mesh.vertices) {
+      const glm::vec4 at(vertex.x, vertex.y, vertex.z, 1);
+      const float beyond = std::max(glm::dot(depth, at) - horizon, 0.f);
+      *out++ = glm::vec3(through * at) + bend * (spread * beyond * beyond);
+    }
+  }
+
+  // Whether the bend moves any of the box's corners.
+  bool Bends(const glm::mat4& model, const Box3& box, bool bends) const {
+    if (!bends || spread == 0 || bend == glm::vec3(0)) return false;
+    for (int i = 0; i < 8; ++i) {
+      if ((model * glm::vec4(box.Corner(i), 1)).z > horizon) return true;
+    }
+    return false;
+  }
 };
+
+// Whether the driver's culling of back faces comes down to which side of each triangle's plane the
+// eye lies on: a projection with its centre at the view's origin, and neither it nor the view
+// turning the world inside out.
+bool CullsByPlaneSide(const glm::mat4& view, const glm::mat4& projection) {
+  const glm::mat3 seen{glm::vec3(projection[0][0], projection[0][1], projection[0][3]),
+                       glm::vec3(projection[1][0], projection[1][1], projection[1][3]),
+                       glm::vec3(projection[2][0], projection[2][1], projection[2][3])};
+  return projection[3][0] == 0 && projection[3][1] == 0 && projection[3][3] == 0 &&
+         glm::determinant(seen) > 0 && glm::determinant(glm::mat3(view)) > 0;
+}
+
+bool ClearlyTurnedAway(float side, const glm::vec3& toEye, float across) {
+  return (side < 0) &
+         (side * side > kClearlyTurnedAway * kClearlyTurnedAway * across * glm::dot(toEye, toEye));
+}
+
+// Appends the triangles whose front `faces` says the eye may see, without a branch that the
+// processor would guess wrong half the time.
+template <class Faces>
+void KeepFacing(const Mesh& mesh, Faces faces, std::vector<std::uint32_t>& into) {
+  const std::size_t start = into.size();
+  into.resize(start + mesh.indices.size());
+  std::uint32_t* out = into.data() + start;
+  const std::uint32_t* in = mesh.indices.data();
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    out[0] = in[i], out[1] = in[i + 1], out[2] = in[i + 2];
+    out += faces(i / 3, in + i) ? 3 : 0;
+  }
+  into.resize(static_cast<std::size_t>(out - into.data()));
+}
 
 }  // namespace
 
@@ -132,8 +190,13 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     Camera::CullAll();
     gpu_.DrawInto(nullptr);
     gpu_.Clear(kEverywhere, &kBars);
+    // Gathered first, so that each camera can leave out what the layer's opaque bars will hide.
+    GatherScreenLayer();
     for (Camera* camera : cameras) DrawThrough(*camera, viewport);
-    DrawScreenLayer(viewport);
+    // Batched while the cores fill what the cameras sent.
+    screenBatcher_.Build(screenStamps_);
+    gpu_.DrawInto(nullptr);
+    gpu_.DrawFlat(viewport, viewport, screenBatcher_.vertices(), screenBatcher_.batches());
   }
   if (reading) {
     screenReader_.Deliver(gpu_.ReadBack(viewport));
@@ -157,17 +220,21 @@ void Renderer::Draw(const platform::Viewport& viewport) {
 void Renderer::DrawFixedView(const platform::Viewport& viewport) {
   stamps_.clear();
   Visit(game_.world.Root(), {}, 1);
-  Batch();
+  Batch(batcher_);
   gpu_.Draw(viewport, batcher_.vertices(), batcher_.batches());
 }
 
-void Renderer::Batch() {
+void Renderer::Batch(Batcher& batcher) {
+  GiveSprites();
+  batcher.Build(stamps_);
+}
+
+void Renderer::GiveSprites() {
   // By now every picture of the frame is being decoded, side by side, and these can queue behind.
   if (std::exchange(loadsSeen_, game_.director.loads()) != game_.director.loads()) {
     pictures_.Refresh(game_.assets);
   }
   GiveStampsTheirSprites();
-  batcher_.Build(stamps_);
 }
 
 void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
@@ -177,15 +244,20 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
       target ? platform::Viewport{0, 0, target->width, target->height} : window;
   const platform::Viewport area = Part(whole, camera.viewport);
   if (area.width <= 0 || area.height <= 0) return;
+  // What the screen layer's opaque bars hide of the window is not drawn.
+  const platform::Viewport shown = target ? area : Unhidden(camera, area, window);
   gpu_.DrawInto(target);
   const platform::Pixel background{
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.r) * 255 + 0.5f),
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.g) * 255 + 0.5f),
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.b) * 255 + 0.5f), 255};
+  // Cleared whole all the same: the driver clears a part of the window by drawing over it.
   gpu_.Clear(area, camera.clearsColor ? &background : nullptr);
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
-  DrawMeshes(camera, area);
-  if (camera.projection == Projection::Orthographic) DrawFlat(camera, whole, area);
+  if (shown.height > 0) {
+    DrawMeshes(camera, area, shown);
+    if (camera.projection == Projection::Orthographic) DrawFlat(camera, whole, shown);
+  }
   if (target) {
     camera.target->pixels = gpu_.ReadBack(whole);
     ++camera.target->framesDrawn;
@@ -193,7 +265,30 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
   }
 }
 
-void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area) {
+platform::Viewport Renderer::Unhidden(const Camera& camera, const platform::Viewport& area,
+                                      const platform::Viewport& window) const {
+  // Bars that span the camera's width, one under another from its top edge down.
+  const Rect seen{camera.viewport.min * kScreenSize, camera.viewport.max * kScreenSize};
+  float top = seen.max.y;
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    for (const Rect& bar : screenBatcher_.bars()) {
+      if (bar.min.x <= seen.min.x && bar.max.x >= seen.max.x && bar.max.y >= top &&
+          bar.min.y < top) {
+        top = bar.min.y;
+        lowered = true;
+      }
+    }
+  }
+  if (top >= seen.max.y) return area;
+  // A row is hidden when its pixels' centres are; one more is kept for the rounding.
+  const float hiddenFrom = window.y + window.height * top / kScreenSize.y;
+  const int kept = static_cast<int>(std::ceil(hiddenFrom)) + 1 - area.y;
+  return {area.x, area.y, area.width, std::clamp(kept, 0, area.height)};
+}
+
+void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
+                          const platform::Viewport& unhidden) {
   std::vector<const MeshRenderer*> shown;
   ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
   if (shown.empty()) return;
@@ -206,18 +301,66 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area) {
       ShaderFloat("_HORIZON"), ShaderFloat("_SPREAD"),
       glm::mat3(cameraToWorld) * glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0)};
   solids_.clear();
+  facingIndices_.clear();
+  const glm::mat4 view = camera.WorldToCamera();
+  const bool culls = camera.projection == Projection::Perspective &&
+                     CullsByPlaneSide(view, camera.ProjectionMatrix());
+  const glm::vec4 eye = glm::inverse(view) * glm::vec4(0, 0, 0, 1);
   for (const MeshRenderer* renderer : shown) {
     const glm::mat4& model = renderer->node().WorldMatrix();
     const Material& material = renderer->ShownMaterial();
     const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
     const bool small =
         mesh->plainer && camera.ShareOfHeight(renderer->node(), renderer->LocalBox()) < kPlainBelow;
-    const MeshSlot& slot = SlotOf(small ? mesh->plainer : mesh);
+    const std::shared_ptr<const Mesh>& drawn = small ? mesh->plainer : mesh;
+    const MeshSlot& slot = SlotOf(drawn);
     // The camera's cull is widened for what the bend may bring into view; what it then leaves
     // outside the view, bent as the shader bends it, would only cost the driver its triangles.
     if (!sight.MaySee(model, slot.bounds, material.bends)) continue;
+    // So would the triangles that face away, which the driver shades and sets up before it turns
+    // them away. Where the bend moves a mesh, its triangles may face otherwise than here.
+    int first = -1, count = 0;
+    if (culls) {
+      const std::size_t start = facingIndices_.size();
+      if (!sight.Bends(model, slot.bounds, material.bends)) {
+        // In the mesh's own units.
+        const glm::vec3 seenFrom(glm::inverse(model) * eye);
+        KeepFacing(
+            *drawn,
+            [&](std::size_t triangle, const std::uint32_t*) {
+              const Face& face = slot.faces[triangle];
+              const glm::vec3 toEye = seenFrom - face.middle;
+              return !ClearlyTurnedAway(glm::dot(face.normal, toEye), toEye, 1);
+            },
+            facingIndices_);
+      } else {
+        // In the world, where a mirrored model is wound the other way round.
+        sight.Bend(*drawn, model, bent_);
+        const float wound = glm::determinant(glm::mat3(model)) < 0 ? -1.f : 1.f;
+        const glm::vec3 seenFrom(eye);
+        KeepFacing(
+            *drawn,
+            [&](std::size_t, const std::uint32_t* corners) {
+              const glm::vec3& a = bent_[corners[0]];
+              const glm::vec3 across = glm::cross(bent_[corners[1]] - a, bent_[corners[2]] - a);
+              const glm::vec3 toEye = seenFrom - a;
+              return !ClearlyTurnedAway(wound * glm::dot(across, toEye), toEye,
+                                        glm::dot(across, across));
+            },
+            facingIndices_);
+      }
+      count = static_cast<int>(facingIndices_.size() - start);
+      if (count == 0) continue;
+      if (count == static_cast<int>(drawn->indices.size())) {
+        facingIndices_.resize(start);
+      } else {
+        first = static_cast<int>(start);
+      }
+    }
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
     platform::SolidDraw draw{slot.buffer.get(),
+                             first,
+                             count,
                              Flat(model),
                              {},
                              {material.color.r, material.color.g, material.color.b},
@@ -247,7 +390,7 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area) {
                                  ShaderFloat("_BEND_Y"),
                                  matrixOr("_Camera2World", camera.CameraToWorld()),
                                  matrixOr("_World2Camera", camera.WorldToCamera())};
-  gpu_.DrawSolids(area, pass, solids_);
+  gpu_.DrawSolids(area, unhidden, pass, solids_, facingIndices_);
 }
 
 void Renderer::DrawFlat(Camera& camera, const platform::Viewport& whole,
@@ -261,11 +404,11 @@ void Renderer::DrawFlat(Camera& camera, const platform::Viewport& whole,
   unclipped.clip = {Vec2(-1e9f), Vec2(1e9f)};
   ForEachShown(camera, [&](const Node& top) { Visit(top, unclipped, 1); });
   view_.reset();
-  Batch();
+  Batch(batcher_);
   gpu_.DrawFlat(whole, area, batcher_.vertices(), batcher_.batches());
 }
 
-void Renderer::DrawScreenLayer(const platform::Viewport& viewport) {
+void Renderer::GatherScreenLayer() {
   stamps_.clear();
   World& world = game_.world;
   for (int i = 0; i < world.SceneRoot().ChildCount(); ++i) {
@@ -273,16 +416,16 @@ void Renderer::DrawScreenLayer(const platform::Viewport& viewport) {
     if (IsOnScreenLayer(top)) Visit(top, {}, 1);
   }
   Visit(world.Persistent(), {}, 1);
-  Batch();
-  gpu_.DrawInto(nullptr);
-  gpu_.DrawFlat(viewport, viewport, batcher_.vertices(), batcher_.batches());
+  GiveSprites();
+  screenBatcher_.FindBars(stamps_);
+  screenStamps_.swap(stamps_);
 }
 
 void Renderer::DrawPlatformOverlays(const platform::Viewport& viewport) {
   pass_ = Pass::OverlaysOnly;
   stamps_.clear();
   Visit(game_.world.Persistent(), {}, 1);
-  Batch();
+  Batch(batcher_);
   gpu_.DrawInto(nullptr);
   gpu_.DrawFlat(viewport, viewport, batcher_.vertices(), batcher_.batches());
 }
@@ -305,6 +448,17 @@ Renderer::MeshSlot& Renderer::SlotOf(const std::shared_ptr<const Mesh>& mesh) {
     slot.mesh = mesh;
     slot.buffer = std::make_unique<platform::MeshBuffer>(mesh->vertices, mesh->indices);
     slot.bounds = mesh->Bounds();
+    slot.faces.clear();
+    for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+      const auto corner = [&](std::size_t k) {
+        const platform::SolidVertex& v = mesh->vertices[mesh->indices[i + k]];
+        return glm::vec3(v.x, v.y, v.z);
+      };
+      const glm::vec3 across = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+      const float length = glm::length(across);
+      slot.faces.push_back(
+          {length > 0 ? across / length : glm::vec3(0), (corner(0) + corner(1) + corner(2)) / 3.f});
+    }
   }
   return slot;
 }

@@ -21,6 +21,12 @@ class Renderer final : private Painter {
  public:
   explicit Renderer(Game& game);
 
+  // Which way a triangle faces, in the mesh's own units.
+  struct Face {
+    glm::vec3 normal;  // of unit length, outwards
+    glm::vec3 middle;
+  };
+
   void Draw(const platform::Viewport& viewport);
   // Only `picture`, over the whole screen and with nothing of the game: the cheapest frame that
   // shows a whole picture, which a benchmark can set the game's frames against.
@@ -34,19 +40,29 @@ class Renderer final : private Painter {
   // Everything in tree order, as in a scene without cameras.
   void DrawFixedView(const platform::Viewport& viewport);
   void DrawThrough(Camera& camera, const platform::Viewport& window);
-  void DrawMeshes(Camera& camera, const platform::Viewport& area);
+  // The part of the camera's area that the screen layer leaves in sight.
+  platform::Viewport Unhidden(const Camera& camera, const platform::Viewport& area,
+                              const platform::Viewport& window) const;
+  // Only `unhidden` of `area` is drawn on.
+  void DrawMeshes(Camera& camera, const platform::Viewport& area,
+                  const platform::Viewport& unhidden);
   // The flat pictures of what the camera shows, when it looks straight at the world's plane.
   void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
-  void DrawScreenLayer(const platform::Viewport& viewport);
+  // Canvases and persistent nodes, gathered before the cameras draw, so that they can leave out
+  // what the layer's opaque bars hide, and drawn over them.
+  void GatherScreenLayer();
   // What the platform draws over the game, once the game's own screen has been read.
   void DrawPlatformOverlays(const platform::Viewport& viewport);
   bool IsSkippedInThisPass(const Node& node) const;
   // Turns the stamps gathered into batches.
-  void Batch();
+  void Batch(Batcher& batcher);
+  // Gives the stamps gathered the sprites of their pictures.
+  void GiveSprites();
   struct MeshSlot {
     std::weak_ptr<const Mesh> mesh;
     std::unique_ptr<platform::MeshBuffer> buffer;
     Box3 bounds;  // of the corners as they are drawn
+    std::vector<Face> faces;
   };
   MeshSlot& SlotOf(const std::shared_ptr<const Mesh>& mesh);
   platform::RenderTarget& TargetOf(const Camera& camera);
@@ -65,6 +81,7 @@ class Renderer final : private Painter {
   PictureStore pictures_;
   Lettering lettering_;
   Batcher batcher_;
+  Batcher screenBatcher_;
   int loadsSeen_ = 0;
 
   // From the fixed view's pixels to those of the camera being drawn.
@@ -72,11 +89,14 @@ class Renderer final : private Painter {
   Rect shownArea_;
   Rect clip_;
   std::vector<Stamp> stamps_;
+  std::vector<Stamp> screenStamps_;  // the screen layer's, gathered before the cameras draw
   std::vector<std::pair<std::size_t, Picture>> stampsAwaitingSprites_;
 
   std::map<const Mesh*, MeshSlot> meshes_;
   std::map<const CameraPicture*, std::unique_ptr<platform::RenderTarget>> targets_;
   std::vector<platform::SolidDraw> solids_;
+  std::vector<std::uint32_t> facingIndices_;
+  std::vector<glm::vec3> bent_;  // a mesh's corners as the bend puts them
   // Hands the frame just drawn to a read of the screen that waits for it.
   ScreenReader screenReader_;
   enum class Pass { Everything, GameOnly, OverlaysOnly } pass_ = Pass::Everything;

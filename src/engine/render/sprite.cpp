@@ -80,6 +80,17 @@ Cutout::Cutout(platform::Bitmap whole) : wholePixels(whole.width, whole.height) 
   bounds = padded(bounds);
   area = inUnits(bounds);
   solid = inUnits(LargeSolidBox(opaque));
+  // A bar across the screen hides what lies under it from edge to edge, which the largest solid
+  // box, often a little narrower and taller, does not say.
+  Box tallest;
+  for (int y = bounds.top, top = y; y < bounds.bottom; ++y) {
+    if (opaque[y].left != bounds.left || opaque[y].right != bounds.right) {
+      top = y + 1;
+    } else if (y + 1 - top > tallest.bottom - tallest.top) {
+      tallest = {bounds.left, top, bounds.right, y + 1};
+    }
+  }
+  if (!tallest.Empty()) band = inUnits(tallest);
 
   for (int top = bounds.top; top < bounds.bottom; top += kStripHeight) {
     const int bottom = std::min(top + kStripHeight, bounds.bottom);

@@ -21,6 +21,7 @@ struct Cutout {
   Rect area;                 // where the bitmap lies
   std::vector<Rect> strips;  // they cover everything that is not clear, and do not overlap
   Rect solid;                // wholly opaque, so it hides whatever is behind; may be empty
+  Rect band;  // the tallest part that is opaque right across the bitmap; may be empty
 };
 
 // A cutout that has moved to the graphics card.

@@ -31,6 +31,8 @@ class AbcButton final : public AnswerButton {
   void ButtonClicked() override;
   // Still popping from a tap.
   bool IsCheered() const { return IsRoutineRunning(&AbcButton::PopUp); }
+  // Leaves its size to whoever turns it over.
+  void StopCheer() { StopRoutine(&AbcButton::PopUp); }
 
   Ref<BoardAbcParent> _boardAbcParent;
 

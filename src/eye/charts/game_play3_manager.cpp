@@ -38,42 +38,52 @@ void Deal(const GamePlay3Manager::Buttons& buttons, const std::string& folder, S
 
 // Keeps what a board or button showed over it for a moment after it has been given the next sign,
 // so that the next question is not seen before the last one has gone. One that pops back grows in
-// with the new sign afterwards, `popDelay` later; one that is not being cheered shrinks away with
-// its old sign first.
+// with the new sign afterwards, `popDelay` later; one that is turned over shrinks away with its
+// old sign first, `shrinkAfter` seconds from now.
 class Outgoing : public Component {
  public:
-  void Hold(float seconds, bool popBack, bool shrink = false, float popDelay = 0) {
+  struct Turn {
+    bool popBack = false;
+    bool shrink = false;
+    float popDelay = 0;
+    float shrinkAfter = 0;
+  };
+
+  void Hold(float seconds, Turn turn) {
     node().image().picture = node().Parent()->image().picture;
     node().SetActive(true);
-    popBack_ = popBack;
-    popDelay_ = popDelay;
-    Node& shown = *node().Parent();
-    if (shrink) ScaleTo(shown, Uniform(0), {.time = std::min(seconds, 0.3f), .ease = Ease::InBack});
+    turn_ = turn;
+    shrinkTime_ = std::min(seconds - turn.shrinkAfter, 0.3f);
+    CancelCall(&Outgoing::Shrink);
+    if (turn.shrink) CallAfter(turn.shrinkAfter, &Outgoing::Shrink);
     CancelCall(&Outgoing::Let);
     CallAfter(seconds, &Outgoing::Let);
   }
 
  private:
-  void Let() {
-    node().SetActive(false);
-    if (!popBack_) return;
-    Node& shown = *node().Parent();
-    if (shown.LocalScale().x > 0.6f) shown.SetLocalScale(Uniform(0.6f));
-    ScaleTo(shown, Uniform(1), {.time = 0.25f, .delay = popDelay_, .ease = Ease::OutBack});
+  void Shrink() {
+    ScaleTo(*node().Parent(), Uniform(0), {.time = shrinkTime_, .ease = Ease::OutQuad});
   }
 
-  bool popBack_ = false;
-  float popDelay_ = 0;
+  void Let() {
+    node().SetActive(false);
+    if (!turn_.popBack) return;
+    Node& shown = *node().Parent();
+    if (shown.LocalScale().x > 0.6f) shown.SetLocalScale(Uniform(0.6f));
+    ScaleTo(shown, Uniform(1), {.time = 0.25f, .delay = turn_.popDelay, .ease = Ease::OutBack});
+  }
+
+  Turn turn_;
+  float shrinkTime_ = 0.3f;
 };
 
-void HoldOutgoing(Node& shown, float seconds, bool popBack = false, bool shrink = false,
-                  float popDelay = 0) {
+void HoldOutgoing(Node& shown, float seconds, Outgoing::Turn turn = {}) {
   Node* cover = shown.Descendant("Outgoing");
   if (!cover) {
     cover = &shown.Sprite("Outgoing", shown.image().picture);
     cover->Add<Outgoing>();
   }
-  cover->Require<Outgoing>().Hold(seconds, popBack, shrink, popDelay);
+  cover->Require<Outgoing>().Hold(seconds, turn);
 }
 
 }  // namespace
@@ -152,18 +162,21 @@ Routine GamePlay3Manager::PopNumberAnimE() {
 void GamePlay3Manager::NewAbcTargetAssign() {
   // The new letters come as the stick reaches the next one. The first ones grow in as it arrives
   // at its first letter, so that none is seen before the stick points at one.
-  // The tapped letter is cheered to the end of its pop; the others turn over at once, and come
-  // back with it, so that no new letter shows beside the old answer.
-  constexpr float kCheer = 0.95f, kTurnOver = 0.5f;
-  const bool anyCheered = std::ranges::any_of(
-      buttonsAbc, [](const Ref<Node>& button) { return button->Require<AbcButton>().IsCheered(); });
+  // All three turn over together, before the stick is there: the tapped letter swells a moment
+  // more as it is cheered, and is face down with the others well within half a second, so that
+  // no old answer is seen under the next question. They come back with the new letters.
+  constexpr float kCheer = 0.1f, kTurnOver = 0.2f, kBack = 0.9f;
   for (const Ref<Node>& button : buttonsAbc) {
     if (button->LocalScale().x > 0) {
-      const bool cheered = button->Require<AbcButton>().IsCheered();
-      const float wait = anyCheered && !cheered ? kCheer - kTurnOver : 0;
-      HoldOutgoing(*button, cheered ? kCheer : kTurnOver, true, !cheered, wait);
+      auto& answer = button->Require<AbcButton>();
+      const float swell = answer.IsCheered() ? kCheer : 0;
+      answer.StopCheer();
+      const float hold = swell + kTurnOver;
+      HoldOutgoing(
+          *button, hold,
+          {.popBack = true, .shrink = true, .popDelay = kBack - hold, .shrinkAfter = swell});
     } else if (!strTargetAbc.empty()) {
-      ScaleTo(*button, Uniform(1), {.time = 0.25f, .delay = 0.9f, .ease = Ease::OutBack});
+      ScaleTo(*button, Uniform(1), {.time = 0.25f, .delay = kBack, .ease = Ease::OutBack});
     }
   }
   strOfCorrectAbcBtn = strTargetAbc;

@@ -39,9 +39,11 @@ void CleaningTool::ObjectPointerUp() {
   ReturnToTray();
   _gamePlay2Manager->ToolNotSelected();
   OnPutBack();
-  if (IsSpent() && LeavesWhenSpent())
-    ScaleTo(node(), Uniform(0),
-            {.time = 0.25f, .ease = Ease::OutQuad});  // at once, on leaving the eye
+  if (!IsSpent() || !LeavesWhenSpent() || gone_) return;
+  gone_ = true;
+  ScaleTo(node(), Uniform(0),
+          {.time = 0.25f, .ease = Ease::OutQuad});  // at once, on leaving the eye
+  onGone.Raise();
 }
 
 Tweezer::Tweezer()
@@ -124,9 +126,12 @@ Tissue::Tissue()
     : CleaningTool(Manager::kTissue, "eye/cleaning/tissue", "eye/cleaning/tissue_on_tray") {}
 
 void Tissue::ObjectPointerUp() {
-  const bool used = _gamePlay2Manager->EyeIsDry() && IsOut();
+  const bool used = _gamePlay2Manager->EyeIsDry() && IsOut() && !gone_;
   CleaningTool::ObjectPointerUp();
-  if (used) ScaleTo(node(), Uniform(0), {.time = 0.2f, .ease = Ease::OutQuad});
+  if (!used) return;
+  gone_ = true;
+  ScaleTo(node(), Uniform(0), {.time = 0.2f, .ease = Ease::OutQuad});
+  onGone.Raise();
 }
 
 }  // namespace eye

@@ -39,6 +39,8 @@ class CleaningTool : public TrayTool {
 
   Ref<GamePlay2Manager> _gamePlay2Manager;
   Ref<Node> hints;
+  // As a spent tool shrinks away: its place on the tray is ticked off.
+  Event onGone;
 
  protected:
   CleaningTool(int number, Picture movable, Picture stationary)
@@ -47,6 +49,8 @@ class CleaningTool : public TrayTool {
   virtual void OnTaken() {}
   virtual void OnPutBack() {}
   virtual bool LeavesWhenSpent() const { return true; }
+
+  bool gone_ = false;
 
  private:
   int number_;

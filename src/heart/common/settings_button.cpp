@@ -47,9 +47,12 @@ void SettingsButton::RateButtonClick() {
   services::OpenLink(services::Link::StorePage);
 }
 
+// Mended: paused as the level ended, the popup lay under the level-complete panel's shade, which
+// cannot open while time stands still, and nothing could be pressed. The pause comes in front.
 void SettingsButton::SetPaused(bool paused) {
   SetTimeScale(paused ? 0 : 1);
   shell::QuitBtn::SetPaused(paused);
+  if (paused) resumeGO->BringToFront();
   resumeGO->SetActive(paused);
 }
 

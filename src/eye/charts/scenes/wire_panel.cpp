@@ -76,8 +76,9 @@ Node& AddStarHint(Node& machine) {
   return hint;
 }
 
-// A streak while a wire is held, and sparkles where it is joined.
-void AddTrails(Node& panel, WireManager& manager) {
+// A streak while a wire is held, and sparkles where it is joined. Gives the stars that follow the
+// finger.
+Node& AddTrails(Node& panel, WireManager& manager) {
   manager.starTrail = panel.Child("Streak").Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark", "kit/spark_gold"},
                     .rate = 60,
@@ -96,6 +97,7 @@ void AddTrails(Node& panel, WireManager& manager) {
   sparkles.style.gravity = {0, 60};
   sparkles.node().Add<TrailRendererWire>();
   manager.onJoined.Add(sparkles, &Particles::Play);
+  return generator.node();
 }
 
 GuideHand::Move NextJoin() {
@@ -145,7 +147,8 @@ void AddWirePanel(Node& canvas, GamePlay3Manager& manager) {
   wires.onJoined.Add(clears, &Clears::Step);
   stars.onFull.Add(clears, &Clears::ClearAll);
   stars.onFull.Add(AddSparkles(patient, {0, kit::kEye.y}), &Particles::Play);
-  AddTrails(panel, wires);
+  // With the last wire joined, the finger's stars stop coming, and those dropped dwindle away.
+  stars.onFull.Add(AddTrails(panel, wires), &Node::SetActive, false);
   AddIdleHint(panel, 1, NextJoin);
 }
 

@@ -17,34 +17,33 @@ using Manager = GamePlay2Manager;
 
 constexpr Vec2 kEyeCentre{0, 110};
 
-// From the middle of the eye. The spots are far enough apart for the laser to touch one at a time.
+// From the middle of the eye. The spots are far enough apart for the laser to touch one at a time,
+// and each lies next to the one before, round the iris: going from one to the next, the laser
+// never crosses the pupil or another spot.
 struct Mess {
   std::array<Vec2, Manager::kBugs> bugs;
   std::array<Vec2, Manager::kDirtSpots> spots;
 };
 constexpr Mess kLeftMess{{{{-270, 50}, {215, -65}}},
-                         {{{-320, -60}, {-130, 140}, {-130, -110}, {140, 140}, {300, 45}}}};
+                         {{{-130, -110}, {-320, -60}, {-130, 140}, {140, 140}, {300, 45}}}};
 constexpr Mess kRightMess{{{{-230, -70}, {190, 110}}},
-                          {{{-300, 40}, {-130, 145}, {-40, -125}, {160, -110}, {325, -25}}}};
+                          {{{-130, 145}, {-300, 40}, {-40, -125}, {160, -110}, {325, -25}}}};
 
 // What a tool is taken out of: it stays on the tray, coming with the tool. It goes with the tool
 // too, unless `until` is given: then it stays until that has begun to come (by `untilScale`), so
 // that the tray is never bare while one set of tools makes way for the next. Unless it `swells`,
-// it keeps still while the tool pulses; if it `stays`, it never leaves once it has come.
+// it keeps still while the tool pulses.
 class LeftOnTray final : public Component {
  public:
   Ref<Node> tool;
   Ref<Node> until;
   float untilScale = 0.95f;
   bool swells = true;
-  bool stays = false;
 
  private:
   void OnLateUpdate() override {
     if (tool->Parent() != node().Parent()) return;
     const float toolScale = tool->LocalScale().x;
-    if (stays && came_) return node().SetLocalScale(Uniform(1));
-    came_ = toolScale > 0.95f;
     if (!until || toolScale > 0.5f)
       return node().SetLocalScale(swells ? tool->LocalScale() : Uniform(std::min(toolScale, 1.f)));
     if (leaving_ || until->LocalScale().x < untilScale) return;
@@ -53,19 +52,21 @@ class LeftOnTray final : public Component {
   }
 
   bool leaving_ = false;
-  bool came_ = false;
 };
 
 // A picked bug, held in the shut tips of the tweezers as they go home: they are drawn so, over
-// their tray picture, until they are there. Then the bug drops into the jar beside them; at once,
-// if they are taken up again on the way. It waits unseen until Begin.
+// their tray picture, until they are all but there. Then the bug hops from the tips of the tweezers
+// at rest over the rim into the jar beside them, never higher than the tray; at once, if they are
+// taken up again on the way. It waits unseen until Begin.
 class CarriedBug final : public Component {
  public:
   Ref<Node> tweezer;
   Ref<Node> tray;
   Ref<Node> holding;  // the tweezers shut on this bug, drawn in their place on the way home
   Ref<Node> inJar;
-  Vec3 bugInTips;  // in the held picture
+  Vec3 bugInTips;    // in the held picture
+  Vec3 restTips;     // in the tray picture
+  float jarRim = 0;  // the height of the jar's mouth above its middle
 
   void Begin() {
     stage_ = Stage::Riding;
@@ -76,7 +77,7 @@ class CarriedBug final : public Component {
 
  private:
   enum class Stage { Waiting, Riding, Hopping, Done };
-  static constexpr float kHome = 1, kHop = 0.35f;
+  static constexpr float kHome = 0.45f, kHop = 0.35f;
 
   void OnCreate() override { node().image().color.a = 0; }
 
@@ -92,7 +93,7 @@ class CarriedBug final : public Component {
       const bool takenAgain = seconds_ > 0.05f && tweezer->Parent() != tray.get();
       if (seconds_ < kHome && !takenAgain) return Ride();
       stage_ = Stage::Hopping;
-      hopFrom_ = holding->LocalToWorld(bugInTips);
+      hopFrom_ = takenAgain ? holding->LocalToWorld(bugInTips) : tweezer->LocalToWorld(restTips);
       holding->SetActive(false);
       tweezer->image().color.a = 1;
       node().image().color.a = 1;
@@ -101,8 +102,10 @@ class CarriedBug final : public Component {
     const float hop = std::min(1.f, seconds_ / kHop);
     const Vec3 into = inJar->Position();
     Vec3 at = Lerp(hopFrom_, into, hop);
-    const float apart = glm::distance(glm::vec3(hopFrom_), glm::vec3(into));
-    at.y += std::sin(hop * glm::pi<float>()) * 0.6f * apart;
+    // Just over the rim at the top of the hop.
+    const float rim = inJar->Parent()->LocalToWorld({0, jarRim, 0}).y;
+    const float lift = std::max(0.f, rim - (hopFrom_.y + into.y) / 2) * 1.15f;
+    at.y += std::sin(hop * glm::pi<float>()) * lift;
     node().SetPosition(at);
     if (hop < 1) return;
     stage_ = Stage::Done;
@@ -182,6 +185,9 @@ Tool& AddTool(const CloseUp& eye, std::string_view name, float x, Vec2 tip,
   hints.Add<kit::OneRingAtATime>();
   tool.hints = hints;
   Connect(tool);
+  // A tick takes the place of a spent tool, so that the tray shows what is done.
+  Node& tick = eye.tray.Sprite(fmt::format("{}Done", name), "eye/sight/tick").At(x, kTrayHeight);
+  tool.onGone.Add(kit::PopIn(tick.Scaled(1.4f)), &Component::SetEnabled, true);
   const auto isDue = [ref = Ref(tool)] { return ref->IsDue() && ref->node().IsActive(); };
   eye.guide.steps.push_back({isDue, tool.node()});
   return tool;
@@ -257,6 +263,8 @@ void AddTweezer(const CloseUp& eye, const Mess& mess) {
     carried.holding = holding;
     carried.inJar = caught;
     carried.bugInTips = {-78, 150, 0};
+    carried.restTips = {-130, 0, 0};
+    carried.jarRim = 72;
     bug.onRemoved.Add(carried, &CarriedBug::Begin);
   }
   jar.Sprite("Glass", "eye/cleaning/bug_jar_front");
@@ -312,10 +320,10 @@ void AddTissue(const CloseUp& eye) {
       eye.tray.Sprite("TissueBox", "eye/cleaning/tissue_box").At(340, kTrayHeight).Scaled(0);
   auto& tissue = AddTool<Tissue>(eye, tag::kTissue, 340, {0, 0});
   eye.manager.tissueGO = tissue.node().Scaled(0);
+  // It goes with the used tissue, and the tick takes the place of both.
   auto& boxStays = box.Add<LeftOnTray>();
   boxStays.tool = tissue.node();
   boxStays.swells = false;
-  boxStays.stays = true;  // to the end of the eye, once the tissue is used
   // The trigger is small, so that rubbing in any direction leaves it between wipes.
   Node& pool = eye.onEye.Sprite("EyeWater", "eye/cleaning/tears").At(0, -170).BoxTrigger({60, 110});
   pool.SetSiblingIndex(0);

@@ -25,6 +25,21 @@ void MarkUsed(Node& game, const std::string& number) {
   lens.SetActive(false);
 }
 
+// What is seen of a slot: its own picture, drawn by a child that swells with it only a little, so
+// that a lens settling with a pop stays inside the trial frame's ring.
+class SwellsALittle final : public Component {
+ public:
+  static constexpr float kMost = 1.04f;
+
+ private:
+  void OnLateUpdate() override {
+    Image& slot = node().Parent()->image();
+    node().image().picture = slot.picture;
+    slot.color.a = 0;
+    node().SetLocalScale(Uniform(std::min(1.f, kMost / node().Parent()->LocalScale().x)));
+  }
+};
+
 // A slot of the trial frame, and above it the board that shows what that eye sees.
 void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::string_view tag,
              float side) {
@@ -34,13 +49,17 @@ void AddSlot(Node& game, GamePlay4Manager& manager, const char* name, std::strin
   board.Sprite("Hanger", "eye/sight/card_hanger");
   const Vec2 place = kHead + (kNoseBridge + Vec2{side * 64, 0}) * kPatientScale;
   Node& slot = half.Sprite("Slot", "eye/lenses/empty").At(place).Tagged(tag).BoxTrigger({110, 110});
+  slot.Sprite("Seen", "eye/lenses/empty").Add<SwellsALittle>();
   auto& lens = slot.Add<Lense>();
   lens._gamePlay4Manager = manager;
   lens.imgOfTestImage = board.image();
   lens.imgOfrightWrong = board.Sprite("Mark", "eye/sight/query").At(side * 130, 96).image();
-  // The question goes as the picture starts to sharpen; the tick comes when it is clear.
+  // The question goes as the picture starts to sharpen, and a tick pops in in its place at once;
+  // once the picture is clear the mark itself is that tick.
   lens.onRightLens.Add(*lens.imgOfrightWrong, &Image::CrossFadeAlpha, 0.f, 0.3f, Clock::Scaled);
   lens.onBoardClear.Add(*lens.imgOfrightWrong, &Image::CrossFadeAlpha, 1.f, 0.f, Clock::Scaled);
+  Node& early = lens.imgOfrightWrong->node().Sprite("Right", "eye/sight/tick");
+  lens.onRightLens.Add(kit::PopIn(early), &Component::SetEnabled, true);
   lens.onRightLens.Add(AddSparkles(half, place), &Particles::Play);
   // The picture sharpens from the moment the right lens is in, and is clear as the lens settles.
   Node& sharpening = board.Sprite("Sharpening", "eye/lenses/board");

@@ -12,17 +12,15 @@ void CleanOneEye(Player& player, const std::string& scene) {
   // Carefully, near the eye.
   for (const Thing bug : {"Bug1", "Bug2"}) player.Apply("Tweezer", bug, gone(bug), {.speed = 450});
 
-  // The laser stays in hand, and sweeps from spot to spot: a touch now fades a spot a moment
-  // later, and the next sweep takes it away.
+  // The laser stays in hand, and rests on each spot until it has gone, then goes on to the next,
+  // where the ring is.
   const std::vector<Thing> spots{"Spot1", "Spot2", "Spot3", "Spot4", "Spot5"};
   player.Step("zap the spots", NoneLive(spots) || !InScene(scene), [&] {
     player.Grab("Laser");
-    while (!NoneLive(spots).holds() && InScene(scene).holds()) {
-      for (const Thing& spot : spots) {
-        if (gone(spot).holds()) continue;
-        player.Carry(spot);
-        player.Wait(0.5f);
-      }
+    for (const Thing& spot : spots) {
+      if (gone(spot).holds()) continue;
+      player.Carry(spot);
+      player.WaitUntil(gone(spot), 6);
     }
   });
 

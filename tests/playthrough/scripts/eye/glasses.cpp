@@ -33,12 +33,16 @@ void CloseNotice(Player& player) {
   if (Thing("VideoUnavailableClose").IsActive()) player.Tap("VideoUnavailableClose");
 }
 
+// The pair flies up from its card, and is hers once it has flown to her face; while it is on its
+// way, the player watches.
 void Wear(Player& player, const std::string& shape) {
-  player.Step("wear " + shape, Shown("Worn") && Shows("Worn", "eye/glasses/" + shape), [&] {
+  const Condition chosen = Shows("Worn", "eye/glasses/" + shape);
+  player.Step("wear " + shape, chosen && Shown("Worn"), [&] {
     CloseNotice(player);
+    if ((chosen && Shown("Flying")).holds()) return player.Wait(0.2f);
     player.Tap("Shelf/" + shape);
   });
-  player.Wait(1.5f);
+  player.Wait(1.2f);
 }
 
 void Finish(Player& player) {
