@@ -63,6 +63,7 @@ struct Bone {
   Node& boneTarget;
   Node& tubeParent;
   Node& drillParent;
+  Node& drillOnTop;
   std::array<Ref<Node>, 5> screws;
   std::array<Ref<Node>, 8> stitches;
   Node& hints;
@@ -98,13 +99,16 @@ Bone AddBone(LevelFrame& frame) {
     Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
                            kDrillPoses[i], "Screw", {70, 70});
     spot.image().SetEnabled(false);
-    RingHint(spot, {0, 0}, 40);  // shown once the plate is on
     spot.Add<ScaleTweener>(Vec3{1.3f, 1.3f, 1}, Vec3{1, 1, 1},
                            TweenerOptions{.time = 1.2f, .enabled = false});
     spot.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 720},
                               TweenerOptions{.time = 1.5f, .enabled = false});
     screws[i] = spot;
   }
+  // Each hole's ring, shown once the plate is on.
+  for (const Ref<Node>& spot : screws) RingHint(*spot, {0, 0}, 40);
+  // Where the drill works, over the wound and not clipped by it.
+  Node& drillOnTop = stage.Child("DrillOnTop").At(kBone - kDrillCentre);
   Node& cutParent = stage.Child("CutParent").At(kCutMiddle - kForcepsMiddle);
   Node& cutTarget = AddTarget(cutParent, "Cut", {}, kForcepsMiddle, "Cut", {120, 400});
   Node& cut = stage.Sprite("CutLine", Art("cut_line")).At(kCutMiddle);
@@ -134,6 +138,7 @@ Bone AddBone(LevelFrame& frame) {
           .boneTarget = boneTarget,
           .tubeParent = tubeParent,
           .drillParent = drillParent,
+          .drillOnTop = drillOnTop,
           .screws = screws,
           .stitches = stitches,
           .hints = stage.Child("Hints")};
@@ -238,12 +243,13 @@ void BuildBoneSurgery(Scene& scene) {
     return ring;
   };
   for (int hole : kHolesBottomUp) screw.hints.push_back(holeRing(hole));
-  for (int i = 0; i < 5; ++i) screw.screwColliders[i] = bone.screws[i];
+  // The plate shows the holes' rings in this order, which is the order they are drawn in.
+  for (int i = 0; i < 5; ++i) screw.screwColliders[i] = bone.screws[kHolesBottomUp[i]];
   screw.drillMachine = drill.node();
   Node& spinning = InHand(drill, Art("drill_1"));
   (void)spinning;
   drill.drills = {Art("drill_1"), Art("drill_2")};
-  drill.foot = bone.drillParent;
+  drill.foot = bone.drillOnTop;
   drill.tray = frame.tray;
   drill.opening = bone.opening;
   drill.forcep1InHand = forceps.forcep1InHand;
