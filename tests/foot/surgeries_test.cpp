@@ -255,6 +255,32 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
 }
 
+// The magnifier that touches the end of the toe's join goes on over the join, still shown, and the
+// close-up grows from there only once it is there.
+TEST_F(SurgeriesTest, TheMagnifierSettlesOnTheJoinBeforeTheCloseUpOpens) {
+  Enter(kLevelScenes[3]);
+  Named("Magnifier").SetActive(true);
+  RunFrames(2);
+  Node& glass = Named("Magnifier");
+  Node& join = Named("ToeCut");
+  Grab("Magnifier");
+  const float reach = (glass.Require<Collider>().ScreenBounds().Size().x +
+                       join.Require<Collider>().ScreenBounds().Size().x) /
+                      2;
+  Aim(glass, join, {reach * 0.9f, 0});
+  RunFrames(3);
+  ASSERT_EQ(glass.tag, "NotMove") << "the join is touched";
+  Release();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(glass.ChildAt(0).image().IsEnabled());
+  EXPECT_EQ(Named("ZoomPanel").LocalScale().x, 0) << "not yet over the join";
+  RunSeconds(0.12f);
+  EXPECT_NEAR(TriggerOf(glass).x, TriggerOf(join).x, 3);
+  RunSeconds(0.3f);
+  EXPECT_GT(Named("ZoomPanel").LocalScale().x, 0.5f);
+  EXPECT_FALSE(glass.ChildAt(0).image().IsEnabled());
+}
+
 // Level 4's close-up, opened, with the muscle clipper's turn come.
 class VeinTest : public SurgeriesTest {
  protected:

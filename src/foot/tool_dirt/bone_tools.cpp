@@ -293,8 +293,9 @@ void ScrewScript::OnTriggerBegin(Node& other) {
   DisableHintOf(other);
   if (GO_screwSprite) GO_screwSprite->SetActive(false);
   if (auto* hole = other.Get<ScrewSupportScript>()) hole->EnableScrew();
-  // Met at the hole's rim, the screw goes into the hole's middle as it fixes.
-  MoveTo(node(), other.Position(), {.time = 0.1f, .ease = Ease::Linear});
+  // Met at the hole's rim, the screw drops into the hole's middle at once as it fixes.
+  StopTweens(node(), TweenKind::Move);
+  node().SetPosition(other.Position());
   StartRoutine(&ScrewScript::Fix);
 }
 

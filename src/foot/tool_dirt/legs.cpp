@@ -29,13 +29,15 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
     return;
   }
   moving = true;
-  StartRoutine(&ManagerLegsSwipe::ChangeLeg, orientation == Orientation::Left, 0.35f);
+  StartRoutine(&ManagerLegsSwipe::ChangeLeg, orientation == Orientation::Left, kHalfSwap);
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The coming leg slides in over the going one, which gives way beneath it by less than half a leg
-// and only then slides off from under it, so that at every moment a whole leg lies across the
-// middle of the bed.
+// The going leg slides a little away from the portrait's corner, fading on its way, and gives way
+// to the coming one; the portrait then jumps to the other corner, and the coming leg slides in
+// from the side that the portrait has left, fading in. So the two legs are never seen together,
+// the bed is never bare, neither leg comes near the screen's edge, and neither passes under the
+// portrait.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
@@ -44,20 +46,37 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   const float way = leftToRight ? 1.f : -1.f;
   const Vec3 home = outgoing.LocalPosition();
   outgoingTools.SetActive(false);
-  // The portrait jumps to the other top corner at once, and the tray is gone before the slide.
+  if (time > 0) {
+    co_await Seconds(kTrayGone);
+    MoveTo(outgoing, home + Vec3{way * kSlide, 0, 0},
+           {.time = time, .ease = Ease::InQuad, .local = true});
+    co_await Fade(LookOf(outgoing), 1, kFaintest, time);
+  }
+  outgoing.SetActive(false);
+  outgoing.SetLocalPosition(home);
+  LookOf(outgoing).alpha = 1;
   if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, 0);
-  if (time > 0) co_await Seconds(kTrayGone);
   incoming.SetActive(true);
   incoming.BringToFront();
+  if (time > 0) {
+    incoming.SetLocalPosition(home - Vec3{way * kSlide, 0, 0});
+    MoveTo(incoming, home, {.time = time, .ease = Ease::OutQuad, .local = true});
+    co_await Fade(LookOf(incoming), kFaintest, 1, time);
+  }
+  incoming.SetLocalPosition(home);
   LookOf(incoming).alpha = 1;
-  MoveTo(incoming, home, Evenly(time));
-  MoveTo(outgoing, home + Vec3{way * kGiveWay, 0, 0}, Evenly(time));
-  co_await Seconds(time);
-  MoveTo(outgoing, home + Vec3{way * kLegShift, 0, 0}, Evenly(time * kOffShare));
-  co_await Seconds(time * kOffShare);
-  outgoing.SetActive(false);
   incomingTools.SetActive(true);
+  if (time > 0) ++changes;
   moving = false;
+}
+
+Routine ManagerLegsSwipe::Fade(CanvasGroup& look, float from, float to, float time) {
+  look.alpha = from;
+  for (float t = 0; t < time; t += DeltaTime()) {
+    look.alpha = from + (to - from) * (t / time);
+    co_await NextFrame();
+  }
+  look.alpha = to;
 }
 
 CanvasGroup& ManagerLegsSwipe::LookOf(Node& leg) {

@@ -17,6 +17,7 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   void LevelComplete(bool done);
   Routine ChangeLeg(bool leftToRight, float time);
   static CanvasGroup& LookOf(Node& leg);
+  Routine Fade(CanvasGroup& look, float from, float to, float time);
 
   int level = 0;
   Ref<Node> leftLeg, rightLeg;
@@ -25,16 +26,19 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   Orientation orientation = Orientation::Left;
   Ref<Node> GO_DonePopUp;
   bool moving = false;
+  // How often the legs have changed in view.
+  int changes = 0;
   // Opens the level-complete popup on GO_DonePopUp.
   Event openPopup;
 
   // From the bed's middle to where a leg waits out of sight.
   static constexpr float kLegShift = 518;
-  // How far the going leg gives way while the coming one slides over it: under half a leg, so that
-  // it still covers the middle until the coming one does.
-  static constexpr float kGiveWay = 110;
-  // The going leg's slide off, from under the coming one, for this share of the swap's time.
-  static constexpr float kOffShare = 0.6f;
+  // How far each leg slides at a change while it fades: short of the screen's edge.
+  static constexpr float kSlide = 120;
+  // How faint a leg gets at a change before the other takes its place.
+  static constexpr float kFaintest = 0.55f;
+  // Each leg's slide and fade, the going one's and then the coming one's.
+  static constexpr float kHalfSwap = 0.25f;
   // The tray's fade at a change, which the slide waits for.
   static constexpr float kTrayGone = 0.3f;
 

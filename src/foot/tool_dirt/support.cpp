@@ -9,9 +9,13 @@ void ToolDirtSupportScript::SetToolPosition(Node& tool) {
   if (thisToolHasToStay) StartRoutine(&ToolDirtSupportScript::PoseRoutine);
 }
 
+// The tool clicks into its pose on the dirt in the frame it touches it, so that its working end is
+// never seen beside the dirt while the finger is still on its way there.
 Routine ToolDirtSupportScript::PoseRoutine() {
-  RotateTo(*thisTool, {0, 0, toolRotationOnThisDirt}, Evenly(0.1f));
-  MoveTo(*thisTool, toolPositionOnThisDirt, Evenly(0.1f));
+  StopTweens(*thisTool, TweenKind::Move);
+  StopTweens(*thisTool, TweenKind::Rotate);
+  thisTool->SetLocalPosition(toolPositionOnThisDirt);
+  thisTool->SetLocalRotation({0, 0, toolRotationOnThisDirt});
   co_await Seconds(0.5f);
 }
 

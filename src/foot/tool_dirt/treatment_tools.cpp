@@ -79,8 +79,8 @@ void LaserToolScript::OnTriggerBegin(Node& other) {
 Routine LaserToolScript::Treat(Ref<Node> dirt) {
   LockOn(*dirt);
   controller().isOnDirt = true;
-  // A creature is met at its edge: the ray settles on its middle, where it is zapped.
-  if (isRemovingGerms) MoveTo(node(), dirt->Position(), {.time = 0.1f, .ease = Ease::Linear});
+  // A creature is met at its edge: the ray settles on its middle at once, where it is zapped.
+  if (isRemovingGerms) node().SetPosition(dirt->Position());
   Node* target = isRemovingGerms ? nullptr : &dirt->ChildAt(0);
   Vec3 scale{1, 1, 1};
   WithSound([](auto& sound) { sound.Play_Laser(); });
@@ -174,6 +174,8 @@ void TweezerToolScript::OnTriggerBegin(Node& other) {
   DisableHintOf(other);
   ShowHolding(true);
   controller().canMove = false;
+  // The tips close on the piece where it lies, whichever side they met it from.
+  node().SetPosition(other.Position());
   StartRoutine(&TweezerToolScript::CarryOut);
 }
 

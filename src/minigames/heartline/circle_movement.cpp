@@ -1,7 +1,10 @@
 #include "minigames/heartline/circle_movement.h"
 
 #include <cmath>
+#include <limits>
+#include <typeinfo>
 
+#include "engine/physics/overlap.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/keys.h"
@@ -55,7 +58,9 @@ void CircleMovement::OnUpdate() {
     const float bob = kBobHeight * std::sin(kBobRate * Now());
     node().SetPosition({defaultPosition.x, defaultPosition.y + bob, defaultPosition.z});
   }
-  if (PointerPressed() && started && !isOver) Tap();
+  // The press of a quick click on Go, down and up within one frame, started the level: it is not
+  // a tap yet.
+  if (PointerPressed() && started && !isOver && FrameCount() != startedOnFrame_) Tap();
   if (PointerReleased() && started && TapToJump && !TapToJump->IsActive() && !TutorialDone()) {
     TapToJump->SetActive(true);
   }
@@ -78,6 +83,7 @@ void CircleMovement::Tap() {
 }
 
 void CircleMovement::StartTheGame() {
+  startedOnFrame_ = FrameCount();
   LogProgress("Started");
   settings::SetInt(kLevelStartsKey, settings::GetInt(kLevelStartsKey) + 1);
   StartPanal->SetActive(false);
@@ -221,6 +227,73 @@ void CircleMovement::PlayOnce(const Clip& clip) {
 void CollisionSensor::OnTriggerBegin(Node& /*other*/) {
   auto* menu = MenuController::Instance();
   if (!menu || !menu->GameInPlay) return;
+  Touched();
+}
+
+void CollisionSensor::OnLateUpdate() {
+  auto* menu = MenuController::Instance();
+  if (!course || !menu || !menu->GameInPlay) return;
+  if (TouchesTheCourse()) Touched();
+}
+
+namespace {
+
+// The flat colliders on a node, found by their exact type.
+template <typename Visit>
+void ForEachCollider(Node& node, Visit visit) {
+  for (int i = 0; i < node.ComponentCount(); ++i) {
+    const Component& component = node.ComponentAt(i);
+    if (typeid(component) != typeid(Collider)) continue;
+    const auto& shape = static_cast<const Collider&>(component);
+    if (shape.IsEnabled()) visit(shape);
+  }
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+}  // namespace
+
+bool CollisionSensor::TouchesTheCourse() {
+  if (!node().IsActive()) return false;
+  std::vector<const Collider*>& mine = mine_;
+  mine.clear();
+  Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  ForEachCollider(node(), [&](const Collider& shape) {
+    mine.push_back(&shape);
+    const Rect rect = shape.WorldRect();
+    reach = {glm::min(reach.min, rect.min), glm::max(reach.max, rect.max)};
+  });
+  if (mine.empty()) return false;
+  // Only the chunks that the heart stands over, and in them only the colliders whose bounds meet
+  // the heart's, are measured exactly.
+  std::vector<Node*>& open = open_;
+  open.clear();
+  for (int c = 0; c < course->ChildCount(); ++c) {
+    Node& chunk = course->ChildAt(c);
+    if (!chunk.IsActive()) continue;
+    if (const auto* info = chunk.Get<ChallengeInfo>(); info && info->endPos) {
+      if (reach.min.x > info->GetEndPos().x + 1 || reach.max.x < chunk.Position().x - 1) continue;
+    }
+    open.push_back(&chunk);
+  }
+  while (!open.empty()) {
+    Node& at = *open.back();
+    open.pop_back();
+    if (!at.IsActive()) continue;
+    bool touched = false;
+    ForEachCollider(at, [&](const Collider& shape) {
+      if (touched || !Meet(reach, shape.WorldRect())) return;
+      for (const Collider* each : mine) touched = touched || Overlap(*each, shape);
+    });
+    if (touched) return true;
+    for (int c = 0; c < at.ChildCount(); ++c) open.push_back(&at.ChildAt(c));
+  }
+  return false;
+}
+
+void CollisionSensor::Touched() {
   Node* root = &node();
   while (root->Parent() && root->Parent() != &SceneRoot()) root = root->Parent();
   root->Require<CircleMovement>().Over();

@@ -78,16 +78,29 @@ class CircleMovement : public Component {
   // only once it has been up for a moment.
   void OpenEndPanel(const Ref<Node>& button, const Ref<Node>& words);
   void LetEndPanelTakePresses();
+
+  std::int64_t startedOnFrame_ = -1;
 };
 
 // Sits on the heart's collider and tells the heart, at the root of its tree, when it touches an
-// obstacle while a level is in play.
+// obstacle while a level is in play. With the course set, it also looks for a touch as each frame
+// ends, as the frame will be drawn: the course moves after the physics step, which would tell of
+// the touch only in the next frame, so that a touch would be seen for a frame before the heart
+// felt it.
 class CollisionSensor : public Component {
  public:
   Ref<Particles> Particals;
+  Ref<Node> course;
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnLateUpdate() override;
+  bool TouchesTheCourse();
+  void Touched();
+
+  // Kept from frame to frame, so that the look for a touch allocates nothing.
+  std::vector<const Collider*> mine_;
+  std::vector<Node*> open_;
 };
 
 }  // namespace heartline

@@ -12,8 +12,6 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-constexpr float kGoneAfterStart = 0.15f;
-
 }  // namespace
 
 // It begins to uncover a frame after it is dark, when the scene it asked for has been built.
@@ -33,16 +31,12 @@ void Fader::LoadOnce() {
   LoadScene(fadeScene);
 }
 
-// A level that starts while the cover still clears is not played under it: the cover is gone in
-// a few frames.
+// A level that starts while the cover still clears is not played under it: the cover goes with
+// the press on Go, so that the level begins bright.
 void Fader::OnLateUpdate() {
   if (Image* cover = node().Get<Image>()) cover->takesPointer = IsCovering();
   const MenuController* menu = MenuController::Instance();
-  if (!underTheCards_ || !menu || !menu->GameInPlay) return;
-  CanvasGroup& group =
-      node().Get<CanvasGroup>() ? *node().Get<CanvasGroup>() : node().Add<CanvasGroup>();
-  group.alpha = std::max(0.f, group.alpha - DeltaTime() / kGoneAfterStart);
-  if (group.alpha <= 0) node().Destroy();
+  if (underTheCards_ && menu && menu->GameInPlay) node().Destroy();
 }
 
 // Once the scene it asked for is under it, it lies under the scene's cards: the start card and its

@@ -22,4 +22,19 @@ class HeartLook : public Component {
   }
 };
 
+// The wings touch what they are drawn touching: of the two pairs of wing colliders, only the pair
+// of the wings now drawn is on, raised or beating down (the hurt look keeps them raised).
+class WingReach : public Component {
+ public:
+  Ref<Node> raised, lowered;
+  Picture lowering;
+
+ private:
+  void OnLateUpdate() override {
+    const bool down = node().image().picture == lowering;
+    if (raised) raised->SetActive(!down);
+    if (lowered) lowered->SetActive(down);
+  }
+};
+
 }  // namespace heartline

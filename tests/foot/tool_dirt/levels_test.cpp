@@ -29,7 +29,7 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   RunFrames(5);
   manager.LevelComplete(true);
   EXPECT_EQ(popups, 0) << "during the swap";
-  RunSeconds(0.9f);
+  RunSeconds(1.2f);
   EXPECT_TRUE(manager.rightLegTools->IsActive());
   EXPECT_FALSE(manager.leftLeg->IsActive());
   EXPECT_NEAR(manager.rightLeg->LocalPosition().x, 0, 0.01f);
@@ -39,30 +39,39 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   EXPECT_EQ(services::CountLevelProgress("LevelProgression", "Completed", 5), 1);
 }
 
-// At every frame of a swap a whole leg lies across the bed's middle, never a see-through one: the
-// coming leg slides in over the going one before that one leaves.
-TEST_F(LegsTest, TheSwapNeverLeavesTheBedEmpty) {
+// At every frame of a swap one leg is seen, never both and never none, never far from the bed's
+// middle, and never on the portrait's side of it: the coming leg takes the going one's place.
+TEST_F(LegsTest, TheSwapShowsOneLegAtEveryFrameClearOfTheEdgeAndThePortrait) {
   auto& manager = AddManager(7);
+  Node& portrait = canvas().Child("Patient").At(-254, 266);
+  portrait.Add<SlideCharacter>();
   Start();
   manager.Move();
-  // A leg is drawn about 240 units wide.
-  constexpr float kHalfLeg = 120;
-  const auto across = [](const Node& leg) {
+  const auto seen = [](const Node& leg) {
     const auto* look = leg.Get<CanvasGroup>();
-    return leg.IsActive() && (!look || look->alpha == 1) &&
-           std::abs(leg.LocalPosition().x) < kHalfLeg;
+    return leg.IsActive() && (!look || look->alpha > 0);
   };
+  bool leftSeenAfterRight = false;
+  bool rightSeen = false;
   for (int frame = 0; manager.moving; ++frame) {
-    ASSERT_LT(frame, 100) << "the swap never ends";
-    EXPECT_TRUE(across(*manager.leftLeg) || across(*manager.rightLeg)) << "frame " << frame;
-    if (manager.leftLeg->IsActive() && manager.rightLeg->IsActive()) {
-      EXPECT_GT(manager.rightLeg->SiblingIndex(), manager.leftLeg->SiblingIndex())
-          << "the coming leg is drawn over the going one, frame " << frame;
+    ASSERT_LT(frame, 200) << "the swap never ends";
+    EXPECT_NE(seen(*manager.leftLeg), seen(*manager.rightLeg)) << "frame " << frame;
+    const float portraitSide = portrait.LocalPosition().x;
+    for (const Node* leg : {&*manager.leftLeg, &*manager.rightLeg}) {
+      if (!seen(*leg)) continue;
+      const float x = leg->LocalPosition().x;
+      EXPECT_LE(std::abs(x), ManagerLegsSwipe::kSlide + 0.01f) << "frame " << frame;
+      EXPECT_LE(x * portraitSide, 0.01f) << "towards the portrait, frame " << frame;
     }
+    rightSeen = rightSeen || seen(*manager.rightLeg);
+    leftSeenAfterRight = leftSeenAfterRight || (rightSeen && seen(*manager.leftLeg));
     RunFrames(1);
   }
+  EXPECT_FALSE(leftSeenAfterRight);
   EXPECT_FALSE(manager.leftLeg->IsActive());
-  EXPECT_TRUE(across(*manager.rightLeg));
+  EXPECT_TRUE(seen(*manager.rightLeg));
+  EXPECT_NEAR(manager.rightLeg->LocalPosition().x, 0, 0.01f);
+  EXPECT_GT(portrait.LocalPosition().x, 0) << "the portrait moved to the coming leg's corner";
 }
 
 TEST_F(LegsTest, TheLaserBurnsForTenBlinksAndOnAGermShrinksNothing) {

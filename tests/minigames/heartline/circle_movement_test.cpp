@@ -1,3 +1,4 @@
+#include "engine/physics/overlap.h"
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/scenes/pictures.h"
@@ -55,8 +56,10 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
-  // The next level's target is higher, but the heart that won does not wince.
+  // The next level's target is higher, but the heart that won does not wince; it is seen on the
+  // card, and the game's own is not drawn behind it.
   EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
+  EXPECT_FALSE(Heart().node().Descendant("Look")->IsActive());
 
   FingerTap(PixelOf(Named("Next")));
   RunSeconds(3);
@@ -130,6 +133,19 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(Sent("Failed", 3), 1);
 }
 
+// A mouse's quick click on Go, down and up within one frame, starts the level and is no tap: the
+// heart sinks slowly with the hint beside it until the first tap in play.
+TEST_F(CircleMovementTest, AQuickClickOnGoStartsTheLevelWithoutATap) {
+  EnterGame();
+  Tap(Named("Start"));
+  ASSERT_TRUE(Heart().started);
+  EXPECT_EQ(Heart().score, 0);
+  EXPECT_EQ(Heart().myRigidbody->gravityScale, 0.2f);
+  EXPECT_TRUE(Named("TapToJump").IsActive());
+  Tap({360, 300});
+  EXPECT_EQ(Heart().score, 1);
+}
+
 TEST_F(CircleMovementTest, UntilALevelIsWonTheHeartSinksSlowlyAndTheHintComesBack) {
   EnterGame();
   StartLevel();
@@ -147,6 +163,101 @@ TEST_F(CircleMovementTest, UntilALevelIsWonTheHeartSinksSlowlyAndTheHintComesBac
   StartLevel();
   EXPECT_EQ(Heart().myRigidbody->gravityScale, 1);
   EXPECT_FALSE(Named("TapToJump").IsActive());
+}
+
+// A germ touches the heart where the two are drawn: a bump's tip on the heart's point, a bump on
+// a wing as it is drawn now, raised or beating down; a hair beyond them, nothing.
+TEST_F(CircleMovementTest, AGermTouchesTheHeartWhereBothAreDrawn) {
+  struct Case {
+    const char* where;
+    Vec2 germ;  // the head's middle from the heart's
+    bool beatingDown;
+    bool touches;
+  };
+  for (const Case& each : {
+           Case{"a bump's tip on the heart's point", {0, -1.22f}, false, true},
+           Case{"a hair below the point", {0, -1.36f}, false, false},
+           Case{"a bump on a raised wing's tip", {1.72f, 0.2f}, false, true},
+           Case{"the same beside a wing beating down", {1.72f, 0.2f}, true, false},
+           Case{"a bump under a wing beating down", {0.77f, -1.03f}, true, true},
+           Case{"the same under a raised wing", {0.77f, -1.03f}, false, false},
+           Case{"the same on the left", {-0.77f, -1.03f}, true, true},
+       }) {
+    EnterGame();
+    StartLevel();
+    // The heart and the course held still, and the wings held as they are drawn in the case.
+    Find<ChallengeGenerator>()->SetEnabled(false);
+    Heart().myRigidbody->gravityScale = 0;
+    Heart().myRigidbody->velocity = {};
+    Node& look = *Heart().node().Descendant("Look");
+    look.Require<FrameAnimation>().SetEnabled(false);
+    look.image().picture = each.beatingDown ? pictures::kHeartFlapping : pictures::kHeartFlying;
+    RunFrames(2);
+    ASSERT_FALSE(Heart().isOver) << each.where;
+    Node& germ = *Ref(FindNode("FloorGerm"));
+    germ.SetPosition(Heart().node().Position() + Vec3(each.germ));
+    RunSeconds(0.1f);
+    EXPECT_EQ(Heart().isOver, each.touches) << each.where;
+  }
+}
+
+// No frame is drawn with the heart touching a germ while the level still plays: the course moves
+// after the physics step, and the touch is felt in the frame it is drawn in.
+TEST_F(CircleMovementTest, NoFrameShowsATouchTheHeartHasNotFelt) {
+  const auto shapes = [](Node& node) {
+    std::vector<const Collider*> found;
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+      const auto* shape = dynamic_cast<const Collider*>(&node.ComponentAt(i));
+      if (shape && shape->IsEnabled() && node.IsActive()) found.push_back(shape);
+    }
+    return found;
+  };
+  // Head on, low onto a wing, and high with its stalk through the heart.
+  for (const Vec2 ahead : {Vec2{2.4f, 0.1f}, Vec2{2.4f, -1.1f}, Vec2{2.4f, 1.25f}}) {
+    EnterGame();
+    StartLevel();
+    Heart().myRigidbody->gravityScale = 0;
+    Heart().myRigidbody->velocity = {};
+    Node& germ = *Ref(FindNode("FloorGerm"));
+    germ.SetPosition(Heart().node().Position() + Vec3(ahead));
+    bool touched = false;
+    for (int frame = 0; frame < 60 && !touched; ++frame) {
+      RunFrames(1);
+      for (const char* part : {"Sensor", "WingsRaised", "WingsLowered"}) {
+        for (const Collider* mine : shapes(*Heart().node().Descendant(part))) {
+          for (const char* its : {"Head", "StalkEdge"}) {
+            for (const Collider* shape : shapes(*germ.Descendant(its))) {
+              touched = touched || Overlap(*mine, *shape);
+            }
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(touched) << ahead.y;
+    EXPECT_TRUE(Heart().isOver) << "a touch drawn at " << ahead.y << " was not felt";
+  }
+}
+
+// The heart's body stops where it was hit; its picture is knocked back the way it came, clear of
+// the germ it touched, with a turn, so that it is not seen stuck to the germ.
+TEST_F(CircleMovementTest, AHitHeartTumblesAwayFromTheGerm) {
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  Heart().myRigidbody->gravityScale = 0;
+  Heart().myRigidbody->velocity = {};
+  RunFrames(2);
+  const Vec3 hit = Heart().node().Position();
+  Node& germ = *Ref(FindNode("FloorGerm"));
+  germ.SetPosition(hit + Vec3(0.2f, -1.1f, 0));
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 1));
+  RunSeconds(0.6f);
+  const Node& look = *Heart().node().Descendant("Look");
+  EXPECT_EQ(Heart().node().Position(), hit) << "the body stays";
+  EXPECT_LT(look.Position().x, hit.x - 0.3f) << "knocked back from the germ";
+  EXPECT_GT(std::abs(look.LocalRotation().z), 20.f);
+  const Vec3 apart = look.Position() - germ.Descendant("Head")->Position();
+  EXPECT_GT(std::hypot(apart.x, apart.y), 1.6f) << "clear of it";
 }
 
 TEST_F(CircleMovementTest, ObstaclesDoNothingWhileTheGameIsNotInPlay) {

@@ -1,10 +1,22 @@
 #include "heartline_test.h"
+#include "minigames/heartline/challenge_generator.h"
 
 namespace heartline {
 namespace {
 
 class ScreensTest : public HeartLineTest {
  protected:
+  // The gold and the empty stars shown on the start card's best.
+  static std::pair<int, int> BestStars() {
+    Node& pill = *Named("StartPanal").Descendant("BestPill");
+    int gold = 0, empty = 0;
+    for (int i = 0; i < pill.ChildCount(); ++i) {
+      const Node& star = pill.ChildAt(i);
+      if (star.name != "Star" || !star.IsActive()) continue;
+      (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
+    }
+    return {gold, empty};
+  }
   // Presses Replay in a game under way, and waits for the scene to come back under the cover.
   bool ReplayUntilTheSceneIsBack() {
     EnterGame();
@@ -117,8 +129,8 @@ TEST_F(ScreensTest, ALevelBegunUnderTheClearingCoverIsNotPlayedUnderIt) {
 
 // The top wall and the card on it stay across the top of the screen throughout. When the heart
 // falls to the floor and the camera follows it down, the germs go up the screen toward the wall:
-// each stops with its head whole just under the wall's edge, none goes behind it, and those well
-// below it hang where they are.
+// each stops with its head whole a little under the wall's edge, a piece of its stalk showing
+// between, none goes behind it, and those well below it hang where they are.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -127,10 +139,10 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   const float cardAt = card.LocalPosition().y;
   const float wallAt = wall.LocalPosition().y;
   const Node& eye = Named("MainCamera");
-  // The wall's lower edge, in the canvas's units above the screen's middle, and a germ head's
-  // reach above its middle.
+  // The wall's lower edge, in the canvas's units above the screen's middle; a germ head's reach
+  // above its middle, to its bumps' tips; and the stalk seen above a held head.
   const float edge = cardAt + wallAt - 105 + 34;
-  constexpr float kPerUnit = 640.f / 9, kHead = 36;
+  constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 26;
   int held = 0, behind = 0, inPlace = 0;
   StartLevel();
   // On until the camera has come down to the heart lying on the floor.
@@ -141,7 +153,7 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
       const bool moved = std::abs(node.LocalPosition().y) > 0.001f;
       behind += top > edge + 1;
-      held += moved && std::abs(top - edge) < 1;
+      held += moved && std::abs(top - (edge - kStalk)) < 1;
       inPlace += !moved && top < edge - 60;
       return false;
     });
@@ -152,6 +164,161 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
   EXPECT_EQ(wall.LocalPosition().y, wallAt);
+}
+
+// At a loss the course stops where it is, every germ with it: one cut by the side of the screen
+// stays as it was, and none moves on its own while the heart lies hurt.
+TEST_F(ScreensTest, AtALossEveryGermStopsWhereItIs) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  std::vector<Node*> floor, ceiling;
+  FindNodeWhere([&](Node& node) {
+    if (node.name == "FloorGerm") floor.push_back(&node);
+    if (node.name == "CeilingGerm") ceiling.push_back(&node);
+    return false;
+  });
+  ASSERT_GE(floor.size(), 2u);
+  ASSERT_GE(ceiling.size(), 1u);
+  for (Node* germ : floor) germ->SetPosition({40, -3, 0});
+  for (Node* germ : ceiling) germ->SetPosition({40, 3, 0});
+  // A screen is 10.1 units wide; a head reaches 0.8 from its middle.
+  floor[0]->SetPosition({4.9f, -2, 0});
+  ceiling[0]->SetPosition({-5.3f, 2, 0});
+  floor[1]->SetPosition({3, -4, 0});
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5)) << "the heart falls onto the floor";
+  std::vector<Vec3> stopped;
+  for (Node* germ : {floor[0], ceiling[0], floor[1]}) {
+    stopped.push_back(germ->Descendant("Head")->Position());
+  }
+  RunSeconds(1);
+  int i = 0;
+  for (Node* germ : {floor[0], ceiling[0], floor[1]}) {
+    const Vec3 now = germ->Descendant("Head")->Position();
+    EXPECT_EQ(now.x, stopped[i].x) << i;
+    ++i;
+  }
+}
+
+// The tap hint keeps clear of the germs: it is not drawn while a germ touches or nears its ring,
+// hand or word, nor while one hangs above the heart or comes to it, low enough for a tap to lift
+// the heart into its spikes. A germ high above, passed or far ahead leaves it drawn.
+TEST_F(ScreensTest, TheTapHintIsNotDrawnWhereTheHandOrATapWouldMeetAGerm) {
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  Heart().myRigidbody->gravityScale = 0;
+  Heart().myRigidbody->velocity = {};
+  Node* floor = nullptr;
+  Node* ceiling = nullptr;
+  FindNodeWhere([&](Node& node) {
+    if (node.name == "FloorGerm" || node.name == "CeilingGerm") {
+      node.SetPosition({40, 0, 0});
+      (node.name == "FloorGerm" ? floor : ceiling) = &node;
+    }
+    return false;
+  });
+  ASSERT_TRUE(floor && ceiling);
+  const CanvasGroup& hint = Named("TapToJump").Descendant("Look")->Require<CanvasGroup>();
+  const Vec3 heart = Heart().node().Position();
+  struct Case {
+    const char* where;
+    Node* germ;
+    Vec2 at;  // from the heart, in world units
+    bool drawn;
+  };
+  for (const Case& each : {
+           Case{"no germ near", nullptr, {}, true},
+           Case{"hanging right above, within a tap", ceiling, {0.3f, 2.6f}, false},
+           Case{"hanging high above", ceiling, {0, 4.5f}, true},
+           Case{"hanging above, coming within a tap's rise", ceiling, {3.5f, 2.6f}, false},
+           Case{"hanging ahead, level with the heart", ceiling, {3, 0.4f}, false},
+           Case{"hanging above, passed", ceiling, {-2.5f, 2.6f}, true},
+           Case{"hanging above, far ahead", ceiling, {5.5f, 2.6f}, true},
+           Case{"on the hand", floor, {-1.6f, -1.6f}, false},
+           Case{"its stalk through the hint, its head above", floor, {-2.4f, 2.6f}, false},
+           Case{"well to the right", floor, {2.5f, -1}, true},
+       }) {
+    for (Node* germ : {floor, ceiling}) germ->SetPosition({40, 0, 0});
+    if (each.germ) each.germ->SetPosition(heart + Vec3(each.at));
+    RunFrames(2);
+    EXPECT_EQ(hint.alpha, each.drawn ? 1.f : 0.f) << each.where;
+  }
+}
+
+// A level won low in the vein, after the camera has followed the heart down: the heart is drawn
+// back to where it started, and the view glides back with it, so that the prize coming down above
+// it is seen whole under the top wall and not behind the card.
+TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  StartLevel();
+  const Node& eye = Named("MainCamera");
+  ASSERT_TRUE(RunUntil([&] { return eye.Position().y < -3; }, 3)) << "the camera follows it down";
+  ASSERT_FALSE(Heart().isOver);
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  constexpr float kPerUnit = 640.f / 9, kPrizeTop = 120.f / 72, kWallEdge = 420;
+  const Node& prize = *Named("Magnet").Descendant("Look");
+  for (int frame = 0; frame < 80 && Named("Magnet").IsActive(); ++frame) {
+    RunFrames(1);
+    if (frame < 30) continue;  // the view on its way back
+    EXPECT_LT((prize.Position().y + kPrizeTop - eye.Position().y) * kPerUnit, kWallEdge) << frame;
+  }
+}
+
+// At a win each germ in sight pops in a small white puff that swells from the frame it shows, never
+// a puff the size of the screen.
+TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  StartLevel();
+  Node& germ = *Ref(FindNode("FloorGerm"));
+  germ.SetPosition(Heart().node().Position() + Vec3(3, -3, 0));
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  int shown = 0;
+  FindNodeWhere([&](Node& node) {
+    if (node.name != "Puff" || !node.IsActive()) return false;
+    ++shown;
+    EXPECT_LT(node.LocalScale().x, 2.f / 72) << "a puff is a germ's size";
+    return false;
+  });
+  EXPECT_GT(shown, 0);
+}
+
+// The start card shows the best as the end panel shows taps: a gold star for each, up to a row of
+// ten, or one star beside the figure for a longer best; before any, no pill at all. So it is from
+// the first frame of a scene that comes back under the replay's cover.
+TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
+  struct Case {
+    int best;
+    int gold, empty;
+    bool figure;
+  };
+  for (const Case& each :
+       {Case{0, 0, 0, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
+    settings::SetInt(kBestKey, each.best);
+    EnterGame();
+    const auto [gold, empty] = BestStars();
+    EXPECT_EQ(gold, each.gold) << each.best;
+    EXPECT_EQ(empty, each.empty) << each.best;
+    EXPECT_EQ(Heart().startBest->node().IsActive(), each.figure) << each.best;
+    EXPECT_EQ(Named("StartPanal").Descendant("BestPill")->image().IsEnabled(), each.best > 0)
+        << "no pill before the first tap of all";
+    EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
+  }
+  settings::SetInt(kBestKey, 4);
+  ASSERT_TRUE(ReplayUntilTheSceneIsBack());
+  EXPECT_EQ(BestStars(), std::pair(4, 0));
+  EXPECT_FALSE(Heart().startBest->node().IsActive());
 }
 
 // A new level is seen to be new: each level of a row of three has germs of colours of its own, and

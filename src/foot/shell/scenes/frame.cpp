@@ -7,6 +7,8 @@
 #include "foot/shell/selection_script.h"
 #include "foot/shell/surgery_tool.h"
 #include "kit/kit.h"
+#include "shell/fader.h"
+#include "shell/scenes/fixtures.h"
 #include "shell/scenes/popups.h"
 
 namespace foot {
@@ -114,6 +116,12 @@ class TrayAwayAtTheEnd final : public Component {
     away.y = kTrayAway;
     MoveTo(node(), away, {.time = 0.5f, .delay = 0.4f, .ease = Ease::InCubic, .local = true});
   }
+};
+
+// Clears from dark as the scene starts, and is not asked for again.
+class LevelCurtain final : public shell::Fader {
+ public:
+  LevelCurtain() : Fader(1, 1.2f) {}
 };
 
 }  // namespace
@@ -244,10 +252,10 @@ Node& AddBlinkingNurse(Node& screen) {
   return nurse;
 }
 
-Image& AddFadeCover(Node& canvas) {
-  Image& cover = canvas.Child("FadeImage").Add<Image>(Color{1, 1, 1, 1}, kCanvasSize);
-  cover.picture = "foot/cover";
-  return cover;
+void AddLevelCurtain(Scene& scene) {
+  Node& curtain = shell::AddFadeImage(scene);
+  curtain.name = "FadeImage";
+  curtain.Add<LevelCurtain>();
 }
 
 Node& RingHint(Node& parent, Vec2 place, float radius) {

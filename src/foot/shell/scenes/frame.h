@@ -58,8 +58,9 @@ shell::TweenPlayer& StageShake(LevelFrame& frame);
 Node& TapHint(Node& parent, Vec2 place);
 // A ring round the place a tool goes, hidden until the tool is held.
 Node& RingHint(Node& parent, Vec2 place, float radius);
-// The cover that a level fades in from and out to: the clinic's papered mint, never a blank screen.
-Image& AddFadeCover(Node& canvas);
+// The curtain that a level's first scene comes in from, as every scene of the game does: the
+// game's navy wallpaper with its patched heart, clearing in two seconds. Add it last, over all.
+void AddLevelCurtain(Scene& scene);
 
 // The nurse in the bottom left corner of the clinic's screens, who blinks.
 Node& AddBlinkingNurse(Node& screen);

@@ -7,7 +7,6 @@ namespace foot {
 IceToolScript::IceToolScript() { FinalPos = {0, 0, 0}; }
 
 void IceToolScript::OnStart() {
-  fadeImage->CrossFadeAlpha(0, 1);
   // By the cross-fade, so that the jar can fade each one in again.
   for (const Ref<Image>& image : medicine) image->CrossFadeAlpha(0, 0);
 }

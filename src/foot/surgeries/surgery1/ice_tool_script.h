@@ -18,7 +18,6 @@ class IceToolScript final : public SurgeryTool {
   Ref<Node> injection;  // the next tool
   Ref<Tweener> iceBar;  // slides the bar in while cooling
   Ref<Image> fillBar;
-  Ref<Image> fadeImage;
   std::vector<Ref<Image>> medicine;  // hidden when the scene starts
 
  private:

@@ -1,6 +1,7 @@
 #include "foot/surgeries/surgery1/tweezer_script.h"
 
 #include "foot/shell/sound_controller_foot.h"
+#include "foot/surgeries/common/kidney_dish.h"
 
 namespace foot {
 
@@ -14,7 +15,7 @@ void TweezerScript::OnContact(Node& other) {
   if (other.name == "Pin") other.image().picture = pin;
   Sounds().PullOutObjectsSound();
   other.ChildAt(0).image().SetEnabled(false);
-  plate->Require<PositionTweener>().PlayForward();
+  plate->Require<DishSlide>().PlayForward();
   gameManager->EnableParticle(other);
   if (cameraShake) cameraShake->PlayTween();
   Sounds().FinishParticlesSound(Sounds()._sadString);
@@ -41,7 +42,7 @@ Routine PlateCollision::TweezerPosition() {
   co_await Seconds(0.3f);
   MoveTo(*tweezer, FinalPos, Linear(kHomeSeconds));
   co_await Seconds(0.5f);
-  node().Require<PositionTweener>().PlayReverse();
+  node().Require<DishSlide>().PlayReverse();
   co_await Seconds(1.2f);
   toolController->ToolChange(tweezer, plier);
 }

@@ -21,8 +21,6 @@ Routine SmellAnimation::SmellAlpha() {
 
 SprayScript::SprayScript() { FinalPos = {7, -22, 0}; }
 
-void SprayScript::OnStart() { fadeImage->CrossFadeAlpha(0, 1); }
-
 void SprayScript::OnContact(Node& other) {
   constexpr std::array<std::string_view, 3> kClouds{"Smell (1)", "Smell (2)", "Smell (3)"};
   const auto cloud = std::ranges::find(kClouds, other.name);

@@ -23,7 +23,6 @@ class SprayScript final : public SurgeryTool {
   SprayScript();
 
   Ref<Node> cap;  // the nozzle, pressed by its position tweener
-  Ref<Image> fadeImage;
   Ref<Particles> sprayParticle;
   std::array<Vec3, 3> sprayPositions;
   int count = 3;
@@ -31,7 +30,6 @@ class SprayScript final : public SurgeryTool {
   Ref<Node>& sprayInHand = inHand;
 
  private:
-  void OnStart() override;
   void OnContact(Node& other) override;
   void SprayCollision(Node& collidedObj, Vec3 sprayPos);
   Routine SprayAnimation(Ref<Node> coll);

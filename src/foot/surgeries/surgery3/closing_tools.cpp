@@ -180,15 +180,18 @@ Routine G3StaplerScript::ToolBack() {
   ShowHeldLook(false);
   node().SetParent(*tray);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(1);
+  // After the last stitch only until it is home.
+  co_await Seconds(count == 7 ? 0.3f : 1.f);
   Unfreeze();
   if (++count != 8) {
     SwitchCollider(*stitches[count], true);
     co_return;
   }
+  // The used stapler sinks into the basin with the tray, so that it does not wait there for the
+  // popup.
   Freeze();
-  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(1);
+  toolController->TrayReverseAnimation();
+  co_await Seconds(0.6f);
   levelCompletePopup->LastPopUpScaleUp();
   Mark(4);
   SelectionScript::RemovePreviousPatient();

@@ -15,12 +15,10 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Node>& xrayInHand = inHand;
   Ref<Node> blueLine, greenLine;  // each sweeps by its position tweener
   Ref<Image> bone;
-  Ref<Image> fadeImage;
   Ref<Node> nextButton;
   Ref<Node> foot;
 
  private:
-  void OnStart() override { fadeImage->CrossFadeAlpha(0, 1); }
   void OnBeginDrag() override { bone->CrossFadeAlpha(0, 0); }
   void OnContact(Node& other) override;
   Routine ScanningAnimation();
@@ -52,10 +50,8 @@ class G3KnifeScript final : public SurgeryTool {
   Ref<Node>& knifeInHand = inHand;
   Ref<G3GuideLineScript> guideLine;
   Ref<Node> cutHint;
-  Ref<Image> fadeImage;
 
  private:
-  void OnStart() override { fadeImage->CrossFadeAlpha(0, 1); }
   void OnBeginDrag() override;
   void OnEndDrag() override { guideLine->isEnable = true; }
   void OnContact(Node& other) override;

@@ -1,6 +1,7 @@
 #include "foot/surgeries/surgery4/bandage_tools.h"
 
 #include "foot/shell/sound_controller_foot.h"
+#include "foot/surgeries/common/kidney_dish.h"
 
 namespace foot {
 
@@ -123,7 +124,7 @@ void G4PlateScript::OnTriggerBegin(Node& other) {
 
 Routine G4PlateScript::FinishTool() {
   co_await Seconds(0.5f);
-  node().Require<PositionTweener>().PlayReverse();
+  node().Require<DishSlide>().PlayReverse();
   co_await Seconds(1);
   toolController->ToolChange(clipperParent, fingerDish);
 }

@@ -9,10 +9,8 @@ class G4ScissorScript final : public SurgeryTool {
  public:
   Ref<Node>& scissorInHand = inHand;
   Ref<Node> hintToDragScissor;
-  Ref<Image> fadeImage;
 
  private:
-  void OnStart() override { fadeImage->CrossFadeAlpha(0, 1); }
   void OnBeginDrag() override;
   void OnEndDrag() override;
   void OnContact(Node& other) override;

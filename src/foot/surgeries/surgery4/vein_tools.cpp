@@ -10,6 +10,10 @@ namespace {
 // How long the close-up takes to grow or shrink, and its shade to come or go.
 constexpr float kLensSeconds = 0.4f;
 constexpr float kShadeSeconds = 0.3f;
+// The length of the stretching vein's picture, which is scaled along it.
+constexpr float kStretchLength = 100;
+// How long the magnifier takes to settle over the join from where it touched it.
+constexpr float kOntoTheJoin = 0.2f;
 
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
@@ -35,7 +39,8 @@ void G4FingerScript::OnContact(Node& other) {
   image().SetEnabled(false);
   foot->image().picture = footCutFinger;
   foot->image().SetNativeSize();
-  gameManager->EnableParticle(Vec3{27.5f, 349, -100}, other);
+  // On the join, well below the banner, which the burst would reach from the toe's tip.
+  gameManager->EnableParticle(Vec3{0, -100, -100}, other);
   Sounds().FinishParticlesSound(Sounds()._happyString);
   StartRoutine(&G4FingerScript::FinishTool);
 }
@@ -49,19 +54,26 @@ void G4MagnifyingGlassScript::OnContact(Node& other) {
   if (other.tag != "Cut") return;
   SwitchCollider(other, false);
   Freeze();
-  glassInHand->image().SetEnabled(false);
-  MoveHome();
   for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  // The lens, which is drawn a little above the handle's end, goes on over the join before the
+  // close-up opens from it.
+  const Vec3 cut = node().Parent()->WorldToLocal(other.LocalToWorld(Vec3{0, -40, 0}));
+  MoveTo(node(), {cut.x, cut.y, node().LocalPosition().z}, Linear(kOntoTheJoin));
   StartRoutine(&G4MagnifyingGlassScript::FinishTool);
 }
 
+// The close-up grows out of the lens, which goes only once the close-up has begun to open.
 Routine G4MagnifyingGlassScript::FinishTool() {
+  co_await Seconds(kOntoTheJoin);
   zoomPanelBG->SetActive(true);
   zoomPanelBG->image().CrossFadeAlpha(0, 0);
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
+  zoomPanel->Require<PositionTweener>().PlayForward();
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
+  glassInHand->image().SetEnabled(false);
+  MoveHome();
   HandOver(*muscleClipper);
 }
 
@@ -100,6 +112,22 @@ void G4MuscleClipperScript::PutDown() {
   isCollidedWith = false;
   ShowHeldLook(false);
   MoveHome();
+}
+
+void VeinStretch::OnLateUpdate() {
+  Image& tube = node().image();
+  const Node* end = clipper->isCollidedWith ? clipper->tempCollider.get() : nullptr;
+  tube.SetEnabled(end != nullptr);
+  if (!end) return;
+  // From the end's open mouth, which the end's turn points up, to the jaws.
+  Node& panel = *node().Parent();
+  const Vec3 from = panel.WorldToLocal(end->LocalToWorld(Vec3{0, -34, 0}));
+  const Vec3 to = panel.WorldToLocal(jaws->LocalToWorld(Vec3{0, 0, 0}));
+  const Vec2 way{to.x - from.x, to.y - from.y};
+  const float length = std::hypot(way.x, way.y);
+  node().SetLocalPosition({from.x, from.y, 0});
+  node().SetLocalRotation({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});
+  node().SetLocalScale({1, std::max(length, 1.f) / kStretchLength, 1});
 }
 
 void G4VeinjointScript::OnTriggerBegin(Node& other) {
@@ -195,24 +223,18 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   StartRoutine(&G4LaserScript::FinishTool);
 }
 
-void G4LaserScript::FootSpriteChange() {
-  toeSore->SetActive(true);
-  foot->image().picture = footSimple;
-  foot->image().SetNativeSize();
-}
-
-// The close-up shrinks away first, and only then the shade lifts from the mended toe, so that
-// the lens is never seen over the bright foot.
+// The close-up shrinks away first, and only then the shade lifts from the mended toe, whose join
+// keeps its neat dotted seam, so that the lens is never seen over the bright foot.
 Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
-  FootSpriteChange();
+  zoomPanel->Require<PositionTweener>().PlayReverse();
+  foot->image().picture = footSewn;
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
   co_await Seconds(kShadeSeconds);
   zoomPanelBG->SetActive(false);
-  co_await Seconds(0.6f);
   HandOver(*spray);
 }
 
@@ -233,11 +255,14 @@ Routine G4SprayScript::SprayAnimation() {
     StartRoutine(&G4SprayScript::NozzleAnimation);
     sprayParticle->Play();
     Sounds().SpraySound();
-    // Each burst soothes half of the soreness.
-    toeSore->image().CrossFadeAlpha(burst == 0 ? 0.5f : 0.f, 0.8f);
+    // Each burst lays on half of the plaster.
+    if (burst == 0) {
+      plaster->SetActive(true);
+      plaster->image().CrossFadeAlpha(0, 0);
+    }
+    plaster->image().CrossFadeAlpha(burst == 0 ? 0.5f : 1.f, 0.8f);
     co_await Seconds(1);
   }
-  toeSore->SetActive(false);
   gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
   // No mist comes out on the way home.
@@ -246,7 +271,7 @@ Routine G4SprayScript::SprayAnimation() {
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(1);
+  co_await Seconds(0.3f);
   SwitchTrigger(true);
   StartRoutine(&G4SprayScript::FinishTool);
 }
@@ -259,12 +284,12 @@ Routine G4SprayScript::NozzleAnimation() {
   co_await Seconds(0.5f);
 }
 
+// The used spray sinks into the basin with the tray, so that it does not wait there for the popup.
 Routine G4SprayScript::FinishTool() {
   Freeze();
   Mark(5);
+  toolController->TrayReverseAnimation();
   co_await Seconds(1);
-  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  co_await Seconds(0.2f);
   levelCompletePopUp->LastPopUpScaleUp();
   SelectionScript::RemovePreviousPatient();
 }

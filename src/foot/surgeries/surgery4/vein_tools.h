@@ -56,6 +56,17 @@ class G4MuscleClipperScript final : public SurgeryTool {
   void OnContact(Node& other) override;
 };
 
+// The loose end that the clipper holds, drawn as a vein stretching from its mouth to the clipper's
+// jaws, until it is joined or let go.
+class VeinStretch final : public Component {
+ public:
+  Ref<G4MuscleClipperScript> clipper;
+  Ref<Node> jaws;  // the held clipper's picture, whose origin is where its jaws meet
+
+ private:
+  void OnLateUpdate() override;
+};
+
 // The other end of a vein, which joins the end the clipper brings.
 class G4VeinjointScript final : public Component {
  public:
@@ -85,12 +96,9 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> tempCollider;
   Ref<Node> muscleClipper, spray;
   Ref<Node> zoomPanel, zoomPanelBG;
+  Hints veinMarks;  // their pictures show while the laser is held
   Ref<Node> foot;
-  Picture footSimple;
-  Ref<Node> toeSore;  // shown with the mended toe
-  Hints veinMarks;    // their pictures show while the laser is held
-
-  void FootSpriteChange();
+  Picture footSewn;  // the toe's join sewn, once the close-up is done
 
  private:
   void OnBeginDrag() override { HintController::HintGameObjectEnable(veinMarks); }
@@ -111,7 +119,7 @@ class G4SprayScript final : public SurgeryTool {
   Ref<Node> cap;
   Ref<Particles> sprayParticle;
   Ref<LastPopup> levelCompletePopUp;
-  Ref<Node> toeSore;  // soothed away by the mist
+  Ref<Node> plaster;  // put on the mended join by the mist
   Vec2 join;          // where the finish sparkles play
 
  private:

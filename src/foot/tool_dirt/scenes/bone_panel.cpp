@@ -243,7 +243,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.trayMoveInPosition = kDishPlace;
 
   auto& away = dish.Add<DishAwayWhenMended>();
-  for (int i = 0; i < chips; ++i) {
+  // The lowest piece first, in each half and in the bone, so that the piece the tweezers are
+  // brought to from the tray is the first they pass, and they pass no other on the way.
+  for (int i = chips - 1; i >= 0; --i) {
     Node& half = kChipPlaces[i].lower ? *panel.lowerBone : *panel.upperBone;
     const Vec2 place = kChipPlaces[i].place;
     away.gaps.emplace_back(Target(half, "Gap", kGap, Art("gap"), place, {90, 80}));

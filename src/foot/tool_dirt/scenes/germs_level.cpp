@@ -24,10 +24,37 @@ Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec
   return germ;
 }
 
+// The creatures, and the laser at work on one of them, are drawn over the mud and the sores of
+// their leg, which a tool brings to the front as it treats them.
+class CrowdOnTop final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Node* leg = node().Parent();
+    if (leg && node().SiblingIndex() != leg->ChildCount() - 1) node().BringToFront();
+  }
+};
+
+// A creature whose own picture goes the moment it is stopped leaves this copy of itself under the
+// laser's dot, which fades as it is zapped, so that the child sees it go under the ray.
+class ZappedLook final : public Component {
+ public:
+  Ref<Node> copy;
+
+ private:
+  void OnLateUpdate() override {
+    const Image* own = node().Get<Image>();
+    if (!own || own->IsEnabled()) return;
+    copy->SetActive(true);
+    copy->image().CrossFadeAlpha(0, 0.8f);
+    SetEnabled(false);
+  }
+};
+
 template <class Walk>
 Walk& AddCreature(Node& parent, const std::string& name, Vec2 place, std::string_view sound = {}) {
   Node& germ = AddGerm(parent, name, Art(Lower(name)), place);
   if (!sound.empty()) germ.Add<AudioSource>(Clip(fmt::format("foot/tool_dirt/{}", sound)));
+  germ.Add<ZappedLook>().copy = germ.Sprite("Zapped", Art(Lower(name))).Hidden();
   return germ.Add<Walk>();
 }
 
@@ -56,6 +83,12 @@ class SplashesFade final : public Component {
   }
 };
 
+template <class Each>
+void ForEachGerm(Node& node, const Each& each) {
+  if (auto* germ = node.Get<GermsKillController>()) each(*germ);
+  for (int i = 0; i < node.ChildCount(); ++i) ForEachGerm(node.ChildAt(i), each);
+}
+
 void FirstLeg(const LegRoom& room) {
   for (const Vec2 place : {Vec2{-10, 190}, Vec2{20, -230}}) {
     AddDirt(
@@ -67,15 +100,19 @@ void FirstLeg(const LegRoom& room) {
   // that the laser coming up from the tray meets only the one it is aimed at, the lower ones
   // being gone by then.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
-  AddCreature<AntAnimationScript>(crowd, "Ant", {150, -200}, "ant_patter");
-  AddCreature<LobsterAnimationScript>(crowd, "Lobster", {250, 35}, "lobster_click");
+  crowd.Add<CrowdOnTop>();
+  // The ant's way and the lobster's run a little lower than the crowd's, so that none of them ever
+  // crawls over another.
+  Node& antWay = crowd.Child("AntWay").At(0, -70);
+  AddCreature<AntAnimationScript>(antWay, "Ant", {150, -200}, "ant_patter");
+  Node& lobsterWay = crowd.Child("LobsterWay").At(0, -25);
+  AddCreature<LobsterAnimationScript>(lobsterWay, "Lobster", {250, 35}, "lobster_click");
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
   AddPathGerm(crowd, "PathGerm", {122, 150},
               {{122, 150, 0}, {146, 184, 0}, {106, 190, 0}, {112, 140, 0}});
   auto& fade = crowd.Add<SplashesFade>();
-  for (int i = 0; i < crowd.ChildCount(); ++i) {
-    fade.splashes.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
-  }
+  ForEachGerm(crowd,
+              [&](GermsKillController& germ) { fade.splashes.push_back(germ.GO_GermSplashImage); });
 
   auto& shower = AddShower(room, {kLeft, kMud, 2, true});
   auto& laser = AddLaser(room, {kLeft, kGerm, 4}, true);
@@ -98,11 +135,12 @@ class SplashesWashOff final : public Component {
 
 void SecondLeg(const LegRoom& room) {
   Node& crowd = room.Leg(kRight).Child("Germs").At(0, 0);
+  crowd.Add<CrowdOnTop>();
   AddPathGerm(crowd, "Germ", {-40, 200}, {{-40, 200, 0}, {-10, 220, 0}});
   AddPathGerm(crowd, "Germ", {40, 40}, {{40, 40, 0}, {60, 10, 0}});
   AddPathGerm(crowd, "Germ", {-20, -200}, {{-20, -200, 0}, {10, -180, 0}});
   // Low enough that the swab wiping the upper sore stays below the shorts.
-  for (const Vec2 place : {Vec2{-30, 70}, Vec2{10, -110}}) {
+  for (const Vec2 place : {Vec2{30, 110}, Vec2{10, -110}}) {
     AddDirt(room, kRight,
             {.name = "Sore",
              .tag = kSore,
@@ -110,14 +148,14 @@ void SecondLeg(const LegRoom& room) {
              .place = place,
              .trigger = kSoreTrigger});
   }
-  // Where the spray goes: a ring, which goes when the spray begins.
+  // Where the spray goes: a ring round the middle germ's splash, which goes when the spray begins.
   Node& skin = AddStayingDirt(room, kRight,
                               {.name = "Skin",
                                .tag = kSkin,
                                .picture = Art("hint_ring"),
-                               .place = {0, 30},
+                               .place = {-50, 25},
                                .trigger = {160, 300}},
-                              {80, -150});  // beside the shin, below the patient
+                              {30, -145});  // beside the shin, below the patient
   auto& ring = skin.Require<ToolDirtSupportScript>();
   ring.thisHint = skin.ChildAt(0);
   OneRingAtATime::Mark(skin.ChildAt(0));

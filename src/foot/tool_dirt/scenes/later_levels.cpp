@@ -58,7 +58,8 @@ GelToolScript& AddGelling(const LegRoom& room, const Use& use, std::vector<Vec2>
 TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<Vec2> places,
                                std::string_view art, bool bleeds) {
   for (const Vec2 place : places) AddPlucked(room, use.side, use.tag, place, Art(art), bleeds);
-  return AddTweezer(room, use, Art(art));
+  // In the tweezers, the piece is drawn without the sore it leaves behind.
+  return AddTweezer(room, use, Art(fmt::format("{}_plucked", art)));
 }
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
@@ -108,7 +109,7 @@ void GlassFirstLeg(const LegRoom& room) {
     Node& shard = AddPlucked(room, kLeft, "Glass", places[i], Art("glass"), false);
     shard.Require<TweezerToolSupportScript>().blood = drops[i];
   }
-  auto& tweezer = AddTweezer(room, {kLeft, "Glass", 3, true}, Art("glass"));
+  auto& tweezer = AddTweezer(room, {kLeft, "Glass", 3, true}, Art("glass_plucked"));
   tweezer.dirtHasBloodToEnable = true;
   auto& cotton = AddCotton(room, {kLeft, "CottonDirt", 3});
   ChainLeg(room, kLeft, Nodes(tweezer, cotton));
@@ -149,11 +150,13 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    // Where the leg is tired, up the shin and well clear of the hard skin, at the top of the
-    // massager's way, with a ring that shows once the massager has come, and the tired shin down
-    // the way it rolls; the aches fade once it has done its work.
-    Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-12, 70}, {120, 120}));
-    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")), massager);
+    // Where the leg is tired, up the shin below the shorts and well clear of the hard skin, just
+    // where the massager's way begins and ends, with a ring that shows once the massager has come,
+    // and the tired shin from there down the way it rolls, so that its head is on the ache all the
+    // way; the aches fade as it does its work.
+    Node& tired =
+        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {120, 120}));
+    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -105), massager);
     // The aches ease away all through the massage, not at its first touch.
     FadeOnceTreated(tired, 4.5f);
     Node& ring = tired.Sprite("Hint", Art("hint_ring"));

@@ -2,6 +2,7 @@
 
 #include "foot/shell/hint_controller.h"
 #include "foot/shell/last_popup.h"
+#include "foot/tool_dirt/bone_tools.h"
 #include "foot/tool_dirt/dirt_tool.h"
 #include "foot/tool_dirt/fade.h"
 #include "foot/tool_dirt/scenes/patient.h"
@@ -99,8 +100,8 @@ class FadesOnceTreated final : public Component {
   }
 };
 
-// The tray shows while a tool rests in it, and fades once none has for a second, so that it stays
-// through a hand-over from one tool to the next, but no empty tray waits after the last; it goes at
+// The tray shows while a tool rests in it or is on its way home to more work, and fades a moment
+// after none does, so that no empty tray waits for the next tool, nor after the last; it goes at
 // once while a tool is at work, so that nothing of the tray is left to catch what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
@@ -125,25 +126,33 @@ class TrayWhileToolsShow final : public Component {
       const bool resting = !inHand && kTrayArea.Contains(place.xy());
       // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
       // comes to wait there as if there were more to do.
-      if ((each->isMovingBack || (resting && each->IsWaiting())) && NothingLeftFor(held)) {
+      const bool usedUp = NothingLeftFor(held);
+      if ((each->isMovingBack || (resting && each->IsWaiting())) && usedUp) {
         FadeAway(held);
+        // The last tool of all has nothing to hand over to: no tray waits after it.
+        const auto* next = held.Get<NextToolScript>();
+        if (!next || !next->nextTool) finished_ = true;
       }
       if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
-      if (resting) tool = true;
+      // A tool on its way home to more work finds its tray there.
+      if (resting || (each->isMovingBack && !usedUp)) tool = true;
     }
     empty_ = tool ? 0 : empty_ + DeltaTime();
     // A tool at work with another still in the tray leaves the tray in place for that one.
-    const bool show = !done && !swapping && (tool || (!working && empty_ < kPatience));
+    const bool show =
+        !done && !swapping && !finished_ && (tool || (!working && empty_ < kPatience));
     if (show == shown_) return;
     shown_ = show;
     node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
   }
 
   static bool NothingLeftFor(Node& held) {
-    const auto* tool = held.Get<DirtTool>();
-    if (!tool || tool->tagtoCheck.empty()) return false;
+    std::string_view tag;
+    if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
+    if (const auto* driver = held.Get<ScrewDriverToolScript>()) tag = driver->tagtoCheck;
+    if (tag.empty()) return false;
     return !FindNodeWhere([&](Node& dirt) {
-      const Collider* trigger = dirt.tag == tool->tagtoCheck ? dirt.Get<Collider>() : nullptr;
+      const Collider* trigger = dirt.tag == tag ? dirt.Get<Collider>() : nullptr;
       return trigger && trigger->IsEnabled() && dirt.IsActive();
     });
   }
@@ -153,12 +162,13 @@ class TrayWhileToolsShow final : public Component {
     look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.2f);
   }
 
-  static constexpr float kPatience = 1;
+  static constexpr float kPatience = 0.3f;
   // Round the tray's card, where a tool's tip rests.
   static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
   Ref<LastPopup> popup_;
   float empty_ = 0;
   bool shown_ = true;
+  bool finished_ = false;
 };
 
 }  // namespace
@@ -173,10 +183,11 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   canvas.Sprite("Room", fmt::format("{}room", kFolder));
   room.skin = SkinOf(patient);
 
+  // Under the legs, which never come near it, so that a tool at work on a leg, whose dirt holds it,
+  // is drawn over the portrait's frame.
+  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  // Over the legs, so that a leg sliding past its corner goes under the portrait.
-  Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
@@ -264,7 +275,11 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   next.nextMethodToCall = "Move";
 }
 
-void ShowOnTurnOf(Node& ring, Node& tool) { ring.Add<RingAwaitsItsTool>().tool = tool; }
+void ShowOnTurnOf(Node& ring, Node& tool) {
+  ring.Add<RingAwaitsItsTool>().tool = tool;
+  // Unseen from the first frame its leg shows, before the ring has looked for its tool.
+  ring.image().SetEnabled(false);
+}
 
 void AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();

@@ -5,6 +5,7 @@
 #include "foot/tool_dirt/legs.h"
 #include "foot/tool_dirt/shell_pieces.h"
 #include "foot/tool_dirt/support.h"
+#include "foot/tool_dirt/xray.h"
 #include "kit/kit.h"
 
 namespace foot::tool_dirt {
@@ -35,27 +36,45 @@ class LegPatientFace final : public Component, public Expressions {
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
-    if (Mended()) {
-      if (!laughs_) face_->SetMood(kit::Mood::Happy);
-      laughs_ = cheered_ = true;
-      return;
-    }
+    if (laughs_) return;
     const bool clean = !FindNodeWhere([](Node& node) {
       const Collider* trigger = node.Get<Collider>();
       return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
              trigger->IsEnabled();
     });
+    // The last leg mended and its last tool's work seen through, she laughs a beat later.
+    mendedFor_ = clean && OnLastLeg() ? mendedFor_ + DeltaTime() : 0;
+    if (Mended() || mendedFor_ >= kBeat) {
+      face_->SetMood(kit::Mood::Happy);
+      laughs_ = cheered_ = true;
+      return;
+    }
     if (clean == cheered_) return;
     cheered_ = clean;
     face_->SetMood(waiting_);
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
+  static bool OnLastLeg() {
+    const auto& legs = ManagerLegsSwipe::_instance;
+    if (!legs || legs->changes == 0 || legs->moving) return false;
+    // The board of a bone still shows while it closes over the mended bone.
+    const auto* board = Find<BoneBreakPanelScript>();
+    if (board && board->node().IsActive()) return false;
+    // No tool is still at work on it.
+    for (const MoveTool_Controller* tool : FindAll<MoveTool_Controller>()) {
+      if (!tool->node().IsActive()) continue;
+      if (tool->isOnDirt || tool->IsWorking() || tool->isMovingBack) return false;
+    }
+    return true;
+  }
 
+  static constexpr float kBeat = 0.5f;
   Ref<kit::PatientFace> face_;
   kit::Mood waiting_;
   Ref<LastPopup> popup_;
   bool cheered_ = false;
   bool laughs_ = false;
+  float mendedFor_ = 0;
 };
 
 }  // namespace

@@ -41,20 +41,36 @@ std::string Snake(std::string_view name) {
   return out;
 }
 
-// Water runs from the shower only while it is in the hand, not as it rests in the tray.
+// Water runs from the shower only while it is in the hand over what it washes, not as it rests in
+// the tray or is carried over bare skin and the bed.
 class RunsWhileHeld final : public Component {
  public:
   Ref<Particles> water;
   Ref<MoveTool_Controller> controller;
+  std::string tag;
 
  private:
   void OnUpdate() override {
-    const bool held = controller && controller->IsWorking();
+    const bool held = controller && controller->IsWorking() && OverDirt();
     if (held == running_) return;
     running_ = held;
     held ? water->Play() : water->Stop();
   }
 
+  bool OverDirt() const {
+    const Vec3 rose = node().Position();
+    return FindNodeWhere([&](Node& dirt) {
+             const Collider* trigger = dirt.tag == tag ? dirt.Get<Collider>() : nullptr;
+             if (!trigger || !trigger->IsEnabled() || !dirt.IsActive() || !dirt.Parent()) {
+               return false;
+             }
+             const Vec3 at = dirt.Parent()->WorldToLocal(rose);
+             return glm::distance(at.xy(), dirt.LocalPosition().xy()) < kReach;
+           }) != nullptr;
+  }
+
+  // From the rose to a patch's middle.
+  static constexpr float kReach = 90;
   bool running_ = true;
 };
 
@@ -92,15 +108,21 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   // The rose sprinkles down onto what it washes, not out to the sides.
   water.style.direction = {235, 305};
   water.style.speed = {40, 140};
+  // The drops land on the patch under the rose and soak in there.
+  water.style.life = {0.18f, 0.3f};
+  water.style.endScale = 0.5f;
   auto& runs = water.node().Add<RunsWhileHeld>();
   runs.water = water;
+  runs.tag = use.tag;
   runs.controller = shower.node().Require<MoveTool_Controller>();
   shower.bar = AddProgressBar(room, use, "ShowerBar");
   return shower;
 }
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
-  auto& laser = Add<LaserToolScript>(room, use, Look("Laser", {24, 24}, {60, 110}, {150, 220}));
+  ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
+  look.restShift = {-28, 20};  // its pen inside the tray's right rim
+  auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
   return laser;
@@ -119,7 +141,10 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
 }
 
 SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
-  auto& spray = Add<SprayToolScript>(room, use, Look("Spray", {60, 60}, {70, 100}, {160, 220}));
+  ToolLook look = Look("Spray", {60, 60}, {70, 100}, {160, 220});
+  // The bottle stands in the middle of the tray, clear of its right rim.
+  look.restShift = {-50, 30};
+  auto& spray = Add<SprayToolScript>(room, use, look);
   Node& cap = spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205);
   cap.Add<ShownWithParent>();
   spray.sprayBottleCapTween = cap.Add<PositionTweener>(
@@ -128,6 +153,8 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   spray.sprayParticles = kit::Spray(spray.node(), 250);
   spray.sprayParticles->node().At(20, 180);
   spray.sprayParticles->style.playOnEnable = false;
+  // Each press is a puff of mist, not a flow that would go on once the bottle has gone.
+  spray.sprayParticles->style.duration = 0.5f;
   return spray;
 }
 
@@ -208,7 +235,7 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
-  look.restShift = kMiddleOfTray - Vec2{14, 0};  // clear of the tray's right rim
+  look.restShift = kMiddleOfTray - Vec2{30, 0};  // in the middle of the tray, clear of both rims
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use, "SoapBar");
@@ -220,7 +247,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
   // shin that the leg shows on its turn.
   ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-103, 30};
+  look.slotOffset = {-103, 15};
   look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
   return Add<MassagerToolScript>(room, use, look);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "minigames/heartline/scenes/pictures.h"
 
@@ -11,8 +13,11 @@ namespace {
 constexpr float kWallTile = 4;    // units between one wall tile and the next
 constexpr float kWallDepth = 10;  // as deep as a camera's half height and more
 constexpr float kStalkLength = 650 * kArtScale;
-// As far as the bumps round its head reach, so that a heart seen touching a germ has touched it.
-constexpr float kGermRadius = 0.72f;
+// A germ's head as drawn, in picture units: a ball with eight bumps round it, so that a heart seen
+// touching a germ, on a bump or between two, has touched it and no other.
+constexpr float kGermBall = 38.75f;
+constexpr float kGermBumpsAt = 46;
+constexpr float kGermBump = 11.5f;
 constexpr float kStalkWidth = 0.4f;
 
 enum class Side { Floor, Ceiling };
@@ -63,7 +68,11 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
       .At(0, floor ? -reach / 2 : reach / 2)
       .BoxTrigger({kStalkWidth, reach});
   Node& head = obstacle.Sprite("Head", pictures::Germ(kind)).Scaled(kArtScale);
-  head.CircleTrigger(kGermRadius / kArtScale);
+  head.CircleTrigger(kGermBall);
+  for (int bump = 0; bump < 8; ++bump) {
+    const float turn = static_cast<float>(bump) * std::numbers::pi_v<float> / 4;
+    head.CircleTrigger(kGermBump, {kGermBumpsAt * std::cos(turn), kGermBumpsAt * std::sin(turn)});
+  }
 }
 
 Node& Chunk(Node& parent, std::string name, float length, GermColours colours,

@@ -1,12 +1,18 @@
 #include "minigames/heartline/scenes/game_scene.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
 
 #include "kit/kit.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
 #include "minigames/heartline/heart_look.h"
+#include "minigames/heartline/keys.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/parallax_effect.h"
 #include "minigames/heartline/scenes/course.h"
@@ -21,8 +27,17 @@ namespace {
 
 using kit::Hue;
 
-// The heart's body, as drawn, short of its wings.
-constexpr float kHeartRadius = 0.56f;
+// The heart's shapes as drawn, each a circle round its middle: its body as its two round tops and
+// its point, within a few hundredths of a unit of its outline; and each wing, raised and beating
+// down (the left wing's: the right one is its mirror).
+struct Round {
+  Vec2 middle;
+  float radius;
+};
+constexpr std::array<Round, 3> kHeartBody{
+    {{{-0.25f, 0.18f}, 0.33f}, {{0.25f, 0.18f}, 0.33f}, {{0, -0.12f}, 0.34f}}};
+constexpr Round kWingRaised{{-0.8f, 0.17f}, 0.2f};
+constexpr Round kWingLowered{{-0.77f, -0.1f}, 0.17f};
 constexpr float kCameraSize = 9;
 constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.
@@ -91,25 +106,57 @@ CameraController& MainCamera(Scene& scene) {
   return eye.Add<CameraController>();
 }
 
-// The heart, a root of the scene with its body, sensor, sound and bursts.
-CircleMovement& Heart(Scene& scene) {
+// The heart, a root of the scene with its body, sensors, sound and bursts; it feels a germ of the
+// course in the frame their touch is drawn in.
+CircleMovement& Heart(Scene& scene, Node& course) {
   Node& heart = scene.Child("Heart");
   heart.Add<Body>().gravityScale = 0;
   heart.Add<AudioSource>();
+  // The bump's sparkles burst from behind the heart, so that its wince stays in sight.
+  Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
   Node& look = heart.Sprite("Look", pictures::kHeartFlying).Scaled(kArtScale);
   look.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
                            0.2f);
-  Node& sensor = heart.Child("Sensor").CircleTrigger(kHeartRadius);
+  Node& sensor = heart.Child("Sensor");
+  for (const Round& part : kHeartBody) sensor.CircleTrigger(part.radius, part.middle);
   auto& movement = heart.Add<CircleMovement>();
   auto& wince = look.Add<HeartLook>();
   wince.heart = movement;
   wince.hurt = pictures::kHeartHurt;
+  // The wings reach past the body: a wing tip that touches a germ has touched it.
+  auto& wings = look.Add<WingReach>();
+  wings.lowering = pictures::kHeartFlapping;
+  std::vector<Ref<CollisionSensor>> sensors{sensor.Add<CollisionSensor>()};
+  struct WingPair {
+    const char* name;
+    Round shape;
+    Ref<Node> WingReach::*shownWith;
+  };
+  for (const WingPair& each : {WingPair{"WingsRaised", kWingRaised, &WingReach::raised},
+                               WingPair{"WingsLowered", kWingLowered, &WingReach::lowered}}) {
+    Node& pair = heart.Child(each.name);
+    pair.CircleTrigger(each.shape.radius, each.shape.middle);
+    pair.CircleTrigger(each.shape.radius, {-each.shape.middle.x, each.shape.middle.y});
+    sensors.emplace_back(pair.Add<CollisionSensor>());
+    wings.*each.shownWith = pair;
+  }
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
-  Node& bursts = heart.Child("Bursts").Scaled(kArtScale);
+  // A bump throws out little white puffs, not the gold stars that count what was won.
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
-  sensor.Add<CollisionSensor>().Particals = ouch;
+  ouch.style.pictures = {"minigames/heartline/puff"};
+  ouch.style.burst = 7;
+  ouch.style.life = {0.45f, 0.7f};
+  ouch.style.speed = {140, 280};
+  ouch.style.gravity = {0, 0};
+  ouch.style.scale = {0.18f, 0.3f};
+  ouch.style.endScale = 1.5f;
+  ouch.style.spin = {-40, 40};
+  for (const Ref<CollisionSensor>& each : sensors) {
+    each->Particals = ouch;
+    each->course = course;
+  }
   // The hearts of a win burst from above the heart, up toward the prize, not over its face.
   Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
   auto& joy = kit::HeartBurst(joyBursts, "Joy");
@@ -156,36 +203,206 @@ void ForEachGerm(Node& course, Visit visit) {
 
 // Keeps its node beside the heart on the screen, in the open vein to its left where the germs
 // have already passed, within the screen below the progress bar; and hides `look` while a germ
-// passes under it, so that the hand never seems to point at a germ.
+// touches the hint or comes near it, so that the hand never seems to point at a germ, and while a
+// germ hangs right above the heart, where a tap would lift it into the spikes.
 class BesideTheHeart final : public Component {
  public:
   Ref<Node> heart, eye, course;
   Ref<CanvasGroup> look;
   Vec2 offset;
 
+  // What the hint draws, round its node, in the canvas's units: the ring, the hand with its cuff
+  // and the word above.
+  static constexpr Rect kDrawn{{-80, -132}, {112, 140}};
+
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
+  // A germ's head to the tips of its bumps and its stalk's half width, on the canvas; and how near
+  // to the hint a germ may come.
+  static constexpr float kHeadReach = 58;
+  static constexpr float kStalkReach = 16;
+  static constexpr float kMargin = 24;
+  // Above the heart, in world units: how far a tap lifts it; how far to either side a hanging germ
+  // can be met, wing tips and bumps together; and how far the course comes on while a tap lifts
+  // the heart, so that a germ still ahead is met too.
+  static constexpr float kLift = 1.3f;
+  static constexpr float kHeartTop = 0.56f;
+  static constexpr float kAbove = 0.8f;
+  static constexpr float kBeside = 2;
+  static constexpr float kComesOn = 2.5f;
 
-  bool AGermPasses() const {
+  bool NearAGerm(Vec2 at) const {
     if (!course) return false;
-    const float eyeX = eye->Position().x;
-    bool passes = false;
-    ForEachGerm(*course, [&](const Node& germ) {
-      const float x = (germ.Position().x - eyeX) * kPerUnit;
-      passes = passes || (x > offset.x - 130 && x < offset.x + 140);
+    const Vec3 eyeAt = eye->Position();
+    const Vec3 heartAt = heart->Position();
+    const Rect near{kDrawn.min + at - Vec2(kMargin), kDrawn.max + at + Vec2(kMargin)};
+    bool found = false;
+    ForEachGerm(*course, [&](Node& germ) {
+      const Node* head = germ.Descendant("Head");
+      if (found || !head) return;
+      const Vec3 world = head->Position();
+      const Vec2 on{(world.x - eyeAt.x) * kPerUnit, (world.y - eyeAt.y) * kPerUnit};
+      const bool floor = germ.name.starts_with("Floor");
+      // The head, as a square round its bumps, and the stalk from it to its wall, off the screen.
+      const Rect headDrawn = Rect::Around(on, Vec2(2 * kHeadReach));
+      const Rect stalkDrawn{{on.x - kStalkReach, floor ? -2000.f : on.y},
+                            {on.x + kStalkReach, floor ? on.y : 2000.f}};
+      found = !near.Overlap(headDrawn).Empty() || !near.Overlap(stalkDrawn).Empty();
+      // Above the heart or coming to it, low enough for one tap to lift the heart into the germ
+      // or its stalk: the heart must keep low to pass under it.
+      const float ahead = world.x - heartAt.x;
+      if (!floor && ahead > -kBeside && ahead < kBeside + kComesOn) {
+        const float gap = (world.y - kAbove) - (heartAt.y + kHeartTop);
+        found = found || gap < kLift + 0.5f;
+      }
     });
-    return passes;
+    return found;
   }
 
   void OnLateUpdate() override {
     if (!heart || !eye) return;
     const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
-    node().SetLocalPosition({offset.x, std::clamp(y, -540.f, 300.f), 0});
+    const Vec2 at{offset.x, std::clamp(y, -540.f, 300.f)};
+    node().SetLocalPosition({at.x, at.y, 0});
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
-      look->alpha = AGermPasses() ? 0.f : 1.f;
+      look->alpha = NearAGerm(at) ? 0.f : 1.f;
     }
   }
+};
+
+// At a loss the heart's body stops where it was hit, as the game has it; its picture is knocked
+// back from what it touched, back the way it came, and tumbles down a little way with a turn,
+// dazed, so that it is not seen stuck to the germ.
+class TumbleAtALoss final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> course;
+
+ private:
+  static constexpr float kKnock = 3;
+  static constexpr float kHop = 1.5f;
+  static constexpr float kGravity = 9.81f;
+  static constexpr float kDropsAtMost = 2.2f;
+  static constexpr float kSpin = 320;
+  // A head within this of the heart's middle is what it touched.
+  static constexpr float kTouchedWithin = 2.5f;
+
+  Vec2 Away() const {
+    const Vec3 at = node().Position();
+    std::optional<Vec2> nearest;
+    float best = kTouchedWithin;
+    if (course) {
+      ForEachGerm(*course, [&](Node& germ) {
+        const Node* head = germ.Descendant("Head");
+        if (!head) return;
+        const Vec2 from = Vec2(at) - Vec2(head->Position());
+        if (glm::length(from) < best) {
+          best = glm::length(from);
+          nearest = from;
+        }
+      });
+    }
+    if (nearest && glm::length(*nearest) > 1e-3f) return glm::normalize(*nearest);
+    // A wall: away from the floor, or from the top.
+    return {0, at.y < 0 ? 1.f : -1.f};
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver) return;
+    // Whether the level was lost is seen as it ends: a win raises the target a little later.
+    if (!started_ && heart->score >= heart->_score_Required) {
+      SetEnabled(false);
+      return;
+    }
+    const float dt = DeltaTime();
+    if (!started_) {
+      started_ = true;
+      // Back the way it came, where the germs have passed and the vein is open, up off a germ
+      // or the floor below it, and never up into one above it.
+      const Vec2 away = Away();
+      velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
+      spin_ = kSpin;
+      start_ = node().LocalPosition();
+    }
+    if (resting_) return;
+    velocity_.y -= kGravity * dt;
+    Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt, velocity_.y * dt, 0);
+    // It settles a little below where it was hit, and never in the floor.
+    const float lowest =
+        std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
+    if (at.y < lowest && velocity_.y < 0) {
+      at.y = lowest;
+      resting_ = true;
+    }
+    node().SetLocalPosition(at);
+    node().Rotate({0, 0, spin_ * dt});
+    spin_ *= std::exp(-3 * dt);
+  }
+
+  bool started_ = false, resting_ = false;
+  Vec2 velocity_{0};
+  float spin_ = 0;
+  Vec3 start_{0, 0, 0};
+};
+
+// The heart that won is seen on the "Well done!" card, laughing: once the card is up, the game's
+// own heart behind it is not drawn, so that none of it peeks out under the card.
+class IntoTheCardAtAWin final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+
+ private:
+  // Whether the level was won is seen as it ends: a win raises the target a little later.
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver) return;
+    if (!seen_) {
+      seen_ = true;
+      won_ = heart->score >= heart->_score_Required;
+    }
+    if (won_ && heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive()) {
+      node().SetActive(false);
+    }
+  }
+
+  bool seen_ = false, won_ = false;
+};
+
+// Each tap that scores shows where the finger landed: the hint's own ring pops there and fades,
+// so that a child sees that the taps, and not the germs going by, are what the card counts.
+class TapRings final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  std::vector<Ref<Node>> rings;
+
+ private:
+  static constexpr float kLife = 0.35f;
+  static constexpr float kSize = 60.f / 51 * kArtScale;
+
+  void OnLateUpdate() override {
+    if (!heart) return;
+    if (heart->score > counted_ && !rings.empty()) {
+      Node& ring = *rings[next_++ % rings.size()];
+      const Vec3 at = PointerWorld();
+      ring.SetPosition({at.x, at.y, 0});
+      ring.SetActive(true);
+      ages_[&ring] = 0;
+    }
+    counted_ = heart->score;
+    for (const Ref<Node>& each : rings) {
+      if (!each->IsActive()) continue;
+      float& age = ages_[each.get()];
+      const float t = Clamp01(age / kLife);
+      each->SetLocalScale(Uniform(kSize * (0.7f + 0.6f * t)));
+      each->image().color.a = 1 - t;
+      age += DeltaTime();
+      if (t >= 1) each->SetActive(false);
+    }
+  }
+
+  int counted_ = 0;
+  std::size_t next_ = 0;
+  std::map<const Node*, float> ages_;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
@@ -203,13 +420,20 @@ class HiddenOnceOver final : public Component {
 // A white puff that swells and fades where it is switched on, then switches itself off.
 class Puff final : public Component {
  private:
-  void OnEnable() override { age_ = 0; }
+  // Small and whole from the frame it is switched on, before its first update.
+  void OnEnable() override {
+    age_ = 0;
+    Show(0);
+  }
+  void Show(float t) {
+    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
+    if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
+  }
   void OnUpdate() override {
     constexpr float kLife = 0.45f;
     age_ += DeltaTime();
     const float t = Clamp01(age_ / kLife);
-    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
-    if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
+    Show(t);
     if (t >= 1) node().SetActive(false);
   }
 
@@ -259,6 +483,30 @@ class CoursePops final : public Component {
   bool wasShown_ = false;
 };
 
+// At a win the heart is drawn back to where it started and the camera stops following it; wherever
+// the heart flew, the view glides back with it to where the level began, so that the prize that
+// pops up above it and the hearts bursting toward the prize are seen below the top wall, never
+// behind it.
+class BackToTheStartAtAWin final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Vec3 start;
+
+ private:
+  static constexpr float kGlide = 0.6f;
+  // How far below the start the view may stand with the prize still whole under the top wall.
+  static constexpr float kLowest = 0.8f;
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver || heart->score < heart->_score_Required) return;
+    SetEnabled(false);
+    // A view that already shows it stays still; a lower one glides up just far enough.
+    const Vec3 at = node().Position();
+    if (at.y >= start.y - kLowest) return;
+    MoveTo(node(), {start.x, start.y - kLowest, at.z}, {.time = kGlide, .ease = Ease::InOutQuad});
+  }
+};
+
 // Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
 // before it.
 class ShownWith final : public Component {
@@ -273,20 +521,25 @@ class ShownWith final : public Component {
 
 // The top wall stays across the top of the screen, under the card with the level and the taps:
 // what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
-// down, the germs go up the screen toward that edge: each stops with its head just under it, its
-// stalk running up behind the wall, so that none is seen half behind the wall or the card, nor its
-// stalk without it. A germ so held is five units and more above the heart, out of its way; it goes
-// back to its place as the camera comes up again.
+// down, the germs go up the screen toward that edge: each stops with its head whole a little under
+// it, a short piece of its stalk running up into the wall, so that none is seen behind the wall or
+// the card, nor without its stalk. A germ so held is four units and more above the heart, out of
+// its way; it goes back to its place as the camera comes up again.
+//
+// At a loss the course stops where it is, every germ with it.
 class HangFromTheTopWall final : public Component {
  public:
   Ref<Node> course, eye;
 
+  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
+  // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
+  // two when a germ is held.
+  static constexpr float kEdge = 420;
+  static constexpr float kHead = 58;
+  static constexpr float kStalkShown = 26;
+
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
-  // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle,
-  // and a head's reach above its middle.
-  static constexpr float kEdge = 420;
-  static constexpr float kHead = 36;
 
   void OnLateUpdate() override {
     if (!course || !eye) return;
@@ -296,8 +549,8 @@ class HangFromTheTopWall final : public Component {
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
-      const float down = std::max(0.f, top - kEdge) / kPerUnit;
-      for (Node* part : {head, stalk}) part->SetLocalPosition({0, -down, 0});
+      const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
+      for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
     });
   }
 };
@@ -332,6 +585,51 @@ class TapStars final : public Component {
   }
 };
 
+// The start card's best, read from the figure the heart fills in, shown as gold stars on its
+// pill: one for each tap, as the end panel counts taps, up to a row of ten. A longer best shows
+// one star beside its figure; before the first tap of all, the pill is not drawn.
+class BestAsStars final : public Component {
+ public:
+  static constexpr int kRow = 10;
+  Ref<Text> best;
+  std::vector<Ref<Node>> stars;
+
+ private:
+  static constexpr float kStep = 42;
+
+  // The stored best, which the heart shows, from the scene's first frame on: a scene built under
+  // the replay's cover is drawn before its first late update.
+  void OnStart() override { Show(std::to_string(settings::GetInt(kBestKey))); }
+  void OnLateUpdate() override {
+    if (best && best->text != shown_) Show(best->text);
+  }
+
+  void Show(const std::string& figure) {
+    shown_ = figure;
+    int taps = 0;
+    std::from_chars(shown_.data(), shown_.data() + shown_.size(), taps);
+    const bool inRow = taps <= kRow;
+    const int drawn = inRow ? std::max(taps, 1) : 1;
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+      Node& star = *stars[i];
+      star.SetActive(i < drawn);
+      star.image().picture = taps > 0 ? Picture("kit/star") : Picture("kit/star_empty");
+      const float x = inRow ? (static_cast<float>(i) - (drawn - 1) / 2.f) * kStep : -48;
+      star.SetLocalPosition({x, 0, 0});
+    }
+    if (best) best->node().SetActive(!inRow);
+    const float width = inRow ? std::max(drawn * kStep + 34, 110.f) : 170;
+    kit::Stretch(node().image(), {width, 66}, {30, 30});
+    // Before the first tap of all there is no star to show, and no pill.
+    node().image().SetEnabled(taps > 0);
+    for (const Ref<Node>& star : stars) {
+      if (taps <= 0) star->SetActive(false);
+    }
+  }
+
+  std::string shown_;
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -350,9 +648,10 @@ Hud Progress(Node& canvas) {
   shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, 16);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
-  // The level shows on the card, with it: never on its own.
-  kit::Label(card.node(), "Level", 30, kit::kInk, Align::Right).At(-196, 0);
-  Node& level = kit::Figures(card.node(), "1", 36, kit::kInk, Align::Left).At(-186, 2);
+  // The level shows on the card, with it: never on its own. Its number stands beside a little
+  // flag, a mark and a figure a child can read, with no word.
+  card.node().Sprite("LevelMark", "minigames/heartline/level_flag").At(-236, 4).Scaled(0.62f);
+  Node& level = kit::Figures(card.node(), "1", 40, kit::kInk, Align::Left).At(-204, 2);
   level.name = "Level";
   // The taps beside a finger tapping, so that it is seen what scores.
   shown.Sprite("TapsMark", "minigames/arcade/taps").At(-112, 0).Scaled(0.6f);
@@ -388,13 +687,23 @@ void BuildGame(Scene& scene) {
   generator.firstChallenge = FirstChunk(generatorNode, level);
   generator.challenges = ChunkTemplates(level);
 
-  CircleMovement& heart = Heart(scene);
+  CircleMovement& heart = Heart(scene, generatorNode);
   heart.myGenerator = generator;
+  auto& tumble = heart.node().Descendant("Look")->Add<TumbleAtALoss>();
+  tumble.heart = heart;
+  tumble.course = generatorNode;
+  heart.node().Descendant("Look")->Add<IntoTheCardAtAWin>().heart = heart;
+  auto& taps = scene.Child("TapRings").Add<TapRings>();
+  taps.heart = heart;
+  for (int i = 0; i < 3; ++i) {
+    taps.rings.emplace_back(taps.node().Sprite("Ring", "kit/target_ring").Hidden());
+  }
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
   pops.course = generatorNode;
   for (int i = 0; i < 8; ++i) {
-    Node& puff = scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Hidden();
+    Node& puff =
+        scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Scaled(kArtScale).Hidden();
     puff.Add<Puff>();
     pops.puffs.emplace_back(puff);
     Node& at = scene.Child("Pop").Scaled(kArtScale);
@@ -405,6 +714,9 @@ void BuildGame(Scene& scene) {
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
+  auto& back = follow.node().Add<BackToTheStartAtAWin>();
+  back.heart = heart;
+  back.start = heart.node().Position();
   pops.eye = follow.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
@@ -463,12 +775,17 @@ void BuildGame(Scene& scene) {
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
   story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
   story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
-  // The best on a pill beside a gold cup, with no word, as the end panel has it.
+  // The best, the most taps of a level, as the stars the end panel gives for taps: a row of gold
+  // stars on a pill, or for a best too long for the row one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
                           .node()
                           .At(0, -34);
-  bestAtStart.Sprite("BestMark", "minigames/arcade/best").At(-48, 0).Scaled(0.6f);
-  heart.startBest = kit::TextOf(kit::Figures(bestAtStart, "0", 44).At(24, 2));
+  auto& bestStars = bestAtStart.Add<BestAsStars>();
+  for (int i = 0; i < BestAsStars::kRow; ++i) {
+    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.46f).Hidden());
+  }
+  Node& bestFigure = kit::Figures(bestAtStart, "0", 44).At(24, 2);
+  heart.startBest = bestStars.best = kit::TextOf(bestFigure);
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the Best row and the card's border.
   Node& row = card.Child("Buttons").At(0, -124).Scaled(0.88f);
@@ -503,8 +820,8 @@ void BuildGame(Scene& scene) {
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // For a target too long for the row of stars, and in place of it: the taps beside a finger
-  // tapping, the best beside a gold cup, each on a pill of its own, as the coins are counted
-  // elsewhere in the game.
+  // tapping, the best beside a gold star as on the start card, each on a pill of its own, as the
+  // coins are counted elsewhere in the game.
   Node& figures = panel.Child("Figures").Hidden();
   tapStars.figures = figures;
   Node& tapsPill = kit::Stretch(figures.Sprite("TapsPill", "kit/pill").image(), {230, 76}, {34, 34})
@@ -522,7 +839,7 @@ void BuildGame(Scene& scene) {
   Node& bestPill = kit::Stretch(figures.Sprite("BestPill", "kit/pill").image(), {190, 76}, {34, 34})
                        .node()
                        .At(138, -30);
-  bestPill.Sprite("BestMark", "minigames/arcade/best").At(-56, 0).Scaled(0.8f);
+  bestPill.Sprite("BestMark", "kit/star").At(-56, 0).Scaled(0.6f);
   heart.endBest = kit::TextOf(kit::Figures(bestPill, "0", 48).At(26, 2));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
                    .At(0, -172)

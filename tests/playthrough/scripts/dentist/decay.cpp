@@ -24,9 +24,11 @@ void BrushTeeth(Player& player) {
   }
 }
 
+// Either hole drilled opens the medicines' close-up over the free tools.
+Condition Drilled() { return !TriggerLive("Troubles4/1") || !TriggerLive("Troubles4/2"); }
+
 void FillCavity(Player& player, const Thing& hole) {
-  const Condition drilled = !TriggerLive("Troubles4/1") || !TriggerLive("Troubles4/2");
-  player.Step("drill", drilled, [&] {
+  player.Step("drill", Drilled(), [&] {
     player.WaitUntil(Pulsing("Drill"));
     player.Grab("Drill");
     player.Carry(hole);
@@ -43,7 +45,7 @@ Play Treat(const char* hole) {
   return [hole](Player& player) {
     ReplaceTooth(player);
     BrushTeeth(player);
-    RinseAndBreathe(player);
+    RinseAndBreathe(player, Drilled());  // a slip with the drill may begin the filling first
     FillCavity(player, hole);
     player.WaitUntil(LevelComplete());
     player.Expect(!Active("Cavity") && !Active("Yellow"));

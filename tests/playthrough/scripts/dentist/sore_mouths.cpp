@@ -15,8 +15,15 @@ void TreatAll(Player& player, const Thing& tool, const std::string& name, const 
   });
 }
 
+// The tweezers' first grip keeps the suction and the oxygen in the tray until the last piece is
+// out, so a slip that closes them on a piece puts the rinse off for good.
+Condition TweezersBegun() {
+  const std::vector<Thing> inDish = Thing::All("InDish");
+  return Active("DishRing") || Active(inDish[0]) || Active(inDish[1]) || Active(inDish[2]);
+}
+
 void PullOutPieces(Player& player) {
-  player.WaitUntil(Pulsing("Tweezers"));
+  player.WaitUntil(Pulsing("Tweezers") || TweezersBegun());
   const std::vector<Thing> inDish = Thing::All("InDish");
   const Condition allOut = Active(inDish[0]) && Active(inDish[1]) && Active(inDish[2]);
   player.Step("pull the pieces out", allOut, [&] {
@@ -52,7 +59,7 @@ void PlayLevel2(Player& player) {
     }
   });
   player.WaitUntil(!Active("GumInjuryPopup"));
-  RinseAndBreathe(player);  // after the stitches
+  RinseAndBreathe(player, TweezersBegun());  // after the stitches
   PullOutPieces(player);
   player.Expect(!Active("Sore"));
 }
@@ -92,7 +99,7 @@ void PlayLevel6(Player& player) {
     if (Thing("Alive").IsActive()) player.Tap(Thing("Alive").Parent());
   });
   player.Expect(!Active("Alive"));
-  RinseAndBreathe(player);
+  RinseAndBreathe(player, TweezersBegun());
   PullOutPieces(player);
 }
 

@@ -4,13 +4,14 @@
 
 namespace playthrough {
 
-// As a child would, waits for a level of the first four to fade in from its cover before
-// reaching for a tool.
+// As a child would, waits for a level of the first four to come in from behind the curtain
+// before reaching for a tool: the curtain takes the pointer until it has cleared.
 inline void AwaitFadeIn(Player& player) {
   player.WaitUntil(
       Active("FadeImage") &&
           Condition{"the level has faded in", [] { return Thing("FadeImage").Alpha() < 0.05f; }},
       4);
+  player.Wait(0.2f);
 }
 
 // The kidney dish out of the basin, on the blanket at its left, where a child sees it.

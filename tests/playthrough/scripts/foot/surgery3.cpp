@@ -37,15 +37,16 @@ void Open(Player& player) {
   player.Apply("BonePlate", "Bone", !TriggerLive("Bone"));
 }
 
-// The screw holes lie close together: a tool on its way to one may reach another first.
+// The screw holes lie close together: a tool on its way to one may reach another first. As a
+// child follows the rings, which show the holes from the lowest up, each goes to the lowest open.
 void EverySpot(Player& player, const std::string& tool, const Condition& over) {
   for (int turn = 0; turn < 10; ++turn) {
     player.WaitUntil(Free(tool) || over, 8);
     if (over.holds()) return;
     std::optional<Thing> next;
-    for (int screw = 1; screw <= 5 && !next; ++screw) {
+    for (int screw : {5, 3, 4, 2, 1}) {
       const Thing spot = "Screw (" + std::to_string(screw) + ")";
-      if (TriggerLive(spot).holds()) next = spot;
+      if (!next && TriggerLive(spot).holds()) next = spot;
     }
     if (!next) return;
     player.Apply(tool, *next, !TriggerLive(*next) || over);

@@ -14,11 +14,13 @@ void CarryPieces(Player& player, const std::string& pieces, const std::string& p
     player.WaitUntil(Reachable("BoneTweezers"));
     player.Grab("BoneTweezers");
     // A piece gripped before a slip is in the tweezers still, and no longer where it lay.
-    if (Thing::FirstLive(pieces).node()) {
-      player.Carry(Thing::FirstLive(pieces));
+    // A piece is aimed at where it lies now: once gripped, it is no longer the next to take, and
+    // it rides in the tweezers.
+    if (const Thing piece = Thing::FirstLive(pieces); piece.node()) {
+      player.CarryTo(piece.Spot());
       player.Wait(0.8f);
     }
-    player.Carry(Thing::FirstLive(places));
+    player.Carry(Thing::FirstLive(places).Pinned());
     player.Wait(0.4f);
     player.Release();
     player.Wait(1.2f);
@@ -35,14 +37,21 @@ void TakeUp(Player& player, const std::string& tool) {
 void RubAll(Player& player, const std::string& tool, const std::string& dirts) {
   player.Step("rub " + dirts + " with " + tool, NoneLive(Thing::All(dirts)), [&] {
     TakeUp(player, tool);
+    // From the lowest up: the tool comes from the tray below, so it meets the one it is brought to
+    // first and brushes no other on its way; each is rubbed away before the next.
+    std::vector<Thing> left;
     for (const Thing& dirt : Thing::All(dirts)) {
+      if (dirt.HasLiveTrigger()) left.push_back(dirt.Pinned());
+    }
+    std::ranges::stable_sort(left, {}, [](const Thing& dirt) { return dirt.Spot().y; });
+    for (const Thing& dirt : left) {
       if (!dirt.HasLiveTrigger()) continue;
       // Up and down across the dirt's middle, just far enough to leave it and touch it anew at
       // each stroke, so that the tool's working end stays on its patch as a child's hand would.
       const float leaves = (dirt.TriggerSize().y + Thing(tool).TriggerSize().y) / 2 + 6;
       // A stroke up and one down at a time, until the dirt is gone: no rubbing of bare skin.
       const Thing each = dirt.Pinned();
-      for (int pair = 0; pair < 6 && each.HasLiveTrigger(); ++pair)
+      for (int pair = 0; pair < 16 && each.HasLiveTrigger(); ++pair)
         player.Rub(each, {0, leaves}, 2);
     }
     player.Release();

@@ -113,7 +113,6 @@ void WireIce(const Level& level, Tools& tools) {
   fill.fill = Fill::FromBottom;
   fill.SetFillAmount(0);
   ice.fillBar = fill;
-  ice.fadeImage = AddFadeCover(level.frame.canvas);
 }
 
 void WireWashing(const Level& level, Tools& tools) {
@@ -277,6 +276,7 @@ void BuildSurgery1(Scene& scene) {
   WirePulling(level, tools);
   WireCreams(level, tools);
   WireGash(level, tools);
+  AddLevelCurtain(scene);
 }
 
 }  // namespace foot

@@ -1,5 +1,6 @@
 #include "foot/surgeries/surgery2/scenes/surgery2_scene.h"
 
+#include "foot/surgeries/common/kidney_dish.h"
 #include "foot/surgeries/common/tool_building.h"
 #include "foot/surgeries/surgery2/injection_cotton.h"
 #include "foot/surgeries/surgery2/plate_tweezers.h"
@@ -122,7 +123,6 @@ void WireOpening(const Level& level, Tools& tools) {
   for (int i = 0; i < 3; ++i)
     spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{215, -20} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
-  spray.fadeImage = AddFadeCover(level.frame.canvas);
   spray.tweezer = tools.gumTweezer.node();
 
   G2TweezerScript& tweezer = tools.gumTweezer;
@@ -130,7 +130,7 @@ void WireOpening(const Level& level, Tools& tools) {
   tweezer.gumInTweezer = Art("gum_pinched");
   tweezer.particleSpot = level.foot.gum;
   tweezer.cameraShake = StageShake(level.frame);
-  tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
+  tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   tweezer.hints = {level.Ring(kGum, 90)};
   auto& plate = level.foot.plate.Add<G2PlateScript>();
   plate.plate = tweezer.plateSlide;
@@ -182,7 +182,7 @@ void WireCleaning(const Level& level, Tools& tools) {
 
   G2TweezerGreenLayerScript& tweezer = tools.layerTweezer;
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
-  tweezer.plateSlide = level.foot.plate.Require<PositionTweener>();
+  tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   std::array<Vec2, 6> layers;
   for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
   tweezer.hints = level.Rings(layers, 50);
@@ -328,6 +328,7 @@ void BuildSurgery2(Scene& scene) {
   WireWashing(level, tools);
   // The table comes and goes under a veil over the whole screen, the basin and the buttons too.
   WirePotion(level, tools, AddViewVeil(scene));
+  AddLevelCurtain(scene);
 }
 
 }  // namespace foot

@@ -46,6 +46,9 @@ constexpr Vec2 kPlateOnBone{9, -54};
 constexpr std::array<Vec2, 5> kDrillPoses{
     {{56, -10}, {-81, -56}, {-36, -117}, {77, -65}, {87, -216}}};
 constexpr Vec2 kDrillCentre{20.6f, -92.8f};
+// The holes from the lowest up, the order in which a tool brought up from the basin meets them, and
+// so the order in which their rings show.
+constexpr std::array<int, 5> kHolesBottomUp{4, 2, 3, 1, 0};
 constexpr Vec2 kStaplerOnStitch{48, -4};
 // Where it hurts, as the x-ray showed, over the crack.
 constexpr Vec2 kSore{-40, 290};
@@ -60,6 +63,7 @@ struct Bone {
   Node& boneTarget;
   Node& tubeParent;
   Node& drillParent;
+  Node& drillOnTop;
   std::array<Ref<Node>, 5> screws;
   std::array<Ref<Node>, 8> stitches;
   Node& hints;
@@ -95,13 +99,16 @@ Bone AddBone(LevelFrame& frame) {
     Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
                            kDrillPoses[i], "Screw", {70, 70});
     spot.image().SetEnabled(false);
-    RingHint(spot, {0, 0}, 40);  // shown once the plate is on
     spot.Add<ScaleTweener>(Vec3{1.3f, 1.3f, 1}, Vec3{1, 1, 1},
                            TweenerOptions{.time = 1.2f, .enabled = false});
     spot.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 720},
                               TweenerOptions{.time = 1.5f, .enabled = false});
     screws[i] = spot;
   }
+  // Each hole's ring, shown once the plate is on.
+  for (const Ref<Node>& spot : screws) RingHint(*spot, {0, 0}, 40);
+  // Where the drill works, over the wound and not clipped by it.
+  Node& drillOnTop = stage.Child("DrillOnTop").At(kBone - kDrillCentre);
   Node& cutParent = stage.Child("CutParent").At(kCutMiddle - kForcepsMiddle);
   Node& cutTarget = AddTarget(cutParent, "Cut", {}, kForcepsMiddle, "Cut", {120, 400});
   Node& cut = stage.Sprite("CutLine", Art("cut_line")).At(kCutMiddle);
@@ -131,6 +138,7 @@ Bone AddBone(LevelFrame& frame) {
           .boneTarget = boneTarget,
           .tubeParent = tubeParent,
           .drillParent = drillParent,
+          .drillOnTop = drillOnTop,
           .screws = screws,
           .stitches = stitches,
           .hints = stage.Child("Hints")};
@@ -184,10 +192,6 @@ void BuildBoneSurgery(Scene& scene) {
                       .At(kCutMiddle + Vec2{110, 0})
                       .Scaled(1.5f)
                       .Hidden();
-  // The operation goes on from the x-ray's room as it was, with no cover between the two: the
-  // cover starts clear.
-  knife.fadeImage = AddFadeCover(frame.canvas);
-  knife.fadeImage->color.a = 0;
   Node& blade = InHand(knife, Art("knife"));
   auto& cutting = blade.Add<G3KnifeDragOnCut>();
   cutting.cut = bone.cut.image();
@@ -232,21 +236,25 @@ void BuildBoneSurgery(Scene& scene) {
   plate.screw = screw.node();
 
   // Screws, drill and closing.
-  for (int i = 0; i < 5; ++i) {
-    screw.hints.push_back(RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[i], 45));
-    screw.screwColliders[i] = bone.screws[i];
-  }
+  // A hole's ring goes once its screw is in.
+  const auto holeRing = [&](int hole) -> Ref<Node> {
+    Node& ring = RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[hole], 45);
+    ring.Add<HintOfTarget>().target = bone.screws[hole];
+    return ring;
+  };
+  for (int hole : kHolesBottomUp) screw.hints.push_back(holeRing(hole));
+  // The plate shows the holes' rings in this order, which is the order they are drawn in.
+  for (int i = 0; i < 5; ++i) screw.screwColliders[i] = bone.screws[kHolesBottomUp[i]];
   screw.drillMachine = drill.node();
   Node& spinning = InHand(drill, Art("drill_1"));
   (void)spinning;
   drill.drills = {Art("drill_1"), Art("drill_2")};
-  drill.foot = bone.drillParent;
+  drill.foot = bone.drillOnTop;
   drill.tray = frame.tray;
   drill.opening = bone.opening;
   drill.forcep1InHand = forceps.forcep1InHand;
   drill.forcep2InHand = forceps.forcep2InHand;
-  for (int i = 0; i < 5; ++i)
-    drill.hints.push_back(RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[i], 45));
+  for (int hole : kHolesBottomUp) drill.hints.push_back(holeRing(hole));
   drill.stapler = stapler.node();
 
   Node& staplerHeld = InHand(stapler, Art("stapler_hand"));

@@ -54,7 +54,6 @@ void BuildXray(Scene& scene) {
   scanner.blueLine = blue;
   scanner.greenLine = green;
   scanner.bone = bones;
-  scanner.fadeImage = AddFadeCover(frame.canvas);
   scanner.foot = foot;
   // An arrow alone, which a child who cannot read still follows, in the bottom corner clear of
   // the foot and the tray.
@@ -64,6 +63,7 @@ void BuildXray(Scene& scene) {
                    .Scaled(0);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   scanner.nextButton = next;
+  AddLevelCurtain(scene);
 }
 
 }  // namespace foot

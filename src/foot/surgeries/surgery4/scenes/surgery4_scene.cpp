@@ -22,7 +22,7 @@ constexpr Vec2 kBandage{-228, 508};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
-// The mended join's plaster, round which it is still sore until the spray.
+// The mended join's seam, where the spray leaves its plaster.
 constexpr Vec2 kJoin{-196, 424};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
 // above it, where the close-up's tail points; far enough right to keep clear of the portrait.
@@ -114,7 +114,6 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .At(kBandage + Vec2{120, -120})
                                   .Scaled(1.5f)
                                   .Hidden();
-  scissor.fadeImage = AddFadeCover(level.frame.canvas);
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
   // The blades turn about the scissor's pivot, where the handles cross.
   constexpr Vec2 kPivot{0, 150 * 1.35f};
@@ -144,7 +143,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate = AddKidneyDish(level.stage);
-  clipper.plate = plate.Require<PositionTweener>();
+  clipper.plate = plate.Require<DishSlide>();
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
   dish.clipperScript = clipper;
@@ -193,8 +192,13 @@ void AddToe(const Scene4& level, Tools& tools) {
 void AddCloseUp(const Scene4& level, Tools& tools) {
   Node& dim = AddCloseUpShade(level.stage, "ZoomBg");
   Node& panel = level.stage.Sprite("ZoomPanel", Art("zoom_panel")).At(kZoomCentre).Scaled(0);
+  // It grows out of the magnifier's lens on the join, and shrinks back into it. It is at its place
+  // before it is full size, and never grows past it, so that it keeps clear of the portrait.
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1},
-                          TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
+                          TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  panel.Add<PositionTweener>(
+      Vec3(kToeCut), Vec3(kZoomCentre),
+      TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
   G4MuscleClipperScript& clipper = tools.muscleClipper;
   G4LaserScript& laser = tools.laser;
   Node& held = InHand(clipper, Art("muscle_clipper"));
@@ -222,7 +226,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // The join still open, until the laser seals it.
     mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
     // Where the laser has passed, the join is stitched.
-    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.7f).Hidden();
+    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.1f).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
@@ -241,6 +245,10 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
             *panel.Descendant(fmt::format("Vein{}", i + 1));
     }
   }
+  // Over the veins' ends, under the clipper that pulls it.
+  auto& stretch = panel.Sprite("HeldVein", Art("vein_stretch")).Add<VeinStretch>();
+  stretch.clipper = clipper;
+  stretch.jaws = held;
   G4MagnifyingGlassScript& glass = tools.glass;
   glass.zoomPanel = panel;
   glass.zoomPanelBG = dim;
@@ -253,18 +261,16 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   laser.zoomPanel = panel;
   laser.zoomPanelBG = dim;
   laser.foot = level.foot;
-  // The mended toe keeps its neat stitches, which the spray then freshens.
-  laser.footSimple = Art("foot_toe_mended");
+  laser.footSewn = Art("foot_toe_sewn");
 }
 
 void AddSpray(const Scene4& level, Tools& tools) {
-  // The spray is for the mended join, where the ring shows it.
+  // The spray is for the mended join, where the ring shows it, and leaves a plaster over it.
   AddTarget(level.stage, "FootSpot", {}, kJoin, "Foot", {260, 240});
   G4SprayScript& spray = tools.spray;
-  Node& sore = level.stage.Sprite("ToeSore", Art("toe_sore")).At(kJoin).Hidden();
-  sore.SetSiblingIndex(level.foot.SiblingIndex() + 1);
-  tools.laser.toeSore = sore;
-  spray.toeSore = sore;
+  Node& plaster = level.stage.Sprite("JoinPlaster", Art("join_plaster")).At(kJoin).Hidden();
+  plaster.SetSiblingIndex(level.foot.SiblingIndex() + 1);
+  spray.plaster = plaster;
   spray.join = kJoin;
   Node& held = InHand(spray, "foot/level2/spray_hand");
   spray.cap = held.Sprite("Nozzle", "foot/level2/spray_nozzle");
@@ -297,6 +303,7 @@ void BuildSurgery4(Scene& scene) {
   hints.BringToFront();
   AddCloseUp(level, tools);
   AddSpray(level, tools);
+  AddLevelCurtain(scene);
 }
 
 }  // namespace foot
