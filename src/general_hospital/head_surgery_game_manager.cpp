@@ -1,5 +1,7 @@
 #include "general_hospital/head_surgery_game_manager.h"
 
+#include "shell/drag_tool.h"
+
 namespace general_hospital {
 
 void HeadSurgeryGameManager::Reset() {
@@ -27,6 +29,7 @@ bool IsShown(const Node& hint) {
 }  // namespace
 
 void HeadSurgeryGameManager::OnLateUpdate() {
+  ShowTrayOnArrival();
   lastPlaces_.clear();
   for (int i = 0; tray && i < tray->ChildCount(); ++i) {
     Node& child = tray->ChildAt(i);
@@ -127,8 +130,11 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
   if (trayLeavesInView) {
-    // The used tool goes home into the tray, which is back under it at once, and leaves with it.
-    ShowTray(true);
+    // The used tool goes home into the tray, which is back under it as it arrives, and leaves with
+    // it; the next tool's tray is seen to come up as it goes.
+    homing_ = previous;
+    ShowTrayOnArrival();
+    if (nextTray) StartRoutine(&HeadSurgeryGameManager::BringNextTray, next);
   } else {
     // The used tool goes, and the tray slides out and back unseen until it brings the next.
     Retire(previous);
@@ -141,6 +147,10 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
 Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous) {
   auto& slide = tray->Require<PositionTweener>();
   co_await Seconds(1);
+  if (homing_) {
+    homing_ = {};
+    ShowTray(true);  // it leaves with the tray, wherever it is
+  }
   slide.PlayReverse();
   co_await Seconds(1);
   std::erase_if(retired_, [&](const Retired& retired) { return retired.tool == next; });
@@ -149,6 +159,72 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   co_await Seconds(0.5f);
   slide.PlayForward();
   previous->SetActive(false);
+}
+
+void HeadSurgeryGameManager::ShowTrayOnArrival() {
+  if (!homing_) return;
+  // A hand's breadth from its slot, in the tray's units, the tray fades in under it.
+  constexpr float kArriving = 70;
+  const auto* drag = homing_->Get<shell::DragTool>();
+  const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
+  if (homing_->IsActive() && std::abs(off.x) + std::abs(off.y) > kArriving) return;
+  homing_ = {};
+  ShowTray(true);
+}
+
+namespace {
+
+// A still picture of a node as it is now, its shown images and those below it, hints left out.
+// Every part is named "Look", so that nothing takes it for the thing itself.
+void CopyLook(const Node& from, Node& into) {
+  Node& copy = into.Child("Look");
+  copy.SetLocalPosition(from.LocalPosition());
+  copy.SetLocalRotation(from.LocalRotation());
+  copy.SetLocalScale(from.LocalScale());
+  if (const Image* image = from.Get<Image>(); image && image->IsEnabled()) {
+    auto& look = copy.Add<Image>(image->picture);
+    look.color = image->color;
+    look.fill = image->fill;
+    look.SetSize(image->Size());
+    look.SetPivot(image->Pivot());
+    look.SetFillAmount(image->FillAmount());
+    look.CrossFadeAlpha(image->FadeAlpha(), 0);
+  }
+  for (int i = 0; i < from.ChildCount(); ++i) {
+    const Node& child = from.ChildAt(i);
+    if (child.IsSwitchedOn() && !child.name.ends_with("Hint")) CopyLook(child, copy);
+  }
+}
+
+}  // namespace
+
+Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
+  // As the tray with the used tool goes down, the next one comes up past it.
+  constexpr float kComesUpAfter = 1.3f;
+  co_await Seconds(kComesUpAfter);
+  Node& coming = *nextTray;
+  for (int i = 0; i < coming.ChildCount(); ++i) coming.ChildAt(i).DestroyAtOnce();
+  Node& look = coming.Child("Look");
+  CopyLook(*trayLook, look);
+  look.ChildAt(0).image().CrossFadeAlpha(1, 0);  // whole, however the tray's own is faded
+  CopyLook(*next, look);
+  coming.SetActive(true);
+  auto& slide = coming.Require<PositionTweener>();
+  slide.Rewind();
+  slide.PlayForward();
+  // Once the used tool's tray is gone, the tray comes back with the tool unseen under the picture,
+  // whose lower edge would not hide it, and takes its place once it is there.
+  while (!next->IsActive()) co_await NextFrame();
+  auto& unseen = tray->Require<CanvasGroup>();
+  unseen.alpha = 0;
+  const Vec3 trayIn = tray->Require<PositionTweener>().to;
+  const auto trayBack = [&] {
+    const Vec3 off = tray->LocalPosition() - trayIn;
+    return std::abs(off.x) + std::abs(off.y) < 1;
+  };
+  while (!trayBack()) co_await NextFrame();
+  unseen.alpha = 1;
+  coming.SetActive(false);
 }
 
 Routine HeadSurgeryGameManager::TrayAnimReverse(int hint) {

@@ -25,6 +25,10 @@ class HeadSurgeryGameManager final : public Component {
   bool trayLeavesInView = false;
   // The tray's picture, where it is a child of the tray; or else the tray's own image.
   Ref<Node> trayLook;
+  // Where the tray leaves in view: a still picture of the tray with the next tool in it, which
+  // comes up as the used tool's tray goes down, so that the tray is never long away. The tray
+  // itself comes back under it with the tool, and then the picture goes. It has the tray's slide.
+  Ref<Node> nextTray;
   // The tools' roles; which tool plays which is the scene's choice.
   Ref<Node> spray, cotton, plier, tissue, bandage, tweezer, laser, dropper, pyodine, fingerCotton,
       injection, ice, tube, stitch, cottonBud, zit, tissue1;
@@ -93,6 +97,9 @@ class HeadSurgeryGameManager final : public Component {
   void HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous);
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
+  Routine BringNextTray(Ref<Node> next);
+  // The tray shows under a used tool only as it arrives there, never empty before it.
+  void ShowTrayOnArrival();
   void SwitchTrigger(const Ref<Node>& target);
 
   struct Retired {
@@ -108,6 +115,7 @@ class HeadSurgeryGameManager final : public Component {
     Vec3 position;
   };
   std::vector<Place> lastPlaces_;
+  Ref<Node> homing_;  // the used tool on its way home, before its tray is back
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;

@@ -176,13 +176,15 @@ void OwnDrag::BeginDrag(int x) {
 
 void OwnDrag::Drag() {
   if (IsFrozen() || !IsHolding()) return;
-  node().SetLocalScale(Uniform(heldScale));
+  node().SetLocalScale({heldMirrored ? -heldScale : heldScale, heldScale, heldScale});
+  if (heldTurn != 0) node().SetLocalRotation({0, 0, heldTurn});
   FollowPointer();
 }
 
 void OwnDrag::EndDrag(int x) {
   if (!IsFrozen() && IsHolding()) {
     SendHome(slot, Uniform(releasedScale));
+    if (heldTurn != 0) node().SetLocalRotation({0, 0, 0});
     ShowHints(x, false);
   }
   LetGoOfIt();

@@ -69,6 +69,10 @@ class OwnDrag final : public ItemsDrag {
   void EndDrag(int x);
 
   float heldScale = 1;
+  // In the hand it may be mirrored and turned (anticlockwise, in degrees), to reach its work from
+  // the other side; it is upright again in its slot.
+  bool heldMirrored = false;
+  float heldTurn = 0;
   float releasedScale = 0.5f;
   Vec3 slot;
   // If either is given, these are shown in place of hint x: whole objects, or their images.

@@ -55,16 +55,31 @@ Routine CharactersNarration::TransBgAlpha() {
   tapped_ = true;
   if (levelPortrait) levelPortrait->SetActive(true);
   if (doneHint) doneHint->SetActive(false);
-  // The talkers and their bubbles go first, quickly, so that no face is seen through another while
-  // the shade fades.
-  for (Node* each : {char1->Parent(), nurse.get(), bottomBar.get(), done.get()}) {
-    if (each) ScaleTo(*each, Vec3{0, 0, 0}, {.time = 0.25f, .ease = Ease::InBack, .local = true});
+  // The talkers, their bubbles and the button leave whole, each off its own edge of the screen,
+  // while the shade fades: out of the fading group, so that no face is ever seen through another.
+  if (!leaving_) {
+    constexpr float kLeaveSeconds = 0.35f;
+    Node& leaving = node().Parent()->Child("Leaving");
+    leaving.SetSiblingIndex(node().SiblingIndex() + 1);
+    leaving.Add<CanvasGroup>().takesPointer = false;
+    const std::array<std::pair<Node*, Vec3>, 4> ways{{{char1->Parent(), {-900, 0, 0}},
+                                                      {nurse.get(), {-700, 0, 0}},
+                                                      {bottomBar.get(), {800, 0, 0}},
+                                                      {done.get(), {0, -420, 0}}}};
+    for (const auto& [each, way] : ways) {
+      if (!each) continue;
+      each->SetParent(leaving);
+      MoveTo(*each, each->LocalPosition() + way,
+             {.time = kLeaveSeconds, .ease = Ease::InCubic, .local = true});
+    }
+    leaving_ = leaving;
   }
   auto& group = node().Require<CanvasGroup>();
   for (int step = 0; step < 10; ++step) {
     group.alpha -= 0.1f;
     co_await Seconds(0.1f);
   }
+  leaving_->SetActive(false);
   node().SetActive(false);
 }
 

@@ -25,6 +25,7 @@ class CharactersNarration final : public Component {
   Routine NurseSpeak();
   Routine TransBgAlpha();
   bool tapped_ = false;
+  Ref<Node> leaving_;  // what the tap sends off the screen
 };
 
 // Shuts a character's eyes for a moment every second or two.

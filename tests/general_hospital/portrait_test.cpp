@@ -30,6 +30,50 @@ TEST_F(Portrait, TheNarratedPatientBlinks) {
   ExpectBlinks("Char1");
 }
 
+// Tapped away, the intro's talkers leave whole, off the screen, while its shade fades in its ten
+// steps: no face is ever seen through another, nor left small on the level.
+TEST_F(Portrait, TheIntrosTalkersLeaveWholeAsItsShadeFades) {
+  Enter(kLevelScenes[1]);
+  ASSERT_TRUE(RunUntil([] { return Named("Ready").LocalPosition().y > -600; }, 20));
+  RunSeconds(0.5f);
+  const std::array<std::string_view, 3> talkers{"Char1", "Nurse", "BottomBar"};
+  std::array<float, 3> sizes{};
+  for (std::size_t i = 0; i < talkers.size(); ++i) {
+    sizes[i] = glm::length(Named(talkers[i]).ToScreen().yAxis);
+  }
+  Tap(Named("Ready"));
+  const auto seenAlpha = [](const Node& node) {
+    float alpha = 1;
+    for (const Node* each = &node; each; each = each->Parent()) {
+      if (const auto* group = each->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+  };
+  const auto onScreen = [](const Node& node) {
+    const Vec2 at = PixelOf(node);
+    return node.IsActive() && at.x > -150 && at.x < 870 && at.y > -150 && at.y < 1430;
+  };
+  for (int frame = 1; frame <= 70; ++frame) {
+    RunFrames(1);
+    for (std::size_t i = 0; i < talkers.size(); ++i) {
+      SCOPED_TRACE(talkers[i]);
+      const Node& figure = Named(talkers[i]);
+      if (onScreen(figure)) {
+        EXPECT_EQ(seenAlpha(figure), 1);
+        EXPECT_GT(glm::length(figure.ToScreen().yAxis), 0.9f * sizes[i]);  // she nods, no more
+      }
+      if (frame > 25) {
+        EXPECT_FALSE(onScreen(figure));
+      }
+    }
+    if (frame <= 50) {
+      EXPECT_TRUE(Named("Narration").IsActive());
+    } else if (frame >= 65) {
+      EXPECT_FALSE(Named("Narration").IsActive());
+    }
+  }
+}
+
 TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   EnterLevel(1);
   EXPECT_EQ(FindNode("Portrait"), nullptr);  // the head shows her own face

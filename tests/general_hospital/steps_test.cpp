@@ -1,11 +1,21 @@
 #include "general_hospital/lip/lip_steps.h"
 #include "hospital_test.h"
+#include "shell/drag_tool.h"
 
 namespace general_hospital {
 namespace {
 
 class Steps : public HospitalTest {
  protected:
+  static std::vector<const Image*> DescendantImages(const Node& node) {
+    std::vector<const Image*> images;
+    if (const Image* image = node.Get<Image>()) images.push_back(image);
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      for (const Image* image : DescendantImages(node.ChildAt(i))) images.push_back(image);
+    }
+    return images;
+  }
+
   // By the barrel, above the plunger.
   void TakeUpBarrel(std::string_view syringe = "EarInjection") {
     ASSERT_TRUE(RunUntil([&] { return Named(syringe).IsActive(); }, 10));
@@ -153,6 +163,70 @@ TEST_F(Steps, TheLipsCottonGoesHomeAndLeavesWithItsTray) {
   ASSERT_TRUE(RunUntil([] { return Named("LipTissue").IsActive(); }, 2));
   RunSeconds(0.6f);
   EXPECT_FALSE(cotton.IsActive());
+}
+
+// At each hand-over of the lips the used tool's tray fades in only as the tool gets there, and
+// as it leaves, a tray with the next tool comes up: a tray is never long away, nor seen empty.
+TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
+  EnterLevel(3);
+  TakeUp("LipCotton");
+  Touch("LipCotton", "RedBlood", 20);
+  Release();
+  ASSERT_EQ(Named("LipCotton").tag, "NotMove");
+  RunFrames(2);
+  const Image& trayLook = Named("TrayLook").Require<Image>();
+  EXPECT_EQ(trayLook.ShownAlpha(), 0);  // the cotton is still up on her lip
+  Node& tray = Named("Tray");
+  Node& next = Named("NextTray");
+  Node& tissue = Named("LipTissue");
+  Node& cotton = Named("LipCotton");
+  const auto inView = [](const Node& node) { return node.IsActive() && PixelOf(node).y > 0; };
+  int away = 0, longestAway = 0;
+  bool nextShown = false;
+  for (int frame = 0; frame < 4 * 60 && !tissue.Get<shell::DragTool>()->IsHeld(); ++frame) {
+    RunFrames(1);
+    if (inView(next)) {
+      nextShown = true;
+      // It is the next tool's tray, with the tool in it.
+      int pictures = 0;
+      for (const Image* image : DescendantImages(next)) {
+        pictures += image->picture == tissue.image().picture ? 1 : 0;
+      }
+      EXPECT_GT(pictures, 0);
+    }
+    const bool trayShown = inView(tray) && trayLook.ShownAlpha() > 0.5f;
+    away = trayShown || inView(next) || inView(cotton) ? 0 : away + 1;
+    longestAway = std::max(longestAway, away);
+    if (tissue.IsActive() && std::abs(tray.LocalPosition().y + 520) < 1) break;
+  }
+  EXPECT_TRUE(nextShown);
+  EXPECT_LT(longestAway, 12);
+  RunFrames(1);
+  EXPECT_FALSE(next.IsActive());  // the tray itself is back, with the tissue in it
+  EXPECT_TRUE(tissue.IsActive());
+}
+
+// The eye's dish rises at the first pick and stands on the cabinet from then on, holding what it
+// is given, though its slide is played back at every piece laid.
+TEST_F(Steps, TheEyesDishStaysOnTheCabinetWithWhatItHolds) {
+  EnterLevel(2);
+  Manager().ActiveTweezer();
+  Node& dish = Named("SideTray");
+  const Vec3 down = dish.LocalPosition();
+  for (const auto& [piece, laid] : {std::pair{"pin", "OnTray3"}, std::pair{"dirt1", "OnTray1"}}) {
+    SCOPED_TRACE(piece);
+    TakeUp("Tweezer");
+    CarryTo("Tweezer", piece);
+    RunFrames(2);
+    RunSeconds(0.5f);
+    CarryTo("Tweezer", "SideTray");
+    RunFrames(2);
+    Release();
+    RunSeconds(1);
+    EXPECT_TRUE(Named(laid).IsActive());
+    EXPECT_GT(dish.LocalPosition().y, down.y + 100);
+  }
+  EXPECT_TRUE(Named("OnTray3").IsActive());
 }
 
 TEST_F(Steps, LeavingALevelClearsWhatItsStepsShared) {

@@ -104,6 +104,7 @@ void LaserCollision::OnUpdate() {
       HeadSurgeryGameManager::pimp3Comp && HeadSurgeryGameManager::pimp4Comp) {
     laser->tag = shell::kNotMoveTag;
     MoveTo(*laser, {0, 0, 0}, Evenly(1));
+    ScaleTo(*laser, Uniform(0.5f), Evenly(1));  // to its size in the tray as it gets there
     manager().ActiveCotton();
   }
 }

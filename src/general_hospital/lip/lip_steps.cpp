@@ -25,16 +25,19 @@ const std::array<Boil, 3> kBoils{{
     {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, kOverTheTray},
 }};
 
+// The spray works a hand's breadth below each sore and beside it, clear of her lips: on the side
+// away from them, mirrored, where there is room, and otherwise under her lips' corner.
 struct Blister {
   std::string_view name;
   Vec3 workPlace;
   int hint;
+  bool mirrored;  // it sprays to the left
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", {110, 279, 0}, 2},
-    {"Chala2", {77, 410, 0}, 3},
-    {"Chala3", {-76, 278, 0}, 4},
+    {"Chala1", {110, 279, 0}, 2, false},
+    {"Chala2", {239, 410, 0}, 3, true},
+    {"Chala3", {-76, 278, 0}, 4, true},
 }};
 
 }  // namespace
@@ -141,7 +144,7 @@ void LipSprayCollision::OnTriggerBegin(Node& other) {
   Freeze();
   // Tipped back, so that its nozzle points up at the sore from where it works below it.
   constexpr float kTip = 35;
-  node().SetLocalRotation({0, blister->name == "Chala3" ? 180.f : 0.f, kTip});
+  node().SetLocalRotation({0, blister->mirrored ? 180.f : 0.f, kTip});
   MoveTo(node(), blister->workPlace, Evenly(0.25f));
   StartRoutine(&LipSprayCollision::SprayAnim, Ref(other));
   ++chalayCount;
@@ -179,7 +182,8 @@ void LipTubeCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Tube" || node().tag == shell::kNotMoveTag) return;
   Freeze();
   SwitchOwnTrigger(false);
-  MoveTo(node(), {124, 301, 0}, Evenly(0.25f));
+  // Its nozzle on the cut, its body coming from her cheek as it is held, off her lips.
+  MoveTo(node(), {-282, 373, 0}, Evenly(0.25f));
   manager().ShowHint(5, false);
   StartRoutine(&LipTubeCollision::TubeAnim);
 }
@@ -194,6 +198,7 @@ Routine LipTubeCollision::TubeAnim() {
   paste->Require<Image>().CrossFadeAlpha(0, 1);
   if (soothedLook) cut->image().picture = *soothedLook;
   node().SetLocalScale(Uniform(0.5f));
+  node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 25, 0}, Evenly(0.5f));
   Sparkle(*cut, {0, 0, -90});
   manager().ActiveKneeStitch();

@@ -14,8 +14,10 @@ constexpr Vec2 kEye{-41, 187};
 constexpr Vec2 kTears = kEye + Vec2{-10, -122};
 constexpr std::array<Vec2, 3> kPieces{
     {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
-constexpr std::array<Vec2, 4> kPimples{
-    {kEye + Vec2{-185, 175}, kEye + Vec2{-55, 210}, kEye + Vec2{90, 205}, kEye + Vec2{215, 155}}};
+// On her cheek under the eye, so that the light pen, which hangs down from its tip in the hand,
+// lies on her cheek while it works and never over her eye.
+constexpr std::array<Vec2, 4> kPimples{{kEye + Vec2{-190, -180}, kEye + Vec2{-75, -240},
+                                        kEye + Vec2{55, -245}, kEye + Vec2{160, -192}}};
 struct Box {
   Vec2 size, offset;
 };
@@ -27,7 +29,7 @@ constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node. It rises from behind the cabinet to sit
 // whole on its top, and sinks back behind it.
-const Vec3 kSideTrayIn{245, -848, 0};
+const Vec3 kSideTrayIn{245, -870, 0};
 const Vec3 kSideTrayOut{245, -995, 0};
 constexpr Vec2 kCabinet{245, -481};
 
@@ -103,8 +105,20 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   return step;
 }
 
+// The dish rises from behind the cabinet at the first pick and stands on its top from then on,
+// with what it is given: once it is up, its slide back goes nowhere.
+class StandsOnceUp final : public Component {
+ public:
+  void OnLateUpdate() override {
+    auto& slide = node().Require<PositionTweener>();
+    const Vec3 off = node().LocalPosition() - slide.to;
+    if (std::abs(off.x) + std::abs(off.y) < 0.5f) slide.from = slide.to;
+  }
+};
+
 void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
   Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 560, {200, 110}});
+  tray.Add<StandsOnceUp>();
   // Under the tools, so that the tweezers reach into the dish over the cabinet's front.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
   frame.canvas.Sprite("Cabinet", Art("cabinet"))
@@ -177,6 +191,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   auto& rests = tool.Add<DropperRests>();
   rests.resting = Tool("dropper_rest");
   rests.working = Tool("dropper");
+  tool.image().picture = rests.resting;  // as it first comes in
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
   drag.restScale = kDropperScale;

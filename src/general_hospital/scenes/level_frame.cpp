@@ -29,7 +29,16 @@ int ShownPatient() { return SelectionManager::characterNo + 1; }
 // of the screen: below it, or on the side of the nearer edge, the hand would leave the screen.
 class PullHintSide final : public Component {
  public:
+  // From straight below instead, where the side would lie over what the syringe works beside.
+  bool fromBelow = false;
+
   void OnLateUpdate() override {
+    if (fromBelow) {
+      node().SetLocalPosition({0, -75, 0});  // its fingertip on the thumb rest's lower edge
+      node().SetLocalRotation({0, 0, 0});
+      node().SetLocalScale({1, 1, 1});
+      return;
+    }
     const Node* syringe = node().Parent();
     const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
     node().SetLocalPosition({52 * side, -65, 0});  // its fingertip on the thumb rest
@@ -228,7 +237,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.trans->SetEnabled(false);
 }
 
-// The doctor signs the popup's panel, and stamps it one way or the other.
+// The doctor gives her a brave patient's medal on the popup's panel, and stamps it one way or the
+// other: pictures a child reads, where a written signature would mean nothing to her.
 void AddSignature(Node& canvas, FinalStep& step) {
   // Either side of the coins, on the popup's panel.
   Node& corner = canvas.Child("Signature");
@@ -242,7 +252,7 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.stamp2->Turned(-10).Hidden();
   Node& bursts = canvas.Child("Bursts");
   step.completeParticle1 = kit::SparkleBurst(bursts, "Burst1");
-  // Either side of her portrait and by the signature, clear of the title, her face and the coins.
+  // Either side of her portrait and by the medal, clear of the title, her face and the coins.
   step.completeParticle1->node().At(-240, 200);
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
   step.completeParticle2->node().At(240, 200);
@@ -298,6 +308,15 @@ void LeaveTrayInView(const LevelFrame& frame) {
   look.SetSiblingIndex(0);  // under its tools
   frame.tray.image().SetEnabled(false);
   frame.manager.trayLook = look;
+  frame.tray.Add<CanvasGroup>();  // which hides it while it comes back under the next one
+  // Over the tray, with the same slide.
+  Node& next = frame.canvas.Child("NextTray").At(frame.tray.LocalPosition()).Hidden();
+  next.SetSiblingIndex(frame.tray.SiblingIndex() + 1);
+  const auto& slide = frame.tray.Require<PositionTweener>();
+  TweenerOptions options = slide.options;
+  options.enabled = false;
+  next.Add<PositionTweener>(slide.from, slide.to, options);
+  frame.manager.nextTray = next;
 }
 
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
@@ -489,6 +508,7 @@ ItemsDrag1& AddGrouped(const LevelFrame& frame, Node& tool) {
   auto& drag = tool.Add<ItemsDrag1>();
   drag._HeadSurgeryGameManager = frame.manager;
   drag.restScale = tool.LocalScale().x;
+  drag.slotPosition = tool.LocalPosition();
   drag.pointerOffset = {0, 80};
   PointerEvents& pointer = tool.Pointer();
   pointer.onBeginDrag.Add(drag, &ItemsDrag1::BeginDrag);
@@ -527,14 +547,14 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
   return hint;
 }
 
-SyringeParts AddSyringeParts(Node& syringe) {
+SyringeParts AddSyringeParts(Node& syringe, bool pullHintFromBelow) {
   Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
   Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
   plunger.WithHitArea({150, 130}, {0, -20}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
-  pull.Add<PullHintSide>();
+  pull.Add<PullHintSide>().fromBelow = pullHintFromBelow;
   return {fill, plunger, pull};
 }
 

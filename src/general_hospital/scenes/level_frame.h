@@ -40,7 +40,7 @@ struct Narration {
   bool portraitShutsEyes = true;  // as she winces
   float smilesAfter = 0;          // once she is healed
 };
-// The settings strip, the narration, the popup with its signature and stamps, which it wires into
+// The settings strip, the narration, the popup with its medal and stamps, which it wires into
 // the final step, and the exit popup.
 void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalStep);
 
@@ -125,13 +125,14 @@ OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragLayout layout);
 Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn);
 
 // The children of a syringe, in the order its steps count on: the fill, the plunger, the glass and
-// the hint on the plunger (child 3). Only the plunger's thumb rest takes the pointer.
+// the hint on the plunger (child 3). Only the plunger's thumb rest takes the pointer. The hint
+// points at the thumb rest from the side nearer the middle of the screen, or from below.
 struct SyringeParts {
   Node& fill;
   Node& plunger;
   Node& pullHint;
 };
-SyringeParts AddSyringeParts(Node& syringe);
+SyringeParts AddSyringeParts(Node& syringe, bool pullHintFromBelow = false);
 
 // The roll a bandage comes off, on `body` beside its wrap: while the wrap grows along `along` (a
 // direction in its own frame, x or y) from nothing to `full`, the roll rides its growing end,

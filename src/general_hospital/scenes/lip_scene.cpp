@@ -187,7 +187,8 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   const std::array hints{frame.manager.hints[2], frame.manager.hints[3], frame.manager.hints[4]};
   syringe.hintsOnPhoray = hints;
 
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // Its pull hint comes from below, off her lips, whichever side of them the syringe works.
+  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
   auto& pulling = plunger.Add<LipInjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;
@@ -256,7 +257,15 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
   auto& rests = tool.Add<TubeRests>();
   rests.resting = Tool("knee_tube_rest");
   rests.working = Tool("knee_tube");
-  AddOwnDrag(frame, tool, {.held = 0.8f, .slot = {0, 25, 0}, .hint = 5}).pointerOffset = {60, -40};
+  tool.image().picture = rests.resting;  // as it first comes in
+  // In the hand it is mirrored and turned, so that it comes at the cut from her cheek with its
+  // body off her lips; it is held near its crimped end, so that the hand is off them too, and the
+  // finger is on that grip.
+  tool.Require<HitArea>().area = Rect::Around({-40, 50}, {260, 260});
+  auto& drag = AddOwnDrag(frame, tool, {.held = 0.8f, .slot = {0, 25, 0}, .hint = 5});
+  drag.heldMirrored = true;
+  drag.heldTurn = -20;
+  drag.pointerOffset = {-46, -27};
   auto& step = tool.Add<LipTubeCollision>();
   step.paste = lip.paste;
   step.cut = lip.cut;

@@ -30,7 +30,8 @@ void PlayLip(Player& player) {
   Wipe(player, "LipTissue", "DryBlood", !Active("LipTissue") || Tagged("LipTissue", "NotMove"),
        kShortStroke);
   player.AwaitTurn(Pulsing("LipInjection"));
-  for (const std::string boil : {"Phora1", "Phora2", "Phora3"}) {
+  // In the order their rings show.
+  for (const std::string boil : {"Phora1", "Phora3", "Phora2"}) {
     player.WaitUntil(Pulsing("LipInjection"));
     Drain(player, boil);
   }
