@@ -163,8 +163,8 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
 
 void HeadSurgeryGameManager::ShowTrayOnArrival() {
   if (!homing_) return;
-  // A hand's breadth from its slot, in the tray's units, the tray fades in under it.
-  constexpr float kArriving = 70;
+  // Just over a hand's breadth from its slot, in the tray's units, the tray fades in under it.
+  constexpr float kArriving = 120;
   const auto* drag = homing_->Get<shell::DragTool>();
   const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
   if (homing_->IsActive() && std::abs(off.x) + std::abs(off.y) > kArriving) return;

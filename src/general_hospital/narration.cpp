@@ -53,7 +53,6 @@ Routine CharactersNarration::NurseSpeak() {
 
 Routine CharactersNarration::TransBgAlpha() {
   tapped_ = true;
-  if (levelPortrait) levelPortrait->SetActive(true);
   if (doneHint) doneHint->SetActive(false);
   // The talkers, their bubbles and the button leave whole, each off its own edge of the screen,
   // while the shade fades: out of the fading group, so that no face is ever seen through another.
@@ -76,6 +75,9 @@ Routine CharactersNarration::TransBgAlpha() {
   }
   auto& group = node().Require<CanvasGroup>();
   for (int step = 0; step < 10; ++step) {
+    // Her portrait in its corner comes once she and the nurse have left, never beside them.
+    constexpr int kTalkersGone = 4;
+    if (step == kTalkersGone && levelPortrait) levelPortrait->SetActive(true);
     group.alpha -= 0.1f;
     co_await Seconds(0.1f);
   }

@@ -17,7 +17,7 @@ constexpr std::array<Vec2, 3> kPieces{
 // On her cheek under the eye, so that the light pen, which hangs down from its tip in the hand,
 // lies on her cheek while it works and never over her eye.
 constexpr std::array<Vec2, 4> kPimples{{kEye + Vec2{-190, -180}, kEye + Vec2{-75, -240},
-                                        kEye + Vec2{55, -245}, kEye + Vec2{160, -192}}};
+                                        kEye + Vec2{55, -245}, kEye + Vec2{140, -195}}};
 struct Box {
   Vec2 size, offset;
 };
