@@ -212,7 +212,9 @@ void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   layout.picture = Tool("spray_lip");
   layout.tip = kLipNozzle;
   Node& tool = AddToolNode(frame, layout);
-  AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}});
+  // Held upright, tipped back as it works, so that its bottle hangs straight below the nozzle and
+  // off her lips whichever sore it reaches.
+  AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}}).heldTurn = 35;
   auto& step = tool.Add<LipSprayCollision>();
   // From where it works, a hand's breadth beside each sore, level with it, the mist reaches it: the
   // step tips the spray back by 35 degrees, which the jet's own slant undoes.
