@@ -14,15 +14,16 @@ void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change)
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
                       Vec3 side, HeadSurgeryGameManager& manager, bool last) {
   MoveTo(*syringe, side, Evenly(0.2f));
-  co_await Seconds(0.8f);
+  // Where it parks right over its slot, its tray comes back under it as it gets there, and it goes
+  // straight home once emptied. After the last boil too, for its tray leaves with it.
+  const bool overItsSlot = side.x == 0;
+  co_await Seconds(0.2f);
+  if (overItsSlot) manager.ShowTray(true);
+  co_await Seconds(0.6f);
   fill->SetLocalScale({1, 0, 1});
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
   co_await Seconds(0.5f);
-  // Where it parks right over its slot, it goes straight home, and the tray comes back under it.
-  // After the last boil too, for its tray leaves with it.
-  const bool overItsSlot = side.x == 0;
-  if (overItsSlot) manager.ShowTray(true);
   if (!last || overItsSlot) MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;

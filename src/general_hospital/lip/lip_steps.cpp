@@ -16,9 +16,9 @@ struct Boil {
 };
 
 // In the order the syringe tests them. In the tray's frame, round the head as the scene draws it:
-// at four fifths of its size. Each parks its syringe on her neck, right over the tray it goes back
-// down into, on the screen, off the lips and away from her eyes.
-const Vec3 kOverTheTray{0, 175, 0};
+// at four fifths of its size. Each parks its syringe just over the tray it goes back down into, off
+// the lips and away from her eyes.
+const Vec3 kOverTheTray{0, 115, 0};
 const std::array<Boil, 3> kBoils{{
     {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, kOverTheTray},
     {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, kOverTheTray},
