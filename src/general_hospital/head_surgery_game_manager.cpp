@@ -120,10 +120,16 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
     for (int i = 0; i < tray->ChildCount(); ++i) {
       Node& child = tray->ChildAt(i);
       const Image* image = child.Get<Image>();
-      if (child.IsActive() && image && image->IsEnabled()) Retire(child);
+      if (&child == trayLook.get() || !child.IsActive() || !image || !image->IsEnabled()) continue;
+      // Where the tray leaves in view, the last tool goes home into it, as every other did.
+      if (trayLeavesInView) {
+        homing_ = child;
+      } else {
+        Retire(child);
+      }
     }
   }
-  ShowTray(false);
+  if (!homing_) ShowTray(false);
   StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
 }
 
@@ -200,7 +206,7 @@ void CopyLook(const Node& from, Node& into) {
 
 Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
   // As the tray with the used tool goes down, the next one comes up past it.
-  constexpr float kComesUpAfter = 1.3f;
+  constexpr float kComesUpAfter = 1.4f;  // just as the last has gone below the screen
   co_await Seconds(kComesUpAfter);
   Node& coming = *nextTray;
   for (int i = 0; i < coming.ChildCount(); ++i) coming.ChildAt(i).DestroyAtOnce();
@@ -230,6 +236,9 @@ Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
 Routine HeadSurgeryGameManager::TrayAnimReverse(int hint) {
   ShowHint(hint, false);
   co_await Seconds(1);
+  // A last tool that its step has not sent home, as the strips once all are laid, leaves no tray
+  // to be seen going.
+  homing_ = {};
   tray->Require<PositionTweener>().PlayReverse();
 }
 

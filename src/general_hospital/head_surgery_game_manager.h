@@ -89,8 +89,8 @@ class HeadSurgeryGameManager final : public Component {
   void ActiveShoulderTissue1() { HandOver({}, tissue1, pyodine); }
   void ActiveShoulderSpray() { HandOver({}, spray, tissue1); }
 
-  // The end of a level: hides that hint, retires the tool in the tray, and sends the tray away
-  // for good, unseen.
+  // The end of a level: hides that hint, retires the tool in the tray (or, where the tray leaves
+  // in view, takes it home into the tray), and sends the tray away for good.
   void TrayAnim(int hint);
 
  private:

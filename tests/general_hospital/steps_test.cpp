@@ -103,6 +103,33 @@ TEST_F(Steps, AHandHoldsTheEyesCarriedToolAndTheDropperAsItRises) {
   EXPECT_FALSE(hand.IsActive());
 }
 
+// After its third drop the dropper is carried home into its tray, which shows under it as it
+// gets there, and leaves with it: it never vanishes over her eye.
+TEST_F(Steps, TheEyesDropperGoesHomeAfterItsLastDrop) {
+  EnterLevel(2);
+  Manager().ActiveDropper();
+  TakeUp("Dropper");
+  CarryTo("Dropper", "Eye");
+  RunFrames(3);
+  Release();
+  ASSERT_TRUE(RunUntil([] { return Named("PressHint").IsActive(); }, 3));
+  Node& dropper = Named("Dropper");
+  for (int drop = 0; drop < 3; ++drop) {
+    Tap(dropper);
+    RunSeconds(drop < 2 ? 1.1f : 0.6f);
+  }
+  // On its way home, a second long.
+  const Node& hand = Named("HoldingHand").ChildAt(0);
+  for (int frame = 0; frame < 50; ++frame) {
+    RunFrames(1);
+    ASSERT_GT(dropper.LocalScale().x, 0.3f);
+    EXPECT_TRUE(hand.IsActive());  // it is carried all the way
+  }
+  RunSeconds(0.3f);
+  EXPECT_NEAR(dropper.LocalPosition().y, 47, 1);
+  EXPECT_EQ(Named("TrayLook").Require<Image>().ShownAlpha(), 1);
+}
+
 // The lips' cotton fades with the blood, as its step says, and its soaked look comes over it, so
 // that at no touch can the lip be seen through it.
 TEST_F(Steps, TheLipsCottonTurnsRedAsItFadesAndIsNeverSeenThrough) {
@@ -180,7 +207,11 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
   Node& next = Named("NextTray");
   Node& tissue = Named("LipTissue");
   Node& cotton = Named("LipCotton");
-  const auto inView = [](const Node& node) { return node.IsActive() && PixelOf(node).y > 0; };
+  // Some of the tray's picture, or of the tool's, is above the screen's lower edge.
+  const float trayTop = trayLook.Area().max.y;
+  const auto inView = [&](const Node& node) {
+    return node.IsActive() && PixelOf(node).y + trayTop > 0;
+  };
   int away = 0, longestAway = 0;
   bool nextShown = false;
   for (int frame = 0; frame < 4 * 60 && !tissue.Get<shell::DragTool>()->IsHeld(); ++frame) {
@@ -200,7 +231,7 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
     if (tissue.IsActive() && std::abs(tray.LocalPosition().y + 520) < 1) break;
   }
   EXPECT_TRUE(nextShown);
-  EXPECT_LT(longestAway, 12);
+  EXPECT_LT(longestAway, 6);
   RunFrames(1);
   EXPECT_FALSE(next.IsActive());  // the tray itself is back, with the tissue in it
   EXPECT_TRUE(tissue.IsActive());

@@ -22,7 +22,7 @@ const Vec3 kOverTheTray{0, 115, 0};
 const std::array<Boil, 3> kBoils{{
     {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, kOverTheTray},
     {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, kOverTheTray},
-    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-157, 343, 0}, kOverTheTray},
+    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-184, 343, 0}, kOverTheTray},
 }};
 
 // The spray works a hand's breadth below each sore and beside it, clear of her lips: on the side
@@ -37,7 +37,7 @@ struct Blister {
 const std::array<Blister, 3> kBlisters{{
     {"Chala1", {110, 279, 0}, 2, false},
     {"Chala2", {239, 410, 0}, 3, true},
-    {"Chala3", {-76, 278, 0}, 4, true},
+    {"Chala3", {-103, 278, 0}, 4, true},
 }};
 
 }  // namespace
@@ -122,6 +122,7 @@ Routine LipInjectionBackDrag::InjectionReset(Vec3 position, Ref<Node> boil) {
   const bool last = _LipInjectionCollision->phoraCount <= 0;
   co_await ReturnSyringe(injection, injectionBack, dirt, boil, position, manager(), last);
   if (!last) co_return;
+  phora->SetPosition(boil->Position());  // on the boil just drained
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveLipSpray();
   StartRoutine(&LipInjectionBackDrag::ActiveHints);

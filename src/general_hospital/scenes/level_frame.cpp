@@ -77,13 +77,19 @@ class HoldingHand final : public Component {
       steps_ = false;
     }
     if (lastHeld_) lastPlace_ = lastHeld_->LocalPosition();
-    // A tool's own hint, the pull on a syringe's plunger, asks for the next touch instead.
-    if (held && ShowsOwnHint(*held)) held = nullptr;
+    // A tool's own hint, the pull on a syringe's plunger, asks for the next touch instead; and a
+    // tool that shows nothing, as the strips once all are laid, is held by no hand.
+    if (held && (ShowsOwnHint(*held) || !held->Get<Image>() || !held->Get<Image>()->IsEnabled())) {
+      held = nullptr;
+    }
     hand->SetActive(held != nullptr);
     if (!held) return;
     const HitArea* grip = held->Get<HitArea>();
-    const Vec2 at = grip ? grip->area.Centre() : Vec2{0, 0};
+    const HandPose* pose = held->Get<HandPose>();
+    const Vec2 at = pose ? pose->grip : grip ? grip->area.Centre() : Vec2{0, 0};
     node().SetPosition(held->LocalToWorld({at.x, at.y, 0}));
+    node().SetLocalScale({pose && pose->mirrored ? -1.f : 1.f, 1, 1});
+    node().SetLocalRotation({0, 0, pose ? pose->turn : 0.f});
   }
 
  private:

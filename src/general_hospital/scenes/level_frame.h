@@ -27,6 +27,16 @@ struct LevelFrame {
   bool handHoldsTool = false;
 };
 
+// How the hand holds a carried tool where it is not from below at the tool's grip: its fingertip
+// at `grip`, in the tool's frame, the hand mirrored (pointing up and right) and turned
+// anticlockwise by `turn` degrees.
+class HandPose final : public Component {
+ public:
+  Vec2 grip{0, 0};
+  bool mirrored = false;
+  float turn = 0;
+};
+
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
 LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop);
 

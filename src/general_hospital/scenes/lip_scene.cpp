@@ -17,7 +17,7 @@ constexpr Vec2 OnHead(Vec2 place) { return kHeadPlace + kHeadScale * place; }
 // In the head's frame. Each boil leaves a sore where it was, which the spray reaches from its
 // place.
 constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
-constexpr Vec2 kBoil2{-196, -203};  // "Phora2", then "Chala3"
+constexpr Vec2 kBoil2{-230, -203};  // "Phora2", then "Chala3"
 constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
 constexpr Vec2 kCut{-61, -60};
 constexpr Vec2 kRedBlood{10, -245};
@@ -284,6 +284,12 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
   ShowStripsLeft(tool, lip.stitches, "strips_row_");
+  // The hand holds the strip it lays by its side, pointing at it from her cheek, so that it lies
+  // between her nose and her lips' corner and never over her mouth.
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {-15, 45};
+  pose.mirrored = true;
+  pose.turn = -66;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;
