@@ -54,29 +54,40 @@ Routine CharactersNarration::NurseSpeak() {
 Routine CharactersNarration::TransBgAlpha() {
   tapped_ = true;
   if (doneHint) doneHint->SetActive(false);
-  // The talkers, their bubbles and the button leave whole, each off its own edge of the screen,
-  // while the shade fades: out of the fading group, so that no face is ever seen through another.
+  // The talkers and the button leave whole, the girl and the nurse walking off the left edge of
+  // the screen and the button dropping off the bottom, out of the fading group, so that no face is
+  // ever seen through another; their bubbles pop away first, so that none is left talking for
+  // someone who has gone.
   if (!leaving_) {
-    constexpr float kLeaveSeconds = 0.35f;
+    constexpr float kBubblesSeconds = 0.2f;
+    constexpr float kLeaveSeconds = 0.55f;
     Node& leaving = node().Parent()->Child("Leaving");
     leaving.SetSiblingIndex(node().SiblingIndex() + 1);
     leaving.Add<CanvasGroup>().takesPointer = false;
-    const std::array<std::pair<Node*, Vec3>, 4> ways{{{char1->Parent(), {-900, 0, 0}},
-                                                      {nurse.get(), {-700, 0, 0}},
-                                                      {bottomBar.get(), {800, 0, 0}},
-                                                      {done.get(), {0, -420, 0}}}};
+    for (const Ref<Text>& words : {charText, nurseText}) {
+      if (Node* bubble = words ? words->node().Parent() : nullptr) {
+        ScaleTo(*bubble, Vec3{0, 0, 0},
+                {.time = kBubblesSeconds, .ease = Ease::InBack, .local = true});
+      }
+    }
+    const std::array<std::pair<Node*, Vec3>, 3> ways{
+        {{char1->Parent(), {-760, 0, 0}}, {nurse.get(), {-760, 0, 0}}, {done.get(), {0, -420, 0}}}};
     for (const auto& [each, way] : ways) {
       if (!each) continue;
       each->SetParent(leaving);
       MoveTo(*each, each->LocalPosition() + way,
-             {.time = kLeaveSeconds, .ease = Ease::InCubic, .local = true});
+             {.time = kLeaveSeconds,
+              .delay = each == done.get() ? 0.f : kBubblesSeconds,
+              .ease = Ease::InQuad,
+              .local = true});
     }
+    if (bottomBar) bottomBar->SetParent(leaving);
     leaving_ = leaving;
   }
   auto& group = node().Require<CanvasGroup>();
   for (int step = 0; step < 10; ++step) {
     // Her portrait in its corner comes once she and the nurse have left, never beside them.
-    constexpr int kTalkersGone = 4;
+    constexpr int kTalkersGone = 8;
     if (step == kTalkersGone && levelPortrait) levelPortrait->SetActive(true);
     group.alpha -= 0.1f;
     co_await Seconds(0.1f);

@@ -31,16 +31,19 @@ TEST_F(Portrait, TheNarratedPatientBlinks) {
 }
 
 // Tapped away, the intro's talkers leave whole, off the screen, while its shade fades in its ten
-// steps: no face is ever seen through another, nor left small on the level.
+// steps: no face is ever seen through another, nor left small on the level; their bubbles pop
+// away first, so that none is left talking for someone who has gone.
 TEST_F(Portrait, TheIntrosTalkersLeaveWholeAsItsShadeFades) {
   Enter(kLevelScenes[1]);
   ASSERT_TRUE(RunUntil([] { return Named("Ready").LocalPosition().y > -600; }, 20));
   RunSeconds(0.5f);
-  const std::array<std::string_view, 3> talkers{"Char1", "Nurse", "BottomBar"};
-  std::array<float, 3> sizes{};
+  const std::array<std::string_view, 2> talkers{"Char1", "Nurse"};
+  std::array<float, 2> sizes{};
   for (std::size_t i = 0; i < talkers.size(); ++i) {
     sizes[i] = glm::length(Named(talkers[i]).ToScreen().yAxis);
   }
+  const std::array<const Node*, 2> bubbles{Named("Patient").Descendant("Bubble"),
+                                           Named("BottomBar").Descendant("Bubble")};
   Tap(Named("Ready"));
   const auto seenAlpha = [](const Node& node) {
     float alpha = 1;
@@ -62,8 +65,13 @@ TEST_F(Portrait, TheIntrosTalkersLeaveWholeAsItsShadeFades) {
         EXPECT_EQ(seenAlpha(figure), 1);
         EXPECT_GT(glm::length(figure.ToScreen().yAxis), 0.9f * sizes[i]);  // she nods, no more
       }
-      if (frame > 25) {
+      if (frame > 50) {
         EXPECT_FALSE(onScreen(figure));
+      }
+    }
+    for (const Node* bubble : bubbles) {
+      if (frame > 15 && bubble->IsActive()) {
+        EXPECT_LT(glm::length(bubble->ToScreen().yAxis), 0.05f);
       }
     }
     if (frame <= 50) {

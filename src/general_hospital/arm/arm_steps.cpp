@@ -98,8 +98,8 @@ void InjectionBackDrag::DragEarInjection() {
   if (!Pull(*boil)) return;
   flag = false;
   syringe.resetting = true;
-  // Aside, a little left of the pimple and clear of the screen's edge.
-  sidePosInjection = second ? Vec3{-266, 521, 0} : Vec3{290, 600, 0};
+  // Just over its tray, which is back under it there, and straight home once emptied.
+  sidePosInjection = {0, 115, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 
@@ -116,6 +116,7 @@ Routine InjectionBackDrag::EarInjectionReset(Vec3 side, Ref<Node> boil) {
   co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
   _EarInjectionCollision->resetting = false;
   if (!last) co_return;
+  phora->SetPosition(boil->Position());  // on the pimple just drained
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveEarCottonBud();
 }
@@ -132,12 +133,15 @@ void EarInjectionCollision::OnTriggerBegin(Node& other) {
   }
   entered_.push_back(other.name);
   StopTweens(node(), TweenKind::Move);
+  // The pimple's ring goes with it, so that no ring is left on the skin once it is drained.
   if (other.name == "InjectionInjury2") {
     node().SetLocalPosition({-156, 621, 0});
     pimple2 = true;
+    hint2->SetActive(false);
   } else if (other.name == "InjectionInjury1") {
     node().SetLocalPosition({225, 790, 0});
     pimple1 = true;
+    hint1->SetActive(false);
   }
   ++HeadSurgeryGameManager::earPhoraCount;
   sounds().InjectionInsertSound();
