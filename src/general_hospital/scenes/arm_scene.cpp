@@ -91,6 +91,9 @@ ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
 
 void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
   Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 456});
+  // Under the tools, so that the tweezers are seen in front of the dish as they lay a thorn in it
+  // and leave it.
+  tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& step = tray.Add<ArmSideTrayCollision>();
   for (int i = 0; i < 5; ++i) {
     Node& laid = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))

@@ -114,7 +114,9 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
                         .tip = {-79, 41},  // the nozzle, down and left of the tube
                         .hitArea = {240, 260},
                         .finger = {20, 120},
-                        .slot = {0, 30, 0}},
+                        // Drawn 120 above its node, so that at rest it lies across the middle of
+                        // its tray, within the rim.
+                        .slot = {0, -42, 0}},
                        {}, {0, 1});
   auto& gel = tube.Add<ShoulderTubeCollision>();
   gel.gel1 = parts.big.gel;
