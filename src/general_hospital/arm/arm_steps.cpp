@@ -13,14 +13,16 @@ struct Boil {
   Vec3 needle, side;
 };
 
-// The syringe's places in the tray's frame, by boil: its cup on the boil. It parks beside the boil
-// it has drained, in view, and goes home from there.
+// The syringe's places in the tray's frame, by boil: its cup on the boil. Each drained boil sends
+// it to wait just over its tray, which is back under it there, and then straight home, never aside
+// on her arm or fingers.
+const Vec3 kOverTheTray{0, 115, 0};
 const std::array<Boil, 5> kBoils{{
-    {{-196, 533, 0}, {-300, 433, 0}},
-    {{-225, 380, 0}, {-310, 280, 0}},
-    {{-94, 304, 0}, {-220, 204, 0}},
-    {{69, 563, 0}, {190, 463, 0}},
-    {{69, 722, 0}, {190, 622, 0}},
+    {{-196, 533, 0}, kOverTheTray},
+    {{-225, 380, 0}, kOverTheTray},
+    {{-94, 304, 0}, kOverTheTray},
+    {{69, 563, 0}, kOverTheTray},
+    {{69, 722, 0}, kOverTheTray},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
@@ -107,6 +109,7 @@ Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
   const bool last = _InjectionCollision->phoraCount <= 0;
   co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
   if (!last) co_return;
+  phora->SetPosition(boil->Position());  // on the boil just drained
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveArmTweezer();
 }

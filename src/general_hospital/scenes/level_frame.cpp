@@ -263,7 +263,7 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
   step.completeParticle2->node().At(240, 200);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(-200, 30);
+  step.completeParticle3->node().At(-250, 150);  // above the medal, which it never hides
 }
 
 }  // namespace
