@@ -255,6 +255,8 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
 
 void BuildEar(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
+  // The lips' taller tray, so that the pump's cup lies inside its rim.
+  frame.tray.image().picture = Tool("lip_tray");
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);
   AddImageHint(frame, 1, kPimple2, true, false);
