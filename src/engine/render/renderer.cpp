@@ -75,8 +75,16 @@ void GatherMeshes(const Camera& camera, const Node& node, std::vector<const Mesh
   for (int i = 0; i < node.ChildCount(); ++i) GatherMeshes(camera, node.ChildAt(i), into);
 }
 
-// How much of a mesh may show.
-enum class InSight { None, Partly, Wholly };
+// Which sides of what is drawn a mesh reaches beyond, one bit a side; none of it shows when it
+// lies wholly beyond one of them.
+struct InSight {
+  bool any;
+  std::uint8_t straddled;
+};
+
+constexpr std::uint8_t SideBit(int axis, float side) {
+  return static_cast<std::uint8_t>(1 << (axis * 2 + (side > 0 ? 1 : 0)));
+}
 
 // Where the lit shader may put a mesh's corners. A mesh that bends is taken into the bend's camera
 // and back, and beyond the horizon each corner is moved along one direction by the spread times
@@ -93,14 +101,15 @@ struct BentSight {
   // layer's opaque bars may hide the rest.
   float top = 1;
 
-  // Well beyond, so that the driver's rounding of the same sums cannot bring a point back.
-  static bool WellBeyond(float across, float edge, const glm::vec4& c) {
-    return across - edge * c.w > 1e-3f * (std::abs(across) + std::abs(c.w));
+  // A point `across` the side, in clip space, and `w` its last coordinate: well beyond, so that
+  // the driver's rounding of the same sums cannot bring it back.
+  static bool WellBeyond(float across, float edge, float w) {
+    return across - edge * w > 1e-3f * (std::abs(across) + std::abs(w));
   }
   float EdgeOf(int axis, float side) const { return axis == 1 && side > 0 ? top : 1; }
 
   InSight Judge(const glm::mat4& model, const Box3& box, bool bends) const {
-    if (box.Empty()) return InSight::None;
+    if (box.Empty()) return {false, 0};
     glm::vec3 corners[8];
     float nearest = 1e30f, farthest = -1e30f;
     for (int i = 0; i < 8; ++i) {
@@ -120,35 +129,55 @@ struct BentSight {
       clip[count++] = worldToClip * glm::vec4(corner + bend * least, 1);
       if (most != least) clip[count++] = worldToClip * glm::vec4(corner + bend * most, 1);
     }
-    bool wholly = true;
+    std::uint8_t straddled = 0;
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.f, 1.f}) {
         const float edge = EdgeOf(axis, side);
         const bool beyond = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
-          return WellBeyond(side * c[axis], edge, c);
+          return WellBeyond(side * c[axis], edge, c.w);
         });
-        if (beyond) return InSight::None;
+        if (beyond) return {false, 0};
         // Within by as much again.
-        wholly = wholly && std::all_of(clip, clip + count, [&](const glm::vec4& c) {
-                   return WellBeyond(-side * c[axis], -edge, c);
-                 });
+        const bool within = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
+          return WellBeyond(-side * c[axis], -edge, c.w);
+        });
+        if (!within) straddled |= SideBit(axis, side);
       }
     }
-    return wholly ? InSight::Wholly : InSight::Partly;
+    return {true, straddled};
   }
 
-  // Whether a triangle lies wholly beyond one side of what is drawn, its corners in clip space.
-  bool Beyond(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) const {
+  // For each of `count` points, in the units that `toClip` takes, the sides among `sides` that it
+  // lies well beyond.
+  template <class Point>
+  void SidesBeyond(const glm::mat4& toClip, std::uint8_t sides, std::size_t count, Point point,
+                   std::vector<std::uint8_t>& into) const {
+    struct Side {
+      glm::vec4 row;
+      float side, edge;
+      std::uint8_t bit;
+    };
+    Side tested[6];
+    int n = 0;
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.f, 1.f}) {
-        const float edge = EdgeOf(axis, side);
-        if (WellBeyond(side * a[axis], edge, a) && WellBeyond(side * b[axis], edge, b) &&
-            WellBeyond(side * c[axis], edge, c)) {
-          return true;
+        if (sides & SideBit(axis, side)) {
+          tested[n++] = {glm::row(toClip, axis), side, EdgeOf(axis, side), SideBit(axis, side)};
         }
       }
     }
-    return false;
+    const glm::vec4 last = glm::row(toClip, 3);
+    into.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const glm::vec4 at(point(i), 1);
+      const float w = glm::dot(last, at);
+      std::uint8_t beyond = 0;
+      for (int k = 0; k < n; ++k) {
+        const Side& s = tested[k];
+        beyond |= WellBeyond(s.side * glm::dot(s.row, at), s.edge, w) ? s.bit : 0;
+      }
+      into[i] = beyond;
+    }
   }
 
   // The mesh's corners in the world, near enough where the shader puts them.
@@ -352,28 +381,32 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
     // outside the view, bent as the shader bends it, or under the screen layer's bars, would only
     // cost the driver its triangles.
     const InSight inSight = sight.Judge(model, slot.bounds, material.bends);
-    if (inSight == InSight::None) continue;
+    if (!inSight.any) continue;
     // So would the triangles that face away, which the driver shades and sets up before it turns
-    // them away, and, of a mesh that reaches beyond what is drawn, those that lie wholly outside
-    // it. Where the bend moves a mesh, its triangles may face otherwise than here.
+    // them away, and, of a mesh that reaches beyond what is drawn, those that lie wholly beyond
+    // one side of it. Where the bend moves a mesh, its triangles may face otherwise than here.
     int first = -1, count = 0;
     if (culls) {
       const std::size_t start = facingIndices_.size();
       const bool bent = sight.Bends(model, slot.bounds, material.bends);
       if (bent) sight.Bend(*drawn, model, bent_);
-      const bool partly = inSight == InSight::Partly;
-      if (partly) {
-        clipped_.resize(drawn->vertices.size());
-        const glm::mat4 toClip = sight.worldToClip * model;
-        for (std::size_t i = 0; i < clipped_.size(); ++i) {
-          const platform::SolidVertex& v = drawn->vertices[i];
-          clipped_[i] = bent ? sight.worldToClip * glm::vec4(bent_[i], 1)
-                             : toClip * glm::vec4(v.x, v.y, v.z, 1);
-        }
+      const bool partly = inSight.straddled != 0;
+      if (partly && bent) {
+        sight.SidesBeyond(
+            sight.worldToClip, inSight.straddled, bent_.size(),
+            [&](std::size_t i) { return bent_[i]; }, sidesBeyond_);
+      } else if (partly) {
+        sight.SidesBeyond(
+            sight.worldToClip * model, inSight.straddled, drawn->vertices.size(),
+            [&](std::size_t i) {
+              const platform::SolidVertex& v = drawn->vertices[i];
+              return glm::vec3(v.x, v.y, v.z);
+            },
+            sidesBeyond_);
       }
       const auto outside = [&](const std::uint32_t* corners) {
-        return partly &&
-               sight.Beyond(clipped_[corners[0]], clipped_[corners[1]], clipped_[corners[2]]);
+        return partly && (sidesBeyond_[corners[0]] & sidesBeyond_[corners[1]] &
+                          sidesBeyond_[corners[2]]) != 0;
       };
       if (!bent) {
         // In the mesh's own units.
