@@ -150,7 +150,7 @@ Routine ItemsDrag::EarBudJarActive() {
 
 void ItemsDrag::TubeEndDrag(int x) {
   if (!IsFrozen() && IsHolding()) {
-    SendHome({0, 20, 0}, Vec3{-0.5f, 0.5f, 0.5f});
+    SendHome(kMirroredTubeSlot, Vec3{-0.5f, 0.5f, 0.5f});
     _HeadSurgeryGameManager->ShowHint(x, false);
   }
   LetGoOfIt();

@@ -6,6 +6,10 @@ namespace general_hospital {
 
 class HeadSurgeryGameManager;
 
+// Where the mirrored tube lies in its tray: it is drawn up and to the side of its node, so that
+// there it lies across the tray's middle, within the rim.
+inline const Vec3 kMirroredTubeSlot{-50, -25, 0};
+
 // A tray tool that the player drags onto the patient. Its step, a component beside it, does the
 // treatment when its trigger meets the target; this only carries it, shows its hint while it is
 // held, and sends it home when it is let go. A step freezes it ("NotMove") while it works.

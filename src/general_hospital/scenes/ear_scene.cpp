@@ -171,7 +171,7 @@ void AddLaser(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddTube(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, TubeLayout("Tube", {0, 20, 0}));
+  Node& tool = AddToolNode(frame, TubeLayout("Tube", kMirroredTubeSlot));
   tool.SetLocalScale({-0.5f, 0.5f, 0.5f});
   auto& pulse = tool.Require<ScaleTweener>();
   pulse.from = {-0.5f, 0.5f, 0.5f};
