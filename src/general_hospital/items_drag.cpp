@@ -12,6 +12,7 @@ Vec3 SlotOf(std::string_view name) {
   if (name == "Spray1") return {0, 21, 0};
   if (name == "Plier") return {0, 23, 0};
   if (name == "Tube") return {0, 37, 0};
+  if (name == "KneeTube") return kKneeTubeSlot;
   return {0, 0, 0};
 }
 

@@ -9,6 +9,8 @@ class HeadSurgeryGameManager;
 // Where the mirrored tube lies in its tray: it is drawn up and to the side of its node, so that
 // there it lies across the tray's middle, within the rim.
 inline const Vec3 kMirroredTubeSlot{-50, -25, 0};
+// And the knee's tube, the other way round.
+inline const Vec3 kKneeTubeSlot{58, -40, 0};
 
 // A tray tool that the player drags onto the patient. Its step, a component beside it, does the
 // treatment when its trigger meets the target; this only carries it, shows its hint while it is

@@ -55,7 +55,7 @@ void AddSpray(const LevelFrame& frame) {
 }
 
 void AddTube(const LevelFrame& frame, const KneeParts& knee) {
-  Node& tool = AddToolNode(frame, TubeLayout("KneeTube"));
+  Node& tool = AddToolNode(frame, TubeLayout("KneeTube", kKneeTubeSlot));
   AddDragged(frame, tool, 3).pointerOffset = {60, -40};
   auto& step = tool.Add<KneeTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
