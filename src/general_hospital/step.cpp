@@ -16,7 +16,7 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   MoveTo(*syringe, side, Evenly(0.2f));
   // Where it parks right over its slot, its tray comes back under it as it gets there, and it goes
   // straight home once emptied. After the last boil too, for its tray leaves with it.
-  const bool overItsSlot = side.x == 0;
+  const bool overItsSlot = std::abs(side.x) <= 150;
   co_await Seconds(0.2f);
   if (overItsSlot) manager.ShowTray(true);
   co_await Seconds(0.6f);
@@ -24,7 +24,9 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
   co_await Seconds(0.5f);
-  if (!last || overItsSlot) MoveTo(*syringe, {side.x, 50, 0}, Evenly(0.5f));
+  if (!last || overItsSlot) {
+    MoveTo(*syringe, {overItsSlot ? 0 : side.x, 50, 0}, Evenly(0.5f));
+  }
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;
   plunger->tag = kUntagged;

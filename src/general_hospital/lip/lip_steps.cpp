@@ -21,7 +21,8 @@ struct Boil {
 const Vec3 kOverTheTray{0, 115, 0};
 const std::array<Boil, 3> kBoils{{
     {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, kOverTheTray},
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, kOverTheTray},
+    // From the upper boil it comes down on the right of her lips, to the tray's right half.
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, {105, 130, 0}},
     {"Phora2", &LipInjectionCollision::isPhora2, 2, {-184, 343, 0}, kOverTheTray},
 }};
 
@@ -175,6 +176,7 @@ Routine LipSprayCollision::SprayAnim(Ref<Node> blister) {
   if (chalayCount < 3) co_return;
   // Done: it may still be dragged until the hand-over takes it, but it sprays no more.
   spraying_ = true;
+  phora->SetPosition(blister->Position());  // on the sore just sprayed
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveLipTube();
 }

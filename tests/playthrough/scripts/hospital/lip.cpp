@@ -3,10 +3,13 @@
 namespace playthrough {
 namespace {
 
-void Drain(Player& player, const std::string& boil) {
+// `around`: first to that side of the boil, so that the syringe's cup goes round her lips, not
+// across them, on its way.
+void Drain(Player& player, const std::string& boil, Vec2 around = {0, 0}) {
   player.Step("drain " + boil, !TriggerLive(boil), [&] {
     if (!Tagged("LipInjection", "NotMove").holds()) {
       player.Grab("LipInjection");
+      if (around != Vec2{0, 0}) player.Carry(boil, {.offset = around});
       player.Carry(boil);
       player.Release();
     }
@@ -30,10 +33,12 @@ void PlayLip(Player& player) {
   Wipe(player, "LipTissue", "DryBlood", !Active("LipTissue") || Tagged("LipTissue", "NotMove"),
        kShortStroke);
   player.AwaitTurn(Pulsing("LipInjection"));
-  // In the order their rings show.
-  for (const std::string boil : {"Phora1", "Phora3", "Phora2"}) {
+  // In the order their rings show, round her lips.
+  const std::array<std::pair<std::string, Vec2>, 3> boils{
+      {{"Phora1", {0, 0}}, {"Phora3", {90, -60}}, {"Phora2", {-90, -60}}}};
+  for (const auto& [boil, around] : boils) {
     player.WaitUntil(Pulsing("LipInjection"));
-    Drain(player, boil);
+    Drain(player, boil, around);
   }
   player.AwaitTurn(Pulsing("LipSpray"));
   for (const std::string sore : {"Chala1", "Chala2", "Chala3"}) {
@@ -42,6 +47,8 @@ void PlayLip(Player& player) {
     player.Step("spray " + sore, sprayed, [&] {
       player.WaitUntil(!Tagged("LipSpray", "NotMove"), 4);
       player.Grab("LipSpray");
+      // To the upper sore from beside it, the bottle passing outside her lips' corner.
+      if (sore == "Chala2") player.Carry(sore, {.offset = {90, -60}});
       player.Carry(sore);
       player.WaitUntil(sprayed, 3);
     });
