@@ -241,7 +241,7 @@ Panel AddPanel(const LegRoom& room) {
 }
 
 // The inside of the scanning hoop, between its rims.
-const Vec2 kScanWindow{184, 46};
+const Vec2 kScanWindow{176, 46};
 
 // The x-ray as the scanner shows it: the board's leg and its broken bone, drawn still.
 void AddFilm(Node& film, const BoneSurgery& surgery) {
