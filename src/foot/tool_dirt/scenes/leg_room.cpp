@@ -207,13 +207,25 @@ class WaitsInTray final : public Component {
     if (before->IsActive()) beforeSeen_ = true;
     const auto* look = before->Get<CanvasGroup>();
     const bool faded = !before->IsActive() || (look && look->alpha < 0.5f);
-    const bool shows = beforeSeen_ && !tool->IsActive() && faded && NothingLeftFor(*before);
+    const bool shows = beforeSeen_ && !tool->IsActive() && faded && IsDone(*before);
     alpha_ = shows ? std::min(1.f, alpha_ + DeltaTime() / kFadeIn) : 0.f;
     node().Require<CanvasGroup>().alpha = alpha_;
     node().image().SetEnabled(alpha_ > 0);
   }
 
+  // It has nothing left to treat, or it has left its slot for good: neither in the hand nor on its
+  // way home, and away from its slot.
+  static bool IsDone(Node& before) {
+    if (NothingLeftFor(before)) return true;
+    const auto* controller = before.Get<MoveTool_Controller>();
+    if (!controller || !before.IsActive()) return true;
+    const float away =
+        glm::length(glm::vec3(before.LocalPosition() - controller->stationaryPosition));
+    return !controller->isBegin && !controller->isMovingBack && away > kAway;
+  }
+
   static constexpr float kFadeIn = 0.2f;
+  static constexpr float kAway = 100;
   bool beforeSeen_ = false;
   float alpha_ = 0;
 };
@@ -335,12 +347,15 @@ void Chain(const std::vector<Ref<Node>>& tools) {
     next.nextTool = tools[i + 1];
     next.nextMethodToCall = "MoveIn";
     // A tool that hands over after a wait: the next lies waiting in its very place meanwhile.
-    if (!tools[i]->Get<DirtTool>()) continue;
-    auto& waits = AddWaitingPicture(*tools[i + 1]).Add<WaitsInTray>();
-    waits.tool = tools[i + 1];
-    waits.before = tools[i];
-    tools[i + 1]->SetLocalPosition(tools[i + 1]->Require<MoveTool_Controller>().stationaryPosition);
+    if (tools[i]->Get<DirtTool>()) WaitInTray(*tools[i + 1], *tools[i]);
   }
+}
+
+void WaitInTray(Node& tool, Node& before) {
+  auto& waits = AddWaitingPicture(tool).Add<WaitsInTray>();
+  waits.tool = tool;
+  waits.before = before;
+  tool.SetLocalPosition(tool.Require<MoveTool_Controller>().stationaryPosition);
 }
 
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
