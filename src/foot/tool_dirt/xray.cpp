@@ -41,11 +41,17 @@ Routine XRayToolScript::OpenPanel() {
 
 void XRayToolSupportScript::StartFrom(Vec3 world) {
   if (TweenPositions.empty() || !node().Parent()) return;
-  const auto [low, high] = std::ranges::minmax(TweenPositions, {}, [](Vec3 at) { return at.y; });
   const Vec3 laid = node().Parent()->WorldToLocal(world);
-  Vec3 start = TweenPositions.front();
-  start.x = std::clamp(laid.x, start.x - kOffMiddle, start.x + kOffMiddle);
-  start.y = std::clamp(laid.y, low.y, high.y);
+  const Vec3 first = TweenPositions.front();
+  Vec3 start = first;
+  start.x = std::clamp(laid.x, first.x - kOffMiddle, first.x + kOffMiddle);
+  start.y = std::clamp(laid.y, reach.x, reach.y);
+  // Laid next to its first point, it sets out from further along the leg, on the side it was laid.
+  if (std::abs(start.y - first.y) < kLeastWay) {
+    const bool below =
+        start.y < first.y ? first.y - kLeastWay >= reach.x : first.y + kLeastWay > reach.y;
+    start.y = below ? first.y - kLeastWay : first.y + kLeastWay;
+  }
   node().SetLocalPosition(start);
 }
 

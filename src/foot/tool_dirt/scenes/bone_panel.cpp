@@ -30,6 +30,8 @@ constexpr float kPanelScale = 0.58f;
 const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
+// How far the screwdriver leans on a screw it turns.
+constexpr float kDriverLean = 35;
 // How far the lower half of a bone to set is bent.
 constexpr float kBentBy = 16;
 // Where the break lies on the leg, under the board's bone.
@@ -166,6 +168,31 @@ class ScrewSinks final : public Component {
   float sunk_ = 0;
 };
 
+// A screw taken up from the tray is the size of the board's screws, and of the hole it goes in;
+// back in the tray it is the tray's size again. Once it is in its hole, its own script has it.
+class ScrewSizeInHand final : public Component {
+ public:
+  float inHand = 1;
+
+ private:
+  void OnLateUpdate() override {
+    const auto& controller = node().Require<MoveTool_Controller>();
+    const auto* trigger = node().Get<Collider>();
+    if (fixed_ || (!controller.canMove && trigger && !trigger->IsEnabled())) {
+      fixed_ = true;
+      return;
+    }
+    const float target = controller.IsWorking() ? inHand : 1.f;
+    const float now = node().LocalScale().x;
+    const float step = DeltaTime() / kTime * (1 - inHand);
+    const float next = now < target ? std::min(target, now + step) : std::max(target, now - step);
+    node().SetLocalScale({next, next, 1});
+  }
+
+  static constexpr float kTime = 0.15f;
+  bool fixed_ = false;
+};
+
 // Once every screw is in, the screwdriver lies in the tray, waiting for its turn, until it is
 // handed in in that very place.
 class WaitsForItsTurn final : public Component {
@@ -208,9 +235,11 @@ class CastAfterCloseUp final : public Component {
         closeUp->IsActive() && closeUp->LocalScale().x > 0 && (!look || look->alpha == 1);
     opened_ = opened_ || open;
     if (!opened_ || open) return;
-    // It is wrapped on with a twinkle, growing from the leg.
+    // It is wrapped on with a twinkle, growing along the leg from its middle and never wider than
+    // the leg.
     cast->SetActive(true);
-    kit::PopIn(*cast, 0.5f).SetEnabled(true);
+    cast->SetLocalScale({1, 0.1f, 1});
+    ScaleTo(*cast, {1, 1, 1}, {.time = 0.35f, .ease = Ease::OutQuad, .local = true});
     if (twinkles) twinkles->SetActive(true);
   }
 
@@ -259,6 +288,48 @@ void AddFilm(Node& film, const BoneSurgery& surgery) {
   }
 }
 
+// Behind the hoop the leg turns to its x-ray as the hoop sweeps over it, from the leg's far end up
+// to the hoop's rim, under which the edge always lies; it goes as the board, which is the same
+// x-ray, comes.
+class XRayTrail final : public Component {
+ public:
+  Ref<Node> hoop, board;
+  float towards = 0;  // along the leg, where the hoop goes first
+
+ private:
+  void OnLateUpdate() override {
+    if (board->IsActive()) {
+      node().SetActive(false);
+      return;
+    }
+    Rect& shown = node().Require<RectMask>().area;
+    if (!hoop->IsActive() && !started_) {
+      shown = {};
+      return;
+    }
+    // The sweep is over: the whole leg is seen through as the board comes.
+    if (started_ && !hoop->IsActive()) {
+      shown = {{-kWide, -kFar}, {kWide, kFar}};
+      return;
+    }
+    const float at = hoop->LocalPosition().y;
+    if (!std::exchange(started_, true)) {
+      fromBelow_ = at < towards;
+      edge_ = fromBelow_ ? at - kFrontRim : at + kBackRim;
+    }
+    // It only ever grows.
+    edge_ = fromBelow_ ? std::max(edge_, at - kFrontRim) : std::min(edge_, at + kBackRim);
+    shown =
+        fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}} : Rect{{-kWide, edge_}, {kWide, kFar}};
+  }
+
+  // Under the hoop's front and back rims, from its middle.
+  static constexpr float kFrontRim = 26, kBackRim = 16;
+  static constexpr float kWide = 300, kFar = 1000;
+  bool started_ = false, fromBelow_ = true;
+  float edge_ = 0;
+};
+
 // Where the bone is broken, the leg is sore from the start, until the x-ray shows why.
 class AcheUntilXRay final : public Component {
  public:
@@ -275,7 +346,14 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
+  Node& trail = leg.Child("XRayTrail");
+  trail.Add<RectMask>(Vec2{0, 0});
+  AddFilm(trail.Child("TrailFilm").Scaled(kPanelScale), surgery);
   Node& scanner = leg.Child("Scanner").At(surgery.sweep.front()).Hidden();
+  auto& follows = trail.Add<XRayTrail>();
+  follows.hoop = scanner;
+  follows.board = panel;
+  follows.towards = surgery.sweep.front().y;
   auto& sweep = scanner.Add<XRayToolSupportScript>();
   sweep.TweenPositions = surgery.sweep;
   // Under the hoop, which it must not tint.
@@ -283,7 +361,8 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   hint.Add<XRayPositionController>();
   sweep.circleHint = hint;
   // Inside the hoop the leg shows its bones, as the board will, wherever the hoop is: the film
-  // stays on the leg while the hoop's window slides over it, and a line of light runs up and down.
+  // stays on the leg while the hoop's window slides over it, and a line of light runs up and down;
+  // behind it the trail keeps them.
   Node& window = scanner.Child("Window");
   window.Add<RectMask>(kScanWindow, Vec2{0, -3});
   Node& film = window.Child("Film").Scaled(kPanelScale);
@@ -474,6 +553,8 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
     auto& pose = head.Add<ToolDirtSupportScript>();
     pose.thisToolHasToStay = true;
     pose.toolPositionOnThisDirt = {0, ScrewSinks::kRise, 0};
+    // Leaning away from the other screws, and from the portrait and the shorts above.
+    pose.toolRotationOnThisDirt = kDriverLean;
     support.thisScrew = head;
 
     Node& screw = tray.Sprite("Screw", Art("screw")).At(52.f * i - 16, 0);
@@ -488,8 +569,9 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
     auto& script = screw.Add<ScrewScript>();
     script.tagtoCheck = kHole;
     script.numberOfDirtsToRemove = count;
-    // In its hole it is the size of the board's screw that stands there.
+    // In its hole it is the size of the board's screw that stands there, as it is in the hand.
     script.settleScale = kPanelScale;
+    screw.Add<ScrewSizeInHand>().inHand = kPanelScale;
     screw.Add<NextToolScript>();
     made.screws.emplace_back(screw);
     made.holes.emplace_back(hole);
@@ -523,7 +605,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   waiting.image().SetEnabled(false);
   waiting.Add<ShownInTray>();
   auto& driver = AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false,
-                              {0, 130}, false);
+                              {0, 100}, false);
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;

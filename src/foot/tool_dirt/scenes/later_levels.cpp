@@ -200,9 +200,8 @@ void PinSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
 }
 
-// The sweep starts below the shorts' hem, on the skin; the sore glow shows where it stops next
-// to last, on the break.
-const std::vector<Vec3> kShortSweep{{0, 200, 0}, {0, 40, 0}, {0, -200, 0}};
+// The hoop sweeps from where it is laid straight to the break, where the sore glow shows.
+const std::vector<Vec3> kToTheBreak{{0, 40, 0}};
 
 }  // namespace
 
@@ -210,7 +209,7 @@ void BuildFingerBreakLevel(Scene& scene) {
   const LegRoom room = BuildLegRoom(scene, 6, PatientOfLevel(6));
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1, true}, {{0, -40}});
   ChainLeg(room, kLeft, Nodes(ice));
-  AddBoneSurgery(room, {.sweep = kShortSweep, .setsBone = true, .screws = 2});
+  AddBoneSurgery(room, {.sweep = kToTheBreak, .setsBone = true, .screws = 2});
 }
 
 void BuildBoilsLevel(Scene& scene) {
@@ -230,7 +229,7 @@ void BuildThumbBreakLevel(Scene& scene) {
   auto& cotton = AddWiping(room, {kLeft, "CottonDirt", 1, true}, {{0, 110}}, "mud");
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{10, -200}});
   ChainLeg(room, kLeft, Nodes(cotton, ice));
-  AddBoneSurgery(room, {.sweep = kShortSweep, .chips = 2, .screws = 2});
+  AddBoneSurgery(room, {.sweep = kToTheBreak, .chips = 2, .screws = 2});
 }
 
 void BuildPedicureLevel(Scene& scene) {
@@ -255,10 +254,7 @@ void BuildBoneBreakLevel(Scene& scene) {
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -215}});
   ChainLeg(room, kLeft, Nodes(syringe, ice));
-  AddBoneSurgery(room, {.sweep = {{0, 220, 0}, {0, 130, 0}, {0, 40, 0}, {0, -200, 0}},
-                        .chips = 3,
-                        .setsBone = true,
-                        .screws = 3});
+  AddBoneSurgery(room, {.sweep = kToTheBreak, .chips = 3, .setsBone = true, .screws = 3});
 }
 
 }  // namespace foot::tool_dirt
