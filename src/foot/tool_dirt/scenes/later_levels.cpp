@@ -3,7 +3,7 @@
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
-#include "kit/effects.h"
+#include "kit/kit.h"
 
 // Levels 6 to 12.
 namespace foot::tool_dirt {
@@ -126,6 +126,61 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
+// Where the leg is tired and sore: a throbbing ache at the top of the shin, just below the shorts
+// and well clear of the hard skin, where the massager's way begins and ends, and a smaller one on
+// its way down. Each eases as the massager's head rolls over it, half at its first pass and the
+// rest at its second, so that the last goes just as the massage ends, with the head on it.
+class AchesEaseUnderTheHead final : public Component {
+ public:
+  struct Ache {
+    Ref<Image> picture;
+    bool under = false;
+    int passes = 0;
+  };
+  Ref<Node> head;
+  std::vector<Ache> aches;
+
+ private:
+  void OnUpdate() override {
+    if (!head || node().Require<Collider>().IsEnabled()) return;
+    const Vec3 at = head->Position();
+    for (Ache& ache : aches) {
+      const Vec3 local = ache.picture->node().Parent()->WorldToLocal(at);
+      const bool under =
+          glm::distance(local.xy(), ache.picture->node().LocalPosition().xy()) < kReach;
+      if (under && !ache.under) {
+        ache.passes = std::min(kPasses, ache.passes + 1);
+        const float left = 1 - static_cast<float>(ache.passes) / kPasses;
+        ache.picture->CrossFadeAlpha(left, kEase);
+      }
+      ache.under = under;
+    }
+  }
+
+  static constexpr float kReach = 48;
+  static constexpr int kPasses = 2;
+  static constexpr float kEase = 0.35f;
+};
+
+void AddAches(const LegRoom& room, Side side, Node& massager) {
+  const float mirror = side == kLeft ? 1.f : -1.f;
+  Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {60, 60}));
+  auto& ease = tired.Add<AchesEaseUnderTheHead>();
+  ease.head = massager;
+  ease.aches.push_back({.picture = tired.ChildAt(0).image()});
+  // Near a third of the way down, just above the hard skin.
+  Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * 15, -144);
+  ease.aches.push_back({.picture = lower.image()});
+  for (const auto& ache : ease.aches) kit::Pulse(ache.picture->node(), 1.08f, 0.6f);
+  // The ring shows once the massager has come.
+  Node& ring = tired.Sprite("Hint", Art("hint_ring"));
+  OneRingAtATime::Mark(ring);
+  auto& support = tired.Require<ToolDirtSupportScript>();
+  support.thisHint = ring;
+  support.hasHint = true;
+  ShowOnTurnOf(ring, massager);
+}
+
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
@@ -150,21 +205,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    // Where the leg is tired, up the shin below the shorts and well clear of the hard skin, just
-    // where the massager's way begins and ends, with a ring that shows once the massager has come,
-    // and the tired shin from there down the way it rolls, so that its head is on the ache all the
-    // way; the aches fade as it does its work.
-    Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {120, 120}));
-    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -105), massager);
-    // The aches ease away all through the massage, not at its first touch.
-    FadeOnceTreated(tired, 4.5f);
-    Node& ring = tired.Sprite("Hint", Art("hint_ring"));
-    OneRingAtATime::Mark(ring);
-    auto& support = tired.Require<ToolDirtSupportScript>();
-    support.thisHint = ring;
-    support.hasHint = true;
-    ShowOnTurnOf(ring, massager);
+    AddAches(room, side, massager);
     chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);

@@ -86,20 +86,6 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
-class FadesOnceTreated final : public Component {
- public:
-  float seconds = 1;
-
- private:
-  void OnUpdate() override {
-    if (node().Require<Collider>().IsEnabled()) return;
-    for (int i = 0; i < node().ChildCount(); ++i) {
-      if (Image* picture = node().ChildAt(i).Get<Image>()) picture->CrossFadeAlpha(0, seconds);
-    }
-    SetEnabled(false);
-  }
-};
-
 // The tray shows while a tool rests in it or is on its way home to more work, and fades a moment
 // after none does, so that no empty tray waits for the next tool, nor after the last; it goes at
 // once while a tool is at work, so that nothing of the tray is left to catch what the tool sheds.
@@ -172,8 +158,6 @@ class TrayWhileToolsShow final : public Component {
 };
 
 }  // namespace
-
-void FadeOnceTreated(Node& dirt, float seconds) { dirt.Add<FadesOnceTreated>().seconds = seconds; }
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSoundController(scene);

@@ -150,11 +150,20 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   spray.sprayBottleCapTween = cap.Add<PositionTweener>(
       Vec3{75, 205, 0}, Vec3{75, 193, 0},
       TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
-  spray.sprayParticles = kit::Spray(spray.node(), 250);
+  spray.sprayParticles = kit::Spray(spray.node(), 185);
   spray.sprayParticles->node().At(20, 180);
-  spray.sprayParticles->style.playOnEnable = false;
-  // Each press is a puff of mist, not a flow that would go on once the bottle has gone.
-  spray.sprayParticles->style.duration = 0.5f;
+  ParticleStyle& mist = spray.sprayParticles->style;
+  mist.playOnEnable = false;
+  // Each press is a thick puff of mist, not a flow that would go on once the bottle has gone. It
+  // fans out from the nozzle over the shin above and below, as far as the slime it washes.
+  mist.duration = 0.5f;
+  mist.burst = 24;
+  mist.rate = 140;
+  mist.direction = {122, 252};
+  mist.speed = {420, 760};
+  mist.life = {0.5f, 0.8f};
+  mist.scale = {0.35f, 0.6f};
+  mist.colors = {Color::Hex(0xffffff), Color::Hex(0xbfe8ff), Color::Hex(0x8fd4ff)};
   return spray;
 }
 
@@ -235,7 +244,8 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
-  look.restShift = kMiddleOfTray - Vec2{30, 0};  // in the middle of the tray, clear of both rims
+  // In the middle of the tray, clear of both rims.
+  look.restShift = {kTrayPlace.x - kSlotPlace.x, kMiddleOfTray.y};
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use, "SoapBar");
@@ -246,9 +256,11 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
   // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
   // shin that the leg shows on its turn.
-  ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-103, 15};
-  look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
+  // The small tip in the middle of its head lands it close to the ache's middle.
+  ToolLook look = Look("Massager", {40, 36}, {-24, 12}, {190, 150});
+  // In the middle of the tray; the slot stays where the way runs down the shin.
+  look.restShift = {36, 140};
+  look.slotOffset = Vec2{-63, 85} - look.restShift;
   return Add<MassagerToolScript>(room, use, look);
 }
 
