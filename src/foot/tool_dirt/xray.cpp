@@ -19,6 +19,7 @@ void XRayToolScript::OnTriggerBegin(Node& other) {
   other.BringToFront();
   SwitchOff(other.Get<Collider>());
   if (auto* image = node().Get<Image>()) image->SetEnabled(false);
+  if (auto* sweep = xRayDirt->Get<XRayToolSupportScript>()) sweep->StartFrom(node().Position());
   xRayDirt->SetActive(true);
   thisGameObjectCollider->SetEnabled(false);
   MoveTool_Controller& controller = *thisGameObjectMoveTool_Controller;
@@ -38,6 +39,16 @@ Routine XRayToolScript::OpenPanel() {
   Fade::_instance->UndimFast();
 }
 
+void XRayToolSupportScript::StartFrom(Vec3 world) {
+  if (TweenPositions.empty() || !node().Parent()) return;
+  const auto [low, high] = std::ranges::minmax(TweenPositions, {}, [](Vec3 at) { return at.y; });
+  const Vec3 laid = node().Parent()->WorldToLocal(world);
+  Vec3 start = TweenPositions.front();
+  start.x = std::clamp(laid.x, start.x - kOffMiddle, start.x + kOffMiddle);
+  start.y = std::clamp(laid.y, low.y, high.y);
+  node().SetLocalPosition(start);
+}
+
 Routine XRayToolSupportScript::DoXRay() {
   WithSound([](auto& sound) { sound.Play_XRay(); });
   const int points = static_cast<int>(TweenPositions.size());
@@ -53,18 +64,17 @@ Routine XRayToolSupportScript::DoXRay() {
   WithSound([](auto& sound) { sound.Stop_XRay(); });
 }
 
+// The board goes under the room's pale flash, as it came, so that the x-ray and the mended leg
+// are never seen through each other: the flash is at its brightest when the board goes.
 Routine BoneBreakPanelScript::Close() {
   co_await Seconds(0.5f);
   if (auto* patient = Find<GamePlayManager>()) patient->PlayLevelComplete();
-  co_await Seconds(1);
-  // The board fades away over the same 0.3 s, rather than vanishing in one frame.
-  auto* group = node().Get<CanvasGroup>();
-  CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
-  for (float t = 0; t < 0.3f; t += DeltaTime()) {
-    look.alpha = 1 - t / 0.3f;
-    co_await NextFrame();
-  }
+  co_await Seconds(1 - kFlash);
+  if (Fade::_instance) Fade::_instance->DimFast();
+  co_await Seconds(kFlash);
   node().SetLocalScale({0, 0, 0});
+  if (Fade::_instance) Fade::_instance->UndimFast();
+  co_await Seconds(0.3f);
   if (ManagerLegsSwipe::_instance) ManagerLegsSwipe::_instance->LevelComplete(true);
 }
 

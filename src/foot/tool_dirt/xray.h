@@ -31,6 +31,11 @@ class XRayToolSupportScript final : public Component {
   void EnableCircleHint() {
     if (circleHint) circleHint->SetActive(true);
   }
+  // Its sweep sets out from where the tool was laid on the leg, along the leg's middle and within
+  // the sweep's reach, so that the hoop is seen at work from the moment it lands.
+  void StartFrom(Vec3 world);
+  // How far from the leg's middle it may set out, round the leg all the same.
+  static constexpr float kOffMiddle = 30;
 
   std::vector<Vec3> TweenPositions;
   Ref<Node> circleHint;
@@ -59,6 +64,8 @@ class BoneBreakPanelScript final : public Component {
   void DisableBoneBreakPanel(int /*unused*/) { StartRoutine(&BoneBreakPanelScript::Close); }
 
  private:
+  // The flash rises for this long before the board goes, within the wait before it goes.
+  static constexpr float kFlash = 0.5f;
   Routine Close();
 };
 

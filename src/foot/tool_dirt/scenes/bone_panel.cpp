@@ -30,6 +30,8 @@ constexpr float kPanelScale = 0.58f;
 const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
+// How far the lower half of a bone to set is bent.
+constexpr float kBentBy = 16;
 // Where the break lies on the leg, under the board's bone.
 const Vec2 kBreakOnLeg{0, 40};
 // The pieces lie in the bone, across it, on either side of the break: each in the half of the bone
@@ -52,10 +54,12 @@ struct Panel {
   Ref<Node> fixings;
 };
 
-// A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn".
+// A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn",
+// unseen just below their place, into which they rise, or, `risesIn` false, in that very place,
+// where a picture of the tool may lie till then.
 template <class Controller = MoveTool_Controller>
 Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& picture, Vec2 tip,
-                         bool first, Vec2 grabOffset = {50, 90}) {
+                         bool first, Vec2 grabOffset = {50, 90}, bool risesIn = true) {
   Node& slot = tools.Child(name + "Slot").At(kSlotPlace);
   Node& tool = slot.Sprite(name, picture);
   tool.BoxTrigger(tip).WithBody().WithHitArea({160, 220}, grabOffset);
@@ -67,7 +71,7 @@ Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& pi
   controller.canMove = true;
   shell::BindToolPointer(controller);
   tool.Add<NextToolScript>();
-  if (!first) tool.At(MoveTool_Controller::kOutPosition).Hidden();
+  if (!first) tool.At(risesIn ? MoveTool_Controller::WaitingPlace({}) : Vec3{}).Hidden();
   return controller;
 }
 
@@ -98,6 +102,92 @@ class DishAwayWhenMended final : public Component {
 
   bool seen_ = false;
   float wait_ = 0;
+};
+
+// A dashed outline that marks where something goes is gone once it is there.
+class OutlineUntilFilled final : public Component {
+ public:
+  // What fills it; without it, the outline goes with its own trigger.
+  Ref<Node> filling;
+
+ private:
+  void OnLateUpdate() override {
+    const Collider* trigger = node().Get<Collider>();
+    const bool filled = filling ? filling->IsActive() : !(trigger && trigger->IsEnabled());
+    node().image().SetEnabled(!filled);
+  }
+};
+
+// A group of tools that comes into the tray fades in there, over the tray's own fade.
+class FadesInWhenShown final : public Component {
+ private:
+  void OnCreate() override {
+    if (!node().Get<CanvasGroup>()) node().Add<CanvasGroup>(0.f);
+  }
+  void OnLateUpdate() override {
+    CanvasGroup& look = *node().Get<CanvasGroup>();
+    look.alpha = std::min(1.f, look.alpha + DeltaTime() / MoveTool_Controller::kComeInTime);
+  }
+};
+
+// A screw put in its hole stands out of it until the screwdriver turns it: then it sinks in,
+// turning, with the screwdriver's tip pressed on its head all the way, and lies flush.
+class ScrewSinks final : public Component {
+ public:
+  // How high its head stands over the hole, and the screw under a mask at the plate's face.
+  static constexpr float kRise = 84;
+  Ref<Node> standing;
+
+ private:
+  void OnLateUpdate() override {
+    // The first child is the turning ring, shown while the screwdriver turns.
+    const bool turning = node().ChildAt(0).IsActive();
+    started_ = started_ || turning;
+    if (!started_ || done_) return;
+    sunk_ = std::min(1.f, sunk_ + DeltaTime() / kSinking);
+    const float drop = kRise * sunk_;
+    standing->ChildAt(0).SetLocalPosition({0, -drop, 0});
+    const auto* pose = node().Get<ToolDirtSupportScript>();
+    if (pose && pose->thisTool && pose->thisTool->Parent() == &node()) {
+      pose->thisTool->SetLocalPosition({0, kRise - drop, 0});
+    }
+    if (turning) return;
+    done_ = true;
+    standing->SetActive(false);
+    node().image().SetEnabled(true);
+    // The head covers the hole, whose mark is no longer wanted.
+    if (Node* hole = node().Parent()) hole->image().SetEnabled(false);
+  }
+
+  static constexpr float kSinking = 0.9f;
+  bool started_ = false, done_ = false;
+  float sunk_ = 0;
+};
+
+// Once every screw is in, the screwdriver lies in the tray, waiting for its turn, until it is
+// handed in in that very place.
+class WaitsForItsTurn final : public Component {
+ public:
+  Ref<Node> tool;
+  std::vector<Ref<Node>> holes;
+
+ private:
+  void OnLateUpdate() override {
+    const bool filled = std::ranges::none_of(holes, [](const Ref<Node>& hole) {
+      const Collider* trigger = hole->Get<Collider>();
+      return trigger && trigger->IsEnabled();
+    });
+    node().image().SetEnabled(filled && !tool->IsActive());
+  }
+};
+
+// A picture that stays where it lies on the leg, however its parent moves.
+class StaysOnLeg final : public Component {
+ public:
+  Ref<Node> leg;
+
+ private:
+  void OnLateUpdate() override { node().SetPosition(leg->LocalToWorld({0, 0, 0})); }
 };
 
 // Once the panel has closed, the mended leg shows its cast.
@@ -150,6 +240,23 @@ Panel AddPanel(const LegRoom& room) {
   return panel;
 }
 
+// The inside of the scanning hoop, between its rims.
+const Vec2 kScanWindow{184, 46};
+
+// The x-ray as the scanner shows it: the board's leg and its broken bone, drawn still.
+void AddFilm(Node& film, const BoneSurgery& surgery) {
+  // Named apart from the board's own pieces, which are the tools' targets.
+  film.Sprite("FilmLeg", Art("panel"));
+  Node& bone = film.Child("FilmBone").At(0, 60);
+  Node& lower = bone.Sprite("FilmLower", Art("bone_lower"));
+  if (surgery.setsBone) lower.Turned(kBentBy);
+  Node& upper = bone.Sprite("FilmUpper", Art("bone_upper"));
+  for (int i = 0; i < surgery.chips; ++i) {
+    Node& half = kChipPlaces[i].lower ? lower : upper;
+    half.Sprite("FilmChip", Art("chip")).At(kChipPlaces[i].place);
+  }
+}
+
 // Where the bone is broken, the leg is sore from the start, until the x-ray shows why.
 class AcheUntilXRay final : public Component {
  public:
@@ -166,12 +273,24 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
-  Node& scanner = leg.Sprite("Scanner", Art("scanner")).At(surgery.sweep.front()).Hidden();
+  Node& scanner = leg.Child("Scanner").At(surgery.sweep.front()).Hidden();
   auto& sweep = scanner.Add<XRayToolSupportScript>();
   sweep.TweenPositions = surgery.sweep;
+  // Under the hoop, which it must not tint.
   Node& hint = scanner.Sprite("CircleHint", Art("circle_hint")).Hidden();
   hint.Add<XRayPositionController>();
   sweep.circleHint = hint;
+  // Inside the hoop the leg shows its bones, as the board will, wherever the hoop is: the film
+  // stays on the leg while the hoop's window slides over it, and a line of light runs up and down.
+  Node& window = scanner.Child("Window");
+  window.Add<RectMask>(kScanWindow, Vec2{0, -3});
+  Node& film = window.Child("Film").Scaled(kPanelScale);
+  film.Add<StaysOnLeg>().leg = leg;
+  AddFilm(film, surgery);
+  Node& line = window.Sprite("ScanLine", Art("scan_line"));
+  line.Add<PositionTweener>(Vec3{0, -22, 0}, Vec3{0, 16, 0},
+                            TweenerOptions{.time = 0.5f, .loop = Loop::PingPong});
+  scanner.Sprite("Hoop", Art("scanner"));
 
   const ToolParts parts = AddTool(room, kRight,
                                   {.name = "XRay",
@@ -248,7 +367,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   for (int i = chips - 1; i >= 0; --i) {
     Node& half = kChipPlaces[i].lower ? *panel.lowerBone : *panel.upperBone;
     const Vec2 place = kChipPlaces[i].place;
-    away.gaps.emplace_back(Target(half, "Gap", kGap, Art("gap"), place, {90, 80}));
+    Node& gap = Target(half, "Gap", kGap, Art("gap"), place, {90, 80});
+    gap.Add<OutlineUntilFilled>();
+    away.gaps.emplace_back(gap);
     Node& chip = Target(half, "Chip", kChip, Art("chip"), place, {90, 80});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
@@ -270,7 +391,7 @@ struct Link {
 
 Link AddSettingTweezer(const Panel& panel, bool first) {
   Node& bone = *panel.lowerBone;
-  bone.Tagged(kBone).BoxTrigger({80, 200}, {0, -150}).Turned(16);
+  bone.Tagged(kBone).BoxTrigger({80, 200}, {0, -150}).Turned(kBentBy);
   auto& setting = bone.Add<BoneSupportScript>();
   setting.boneRotation = 0;
   setting.timeToTween = 0.8f;
@@ -301,14 +422,21 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   return {tool, inHand};
 }
 
-Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
+// The plate has a hole wherever a screw goes, the same in the tray as on the bone.
+void AddPlateHoles(Node& plate, int screws, const Picture& hole) {
+  for (int i = 0; i < screws; ++i) plate.Sprite("PlateHole", hole).At(HolePlace(i, screws));
+}
+
+Node& AddPlate(const Panel& panel, bool first, int screws, Ref<Node>& tool) {
   Node& place =
       Target(*panel.fixings, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
   auto& support = place.Add<BonePlateSupportScript>();
-  Node& fixed = place.Sprite("FixedPlate", Art("fixed_plate")).Hidden();
+  Node& fixed = place.Sprite("FixedPlate", Art("bone_plate")).Hidden();
   support.thisPlate = fixed;
+  place.Add<OutlineUntilFilled>().filling = fixed;
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {40, 60}, first, {0, 0});
+  AddPlateHoles(controller.node(), screws, Art("plate_hole"));
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
   // The plate rests across the middle of the tray.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
@@ -316,20 +444,37 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   return fixed;
 }
 
-std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
-  std::vector<Ref<Node>> screws;
+struct Screws {
+  std::vector<Ref<Node>> screws, holes;
+};
+
+Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
+  Screws made;
   for (int i = 0; i < count; ++i) {
     Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
     auto& support = hole.Add<ScrewSupportScript>();
-    Node& head = Target(hole, "ScrewHead", kScrew, Art("screw_head"), {0, 0}, {40, 40}).Hidden();
+    // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
+    // its head.
+    Node& head = hole.Sprite("ScrewHead", Art("screw_head"))
+                     .Tagged(kScrew)
+                     .BoxTrigger({44, 44}, {0, ScrewSinks::kRise})
+                     .Hidden();
+    head.image().SetEnabled(false);
     head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
     kit::Spin(head.ChildAt(0), 1);
-    auto& pose = head.Require<ToolDirtSupportScript>();
+    Node& standing = head.Child("Standing");
+    // Its shaft goes into the hole as it sinks.
+    standing.Add<RectMask>(Vec2{90, 140}, Vec2{0, 64});
+    standing.Sprite("StandingScrew", Art("screw"));
+    head.Add<ScrewSinks>().standing = standing;
+    auto& pose = head.Add<ToolDirtSupportScript>();
     pose.thisToolHasToStay = true;
+    pose.toolPositionOnThisDirt = {0, ScrewSinks::kRise, 0};
     support.thisScrew = head;
 
     Node& screw = tray.Sprite("Screw", Art("screw")).At(52.f * i - 16, 0);
-    screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
+    // Its tip, which goes into the hole.
+    screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();
     controller.slot = tray;
@@ -339,10 +484,13 @@ std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
     auto& script = screw.Add<ScrewScript>();
     script.tagtoCheck = kHole;
     script.numberOfDirtsToRemove = count;
+    // In its hole it is the size of the board's screw that stands there.
+    script.settleScale = kPanelScale;
     screw.Add<NextToolScript>();
-    screws.emplace_back(screw);
+    made.screws.emplace_back(screw);
+    made.holes.emplace_back(hole);
   }
-  return screws;
+  return made;
 }
 
 }  // namespace
@@ -358,15 +506,23 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   }
   if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
   Ref<Node> plateTool;
-  Node& fixedPlate = AddPlate(panel, chain.empty(), plateTool);
+  Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plateTool);
   chain.push_back({plateTool, plateTool});
 
-  // The screws stand side by side up in the middle of the tray.
+  // The screws stand side by side up in the middle of the tray, and come into it fading in.
   Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace + Vec2{-24, 60}).Hidden();
-  const std::vector<Ref<Node>> screws = AddScrews(fixedPlate, surgery.screws, tray);
+  tray.Add<FadesInWhenShown>();
+  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray);
 
-  auto& driver =
-      AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false, {0, 130});
+  // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
+  Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver")).At(kSlotPlace);
+  waiting.image().SetEnabled(false);
+  waiting.Add<ShownInTray>();
+  auto& driver = AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false,
+                              {0, 130}, false);
+  auto& waits = waiting.Add<WaitsForItsTurn>();
+  waits.tool = driver.node();
+  waits.holes = screws.holes;
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
@@ -383,7 +539,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   auto& plateNext = chain.back().out->Require<NextToolScript>();
   plateNext.nextTool = tray;
   plateNext.nextMethodToCall = "";
-  for (const Ref<Node>& screw : screws) {
+  for (const Ref<Node>& screw : screws.screws) {
     auto& next = screw->Require<NextToolScript>();
     next.nextTool = driver.node();
     next.nextMethodToCall = "MoveIn";

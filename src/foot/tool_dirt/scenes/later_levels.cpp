@@ -288,12 +288,13 @@ void BuildPinLevel(Scene& scene) {
 
 void BuildBoneBreakLevel(Scene& scene) {
   const LegRoom room = BuildLegRoom(scene, 12, PatientOfLevel(12));
-  // Low enough that the syringe standing in it stays below the shorts.
-  const std::vector<Vec2> boils{{0, 40}};
+  // Low enough that the syringe standing in it, its plunger drawn up to the full, stays below the
+  // shorts; the bruise below it, on the foot.
+  const std::vector<Vec2> boils{{0, -90}};
   for (const Vec2 place : boils)
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
-  auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -180}});
+  auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -215}});
   ChainLeg(room, kLeft, Nodes(syringe, ice));
   AddBoneSurgery(room, {.sweep = {{0, 220, 0}, {0, 130, 0}, {0, 40, 0}, {0, -200, 0}},
                         .chips = 3,

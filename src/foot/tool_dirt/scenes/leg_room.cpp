@@ -86,15 +86,15 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
-// The tray shows while a tool rests in it or is on its way home to more work, and fades a moment
-// after none does, so that no empty tray waits for the next tool, nor after the last; it goes at
-// once while a tool is at work, so that nothing of the tray is left to catch what the tool sheds.
+// The tray is seen as much as the tools that rest in it, or are on their way home to more work:
+// it comes with the first of them, in the same frame and never after it, so that no tool is seen
+// without it, and it fades out with the last, so that it never waits empty for the next tool, nor
+// after the last; it goes while a tool is at work with no other in it, so that nothing of the tray
+// is left to catch what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
     const Node& canvas = *node().Parent();
-    bool tool = false;
-    bool working = false;
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
@@ -102,14 +102,16 @@ class TrayWhileToolsShow final : public Component {
     // change it is empty, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    const auto inTray = [&](const Node& each) {
+      const Vec3 place = canvas.WorldToLocal(each.LocalToWorld({0, 0, 0}));
+      return kTrayArea.Contains(place.xy());
+    };
+    float seen = 0;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
-      Node& held = each->node();
       if (done) break;
-      const bool inHand = each->IsWorking();
-      if (held.IsActive() && inHand) working = true;
-      if (!held.IsActive() || !held.image().IsEnabled()) continue;
-      const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      const bool resting = !inHand && kTrayArea.Contains(place.xy());
+      Node& held = each->node();
+      if (!held.IsActive() || !Shows(*each)) continue;
+      const bool resting = !each->IsWorking() && inTray(held);
       // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
       // comes to wait there as if there were more to do.
       const bool usedUp = NothingLeftFor(held);
@@ -119,19 +121,38 @@ class TrayWhileToolsShow final : public Component {
         const auto* next = held.Get<NextToolScript>();
         if (!next || !next->nextTool) finished_ = true;
       }
-      if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
-      // A tool on its way home to more work finds its tray there.
-      if (resting || (each->isMovingBack && !usedUp)) tool = true;
+      if (resting || (each->isMovingBack && !usedUp)) seen = std::max(seen, SeenAlpha(held));
     }
-    empty_ = tool ? 0 : empty_ + DeltaTime();
-    // A tool at work with another still in the tray leaves the tray in place for that one.
-    const bool show =
-        !done && !swapping && !finished_ && (tool || (!working && empty_ < kPatience));
-    if (show == shown_) return;
-    shown_ = show;
-    node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
+    // What lies in the tray waiting for its turn keeps it too.
+    for (ShownInTray* each : FindAll<ShownInTray>()) {
+      Node& lying = each->node();
+      const auto* picture = lying.Get<Image>();
+      if (!done && lying.IsActive() && picture && picture->IsEnabled() && inTray(lying)) {
+        seen = std::max(seen, SeenAlpha(lying));
+      }
+    }
+    const float target = done || swapping || finished_ ? 0.f : seen;
+    alpha_ = target >= alpha_ ? target : std::max(target, alpha_ - DeltaTime() / kFading);
+    node().image().color.a = alpha_;
   }
 
+  // Its tray picture or its picture in hand is drawn.
+  static bool Shows(const MoveTool_Controller& tool) {
+    const auto* picture = tool.node().Get<Image>();
+    if (picture && picture->IsEnabled()) return true;
+    return tool.hasMoveAbleSprite && tool.GO_movingSpriteObject &&
+           tool.GO_movingSpriteObject->IsActive();
+  }
+  // How strongly it is seen, through the fades of its own and of what holds it.
+  static float SeenAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent()) {
+      if (const auto* look = at->Get<CanvasGroup>(); look && look->IsEnabled()) {
+        alpha *= std::clamp(look->alpha, 0.f, 1.f);
+      }
+    }
+    return alpha;
+  }
   static bool NothingLeftFor(Node& held) {
     std::string_view tag;
     if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
@@ -148,12 +169,12 @@ class TrayWhileToolsShow final : public Component {
     look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.2f);
   }
 
-  static constexpr float kPatience = 0.3f;
+  // As long as a tool takes to fade in its tray.
+  static constexpr float kFading = 0.2f;
   // Round the tray's card, where a tool's tip rests.
   static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
   Ref<LastPopup> popup_;
-  float empty_ = 0;
-  bool shown_ = true;
+  float alpha_ = 1;
   bool finished_ = false;
 };
 
@@ -224,7 +245,7 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   if (first) {
     tool.Require<ScaleTweener>().SetEnabled(true);
   } else {
-    tool.At(MoveTool_Controller::kOutPosition).Hidden();
+    tool.At(MoveTool_Controller::WaitingPlace(-look.slotOffset)).Hidden();
   }
   kit::GuideHand& guide = kit::Guide(*room.overlay);
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};

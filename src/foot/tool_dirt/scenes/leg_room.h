@@ -13,6 +13,10 @@ enum Side { kLeft = 0, kRight = 1 };
 inline const Vec2 kSlotPlace{-262, -474};
 inline const Vec2 kTrayPlace{-248, -322};
 
+// A picture that lies in the tray as a tool does, waiting for its turn: the tray shows while it
+// does.
+class ShownInTray final : public Component {};
+
 // A scene of these levels: the patient above, the leg in view, each leg's tools, and the rest.
 struct LegRoom {
   Ref<Node> canvas;
