@@ -104,17 +104,19 @@ class DishAwayWhenMended final : public Component {
   float wait_ = 0;
 };
 
-// A dashed outline that marks where something goes is gone once it is there.
+// A dashed outline that marks where something goes is gone once it is there, and shows, when it
+// is given the tool that brings it, only once that tool has come.
 class OutlineUntilFilled final : public Component {
  public:
   // What fills it; without it, the outline goes with its own trigger.
   Ref<Node> filling;
+  Ref<Node> turnOf;
 
  private:
   void OnLateUpdate() override {
     const Collider* trigger = node().Get<Collider>();
     const bool filled = filling ? filling->IsActive() : !(trigger && trigger->IsEnabled());
-    node().image().SetEnabled(!filled);
+    node().image().SetEnabled(!filled && (!turnOf || turnOf->IsActive()));
   }
 };
 
@@ -241,7 +243,7 @@ Panel AddPanel(const LegRoom& room) {
 }
 
 // The inside of the scanning hoop, between its rims.
-const Vec2 kScanWindow{184, 46};
+const Vec2 kScanWindow{176, 46};
 
 // The x-ray as the scanner shows it: the board's leg and its broken bone, drawn still.
 void AddFilm(Node& film, const BoneSurgery& surgery) {
@@ -433,9 +435,11 @@ Node& AddPlate(const Panel& panel, bool first, int screws, Ref<Node>& tool) {
   auto& support = place.Add<BonePlateSupportScript>();
   Node& fixed = place.Sprite("FixedPlate", Art("bone_plate")).Hidden();
   support.thisPlate = fixed;
-  place.Add<OutlineUntilFilled>().filling = fixed;
+  auto& outline = place.Add<OutlineUntilFilled>();
+  outline.filling = fixed;
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {40, 60}, first, {0, 0});
+  outline.turnOf = controller.node();
   AddPlateHoles(controller.node(), screws, Art("plate_hole"));
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
   // The plate rests across the middle of the tray.
@@ -534,6 +538,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
     auto& next = chain[i].out->Require<NextToolScript>();
     next.nextTool = chain[i + 1].in;
     next.nextMethodToCall = "MoveIn";
+    WaitInTray(*chain[i + 1].in, *chain[i].in);
   }
   // The plate hands over to the screw tray, whose screws are ready; each points at the driver.
   auto& plateNext = chain.back().out->Require<NextToolScript>();

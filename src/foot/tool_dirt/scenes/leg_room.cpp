@@ -86,8 +86,20 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
-// The tray is seen as much as the tools that rest in it, or are on their way home to more work:
-// it comes with the first of them, in the same frame and never after it, so that no tool is seen
+// A tool whose every dirt is treated, or whose screws are all turned.
+bool NothingLeftFor(Node& held) {
+  std::string_view tag;
+  if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
+  if (const auto* driver = held.Get<ScrewDriverToolScript>()) tag = driver->tagtoCheck;
+  if (tag.empty()) return false;
+  return !FindNodeWhere([&](Node& dirt) {
+    const Collider* trigger = dirt.tag == tag ? dirt.Get<Collider>() : nullptr;
+    return trigger && trigger->IsEnabled() && dirt.IsActive();
+  });
+}
+
+// The tray is seen as much as the tools that rest in it, or come over it on their way home: it
+// comes with the first of them, in the same frame and never after it, so that no tool is seen
 // without it, and it fades out with the last, so that it never waits empty for the next tool, nor
 // after the last; it goes while a tool is at work with no other in it, so that nothing of the tray
 // is left to catch what the tool sheds.
@@ -121,7 +133,8 @@ class TrayWhileToolsShow final : public Component {
         const auto* next = held.Get<NextToolScript>();
         if (!next || !next->nextTool) finished_ = true;
       }
-      if (resting || (each->isMovingBack && !usedUp)) seen = std::max(seen, SeenAlpha(held));
+      // A tool on its way home finds its tray there as it comes over it, not before.
+      if (resting) seen = std::max(seen, SeenAlpha(held));
     }
     // What lies in the tray waiting for its turn keeps it too.
     for (ShownInTray* each : FindAll<ShownInTray>()) {
@@ -153,16 +166,6 @@ class TrayWhileToolsShow final : public Component {
     }
     return alpha;
   }
-  static bool NothingLeftFor(Node& held) {
-    std::string_view tag;
-    if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
-    if (const auto* driver = held.Get<ScrewDriverToolScript>()) tag = driver->tagtoCheck;
-    if (tag.empty()) return false;
-    return !FindNodeWhere([&](Node& dirt) {
-      const Collider* trigger = dirt.tag == tag ? dirt.Get<Collider>() : nullptr;
-      return trigger && trigger->IsEnabled() && dirt.IsActive();
-    });
-  }
   void FadeAway(Node& held) {
     auto* group = held.Get<CanvasGroup>();
     CanvasGroup& look = group ? *group : held.Add<CanvasGroup>();
@@ -177,6 +180,62 @@ class TrayWhileToolsShow final : public Component {
   float alpha_ = 1;
   bool finished_ = false;
 };
+
+// Once the tool before it has nothing left to treat and has faded from the tray, the next tool lies
+// waiting there in its own place, a picture of it fading in, until it is handed in in that very
+// place: the tray never stands empty between the two, while the one finishes and the other comes.
+class WaitsInTray final : public Component {
+ public:
+  Ref<Node> tool, before;
+
+ private:
+  void OnLateUpdate() override {
+    if (before->IsActive()) beforeSeen_ = true;
+    const auto* look = before->Get<CanvasGroup>();
+    const bool faded = !before->IsActive() || (look && look->alpha < 0.5f);
+    const bool shows = beforeSeen_ && !tool->IsActive() && faded && IsDone(*before);
+    alpha_ = shows ? std::min(1.f, alpha_ + DeltaTime() / kFadeIn) : 0.f;
+    node().Require<CanvasGroup>().alpha = alpha_;
+    node().image().SetEnabled(alpha_ > 0);
+  }
+
+  // It has nothing left to treat, or it has left its slot for good: neither in the hand nor on its
+  // way home, and away from its slot.
+  static bool IsDone(Node& before) {
+    if (NothingLeftFor(before)) return true;
+    const auto* controller = before.Get<MoveTool_Controller>();
+    if (!controller || !before.IsActive()) return true;
+    const float away =
+        glm::length(glm::vec3(before.LocalPosition() - controller->stationaryPosition));
+    return !controller->isBegin && !controller->isMovingBack && away > kAway;
+  }
+
+  static constexpr float kFadeIn = 0.2f;
+  static constexpr float kAway = 100;
+  bool beforeSeen_ = false;
+  float alpha_ = 0;
+};
+
+// The tool's look at rest, its parts drawn as they are when it lies in its slot.
+Node& AddWaitingPicture(Node& tool) {
+  Node& slot = *tool.Parent();
+  const auto& controller = tool.Require<MoveTool_Controller>();
+  Node& picture = slot.Sprite(tool.name + "Waiting", tool.image().picture)
+                      .At(controller.stationaryPosition)
+                      .Turned(controller.endingRotation);
+  for (int i = 0; i < tool.ChildCount(); ++i) {
+    Node& part = tool.ChildAt(i);
+    const auto* look = part.Get<Image>();
+    if (!part.IsSwitchedOn() || !look || !look->IsEnabled() || !look->picture) continue;
+    picture.Sprite(part.name, look->picture)
+        .At(part.LocalPosition())
+        .Scaled(part.LocalScale().x, part.LocalScale().y);
+  }
+  picture.image().SetEnabled(false);
+  picture.Add<CanvasGroup>(0.f);
+  picture.Add<ShownInTray>();
+  return picture;
+}
 
 }  // namespace
 
@@ -271,7 +330,16 @@ void Chain(const std::vector<Ref<Node>>& tools) {
     auto& next = tools[i]->Require<NextToolScript>();
     next.nextTool = tools[i + 1];
     next.nextMethodToCall = "MoveIn";
+    // A tool that hands over after a wait: the next lies waiting in its very place meanwhile.
+    if (tools[i]->Get<DirtTool>()) WaitInTray(*tools[i + 1], *tools[i]);
   }
+}
+
+void WaitInTray(Node& tool, Node& before) {
+  auto& waits = AddWaitingPicture(tool).Add<WaitsInTray>();
+  waits.tool = tool;
+  waits.before = before;
+  tool.SetLocalPosition(tool.Require<MoveTool_Controller>().stationaryPosition);
 }
 
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {

@@ -87,6 +87,9 @@ Script& AddToolWith(const LegRoom& room, Side side, const ToolLook& look, bool f
 // Each tool hands over to the next with "MoveIn"; the first leg's last hands over to the manager
 // with "Move".
 void Chain(const std::vector<Ref<Node>>& tools);
+// Once `before` is done and has faded from the tray, a picture of `tool` lies in its place until
+// `tool` is handed in there, so that the tray never stands empty between the two.
+void WaitInTray(Node& tool, Node& before);
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
 
 // A ring that marks where a tool goes shows only once that tool has come, so that it marks
