@@ -195,9 +195,10 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
   look.restShift = {-36, 24};  // its arms clear of the tray's right rim
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
+  // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
-  holding.Sprite("Dirt", held).Scaled(0.7f);
   holding.Sprite("Tips", Art("tweezer"));
+  holding.Sprite("Dirt", held).Scaled(0.8f);
   tweezer.GO_spriteWithDirt = holding;
   return tweezer;
 }
