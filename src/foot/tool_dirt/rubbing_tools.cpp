@@ -91,6 +91,7 @@ void CrackerToolScript::OnStart() { ShowBar(bar, true); }
 
 void CrackerToolScript::OnContact(Node& /*dirt*/) {
   WithSound([](auto& sound) { sound.Play_Cracker(); });
+  if (dust) dust->Play();
 }
 
 void CrackerToolScript::ShowProgress(float alpha) { ShowShareDone(bar, alpha); }

@@ -69,13 +69,29 @@ Walk& AddCreature(Node& parent, const std::string& name, Vec2 place, std::string
   return germ.Add<Walk>();
 }
 
-void AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector<Vec3> path) {
+// A wandering germ stops where the laser gets it, so that the slime it leaves stays put.
+class StopsWhereItIsZapped final : public Component {
+ public:
+  Ref<GermsAnimationScript_Dorvanek> walk;
+
+ private:
+  void OnUpdate() override {
+    if (node().Require<Collider>().IsEnabled()) return;
+    if (walk) walk->StopAllRoutines();
+    StopTweens(node());
+    SetEnabled(false);
+  }
+};
+
+Node& AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector<Vec3> path) {
   Node& germ = AddGerm(parent, name, Art("germ"), place);
   auto& walk = germ.Add<GermsAnimationScript_Dorvanek>();
   walk.ant = germ;
   walk.antMovementsTime.assign(path.size(), 0.8f);
   walk.antMovementsWait.assign(path.size(), 0.6f);
   walk.antMovements = std::move(path);
+  germ.Add<StopsWhereItIsZapped>().walk = walk;
+  return germ;
 }
 
 // On the first leg, where no spray comes, each splash fades a moment after its creature has gone,
@@ -118,11 +134,13 @@ void FirstLeg(const LegRoom& room) {
   AddCreature<AntAnimationScript>(antWay, "Ant", {150, -200}, "ant_patter");
   // The lobster is drawn a little smaller, and its way with it, so that at every turn of it its
   // claws stay inside the leg's outline.
-  Node& lobsterWay = crowd.Child("LobsterWay").At(32, -25).Scaled(0.75f);
+  Node& lobsterWay = crowd.Child("LobsterWay").At(46, -25).Scaled(0.68f);
   AddCreature<LobsterAnimationScript>(lobsterWay, "Lobster", {250, 35}, "lobster_click");
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
-  AddPathGerm(crowd, "PathGerm", {122, 150},
-              {{122, 150, 0}, {146, 184, 0}, {106, 190, 0}, {112, 140, 0}});
+  // A little smaller than the others, its way short of the shorts' hem and of the leg's outline.
+  AddPathGerm(crowd, "PathGerm", {119, 140},
+              {{119, 140, 0}, {130, 158, 0}, {114, 162, 0}, {117, 130, 0}})
+      .Scaled(0.85f);
   auto& fade = crowd.Add<SplashesFade>();
   ForEachGerm(crowd,
               [&](GermsKillController& germ) { fade.splashes.push_back(germ.GO_GermSplashImage); });

@@ -126,16 +126,19 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
-// Where the leg is tired and sore: a throbbing ache at the top of the shin, just below the shorts
-// and well clear of the hard skin, where the massager's way begins and ends, and a smaller one on
-// its way down. Each eases as the massager's head rolls over it, half at its first pass and the
-// rest at its second, so that the last goes just as the massage ends, with the head on it.
+// Where the leg is tired and sore: aches all along the massager's way down the shin and over the
+// foot, a throbbing one at its top, just below the shorts, where the way begins and ends. Those on
+// the lower shin and the foot lie under the hard skin and the mud, and show as these are treated.
+// Each eases as the massager's head rolls over it, half at its first pass and the rest at its
+// second, the one at the way's far end, where the head turns, at once; so the head works on aches
+// all the way, and the last goes just as the massage ends, with the head on it.
 class AchesEaseUnderTheHead final : public Component {
  public:
   struct Ache {
     Ref<Image> picture;
+    int passes = 2;
     bool under = false;
-    int passes = 0;
+    int done = 0;
   };
   Ref<Node> head;
   std::vector<Ache> aches;
@@ -149,8 +152,8 @@ class AchesEaseUnderTheHead final : public Component {
       const bool under =
           glm::distance(local.xy(), ache.picture->node().LocalPosition().xy()) < kReach;
       if (under && !ache.under) {
-        ache.passes = std::min(kPasses, ache.passes + 1);
-        const float left = 1 - static_cast<float>(ache.passes) / kPasses;
+        ache.done = std::min(ache.passes, ache.done + 1);
+        const float left = 1 - static_cast<float>(ache.done) / static_cast<float>(ache.passes);
         ache.picture->CrossFadeAlpha(left, kEase);
       }
       ache.under = under;
@@ -158,19 +161,40 @@ class AchesEaseUnderTheHead final : public Component {
   }
 
   static constexpr float kReach = 48;
-  static constexpr int kPasses = 2;
   static constexpr float kEase = 0.35f;
 };
 
-void AddAches(const LegRoom& room, Side side, Node& massager) {
-  const float mirror = side == kLeft ? 1.f : -1.f;
-  Node& tired = AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {60, 60}));
+// The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
+Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
+
+// The aches that lie under the dirts of the lower shin and the foot, drawn before them.
+std::vector<Ref<Image>> AddHiddenAches(const LegRoom& room, Side side) {
+  const float mirror = side == kRight ? 1.f : -1.f;
+  std::vector<Ref<Image>> aches;
+  // Under the hard skin, under the mud, and on the ball of the foot where the way turns.
+  for (const float share : {0.575f, 0.8f, 1.f}) {
+    const Vec2 at = AlongTheWay(share);
+    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y);
+    aches.emplace_back(ache.image());
+  }
+  return aches;
+}
+
+void AddAches(const LegRoom& room, Side side, Node& massager, std::vector<Ref<Image>> hidden) {
+  const float mirror = side == kRight ? 1.f : -1.f;
+  const Vec2 top = AlongTheWay(0);
+  // Dirts are placed for the left leg and mirrored on the right.
+  Node& tired =
+      AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-top.x, top.y}, {60, 60}));
   auto& ease = tired.Add<AchesEaseUnderTheHead>();
   ease.head = massager;
   ease.aches.push_back({.picture = tired.ChildAt(0).image()});
   // Near a third of the way down, just above the hard skin.
-  Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * 15, -144);
+  const Vec2 next = AlongTheWay(0.3f) - top;
+  Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y);
   ease.aches.push_back({.picture = lower.image()});
+  for (const Ref<Image>& each : hidden) ease.aches.push_back({.picture = each});
+  ease.aches.back().passes = 1;
   for (const auto& ache : ease.aches) kit::Pulse(ache.picture->node(), 1.08f, 0.6f);
   // The ring shows once the massager has come.
   Node& ring = tired.Sprite("Hint", Art("hint_ring"));
@@ -182,6 +206,8 @@ void AddAches(const LegRoom& room, Side side, Node& massager) {
 }
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
+  const std::vector<Ref<Image>> aches =
+      tissue ? std::vector<Ref<Image>>{} : AddHiddenAches(room, side);
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
@@ -201,11 +227,11 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 30}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    AddAches(room, side, massager);
+    AddAches(room, side, massager, aches);
     chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);

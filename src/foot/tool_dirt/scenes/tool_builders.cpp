@@ -134,7 +134,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   ToolLook look =
       Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   // Up off the tray's rim; on the right leg clear of the screen's edge.
-  look.restShift = right ? Vec2{70, 40} : Vec2{10, 40};
+  look.restShift = right ? Vec2{56, 40} : Vec2{10, 40};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
@@ -240,6 +240,21 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
   look.restShift = {-10, 80};  // its rough head and its handle inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use, "CrackerBar");
+  // Each stroke files off a puff of dry flakes, which fall away from the rasp's face.
+  Particles& dust = kit::Spray(cracker.node(), 270, "Dust");
+  ParticleStyle& flakes = dust.style;
+  flakes.colors = {Color::Hex(0xfff1de), Color::Hex(0xf3dcc0), Color::Hex(0xe2bf94)};
+  flakes.playOnEnable = false;
+  flakes.burst = 9;
+  flakes.rate = 0;
+  flakes.life = {0.35f, 0.6f};
+  flakes.direction = {0, 360};
+  flakes.speed = {50, 140};
+  flakes.drag = 1.5f;
+  flakes.gravity = {0, -260};
+  flakes.scale = {0.14f, 0.26f};
+  flakes.endScale = 1.3f;
+  cracker.dust = dust;
   return cracker;
 }
 
@@ -260,7 +275,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // The small tip in the middle of its head lands it close to the ache's middle.
   ToolLook look = Look("Massager", {40, 36}, {-24, 12}, {190, 150});
   // In the middle of the tray; the slot stays where the way runs down the shin.
-  look.restShift = {36, 140};
+  look.restShift = {42, 140};
   look.slotOffset = Vec2{-63, 85} - look.restShift;
   return Add<MassagerToolScript>(room, use, look);
 }
