@@ -2,6 +2,7 @@
 #include "foot/clinic_test.h"
 #include "foot/tool_dirt/move_tool_controller.h"
 #include "foot/tool_dirt/support.h"
+#include "tool_test.h"
 
 namespace foot::tool_dirt {
 namespace {
@@ -40,6 +41,36 @@ TEST_F(TrayTest, AHandOverNeverShowsAToolWithoutTheTrayNorTheTrayLeftEmpty) {
   EXPECT_LE(longestEmpty, kFramesPerSecond / 4) << "the tray waits empty";
   EXPECT_NEAR(Seen(cotton), 1, 0.01f);
   EXPECT_GT(tray.image().ShownAlpha(), 0.99f) << "the tray holds the next tool";
+}
+
+// A finished tool that waits before it hands over: the next lies waiting in the tray meanwhile, in
+// its own place, and once it has been handed in its waiting picture never comes back.
+TEST_F(TrayTest, TheNextToolWaitsInTheTrayWhileAFinishedOneHandsOverAndOnlyThen) {
+  Enter("3-PhoraGameplay");
+  Node& tray = Named("Tray");
+  Node& syringe = Named("Syringe");
+  Node& cotton = Named("Cotton");
+  Node& waiting = Named("CottonWaiting");
+  const auto waits = [&] { return waiting.image().IsEnabled() && Seen(waiting) > 0; };
+  RunSeconds(0.5f);
+  EXPECT_FALSE(waits()) << "the syringe has work left";
+  Node& leg = Named("LeftLeg");
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == "Boil") SwitchOffCollider(leg.ChildAt(i));
+  }
+  syringe.Require<MoveTool_Controller>().ToolIsOver();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(waits());
+  EXPECT_GT(tray.image().ShownAlpha(), 0.99f);
+  const Vec3 lies = waiting.Position();
+  syringe.Require<NextToolScript>().EnableNextTool();
+  RunFrames(1);
+  EXPECT_FALSE(waits());
+  EXPECT_NEAR(Seen(cotton), 1, 0.01f);
+  EXPECT_LT(Apart(cotton.Position(), lies), 0.01f) << "handed in where its picture lay";
+  cotton.SetActive(false);  // as its own hand-over does
+  RunSeconds(0.6f);
+  EXPECT_FALSE(waits());
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ class FadesInWhenShown final : public Component {
 class ScrewSinks final : public Component {
  public:
   // How high its head stands over the hole, and the screw under a mask at the plate's face.
-  static constexpr float kRise = 84;
+  static constexpr float kRise = 49;
   Ref<Node> standing;
 
  private:
@@ -468,7 +468,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
     kit::Spin(head.ChildAt(0), 1);
     Node& standing = head.Child("Standing");
     // Its shaft goes into the hole as it sinks.
-    standing.Add<RectMask>(Vec2{90, 140}, Vec2{0, 64});
+    standing.Add<RectMask>(Vec2{90, 80}, Vec2{0, 34});
     standing.Sprite("StandingScrew", Art("screw"));
     head.Add<ScrewSinks>().standing = standing;
     auto& pose = head.Add<ToolDirtSupportScript>();

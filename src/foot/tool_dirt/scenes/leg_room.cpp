@@ -191,9 +191,11 @@ class WaitsInTray final : public Component {
  private:
   void OnLateUpdate() override {
     if (before->IsActive()) beforeSeen_ = true;
+    // Once handed in, the tool is there itself, and what becomes of it later is its own.
+    if (tool->IsActive()) handedIn_ = true;
     const auto* look = before->Get<CanvasGroup>();
     const bool faded = !before->IsActive() || (look && look->alpha < 0.5f);
-    const bool shows = beforeSeen_ && !tool->IsActive() && faded && IsDone(*before);
+    const bool shows = beforeSeen_ && !handedIn_ && faded && IsDone(*before);
     alpha_ = shows ? std::min(1.f, alpha_ + DeltaTime() / kFadeIn) : 0.f;
     node().Require<CanvasGroup>().alpha = alpha_;
     node().image().SetEnabled(alpha_ > 0);
@@ -212,7 +214,7 @@ class WaitsInTray final : public Component {
 
   static constexpr float kFadeIn = 0.2f;
   static constexpr float kAway = 100;
-  bool beforeSeen_ = false;
+  bool beforeSeen_ = false, handedIn_ = false;
   float alpha_ = 0;
 };
 
