@@ -167,17 +167,37 @@ class AchesEaseUnderTheHead final : public Component {
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
 Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
 
-// The aches that lie under the dirts of the lower shin and the foot, drawn before them.
+// An ache under a dirt shows as the dirt is cleared off it.
+class ShowsOnceCleared final : public Component {
+ public:
+  Ref<Collider> cover;
+
+ private:
+  void OnStart() override { node().image().CrossFadeAlpha(0, 0); }
+  void OnUpdate() override {
+    if (cover && cover->IsEnabled() && cover->node().IsActive()) return;
+    node().image().CrossFadeAlpha(1, 0.5f);
+    SetEnabled(false);
+  }
+};
+
+// The aches on the lower shin and the foot, on the massager's way: under the hard skin, under the
+// mud, and on the ball of the foot where the way turns, which alone shows from the start. They are
+// drawn before the dirts, under them.
 std::vector<Ref<Image>> AddHiddenAches(const LegRoom& room, Side side) {
   const float mirror = side == kRight ? 1.f : -1.f;
   std::vector<Ref<Image>> aches;
-  // Under the hard skin, under the mud, and on the ball of the foot where the way turns.
-  for (const float share : {0.575f, 0.8f, 1.f}) {
+  for (const float share : {0.575f, 0.82f, 1.f}) {
     const Vec2 at = AlongTheWay(share);
     Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y);
     aches.emplace_back(ache.image());
   }
   return aches;
+}
+
+void ShowOnceCleared(Image& ache, Node& cover) {
+  ache.CrossFadeAlpha(0, 0);
+  ache.node().Add<ShowsOnceCleared>().cover = cover.Require<Collider>();
 }
 
 void AddAches(const LegRoom& room, Side side, Node& massager, std::vector<Ref<Image>> hidden) {
@@ -227,7 +247,12 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
+  Node& hardSkin =
+      AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
+  if (!aches.empty()) {
+    ShowOnceCleared(*aches[0], hardSkin);
+    ShowOnceCleared(*aches[1], foam);
+  }
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();

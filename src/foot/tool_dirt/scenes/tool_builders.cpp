@@ -243,16 +243,16 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
   // Each stroke files off a puff of dry flakes, which fall away from the rasp's face.
   Particles& dust = kit::Spray(cracker.node(), 270, "Dust");
   ParticleStyle& flakes = dust.style;
-  flakes.colors = {Color::Hex(0xfff1de), Color::Hex(0xf3dcc0), Color::Hex(0xe2bf94)};
+  flakes.colors = {Color::Hex(0xf6dfbf), Color::Hex(0xe0b98a), Color::Hex(0xc99a66)};
   flakes.playOnEnable = false;
-  flakes.burst = 9;
+  flakes.burst = 12;
   flakes.rate = 0;
   flakes.life = {0.35f, 0.6f};
   flakes.direction = {0, 360};
   flakes.speed = {50, 140};
   flakes.drag = 1.5f;
   flakes.gravity = {0, -260};
-  flakes.scale = {0.14f, 0.26f};
+  flakes.scale = {0.2f, 0.34f};
   flakes.endScale = 1.3f;
   cracker.dust = dust;
   return cracker;
