@@ -62,6 +62,8 @@ class CrackerToolScript final : public RubbingTool {
   CrackerToolScript() : RubbingTool(0.05f) {}
 
   Ref<ProgressBar> bar;
+  // A puff of filed-off flakes at each stroke.
+  Ref<Particles> dust;
 
  private:
   void OnStart() override;

@@ -3,7 +3,7 @@
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
-#include "kit/effects.h"
+#include "kit/kit.h"
 
 // Levels 6 to 12.
 namespace foot::tool_dirt {
@@ -126,7 +126,108 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
+// Where the leg is tired and sore: aches all along the massager's way down the shin and over the
+// foot, a throbbing one at its top, just below the shorts, where the way begins and ends. Those on
+// the lower shin and the foot lie under the hard skin and the mud, and show as these are treated.
+// Each eases as the massager's head rolls over it, half at its first pass and the rest at its
+// second, the one at the way's far end, where the head turns, at once; so the head works on aches
+// all the way, and the last goes just as the massage ends, with the head on it.
+class AchesEaseUnderTheHead final : public Component {
+ public:
+  struct Ache {
+    Ref<Image> picture;
+    int passes = 2;
+    bool under = false;
+    int done = 0;
+  };
+  Ref<Node> head;
+  std::vector<Ache> aches;
+
+ private:
+  void OnUpdate() override {
+    if (!head || node().Require<Collider>().IsEnabled()) return;
+    const Vec3 at = head->Position();
+    for (Ache& ache : aches) {
+      const Vec3 local = ache.picture->node().Parent()->WorldToLocal(at);
+      const bool under =
+          glm::distance(local.xy(), ache.picture->node().LocalPosition().xy()) < kReach;
+      if (under && !ache.under) {
+        ache.done = std::min(ache.passes, ache.done + 1);
+        const float left = 1 - static_cast<float>(ache.done) / static_cast<float>(ache.passes);
+        ache.picture->CrossFadeAlpha(left, kEase);
+      }
+      ache.under = under;
+    }
+  }
+
+  static constexpr float kReach = 48;
+  static constexpr float kEase = 0.35f;
+};
+
+// The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
+Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
+
+// An ache under a dirt shows as the dirt is cleared off it.
+class ShowsOnceCleared final : public Component {
+ public:
+  Ref<Collider> cover;
+
+ private:
+  void OnStart() override { node().image().CrossFadeAlpha(0, 0); }
+  void OnUpdate() override {
+    if (cover && cover->IsEnabled() && cover->node().IsActive()) return;
+    node().image().CrossFadeAlpha(1, 0.5f);
+    SetEnabled(false);
+  }
+};
+
+// The aches on the lower shin and the foot, on the massager's way: under the hard skin, under the
+// mud, and on the ball of the foot where the way turns, which alone shows from the start. They are
+// drawn before the dirts, under them.
+std::vector<Ref<Image>> AddHiddenAches(const LegRoom& room, Side side) {
+  const float mirror = side == kRight ? 1.f : -1.f;
+  std::vector<Ref<Image>> aches;
+  for (const float share : {0.575f, 0.82f, 1.f}) {
+    const Vec2 at = AlongTheWay(share);
+    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y);
+    aches.emplace_back(ache.image());
+  }
+  return aches;
+}
+
+void ShowOnceCleared(Image& ache, Node& cover) {
+  ache.CrossFadeAlpha(0, 0);
+  ache.node().Add<ShowsOnceCleared>().cover = cover.Require<Collider>();
+}
+
+void AddAches(const LegRoom& room, Side side, Node& massager, std::vector<Ref<Image>> hidden) {
+  const float mirror = side == kRight ? 1.f : -1.f;
+  const Vec2 top = AlongTheWay(0);
+  // Dirts are placed for the left leg and mirrored on the right.
+  Node& tired =
+      AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-top.x, top.y}, {60, 60}));
+  auto& ease = tired.Add<AchesEaseUnderTheHead>();
+  ease.head = massager;
+  ease.aches.push_back({.picture = tired.ChildAt(0).image()});
+  // Near a third of the way down, just above the hard skin.
+  const Vec2 next = AlongTheWay(0.3f) - top;
+  Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y);
+  ease.aches.push_back({.picture = lower.image()});
+  for (const Ref<Image>& each : hidden) ease.aches.push_back({.picture = each});
+  ease.aches.back().passes = 1;
+  for (const auto& ache : ease.aches) kit::Pulse(ache.picture->node(), 1.08f, 0.6f);
+  // The ring shows once the massager has come.
+  Node& ring = tired.Sprite("Hint", Art("hint_ring"));
+  OneRingAtATime::Mark(ring);
+  auto& support = tired.Require<ToolDirtSupportScript>();
+  support.thisHint = ring;
+  support.hasHint = true;
+  ShowOnTurnOf(ring, massager);
+}
+
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
+  const std::vector<Ref<Image>> aches =
+      tissue ? std::vector<Ref<Image>>{} : AddHiddenAches(room, side);
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
@@ -146,25 +247,16 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 30}));
+  Node& hardSkin =
+      AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
+  if (!aches.empty()) {
+    ShowOnceCleared(*aches[0], hardSkin);
+    ShowOnceCleared(*aches[1], foam);
+  }
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    // Where the leg is tired, up the shin below the shorts and well clear of the hard skin, just
-    // where the massager's way begins and ends, with a ring that shows once the massager has come,
-    // and the tired shin from there down the way it rolls, so that its head is on the ache all the
-    // way; the aches fade as it does its work.
-    Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {120, 120}));
-    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -105), massager);
-    // The aches ease away all through the massage, not at its first touch.
-    FadeOnceTreated(tired, 4.5f);
-    Node& ring = tired.Sprite("Hint", Art("hint_ring"));
-    OneRingAtATime::Mark(ring);
-    auto& support = tired.Require<ToolDirtSupportScript>();
-    support.thisHint = ring;
-    support.hasHint = true;
-    ShowOnTurnOf(ring, massager);
+    AddAches(room, side, massager, aches);
     chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);

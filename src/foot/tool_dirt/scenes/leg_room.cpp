@@ -86,20 +86,6 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
-class FadesOnceTreated final : public Component {
- public:
-  float seconds = 1;
-
- private:
-  void OnUpdate() override {
-    if (node().Require<Collider>().IsEnabled()) return;
-    for (int i = 0; i < node().ChildCount(); ++i) {
-      if (Image* picture = node().ChildAt(i).Get<Image>()) picture->CrossFadeAlpha(0, seconds);
-    }
-    SetEnabled(false);
-  }
-};
-
 // A tool whose every dirt is treated, or whose screws are all turned.
 bool NothingLeftFor(Node& held) {
   std::string_view tag;
@@ -254,8 +240,6 @@ Node& AddWaitingPicture(Node& tool) {
 }
 
 }  // namespace
-
-void FadeOnceTreated(Node& dirt, float seconds) { dirt.Add<FadesOnceTreated>().seconds = seconds; }
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSoundController(scene);

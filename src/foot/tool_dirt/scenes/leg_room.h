@@ -96,10 +96,6 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
 // nothing before.
 void ShowOnTurnOf(Node& ring, Node& tool);
 
-// A dirt whose tool leaves its picture as it was: the picture fades over `seconds` once the dirt's
-// trigger is off.
-void FadeOnceTreated(Node& dirt, float seconds = 1);
-
 // A glowing ring that points at a dirt until its tool starts on it.
 void AddHint(Node& dirt);
 

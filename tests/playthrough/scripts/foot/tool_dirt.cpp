@@ -82,8 +82,10 @@ void DrawEach(Player& player, const std::string& boils) {
 
 void AwaitLeg(Player& player, const std::string& leg) {
   player.WaitUntil(Active(leg));
+  // It turns in a quarter of a second.
+  player.Wait(0.3f);
   player.Shot(leg + " comes");
-  player.Wait(1);
+  player.Wait(0.7f);
 }
 
 void MendBone(Player& player, bool chips, bool setsBone) {
