@@ -30,6 +30,8 @@ constexpr float kPanelScale = 0.58f;
 const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
+// How far the bone tweezers, mirrored in the hand, lean further to the left.
+constexpr float kTweezersLean = 25;
 // How far the screwdriver leans on a screw it turns.
 constexpr float kDriverLean = 35;
 // How far the lower half of a bone to set is bent.
@@ -422,7 +424,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   // Its arms clear of the tray's right rim.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-24, 30, 0});
   Node& tool = controller.node();
-  Node& inHand = tool.Child("InHand").Hidden();
+  // In the hand they lean to the left and low, so that on the upper pieces they keep below the
+  // shorts and away from the portrait.
+  Node& inHand = tool.Child("InHand").Scaled(-1, 1).Turned(kTweezersLean).Hidden();
   inHand.Sprite("Arm", Art("bone_tweezer"));
   // The jaw turns about the joint at the arm's far end.
   Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw")).At(110, 200);
