@@ -201,10 +201,11 @@ class WaitsInTray final : public Component {
     node().image().SetEnabled(alpha_ > 0);
   }
 
-  // It has nothing left to treat, or it has left its slot for good: neither in the hand nor on its
-  // way home, and away from its slot.
+  // A tool that treats dirts has nothing left to treat: it may leave its slot and come back
+  // between them, as the tweezers do with what they pluck. Another has left its slot for good:
+  // neither in the hand nor on its way home, and away from its slot.
   static bool IsDone(Node& before) {
-    if (NothingLeftFor(before)) return true;
+    if (before.Get<DirtTool>()) return NothingLeftFor(before);
     const auto* controller = before.Get<MoveTool_Controller>();
     if (!controller || !before.IsActive()) return true;
     const float away =
