@@ -64,9 +64,9 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
-  // The upper boil low enough that the syringe standing in it, and the swab wiping its sore, stay
-  // below the shorts.
-  const std::vector<Vec2> places{{-20, 40}, {20, -180}};
+  // The upper boil low enough that the syringe standing in it, its plunger drawn up to the full,
+  // and the swab wiping its sore, stay below the shorts; the other on the foot.
+  const std::vector<Vec2> places{{-20, -60}, {20, -210}};
   for (const Vec2 place : places) {
     AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place, kSoreTrigger));
   }

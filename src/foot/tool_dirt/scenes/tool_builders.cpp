@@ -121,7 +121,7 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
   ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
-  look.restShift = {-28, 20};  // its pen inside the tray's right rim
+  look.restShift = {-34, 20};  // its pen clear of the tray's right rim
   auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
@@ -193,7 +193,7 @@ GelToolScript& AddGel(const LegRoom& room, const Use& use) {
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-36, 24};  // its arms clear of the tray's right rim
+  look.restShift = {-48, 24};  // its arms clear of the tray's right rim
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
   // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
@@ -221,7 +221,7 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
 
 BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll");
-  look.restShift = {0, 90};  // the roll and its tail inside the tray's frame
+  look.restShift = {-24, 100};  // the roll and its tail in the middle of the tray
   auto& bandage = Add<BandageToolScript>(room, use, look);
   bandage.GO_bandageSprite = bandage.node().Sprite("Strip", Art("bandage")).Scaled(0.5f);
   return bandage;
