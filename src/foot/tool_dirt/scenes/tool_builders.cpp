@@ -101,7 +101,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string nam
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Shower", {60, 40}, {80, 90}, {190, 200});
-  look.restShift = {-40, 60};  // the can inside the tray's frame
+  look.restShift = {-44, 60};  // the can in the middle of the tray
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
@@ -121,7 +121,7 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
   ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
-  look.restShift = {-34, 20};  // its pen clear of the tray's right rim
+  look.restShift = {-42, 20};  // its pen clear of the tray's right rim
   auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
@@ -275,7 +275,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // The small tip in the middle of its head lands it close to the ache's middle.
   ToolLook look = Look("Massager", {40, 36}, {-24, 12}, {190, 150});
   // In the middle of the tray; the slot stays where the way runs down the shin.
-  look.restShift = {42, 140};
+  look.restShift = {38, 140};
   look.slotOffset = Vec2{-63, 85} - look.restShift;
   return Add<MassagerToolScript>(room, use, look);
 }
