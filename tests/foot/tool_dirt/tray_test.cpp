@@ -73,5 +73,17 @@ TEST_F(TrayTest, TheNextToolWaitsInTheTrayWhileAFinishedOneHandsOverAndOnlyThen)
   EXPECT_FALSE(waits());
 }
 
+// The tweezers leave the tray with each piece they pluck and come back for the next: while pieces
+// are left, their leaving brings no picture of the next tool.
+TEST_F(TrayTest, ToolsThatLeaveBetweenTheirDirtsBringNoWaitingPictureOfTheNext) {
+  Enter("4-KanchGameplay");
+  Node& waiting = Named("CottonWaiting");
+  Named("Tweezer").Require<MoveTool_Controller>().MoveOut();
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    RunFrames(1);
+    ASSERT_FALSE(waiting.image().IsEnabled() && Seen(waiting) > 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace foot::tool_dirt

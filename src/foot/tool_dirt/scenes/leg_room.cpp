@@ -146,6 +146,8 @@ class TrayWhileToolsShow final : public Component {
     }
     const float target = done || swapping || finished_ ? 0.f : seen;
     alpha_ = target >= alpha_ ? target : std::max(target, alpha_ - DeltaTime() / kFading);
+    // The going leg's tools leave with it at once, and so does their tray.
+    if (swapping) alpha_ = 0;
     node().image().color.a = alpha_;
   }
 
@@ -201,10 +203,11 @@ class WaitsInTray final : public Component {
     node().image().SetEnabled(alpha_ > 0);
   }
 
-  // It has nothing left to treat, or it has left its slot for good: neither in the hand nor on its
-  // way home, and away from its slot.
+  // A tool that treats dirts has nothing left to treat: it may leave its slot and come back
+  // between them, as the tweezers do with what they pluck. Another has left its slot for good:
+  // neither in the hand nor on its way home, and away from its slot.
   static bool IsDone(Node& before) {
-    if (NothingLeftFor(before)) return true;
+    if (before.Get<DirtTool>()) return NothingLeftFor(before);
     const auto* controller = before.Get<MoveTool_Controller>();
     if (!controller || !before.IsActive()) return true;
     const float away =
@@ -218,12 +221,13 @@ class WaitsInTray final : public Component {
   float alpha_ = 0;
 };
 
-// The tool's look at rest, its parts drawn as they are when it lies in its slot.
-Node& AddWaitingPicture(Node& tool) {
-  Node& slot = *tool.Parent();
+// The tool's look at rest, its parts drawn as they are when it lies in its slot, under `parent`
+// at `place`, by default in its own slot.
+Node& AddWaitingPicture(Node& tool, Node* parent = nullptr, std::optional<Vec3> place = {}) {
   const auto& controller = tool.Require<MoveTool_Controller>();
-  Node& picture = slot.Sprite(tool.name + "Waiting", tool.image().picture)
-                      .At(controller.stationaryPosition)
+  Node& picture = (parent ? *parent : *tool.Parent())
+                      .Sprite(tool.name + "Waiting", tool.image().picture)
+                      .At(place.value_or(controller.stationaryPosition))
                       .Turned(controller.endingRotation);
   for (int i = 0; i < tool.ChildCount(); ++i) {
     Node& part = tool.ChildAt(i);
@@ -238,6 +242,40 @@ Node& AddWaitingPicture(Node& tool) {
   picture.Add<ShownInTray>();
   return picture;
 }
+
+// Once the first leg's last tool is done and has faded, the other leg's first tool lies waiting in
+// the tray, until the legs change, when it comes with its leg in the same place. Its picture is
+// made once that leg's tools are there, which the scene adds later.
+class OtherLegsToolWaits final : public Component {
+ public:
+  Ref<Node> before, otherTools;
+
+ private:
+  void OnLateUpdate() override {
+    if (made_) return;
+    made_ = true;
+    Node* first = FirstTool(*otherTools);
+    if (!first) return;
+    const Vec3 place = node().WorldToLocal(first->LocalToWorld({0, 0, 0}));
+    auto& waits = AddWaitingPicture(*first, &node(), place).Add<WaitsInTray>();
+    waits.tool = *first;
+    waits.before = before;
+  }
+
+  // The one that lies pulsing in its slot, the others being hidden till their turn.
+  static Node* FirstTool(Node& under) {
+    for (int i = 0; i < under.ChildCount(); ++i) {
+      Node& child = under.ChildAt(i);
+      if (!child.IsSwitchedOn()) continue;
+      const auto* pulse = child.Get<ScaleTweener>();
+      if (child.Get<MoveTool_Controller>() && pulse && pulse->IsEnabled()) return &child;
+      if (Node* found = FirstTool(child)) return found;
+    }
+    return nullptr;
+  }
+
+  bool made_ = false;
+};
 
 }  // namespace
 
@@ -349,6 +387,10 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   auto& next = lastTool.Require<NextToolScript>();
   next.nextTool = room.manager->node();
   next.nextMethodToCall = "Move";
+  if (!lastTool.Get<DirtTool>()) return;
+  auto& waits = room.tools[kLeft]->Add<OtherLegsToolWaits>();
+  waits.before = lastTool;
+  waits.otherTools = room.tools[kRight];
 }
 
 void ShowOnTurnOf(Node& ring, Node& tool) {
