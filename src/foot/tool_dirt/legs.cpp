@@ -33,12 +33,12 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg turns away: it narrows to nothing about its middle as it slides a little away
-// from the portrait's corner. Halfway through, the patient sets out across the top of the bed to
-// the other corner, and as the going leg is gone, the coming one turns in from the side she is
-// leaving, widening slowly at first so that it never reaches under her. Each leg stays whole and
-// opaque, so nothing of the bed shows through it; the two legs are never seen together, and
-// neither comes near the screen's edge.
+// The going leg turns away: it narrows about its middle, as a card turned edge-on, as it slides a
+// little away from the portrait's corner, and the coming one takes its place edge-on. Halfway
+// through, the patient sets out across the top of the bed to the other corner, and as the going leg
+// is gone, the coming one turns in from the side she is leaving, widening slowly at first so that
+// it never reaches under her. Each leg stays whole and opaque, so nothing of the bed shows through
+// it; one of them is seen at every frame, never both, and neither comes near the screen's edge.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
@@ -53,7 +53,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
     bool setOut = false;
     for (float t = 0; t < time; t += DeltaTime()) {
       const float turned = Eased(Ease::InQuad, t / time);
-      Widen(outgoing, 1 - turned);
+      Widen(outgoing, 1 - (1 - kEdgeOn) * turned);
       outgoing.SetLocalPosition(home + aside * turned);
       if (!setOut && t >= time / 2) {
         setOut = true;
@@ -70,7 +70,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   incoming.SetActive(true);
   incoming.BringToFront();
   for (float t = 0; t < time; t += DeltaTime()) {
-    Widen(incoming, Eased(Ease::InOutQuad, t / time));
+    Widen(incoming, kEdgeOn + (1 - kEdgeOn) * Eased(Ease::InOutQuad, t / time));
     incoming.SetLocalPosition(home - aside * (1 - Eased(Ease::OutQuad, t / time)));
     co_await NextFrame();
   }

@@ -32,10 +32,12 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   // From the bed's middle to where a leg waits out of sight.
   static constexpr float kLegShift = 518;
   // How far each leg slides at a change while it turns: short of the screen's edge.
-  static constexpr float kSlide = 120;
+  static constexpr float kSlide = 150;
   // Each leg's turn, the going one's and then the coming one's, and the patient's way across,
   // which sets out halfway through the first.
   static constexpr float kHalfSwap = 0.25f;
+  // How narrow a leg is, turned edge-on, when the other takes its place.
+  static constexpr float kEdgeOn = 0.1f;
   // The tray's fade at a change, which the turn waits for.
   static constexpr float kTrayGone = 0.3f;
 

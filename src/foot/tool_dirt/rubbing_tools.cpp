@@ -92,6 +92,10 @@ void CrackerToolScript::OnStart() { ShowBar(bar, true); }
 void CrackerToolScript::OnContact(Node& /*dirt*/) {
   WithSound([](auto& sound) { sound.Play_Cracker(); });
   if (dust) dust->Play();
+  // Each stroke rocks the rasp to and fro on the skin, about its angle in the hand.
+  const float angle = controller().startingRotation;
+  node().SetLocalRotation({0, 0, angle});
+  RotateTo(node(), {0, 0, angle + kStroke}, {.time = 0.25f, .ease = Ease::Punch, .local = true});
 }
 
 void CrackerToolScript::ShowProgress(float alpha) { ShowShareDone(bar, alpha); }

@@ -71,6 +71,9 @@ class CrackerToolScript final : public RubbingTool {
   void ShowProgress(float alpha) override;
   void Finish(Node& dirt) override;
   Routine Done() override;
+
+  // How far a stroke rocks it, in degrees.
+  static constexpr float kStroke = 12;
 };
 
 // On each dirt the soap washes: its bubbles.

@@ -39,9 +39,9 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   EXPECT_EQ(services::CountLevelProgress("LevelProgression", "Completed", 5), 1);
 }
 
-// At every frame of a swap at most one leg is seen, whole and opaque, never far from the bed's
-// middle and never under the portrait, which crosses to the other corner on its way rather than
-// in one jump, while no leg lies under it; the bed is bare only while she crosses.
+// At every frame of a swap one leg is seen, never both and never none, whole and opaque, never far
+// from the bed's middle and never under the portrait, which crosses to the other corner on its
+// way rather than in one jump.
 TEST_F(LegsTest, TheSwapTurnsOneOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) {
   // Half the width of the leg with its pillow, and of the portrait's frame, as the room draws them.
   constexpr float kLegHalf = 155;
@@ -57,36 +57,31 @@ TEST_F(LegsTest, TheSwapTurnsOneOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) 
   bool leftSeenAfterRight = false;
   bool rightSeen = false;
   bool crossedTheMiddle = false;
-  int bare = 0;
   float portraitWas = portrait.LocalPosition().x;
   for (int frame = 0; manager.moving; ++frame) {
     ASSERT_LT(frame, 200) << "the swap never ends";
-    EXPECT_FALSE(seen(*manager.leftLeg) && seen(*manager.rightLeg)) << "frame " << frame;
+    EXPECT_NE(seen(*manager.leftLeg), seen(*manager.rightLeg)) << "frame " << frame;
     const float portraitAt = portrait.LocalPosition().x;
     EXPECT_LT(std::abs(portraitAt - portraitWas), 60) << "the portrait jumped, frame " << frame;
     crossedTheMiddle = crossedTheMiddle || std::abs(portraitAt) < 60;
     portraitWas = portraitAt;
-    int legs = 0;
     for (const Node* leg : {&*manager.leftLeg, &*manager.rightLeg}) {
       if (!seen(*leg)) continue;
-      ++legs;
       const auto* look = leg->Get<CanvasGroup>();
       EXPECT_TRUE(!look || look->alpha >= 1) << "a see-through leg, frame " << frame;
       const float x = leg->LocalPosition().x;
       const float half = kLegHalf * std::abs(leg->LocalScale().x);
       EXPECT_LE(std::abs(x), ManagerLegsSwipe::kSlide + 0.01f) << "frame " << frame;
       EXPECT_GT(std::abs(x - portraitAt), half + kPortraitHalf - 0.5f)
-          << "the leg under the portrait, frame " << frame;
+          << "the leg under the portrait, frame " << frame << " x " << x << " half " << half
+          << " portrait " << portraitAt;
     }
-    if (legs == 0) ++bare;
     rightSeen = rightSeen || seen(*manager.rightLeg);
     leftSeenAfterRight = leftSeenAfterRight || (rightSeen && seen(*manager.leftLeg));
     RunFrames(1);
   }
   EXPECT_FALSE(leftSeenAfterRight);
   EXPECT_TRUE(crossedTheMiddle) << "the portrait jumped across";
-  EXPECT_LE(static_cast<float>(bare) / kFramesPerSecond, ManagerLegsSwipe::kHalfSwap + 0.1f)
-      << "the bed stayed bare";
   EXPECT_FALSE(manager.leftLeg->IsActive());
   EXPECT_TRUE(seen(*manager.rightLeg));
   EXPECT_NEAR(manager.rightLeg->LocalScale().x, 1, 0.001f);

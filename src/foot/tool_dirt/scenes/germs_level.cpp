@@ -30,9 +30,24 @@ Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec
 class CrowdOnTop final : public Component {
  private:
   void OnLateUpdate() override {
+    // The one the laser is at work on is drawn over its neighbours, so that none covers the
+    // laser.
+    for (int i = 0; i + 1 < node().ChildCount(); ++i) {
+      if (HoldsATool(node().ChildAt(i))) {
+        node().ChildAt(i).BringToFront();
+        break;
+      }
+    }
     const Node* leg = node().Parent();
     if (!leg || node().SiblingIndex() == leg->ChildCount() - 1) return;
     if (AnyAlive(node())) node().BringToFront();
+  }
+  static bool HoldsATool(const Node& node) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      const Node& each = node.ChildAt(i);
+      if (each.Get<MoveTool_Controller>() || HoldsATool(each)) return true;
+    }
+    return false;
   }
   static bool AnyAlive(const Node& crowd) {
     for (int i = 0; i < crowd.ChildCount(); ++i) {

@@ -64,9 +64,9 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
-  // The upper boil low enough that the syringe standing in it, and the swab wiping its sore, stay
-  // below the shorts.
-  const std::vector<Vec2> places{{-20, 40}, {20, -180}};
+  // The upper boil low enough that the syringe standing in it, its plunger drawn up to the full,
+  // and the swab wiping its sore, stay below the shorts; the other on the foot.
+  const std::vector<Vec2> places{{-20, -60}, {20, -210}};
   for (const Vec2 place : places) {
     AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place, kSoreTrigger));
   }
@@ -127,8 +127,9 @@ void GlassSecondLeg(const LegRoom& room) {
 }
 
 // Where the leg is tired and sore: aches all along the massager's way down the shin and over the
-// foot, a throbbing one at its top, just below the shorts, where the way begins and ends. Those on
-// the lower shin and the foot lie under the hard skin and the mud, and show as these are treated.
+// foot, shown from the start, a throbbing one at its top, just below the shorts, where the way
+// begins and ends. Those on the foot lie between and beside the hard skin and the mud, which are
+// drawn over their edges, so that nothing a tool clears leaves a new sore behind.
 // Each eases as the massager's head rolls over it, half at its first pass and the rest at its
 // second, the one at the way's far end, where the head turns, at once; so the head works on aches
 // all the way, and the last goes just as the massage ends, with the head on it.
@@ -167,40 +168,21 @@ class AchesEaseUnderTheHead final : public Component {
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
 Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
 
-// An ache under a dirt shows as the dirt is cleared off it.
-class ShowsOnceCleared final : public Component {
- public:
-  Ref<Collider> cover;
-
- private:
-  void OnStart() override { node().image().CrossFadeAlpha(0, 0); }
-  void OnUpdate() override {
-    if (cover && cover->IsEnabled() && cover->node().IsActive()) return;
-    node().image().CrossFadeAlpha(1, 0.5f);
-    SetEnabled(false);
-  }
-};
-
-// The aches on the lower shin and the foot, on the massager's way: under the hard skin, under the
-// mud, and on the ball of the foot where the way turns, which alone shows from the start. They are
-// drawn before the dirts, under them.
-std::vector<Ref<Image>> AddHiddenAches(const LegRoom& room, Side side) {
+// The aches on the foot, on the massager's way, drawn before the dirts there: a small one between
+// the hard skin and the mud, and one on the ball of the foot where the way turns.
+std::vector<Ref<Image>> AddFootAches(const LegRoom& room, Side side) {
   const float mirror = side == kRight ? 1.f : -1.f;
   std::vector<Ref<Image>> aches;
-  for (const float share : {0.575f, 0.82f, 1.f}) {
+  for (const auto& [share, size] : {std::pair{0.7f, 0.6f}, std::pair{1.f, 0.85f}}) {
     const Vec2 at = AlongTheWay(share);
-    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y);
+    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y).Scaled(size);
     aches.emplace_back(ache.image());
   }
   return aches;
 }
 
-void ShowOnceCleared(Image& ache, Node& cover) {
-  ache.CrossFadeAlpha(0, 0);
-  ache.node().Add<ShowsOnceCleared>().cover = cover.Require<Collider>();
-}
-
-void AddAches(const LegRoom& room, Side side, Node& massager, std::vector<Ref<Image>> hidden) {
+void AddAches(const LegRoom& room, Side side, Node& massager,
+              const std::vector<Ref<Image>>& footAches) {
   const float mirror = side == kRight ? 1.f : -1.f;
   const Vec2 top = AlongTheWay(0);
   // Dirts are placed for the left leg and mirrored on the right.
@@ -209,11 +191,13 @@ void AddAches(const LegRoom& room, Side side, Node& massager, std::vector<Ref<Im
   auto& ease = tired.Add<AchesEaseUnderTheHead>();
   ease.head = massager;
   ease.aches.push_back({.picture = tired.ChildAt(0).image()});
-  // Near a third of the way down, just above the hard skin.
-  const Vec2 next = AlongTheWay(0.3f) - top;
-  Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y);
-  ease.aches.push_back({.picture = lower.image()});
-  for (const Ref<Image>& each : hidden) ease.aches.push_back({.picture = each});
+  // A fifth and two fifths of the way down, above the hard skin.
+  for (const float share : {0.2f, 0.4f}) {
+    const Vec2 next = AlongTheWay(share) - top;
+    Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.85f);
+    ease.aches.push_back({.picture = lower.image()});
+  }
+  for (const Ref<Image>& each : footAches) ease.aches.push_back({.picture = each});
   ease.aches.back().passes = 1;
   for (const auto& ache : ease.aches) kit::Pulse(ache.picture->node(), 1.08f, 0.6f);
   // The ring shows once the massager has come.
@@ -227,7 +211,7 @@ void AddAches(const LegRoom& room, Side side, Node& massager, std::vector<Ref<Im
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   const std::vector<Ref<Image>> aches =
-      tissue ? std::vector<Ref<Image>>{} : AddHiddenAches(room, side);
+      tissue ? std::vector<Ref<Image>>{} : AddFootAches(room, side);
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
@@ -247,12 +231,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  Node& hardSkin =
-      AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
-  if (!aches.empty()) {
-    ShowOnceCleared(*aches[0], hardSkin);
-    ShowOnceCleared(*aches[1], foam);
-  }
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();

@@ -337,7 +337,8 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   Node& tool = slot.Sprite(look.name, look.picture).At(-look.slotOffset).Turned(look.handAngle);
   tool.BoxTrigger(look.tipSize).WithBody().WithHitArea(look.grabSize, look.grabOffset);
   tool.Require<Collider>().SetEnabled(false);
-  kit::Pulse(tool, 1.12f, 0.45f).SetEnabled(false);
+  // A gentle swell, so that a tool that fills its tray stays inside its rims.
+  kit::Pulse(tool, 1.07f, 0.45f).SetEnabled(false);
   auto& controller = tool.Add<MoveTool_Controller>();
   controller.slot = slot;
   controller.stationaryPosition = -look.slotOffset;

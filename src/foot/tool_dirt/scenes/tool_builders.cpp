@@ -101,7 +101,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string nam
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Shower", {60, 40}, {80, 90}, {190, 200});
-  look.restShift = {-40, 60};  // the can inside the tray's frame
+  look.restShift = {-44, 60};  // the can in the middle of the tray
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
@@ -121,7 +121,7 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
   ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
-  look.restShift = {-28, 20};  // its pen inside the tray's right rim
+  look.restShift = {-42, 20};  // its pen clear of the tray's right rim
   auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
@@ -193,7 +193,7 @@ GelToolScript& AddGel(const LegRoom& room, const Use& use) {
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-36, 24};  // its arms clear of the tray's right rim
+  look.restShift = {-48, 24};  // its arms clear of the tray's right rim
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
   // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
@@ -221,7 +221,7 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
 
 BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll");
-  look.restShift = {0, 90};  // the roll and its tail inside the tray's frame
+  look.restShift = {-24, 100};  // the roll and its tail in the middle of the tray
   auto& bandage = Add<BandageToolScript>(room, use, look);
   bandage.GO_bandageSprite = bandage.node().Sprite("Strip", Art("bandage")).Scaled(0.5f);
   return bandage;
@@ -275,7 +275,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // The small tip in the middle of its head lands it close to the ache's middle.
   ToolLook look = Look("Massager", {40, 36}, {-24, 12}, {190, 150});
   // In the middle of the tray; the slot stays where the way runs down the shin.
-  look.restShift = {42, 140};
+  look.restShift = {38, 140};
   look.slotOffset = Vec2{-63, 85} - look.restShift;
   return Add<MassagerToolScript>(room, use, look);
 }
