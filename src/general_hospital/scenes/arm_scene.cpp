@@ -151,6 +151,8 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
 
 void BuildArm(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
+  // The lips' taller tray, so that the suction cup lies inside its rim.
+  frame.tray.image().picture = Tool("lip_tray");
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {
     // On its boil, and gone once the syringe has drained it.

@@ -80,7 +80,9 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
   step.liquid1 = parts.big.liquid;
   step.splash2 = parts.small.splash;
   step.liquid2 = parts.small.liquid;
-  step.Chalay = parts.wound;
+  // Its sparkle bursts on the two spots it has just popped, between them, not on the sore patch
+  // that is still to be treated.
+  step.Chalay = frame.body.Child("PoppedSparkle").At((kBigZit + kSmallZit) / 2.f);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.zit = tool;
 }
