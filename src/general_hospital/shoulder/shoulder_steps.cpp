@@ -86,9 +86,12 @@ void ShoulderTissueCollision::OnTriggerBegin(Node& other) {
   manager().ActiveShoulderTube();
 }
 
+// A spot's ring goes once its bead is as good as gone, so that it never stays on a wiped spot
+// while the tissue works on the other.
 void ShoulderTissueCollision::OnUpdate() {
-  if (AlphaOf(*liquid1) <= 0) manager().hints[0]->Require<Image>().SetEnabled(false);
-  if (AlphaOf(*liquid2) <= 0) manager().hints[1]->Require<Image>().SetEnabled(false);
+  constexpr float kAsGoodAsGone = 0.2f;
+  if (AlphaOf(*liquid1) <= kAsGoodAsGone) manager().hints[0]->Require<Image>().SetEnabled(false);
+  if (AlphaOf(*liquid2) <= kAsGoodAsGone) manager().hints[1]->Require<Image>().SetEnabled(false);
 }
 
 void ShoulderTubeCollision::OnTriggerBegin(Node& other) {
