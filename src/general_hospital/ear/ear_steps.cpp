@@ -25,8 +25,8 @@ void EarBudCollision::OnTriggerBegin(Node& other) {
   _ItemsDrag->CottonBudEndDrag(2);
   Sparkle(other, {0, 0, -90});
   manager().ActiveEarLaser();
-  // The jar of buds goes with the used bud, not left standing where its tray was.
-  if (_ItemsDrag->cottonBudStatic) manager().Retire(_ItemsDrag->cottonBudStatic);
+  // The jar of buds goes with its tray, not left standing where the tray was.
+  if (_ItemsDrag->cottonBudStatic) _ItemsDrag->cottonBudStatic->SetActive(false);
 }
 
 void EarLaserCollision::OnTriggerBegin(Node& other) {

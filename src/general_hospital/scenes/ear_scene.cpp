@@ -232,7 +232,8 @@ void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
 }
 
 EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice")});
+  // Big enough to fill its tray.
+  Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice"), .restScale = 0.8f});
   AddDragged(frame, tool, 9);
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
