@@ -32,8 +32,12 @@ const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
 // How far the bone tweezers, mirrored in the hand, lean further to the left.
 constexpr float kTweezersLean = 25;
+// Tools whose tips would lie on the tray's bottom rim rest this much higher.
+const Vec3 kOffTheRim{8, 36, 0};
+// How much larger than the room's the screws lie in their tray: as large as fits across it.
+float ScrewsInTray(int count) { return std::min(1.35f, 164.f / (56.f * (count - 1) + 52)); }
 // How far the screwdriver leans on a screw it turns.
-constexpr float kDriverLean = 35;
+constexpr float kDriverLean = 45;
 // How far the lower half of a bone to set is bent.
 constexpr float kBentBy = 16;
 // Where the break lies on the leg, under the board's bone.
@@ -50,7 +54,7 @@ constexpr std::array<ChipPlace, 3> kChipPlaces{{
     {true, {0, -176}},
 }};
 // From the bottom up, the way a screw comes from the tray.
-Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
+Vec2 HolePlace(int index, int count) { return {0, -90 + 180.f * index / (count - 1)}; }
 
 struct Panel {
   Ref<Node> root, bone, upperBone, lowerBone, tools;
@@ -170,31 +174,6 @@ class ScrewSinks final : public Component {
   float sunk_ = 0;
 };
 
-// A screw taken up from the tray is the size of the board's screws, and of the hole it goes in;
-// back in the tray it is the tray's size again. Once it is in its hole, its own script has it.
-class ScrewSizeInHand final : public Component {
- public:
-  float inHand = 1;
-
- private:
-  void OnLateUpdate() override {
-    const auto& controller = node().Require<MoveTool_Controller>();
-    const auto* trigger = node().Get<Collider>();
-    if (fixed_ || (!controller.canMove && trigger && !trigger->IsEnabled())) {
-      fixed_ = true;
-      return;
-    }
-    const float target = controller.IsWorking() ? inHand : 1.f;
-    const float now = node().LocalScale().x;
-    const float step = DeltaTime() / kTime * (1 - inHand);
-    const float next = now < target ? std::min(target, now + step) : std::max(target, now - step);
-    node().SetLocalScale({next, next, 1});
-  }
-
-  static constexpr float kTime = 0.15f;
-  bool fixed_ = false;
-};
-
 // Once every screw is in, the screwdriver lies in the tray, waiting for its turn, until it is
 // handed in in that very place.
 class WaitsForItsTurn final : public Component {
@@ -220,6 +199,32 @@ class StaysOnLeg final : public Component {
  private:
   void OnLateUpdate() override { node().SetPosition(leg->LocalToWorld({0, 0, 0})); }
 };
+
+// A washed piece put back knits into the bone once the plate holds it: it fades into the bone.
+class KnitsUnderThePlate final : public Component {
+ public:
+  Ref<Node> plate;
+
+ private:
+  void OnLateUpdate() override {
+    if (!plate->IsActive()) return;
+    node().image().CrossFadeAlpha(0, kKnitting);
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (auto* part = node().ChildAt(i).Get<Image>()) part->CrossFadeAlpha(0, kKnitting);
+    }
+    SetEnabled(false);
+  }
+
+  static constexpr float kKnitting = 0.6f;
+};
+
+void ForEachNamed(Node& under, std::string_view name, const std::function<void(Node&)>& act) {
+  for (int i = 0; i < under.ChildCount(); ++i) {
+    Node& child = under.ChildAt(i);
+    if (child.name == name) act(child);
+    ForEachNamed(child, name, act);
+  }
+}
 
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
@@ -296,11 +301,14 @@ void AddFilm(Node& film, const BoneSurgery& surgery) {
 class XRayTrail final : public Component {
  public:
   Ref<Node> hoop, board;
+  // The hoop's picture, which stays where the hoop stopped until the board comes.
+  Ref<Node> standIn;
   float towards = 0;  // along the leg, where the hoop goes first
 
  private:
   void OnLateUpdate() override {
     if (board->IsActive()) {
+      standIn->SetActive(false);
       node().SetActive(false);
       return;
     }
@@ -309,12 +317,21 @@ class XRayTrail final : public Component {
       shown = {};
       return;
     }
-    // The sweep is over: the whole leg is seen through as the board comes.
+    // The sweep is over: the hoop's picture stays as it was, with the x-ray inside it, until the
+    // board comes under the flash.
     if (started_ && !hoop->IsActive()) {
-      shown = {{-kWide, -kFar}, {kWide, kFar}};
+      if (!standIn->IsSwitchedOn()) {
+        standIn->SetLocalPosition(last_);
+        standIn->SetActive(true);
+        edge_ = fromBelow_ ? std::max(edge_, last_.y + kWindowTop)
+                           : std::min(edge_, last_.y - kWindowBottom);
+        shown = fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}}
+                           : Rect{{-kWide, edge_}, {kWide, kFar}};
+      }
       return;
     }
-    const float at = hoop->LocalPosition().y;
+    last_ = hoop->LocalPosition();
+    const float at = last_.y;
     if (!std::exchange(started_, true)) {
       fromBelow_ = at < towards;
       edge_ = fromBelow_ ? at - kFrontRim : at + kBackRim;
@@ -325,8 +342,10 @@ class XRayTrail final : public Component {
         fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}} : Rect{{-kWide, edge_}, {kWide, kFar}};
   }
 
-  // Under the hoop's front and back rims, from its middle.
+  // Under the hoop's front and back rims, from its middle, and the window between them.
   static constexpr float kFrontRim = 26, kBackRim = 16;
+  static constexpr float kWindowTop = 20, kWindowBottom = 26;
+  Vec3 last_;
   static constexpr float kWide = 300, kFar = 1000;
   bool started_ = false, fromBelow_ = true;
   float edge_ = 0;
@@ -353,6 +372,10 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   AddFilm(trail.Child("TrailFilm").Scaled(kPanelScale), surgery);
   Node& scanner = leg.Child("Scanner").At(surgery.sweep.front()).Hidden();
   auto& follows = trail.Add<XRayTrail>();
+  Node& standIn = leg.Child("HoopStandIn").Hidden();
+  standIn.Sprite("Glow", Art("circle_hint"));
+  standIn.Sprite("Ring", Art("scanner"));
+  follows.standIn = standIn;
   follows.hoop = scanner;
   follows.board = panel;
   follows.towards = surgery.sweep.front().y;
@@ -487,6 +510,8 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
 
   auto& controller = AddPanelTool<MoveTool_Controller_2>(*panel.tools, "SettingTweezer",
                                                          Art("setting_tweezer"), {1, 1}, first);
+  // Its pads clear of the tray's bottom rim.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + kOffTheRim);
   Node& tool = controller.node();
   SwitchOff(tool.Get<Collider>());
   // The picture in hand is the tool that clamps: it carries the script and the hand-over.
@@ -535,7 +560,7 @@ struct Screws {
   std::vector<Ref<Node>> screws, holes;
 };
 
-Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
+Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
   Screws made;
   for (int i = 0; i < count; ++i) {
     Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
@@ -561,7 +586,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
     pose.toolRotationOnThisDirt = kDriverLean;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(52.f * i - 16, 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(56.f * i - 28.f * (count - 1), 0);
     // Its tip, which goes into the hole.
     screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
@@ -573,9 +598,8 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray) {
     auto& script = screw.Add<ScrewScript>();
     script.tagtoCheck = kHole;
     script.numberOfDirtsToRemove = count;
-    // In its hole it is the size of the board's screw that stands there, as it is in the hand.
-    script.settleScale = kPanelScale;
-    screw.Add<ScrewSizeInHand>().inHand = kPanelScale;
+    // In its hole it is the size of the board's screw that stands there.
+    script.settleScale = kPanelScale / inTray;
     screw.Add<NextToolScript>();
     made.screws.emplace_back(screw);
     made.holes.emplace_back(hole);
@@ -598,18 +622,25 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   Ref<Node> plateTool;
   Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plateTool);
   chain.push_back({plateTool, plateTool});
+  ForEachNamed(*panel.root, "CleanChip",
+               [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
 
-  // The screws stand side by side up in the middle of the tray, and come into it fading in.
-  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace + Vec2{-24, 60}).Hidden();
+  // The screws stand side by side in the middle of the tray, big enough to fill it, and come into
+  // it fading in.
+  const float inTray = ScrewsInTray(surgery.screws);
+  Node& tray =
+      panel.tools->Child("ScrewTray").At(kTrayPlace + Vec2{0, -60}).Scaled(inTray).Hidden();
   tray.Add<FadesInWhenShown>();
-  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray);
+  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray);
 
   // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
-  Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver")).At(kSlotPlace);
+  Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver"))
+                      .At(kSlotPlace + kOffTheRim.xy());
   waiting.image().SetEnabled(false);
   waiting.Add<ShownInTray>();
   auto& driver = AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false,
                               {0, 100}, false);
+  driver.slot->SetLocalPosition(driver.slot->LocalPosition() + kOffTheRim);
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;

@@ -86,8 +86,11 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
-// A tool whose every dirt is treated, or whose screws are all turned.
+// A tool whose every dirt is treated, whose screws are all turned, or whose pieces are all back.
 bool NothingLeftFor(Node& held) {
+  if (const auto* tweezers = held.Get<BoneTweezerToolScript>()) {
+    return tweezers->dirtstoAttachCount >= tweezers->numberOfDirtsToAttach;
+  }
   std::string_view tag;
   if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
   if (const auto* driver = held.Get<ScrewDriverToolScript>()) tag = driver->tagtoCheck;
@@ -207,7 +210,9 @@ class WaitsInTray final : public Component {
   // between them, as the tweezers do with what they pluck. Another has left its slot for good:
   // neither in the hand nor on its way home, and away from its slot.
   static bool IsDone(Node& before) {
-    if (before.Get<DirtTool>()) return NothingLeftFor(before);
+    if (before.Get<DirtTool>() || before.Get<BoneTweezerToolScript>()) {
+      return NothingLeftFor(before);
+    }
     const auto* controller = before.Get<MoveTool_Controller>();
     if (!controller || !before.IsActive()) return true;
     const float away =

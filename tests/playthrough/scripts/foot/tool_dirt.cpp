@@ -115,7 +115,10 @@ void MendBone(Player& player, bool chips, bool setsBone) {
     for (const Thing& screw : screws) {
       if (!screw.IsReachable()) continue;
       player.Grab(screw);
-      player.Carry(Thing::FirstLive("FixedPlate/Hole"));
+      // Brought up along the plate from below, onto its hole, as a hand that sees the hole does.
+      const Thing hole = Thing::FirstLive("FixedPlate/Hole");
+      player.Carry(hole, {.offset = {0, -120}});
+      player.Carry(hole);
       player.Wait(0.3f);
       player.Release();
       player.Wait(1.8f);
