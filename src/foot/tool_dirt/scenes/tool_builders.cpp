@@ -133,8 +133,8 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   const bool right = use.side == kRight;
   ToolLook look =
       Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
-  // Up off the tray's rim; on the right leg clear of the screen's edge.
-  look.restShift = right ? Vec2{56, 40} : Vec2{10, 40};
+  // Up off the tray's bottom rim, and clear of its right one.
+  look.restShift = right ? Vec2{45, 70} : Vec2{-12, 50};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
@@ -176,8 +176,9 @@ IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
 }
 
 SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
-  auto& suction =
-      Add<SucktionToolScript>(room, use, Look("Suction", {44, 44}, {40, 90}, {160, 230}));
+  ToolLook look = Look("Suction", {44, 44}, {40, 90}, {160, 230});
+  look.restShift = {14, 30};  // its cup clear of the tray's bottom rim
+  auto& suction = Add<SucktionToolScript>(room, use, look);
   Particles& pull = kit::Bubbles(suction.node());
   pull.node().At(0, 10);
   suction.SuckingParticals = pull.node();
