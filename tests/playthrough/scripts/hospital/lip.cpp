@@ -58,7 +58,14 @@ void PlayLip(Player& player) {
   player.Wait(1.5f);
   player.Shot("ointment");
   player.AwaitTurn(Pulsing("LipNeedle"));
-  Wipe(player, "LipNeedle", "Cut", !TriggerLive("Cut"), {70, 0});
+  // Each strip comes up beside her lips, from her left cheek, and only then across the cut.
+  player.Step("wipe Cut", !TriggerLive("Cut"), [&] {
+    player.WaitUntil(Pulsing("LipNeedle"));
+    player.Grab("LipNeedle");
+    player.Carry("Cut", {.offset = {-170, -20}});
+    player.Carry("Cut");
+    player.Rub("Cut", {70, 0}, 30);
+  });
 }
 
 const Level kLip(HospitalClinic(), 3, PlayLip);
