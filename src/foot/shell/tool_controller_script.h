@@ -15,10 +15,14 @@ class ToolControllerScript final : public Component {
   void ToolChange(Ref<Node> previous, Ref<Node> next);
   // The same, but the tray stays out.
   void ToolChangeWithTrayStop(Ref<Node> previous, Ref<Node> next);
+  // Takes the tray out after a while, with the used tool in it, ahead of a hand-over that comes
+  // later: so that a tool whose work is done does not stand in the basin as if offered again.
+  void PutAway(float after);
 
  private:
   void OnStart() override { TrayAnimation(); }
   Routine HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack);
+  Routine TrayOutAfter(float seconds);
 };
 
 }  // namespace foot

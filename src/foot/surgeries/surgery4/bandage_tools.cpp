@@ -72,6 +72,8 @@ Routine G4DragScissorOnBandage::FinishTool() {
   scissorParent->image().SetEnabled(true);
   scissor2->image().SetEnabled(false);
   scissor1->image().SetEnabled(false);
+  // Home, it sinks into the basin at once: it has no more to cut.
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(1);
   toolController->ToolChange(scissorParent, clipper);
 }
@@ -123,6 +125,8 @@ void G4PlateScript::OnTriggerBegin(Node& other) {
 }
 
 Routine G4PlateScript::FinishTool() {
+  // The empty clipper sinks into the basin once it is home, as the kidney dish goes.
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.5f);
   node().Require<DishSlide>().PlayReverse();
   co_await Seconds(1);

@@ -22,6 +22,8 @@ constexpr Vec2 kBandage{-228, 508};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
+// Where the toe's plaster and the end's meet once the toe is back on.
+constexpr Vec2 kPlaster{-196, 456};
 // The mended join's seam, where the spray leaves its plaster.
 constexpr Vec2 kJoin{-196, 424};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
@@ -41,6 +43,7 @@ struct Scene4 {
   Node& stage;
   Node& foot;
   Node& hints;
+  kit::PatientFace& face;
 };
 
 Node& InHand(SurgeryTool& tool, const Picture& picture) {
@@ -164,6 +167,12 @@ void AddBandage(const Scene4& level, Tools& tools) {
 void AddToe(const Scene4& level, Tools& tools) {
   AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
   G4FingerScript& finger = tools.finger;
+  // Over the toe in the dish, which is hidden by then, and under the basin's front wall.
+  Node& plasters = tools.dish.Sprite("PlastersOff", Art("plasters_off")).Hidden();
+  auto& peel = plasters.Add<PlastersOff>();
+  peel.join = level.stage.Child("PlasterSpot").At(kPlaster);
+  peel.inTheDish = {0, 14, 0};
+  finger.plasters = peel;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
@@ -284,6 +293,7 @@ void AddSpray(const Scene4& level, Tools& tools) {
                                     TweenerOptions{.time = 0.25f, .enabled = false});
   spray.hints = {RingHint(level.hints, kJoin, 140)};
   spray.levelCompletePopUp = level.frame.popup;
+  spray.face = level.face;
   (void)kSprayOnFoot;
 }
 
@@ -294,9 +304,9 @@ void BuildSurgery4(Scene& scene) {
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
+  kit::PatientFace& face = AddPatientPortrait(frame);
   Node& hints = frame.stage.Child("Hints");
-  const Scene4 level{frame, frame.stage, foot, hints};
+  const Scene4 level{frame, frame.stage, foot, hints, face};
   Tools tools = AddTools(frame);
   AddBandage(level, tools);
   AddToe(level, tools);
