@@ -6,8 +6,10 @@ namespace playthrough {
 namespace {
 
 constexpr float kHastySpeed = 2400;
-// What closes a popup that a fidget may open by chance, as a tool let go over the pause button.
-constexpr std::array<const char*, 3> kClosers{"Resume", "No", "CloseSettings"};
+// What closes a popup that a fidget may open by chance, as a tool let go over the pause button,
+// or a tap at the wrong moment on a game's card that the purse cannot pay for.
+constexpr std::array<const char*, 4> kClosers{"Resume", "No", "CloseSettings",
+                                              "NotEnoughCoins/Close"};
 
 }  // namespace
 
