@@ -256,6 +256,26 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
 }
 
+// The plate marks its five holes with rings, of which a child sees one at a time from the very
+// frame the plate lands.
+TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
+  Enter(kBoneSurgeryScene);
+  Named("BonePlate").SetActive(true);
+  RunFrames(2);
+  Grab("BonePlate");
+  Aim(Named("BonePlate"), Named("Bone"));
+  for (int frame = 0; frame < 4; ++frame) {
+    RunFrames(1);
+    int drawn = 0;
+    for (int hole = 1; hole <= 5; ++hole) {
+      Node& ring = Named("Screw (" + std::to_string(hole) + ")").ChildAt(0);
+      if (ring.IsActive() && ring.ChildAt(0).image().color.a > 0) ++drawn;
+    }
+    EXPECT_LE(drawn, 1) << "at frame " << frame;
+  }
+  EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
+}
+
 // Put back, the toe sheds both plasters into the empty dish, which sinks into the basin with them
 // before the magnifier comes up: nothing just vanishes, and nothing used waits in the basin.
 TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersIntoTheDishWhichSinksAway) {

@@ -10,8 +10,16 @@ class ToolControllerScript final : public Component {
   // Forward brings the tray in, reverse takes it out.
   Ref<Tweener> tray;
 
-  void TrayAnimation() { tray->PlayForward(); }
-  void TrayReverseAnimation() { tray->PlayReverse(); }
+  // The tray comes in quickly and settles; it goes out at once, so that a used tool does not
+  // linger before it sinks. Each way starts from rest, where the two eases agree.
+  void TrayAnimation() {
+    tray->options.ease = Ease::OutCubic;
+    tray->PlayForward();
+  }
+  void TrayReverseAnimation() {
+    tray->options.ease = Ease::InCubic;
+    tray->PlayReverse();
+  }
   void ToolChange(Ref<Node> previous, Ref<Node> next);
   // The same, but the tray stays out.
   void ToolChangeWithTrayStop(Ref<Node> previous, Ref<Node> next);

@@ -90,6 +90,8 @@ void G3DrillScript::OnContact(Node& other) {
 Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   co_await Seconds(1.5f);
   spot->Require<RotationTweener>().SetEnabled(false);
+  // Driven home: the screw's head lies flush and bright in the plate.
+  if (drivenScrew) spot->image().picture = drivenScrew;
   gameManager->EnableParticle(spot);
   Sounds().FinishParticlesSound("");
   drilling_ = false;
@@ -102,8 +104,9 @@ Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   if (count != 0) {
     StartRoutine(&G3DrillScript::TagChange);
   } else {
-    // The last screw is in: the used drill sinks into the basin once home, while the wound closes.
-    toolController->PutAway(kHomeSeconds);
+    // The last screw is in: the used drill sinks into the basin on its way home, while the wound
+    // closes.
+    toolController->PutAway(0);
     StartRoutine(&G3DrillScript::ForcepReverseAnimation);
   }
 }

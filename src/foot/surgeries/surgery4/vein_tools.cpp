@@ -44,7 +44,7 @@ void G4FingerScript::OnContact(Node& other) {
   Sounds().FinishParticlesSound(Sounds()._happyString);
   // The plaster's halves come off into the empty dish, which then sinks away with them.
   if (plasters) plasters->PeelOff();
-  toolController->PutAway(PlastersOff::kSeconds + 0.1f);
+  toolController->PutAway(PlastersOff::kSeconds);
   StartRoutine(&G4FingerScript::FinishTool);
 }
 
@@ -149,8 +149,8 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
 
 Routine G4VeinjointScript::ToolBackPause() {
   muscleClipperScript->PutDown();
-  // Its vein joined, it sinks into the basin once home, until the laser has sealed the join.
-  toolController->PutAway(kHomeSeconds);
+  // Its vein joined, it sinks into the basin on its way home, until the laser has sealed the join.
+  toolController->PutAway(0);
   co_await Seconds(0.8f);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);
@@ -231,8 +231,8 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
 // The close-up shrinks away first, and only then the shade lifts from the mended toe, whose join
 // keeps its neat dotted seam, so that the lens is never seen over the bright foot.
 Routine G4LaserScript::FinishTool() {
-  // The used laser sinks into the basin once home, while the close-up closes.
-  toolController->PutAway(kHomeSeconds);
+  // The used laser sinks into the basin on its way home, while the close-up closes.
+  toolController->PutAway(0);
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
@@ -274,9 +274,10 @@ Routine G4SprayScript::SprayAnimation() {
   if (face) face->SetMood(kit::Mood::Happy);
   gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  // No mist comes out on the way home.
+  // No mist comes out on the way home, and it sinks into the basin as it goes.
   sprayParticle->Stop();
   Freeze();
+  toolController->TrayReverseAnimation();
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));

@@ -118,10 +118,11 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .Scaled(1.5f)
                                   .Hidden();
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
-  // The blades turn about the scissor's pivot, where the handles cross.
-  constexpr Vec2 kPivot{0, 150 * 1.35f};
-  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade")).At(kPivot);
-  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).At(kPivot).Scaled(-1, 1);
+  // The blades turn about the scissor's pivot, where the handles cross, below the blades, which
+  // point up the way the scissor cuts.
+  constexpr Vec2 kPivot{0, -(150 * 1.35f - 60)};
+  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade")).At(kPivot).Scaled(1, -1);
+  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).At(kPivot).Scaled(-1, -1);
   for (Node* blade : {cutter.scissor1.get(), cutter.scissor2.get()}) {
     blade->Add<RotationTweener>(
         Vec3{0, 0, 0}, Vec3{0, 0, -14},
@@ -134,7 +135,8 @@ void AddBandage(const Scene4& level, Tools& tools) {
   cutter.clipper = tools.clipper.node();
   cutter.gameManager = level.frame.gameManager;
   cutter.toolController = level.frame.toolController;
-  cutting.WithHitArea({200, 240}, {0, 60});
+  // From the handles to the blades' tips.
+  cutting.WithHitArea({220, 400}, {0, -60});
   PointerEvents& pointer = cutting.Pointer();
   pointer.onBeginDrag.Add(cutter, &G4DragScissorOnBandage::BeginDrag);
   pointer.onDrag.Add(cutter, &G4DragScissorOnBandage::Drag);
