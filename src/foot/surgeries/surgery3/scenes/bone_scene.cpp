@@ -16,7 +16,7 @@ class SeenWhileOpen final : public Component {
  private:
   void OnUpdate() override {
     const float width = node().image().Size().x;
-    node().Require<CanvasGroup>().alpha = std::clamp((width - 260) / 100, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = std::clamp((width - 220) / 165, 0.f, 1.f);
   }
 };
 
@@ -34,14 +34,16 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// The sore place that the x-ray showed, until the knife opens the foot there.
+// The sore place that the x-ray showed, fading as the knife's cut runs down through it.
 class SoreUntilCut final : public Component {
  public:
   Ref<Image> cut;
 
  private:
   void OnUpdate() override {
-    if (cut->FillAmount() > 0.05f) node().SetActive(false);
+    const float left = std::clamp(1 - cut->FillAmount() * 1.6f, 0.f, 1.f);
+    node().image().color = Color{1, 1, 1, left};
+    if (left <= 0) node().SetActive(false);
   }
 };
 

@@ -31,7 +31,8 @@ constexpr Vec2 kJoin{-196, 424};
 constexpr Vec2 kZoomCentre{95, 20};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
-constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
+// Close enough together that the outer veins' ends stay inside the lens.
+constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
 constexpr float kTopY = 160, kBottomY = -170;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
