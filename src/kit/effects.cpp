@@ -67,8 +67,8 @@ Particles& CoinBurst(Node& parent, std::string name) {
                   .direction = {25, 155},
                   .speed = {380, 680},
                   .gravity = {0, -1400},
-                  .scale = {0.5f, 0.85f},
-                  .spin = {-240, 240}});
+                  // Upright, since a coin's plus turned on its side reads as a cross.
+                  .scale = {0.5f, 0.85f}});
 }
 
 Particles& Confetti(Node& parent, std::string name) {

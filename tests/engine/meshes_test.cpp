@@ -1,3 +1,7 @@
+#include <cstring>
+#include <set>
+#include <string>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine_test.h"
@@ -117,6 +121,45 @@ TEST(Shapes, TrianglesBuriedInsideAnotherPartAreLeftOut) {
                                       {Part::Shape::Sphere, Uniform(2.6f), kBlue}};
   EXPECT_EQ(count(tubeAndBall), BuildModel(std::span(&tubeAndBall[0], 1))->indices.size() +
                                     BuildModel(std::span(&tubeAndBall[1], 1))->indices.size());
+}
+
+// Corners alike in every byte are one corner, so that the driver shades it once; a corner that
+// differs in its normal or colour alone stays apart, and every triangle keeps its corners.
+TEST(Shapes, CornersAlikeInEveryByteAreJoined) {
+  Mesh mesh;
+  const Vec3 up{0, 0, -1};
+  const auto square = [&](float x, Color colour, Vec3 normal) {
+    const std::uint32_t a = mesh.AddVertex({x, 0, 0}, normal, colour);
+    const std::uint32_t b = mesh.AddVertex({x, 1, 0}, normal, colour);
+    const std::uint32_t c = mesh.AddVertex({x + 1, 1, 0}, normal, colour);
+    const std::uint32_t d = mesh.AddVertex({x + 1, 0, 0}, normal, colour);
+    mesh.AddTriangle(a, b, c);
+    mesh.AddTriangle(a, c, d);
+  };
+  square(0, kRed, up);
+  square(1, kRed, up);                          // shares its left edge with the first
+  square(2, kBlue, up);                         // meets the second in corners of another colour
+  square(3, kBlue, glm::normalize(up + 0.1f));  // and this the third, with another normal
+  const Mesh before = mesh;
+  mesh.JoinEqualCorners();
+  EXPECT_EQ(mesh.vertices.size(), 14u);
+  ASSERT_EQ(mesh.indices.size(), before.indices.size());
+  for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+    const platform::SolidVertex& was = before.vertices[before.indices[i]];
+    const platform::SolidVertex& is = mesh.vertices[mesh.indices[i]];
+    EXPECT_EQ(std::memcmp(&was, &is, sizeof was), 0) << "corner " << i;
+  }
+  // A model's seams and poles are joined too: no two of its corners are alike.
+  const ModelPart ball{.shape = ModelPart::Shape::Sphere, .size = Uniform(1), .color = kRed};
+  const auto model = BuildModel(std::span(&ball, 1));
+  for (const auto* built : {model.get(), model->plainer.get()}) {
+    std::set<std::string> distinct;
+    for (const platform::SolidVertex& v : built->vertices) {
+      distinct.insert(std::string(reinterpret_cast<const char*>(&v), sizeof v));
+    }
+    EXPECT_EQ(distinct.size(), built->vertices.size());
+    EXPECT_TRUE(built->Check("ball"));
+  }
 }
 
 TEST(Shapes, ATubeSeenFromWithinLeavesItsOuterWallOut) {
@@ -351,6 +394,40 @@ TEST_F(MeshDrawing, TheWorldShowsUpToTheScreensOpaqueBars) {
   EXPECT_LT(Off(Seen({360, 1180}), kBlue), 0.05f);
   EXPECT_LT(Off(Seen({360, 1079}), kRed), 0.05f);
   EXPECT_LT(Off(Seen({360, 100}), {0.5f, 0, 0.5f}), 0.05f);
+}
+
+// Of a mesh that reaches beyond what is drawn, only the triangles wholly outside are left out: a
+// tube of rings round the camera, from behind it to far ahead and up under an opaque bar, shows
+// at every edge of the view, in the row just under the bar, and bent as well as straight.
+TEST_F(MeshDrawing, AMeshReachingOutOfSightShowsAllThatIsInSight) {
+  AddCamera();
+  Build([&](Scene& scene) {
+    const ModelPart ring{.shape = ModelPart::Shape::Tube,
+                         .size = {6, 6, 2},
+                         .color = kRed,
+                         .hole = 0.9f,
+                         .outside = false};
+    const auto mesh = BuildModel(std::span(&ring, 1));
+    for (int i = 0; i < 14; ++i) {
+      scene.Child("Ring")
+          .At({0, 0, -6 + 2.f * static_cast<float>(i)})
+          .Add<MeshRenderer>(mesh, std::make_shared<Material>(Material{kRed}));
+    }
+  });
+  BuildCanvas(
+      [](Node& canvas) { canvas.Child("Bar").At(0, 540).Add<Image>(kBlue, Vec2(720, 200)); });
+  const Vec2 edges[] = {{1, 1},      {718, 1}, {1, 1078},  {718, 1078},
+                        {360, 1079}, {1, 640}, {718, 640}, {360, 1}};
+  for (const float bend : {0.f, 0.004f}) {
+    SetShaderFloat("_HORIZON", 4);
+    SetShaderFloat("_SPREAD", 1);
+    SetShaderFloat("_BEND_Y", bend);
+    for (const Vec2 pixel : edges) {
+      EXPECT_LT(Off(Seen(pixel), kRed), 0.05f) << pixel.x << ", " << pixel.y << " bent " << bend;
+    }
+    EXPECT_LT(Off(Seen({360, 1180}), kBlue), 0.05f);
+  }
+  ClearShaderValues();
 }
 
 TEST_F(MeshDrawing, MaterialsAreSharedUntilARendererTakesItsOwn) {

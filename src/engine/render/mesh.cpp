@@ -1,5 +1,9 @@
 #include "engine/render/mesh.h"
 
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 
@@ -59,6 +63,32 @@ void Mesh::Append(const Mesh& part, const glm::mat4& pose, const std::optional<C
 
 void Mesh::Recolor(Color color) {
   for (platform::SolidVertex& vertex : vertices) vertex.color = Bytes(color);
+}
+
+void Mesh::JoinEqualCorners() {
+  struct Hash {
+    std::size_t operator()(const platform::SolidVertex& v) const {
+      return std::hash<std::string_view>()(
+          std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
+    }
+  };
+  struct Same {
+    bool operator()(const platform::SolidVertex& a, const platform::SolidVertex& b) const {
+      return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+  };
+  static_assert(sizeof(platform::SolidVertex) == 7 * 4, "no padding between the fields");
+  std::unordered_map<platform::SolidVertex, std::uint32_t, Hash, Same> first;
+  std::vector<platform::SolidVertex> kept;
+  std::vector<std::uint32_t> renumbered(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const auto [at, fresh] =
+        first.try_emplace(vertices[i], static_cast<std::uint32_t>(kept.size()));
+    if (fresh) kept.push_back(vertices[i]);
+    renumbered[i] = at->second;
+  }
+  for (std::uint32_t& index : indices) index = renumbered[index];
+  vertices = std::move(kept);
 }
 
 Box3 Mesh::Bounds() const {

@@ -20,6 +20,10 @@ class Mesh {
   // Another mesh, placed by `pose`; with `color`, its corners take that colour instead.
   void Append(const Mesh& part, const glm::mat4& pose, const std::optional<Color>& color = {});
   void Recolor(Color color);
+  // Makes corners that are the same in every byte one corner, as at the seam of a turned part, the
+  // poles of a ball or where two squares of a grid meet: the driver shades a corner once for each
+  // time it is named apart from the others, and what is drawn stays the same to the pixel.
+  void JoinEqualCorners();
 
   Box3 Bounds() const;
   // False, with one debug line naming `owner`, for a mesh that cannot be drawn: no corners, a

@@ -75,6 +75,17 @@ void GatherMeshes(const Camera& camera, const Node& node, std::vector<const Mesh
   for (int i = 0; i < node.ChildCount(); ++i) GatherMeshes(camera, node.ChildAt(i), into);
 }
 
+// Which sides of what is drawn a mesh reaches beyond, one bit a side; none of it shows when it
+// lies wholly beyond one of them.
+struct InSight {
+  bool any;
+  std::uint8_t straddled;
+};
+
+constexpr std::uint8_t SideBit(int axis, float side) {
+  return static_cast<std::uint8_t>(1 << (axis * 2 + (side > 0 ? 1 : 0)));
+}
+
 // Where the lit shader may put a mesh's corners. A mesh that bends is taken into the bend's camera
 // and back, and beyond the horizon each corner is moved along one direction by the spread times
 // the square of its depth beyond. So a box's corners, bent, all lie in the box swept along that
@@ -86,9 +97,19 @@ struct BentSight {
   float horizon;
   float spread;
   glm::vec3 bend;  // in the world, for a move of one
+  // The top of the rows drawn on, from -1 at the foot of the view to 1 at its top: the screen
+  // layer's opaque bars may hide the rest.
+  float top = 1;
 
-  bool MaySee(const glm::mat4& model, const Box3& box, bool bends) const {
-    if (box.Empty()) return false;
+  // A point `across` the side, in clip space, and `w` its last coordinate: well beyond, so that
+  // the driver's rounding of the same sums cannot bring it back.
+  static bool WellBeyond(float across, float edge, float w) {
+    return across - edge * w > 1e-3f * (std::abs(across) + std::abs(w));
+  }
+  float EdgeOf(int axis, float side) const { return axis == 1 && side > 0 ? top : 1; }
+
+  InSight Judge(const glm::mat4& model, const Box3& box, bool bends) const {
+    if (box.Empty()) return {false, 0};
     glm::vec3 corners[8];
     float nearest = 1e30f, farthest = -1e30f;
     for (int i = 0; i < 8; ++i) {
@@ -108,16 +129,55 @@ struct BentSight {
       clip[count++] = worldToClip * glm::vec4(corner + bend * least, 1);
       if (most != least) clip[count++] = worldToClip * glm::vec4(corner + bend * most, 1);
     }
-    // Well beyond, so that the driver's rounding of the same sums cannot bring a corner back.
+    std::uint8_t straddled = 0;
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.f, 1.f}) {
+        const float edge = EdgeOf(axis, side);
         const bool beyond = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
-          return side * c[axis] - c.w > 1e-3f * (std::abs(c[axis]) + std::abs(c.w));
+          return WellBeyond(side * c[axis], edge, c.w);
         });
-        if (beyond) return false;
+        if (beyond) return {false, 0};
+        // Within by as much again.
+        const bool within = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
+          return WellBeyond(-side * c[axis], -edge, c.w);
+        });
+        if (!within) straddled |= SideBit(axis, side);
       }
     }
-    return true;
+    return {true, straddled};
+  }
+
+  // For each of `count` points, in the units that `toClip` takes, the sides among `sides` that it
+  // lies well beyond.
+  template <class Point>
+  void SidesBeyond(const glm::mat4& toClip, std::uint8_t sides, std::size_t count, Point point,
+                   std::vector<std::uint8_t>& into) const {
+    struct Side {
+      glm::vec4 row;
+      float side, edge;
+      std::uint8_t bit;
+    };
+    Side tested[6];
+    int n = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float side : {-1.f, 1.f}) {
+        if (sides & SideBit(axis, side)) {
+          tested[n++] = {glm::row(toClip, axis), side, EdgeOf(axis, side), SideBit(axis, side)};
+        }
+      }
+    }
+    const glm::vec4 last = glm::row(toClip, 3);
+    into.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const glm::vec4 at(point(i), 1);
+      const float w = glm::dot(last, at);
+      std::uint8_t beyond = 0;
+      for (int k = 0; k < n; ++k) {
+        const Side& s = tested[k];
+        beyond |= WellBeyond(s.side * glm::dot(s.row, at), s.edge, w) ? s.bit : 0;
+      }
+      into[i] = beyond;
+    }
   }
 
   // The mesh's corners in the world, near enough where the shader puts them.
@@ -296,10 +356,13 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
       HasShaderMatrix("_Camera2World") ? ShaderMatrix("_Camera2World") : camera.CameraToWorld();
   const glm::mat4 worldToCamera =
       HasShaderMatrix("_World2Camera") ? ShaderMatrix("_World2Camera") : camera.WorldToCamera();
-  const BentSight sight{
+  BentSight sight{
       camera.ProjectionMatrix() * camera.WorldToCamera(), cameraToWorld * worldToCamera,
       ShaderFloat("_HORIZON"), ShaderFloat("_SPREAD"),
       glm::mat3(cameraToWorld) * glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0)};
+  sight.top = 2.f * static_cast<float>(unhidden.y + unhidden.height - area.y) /
+                  static_cast<float>(area.height) -
+              1.f;
   solids_.clear();
   facingIndices_.clear();
   const glm::mat4 view = camera.WorldToCamera();
@@ -315,27 +378,50 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
     const std::shared_ptr<const Mesh>& drawn = small ? mesh->plainer : mesh;
     const MeshSlot& slot = SlotOf(drawn);
     // The camera's cull is widened for what the bend may bring into view; what it then leaves
-    // outside the view, bent as the shader bends it, would only cost the driver its triangles.
-    if (!sight.MaySee(model, slot.bounds, material.bends)) continue;
+    // outside the view, bent as the shader bends it, or under the screen layer's bars, would only
+    // cost the driver its triangles.
+    const InSight inSight = sight.Judge(model, slot.bounds, material.bends);
+    if (!inSight.any) continue;
     // So would the triangles that face away, which the driver shades and sets up before it turns
-    // them away. Where the bend moves a mesh, its triangles may face otherwise than here.
+    // them away, and, of a mesh that reaches beyond what is drawn, those that lie wholly beyond
+    // one side of it. Where the bend moves a mesh, its triangles may face otherwise than here.
     int first = -1, count = 0;
     if (culls) {
       const std::size_t start = facingIndices_.size();
-      if (!sight.Bends(model, slot.bounds, material.bends)) {
+      const bool bent = sight.Bends(model, slot.bounds, material.bends);
+      if (bent) sight.Bend(*drawn, model, bent_);
+      const bool partly = inSight.straddled != 0;
+      if (partly && bent) {
+        sight.SidesBeyond(
+            sight.worldToClip, inSight.straddled, bent_.size(),
+            [&](std::size_t i) { return bent_[i]; }, sidesBeyond_);
+      } else if (partly) {
+        sight.SidesBeyond(
+            sight.worldToClip * model, inSight.straddled, drawn->vertices.size(),
+            [&](std::size_t i) {
+              const platform::SolidVertex& v = drawn->vertices[i];
+              return glm::vec3(v.x, v.y, v.z);
+            },
+            sidesBeyond_);
+      }
+      const auto outside = [&](const std::uint32_t* corners) {
+        return partly && (sidesBeyond_[corners[0]] & sidesBeyond_[corners[1]] &
+                          sidesBeyond_[corners[2]]) != 0;
+      };
+      if (!bent) {
         // In the mesh's own units.
         const glm::vec3 seenFrom(glm::inverse(model) * eye);
         KeepFacing(
             *drawn,
-            [&](std::size_t triangle, const std::uint32_t*) {
+            [&](std::size_t triangle, const std::uint32_t* corners) {
               const Face& face = slot.faces[triangle];
               const glm::vec3 toEye = seenFrom - face.middle;
-              return !ClearlyTurnedAway(glm::dot(face.normal, toEye), toEye, 1);
+              return !ClearlyTurnedAway(glm::dot(face.normal, toEye), toEye, 1) &&
+                     !outside(corners);
             },
             facingIndices_);
       } else {
         // In the world, where a mirrored model is wound the other way round.
-        sight.Bend(*drawn, model, bent_);
         const float wound = glm::determinant(glm::mat3(model)) < 0 ? -1.f : 1.f;
         const glm::vec3 seenFrom(eye);
         KeepFacing(
@@ -345,7 +431,8 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
               const glm::vec3 across = glm::cross(bent_[corners[1]] - a, bent_[corners[2]] - a);
               const glm::vec3 toEye = seenFrom - a;
               return !ClearlyTurnedAway(wound * glm::dot(across, toEye), toEye,
-                                        glm::dot(across, across));
+                                        glm::dot(across, across)) &&
+                     !outside(corners);
             },
             facingIndices_);
       }

@@ -96,7 +96,8 @@ class Renderer final : private Painter {
   std::map<const CameraPicture*, std::unique_ptr<platform::RenderTarget>> targets_;
   std::vector<platform::SolidDraw> solids_;
   std::vector<std::uint32_t> facingIndices_;
-  std::vector<glm::vec3> bent_;  // a mesh's corners as the bend puts them
+  std::vector<glm::vec3> bent_;            // a mesh's corners as the bend puts them
+  std::vector<std::uint8_t> sidesBeyond_;  // and the sides of the view that each lies beyond
   // Hands the frame just drawn to a read of the screen that waits for it.
   ScreenReader screenReader_;
   enum class Pass { Everything, GameOnly, OverlaysOnly } pass_ = Pass::Everything;

@@ -403,6 +403,7 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
     here.Append(pieces[i], placed[i].pose);
     AppendUnburied(*model, here, placed, i);
   }
+  model->JoinEqualCorners();
   return model;
 }
 

@@ -23,6 +23,7 @@ std::string KeyOf(std::span<const ModelPart> parts) {
     add(part.fromDegrees);
     add(part.toDegrees);
     add(part.outside);
+    add(part.farEnd);
   }
   return key;
 }

@@ -11,7 +11,7 @@ TEST(SharedModel, EqualPartsShareOneMeshAndAnyDifferenceMakesAnother) {
   const std::vector<ModelPart> one{pad};
   const auto mesh = SharedModel(one);
   EXPECT_EQ(SharedModel(std::vector<ModelPart>{pad}), mesh);
-  std::vector<ModelPart> variants(7, pad);
+  std::vector<ModelPart> variants(8, pad);
   variants[0].shape = Shape::Box;
   variants[1].size.y = 0.6f;
   variants[2].color = Color::Hex(0xffc62e);
@@ -19,6 +19,7 @@ TEST(SharedModel, EqualPartsShareOneMeshAndAnyDifferenceMakesAnother) {
   variants[4].rotation.z = 90;
   variants[5].toDegrees = 180;
   variants[6].outside = false;
+  variants[7].farEnd = false;
   for (std::size_t i = 0; i < variants.size(); ++i) {
     EXPECT_NE(SharedModel(std::span(&variants[i], 1)), mesh) << i;
   }

@@ -401,6 +401,8 @@ Mesh WaterFrom(float ripplesFrom) {
       square(kFrom + kRipple * static_cast<float>(column), z, kRipple, 0.02f, Color::Hex(0x6cc8f8));
     }
   }
+  // Neighbouring squares share their corners.
+  mesh.JoinEqualCorners();
   return mesh;
 }
 
