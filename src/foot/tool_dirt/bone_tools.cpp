@@ -296,6 +296,7 @@ void ScrewScript::OnTriggerBegin(Node& other) {
   // Met at the hole's rim, the screw drops into the hole's middle at once as it fixes.
   StopTweens(node(), TweenKind::Move);
   node().SetPosition(other.Position());
+  if (settleScale != 1) ScaleTo(node(), {settleScale, settleScale, 1}, Evenly(0.3f));
   StartRoutine(&ScrewScript::Fix);
 }
 

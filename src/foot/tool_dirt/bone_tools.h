@@ -161,6 +161,8 @@ class ScrewScript final : public BoneTool {
   std::string tagtoCheck;
   Ref<Node> GO_screwSprite;
   int numberOfDirtsToRemove = 1;
+  // The size it takes as it drops into its hole, to match the screw drawn standing there.
+  float settleScale = 1;
 
  private:
   void OnCreate() override;

@@ -37,6 +37,25 @@ void DirtTool::HandOverNow() {
   if (auto* next = node().Get<NextToolScript>()) next->EnableNextTool();
 }
 
+void DirtTool::ShowShareDone(const Ref<ProgressBar>& bar, float alpha) {
+  if (!bar) return;
+  bar->node().SetActive(true);
+  const float done = static_cast<float>(dirtCount) + 1 - std::clamp(alpha, 0.f, 1.f);
+  const float share = std::min(1.f, done / static_cast<float>(std::max(1, numberOfDirtsToRemove)));
+  bar->fillValue = std::max(bar->fillValue, share);
+}
+
+void DirtTool::BarDoneWithDirt(const Ref<ProgressBar>& bar) {
+  if (!bar || dirtCount + 1 < numberOfDirtsToRemove) return;
+  bar->fillValue = 1;
+  StartRoutine(&DirtTool::HideBarSoon, bar);
+}
+
+Routine DirtTool::HideBarSoon(Ref<ProgressBar> bar) {
+  co_await Seconds(kBarStaysFull);
+  if (bar) bar->node().SetActive(false);
+}
+
 void CottonToolScript::OnCreate() {
   DirtTool::OnCreate();
   if (GO_spriteWithDirt) alphaColor = GO_spriteWithDirt->image().color;
@@ -44,15 +63,14 @@ void CottonToolScript::OnCreate() {
 
 void CottonToolScript::OnTriggerBegin(Node& other) {
   if (!Counts(other)) return;
-  if (bar) bar->node().SetActive(true);
   other.BringToFront();
   Tell(&PatientMessages::CharacterIsInPain);
   WithSound([](auto& sound) { sound.Play_CottonRub(); });
   Image& picture = DirtPicture(other);
   const float alpha = Rub(picture, 0.1f);
-  if (bar) bar->fillValue = 1 - alpha;
+  ShowShareDone(bar, alpha);
   if (alpha <= 0) {
-    if (bar) bar->node().SetActive(false);
+    BarDoneWithDirt(bar);
     SwitchOffCollider(other);
     DisableHintOf(other);
     StartRoutine(&CottonToolScript::Done);

@@ -32,10 +32,19 @@ class DirtTool : public Component {
   void Out();
   void HandOverAfter(float seconds);
   void HandOverNow();
+  // The bar shows how much of all the tool's dirts is gone, the one in hand at `alpha`: it never
+  // runs back, nor goes, between two of them.
+  void ShowShareDone(const Ref<ProgressBar>& bar, float alpha);
+  // A dirt is done: after the last, the bar shows full a moment, then goes.
+  void BarDoneWithDirt(const Ref<ProgressBar>& bar);
   template <class Method>
   void Tell(Method method) {
     TellPatient(GO_gameplayManager, method);
   }
+
+ private:
+  Routine HideBarSoon(Ref<ProgressBar> bar);
+  static constexpr float kBarStaysFull = 0.6f;
 };
 
 // Wipes a dirt away, a tenth at each new contact.

@@ -33,55 +33,58 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg slides a little away from the portrait's corner, fading on its way, and gives way
-// to the coming one; the portrait then jumps to the other corner, and the coming leg slides in
-// from the side that the portrait has left, fading in. So the two legs are never seen together,
-// the bed is never bare, neither leg comes near the screen's edge, and neither passes under the
-// portrait.
+// The going leg turns away: it narrows about its middle, as a card turned edge-on, as it slides a
+// little away from the portrait's corner, and the coming one takes its place edge-on. Halfway
+// through, the patient sets out across the top of the bed to the other corner, and as the going leg
+// is gone, the coming one turns in from the side she is leaving, widening slowly at first so that
+// it never reaches under her. Each leg stays whole and opaque, so nothing of the bed shows through
+// it; one of them is seen at every frame, never both, and neither comes near the screen's edge.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
   Node& outgoingTools = leftToRight ? *leftLegTools : *rightLegTools;
   Node& incomingTools = leftToRight ? *rightLegTools : *leftLegTools;
-  const float way = leftToRight ? 1.f : -1.f;
   const Vec3 home = outgoing.LocalPosition();
+  const Vec3 aside{leftToRight ? kSlide : -kSlide, 0, 0};
+  auto* patient = Find<SlideCharacter>();
   outgoingTools.SetActive(false);
   if (time > 0) {
     co_await Seconds(kTrayGone);
-    MoveTo(outgoing, home + Vec3{way * kSlide, 0, 0},
-           {.time = time, .ease = Ease::InQuad, .local = true});
-    co_await Fade(LookOf(outgoing), 1, kFaintest, time);
+    bool setOut = false;
+    for (float t = 0; t < time; t += DeltaTime()) {
+      const float turned = Eased(Ease::InQuad, t / time);
+      Widen(outgoing, 1 - (1 - kEdgeOn) * turned);
+      outgoing.SetLocalPosition(home + aside * turned);
+      if (!setOut && t >= time / 2) {
+        setOut = true;
+        if (patient) patient->MoveCharacter(leftToRight, time);
+      }
+      co_await NextFrame();
+    }
+  } else if (patient) {
+    patient->MoveCharacter(leftToRight, 0);
   }
   outgoing.SetActive(false);
   outgoing.SetLocalPosition(home);
-  LookOf(outgoing).alpha = 1;
-  if (auto* patient = Find<SlideCharacter>()) patient->MoveCharacter(leftToRight, 0);
+  Widen(outgoing, 1);
   incoming.SetActive(true);
   incoming.BringToFront();
-  if (time > 0) {
-    incoming.SetLocalPosition(home - Vec3{way * kSlide, 0, 0});
-    MoveTo(incoming, home, {.time = time, .ease = Ease::OutQuad, .local = true});
-    co_await Fade(LookOf(incoming), kFaintest, 1, time);
+  for (float t = 0; t < time; t += DeltaTime()) {
+    Widen(incoming, kEdgeOn + (1 - kEdgeOn) * Eased(Ease::InOutQuad, t / time));
+    incoming.SetLocalPosition(home - aside * (1 - Eased(Ease::OutQuad, t / time)));
+    co_await NextFrame();
   }
   incoming.SetLocalPosition(home);
-  LookOf(incoming).alpha = 1;
+  Widen(incoming, 1);
   incomingTools.SetActive(true);
   if (time > 0) ++changes;
   moving = false;
 }
 
-Routine ManagerLegsSwipe::Fade(CanvasGroup& look, float from, float to, float time) {
-  look.alpha = from;
-  for (float t = 0; t < time; t += DeltaTime()) {
-    look.alpha = from + (to - from) * (t / time);
-    co_await NextFrame();
-  }
-  look.alpha = to;
-}
-
-CanvasGroup& ManagerLegsSwipe::LookOf(Node& leg) {
-  auto* group = leg.Get<CanvasGroup>();
-  return group ? *group : leg.Add<CanvasGroup>();
+void ManagerLegsSwipe::Widen(Node& leg, float share) {
+  Vec3 scale = leg.LocalScale();
+  scale.x = share;
+  leg.SetLocalScale(scale);
 }
 
 void SlideCharacter::MoveCharacter(bool toRight, float time) {

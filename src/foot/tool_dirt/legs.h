@@ -16,8 +16,6 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   void Move() { LevelComplete(false); }
   void LevelComplete(bool done);
   Routine ChangeLeg(bool leftToRight, float time);
-  static CanvasGroup& LookOf(Node& leg);
-  Routine Fade(CanvasGroup& look, float from, float to, float time);
 
   int level = 0;
   Ref<Node> leftLeg, rightLeg;
@@ -33,18 +31,21 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
 
   // From the bed's middle to where a leg waits out of sight.
   static constexpr float kLegShift = 518;
-  // How far each leg slides at a change while it fades: short of the screen's edge.
-  static constexpr float kSlide = 120;
-  // How faint a leg gets at a change before the other takes its place.
-  static constexpr float kFaintest = 0.55f;
-  // Each leg's slide and fade, the going one's and then the coming one's.
+  // How far each leg slides at a change while it turns: short of the screen's edge.
+  static constexpr float kSlide = 150;
+  // Each leg's turn, the going one's and then the coming one's, and the patient's way across,
+  // which sets out halfway through the first.
   static constexpr float kHalfSwap = 0.25f;
-  // The tray's fade at a change, which the slide waits for.
+  // How narrow a leg is, turned edge-on, when the other takes its place.
+  static constexpr float kEdgeOn = 0.1f;
+  // The tray's fade at a change, which the turn waits for.
   static constexpr float kTrayGone = 0.3f;
 
  private:
   void OnCreate() override { _instance = *this; }
   void OnStart() override;
+  // The leg at that share of its width, as it turns about its middle.
+  static void Widen(Node& leg, float share);
 };
 
 // On the patient: slides to the side of the leg in view.

@@ -119,8 +119,9 @@ void MoveTool_Controller::MoveIn() {
 // The slide runs to and from beyond the screen's left edge, but the tool is seen only clear of
 // it: it fades as its tip nears the edge, and comes into sight as its tip leaves it, so no tool is
 // ever seen cut by the edge, and a tool that leaves the leg with what it plucked is seen carrying
-// it away.
+// it away. A tool that comes in from its waiting place in the tray fades in as it rises.
 Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
+  const bool rises = pulse && glm::length(glm::vec3(node().LocalPosition() - to)) > 1;
   MoveTo(node(), to, Evenly(0.5f));
   if (pulse) SetPulse(true);
   CanvasGroup& look = Look();
@@ -131,7 +132,8 @@ Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
   // A tool that has faded in its tray stays unseen on its way out.
   const float most = pulse ? 1.f : look.alpha;
   for (float t = 0; t < 0.55f; t += DeltaTime()) {
-    look.alpha = std::min(most, seen());
+    const float coming = rises ? std::min(1.f, t / kComeInTime) : 1.f;
+    look.alpha = std::min({most, seen(), coming});
     co_await NextFrame();
   }
   look.alpha = std::min(most, seen());

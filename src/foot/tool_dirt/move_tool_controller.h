@@ -67,6 +67,10 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
 
   // Where a tool goes when it leaves, in its slot's frame.
   static inline const Vec3 kOutPosition{-500, 35, 0};
+  // A tool handed in waits unseen a little below its place in the tray, and rises into it, fading
+  // in at once: the tray is never seen empty while it comes.
+  static Vec3 WaitingPlace(Vec3 rest) { return rest + Vec3{0, -36, 0}; }
+  static constexpr float kComeInTime = 0.2f;
   // A sliding tool is seen whole once its tip is this far into the screen, and not at all nearer
   // the edge than where the fade starts (screen pixels from the left edge).
   static constexpr float kFadeStart = 20;

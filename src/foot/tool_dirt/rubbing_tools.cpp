@@ -60,14 +60,12 @@ void ShowerToolScript::OnStart() {
   if (hint) hint->SetActive(true);
 }
 
-void ShowerToolScript::OnContact(Node& /*dirt*/) { ShowBar(bar, true); }
+void ShowerToolScript::OnContact(Node& /*dirt*/) {}
 
-void ShowerToolScript::ShowProgress(float alpha) {
-  if (bar) bar->fillValue = 1 - alpha;
-}
+void ShowerToolScript::ShowProgress(float alpha) { ShowShareDone(bar, alpha); }
 
 void ShowerToolScript::Finish(Node& dirt) {
-  ShowBar(bar, false);
+  BarDoneWithDirt(bar);
   if (hint) hint->SetActive(false);
   dirt.tag = kUntagged;
   WithSound([](auto& sound) { sound.Play_FinishParticle(""); });
@@ -93,12 +91,17 @@ void CrackerToolScript::OnStart() { ShowBar(bar, true); }
 
 void CrackerToolScript::OnContact(Node& /*dirt*/) {
   WithSound([](auto& sound) { sound.Play_Cracker(); });
+  if (dust) dust->Play();
+  // Each stroke rocks the rasp to and fro on the skin, about its angle in the hand.
+  const float angle = controller().startingRotation;
+  node().SetLocalRotation({0, 0, angle});
+  RotateTo(node(), {0, 0, angle + kStroke}, {.time = 0.25f, .ease = Ease::Punch, .local = true});
 }
 
-void CrackerToolScript::ShowProgress(float alpha) { bar->fillValue = 1 - alpha; }
+void CrackerToolScript::ShowProgress(float alpha) { ShowShareDone(bar, alpha); }
 
 void CrackerToolScript::Finish(Node& dirt) {
-  ShowBar(bar, false);
+  BarDoneWithDirt(bar);
   DisableHintOf(dirt);
   WithSound([](auto& sound) { sound.Play_FinishParticle(""); });
   PlayWideFinish(dirt);
@@ -123,12 +126,13 @@ void SoapToolScript::OnContact(Node& /*dirt*/) {
   if (GO_jhag) GO_jhag->color.a += 0.05f;
 }
 
+// The foam that grows as the mud goes says how far the lather is.
 void SoapToolScript::ShowProgress(float /*alpha*/) {
-  if (bar && GO_jhag) bar->fillValue = GO_jhag->color.a;
+  if (GO_jhag) ShowShareDone(bar, 1 - GO_jhag->color.a);
 }
 
 void SoapToolScript::Finish(Node& dirt) {
-  ShowBar(bar, false);
+  BarDoneWithDirt(bar);
   if (GO_jhag) GO_jhag->color.a = 1;
   DisableHintOf(dirt);
   if (auto* support = dirt.Get<SoapToolSupportScript>()) support->PlaySoapParticles();

@@ -62,6 +62,8 @@ class CrackerToolScript final : public RubbingTool {
   CrackerToolScript() : RubbingTool(0.05f) {}
 
   Ref<ProgressBar> bar;
+  // A puff of filed-off flakes at each stroke.
+  Ref<Particles> dust;
 
  private:
   void OnStart() override;
@@ -69,6 +71,9 @@ class CrackerToolScript final : public RubbingTool {
   void ShowProgress(float alpha) override;
   void Finish(Node& dirt) override;
   Routine Done() override;
+
+  // How far a stroke rocks it, in degrees.
+  static constexpr float kStroke = 12;
 };
 
 // On each dirt the soap washes: its bubbles.

@@ -19,6 +19,7 @@ void XRayToolScript::OnTriggerBegin(Node& other) {
   other.BringToFront();
   SwitchOff(other.Get<Collider>());
   if (auto* image = node().Get<Image>()) image->SetEnabled(false);
+  if (auto* sweep = xRayDirt->Get<XRayToolSupportScript>()) sweep->StartFrom(node().Position());
   xRayDirt->SetActive(true);
   thisGameObjectCollider->SetEnabled(false);
   MoveTool_Controller& controller = *thisGameObjectMoveTool_Controller;
@@ -38,6 +39,22 @@ Routine XRayToolScript::OpenPanel() {
   Fade::_instance->UndimFast();
 }
 
+void XRayToolSupportScript::StartFrom(Vec3 world) {
+  if (TweenPositions.empty() || !node().Parent()) return;
+  const Vec3 laid = node().Parent()->WorldToLocal(world);
+  const Vec3 first = TweenPositions.front();
+  Vec3 start = first;
+  start.x = std::clamp(laid.x, first.x - kOffMiddle, first.x + kOffMiddle);
+  start.y = std::clamp(laid.y, reach.x, reach.y);
+  // Laid next to its first point, it sets out from further along the leg, on the side it was laid.
+  if (std::abs(start.y - first.y) < kLeastWay) {
+    const bool below =
+        start.y < first.y ? first.y - kLeastWay >= reach.x : first.y + kLeastWay > reach.y;
+    start.y = below ? first.y - kLeastWay : first.y + kLeastWay;
+  }
+  node().SetLocalPosition(start);
+}
+
 Routine XRayToolSupportScript::DoXRay() {
   WithSound([](auto& sound) { sound.Play_XRay(); });
   const int points = static_cast<int>(TweenPositions.size());
@@ -53,18 +70,17 @@ Routine XRayToolSupportScript::DoXRay() {
   WithSound([](auto& sound) { sound.Stop_XRay(); });
 }
 
+// The board goes under the room's pale flash, as it came, so that the x-ray and the mended leg
+// are never seen through each other: the flash is at its brightest when the board goes.
 Routine BoneBreakPanelScript::Close() {
   co_await Seconds(0.5f);
   if (auto* patient = Find<GamePlayManager>()) patient->PlayLevelComplete();
-  co_await Seconds(1);
-  // The board fades away over the same 0.3 s, rather than vanishing in one frame.
-  auto* group = node().Get<CanvasGroup>();
-  CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
-  for (float t = 0; t < 0.3f; t += DeltaTime()) {
-    look.alpha = 1 - t / 0.3f;
-    co_await NextFrame();
-  }
+  co_await Seconds(1 - kFlash);
+  if (Fade::_instance) Fade::_instance->DimFast();
+  co_await Seconds(kFlash);
   node().SetLocalScale({0, 0, 0});
+  if (Fade::_instance) Fade::_instance->UndimFast();
+  co_await Seconds(0.3f);
   if (ManagerLegsSwipe::_instance) ManagerLegsSwipe::_instance->LevelComplete(true);
 }
 

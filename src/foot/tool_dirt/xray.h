@@ -31,6 +31,16 @@ class XRayToolSupportScript final : public Component {
   void EnableCircleHint() {
     if (circleHint) circleHint->SetActive(true);
   }
+  // Its sweep sets out from where the tool was laid on the leg, near the leg's middle, within
+  // `reach` along it, and a good way from its first point, so that the hoop is seen at work from
+  // the moment it lands.
+  void StartFrom(Vec3 world);
+  // How far from the leg's middle it may set out, round the leg all the same, and the least way it
+  // travels to its first point.
+  static constexpr float kOffMiddle = 30;
+  static constexpr float kLeastWay = 150;
+  // Along the leg, in the parent's frame: where the hoop may be.
+  Vec2 reach{-200, 220};
 
   std::vector<Vec3> TweenPositions;
   Ref<Node> circleHint;
@@ -59,6 +69,8 @@ class BoneBreakPanelScript final : public Component {
   void DisableBoneBreakPanel(int /*unused*/) { StartRoutine(&BoneBreakPanelScript::Close); }
 
  private:
+  // The flash rises for this long before the board goes, within the wait before it goes.
+  static constexpr float kFlash = 0.5f;
   Routine Close();
 };
 

@@ -39,39 +39,54 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   EXPECT_EQ(services::CountLevelProgress("LevelProgression", "Completed", 5), 1);
 }
 
-// At every frame of a swap one leg is seen, never both and never none, never far from the bed's
-// middle, and never on the portrait's side of it: the coming leg takes the going one's place.
-TEST_F(LegsTest, TheSwapShowsOneLegAtEveryFrameClearOfTheEdgeAndThePortrait) {
+// At every frame of a swap one leg is seen, never both and never none, whole and opaque, never far
+// from the bed's middle and never under the portrait, which crosses to the other corner on its
+// way rather than in one jump.
+TEST_F(LegsTest, TheSwapTurnsOneOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) {
+  // Half the width of the leg with its pillow, and of the portrait's frame, as the room draws them.
+  constexpr float kLegHalf = 155;
+  constexpr float kPortraitHalf = 97;
   auto& manager = AddManager(7);
   Node& portrait = canvas().Child("Patient").At(-254, 266);
   portrait.Add<SlideCharacter>();
   Start();
   manager.Move();
   const auto seen = [](const Node& leg) {
-    const auto* look = leg.Get<CanvasGroup>();
-    return leg.IsActive() && (!look || look->alpha > 0);
+    return leg.IsActive() && std::abs(leg.LocalScale().x) > 0.001f;
   };
   bool leftSeenAfterRight = false;
   bool rightSeen = false;
+  bool crossedTheMiddle = false;
+  float portraitWas = portrait.LocalPosition().x;
   for (int frame = 0; manager.moving; ++frame) {
     ASSERT_LT(frame, 200) << "the swap never ends";
     EXPECT_NE(seen(*manager.leftLeg), seen(*manager.rightLeg)) << "frame " << frame;
-    const float portraitSide = portrait.LocalPosition().x;
+    const float portraitAt = portrait.LocalPosition().x;
+    EXPECT_LT(std::abs(portraitAt - portraitWas), 60) << "the portrait jumped, frame " << frame;
+    crossedTheMiddle = crossedTheMiddle || std::abs(portraitAt) < 60;
+    portraitWas = portraitAt;
     for (const Node* leg : {&*manager.leftLeg, &*manager.rightLeg}) {
       if (!seen(*leg)) continue;
+      const auto* look = leg->Get<CanvasGroup>();
+      EXPECT_TRUE(!look || look->alpha >= 1) << "a see-through leg, frame " << frame;
       const float x = leg->LocalPosition().x;
+      const float half = kLegHalf * std::abs(leg->LocalScale().x);
       EXPECT_LE(std::abs(x), ManagerLegsSwipe::kSlide + 0.01f) << "frame " << frame;
-      EXPECT_LE(x * portraitSide, 0.01f) << "towards the portrait, frame " << frame;
+      EXPECT_GT(std::abs(x - portraitAt), half + kPortraitHalf - 0.5f)
+          << "the leg under the portrait, frame " << frame << " x " << x << " half " << half
+          << " portrait " << portraitAt;
     }
     rightSeen = rightSeen || seen(*manager.rightLeg);
     leftSeenAfterRight = leftSeenAfterRight || (rightSeen && seen(*manager.leftLeg));
     RunFrames(1);
   }
   EXPECT_FALSE(leftSeenAfterRight);
+  EXPECT_TRUE(crossedTheMiddle) << "the portrait jumped across";
   EXPECT_FALSE(manager.leftLeg->IsActive());
   EXPECT_TRUE(seen(*manager.rightLeg));
+  EXPECT_NEAR(manager.rightLeg->LocalScale().x, 1, 0.001f);
   EXPECT_NEAR(manager.rightLeg->LocalPosition().x, 0, 0.01f);
-  EXPECT_GT(portrait.LocalPosition().x, 0) << "the portrait moved to the coming leg's corner";
+  EXPECT_NEAR(portrait.LocalPosition().x, 254, 0.5f) << "the portrait is in the other corner";
 }
 
 TEST_F(LegsTest, TheLaserBurnsForTenBlinksAndOnAGermShrinksNothing) {

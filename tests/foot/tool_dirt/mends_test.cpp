@@ -60,6 +60,36 @@ TEST_F(MendsTest, ARubbingToolsFinishSparklePlaysAtTheDirtAtTheScenesSize) {
   EXPECT_LT(Apart(finish.thisParticle->node().Position(), dirt.Position()), 0.01f);
 }
 
+// It was: the bar of a tool with more dirts than one went between them and came back from empty,
+// or fell to the next dirt's share. It fills over all of them, and goes a moment after the last.
+TEST_F(MendsTest, ARubbingBarFillsOverAllTheToolsDirtsAndGoesAfterTheLast) {
+  auto& cotton = AddTool<CottonToolScript>(2);
+  Node& shown = canvas().Child("Bar").Hidden();
+  cotton.bar = shown.Add<ProgressBar>();
+  Node& first = AddDirt({0, 0}, 0.1f);
+  Node& second = AddDirt({0, -250}, 0.3f);
+  Start();
+  Pick();
+  Touch(first);
+  ASSERT_EQ(cotton.dirtCount, 1);
+  EXPECT_NEAR(cotton.bar->fillValue, 0.5f, 0.01f);
+  RunSeconds(1);
+  EXPECT_TRUE(shown.IsActive()) << "between the two dirts";
+  Touch(second);
+  EXPECT_GT(cotton.bar->fillValue, 0.5f) << "the second dirt adds to the first";
+  float was = cotton.bar->fillValue;
+  for (int contact = 0; contact < 6 && second.Require<Collider>().IsEnabled(); ++contact) {
+    Touch(second);
+    EXPECT_GE(cotton.bar->fillValue, was) << "contact " << contact;
+    was = cotton.bar->fillValue;
+  }
+  ASSERT_EQ(cotton.dirtCount, 2);
+  EXPECT_FLOAT_EQ(cotton.bar->fillValue, 1);
+  EXPECT_TRUE(shown.IsActive()) << "full a moment";
+  RunSeconds(1);
+  EXPECT_FALSE(shown.IsActive());
+}
+
 // It was: a tissue in mid-chain switched its slot off and handed over to nothing.
 TEST_F(MendsTest, ATissueHandsOverBeforeItsSlotGoesOff) {
   AddTool<TissueToolScript>(1);

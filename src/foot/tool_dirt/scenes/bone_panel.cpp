@@ -30,6 +30,16 @@ constexpr float kPanelScale = 0.58f;
 const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.2f;
+// How far the bone tweezers, mirrored in the hand, lean further to the left.
+constexpr float kTweezersLean = 25;
+// Tools whose tips would lie on the tray's bottom rim rest this much higher.
+const Vec3 kOffTheRim{8, 36, 0};
+// How much larger than the room's the screws lie in their tray: as large as fits across it.
+float ScrewsInTray(int count) { return std::min(1.35f, 164.f / (56.f * (count - 1) + 52)); }
+// How far the screwdriver leans on a screw it turns.
+constexpr float kDriverLean = 45;
+// How far the lower half of a bone to set is bent.
+constexpr float kBentBy = 16;
 // Where the break lies on the leg, under the board's bone.
 const Vec2 kBreakOnLeg{0, 40};
 // The pieces lie in the bone, across it, on either side of the break: each in the half of the bone
@@ -44,7 +54,7 @@ constexpr std::array<ChipPlace, 3> kChipPlaces{{
     {true, {0, -176}},
 }};
 // From the bottom up, the way a screw comes from the tray.
-Vec2 HolePlace(int index, int count) { return {0, -70 + 140.f * index / (count - 1)}; }
+Vec2 HolePlace(int index, int count) { return {0, -90 + 180.f * index / (count - 1)}; }
 
 struct Panel {
   Ref<Node> root, bone, upperBone, lowerBone, tools;
@@ -52,10 +62,12 @@ struct Panel {
   Ref<Node> fixings;
 };
 
-// A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn".
+// A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn",
+// unseen just below their place, into which they rise, or, `risesIn` false, in that very place,
+// where a picture of the tool may lie till then.
 template <class Controller = MoveTool_Controller>
 Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& picture, Vec2 tip,
-                         bool first, Vec2 grabOffset = {50, 90}) {
+                         bool first, Vec2 grabOffset = {50, 90}, bool risesIn = true) {
   Node& slot = tools.Child(name + "Slot").At(kSlotPlace);
   Node& tool = slot.Sprite(name, picture);
   tool.BoxTrigger(tip).WithBody().WithHitArea({160, 220}, grabOffset);
@@ -67,7 +79,7 @@ Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& pi
   controller.canMove = true;
   shell::BindToolPointer(controller);
   tool.Add<NextToolScript>();
-  if (!first) tool.At(MoveTool_Controller::kOutPosition).Hidden();
+  if (!first) tool.At(risesIn ? MoveTool_Controller::WaitingPlace({}) : Vec3{}).Hidden();
   return controller;
 }
 
@@ -100,6 +112,120 @@ class DishAwayWhenMended final : public Component {
   float wait_ = 0;
 };
 
+// A dashed outline that marks where something goes is gone once it is there, and shows, when it
+// is given the tool that brings it, only once that tool has come.
+class OutlineUntilFilled final : public Component {
+ public:
+  // What fills it; without it, the outline goes with its own trigger.
+  Ref<Node> filling;
+  Ref<Node> turnOf;
+
+ private:
+  void OnLateUpdate() override {
+    const Collider* trigger = node().Get<Collider>();
+    const bool filled = filling ? filling->IsActive() : !(trigger && trigger->IsEnabled());
+    node().image().SetEnabled(!filled && (!turnOf || turnOf->IsActive()));
+  }
+};
+
+// A group of tools that comes into the tray fades in there, over the tray's own fade.
+class FadesInWhenShown final : public Component {
+ private:
+  void OnCreate() override {
+    if (!node().Get<CanvasGroup>()) node().Add<CanvasGroup>(0.f);
+  }
+  void OnLateUpdate() override {
+    CanvasGroup& look = *node().Get<CanvasGroup>();
+    look.alpha = std::min(1.f, look.alpha + DeltaTime() / MoveTool_Controller::kComeInTime);
+  }
+};
+
+// A screw put in its hole stands out of it until the screwdriver turns it: then it sinks in,
+// turning, with the screwdriver's tip pressed on its head all the way, and lies flush.
+class ScrewSinks final : public Component {
+ public:
+  // How high its head stands over the hole, and the screw under a mask at the plate's face.
+  static constexpr float kRise = 49;
+  Ref<Node> standing;
+
+ private:
+  void OnLateUpdate() override {
+    // The first child is the turning ring, shown while the screwdriver turns.
+    const bool turning = node().ChildAt(0).IsActive();
+    started_ = started_ || turning;
+    if (!started_ || done_) return;
+    sunk_ = std::min(1.f, sunk_ + DeltaTime() / kSinking);
+    const float drop = kRise * sunk_;
+    standing->ChildAt(0).SetLocalPosition({0, -drop, 0});
+    const auto* pose = node().Get<ToolDirtSupportScript>();
+    if (pose && pose->thisTool && pose->thisTool->Parent() == &node()) {
+      pose->thisTool->SetLocalPosition({0, kRise - drop, 0});
+    }
+    if (turning) return;
+    done_ = true;
+    standing->SetActive(false);
+    node().image().SetEnabled(true);
+    // The head covers the hole, whose mark is no longer wanted.
+    if (Node* hole = node().Parent()) hole->image().SetEnabled(false);
+  }
+
+  static constexpr float kSinking = 0.9f;
+  bool started_ = false, done_ = false;
+  float sunk_ = 0;
+};
+
+// Once every screw is in, the screwdriver lies in the tray, waiting for its turn, until it is
+// handed in in that very place.
+class WaitsForItsTurn final : public Component {
+ public:
+  Ref<Node> tool;
+  std::vector<Ref<Node>> holes;
+
+ private:
+  void OnLateUpdate() override {
+    const bool filled = std::ranges::none_of(holes, [](const Ref<Node>& hole) {
+      const Collider* trigger = hole->Get<Collider>();
+      return trigger && trigger->IsEnabled();
+    });
+    node().image().SetEnabled(filled && !tool->IsActive());
+  }
+};
+
+// A picture that stays where it lies on the leg, however its parent moves.
+class StaysOnLeg final : public Component {
+ public:
+  Ref<Node> leg;
+
+ private:
+  void OnLateUpdate() override { node().SetPosition(leg->LocalToWorld({0, 0, 0})); }
+};
+
+// A washed piece put back knits into the bone once the plate holds it: it fades into the bone.
+class KnitsUnderThePlate final : public Component {
+ public:
+  Ref<Node> plate;
+
+ private:
+  void OnLateUpdate() override {
+    if (!plate->IsActive()) return;
+    node().image().CrossFadeAlpha(0, kKnitting);
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (auto* part = node().ChildAt(i).Get<Image>()) part->CrossFadeAlpha(0, kKnitting);
+    }
+    SetEnabled(false);
+  }
+
+  static constexpr float kKnitting = 0.6f;
+};
+
+void ForEachNamed(Node& under, std::string_view name, const std::function<void(Node&)>& act) {
+  for (int i = 0; i < under.ChildCount(); ++i) {
+    Node& child = under.ChildAt(i);
+    if (child.name == name) act(child);
+    ForEachNamed(child, name, act);
+  }
+}
+
 // Once the panel has closed, the mended leg shows its cast.
 class CastAfterCloseUp final : public Component {
  public:
@@ -116,9 +242,11 @@ class CastAfterCloseUp final : public Component {
         closeUp->IsActive() && closeUp->LocalScale().x > 0 && (!look || look->alpha == 1);
     opened_ = opened_ || open;
     if (!opened_ || open) return;
-    // It is wrapped on with a twinkle, growing from the leg.
+    // It is wrapped on with a twinkle, growing along the leg from its middle and never wider than
+    // the leg.
     cast->SetActive(true);
-    kit::PopIn(*cast, 0.5f).SetEnabled(true);
+    cast->SetLocalScale({1, 0.1f, 1});
+    ScaleTo(*cast, {1, 1, 1}, {.time = 0.35f, .ease = Ease::OutQuad, .local = true});
     if (twinkles) twinkles->SetActive(true);
   }
 
@@ -150,6 +278,79 @@ Panel AddPanel(const LegRoom& room) {
   return panel;
 }
 
+// The inside of the scanning hoop, between its rims.
+const Vec2 kScanWindow{176, 46};
+
+// The x-ray as the scanner shows it: the board's leg and its broken bone, drawn still.
+void AddFilm(Node& film, const BoneSurgery& surgery) {
+  // Named apart from the board's own pieces, which are the tools' targets.
+  film.Sprite("FilmLeg", Art("panel"));
+  Node& bone = film.Child("FilmBone").At(0, 60);
+  Node& lower = bone.Sprite("FilmLower", Art("bone_lower"));
+  if (surgery.setsBone) lower.Turned(kBentBy);
+  Node& upper = bone.Sprite("FilmUpper", Art("bone_upper"));
+  for (int i = 0; i < surgery.chips; ++i) {
+    Node& half = kChipPlaces[i].lower ? lower : upper;
+    half.Sprite("FilmChip", Art("chip")).At(kChipPlaces[i].place);
+  }
+}
+
+// Behind the hoop the leg turns to its x-ray as the hoop sweeps over it, from the leg's far end up
+// to the hoop's rim, under which the edge always lies; it goes as the board, which is the same
+// x-ray, comes.
+class XRayTrail final : public Component {
+ public:
+  Ref<Node> hoop, board;
+  // The hoop's picture, which stays where the hoop stopped until the board comes.
+  Ref<Node> standIn;
+  float towards = 0;  // along the leg, where the hoop goes first
+
+ private:
+  void OnLateUpdate() override {
+    if (board->IsActive()) {
+      standIn->SetActive(false);
+      node().SetActive(false);
+      return;
+    }
+    Rect& shown = node().Require<RectMask>().area;
+    if (!hoop->IsActive() && !started_) {
+      shown = {};
+      return;
+    }
+    // The sweep is over: the hoop's picture stays as it was, with the x-ray inside it, until the
+    // board comes under the flash.
+    if (started_ && !hoop->IsActive()) {
+      if (!standIn->IsSwitchedOn()) {
+        standIn->SetLocalPosition(last_);
+        standIn->SetActive(true);
+        edge_ = fromBelow_ ? std::max(edge_, last_.y + kWindowTop)
+                           : std::min(edge_, last_.y - kWindowBottom);
+        shown = fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}}
+                           : Rect{{-kWide, edge_}, {kWide, kFar}};
+      }
+      return;
+    }
+    last_ = hoop->LocalPosition();
+    const float at = last_.y;
+    if (!std::exchange(started_, true)) {
+      fromBelow_ = at < towards;
+      edge_ = fromBelow_ ? at - kFrontRim : at + kBackRim;
+    }
+    // It only ever grows.
+    edge_ = fromBelow_ ? std::max(edge_, at - kFrontRim) : std::min(edge_, at + kBackRim);
+    shown =
+        fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}} : Rect{{-kWide, edge_}, {kWide, kFar}};
+  }
+
+  // Under the hoop's front and back rims, from its middle, and the window between them.
+  static constexpr float kFrontRim = 26, kBackRim = 16;
+  static constexpr float kWindowTop = 20, kWindowBottom = 26;
+  Vec3 last_;
+  static constexpr float kWide = 300, kFar = 1000;
+  bool started_ = false, fromBelow_ = true;
+  float edge_ = 0;
+};
+
 // Where the bone is broken, the leg is sore from the start, until the x-ray shows why.
 class AcheUntilXRay final : public Component {
  public:
@@ -166,12 +367,36 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
-  Node& scanner = leg.Sprite("Scanner", Art("scanner")).At(surgery.sweep.front()).Hidden();
+  Node& trail = leg.Child("XRayTrail");
+  trail.Add<RectMask>(Vec2{0, 0});
+  AddFilm(trail.Child("TrailFilm").Scaled(kPanelScale), surgery);
+  Node& scanner = leg.Child("Scanner").At(surgery.sweep.front()).Hidden();
+  auto& follows = trail.Add<XRayTrail>();
+  Node& standIn = leg.Child("HoopStandIn").Hidden();
+  standIn.Sprite("Glow", Art("circle_hint"));
+  standIn.Sprite("Ring", Art("scanner"));
+  follows.standIn = standIn;
+  follows.hoop = scanner;
+  follows.board = panel;
+  follows.towards = surgery.sweep.front().y;
   auto& sweep = scanner.Add<XRayToolSupportScript>();
   sweep.TweenPositions = surgery.sweep;
+  // Under the hoop, which it must not tint.
   Node& hint = scanner.Sprite("CircleHint", Art("circle_hint")).Hidden();
   hint.Add<XRayPositionController>();
   sweep.circleHint = hint;
+  // Inside the hoop the leg shows its bones, as the board will, wherever the hoop is: the film
+  // stays on the leg while the hoop's window slides over it, and a line of light runs up and down;
+  // behind it the trail keeps them.
+  Node& window = scanner.Child("Window");
+  window.Add<RectMask>(kScanWindow, Vec2{0, -3});
+  Node& film = window.Child("Film").Scaled(kPanelScale);
+  film.Add<StaysOnLeg>().leg = leg;
+  AddFilm(film, surgery);
+  Node& line = window.Sprite("ScanLine", Art("scan_line"));
+  line.Add<PositionTweener>(Vec3{0, -22, 0}, Vec3{0, 16, 0},
+                            TweenerOptions{.time = 0.5f, .loop = Loop::PingPong});
+  scanner.Sprite("Hoop", Art("scanner"));
 
   const ToolParts parts = AddTool(room, kRight,
                                   {.name = "XRay",
@@ -222,7 +447,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   // Its arms clear of the tray's right rim.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-24, 30, 0});
   Node& tool = controller.node();
-  Node& inHand = tool.Child("InHand").Hidden();
+  // In the hand they lean to the left and low, so that on the upper pieces they keep below the
+  // shorts and away from the portrait.
+  Node& inHand = tool.Child("InHand").Scaled(-1, 1).Turned(kTweezersLean).Hidden();
   inHand.Sprite("Arm", Art("bone_tweezer"));
   // The jaw turns about the joint at the arm's far end.
   Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw")).At(110, 200);
@@ -248,7 +475,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   for (int i = chips - 1; i >= 0; --i) {
     Node& half = kChipPlaces[i].lower ? *panel.lowerBone : *panel.upperBone;
     const Vec2 place = kChipPlaces[i].place;
-    away.gaps.emplace_back(Target(half, "Gap", kGap, Art("gap"), place, {90, 80}));
+    Node& gap = Target(half, "Gap", kGap, Art("gap"), place, {90, 80});
+    gap.Add<OutlineUntilFilled>();
+    away.gaps.emplace_back(gap);
     Node& chip = Target(half, "Chip", kChip, Art("chip"), place, {90, 80});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
@@ -270,7 +499,7 @@ struct Link {
 
 Link AddSettingTweezer(const Panel& panel, bool first) {
   Node& bone = *panel.lowerBone;
-  bone.Tagged(kBone).BoxTrigger({80, 200}, {0, -150}).Turned(16);
+  bone.Tagged(kBone).BoxTrigger({80, 200}, {0, -150}).Turned(kBentBy);
   auto& setting = bone.Add<BoneSupportScript>();
   setting.boneRotation = 0;
   setting.timeToTween = 0.8f;
@@ -281,6 +510,8 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
 
   auto& controller = AddPanelTool<MoveTool_Controller_2>(*panel.tools, "SettingTweezer",
                                                          Art("setting_tweezer"), {1, 1}, first);
+  // Its pads clear of the tray's bottom rim.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + kOffTheRim);
   Node& tool = controller.node();
   SwitchOff(tool.Get<Collider>());
   // The picture in hand is the tool that clamps: it carries the script and the hand-over.
@@ -301,14 +532,23 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   return {tool, inHand};
 }
 
-Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
+// The plate has a hole wherever a screw goes, the same in the tray as on the bone.
+void AddPlateHoles(Node& plate, int screws, const Picture& hole) {
+  for (int i = 0; i < screws; ++i) plate.Sprite("PlateHole", hole).At(HolePlace(i, screws));
+}
+
+Node& AddPlate(const Panel& panel, bool first, int screws, Ref<Node>& tool) {
   Node& place =
       Target(*panel.fixings, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
   auto& support = place.Add<BonePlateSupportScript>();
-  Node& fixed = place.Sprite("FixedPlate", Art("fixed_plate")).Hidden();
+  Node& fixed = place.Sprite("FixedPlate", Art("bone_plate")).Hidden();
   support.thisPlate = fixed;
+  auto& outline = place.Add<OutlineUntilFilled>();
+  outline.filling = fixed;
   auto& controller =
       AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {40, 60}, first, {0, 0});
+  outline.turnOf = controller.node();
+  AddPlateHoles(controller.node(), screws, Art("plate_hole"));
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
   // The plate rests across the middle of the tray.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
@@ -316,20 +556,39 @@ Node& AddPlate(const Panel& panel, bool first, Ref<Node>& tool) {
   return fixed;
 }
 
-std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
-  std::vector<Ref<Node>> screws;
+struct Screws {
+  std::vector<Ref<Node>> screws, holes;
+};
+
+Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
+  Screws made;
   for (int i = 0; i < count; ++i) {
     Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
     auto& support = hole.Add<ScrewSupportScript>();
-    Node& head = Target(hole, "ScrewHead", kScrew, Art("screw_head"), {0, 0}, {40, 40}).Hidden();
+    // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
+    // its head.
+    Node& head = hole.Sprite("ScrewHead", Art("screw_head"))
+                     .Tagged(kScrew)
+                     .BoxTrigger({44, 44}, {0, ScrewSinks::kRise})
+                     .Hidden();
+    head.image().SetEnabled(false);
     head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
     kit::Spin(head.ChildAt(0), 1);
-    auto& pose = head.Require<ToolDirtSupportScript>();
+    Node& standing = head.Child("Standing");
+    // Its shaft goes into the hole as it sinks.
+    standing.Add<RectMask>(Vec2{90, 80}, Vec2{0, 34});
+    standing.Sprite("StandingScrew", Art("screw"));
+    head.Add<ScrewSinks>().standing = standing;
+    auto& pose = head.Add<ToolDirtSupportScript>();
     pose.thisToolHasToStay = true;
+    pose.toolPositionOnThisDirt = {0, ScrewSinks::kRise, 0};
+    // Leaning away from the other screws, and from the portrait and the shorts above.
+    pose.toolRotationOnThisDirt = kDriverLean;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(52.f * i - 16, 0);
-    screw.BoxTrigger({36, 36}).WithBody().WithHitArea({100, 150}, {0, 50});
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(56.f * i - 28.f * (count - 1), 0);
+    // Its tip, which goes into the hole.
+    screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();
     controller.slot = tray;
@@ -339,10 +598,13 @@ std::vector<Ref<Node>> AddScrews(Node& fixedPlate, int count, Node& tray) {
     auto& script = screw.Add<ScrewScript>();
     script.tagtoCheck = kHole;
     script.numberOfDirtsToRemove = count;
+    // In its hole it is the size of the board's screw that stands there.
+    script.settleScale = kPanelScale / inTray;
     screw.Add<NextToolScript>();
-    screws.emplace_back(screw);
+    made.screws.emplace_back(screw);
+    made.holes.emplace_back(hole);
   }
-  return screws;
+  return made;
 }
 
 }  // namespace
@@ -358,15 +620,30 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   }
   if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
   Ref<Node> plateTool;
-  Node& fixedPlate = AddPlate(panel, chain.empty(), plateTool);
+  Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plateTool);
   chain.push_back({plateTool, plateTool});
+  ForEachNamed(*panel.root, "CleanChip",
+               [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
 
-  // The screws stand side by side up in the middle of the tray.
-  Node& tray = panel.tools->Child("ScrewTray").At(kSlotPlace + Vec2{-24, 60}).Hidden();
-  const std::vector<Ref<Node>> screws = AddScrews(fixedPlate, surgery.screws, tray);
+  // The screws stand side by side in the middle of the tray, big enough to fill it, and come into
+  // it fading in.
+  const float inTray = ScrewsInTray(surgery.screws);
+  Node& tray =
+      panel.tools->Child("ScrewTray").At(kTrayPlace + Vec2{0, -60}).Scaled(inTray).Hidden();
+  tray.Add<FadesInWhenShown>();
+  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray);
 
-  auto& driver =
-      AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false, {0, 130});
+  // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
+  Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver"))
+                      .At(kSlotPlace + kOffTheRim.xy());
+  waiting.image().SetEnabled(false);
+  waiting.Add<ShownInTray>();
+  auto& driver = AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false,
+                              {0, 100}, false);
+  driver.slot->SetLocalPosition(driver.slot->LocalPosition() + kOffTheRim);
+  auto& waits = waiting.Add<WaitsForItsTurn>();
+  waits.tool = driver.node();
+  waits.holes = screws.holes;
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
@@ -378,12 +655,13 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
     auto& next = chain[i].out->Require<NextToolScript>();
     next.nextTool = chain[i + 1].in;
     next.nextMethodToCall = "MoveIn";
+    WaitInTray(*chain[i + 1].in, *chain[i].in);
   }
   // The plate hands over to the screw tray, whose screws are ready; each points at the driver.
   auto& plateNext = chain.back().out->Require<NextToolScript>();
   plateNext.nextTool = tray;
   plateNext.nextMethodToCall = "";
-  for (const Ref<Node>& screw : screws) {
+  for (const Ref<Node>& screw : screws.screws) {
     auto& next = screw->Require<NextToolScript>();
     next.nextTool = driver.node();
     next.nextMethodToCall = "MoveIn";

@@ -25,12 +25,38 @@ Node& AddGerm(Node& parent, const std::string& name, const Picture& picture, Vec
 }
 
 // The creatures, and the laser at work on one of them, are drawn over the mud and the sores of
-// their leg, which a tool brings to the front as it treats them.
+// their leg, which a tool brings to the front as it treats them. Once the last is lasered, what
+// they leave gives way to the tool that washes it, whose mist goes over it.
 class CrowdOnTop final : public Component {
  private:
   void OnLateUpdate() override {
+    // The one the laser is at work on is drawn over its neighbours, so that none covers the
+    // laser.
+    for (int i = 0; i + 1 < node().ChildCount(); ++i) {
+      if (HoldsATool(node().ChildAt(i))) {
+        node().ChildAt(i).BringToFront();
+        break;
+      }
+    }
     const Node* leg = node().Parent();
-    if (leg && node().SiblingIndex() != leg->ChildCount() - 1) node().BringToFront();
+    if (!leg || node().SiblingIndex() == leg->ChildCount() - 1) return;
+    if (AnyAlive(node())) node().BringToFront();
+  }
+  static bool HoldsATool(const Node& node) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      const Node& each = node.ChildAt(i);
+      if (each.Get<MoveTool_Controller>() || HoldsATool(each)) return true;
+    }
+    return false;
+  }
+  static bool AnyAlive(const Node& crowd) {
+    for (int i = 0; i < crowd.ChildCount(); ++i) {
+      const Node& each = crowd.ChildAt(i);
+      const Collider* trigger = each.Get<Collider>();
+      if (each.Get<GermsKillController>() && trigger && trigger->IsEnabled()) return true;
+      if (AnyAlive(each)) return true;
+    }
+    return false;
   }
 };
 
@@ -58,13 +84,29 @@ Walk& AddCreature(Node& parent, const std::string& name, Vec2 place, std::string
   return germ.Add<Walk>();
 }
 
-void AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector<Vec3> path) {
+// A wandering germ stops where the laser gets it, so that the slime it leaves stays put.
+class StopsWhereItIsZapped final : public Component {
+ public:
+  Ref<GermsAnimationScript_Dorvanek> walk;
+
+ private:
+  void OnUpdate() override {
+    if (node().Require<Collider>().IsEnabled()) return;
+    if (walk) walk->StopAllRoutines();
+    StopTweens(node());
+    SetEnabled(false);
+  }
+};
+
+Node& AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector<Vec3> path) {
   Node& germ = AddGerm(parent, name, Art("germ"), place);
   auto& walk = germ.Add<GermsAnimationScript_Dorvanek>();
   walk.ant = germ;
   walk.antMovementsTime.assign(path.size(), 0.8f);
   walk.antMovementsWait.assign(path.size(), 0.6f);
   walk.antMovements = std::move(path);
+  germ.Add<StopsWhereItIsZapped>().walk = walk;
+  return germ;
 }
 
 // On the first leg, where no spray comes, each splash fades a moment after its creature has gone,
@@ -105,11 +147,15 @@ void FirstLeg(const LegRoom& room) {
   // crawls over another.
   Node& antWay = crowd.Child("AntWay").At(0, -70);
   AddCreature<AntAnimationScript>(antWay, "Ant", {150, -200}, "ant_patter");
-  Node& lobsterWay = crowd.Child("LobsterWay").At(0, -25);
+  // The lobster is drawn a little smaller, and its way with it, so that at every turn of it its
+  // claws stay inside the leg's outline.
+  Node& lobsterWay = crowd.Child("LobsterWay").At(46, -25).Scaled(0.68f);
   AddCreature<LobsterAnimationScript>(lobsterWay, "Lobster", {250, 35}, "lobster_click");
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
-  AddPathGerm(crowd, "PathGerm", {122, 150},
-              {{122, 150, 0}, {146, 184, 0}, {106, 190, 0}, {112, 140, 0}});
+  // A little smaller than the others, its way short of the shorts' hem and of the leg's outline.
+  AddPathGerm(crowd, "PathGerm", {119, 140},
+              {{119, 140, 0}, {130, 158, 0}, {114, 162, 0}, {117, 130, 0}})
+      .Scaled(0.85f);
   auto& fade = crowd.Add<SplashesFade>();
   ForEachGerm(crowd,
               [&](GermsKillController& germ) { fade.splashes.push_back(germ.GO_GermSplashImage); });
@@ -119,18 +165,31 @@ void FirstLeg(const LegRoom& room) {
   ChainLeg(room, kLeft, Nodes(shower, laser));
 }
 
-// The spray washes the lasered germs' splashes away, so that the leg ends clean.
-class SplashesWashOff final : public Component {
+// The spray washes the slime that the lasered germs left off the skin, each patch as the mist
+// reaches it from the nozzle, so that the leg ends clean.
+class SlimeWashesOff final : public Component {
  public:
   Ref<Collider> sprayed;  // the spray's place, whose trigger goes off as the spray starts
-  std::vector<Ref<Image>> splashes;
+  Ref<Node> nozzle;
+  std::vector<Ref<Image>> slime;
 
  private:
   void OnUpdate() override {
     if (!sprayed || sprayed->IsEnabled()) return;
-    for (const Ref<Image>& splash : splashes) splash->CrossFadeAlpha(0, 1.5f);
-    SetEnabled(false);
+    since_ += DeltaTime();
+    for (Ref<Image>& patch : slime) {
+      if (!patch) continue;
+      const float way = glm::distance(patch->node().Position().xy(), nozzle->Position().xy());
+      if (since_ < kFirstMist + way / kMistSpeed) continue;
+      patch->CrossFadeAlpha(0, 1.2f);
+      patch = {};
+    }
   }
+
+  // The first puff leaves the nozzle this long after the press, and the mist drifts this fast.
+  static constexpr float kFirstMist = 0.15f;
+  static constexpr float kMistSpeed = 500;
+  float since_ = 0;
 };
 
 void SecondLeg(const LegRoom& room) {
@@ -166,10 +225,11 @@ void SecondLeg(const LegRoom& room) {
   auto& spray = AddSpray(room, {kRight, kSkin});
   ShowOnTurnOf(skin.ChildAt(0), spray.node());
   ChainLeg(room, kRight, Nodes(laser, cotton, spray));
-  auto& wash = crowd.Add<SplashesWashOff>();
+  auto& wash = crowd.Add<SlimeWashesOff>();
   wash.sprayed = skin.Require<Collider>();
+  wash.nozzle = spray.sprayParticles->node();
   for (int i = 0; i < crowd.ChildCount(); ++i) {
-    wash.splashes.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
+    wash.slime.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/tool_builders.h"
-#include "kit/effects.h"
+#include "kit/kit.h"
 
 // Levels 6 to 12.
 namespace foot::tool_dirt {
@@ -64,9 +64,9 @@ TweezerToolScript& AddPlucking(const LegRoom& room, const Use& use, std::vector<
 
 // The boils: each has a sore beneath it, which is wiped once the boil is drawn out.
 void BoilsFirstLeg(const LegRoom& room) {
-  // The upper boil low enough that the syringe standing in it, and the swab wiping its sore, stay
-  // below the shorts.
-  const std::vector<Vec2> places{{-20, 40}, {20, -180}};
+  // The upper boil low enough that the syringe standing in it, its plunger drawn up to the full,
+  // and the swab wiping its sore, stay below the shorts; the other on the foot.
+  const std::vector<Vec2> places{{-20, -60}, {20, -210}};
   for (const Vec2 place : places) {
     AddDirt(room, kLeft, Dirt("Sore", "CottonDirt", "sore", place, kSoreTrigger));
   }
@@ -126,7 +126,92 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
+// Where the leg is tired and sore: aches all along the massager's way down the shin and over the
+// foot, shown from the start, a throbbing one at its top, just below the shorts, where the way
+// begins and ends. Those on the foot lie between and beside the hard skin and the mud, which are
+// drawn over their edges, so that nothing a tool clears leaves a new sore behind.
+// Each eases as the massager's head rolls over it, half at its first pass and the rest at its
+// second, the one at the way's far end, where the head turns, at once; so the head works on aches
+// all the way, and the last goes just as the massage ends, with the head on it.
+class AchesEaseUnderTheHead final : public Component {
+ public:
+  struct Ache {
+    Ref<Image> picture;
+    int passes = 2;
+    bool under = false;
+    int done = 0;
+  };
+  Ref<Node> head;
+  std::vector<Ache> aches;
+
+ private:
+  void OnUpdate() override {
+    if (!head || node().Require<Collider>().IsEnabled()) return;
+    const Vec3 at = head->Position();
+    for (Ache& ache : aches) {
+      const Vec3 local = ache.picture->node().Parent()->WorldToLocal(at);
+      const bool under =
+          glm::distance(local.xy(), ache.picture->node().LocalPosition().xy()) < kReach;
+      if (under && !ache.under) {
+        ache.done = std::min(ache.passes, ache.done + 1);
+        const float left = 1 - static_cast<float>(ache.done) / static_cast<float>(ache.passes);
+        ache.picture->CrossFadeAlpha(left, kEase);
+      }
+      ache.under = under;
+    }
+  }
+
+  static constexpr float kReach = 48;
+  static constexpr float kEase = 0.35f;
+};
+
+// The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
+Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
+
+// The aches on the foot, on the massager's way, drawn before the dirts there: a small one between
+// the hard skin and the mud, and one on the ball of the foot where the way turns.
+std::vector<Ref<Image>> AddFootAches(const LegRoom& room, Side side) {
+  const float mirror = side == kRight ? 1.f : -1.f;
+  std::vector<Ref<Image>> aches;
+  for (const auto& [share, size] : {std::pair{0.7f, 0.6f}, std::pair{1.f, 0.85f}}) {
+    const Vec2 at = AlongTheWay(share);
+    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y).Scaled(size);
+    aches.emplace_back(ache.image());
+  }
+  return aches;
+}
+
+void AddAches(const LegRoom& room, Side side, Node& massager,
+              const std::vector<Ref<Image>>& footAches) {
+  const float mirror = side == kRight ? 1.f : -1.f;
+  const Vec2 top = AlongTheWay(0);
+  // Dirts are placed for the left leg and mirrored on the right.
+  Node& tired =
+      AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-top.x, top.y}, {60, 60}));
+  auto& ease = tired.Add<AchesEaseUnderTheHead>();
+  ease.head = massager;
+  ease.aches.push_back({.picture = tired.ChildAt(0).image()});
+  // A fifth and two fifths of the way down, above the hard skin.
+  for (const float share : {0.2f, 0.4f}) {
+    const Vec2 next = AlongTheWay(share) - top;
+    Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.85f);
+    ease.aches.push_back({.picture = lower.image()});
+  }
+  for (const Ref<Image>& each : footAches) ease.aches.push_back({.picture = each});
+  ease.aches.back().passes = 1;
+  for (const auto& ache : ease.aches) kit::Pulse(ache.picture->node(), 1.08f, 0.6f);
+  // The ring shows once the massager has come.
+  Node& ring = tired.Sprite("Hint", Art("hint_ring"));
+  OneRingAtATime::Mark(ring);
+  auto& support = tired.Require<ToolDirtSupportScript>();
+  support.thisHint = ring;
+  support.hasHint = true;
+  ShowOnTurnOf(ring, massager);
+}
+
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
+  const std::vector<Ref<Image>> aches =
+      tissue ? std::vector<Ref<Image>>{} : AddFootAches(room, side);
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
@@ -146,25 +231,11 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -60}, {100, 30}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    // Where the leg is tired, up the shin below the shorts and well clear of the hard skin, just
-    // where the massager's way begins and ends, with a ring that shows once the massager has come,
-    // and the tired shin from there down the way it rolls, so that its head is on the ache all the
-    // way; the aches fade as it does its work.
-    Node& tired =
-        AddDirt(room, side, Dirt("Tired", "MassageDirt", "tired", {-25, 176}, {120, 120}));
-    ShowOnTurnOf(tired.Sprite("Shin", Art("tired_shin")).At(0, -105), massager);
-    // The aches ease away all through the massage, not at its first touch.
-    FadeOnceTreated(tired, 4.5f);
-    Node& ring = tired.Sprite("Hint", Art("hint_ring"));
-    OneRingAtATime::Mark(ring);
-    auto& support = tired.Require<ToolDirtSupportScript>();
-    support.thisHint = ring;
-    support.hasHint = true;
-    ShowOnTurnOf(ring, massager);
+    AddAches(room, side, massager, aches);
     chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);
@@ -200,9 +271,8 @@ void PinSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
 }
 
-// The sweep starts below the shorts' hem, on the skin; the sore glow shows where it stops next
-// to last, on the break.
-const std::vector<Vec3> kShortSweep{{0, 200, 0}, {0, 40, 0}, {0, -200, 0}};
+// The hoop sweeps from where it is laid straight to the break, where the sore glow shows.
+const std::vector<Vec3> kToTheBreak{{0, 40, 0}};
 
 }  // namespace
 
@@ -210,7 +280,7 @@ void BuildFingerBreakLevel(Scene& scene) {
   const LegRoom room = BuildLegRoom(scene, 6, PatientOfLevel(6));
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1, true}, {{0, -40}});
   ChainLeg(room, kLeft, Nodes(ice));
-  AddBoneSurgery(room, {.sweep = kShortSweep, .setsBone = true, .screws = 2});
+  AddBoneSurgery(room, {.sweep = kToTheBreak, .setsBone = true, .screws = 2});
 }
 
 void BuildBoilsLevel(Scene& scene) {
@@ -230,7 +300,7 @@ void BuildThumbBreakLevel(Scene& scene) {
   auto& cotton = AddWiping(room, {kLeft, "CottonDirt", 1, true}, {{0, 110}}, "mud");
   auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{10, -200}});
   ChainLeg(room, kLeft, Nodes(cotton, ice));
-  AddBoneSurgery(room, {.sweep = kShortSweep, .chips = 2, .screws = 2});
+  AddBoneSurgery(room, {.sweep = kToTheBreak, .chips = 2, .screws = 2});
 }
 
 void BuildPedicureLevel(Scene& scene) {
@@ -247,17 +317,15 @@ void BuildPinLevel(Scene& scene) {
 
 void BuildBoneBreakLevel(Scene& scene) {
   const LegRoom room = BuildLegRoom(scene, 12, PatientOfLevel(12));
-  // Low enough that the syringe standing in it stays below the shorts.
-  const std::vector<Vec2> boils{{0, 40}};
+  // Low enough that the syringe standing in it, its plunger drawn up to the full, stays below the
+  // shorts; the bruise below it, on the foot.
+  const std::vector<Vec2> boils{{0, -90}};
   for (const Vec2 place : boils)
     AddStayingDirt(room, kLeft, Dirt("Boil", "Boil", "boil", place), {0, 0});
   auto& syringe = AddInjection(room, {kLeft, "Boil", 1, true});
-  auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -180}});
+  auto& ice = AddIcing(room, {kLeft, "Bruise", 1}, {{0, -215}});
   ChainLeg(room, kLeft, Nodes(syringe, ice));
-  AddBoneSurgery(room, {.sweep = {{0, 220, 0}, {0, 130, 0}, {0, 40, 0}, {0, -200, 0}},
-                        .chips = 3,
-                        .setsBone = true,
-                        .screws = 3});
+  AddBoneSurgery(room, {.sweep = kToTheBreak, .chips = 3, .setsBone = true, .screws = 3});
 }
 
 }  // namespace foot::tool_dirt

@@ -86,29 +86,30 @@ class RingAwaitsItsTool final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(tool && tool->IsActive()); }
 };
 
-class FadesOnceTreated final : public Component {
- public:
-  float seconds = 1;
-
- private:
-  void OnUpdate() override {
-    if (node().Require<Collider>().IsEnabled()) return;
-    for (int i = 0; i < node().ChildCount(); ++i) {
-      if (Image* picture = node().ChildAt(i).Get<Image>()) picture->CrossFadeAlpha(0, seconds);
-    }
-    SetEnabled(false);
+// A tool whose every dirt is treated, whose screws are all turned, or whose pieces are all back.
+bool NothingLeftFor(Node& held) {
+  if (const auto* tweezers = held.Get<BoneTweezerToolScript>()) {
+    return tweezers->dirtstoAttachCount >= tweezers->numberOfDirtsToAttach;
   }
-};
+  std::string_view tag;
+  if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
+  if (const auto* driver = held.Get<ScrewDriverToolScript>()) tag = driver->tagtoCheck;
+  if (tag.empty()) return false;
+  return !FindNodeWhere([&](Node& dirt) {
+    const Collider* trigger = dirt.tag == tag ? dirt.Get<Collider>() : nullptr;
+    return trigger && trigger->IsEnabled() && dirt.IsActive();
+  });
+}
 
-// The tray shows while a tool rests in it or is on its way home to more work, and fades a moment
-// after none does, so that no empty tray waits for the next tool, nor after the last; it goes at
-// once while a tool is at work, so that nothing of the tray is left to catch what the tool sheds.
+// The tray is seen as much as the tools that rest in it, or come over it on their way home: it
+// comes with the first of them, in the same frame and never after it, so that no tool is seen
+// without it, and it fades out with the last, so that it never waits empty for the next tool, nor
+// after the last; it goes while a tool is at work with no other in it, so that nothing of the tray
+// is left to catch what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
     const Node& canvas = *node().Parent();
-    bool tool = false;
-    bool working = false;
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
@@ -116,14 +117,16 @@ class TrayWhileToolsShow final : public Component {
     // change it is empty, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    const auto inTray = [&](const Node& each) {
+      const Vec3 place = canvas.WorldToLocal(each.LocalToWorld({0, 0, 0}));
+      return kTrayArea.Contains(place.xy());
+    };
+    float seen = 0;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
-      Node& held = each->node();
       if (done) break;
-      const bool inHand = each->IsWorking();
-      if (held.IsActive() && inHand) working = true;
-      if (!held.IsActive() || !held.image().IsEnabled()) continue;
-      const Vec3 place = canvas.WorldToLocal(held.LocalToWorld({0, 0, 0}));
-      const bool resting = !inHand && kTrayArea.Contains(place.xy());
+      Node& held = each->node();
+      if (!held.IsActive() || !Shows(*each)) continue;
+      const bool resting = !each->IsWorking() && inTray(held);
       // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
       // comes to wait there as if there were more to do.
       const bool usedUp = NothingLeftFor(held);
@@ -133,28 +136,40 @@ class TrayWhileToolsShow final : public Component {
         const auto* next = held.Get<NextToolScript>();
         if (!next || !next->nextTool) finished_ = true;
       }
-      if (const auto* look = held.Get<CanvasGroup>(); look && look->alpha <= 0) continue;
-      // A tool on its way home to more work finds its tray there.
-      if (resting || (each->isMovingBack && !usedUp)) tool = true;
+      // A tool on its way home finds its tray there as it comes over it, not before.
+      if (resting) seen = std::max(seen, SeenAlpha(held));
     }
-    empty_ = tool ? 0 : empty_ + DeltaTime();
-    // A tool at work with another still in the tray leaves the tray in place for that one.
-    const bool show =
-        !done && !swapping && !finished_ && (tool || (!working && empty_ < kPatience));
-    if (show == shown_) return;
-    shown_ = show;
-    node().image().CrossFadeAlpha(show ? 1 : 0, show ? 0.1f : 0.3f);
+    // What lies in the tray waiting for its turn keeps it too.
+    for (ShownInTray* each : FindAll<ShownInTray>()) {
+      Node& lying = each->node();
+      const auto* picture = lying.Get<Image>();
+      if (!done && lying.IsActive() && picture && picture->IsEnabled() && inTray(lying)) {
+        seen = std::max(seen, SeenAlpha(lying));
+      }
+    }
+    const float target = done || swapping || finished_ ? 0.f : seen;
+    alpha_ = target >= alpha_ ? target : std::max(target, alpha_ - DeltaTime() / kFading);
+    // The going leg's tools leave with it at once, and so does their tray.
+    if (swapping) alpha_ = 0;
+    node().image().color.a = alpha_;
   }
 
-  static bool NothingLeftFor(Node& held) {
-    std::string_view tag;
-    if (const auto* tool = held.Get<DirtTool>()) tag = tool->tagtoCheck;
-    if (const auto* driver = held.Get<ScrewDriverToolScript>()) tag = driver->tagtoCheck;
-    if (tag.empty()) return false;
-    return !FindNodeWhere([&](Node& dirt) {
-      const Collider* trigger = dirt.tag == tag ? dirt.Get<Collider>() : nullptr;
-      return trigger && trigger->IsEnabled() && dirt.IsActive();
-    });
+  // Its tray picture or its picture in hand is drawn.
+  static bool Shows(const MoveTool_Controller& tool) {
+    const auto* picture = tool.node().Get<Image>();
+    if (picture && picture->IsEnabled()) return true;
+    return tool.hasMoveAbleSprite && tool.GO_movingSpriteObject &&
+           tool.GO_movingSpriteObject->IsActive();
+  }
+  // How strongly it is seen, through the fades of its own and of what holds it.
+  static float SeenAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent()) {
+      if (const auto* look = at->Get<CanvasGroup>(); look && look->IsEnabled()) {
+        alpha *= std::clamp(look->alpha, 0.f, 1.f);
+      }
+    }
+    return alpha;
   }
   void FadeAway(Node& held) {
     auto* group = held.Get<CanvasGroup>();
@@ -162,18 +177,112 @@ class TrayWhileToolsShow final : public Component {
     look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.2f);
   }
 
-  static constexpr float kPatience = 0.3f;
+  // As long as a tool takes to fade in its tray.
+  static constexpr float kFading = 0.2f;
   // Round the tray's card, where a tool's tip rests.
   static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
   Ref<LastPopup> popup_;
-  float empty_ = 0;
-  bool shown_ = true;
+  float alpha_ = 1;
   bool finished_ = false;
 };
 
-}  // namespace
+// Once the tool before it has nothing left to treat and has faded from the tray, the next tool lies
+// waiting there in its own place, a picture of it fading in, until it is handed in in that very
+// place: the tray never stands empty between the two, while the one finishes and the other comes.
+class WaitsInTray final : public Component {
+ public:
+  Ref<Node> tool, before;
 
-void FadeOnceTreated(Node& dirt, float seconds) { dirt.Add<FadesOnceTreated>().seconds = seconds; }
+ private:
+  void OnLateUpdate() override {
+    if (before->IsActive()) beforeSeen_ = true;
+    // Once handed in, the tool is there itself, and what becomes of it later is its own.
+    if (tool->IsActive()) handedIn_ = true;
+    const auto* look = before->Get<CanvasGroup>();
+    const bool faded = !before->IsActive() || (look && look->alpha < 0.5f);
+    const bool shows = beforeSeen_ && !handedIn_ && faded && IsDone(*before);
+    alpha_ = shows ? std::min(1.f, alpha_ + DeltaTime() / kFadeIn) : 0.f;
+    node().Require<CanvasGroup>().alpha = alpha_;
+    node().image().SetEnabled(alpha_ > 0);
+  }
+
+  // A tool that treats dirts has nothing left to treat: it may leave its slot and come back
+  // between them, as the tweezers do with what they pluck. Another has left its slot for good:
+  // neither in the hand nor on its way home, and away from its slot.
+  static bool IsDone(Node& before) {
+    if (before.Get<DirtTool>() || before.Get<BoneTweezerToolScript>()) {
+      return NothingLeftFor(before);
+    }
+    const auto* controller = before.Get<MoveTool_Controller>();
+    if (!controller || !before.IsActive()) return true;
+    const float away =
+        glm::length(glm::vec3(before.LocalPosition() - controller->stationaryPosition));
+    return !controller->isBegin && !controller->isMovingBack && away > kAway;
+  }
+
+  static constexpr float kFadeIn = 0.2f;
+  static constexpr float kAway = 100;
+  bool beforeSeen_ = false, handedIn_ = false;
+  float alpha_ = 0;
+};
+
+// The tool's look at rest, its parts drawn as they are when it lies in its slot, under `parent`
+// at `place`, by default in its own slot.
+Node& AddWaitingPicture(Node& tool, Node* parent = nullptr, std::optional<Vec3> place = {}) {
+  const auto& controller = tool.Require<MoveTool_Controller>();
+  Node& picture = (parent ? *parent : *tool.Parent())
+                      .Sprite(tool.name + "Waiting", tool.image().picture)
+                      .At(place.value_or(controller.stationaryPosition))
+                      .Turned(controller.endingRotation);
+  for (int i = 0; i < tool.ChildCount(); ++i) {
+    Node& part = tool.ChildAt(i);
+    const auto* look = part.Get<Image>();
+    if (!part.IsSwitchedOn() || !look || !look->IsEnabled() || !look->picture) continue;
+    picture.Sprite(part.name, look->picture)
+        .At(part.LocalPosition())
+        .Scaled(part.LocalScale().x, part.LocalScale().y);
+  }
+  picture.image().SetEnabled(false);
+  picture.Add<CanvasGroup>(0.f);
+  picture.Add<ShownInTray>();
+  return picture;
+}
+
+// Once the first leg's last tool is done and has faded, the other leg's first tool lies waiting in
+// the tray, until the legs change, when it comes with its leg in the same place. Its picture is
+// made once that leg's tools are there, which the scene adds later.
+class OtherLegsToolWaits final : public Component {
+ public:
+  Ref<Node> before, otherTools;
+
+ private:
+  void OnLateUpdate() override {
+    if (made_) return;
+    made_ = true;
+    Node* first = FirstTool(*otherTools);
+    if (!first) return;
+    const Vec3 place = node().WorldToLocal(first->LocalToWorld({0, 0, 0}));
+    auto& waits = AddWaitingPicture(*first, &node(), place).Add<WaitsInTray>();
+    waits.tool = *first;
+    waits.before = before;
+  }
+
+  // The one that lies pulsing in its slot, the others being hidden till their turn.
+  static Node* FirstTool(Node& under) {
+    for (int i = 0; i < under.ChildCount(); ++i) {
+      Node& child = under.ChildAt(i);
+      if (!child.IsSwitchedOn()) continue;
+      const auto* pulse = child.Get<ScaleTweener>();
+      if (child.Get<MoveTool_Controller>() && pulse && pulse->IsEnabled()) return &child;
+      if (Node* found = FirstTool(child)) return found;
+    }
+    return nullptr;
+  }
+
+  bool made_ = false;
+};
+
+}  // namespace
 
 LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   AddSoundController(scene);
@@ -228,7 +337,8 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   Node& tool = slot.Sprite(look.name, look.picture).At(-look.slotOffset).Turned(look.handAngle);
   tool.BoxTrigger(look.tipSize).WithBody().WithHitArea(look.grabSize, look.grabOffset);
   tool.Require<Collider>().SetEnabled(false);
-  kit::Pulse(tool, 1.12f, 0.45f).SetEnabled(false);
+  // A gentle swell, so that a tool that fills its tray stays inside its rims.
+  kit::Pulse(tool, 1.07f, 0.45f).SetEnabled(false);
   auto& controller = tool.Add<MoveTool_Controller>();
   controller.slot = slot;
   controller.stationaryPosition = -look.slotOffset;
@@ -240,7 +350,7 @@ ToolParts AddTool(const LegRoom& room, Side side, const ToolLook& look, bool fir
   if (first) {
     tool.Require<ScaleTweener>().SetEnabled(true);
   } else {
-    tool.At(MoveTool_Controller::kOutPosition).Hidden();
+    tool.At(MoveTool_Controller::WaitingPlace(-look.slotOffset)).Hidden();
   }
   kit::GuideHand& guide = kit::Guide(*room.overlay);
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
@@ -266,13 +376,26 @@ void Chain(const std::vector<Ref<Node>>& tools) {
     auto& next = tools[i]->Require<NextToolScript>();
     next.nextTool = tools[i + 1];
     next.nextMethodToCall = "MoveIn";
+    // A tool that hands over after a wait: the next lies waiting in its very place meanwhile.
+    if (tools[i]->Get<DirtTool>()) WaitInTray(*tools[i + 1], *tools[i]);
   }
+}
+
+void WaitInTray(Node& tool, Node& before) {
+  auto& waits = AddWaitingPicture(tool).Add<WaitsInTray>();
+  waits.tool = tool;
+  waits.before = before;
+  tool.SetLocalPosition(tool.Require<MoveTool_Controller>().stationaryPosition);
 }
 
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   auto& next = lastTool.Require<NextToolScript>();
   next.nextTool = room.manager->node();
   next.nextMethodToCall = "Move";
+  if (!lastTool.Get<DirtTool>()) return;
+  auto& waits = room.tools[kLeft]->Add<OtherLegsToolWaits>();
+  waits.before = lastTool;
+  waits.otherTools = room.tools[kRight];
 }
 
 void ShowOnTurnOf(Node& ring, Node& tool) {

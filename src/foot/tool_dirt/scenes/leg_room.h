@@ -13,6 +13,10 @@ enum Side { kLeft = 0, kRight = 1 };
 inline const Vec2 kSlotPlace{-262, -474};
 inline const Vec2 kTrayPlace{-248, -322};
 
+// A picture that lies in the tray as a tool does, waiting for its turn: the tray shows while it
+// does.
+class ShownInTray final : public Component {};
+
 // A scene of these levels: the patient above, the leg in view, each leg's tools, and the rest.
 struct LegRoom {
   Ref<Node> canvas;
@@ -83,15 +87,14 @@ Script& AddToolWith(const LegRoom& room, Side side, const ToolLook& look, bool f
 // Each tool hands over to the next with "MoveIn"; the first leg's last hands over to the manager
 // with "Move".
 void Chain(const std::vector<Ref<Node>>& tools);
+// Once `before` is done and has faded from the tray, a picture of `tool` lies in its place until
+// `tool` is handed in there, so that the tray never stands empty between the two.
+void WaitInTray(Node& tool, Node& before);
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
 
 // A ring that marks where a tool goes shows only once that tool has come, so that it marks
 // nothing before.
 void ShowOnTurnOf(Node& ring, Node& tool);
-
-// A dirt whose tool leaves its picture as it was: the picture fades over `seconds` once the dirt's
-// trigger is off.
-void FadeOnceTreated(Node& dirt, float seconds = 1);
 
 // A glowing ring that points at a dirt until its tool starts on it.
 void AddHint(Node& dirt);

@@ -2,6 +2,7 @@
 
 #include "foot/shell/last_popup.h"
 #include "foot/shell/scenes/frame.h"
+#include "foot/shell/scenes/portrait.h"
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/sound_controller_script.h"
 #include "kit/kit.h"
@@ -10,6 +11,17 @@ namespace foot::tool_dirt {
 namespace {
 
 Clip Ours(std::string_view name) { return fmt::format("foot/tool_dirt/{}", name); }
+
+// On the panel the mended patient smiles out of the same gold frame as she waited in, so that her
+// braids and her shoulders stay inside it, clear of the stars below.
+void FramedOnThePanel(Node& panel, int kitPatient) {
+  Node* round = panel.Descendant("HappyPatient");
+  if (!round) return;
+  Node& window = AddPortraitFrame(*round->Parent());
+  window.Parent()->At(round->LocalPosition() + Vec3{0, 8, 0}).Scaled(0.92f);
+  PatientInFrame(window, kitPatient, kit::Mood::Happy);
+  round->SetActive(false);
+}
 
 }  // namespace
 
@@ -55,6 +67,7 @@ Node& AddLevelEnd(Node& canvas, ManagerLegsSwipe& manager, int patient) {
   auto& popup = canvas.Child("LastPopup").Add<LastPopup>();
   popup.level = manager.level;
   popup.FinishPop = AddFinishPanel(popup.node(), popup, SkinOf(patient));
+  FramedOnThePanel(*popup.FinishPop, SkinOf(patient));
   manager.openPopup.Add(popup, &LastPopup::LastPopUpScaleUp);
   return popup.node();
 }

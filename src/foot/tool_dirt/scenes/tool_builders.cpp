@@ -101,7 +101,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string nam
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Shower", {60, 40}, {80, 90}, {190, 200});
-  look.restShift = {-40, 60};  // the can inside the tray's frame
+  look.restShift = {-44, 60};  // the can in the middle of the tray
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
@@ -121,7 +121,7 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
   ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
-  look.restShift = {-28, 20};  // its pen inside the tray's right rim
+  look.restShift = {-42, 20};  // its pen clear of the tray's right rim
   auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
   laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
@@ -133,8 +133,8 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   const bool right = use.side == kRight;
   ToolLook look =
       Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
-  // Up off the tray's rim; on the right leg clear of the screen's edge.
-  look.restShift = right ? Vec2{70, 40} : Vec2{10, 40};
+  // Up off the tray's bottom rim, and clear of its right one.
+  look.restShift = right ? Vec2{45, 70} : Vec2{-12, 50};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
@@ -150,11 +150,20 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   spray.sprayBottleCapTween = cap.Add<PositionTweener>(
       Vec3{75, 205, 0}, Vec3{75, 193, 0},
       TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
-  spray.sprayParticles = kit::Spray(spray.node(), 250);
+  spray.sprayParticles = kit::Spray(spray.node(), 185);
   spray.sprayParticles->node().At(20, 180);
-  spray.sprayParticles->style.playOnEnable = false;
-  // Each press is a puff of mist, not a flow that would go on once the bottle has gone.
-  spray.sprayParticles->style.duration = 0.5f;
+  ParticleStyle& mist = spray.sprayParticles->style;
+  mist.playOnEnable = false;
+  // Each press is a thick puff of mist, not a flow that would go on once the bottle has gone. It
+  // fans out from the nozzle over the shin above and below, as far as the slime it washes.
+  mist.duration = 0.5f;
+  mist.burst = 24;
+  mist.rate = 140;
+  mist.direction = {122, 252};
+  mist.speed = {420, 760};
+  mist.life = {0.5f, 0.8f};
+  mist.scale = {0.35f, 0.6f};
+  mist.colors = {Color::Hex(0xffffff), Color::Hex(0xbfe8ff), Color::Hex(0x8fd4ff)};
   return spray;
 }
 
@@ -167,8 +176,9 @@ IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
 }
 
 SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
-  auto& suction =
-      Add<SucktionToolScript>(room, use, Look("Suction", {44, 44}, {40, 90}, {160, 230}));
+  ToolLook look = Look("Suction", {44, 44}, {40, 90}, {160, 230});
+  look.restShift = {14, 30};  // its cup clear of the tray's bottom rim
+  auto& suction = Add<SucktionToolScript>(room, use, look);
   Particles& pull = kit::Bubbles(suction.node());
   pull.node().At(0, 10);
   suction.SuckingParticals = pull.node();
@@ -184,11 +194,12 @@ GelToolScript& AddGel(const LegRoom& room, const Use& use) {
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-36, 24};  // its arms clear of the tray's right rim
+  look.restShift = {-48, 24};  // its arms clear of the tray's right rim
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
+  // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
-  holding.Sprite("Dirt", held).Scaled(0.7f);
   holding.Sprite("Tips", Art("tweezer"));
+  holding.Sprite("Dirt", held).Scaled(0.8f);
   tweezer.GO_spriteWithDirt = holding;
   return tweezer;
 }
@@ -211,7 +222,7 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
 
 BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Bandage", {50, 40}, {40, 70}, {170, 190}, "bandage_roll");
-  look.restShift = {0, 90};  // the roll and its tail inside the tray's frame
+  look.restShift = {-24, 100};  // the roll and its tail in the middle of the tray
   auto& bandage = Add<BandageToolScript>(room, use, look);
   bandage.GO_bandageSprite = bandage.node().Sprite("Strip", Art("bandage")).Scaled(0.5f);
   return bandage;
@@ -230,12 +241,28 @@ CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
   look.restShift = {-10, 80};  // its rough head and its handle inside the tray's frame
   auto& cracker = Add<CrackerToolScript>(room, use, look);
   cracker.bar = AddProgressBar(room, use, "CrackerBar");
+  // Each stroke files off a puff of dry flakes, which fall away from the rasp's face.
+  Particles& dust = kit::Spray(cracker.node(), 270, "Dust");
+  ParticleStyle& flakes = dust.style;
+  flakes.colors = {Color::Hex(0xf6dfbf), Color::Hex(0xe0b98a), Color::Hex(0xc99a66)};
+  flakes.playOnEnable = false;
+  flakes.burst = 12;
+  flakes.rate = 0;
+  flakes.life = {0.35f, 0.6f};
+  flakes.direction = {0, 360};
+  flakes.speed = {50, 140};
+  flakes.drag = 1.5f;
+  flakes.gravity = {0, -260};
+  flakes.scale = {0.2f, 0.34f};
+  flakes.endScale = 1.3f;
+  cracker.dust = dust;
   return cracker;
 }
 
 SoapToolScript& AddSoap(const LegRoom& room, const Use& use, Image& foam) {
   ToolLook look = Look("Soap", {60, 40}, {0, 0}, {150, 120});
-  look.restShift = kMiddleOfTray - Vec2{30, 0};  // in the middle of the tray, clear of both rims
+  // In the middle of the tray, clear of both rims.
+  look.restShift = {kTrayPlace.x - kSlotPlace.x, kMiddleOfTray.y};
   auto& soap = Add<SoapToolScript>(room, use, look);
   soap.GO_jhag = foam;
   soap.bar = AddProgressBar(room, use, "SoapBar");
@@ -246,9 +273,11 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // Its way over the foot is fixed in its slot's frame, so the slot sits where the way suits.
   // Its way runs up and down the middle of the shin, below the patient's frame, over the tired
   // shin that the leg shows on its turn.
-  ToolLook look = Look("Massager", {90, 70}, {-30, 80}, {180, 260});
-  look.slotOffset = {-103, 15};
-  look.restShift = {40, 70};  // its head inside the tray's frame; the way moves with it
+  // The small tip in the middle of its head lands it close to the ache's middle.
+  ToolLook look = Look("Massager", {40, 36}, {-24, 12}, {190, 150});
+  // In the middle of the tray; the slot stays where the way runs down the shin.
+  look.restShift = {38, 140};
+  look.slotOffset = Vec2{-63, 85} - look.restShift;
   return Add<MassagerToolScript>(room, use, look);
 }
 

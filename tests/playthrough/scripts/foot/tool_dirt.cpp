@@ -82,8 +82,10 @@ void DrawEach(Player& player, const std::string& boils) {
 
 void AwaitLeg(Player& player, const std::string& leg) {
   player.WaitUntil(Active(leg));
+  // It turns in a quarter of a second.
+  player.Wait(0.3f);
   player.Shot(leg + " comes");
-  player.Wait(1);
+  player.Wait(0.7f);
 }
 
 void MendBone(Player& player, bool chips, bool setsBone) {
@@ -113,7 +115,10 @@ void MendBone(Player& player, bool chips, bool setsBone) {
     for (const Thing& screw : screws) {
       if (!screw.IsReachable()) continue;
       player.Grab(screw);
-      player.Carry(Thing::FirstLive("FixedPlate/Hole"));
+      // Brought up along the plate from below, onto its hole, as a hand that sees the hole does.
+      const Thing hole = Thing::FirstLive("FixedPlate/Hole");
+      player.Carry(hole, {.offset = {0, -120}});
+      player.Carry(hole);
       player.Wait(0.3f);
       player.Release();
       player.Wait(1.8f);
