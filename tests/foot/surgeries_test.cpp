@@ -1,4 +1,5 @@
 #include "clinic_test.h"
+#include "foot/shell/scenes/frame.h"
 #include "foot/shell/view_veil.h"
 #include "foot/surgeries/surgery1/blood_sucker_script.h"
 #include "foot/surgeries/surgery1/shower_script.h"
@@ -253,6 +254,65 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
   Release();
   EXPECT_FALSE(Named("Thumb").Require<Collider>().IsEnabled());
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
+}
+
+// The plate marks its five holes with rings, of which a child sees one at a time from the very
+// frame the plate lands.
+TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
+  Enter(kBoneSurgeryScene);
+  Named("BonePlate").SetActive(true);
+  RunFrames(2);
+  Grab("BonePlate");
+  Aim(Named("BonePlate"), Named("Bone"));
+  for (int frame = 0; frame < 4; ++frame) {
+    RunFrames(1);
+    int drawn = 0;
+    for (int hole = 1; hole <= 5; ++hole) {
+      Node& ring = Named("Screw (" + std::to_string(hole) + ")").ChildAt(0);
+      if (ring.IsActive() && ring.ChildAt(0).image().color.a > 0) ++drawn;
+    }
+    EXPECT_LE(drawn, 1) << "at frame " << frame;
+  }
+  EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
+}
+
+// Put back, the toe sheds both plasters into the empty dish, which sinks into the basin with them
+// before the magnifier comes up: nothing just vanishes, and nothing used waits in the basin.
+TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersIntoTheDishWhichSinksAway) {
+  Enter(kLevelScenes[3]);
+  Named("FingerDish").SetActive(true);
+  RunSeconds(1.8f);
+  Node& toe = Named("Finger");
+  ASSERT_TRUE(toe.image().IsEnabled()) << "the toe lies in its dish";
+  Grab("Finger");
+  Aim(toe, Named("Thumb"));
+  RunFrames(3);
+  Release();
+  ASSERT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
+  Node& plasters = Named("PlastersOff");
+  EXPECT_TRUE(plasters.IsActive()) << "they come off the join";
+  RunSeconds(0.8f);
+  EXPECT_NEAR(plasters.LocalPosition().y, 14, 2) << "they lie in the dish";
+  RunSeconds(0.45f);
+  EXPECT_FALSE(Named("Magnifier").IsActive());
+  EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
+}
+
+// The patient smiles as soon as the spray's plaster is on, before the popup is on its way.
+TEST_F(SurgeriesTest, ThePatientSmilesOnceTheSprayHasLaidThePlaster) {
+  Enter(kLevelScenes[3]);
+  Named("Spray").SetActive(true);
+  RunFrames(2);
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
+  Grab("Spray");
+  Aim(Named("Spray"), Named("FootSpot"));
+  RunFrames(3);
+  Release();
+  RunSeconds(1.5f);
+  EXPECT_NE(face.ShownMood(), kit::Mood::Happy) << "the plaster is not on yet";
+  RunSeconds(1.3f);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Happy);
+  EXPECT_FALSE(Find<LastPopup>()->IsComing());
 }
 
 // The magnifier that touches the end of the toe's join goes on over the join, still shown, and the

@@ -46,6 +46,8 @@ class OneRingAtATime final : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  // At once, so that rings shown together are never all drawn for a frame.
+  void OnEnable() override { OnLateUpdate(); }
   void OnLateUpdate() override;
   bool Showing() const;
   void Draw(bool drawn);

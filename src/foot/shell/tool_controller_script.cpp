@@ -10,6 +10,15 @@ void ToolControllerScript::ToolChangeWithTrayStop(Ref<Node> previous, Ref<Node> 
   StartRoutine(&ToolControllerScript::HandOver, previous, next, false);
 }
 
+void ToolControllerScript::PutAway(float after) {
+  StartRoutine(&ToolControllerScript::TrayOutAfter, after);
+}
+
+Routine ToolControllerScript::TrayOutAfter(float seconds) {
+  co_await Seconds(seconds);
+  TrayReverseAnimation();
+}
+
 Routine ToolControllerScript::HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack) {
   TrayReverseAnimation();
   co_await Seconds(0.4f);

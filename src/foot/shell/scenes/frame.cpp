@@ -138,15 +138,17 @@ Node& AddCloseUpShade(Node& stage, std::string name) {
 
 void AddBlanket(LevelFrame& frame) { frame.stage.Sprite("Blanket", "foot/blanket"); }
 
-void AddPatientPortrait(LevelFrame& frame) {
+kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   Node& window = AddPortraitFrame(frame.stage);
   window.Parent()->At(-433, -170).Scaled(0.8f);
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
-  if (!frame.popup) return;
+  auto& face = patient.Require<kit::PatientFace>();
+  if (!frame.popup) return face;
   auto& cheer = patient.Add<HappyAtTheEnd>();
-  cheer.face = patient.Require<kit::PatientFace>();
+  cheer.face = face;
   cheer.popup = frame.popup;
+  return face;
 }
 
 Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {

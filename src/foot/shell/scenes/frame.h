@@ -6,6 +6,7 @@
 #include "foot/shell/sound_controller_foot.h"
 #include "foot/shell/tool_controller_script.h"
 #include "foot/shell/ui.h"
+#include "kit/patient_face.h"
 #include "shell/tween_player.h"
 
 namespace foot {
@@ -42,8 +43,9 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup = true);
 // shows no bare edge.
 Node& AddRoom(LevelFrame& frame);
 // The patient whom the selection showed, in a frame at the top left of the stage: worried while
-// the foot is treated, happy once the level is done.
-void AddPatientPortrait(LevelFrame& frame);
+// the foot is treated, happy once the level is done. A level may cheer the face up sooner, as
+// its last touch goes on.
+kit::PatientFace& AddPatientPortrait(LevelFrame& frame);
 
 // The shade behind a close-up: it dims the foot but not the blanket, on which the tray with the
 // close-up's tool lies. Hidden.

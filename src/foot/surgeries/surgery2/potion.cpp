@@ -26,29 +26,20 @@ void G2PotionBottle::OnContact(Node& other) {
 
 namespace {
 
-// The view goes into the table's plain peach and comes out of it while the room is at its
-// dimmest, so that the foot and the table are never seen through each other.
-constexpr float kSheetAfter = ViewVeil::kEachWay - 0.25f;
-constexpr float kSheetSeconds = 0.2f;
-constexpr float kTableFadeSeconds = kSheetAfter + 2 * kSheetSeconds;
+// From the veil's start until the view has turned and the steps after it may go on.
+constexpr float kTableFadeSeconds = 0.55f;
 
 }  // namespace
 
-Routine FadeTable(Ref<Node> table, Ref<Image> sheet, bool in) {
-  sheet->SetEnabled(true);
-  sheet->CrossFadeAlpha(0, 0);
-  co_await Seconds(kSheetAfter);
-  sheet->CrossFadeAlpha(1, kSheetSeconds);
-  co_await Seconds(kSheetSeconds);
+Routine FadeTable(Ref<Node> table, bool in) {
+  co_await Seconds(ViewVeil::kEachWay);
   table->SetActive(in);
-  sheet->CrossFadeAlpha(0, kSheetSeconds);
-  co_await Seconds(kSheetSeconds);
-  sheet->SetEnabled(false);
+  co_await Seconds(kTableFadeSeconds - ViewVeil::kEachWay);
 }
 
 Routine G2PotionBottle::PanelActive() {
   veil->Dim();
-  co_await FadeTable(potionPanel, tableSheet, true);
+  co_await FadeTable(potionPanel, true);
   co_await Seconds(1);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
 }
@@ -61,7 +52,7 @@ void G2PotionBottle::CloseTable(Ref<Node> dropper) {
 Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
   co_await Seconds(2);
   veil->Dim();
-  co_await FadeTable(potionPanel, tableSheet, false);
+  co_await FadeTable(potionPanel, false);
   // In the open bottle, taller than the basin, the dropper would stand over the table's edge: it
   // comes once the table has gone.
   dropper->image().SetEnabled(true);

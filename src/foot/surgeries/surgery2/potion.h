@@ -19,7 +19,6 @@ class G2PotionBottle final : public SurgeryTool {
   bool isClicked = false;
   Ref<ViewVeil> veil;
   Ref<Node> potionPanel;
-  Ref<Image> tableSheet;  // over the table, hidden
   Ref<Node> bar1, bar2;
   std::vector<Ref<Node>> potion1ingredients, potion2ingredients;
   int rand = 0;
@@ -78,9 +77,10 @@ class G2DropperScript final : public SurgeryTool {
   Routine FinishTool();
 };
 
-// The potion table comes in, and goes, through a sheet of its plain colour, while the veil dims
-// the screen.
-Routine FadeTable(Ref<Node> table, Ref<Image> sheet, bool in);
+// The potion table comes in, or goes, while the veil dims the screen: the view turns at the
+// veil's dimmest, at once, so that the foot and the table are never seen through each other and
+// no bare screen shows between them.
+Routine FadeTable(Ref<Node> table, bool in);
 
 // Ingredients, dragged and let go: ItemsDrag goes back to a set place, ItemsDrag1 to where its
 // drag began. Drawn on top of their neighbours while held.

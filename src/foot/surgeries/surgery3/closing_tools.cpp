@@ -1,6 +1,7 @@
 #include "foot/surgeries/surgery3/closing_tools.h"
 
 #include "foot/shell/keys.h"
+#include "foot/shell/scenes/frame.h"
 #include "foot/shell/selection_script.h"
 #include "foot/shell/sound_controller_foot.h"
 
@@ -89,6 +90,8 @@ void G3DrillScript::OnContact(Node& other) {
 Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   co_await Seconds(1.5f);
   spot->Require<RotationTweener>().SetEnabled(false);
+  // Driven home: the screw's head lies flush and bright in the plate.
+  if (drivenScrew) spot->image().picture = drivenScrew;
   gameManager->EnableParticle(spot);
   Sounds().FinishParticlesSound("");
   drilling_ = false;
@@ -101,6 +104,9 @@ Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   if (count != 0) {
     StartRoutine(&G3DrillScript::TagChange);
   } else {
+    // The last screw is in: the used drill sinks into the basin on its way home, while the wound
+    // closes.
+    toolController->PutAway(0);
     StartRoutine(&G3DrillScript::ForcepReverseAnimation);
   }
 }
@@ -125,25 +131,31 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     opening.OpenBody->SetSize({width, height});
   }
   co_await Seconds(1);
-  // The forceps go back into the basin one after the other, where they lean side by side, rings
-  // up, by the drill; they are the drill's from then on, so that they go with it.
-  // Each turns the shorter way round to the same slant.
-  struct Leaning {
-    Ref<Node> forcep;
-    Vec3 place;  // in the tray
-    float degrees;
+  // The forceps go back into the basin a second apart, where the drill has gone before them: each
+  // lies down flat over the bowl, turning the shorter way round, and sinks into it, under its
+  // front wall.
+  Node& basin = *tray->Parent();  // the window in which the basin's contents are seen
+  // Their places in the basin, so that they lie in the middle of the bowl.
+  constexpr float kForcep1InBasin = 40, kForcep2InBasin = -40;
+  const auto lieDown = [&](Node& forcep, float x, float degrees) {
+    forcep.SetParent(basin);
+    MoveTo(forcep, {x, kTrayPlace.y + 20, 0}, Linear(0.5f));
+    RotateTo(forcep, {0, 0, degrees}, Linear(0.5f));
   };
-  for (const Leaning& leaning :
-       {Leaning{forcep1InHand, {-90, -20, 0}, -120}, Leaning{forcep2InHand, {10, -20, 0}, 240}}) {
-    leaning.forcep->SetParent(node());
-    MoveTo(*leaning.forcep, leaning.place - node().LocalPosition(), Linear(0.7f));
-    RotateTo(*leaning.forcep, {0, 0, leaning.degrees}, Linear(0.7f));
-    co_await Seconds(0.5f);
-  }
+  const auto sink = [](Node& forcep, float x) {
+    MoveTo(forcep, {x, kTrayPlace.y - 400, 0},
+           {.time = 0.35f, .ease = Ease::InCubic, .local = true});
+  };
+  lieDown(*forcep1InHand, kForcep1InBasin, 0);
   co_await Seconds(0.5f);
+  sink(*forcep1InHand, kForcep1InBasin);
+  co_await Seconds(0.5f);
+  lieDown(*forcep2InHand, kForcep2InBasin, 180);
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound("");
-  co_await Seconds(1);
+  co_await Seconds(0.5f);
+  sink(*forcep2InHand, kForcep2InBasin);
+  co_await Seconds(0.5f);
   HandOver(*stapler);
 }
 

@@ -24,6 +24,7 @@ class G3DrillScript final : public SurgeryTool {
  public:
   Ref<Node>& drillInHand = inHand;
   std::array<Picture, 2> drills;
+  Picture drivenScrew;  // a screw's head once the drill has driven it home
   Ref<Node> foot, tray;
   int count = 5;
   Opening opening;

@@ -20,6 +20,8 @@ void G4ScissorScript::OnContact(Node& other) {
   scissorInHand->SetLocalRotation({0, 0, 0});
   // The bandage is shown at half size: the scissor on it keeps nearly its own.
   scissorInHand->SetLocalScale({1.4f, 1.4f, 1});
+  // The tray's scissor, unseen and locked, waits in its slot, clear of the placed one's handles.
+  JumpHome();
   HintController::HintEnable(hintToDragScissor);
 }
 
@@ -72,6 +74,8 @@ Routine G4DragScissorOnBandage::FinishTool() {
   scissorParent->image().SetEnabled(true);
   scissor2->image().SetEnabled(false);
   scissor1->image().SetEnabled(false);
+  // It has no more to cut: it sinks into the basin at once.
+  toolController->PutAway(0);
   co_await Seconds(1);
   toolController->ToolChange(scissorParent, clipper);
 }
@@ -123,6 +127,8 @@ void G4PlateScript::OnTriggerBegin(Node& other) {
 }
 
 Routine G4PlateScript::FinishTool() {
+  // The empty clipper sinks into the basin on its way home, as the kidney dish goes.
+  toolController->PutAway(0);
   co_await Seconds(0.5f);
   node().Require<DishSlide>().PlayReverse();
   co_await Seconds(1);

@@ -40,4 +40,27 @@ Routine ToeHop::Hop() {
   Sounds().PlateObjectsSound();
 }
 
+void PlastersOff::PeelOff() {
+  Node& dish = *node().Parent();
+  node().SetLocalPosition(dish.WorldToLocal(join->LocalToWorld(Vec3{0, 0, 0})));
+  node().SetLocalRotation({0, 0, 0});
+  node().SetLocalScale({1, 1, 1});
+  node().SetActive(true);
+  StartRoutine(&PlastersOff::Drop);
+}
+
+Routine PlastersOff::Drop() {
+  // A little lift off the mended toe, then down in an arc into the dish, a little smaller there.
+  const Vec3 onTheFoot = node().LocalPosition();
+  const Vec3 lifted{(onTheFoot.x * 2 + inTheDish.x) / 3, onTheFoot.y + 50, 0};
+  MoveTo(node(), lifted, {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
+  RotateTo(node(), {0, 0, 14}, {.time = 0.3f, .local = true});
+  co_await Seconds(0.3f);
+  MoveTo(node(), inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
+  RotateTo(node(), {0, 0, -6}, {.time = 0.4f, .local = true});
+  ScaleTo(node(), {0.8f, 0.8f, 1}, {.time = 0.4f, .local = true});
+  co_await Seconds(kSeconds - 0.3f);
+  Sounds().PlateObjectsSound();
+}
+
 }  // namespace foot

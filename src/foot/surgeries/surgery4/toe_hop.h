@@ -22,4 +22,19 @@ class ToeHop final : public Component {
   bool hopped_ = false;
 };
 
+// The two halves of the toe's plaster, a picture in the toe's dish: as the toe goes back on, they
+// come off the join together and drop into the empty dish, which then sinks away with them.
+class PlastersOff final : public Component {
+ public:
+  Ref<Node> join;  // where they lie on the foot
+  Vec3 inTheDish;  // where they come to rest, in the dish
+
+  void PeelOff();
+  // From the toe's touch to the plasters lying in the dish.
+  static constexpr float kSeconds = 0.75f;
+
+ private:
+  Routine Drop();
+};
+
 }  // namespace foot

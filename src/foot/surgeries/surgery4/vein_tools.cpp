@@ -42,6 +42,9 @@ void G4FingerScript::OnContact(Node& other) {
   // On the join, well below the banner, which the burst would reach from the toe's tip.
   gameManager->EnableParticle(Vec3{0, -100, -100}, other);
   Sounds().FinishParticlesSound(Sounds()._happyString);
+  // The plaster's halves come off into the empty dish, which then sinks away with them.
+  if (plasters) plasters->PeelOff();
+  toolController->PutAway(PlastersOff::kSeconds);
   StartRoutine(&G4FingerScript::FinishTool);
 }
 
@@ -146,6 +149,8 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
 
 Routine G4VeinjointScript::ToolBackPause() {
   muscleClipperScript->PutDown();
+  // Its vein joined, it sinks into the basin on its way home, until the laser has sealed the join.
+  toolController->PutAway(0);
   co_await Seconds(0.8f);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);
@@ -226,6 +231,8 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
 // The close-up shrinks away first, and only then the shade lifts from the mended toe, whose join
 // keeps its neat dotted seam, so that the lens is never seen over the bright foot.
 Routine G4LaserScript::FinishTool() {
+  // The used laser sinks into the basin on its way home, while the close-up closes.
+  toolController->PutAway(0);
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
@@ -263,11 +270,14 @@ Routine G4SprayScript::SprayAnimation() {
     plaster->image().CrossFadeAlpha(burst == 0 ? 0.5f : 1.f, 0.8f);
     co_await Seconds(1);
   }
+  // The plaster is on: the patient brightens at once, not only when the popup comes.
+  if (face) face->SetMood(kit::Mood::Happy);
   gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  // No mist comes out on the way home.
+  // No mist comes out on the way home, and it sinks into the basin as it goes.
   sprayParticle->Stop();
   Freeze();
+  toolController->TrayReverseAnimation();
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));

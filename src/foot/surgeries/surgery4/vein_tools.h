@@ -2,6 +2,8 @@
 
 #include "foot/shell/last_popup.h"
 #include "foot/shell/surgery_tool.h"
+#include "foot/surgeries/surgery4/toe_hop.h"
+#include "kit/patient_face.h"
 
 namespace foot {
 
@@ -12,6 +14,7 @@ class G4FingerScript final : public SurgeryTool {
   Picture footCutFinger;
   Ref<Node> fingerDish;
   Ref<Node> magnifyingGlass;  // the next tool
+  Ref<PlastersOff> plasters;  // come off the join as the toe goes back on
 
  private:
   void OnBeginDrag() override {}
@@ -119,8 +122,9 @@ class G4SprayScript final : public SurgeryTool {
   Ref<Node> cap;
   Ref<Particles> sprayParticle;
   Ref<LastPopup> levelCompletePopUp;
-  Ref<Node> plaster;  // put on the mended join by the mist
-  Vec2 join;          // where the finish sparkles play
+  Ref<Node> plaster;           // put on the mended join by the mist
+  Vec2 join;                   // where the finish sparkles play
+  Ref<kit::PatientFace> face;  // the patient, who smiles once the plaster is on
 
  private:
   void OnContact(Node& other) override;

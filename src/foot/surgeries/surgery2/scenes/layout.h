@@ -41,7 +41,6 @@ inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}",
 
 struct PotionPanel {
   Node& root;
-  Image& sheet;
   Node& bowl;
   Node& bar1;
   Node& bar2;

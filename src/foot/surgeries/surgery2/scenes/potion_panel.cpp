@@ -79,11 +79,7 @@ PotionPanel AddPotionPanel(Node& stage) {
     pointer.onEndDrag.Add(drag, &ItemsDrag::EndDrag);
     recipes[recipe].push_back(item);
   }
-  // The table's plain peach, over it and the foot, through which one turns into the other.
-  Image& sheet = stage.Child("TableSheet").Add<Image>(Color::Hex(0xfde9c9), kCanvasSize + 80.f);
-  sheet.SetEnabled(false);
   return {.root = root,
-          .sheet = sheet,
           .bowl = bowl,
           .bar1 = bar1,
           .bar2 = bar2,

@@ -251,7 +251,6 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bottle.veil = veil;
   const PotionPanel& panel = level.foot.panel;
   bottle.potionPanel = panel.root;
-  bottle.tableSheet = panel.sheet;
   bottle.bar1 = panel.bar1;
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;

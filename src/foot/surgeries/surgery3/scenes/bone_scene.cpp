@@ -10,23 +10,40 @@ namespace {
 
 Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
 
-// Fades the inside of the wound with its width.
+// Fades the inside of the wound with its width, so that it is gone before the narrowing wound's
+// edge would cross the plate.
 class SeenWhileOpen final : public Component {
  private:
   void OnUpdate() override {
     const float width = node().image().Size().x;
-    node().Require<CanvasGroup>().alpha = std::clamp((width - 120) / 200, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = std::clamp((width - 220) / 165, 0.f, 1.f);
   }
 };
 
-// The sore place that the x-ray showed, until the knife opens the foot there.
+// Keeps a narrow wound as long as the cut it opens, growing to its full height as it widens, so
+// that no thin sliver of it runs past the cut's ends.
+class AsLongAsTheCutWhileNarrow final : public Component {
+ public:
+  float cutShare = 1;  // the cut's length over the wound's full height
+
+ private:
+  void OnUpdate() override {
+    const float width = node().image().Size().x;
+    const float share = std::min(1.f, cutShare + (1 - cutShare) * width / 200);
+    node().SetLocalScale({1, share, 1});
+  }
+};
+
+// The sore place that the x-ray showed, fading as the knife's cut runs down through it.
 class SoreUntilCut final : public Component {
  public:
   Ref<Image> cut;
 
  private:
   void OnUpdate() override {
-    if (cut->FillAmount() > 0.05f) node().SetActive(false);
+    const float left = std::clamp(1 - cut->FillAmount() * 1.6f, 0.f, 1.f);
+    node().image().color = Color{1, 1, 1, left};
+    if (left <= 0) node().SetActive(false);
   }
 };
 
@@ -37,6 +54,8 @@ constexpr Vec2 kCutMiddle{0, kCutTop.y - kCutLength / 2};
 constexpr Vec2 kWound{385, 685};
 constexpr Vec2 kCrack{0, 170};
 constexpr Vec2 kBone{0, 40};
+// The plate's middle on the bone, over the mended break, which its windows show.
+constexpr Vec2 kPlate{0, 150};
 // Poses that the tools fix, and the parents placed to suit them.
 constexpr Vec2 kKnifeInLine{-88, -100};
 constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
@@ -82,6 +101,9 @@ Bone AddBone(LevelFrame& frame) {
   // narrowing mask never cuts it in a straight-edged strip.
   mask.Add<CanvasGroup>(0.f);
   mask.Add<SeenWhileOpen>();
+  for (Node* wound : {&flesh.node(), &mask}) {
+    wound->Add<AsLongAsTheCutWhileNarrow>().cutShare = kCutLength / kWound.y;
+  }
   Node& crack = AddTarget(mask, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
   Node& broken = mask.Sprite("BrokenBone", Art("bone_piece"))
                      .At(kCrack - kCutMiddle + Vec2{0, 60})
@@ -90,10 +112,10 @@ Bone AddBone(LevelFrame& frame) {
       Vec3{0, 0, -18}, Vec3{0, 0, 0},
       TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
   broken.WithHitArea({160, 160});
-  Node& boneParent = mask.Child("BoneParent").At(kBone - kCutMiddle - kPlateOnBone);
+  Node& boneParent = mask.Child("BoneParent").At(kPlate - kCutMiddle - kPlateOnBone);
   Node& boneTarget = AddTarget(boneParent, "Bone", {}, kPlateOnBone, "Bone", {120, 200});
   // Inside the body, so that the screws are covered when the wound closes.
-  Node& drillParent = mask.Child("DrillParent").At(kBone - kDrillCentre - kCutMiddle);
+  Node& drillParent = mask.Child("DrillParent").At(kPlate - kDrillCentre - kCutMiddle);
   std::array<Ref<Node>, 5> screws;
   for (int i = 0; i < 5; ++i) {
     Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
@@ -108,7 +130,7 @@ Bone AddBone(LevelFrame& frame) {
   // Each hole's ring, shown once the plate is on.
   for (const Ref<Node>& spot : screws) RingHint(*spot, {0, 0}, 40);
   // Where the drill works, over the wound and not clipped by it.
-  Node& drillOnTop = stage.Child("DrillOnTop").At(kBone - kDrillCentre);
+  Node& drillOnTop = stage.Child("DrillOnTop").At(kPlate - kDrillCentre);
   Node& cutParent = stage.Child("CutParent").At(kCutMiddle - kForcepsMiddle);
   Node& cutTarget = AddTarget(cutParent, "Cut", {}, kForcepsMiddle, "Cut", {120, 400});
   Node& cut = stage.Sprite("CutLine", Art("cut_line")).At(kCutMiddle);
@@ -232,13 +254,13 @@ void BuildBoneSurgery(Scene& scene) {
   tube.plate = plate.node();
 
   InHand(plate, Art("plate"));
-  plate.hints = {RingHint(bone.hints, kBone, 130)};
+  plate.hints = {RingHint(bone.hints, kPlate, 130)};
   plate.screw = screw.node();
 
   // Screws, drill and closing.
   // A hole's ring goes once its screw is in.
   const auto holeRing = [&](int hole) -> Ref<Node> {
-    Node& ring = RingHint(bone.hints, kBone - kDrillCentre + kDrillPoses[hole], 45);
+    Node& ring = RingHint(bone.hints, kPlate - kDrillCentre + kDrillPoses[hole], 45);
     ring.Add<HintOfTarget>().target = bone.screws[hole];
     return ring;
   };
@@ -249,6 +271,7 @@ void BuildBoneSurgery(Scene& scene) {
   Node& spinning = InHand(drill, Art("drill_1"));
   (void)spinning;
   drill.drills = {Art("drill_1"), Art("drill_2")};
+  drill.drivenScrew = Art("screw_head_in");
   drill.foot = bone.drillOnTop;
   drill.tray = frame.tray;
   drill.opening = bone.opening;

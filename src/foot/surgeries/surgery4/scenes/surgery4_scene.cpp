@@ -22,6 +22,8 @@ constexpr Vec2 kBandage{-228, 508};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
+// Where the toe's plaster and the end's meet once the toe is back on.
+constexpr Vec2 kPlaster{-196, 456};
 // The mended join's seam, where the spray leaves its plaster.
 constexpr Vec2 kJoin{-196, 424};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
@@ -29,7 +31,8 @@ constexpr Vec2 kJoin{-196, 424};
 constexpr Vec2 kZoomCentre{95, 20};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
-constexpr std::array<float, kVeins> kVeinX{-240, -120, 0, 120, 240};
+// Close enough together that the outer veins' ends stay inside the lens.
+constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
 constexpr float kTopY = 160, kBottomY = -170;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
@@ -41,6 +44,7 @@ struct Scene4 {
   Node& stage;
   Node& foot;
   Node& hints;
+  kit::PatientFace& face;
 };
 
 Node& InHand(SurgeryTool& tool, const Picture& picture) {
@@ -115,10 +119,11 @@ void AddBandage(const Scene4& level, Tools& tools) {
                                   .Scaled(1.5f)
                                   .Hidden();
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
-  // The blades turn about the scissor's pivot, where the handles cross.
-  constexpr Vec2 kPivot{0, 150 * 1.35f};
-  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade")).At(kPivot);
-  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).At(kPivot).Scaled(-1, 1);
+  // The blades turn about the scissor's pivot, where the handles cross, below the blades, which
+  // point up the way the scissor cuts.
+  constexpr Vec2 kPivot{0, -(150 * 1.35f - 60)};
+  cutter.scissor1 = cutting.Sprite("Blade1", Art("blade")).At(kPivot).Scaled(1, -1);
+  cutter.scissor2 = cutting.Sprite("Blade2", Art("blade")).At(kPivot).Scaled(-1, -1);
   for (Node* blade : {cutter.scissor1.get(), cutter.scissor2.get()}) {
     blade->Add<RotationTweener>(
         Vec3{0, 0, 0}, Vec3{0, 0, -14},
@@ -131,7 +136,8 @@ void AddBandage(const Scene4& level, Tools& tools) {
   cutter.clipper = tools.clipper.node();
   cutter.gameManager = level.frame.gameManager;
   cutter.toolController = level.frame.toolController;
-  cutting.WithHitArea({200, 240}, {0, 60});
+  // From the handles to the blades' tips.
+  cutting.WithHitArea({220, 400}, {0, -60});
   PointerEvents& pointer = cutting.Pointer();
   pointer.onBeginDrag.Add(cutter, &G4DragScissorOnBandage::BeginDrag);
   pointer.onDrag.Add(cutter, &G4DragScissorOnBandage::Drag);
@@ -164,6 +170,12 @@ void AddBandage(const Scene4& level, Tools& tools) {
 void AddToe(const Scene4& level, Tools& tools) {
   AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
   G4FingerScript& finger = tools.finger;
+  // Over the toe in the dish, which is hidden by then, and under the basin's front wall.
+  Node& plasters = tools.dish.Sprite("PlastersOff", Art("plasters_off")).Hidden();
+  auto& peel = plasters.Add<PlastersOff>();
+  peel.join = level.stage.Child("PlasterSpot").At(kPlaster);
+  peel.inTheDish = {0, 14, 0};
+  finger.plasters = peel;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
@@ -284,6 +296,7 @@ void AddSpray(const Scene4& level, Tools& tools) {
                                     TweenerOptions{.time = 0.25f, .enabled = false});
   spray.hints = {RingHint(level.hints, kJoin, 140)};
   spray.levelCompletePopUp = level.frame.popup;
+  spray.face = level.face;
   (void)kSprayOnFoot;
 }
 
@@ -294,9 +307,9 @@ void BuildSurgery4(Scene& scene) {
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
+  kit::PatientFace& face = AddPatientPortrait(frame);
   Node& hints = frame.stage.Child("Hints");
-  const Scene4 level{frame, frame.stage, foot, hints};
+  const Scene4 level{frame, frame.stage, foot, hints, face};
   Tools tools = AddTools(frame);
   AddBandage(level, tools);
   AddToe(level, tools);
