@@ -17,6 +17,14 @@ class SurgeriesTest : public ClinicTest {
     RunFrames(3);
     Release();
   }
+
+  // Level 4's toe, carried from wherever it lies to its place on the foot and let go there.
+  void OfferTheToeBack() {
+    Grab("Finger");
+    Aim(Named("Finger"), Named("Thumb"));
+    RunFrames(3);
+    Release();
+  }
 };
 
 TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
@@ -236,10 +244,7 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
   RunFrames(2);
   Node& toe = Named("Finger");
   EXPECT_FALSE(toe.image().IsEnabled()) << "still on the foot";
-  Grab("Finger");
-  Aim(toe, Named("Thumb"));
-  RunFrames(3);
-  Release();
+  OfferTheToeBack();
   EXPECT_TRUE(Named("Thumb").Require<Collider>().IsEnabled()) << "not put back while it hops";
 
   RunSeconds(0.7f);
@@ -248,10 +253,7 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
   RunSeconds(1);
   EXPECT_FALSE(Named("HoppingToe").IsActive());
   EXPECT_TRUE(toe.image().IsEnabled());
-  Grab("Finger");
-  Aim(toe, Named("Thumb"));
-  RunFrames(3);
-  Release();
+  OfferTheToeBack();
   EXPECT_FALSE(Named("Thumb").Require<Collider>().IsEnabled());
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
 }
@@ -284,10 +286,7 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersIntoTheDishWhichSinksAway) {
   RunSeconds(1.8f);
   Node& toe = Named("Finger");
   ASSERT_TRUE(toe.image().IsEnabled()) << "the toe lies in its dish";
-  Grab("Finger");
-  Aim(toe, Named("Thumb"));
-  RunFrames(3);
-  Release();
+  OfferTheToeBack();
   ASSERT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
   Node& plasters = Named("PlastersOff");
   EXPECT_TRUE(plasters.IsActive()) << "they come off the join";
