@@ -66,7 +66,12 @@ void KneeNeedleCollsion::OnTriggerBegin(Node& other) {
   if (other.name != "Cut" || stitchNo >= 5) return;
   cut->image().picture = stitches[stitchNo];
   sounds().StitchSound();
-  if (++stitchNo < 5) return;
+  if (++stitchNo < 5) {
+    node().image().picture = stripsLeft[4 - stitchNo];
+    return;
+  }
+  // The last strip is on the knee: nothing is left in the hand to carry home.
+  node().image().SetEnabled(false);
   node().SetLocalScale(Uniform(0.5f));
   Freeze();
   MoveTo(node(), {0, 0, 0}, Evenly(1));

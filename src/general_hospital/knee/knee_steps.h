@@ -5,7 +5,7 @@
 namespace general_hospital {
 
 // The knee's six steps: the cotton wipes the blood, the ice pack cools the bruise, the spray, the
-// ointment tube and five stitches close the cut, and a bandage covers it.
+// ointment tube and five mending strips close the cut, and a bandage covers it.
 
 class KneeCottonCollisiom final : public Step {
  public:
@@ -40,11 +40,14 @@ class KneeTubeCollision final : public Step {
   Routine TubeAnim(Ref<Node> cut);
 };
 
+// The needle's step lays five mending strips across the cut, one at each touch; what the hand
+// carries is the fan of those still to be laid.
 class KneeNeedleCollsion final : public Step {
  public:
   int stitchNo = 0;
   Ref<Node> cut;
-  std::array<Picture, 5> stitches;  // the cut with one to five
+  std::array<Picture, 5> stitches;    // the cut with one to five
+  std::array<Picture, 4> stripsLeft;  // the fan with one to four
 
  private:
   void OnTriggerBegin(Node& other) override;

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/knee_scene.h"
 
 #include "general_hospital/knee/knee_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -66,21 +67,24 @@ void AddTube(const LevelFrame& frame, const KneeParts& knee) {
 
 void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   Node& tool = AddToolNode(frame, {.name = "StitchNeedle",
-                                   .picture = Tool("needle"),
+                                   .picture = Art("strips_left_5"),
                                    .trigger = {30, 30},
                                    .tip = {0, 45},
-                                   .hitArea = {200, 260}});
+                                   .hitArea = {200, 260},
+                                   .restScale = 0.8f});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<KneeNeedleCollsion>();
   step.cut = knee.cut;
   for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
+  for (int n = 1; n <= 4; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
 
 // A sticking plaster, as the one that lands on the knee.
 KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) {
-  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage")});
+  Node& tool =
+      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage"), .restScale = 0.9f});
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<KneeBandageCollsion>();
   step.bandage = knee.wrap;
@@ -102,13 +106,18 @@ void BuildKnee(Scene& scene) {
       frame, {.name = "KneeCotton", .picture = Tool("cotton"), .first = true}, 0);
   cotton.dirtyCottonAlpha = AddDirtLayer(cotton.node(), Tool("cotton_red"));
   frame.manager.cotton = cotton.node();
-  frame.manager.ice =
-      AddRubbing<KneeIceCollision>(frame, {.name = "Ice", .picture = Tool("ice")}, 1).node();
+  frame.manager.ice = AddRubbing<KneeIceCollision>(
+                          frame, {.name = "Ice", .picture = Tool("ice"), .restScale = 0.8f}, 1)
+                          .node();
   AddSpray(frame);
   AddTube(frame, knee);
   AddNeedle(frame, knee);
   KneeBandageCollsion& bandage = AddBandage(frame, knee);
-  EndLevel(frame, {"I fell off my bike and hurt my knee!", "Brave kid! Let's patch it up."},
+  // She smiles once the plaster has grown whole over the cut.
+  EndLevel(frame,
+           {.patient = "I fell off my bike and hurt my knee!",
+            .nurse = "Brave kid! Let's patch it up.",
+            .smilesAfter = PortraitMood::kLandingSeconds},
            bandage);
 }
 

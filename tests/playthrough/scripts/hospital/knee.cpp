@@ -17,7 +17,18 @@ void PlayKnee(Player& player) {
   player.Wait(2.5f);
   player.Shot("ointment");
   player.AwaitTurn(Pulsing("StitchNeedle"));
-  Wipe(player, "StitchNeedle", "Cut", !Active("StitchNeedle") || Tagged("StitchNeedle", "NotMove"));
+  player.Step("lay the strips", !Active("StitchNeedle") || Tagged("StitchNeedle", "NotMove"), [&] {
+    player.WaitUntil(Pulsing("StitchNeedle"));
+    player.Grab("StitchNeedle");
+    // One strip at each touch, from the cut's left end to its right, lifted clear between.
+    for (int strip = 0; strip < 5; ++strip) {
+      const float along = -72 + 36.f * strip;
+      player.Carry("Cut", {.offset = {along, 80}});
+      player.Carry("Cut", {.offset = {along, 0}});
+      player.Wait(0.3f);
+    }
+    player.Carry("Cut", {.offset = {0, 120}});
+  });
   player.AwaitTurn(Pulsing("Bandage"));
   player.Apply("Bandage", "Cut", Tagged("Bandage", "NotMove"));
   player.Wait(1.2f);
