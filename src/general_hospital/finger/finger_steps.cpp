@@ -17,6 +17,22 @@ std::optional<int> PieceOf(std::string_view name, std::string_view prefix) {
   return k;
 }
 
+// A rub of the cotton on a prick: its sore glow fades, and its dot winces and grows smaller with
+// it, while the prick keeps its place and its size, and so does the ring on it. Whether all seven
+// are clean.
+bool RubPrick(Node& dirtOnCotton, Node& prick, std::span<const Ref<Node>> pricks) {
+  AddAlpha(dirtOnCotton, 0.007f);
+  AddAlpha(prick, -kRubStep);
+  if (prick.ChildCount() > 0) {
+    Node& dot = prick.ChildAt(0);
+    StopTweens(dot, TweenKind::Scale);
+    dot.SetLocalScale(Uniform(0.4f + 0.6f * std::max(AlphaOf(prick), 0.f)));
+    PunchScale(dot, Uniform(-0.2f), {.time = 0.25f});
+  }
+  if (AlphaOf(prick) <= 0) prick.SetActive(false);
+  return std::ranges::none_of(pricks, [](const Ref<Node>& each) { return AlphaOf(*each) > 0; });
+}
+
 }  // namespace
 
 void FingerCottonCollision::OnTriggerBegin(Node& other) {
@@ -73,6 +89,13 @@ void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
     if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }
   if (_FingerTweezerCollision->nailCount > 0 || std::exchange(emptied_, true)) return;
+  // The rings go back on the pricks the splinters left, to light while the cotton is held, so that
+  // it cleans them one by one.
+  for (const Ref<Node>& ring : _FingerTweezerCollision->pointers) {
+    if (!ring) continue;
+    ring->SetActive(true);
+    ring->Require<Image>().SetEnabled(false);
+  }
   CloseSideTray(node(), other);
   manager().ActiveFingerCotton();
   StartRoutine(&FingerSideTrayCollision::ParticleActive);
@@ -86,7 +109,7 @@ Routine FingerSideTrayCollision::ParticleActive() {
 void FingerCottonInjruyCollision::OnTriggerBegin(Node& other) {
   if (!PieceOf(other.name, "SteelInjury") || done_) return;
   sounds().RubbingSound();
-  if (!RubWound(*dirtyCotton, other, kRubStep, injuries)) return;
+  if (!RubPrick(*dirtyCotton, other, injuries)) return;
   done_ = true;
   LieInSlot();
   manager().ActiveFingerBandage();

@@ -18,7 +18,10 @@ class FingerCottonCollision final : public Step {
 
 class AntisepticCollision final : public ArmAntisepticCollision {
  public:
-  AntisepticCollision() : ArmAntisepticCollision({16, {-4, 846, 0}, 80, Vec3{7, -34, 0}, true}) {}
+  // Tipped over the cut, its mouth down and just above it, so that the stream falls onto it and
+  // the stain spreads round it.
+  static constexpr float kTurn = 140;
+  AntisepticCollision() : ArmAntisepticCollision({16, {-59, 886, 0}, kTurn, Vec3{0, 0, 0}, true}) {}
 };
 
 class FingerTissueCollision final : public Step {

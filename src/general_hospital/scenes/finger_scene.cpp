@@ -20,8 +20,15 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle - 40, -170},
                                        {kFingerMiddle + 45, -205},
                                        {kFingerMiddle - 5, -262}}};
-const Vec3 kSideTrayIn{245, -828, 0};
-const Vec3 kSideTrayOut{640, -828, 0};
+// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
+// at a little less than its size elsewhere.
+constexpr float kDishHeight = 528;
+constexpr float kDishScale = 0.8f;
+const Vec3 kSideTrayIn{236, 356 - kDishHeight, 0};
+const Vec3 kSideTrayOut{640, 356 - kDishHeight, 0};
+
+// How far the bottle is tipped as it pours, as its step turns it.
+constexpr float kBottleTurn = AntisepticCollision::kTurn;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/finger/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -49,7 +56,9 @@ FingerParts AddFinger(const LevelFrame& frame) {
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   AddWindingRoll(body, parts.wrap,
-                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f});
+                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f})
+      .image()
+      .picture = Art("bandage_roll");  // the roll from the tray
   for (int i = 0; i < 7; ++i) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
@@ -75,8 +84,12 @@ void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
   auto& pour = bottle.Add<AntisepticCollision>();
   pour.treatedLook = Art("cut_treated");
-  AddPouring(frame, bottle, pour, finger.ointment,
-             AntisepticDrops(2, {0.4f, 0.6f}, {140, 170}, {60, 120}));
+  // The drops fly in the tipped bottle's own frame, turned by kBottleTurn: straight down on the
+  // screen is 270 - kBottleTurn there, and so is their weight.
+  ParticleStyle drops = AntisepticDrops(2, {0.3f, 0.4f}, {120, 140}, {100, 140});
+  const float down = glm::radians(270 - kBottleTurn);
+  drops.gravity = 900.f * Vec2{std::cos(down), std::sin(down)};
+  AddPouring(frame, bottle, pour, finger.ointment, drops);
 }
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
@@ -98,13 +111,16 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 
-  Node& tray =
-      AddSideTray(frame, {"general_hospital/arm/side_tray", kSideTrayIn, kSideTrayOut, 528});
+  Node& tray = AddSideTray(frame, {"general_hospital/arm/side_tray", kSideTrayIn, kSideTrayOut,
+                                   kDishHeight, Vec2{220, 110} * kDishScale});
+  tray.ChildAt(0).SetLocalScale(Uniform(kDishScale));  // the dish
+  // Under the tray's tools, so that the tweezers are seen over the dish as they lay a splinter in.
+  tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& laying = tray.Add<FingerSideTrayCollision>();
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
-                          .At(-90 + i * 30, 528 + (i % 2) * 16)
-                          .Scaled(0.8f)
+                          .At(-66 + i * 22, kDishHeight + (i % 2) * 12)
+                          .Scaled(0.65f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
@@ -125,7 +141,8 @@ void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
 }
 
 FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& finger) {
-  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  Node& tool =
+      AddToolNode(frame, {.name = "Bandage", .picture = Art("bandage_roll"), .restScale = 0.7f});
   AddDragged(frame, tool, 25);
   auto& step = tool.Add<FingerBandageCollision>();
   step.bandage = finger.wrap;
@@ -159,7 +176,7 @@ void BuildFinger(Scene& scene) {
   EndLevel(frame,
            {.patient = "I got splinters in my finger!",
             .nurse = "Let's pull them out one by one.",
-            .smilesAfter = PortraitMood::kWindingSeconds},
+            .smilesAfter = PortraitMood::kLandingSeconds},
            bandage);
 }
 

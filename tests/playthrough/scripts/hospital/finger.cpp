@@ -3,8 +3,10 @@
 namespace playthrough {
 namespace {
 
-// Left of the finger, below the lowest splinter, in screen pixels from the bottom left.
-constexpr Vec2 kBesideTheFinger{60, 280};
+// Just left of the finger, over the root of the thumb and below the lowest splinter, in screen
+// pixels from the bottom left: the tweezers' tip goes up along the finger's edge from here.
+constexpr Vec2 kBesideTheFinger{150, 280};
+constexpr float kHandSpeed = 650;
 
 void TakeOut(Player& player, int piece) {
   const std::string steel = "Steel" + std::to_string(piece);
@@ -15,10 +17,11 @@ void TakeOut(Player& player, int piece) {
       // Round the finger and in from its left side, so that the tweezers cross no other splinter
       // on their way: they take the first they touch. The moves round are no step's picture.
       const Thing tweezer("FingerTweezer");
-      player.MoveFinger({0, 30}, 900);  // it grows to its size in the hand as it is lifted
-      player.MoveFinger(kBesideTheFinger - tweezer.Spot(), 900);
-      player.MoveFinger(Vec2{kBesideTheFinger.x, Thing(steel).Spot().y} - tweezer.Spot(), 900);
-      player.Carry(steel);
+      player.MoveFinger({0, 30}, kHandSpeed);  // it grows to its size in the hand as it is lifted
+      player.MoveFinger(kBesideTheFinger - tweezer.Spot(), kHandSpeed);
+      player.MoveFinger(Vec2{kBesideTheFinger.x, Thing(steel).Spot().y} - tweezer.Spot(),
+                        kHandSpeed);
+      player.Carry(steel, {.speed = kHandSpeed});
     }
     player.Carry("SideTray");
     player.WaitUntil(laid, 2);
@@ -46,12 +49,14 @@ void PlayFinger(Player& player) {
   player.Step("clean the wounds", Tagged("CottonFinger1", "NotMove"), [&] {
     player.WaitUntil(Pulsing("CottonFinger1"));
     player.Grab("CottonFinger1");
-    if (Active("SteelInjury1").holds()) player.Carry("SteelInjury1");  // onto the first
-    // Round the pricks again and again, without putting the cotton down between.
-    for (int round = 0; round < 4; ++round) {
-      for (int wound = 1; wound <= 7; ++wound) {
-        const std::string name = "SteelInjury" + std::to_string(wound);
-        if (Active(name).holds()) player.Rub(name, {70, 0}, 12);
+    // One prick after another, as the ring shows them, each rubbed up and down along the finger
+    // until it is clean, without putting the cotton down between.
+    for (int wound = 1; wound <= 7; ++wound) {
+      const std::string name = "SteelInjury" + std::to_string(wound);
+      if (!Active(name).holds()) continue;
+      player.Carry(name);
+      for (int rubs = 0; rubs < 8 && Active(name).holds(); ++rubs) {
+        player.Rub(name, {0, 60}, 4, {.speed = 1500});
       }
     }
     player.Release();
