@@ -7,6 +7,12 @@ namespace {
 
 constexpr float kRubStep = 0.05f;
 
+// Where the plier's jaws are round the nail, in the tray's frame, and the pull that draws the nail
+// out along its length.
+const Vec3 kGrip{-263, 635, 0};
+const Vec3 kPull{-40, 64, 0};
+constexpr float kReachSeconds = 0.45f;
+
 }  // namespace
 
 void CottonCollision::OnCreate() {
@@ -66,21 +72,29 @@ void PlierCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(2, false);
   other.Require<Collider>().SetEnabled(false);
   SwitchOwnTrigger(false);
-  // Turned so that its handles lie towards her ear, off her eye, with the nail in its jaws.
-  MoveTo(node(), {-263, 635, 0}, Evenly(1));
-  RotateTo(node(), {0, 0, -50}, Evenly(1));
-  RotateTo(*plier2, {0, 0, 10}, Evenly(0.2f));
-  RotateTo(*plier1, {0, 0, -10}, Evenly(0.2f));
+  // Turned so that its handles lie towards her ear, off her eye, it brings its open jaws round the
+  // nail, which stays in the skin until they close on it.
+  MoveTo(node(), kGrip, Evenly(kReachSeconds));
+  RotateTo(node(), {0, 0, -50}, Evenly(kReachSeconds));
   Freeze();
-  other.SetParent(node());
-  other.SetSiblingIndex(1);
-  other.SetLocalPosition({-93, 235, 0});
-  StartRoutine(&PlierCollision::PlierOnTray);
+  StartRoutine(&PlierCollision::PlierOnTray, Ref(other));
 }
 
-Routine PlierCollision::PlierOnTray() {
-  co_await Seconds(1.5f);
-  // Done with the nail in its jaws, it goes where it is.
+Routine PlierCollision::PlierOnTray(Ref<Node> nail) {
+  co_await Seconds(kReachSeconds);
+  RotateTo(*plier2, {0, 0, 10}, Evenly(0.2f));
+  RotateTo(*plier1, {0, 0, -10}, Evenly(0.2f));
+  co_await Seconds(0.2f);
+  // Gripped: it is the plier's now, over the jaws, and just where it was.
+  nail->SetParent(node());
+  nail->SetSiblingIndex(1);
+  nail->SetLocalPosition({-93, 235, 0});
+  // Drawn out of the skin, up and away from her forehead.
+  // Its handles swing a little down as it pulls, so that they stay on the screen.
+  MoveTo(node(), kGrip + kPull, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
+  RotateTo(node(), {0, 0, -38}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
+  co_await Seconds(0.7f);
+  // Done with the nail in its jaws, it goes where it is, and the wound closes.
   manager().Retire(node());
   ParticleEnable();
   if (wound) wound->image().picture = closedLook;

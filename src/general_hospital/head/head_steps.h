@@ -62,7 +62,7 @@ class PlierCollision final : public Step {
 
  private:
   void OnTriggerBegin(Node& other) override;
-  Routine PlierOnTray();
+  Routine PlierOnTray(Ref<Node> nail);
 };
 
 // Wipes the bold injury until its own dirt is full.

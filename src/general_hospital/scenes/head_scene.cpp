@@ -110,6 +110,20 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   return step;
 }
 
+// Her whole face is in view behind the intro, so her portrait sits over her hair at the top left,
+// her bubble beside it over her forehead, and the picture of what hurts below the bubble's end, all
+// clear of her eyes.
+void MoveIntroPortraitOffHerEyes(const LevelFrame& frame) {
+  Node* narration = frame.canvas.Descendant("Narration");
+  Node* patient = narration ? narration->Descendant("Patient") : nullptr;
+  Node* bubble = patient ? patient->Descendant("Bubble") : nullptr;
+  Node* ailment = bubble ? bubble->Descendant("Ailment") : nullptr;
+  if (!ailment) return;
+  patient->SetLocalPosition({-212, 372, 0});
+  bubble->SetLocalPosition({300, 14, 0});
+  ailment->SetLocalPosition({166, -168, 0});
+}
+
 }  // namespace
 
 void BuildHead(Scene& scene) {
@@ -134,6 +148,7 @@ void BuildHead(Scene& scene) {
   });
   EndLevel(frame, {"Help! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
            bandage);
+  MoveIntroPortraitOffHerEyes(frame);
 }
 
 }  // namespace general_hospital
