@@ -111,7 +111,9 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   TakeUp("Bandage");
   CarryTo("Bandage", "Cut");
   RunFrames(1);
-  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));  // still wrapping
+  EXPECT_EQ(PictureOf("Portrait"), worried);  // the plaster is still growing over the cut
+  RunSeconds(PortraitMood::kLandingSeconds);
+  EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));  // it is whole
   RunSeconds(PortraitMood::kLandingSeconds);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
   Manager().ActiveKneeBandage();
