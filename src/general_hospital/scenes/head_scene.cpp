@@ -129,9 +129,15 @@ void MoveIntroPortraitOffHerEyes(const LevelFrame& frame) {
 void BuildHead(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 1, Art("patient"));
   EyeBlinkCanvas& face = AddHead(frame);
-  AddHint(frame, 0, kWound);
-  AddHint(frame, 1, kWound);
-  AddHint(frame, 2, kNail, 50);
+  // The hands of the hints on her forehead tap from above, over her hair, not over her eye.
+  for (Node* hint :
+       {&AddHint(frame, 0, kWound), &AddHint(frame, 1, kWound), &AddHint(frame, 2, kNail, 50)}) {
+    if (Node* hand = hint->Descendant("HintHand")) {
+      const Vec3 below = hand->LocalPosition();
+      hand->SetLocalPosition({below.x, -below.y, 0});
+      hand->Turned(90);
+    }
+  }
   AddHint(frame, 3, kBoldInjury);
   AddHint(frame, 4, kSmallInjury, 50);
   AddCotton(frame);
