@@ -11,7 +11,7 @@ constexpr float kRubStep = 0.05f;
 // out along its length.
 const Vec3 kGrip{-263, 635, 0};
 const Vec3 kPull{-40, 64, 0};
-constexpr float kReachSeconds = 0.45f;
+constexpr float kReachSeconds = 0.3f;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "general_hospital/finger/finger_steps.h"
 #include "general_hospital/narration.h"
+#include "general_hospital/scenes/intro_place.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -23,9 +24,9 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
 // The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
 // at a little less than its size elsewhere.
 constexpr float kDishHeight = 528;
-constexpr float kDishScale = 0.8f;
-const Vec3 kSideTrayIn{236, 356 - kDishHeight, 0};
-const Vec3 kSideTrayOut{640, 356 - kDishHeight, 0};
+constexpr float kDishScale = 0.72f;
+const Vec3 kSideTrayIn{252, 372 - kDishHeight, 0};
+const Vec3 kSideTrayOut{640, 372 - kDishHeight, 0};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -81,6 +82,7 @@ void AddCotton(const LevelFrame& frame) {
 
 void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
   Node& bottle = AddBottle(frame, "FingerBottle");
+  bottle.image().picture = Art("bottle");  // its label reads the same when it is tipped
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
   auto& pour = bottle.Add<AntisepticCollision>();
   pour.treatedLook = Art("cut_treated");
@@ -107,7 +109,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   Node& tool = AddToolNode(frame, TweezerLayout("FingerTweezer"));
   AddGrouped(frame, tool);
   auto& tweezer = tool.Add<FingerTweezerCollision>();
-  tweezer.closeTweezer = Tool("tweezer_splinter");  // the splinter shows in its tips
+  tweezer.closeTweezer = Art("tweezer_splinter");  // the splinter shows in its tips
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 
@@ -119,8 +121,8 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   auto& laying = tray.Add<FingerSideTrayCollision>();
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
-                          .At(-66 + i * 22, kDishHeight + (i % 2) * 12)
-                          .Scaled(0.65f)
+                          .At(-60 + i * 20, kDishHeight + (i % 2) * 10)
+                          .Scaled(0.6f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
@@ -157,16 +159,17 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
 void BuildFinger(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 6, Art("patient"));
   const FingerParts finger = AddFinger(frame);
-  AddHint(frame, 15, kCut, 60);
-  AddHint(frame, 16, kCut, 60);
-  AddHint(frame, 17, kSwelling, 70);
+  // Rings alone: a hand would sit on the tool at work.
+  AddHint(frame, 15, kCut, 60, false);
+  AddHint(frame, 16, kCut, 60, false);
+  AddHint(frame, 17, kSwelling, 70, false);
   for (int i = 0; i < 7; ++i) {
     // Over a steel piece and then its wound, and gone with the wound.
     Node& hint = AddImageHint(frame, 18 + i, kSteels[i], false, true);
     hint.SetParent(*finger.wounds[i]);
     hint.SetLocalPosition({0, 0, 0});
   }
-  AddHint(frame, 25, kCut, 60);
+  AddHint(frame, 25, kCut, 60, false);
   AddCotton(frame);
   AddAntiseptic(frame, finger);
   AddTissue(frame, finger);
@@ -178,6 +181,14 @@ void BuildFinger(Scene& scene) {
             .nurse = "Let's pull them out one by one.",
             .smilesAfter = PortraitMood::kLandingSeconds},
            bandage);
+  // Everyone in the intro keeps to the right of the hurt finger: her portrait over the other
+  // fingers, her bubble over their tips, and the nurse coming in from the right below her.
+  PlaceIntro(frame, {.portrait = {230, 150},
+                     .bubble = {-80, 180},
+                     .ailment = {-60, 140},
+                     .portraitScale = 0.8f,
+                     .nurse = Vec2{190, -380},
+                     .nurseBubble = Vec2{140, -100}});
 }
 
 }  // namespace general_hospital

@@ -2,6 +2,7 @@
 
 #include "general_hospital/head/head_steps.h"
 #include "general_hospital/narration.h"
+#include "general_hospital/scenes/intro_place.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -74,8 +75,9 @@ void AddSpray(const LevelFrame& frame) {
 }
 
 void AddPlier(const LevelFrame& frame) {
-  Node& tool = frame.tray.Child("Plier").At(0, 23).Scaled(0.5f);
-  tool.BoxTrigger({44, 44}, {-93, 235}).WithBody().WithHitArea({200, 320}, {-40, 110});
+  // A little under half its size, so that its jaws stay inside the tray.
+  Node& tool = frame.tray.Child("Plier").At(0, 23).Scaled(0.45f);
+  tool.BoxTrigger({44, 44}, {-93, 235}).WithBody().WithHitArea({230, 320}, {-40, 110});
   kit::Pulse(tool, 1.1f, 0.6f);
   tool.SetActive(false);
   constexpr Vec2 kHinge{-55, 140};
@@ -102,7 +104,8 @@ void AddTissue(const LevelFrame& frame) {
 }
 
 BandageCollision& AddBandage(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage")});
+  Node& tool =
+      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage"), .restScale = 0.9f});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<BandageCollision>();
   step.particle = AddSparkle(frame.sparkles);
@@ -110,36 +113,17 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   return step;
 }
 
-// Her whole face is in view behind the intro, so her portrait sits over her hair at the top left,
-// her bubble beside it over her forehead, and the picture of what hurts below the bubble's end, all
-// clear of her eyes.
-void MoveIntroPortraitOffHerEyes(const LevelFrame& frame) {
-  Node* narration = frame.canvas.Descendant("Narration");
-  Node* patient = narration ? narration->Descendant("Patient") : nullptr;
-  Node* bubble = patient ? patient->Descendant("Bubble") : nullptr;
-  Node* ailment = bubble ? bubble->Descendant("Ailment") : nullptr;
-  if (!ailment) return;
-  patient->SetLocalPosition({-212, 372, 0});
-  bubble->SetLocalPosition({300, 14, 0});
-  ailment->SetLocalPosition({166, -168, 0});
-}
-
 }  // namespace
 
 void BuildHead(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 1, Art("patient"));
   EyeBlinkCanvas& face = AddHead(frame);
-  // The hands of the hints on her forehead tap from above, over her hair, not over her eye.
-  for (Node* hint :
-       {&AddHint(frame, 0, kWound), &AddHint(frame, 1, kWound), &AddHint(frame, 2, kNail, 50)}) {
-    if (Node* hand = hint->Descendant("HintHand")) {
-      const Vec3 below = hand->LocalPosition();
-      hand->SetLocalPosition({below.x, -below.y, 0});
-      hand->Turned(90);
-    }
-  }
-  AddHint(frame, 3, kBoldInjury);
-  AddHint(frame, 4, kSmallInjury, 50);
+  // Rings alone: a hand would sit on the tool at work.
+  AddHint(frame, 0, kWound, 60, false);
+  AddHint(frame, 1, kWound, 60, false);
+  AddHint(frame, 2, kNail, 50, false);
+  AddHint(frame, 3, kBoldInjury, 60, false);
+  AddHint(frame, 4, kSmallInjury, 50, false);
   AddCotton(frame);
   AddSpray(frame);
   AddPlier(frame);
@@ -154,7 +138,12 @@ void BuildHead(Scene& scene) {
   });
   EndLevel(frame, {"Help! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
            bandage);
-  MoveIntroPortraitOffHerEyes(frame);
+  // Her whole face is in view behind the intro: her portrait, small, in the top left corner, her
+  // bubble over the top of her head and the picture of what hurts over her right bun, all clear
+  // of the nail, her eyes and her cheek.
+  PlaceIntro(
+      frame,
+      {.portrait = {-254, 432}, .bubble = {266, -12}, .ailment = {232, 6}, .portraitScale = 0.7f});
 }
 
 }  // namespace general_hospital

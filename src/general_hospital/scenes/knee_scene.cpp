@@ -2,6 +2,7 @@
 
 #include "general_hospital/knee/knee_steps.h"
 #include "general_hospital/narration.h"
+#include "general_hospital/scenes/intro_place.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -11,6 +12,7 @@ namespace {
 // In canvas units. The spray and the tube work on the cut from where their steps put them.
 constexpr Vec2 kCut{-30, 20};
 constexpr Vec2 kBruise{72, 66};
+constexpr float kPlasterWholeSeconds = 0.7f;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/knee/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -98,9 +100,10 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
 void BuildKnee(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 7, Art("patient"));
   const KneeParts knee = AddKnee(frame);
-  AddHint(frame, 0, kCut, 80);
-  AddHint(frame, 1, kBruise);
-  for (const int hint : {2, 3, 4, 5}) AddHint(frame, hint, kCut, 70);
+  // Rings alone: a hand would sit on the tool at work.
+  AddHint(frame, 0, kCut, 80, false);
+  AddHint(frame, 1, kBruise, 60, false);
+  for (const int hint : {2, 3, 4, 5}) AddHint(frame, hint, kCut, 70, false);
 
   auto& cotton = AddRubbing<KneeCottonCollisiom>(
       frame, {.name = "KneeCotton", .picture = Tool("cotton"), .first = true}, 0);
@@ -113,12 +116,14 @@ void BuildKnee(Scene& scene) {
   AddTube(frame, knee);
   AddNeedle(frame, knee);
   KneeBandageCollsion& bandage = AddBandage(frame, knee);
-  // She smiles once the plaster has grown whole over the cut.
+  // She smiles once the plaster has grown over the cut, which it has all but done as it overshoots.
   EndLevel(frame,
            {.patient = "I fell off my bike and hurt my knee!",
             .nurse = "Brave kid! Let's patch it up.",
-            .smilesAfter = PortraitMood::kLandingSeconds},
+            .smilesAfter = kPlasterWholeSeconds},
            bandage);
+  // Her portrait and her words go above the knee, clear of the cut.
+  PlaceIntro(frame, {.portrait = {-205, 400}, .bubble = {300, 14}, .ailment = {166, -168}});
 }
 
 }  // namespace general_hospital

@@ -40,7 +40,8 @@ void PlayFinger(Player& player) {
     player.WaitUntil(Pulsing("TissueFinger"));
     player.Grab("TissueFinger");
     player.Carry("BloodDirt");  // onto it first
-    player.Rub("BloodDirt", {110, 0}, 24);
+    // Up and down along the finger, so that the swelling is seen to fade between the strokes.
+    player.Rub("BloodDirt", {0, 110}, 24);
     player.Release();
   });
   player.AwaitTurn(Pulsing("FingerTweezer"));

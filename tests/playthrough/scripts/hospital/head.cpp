@@ -11,11 +11,19 @@ void PlayHead(Player& player) {
   player.Wait(3);
   player.Shot("spraying");
   player.AwaitTurn(Pulsing("Plier"));
-  player.Apply("Plier", "Nail", ChildOf("Nail", "Plier"));
+  player.Step("pull the nail", ChildOf("Nail", "Plier"), [&] {
+    player.Grab("Plier");
+    // Up beside her face and in from her temple, so that the plier crosses neither eye.
+    player.CarryTo({70, Thing("Nail").Spot().y - 40});
+    player.Carry("Nail");
+    player.WaitUntil(ChildOf("Nail", "Plier"), 2);
+  });
   player.Wait(1);
   player.Shot("nail out");
   player.AwaitTurn(Pulsing("Tissue1"));
-  Wipe(player, "Tissue1", "InjuryBold", !Active("Tissue1") || Tagged("Tissue1", "NotMove"));
+  // In short strokes, so that the tissue stays on her cheek.
+  Wipe(player, "Tissue1", "InjuryBold", !Active("Tissue1") || Tagged("Tissue1", "NotMove"),
+       {75, 0});
   player.AwaitTurn(Pulsing("Bandage"));
   player.Apply("Bandage", "InjurySmall", ChildOf("Bandage", "InjurySmall"));
 }
