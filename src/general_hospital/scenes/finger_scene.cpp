@@ -181,14 +181,15 @@ void BuildFinger(Scene& scene) {
             .nurse = "Let's pull them out one by one.",
             .smilesAfter = PortraitMood::kLandingSeconds},
            bandage);
-  // Everyone in the intro keeps to the right of the hurt finger: her portrait over the other
-  // fingers, her bubble over their tips, and the nurse coming in from the right below her.
-  PlaceIntro(frame, {.portrait = {230, 150},
-                     .bubble = {-80, 180},
-                     .ailment = {-60, 140},
-                     .portraitScale = 0.8f,
-                     .nurse = Vec2{190, -380},
-                     .nurseBubble = Vec2{140, -100}});
+  // Everyone in the intro keeps to the right of the hurt finger: her bubble over the other
+  // fingertips, her portrait below it, and the nurse coming in from the right below her, standing
+  // clear of the Ready button.
+  PlaceIntro(frame, {.portrait = {240, 260},
+                     .bubble = {-80, 190},
+                     .ailment = {-80, -210},
+                     .portraitScale = 0.7f,
+                     .nurse = Vec2{190, -242},
+                     .nurseBubble = Vec2{140, 62}});
 }
 
 }  // namespace general_hospital
