@@ -29,11 +29,15 @@ bool IsShown(const Node& hint) {
 }  // namespace
 
 void HeadSurgeryGameManager::OnLateUpdate() {
+  LeadHome();
   ShowTrayOnArrival();
   lastPlaces_.clear();
   for (int i = 0; tray && i < tray->ChildCount(); ++i) {
     Node& child = tray->ChildAt(i);
     lastPlaces_.push_back({child, child.LocalPosition()});
+    if (std::ranges::find(rests_, Ref(child), &Rest::tool) == rests_.end()) {
+      rests_.push_back({child, child.LocalPosition(), child.LocalScale()});
+    }
   }
   // Whatever a step still does with a retired tool, it stays out of sight.
   std::erase_if(retired_, [](const Retired& retired) { return !retired.tool; });
@@ -100,9 +104,41 @@ void HeadSurgeryGameManager::ShowTray(bool shown) {
   if (look) look->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
 }
 
-bool HeadSurgeryGameManager::IsRetired(const Node& tool) const {
+bool HeadSurgeryGameManager::IsHandedOver(const Node& tool) const {
   return std::ranges::any_of(retired_,
-                             [&](const Retired& retired) { return retired.tool.get() == &tool; });
+                             [&](const Retired& retired) { return retired.tool.get() == &tool; }) ||
+         std::ranges::any_of(homeward_,
+                             [&](const Homeward& going) { return going.tool.get() == &tool; });
+}
+
+void HeadSurgeryGameManager::TakeHome(const Ref<Node>& tool) {
+  if (!tool || IsHandedOver(*tool)) return;
+  StopTweens(*tool);
+  const auto last = std::ranges::find(lastPlaces_, tool, &Place::tool);
+  const Vec3 from = last != lastPlaces_.end() ? last->position : tool->LocalPosition();
+  const auto rest = std::ranges::find(rests_, tool, &Rest::tool);
+  const auto* drag = tool->Get<shell::DragTool>();
+  Vec3 to = rest != rests_.end() ? rest->position : Vec3{0, 0, 0};
+  if (drag) to = drag->slotPosition;
+  const Vec3 size = rest != rests_.end() ? rest->scale : Uniform(0.5f);
+  homeward_.push_back({tool, from, to, tool->LocalScale(), size, tool->LocalRotation().z});
+}
+
+void HeadSurgeryGameManager::LeadHome() {
+  // Quick enough to be in before the tray leaves, slow enough to be seen going.
+  constexpr float kHomeSeconds = 0.6f;
+  std::erase_if(homeward_, [](const Homeward& going) { return !going.tool; });
+  for (Homeward& going : homeward_) {
+    Node& tool = *going.tool;
+    going.seconds += DeltaTime();
+    const float t = Eased(Ease::InOutSine, std::min(1.f, going.seconds / kHomeSeconds));
+    StopTweens(tool, TweenKind::Move);
+    StopTweens(tool, TweenKind::Scale);
+    StopTweens(tool, TweenKind::Rotate);
+    tool.SetLocalPosition(going.from + (going.to - going.from) * t);
+    tool.SetLocalScale(going.fromScale + (going.toScale - going.fromScale) * t);
+    tool.SetLocalRotation({0, 0, going.fromTurn * (1 - t)});
+  }
 }
 
 void HeadSurgeryGameManager::Retire(Ref<Node> tool) {
@@ -124,6 +160,7 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
       // Where the tray leaves in view, the last tool goes home into it, as every other did.
       if (trayLeavesInView) {
         homing_ = child;
+        if (takesToolsHome) TakeHome(child);
       } else {
         Retire(child);
       }
@@ -138,6 +175,7 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
   if (trayLeavesInView) {
     // The used tool goes home into the tray, which is back under it as it arrives, and leaves with
     // it; the next tool's tray is seen to come up as it goes.
+    if (takesToolsHome) TakeHome(previous);
     homing_ = previous;
     ShowTrayOnArrival();
     if (nextTray) StartRoutine(&HeadSurgeryGameManager::BringNextTray, next);
@@ -165,6 +203,7 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   co_await Seconds(0.5f);
   slide.PlayForward();
   previous->SetActive(false);
+  std::erase_if(homeward_, [&](const Homeward& going) { return going.tool == previous; });
 }
 
 void HeadSurgeryGameManager::ShowTrayOnArrival() {

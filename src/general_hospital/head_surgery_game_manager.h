@@ -25,6 +25,10 @@ class HeadSurgeryGameManager final : public Component {
   bool trayLeavesInView = false;
   // The tray's picture, where it is a child of the tray; or else the tray's own image.
   Ref<Node> trayLook;
+  // Where the tray leaves in view and the steps do not send their tools home, the hand-over takes
+  // the used tool home into its slot itself, from where it was used, whatever its step still does
+  // with it, so that nothing used is left on the patient and the tray leaves with it inside.
+  bool takesToolsHome = false;
   // Where the tray leaves in view: a still picture of the tray with the next tool in it, which
   // comes up as the used tool's tray goes down, so that the tray is never long away. The tray
   // itself comes back under it with the tool, and then the picture goes. It has the tray's slide.
@@ -45,7 +49,9 @@ class HeadSurgeryGameManager final : public Component {
   void ShowTray(bool shown);
   // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
   void Retire(Ref<Node> tool);
-  bool IsRetired(const Node& tool) const;
+  // Retired, or on its way home at its hand-over: no longer the player's, and the tray is not
+  // shown for it before it arrives.
+  bool IsHandedOver(const Node& tool) const;
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 
@@ -101,6 +107,8 @@ class HeadSurgeryGameManager final : public Component {
   // The tray shows under a used tool only as it arrives there, never empty before it.
   void ShowTrayOnArrival();
   void SwitchTrigger(const Ref<Node>& target);
+  void TakeHome(const Ref<Node>& tool);
+  void LeadHome();
 
   struct Retired {
     Ref<Node> tool;
@@ -116,6 +124,19 @@ class HeadSurgeryGameManager final : public Component {
   };
   std::vector<Place> lastPlaces_;
   Ref<Node> homing_;  // the used tool on its way home, before its tray is back
+  // Each tray tool's place and size in its slot, as the level laid it out.
+  struct Rest {
+    Ref<Node> tool;
+    Vec3 position, scale;
+  };
+  std::vector<Rest> rests_;
+  struct Homeward {
+    Ref<Node> tool;
+    Vec3 from, to, fromScale, toScale;
+    float fromTurn;
+    float seconds = 0;
+  };
+  std::vector<Homeward> homeward_;
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;

@@ -66,7 +66,7 @@ void ItemsDrag::PickUp() {
 
 void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
   // A tool let go of after its last use is not coming back, and the tray waits unseen for the next.
-  if (!_HeadSurgeryGameManager->IsRetired(node())) _HeadSurgeryGameManager->ShowTray(true);
+  if (!_HeadSurgeryGameManager->IsHandedOver(node())) _HeadSurgeryGameManager->ShowTray(true);
   if (scale) node().SetLocalScale(*scale);
   slotPosition = slot;
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});

@@ -17,9 +17,9 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   // Where it parks right over its slot, its tray comes back under it as it gets there, and it goes
   // straight home once emptied. After the last boil too, for its tray leaves with it.
   const bool overItsSlot = std::abs(side.x) <= 150;
-  co_await Seconds(0.2f);
+  co_await Seconds(0.1f);
   if (overItsSlot) manager.ShowTray(true);
-  co_await Seconds(0.6f);
+  co_await Seconds(0.7f);
   fill->SetLocalScale({1, 0, 1});
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);

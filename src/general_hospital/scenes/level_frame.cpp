@@ -288,6 +288,12 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
     AddCornerPortrait(frame, words, finalStep);
   }
   if (frame.handHoldsTool) AddHoldingHand(frame);
+  // Every level hands its tray over in view; where the steps leave their used tools where they
+  // worked, the hand-over takes each home into its slot.
+  if (!frame.manager.trayLeavesInView) {
+    LeaveTrayInView(frame);
+    frame.manager.takesToolsHome = true;
+  }
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);
