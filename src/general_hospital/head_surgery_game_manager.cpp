@@ -26,6 +26,13 @@ bool IsShown(const Node& hint) {
   return !image || image->IsEnabled();
 }
 
+// A tool that shows nothing any more, as the strips once all are laid: no tray comes back for it,
+// which would be seen empty.
+bool ShowsNothing(const Node& tool) {
+  const Image* look = tool.Get<Image>();
+  return !tool.IsActive() || !look || !look->IsEnabled();
+}
+
 }  // namespace
 
 void HeadSurgeryGameManager::OnLateUpdate() {
@@ -34,7 +41,8 @@ void HeadSurgeryGameManager::OnLateUpdate() {
   lastPlaces_.clear();
   for (int i = 0; tray && i < tray->ChildCount(); ++i) {
     Node& child = tray->ChildAt(i);
-    lastPlaces_.push_back({child, child.LocalPosition()});
+    lastPlaces_.push_back(
+        {child, child.LocalPosition(), child.LocalScale(), child.LocalRotation().z});
     if (std::ranges::find(rests_, Ref(child), &Rest::tool) == rests_.end()) {
       rests_.push_back({child, child.LocalPosition(), child.LocalScale()});
     }
@@ -104,6 +112,14 @@ void HeadSurgeryGameManager::ShowTray(bool shown) {
   if (look) look->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
 }
 
+void HeadSurgeryGameManager::ShowTrayAsItArrives(Ref<Node> tool) {
+  if (!homing_) homing_ = std::move(tool);
+}
+
+void HeadSurgeryGameManager::TakenUp(const Node& tool) {
+  if (homing_.get() == &tool) homing_ = {};
+}
+
 bool HeadSurgeryGameManager::IsHandedOver(const Node& tool) const {
   return std::ranges::any_of(retired_,
                              [&](const Retired& retired) { return retired.tool.get() == &tool; }) ||
@@ -114,14 +130,19 @@ bool HeadSurgeryGameManager::IsHandedOver(const Node& tool) const {
 void HeadSurgeryGameManager::TakeHome(const Ref<Node>& tool) {
   if (!tool || IsHandedOver(*tool)) return;
   StopTweens(*tool);
+  // From where it was, and as it looked, at the end of the last frame: the step may have parked
+  // or shrunk it in this one.
   const auto last = std::ranges::find(lastPlaces_, tool, &Place::tool);
-  const Vec3 from = last != lastPlaces_.end() ? last->position : tool->LocalPosition();
+  const bool seen = last != lastPlaces_.end();
+  const Vec3 from = seen ? last->position : tool->LocalPosition();
+  const Vec3 fromScale = seen ? last->scale : tool->LocalScale();
+  const float fromTurn = seen ? last->turn : tool->LocalRotation().z;
   const auto rest = std::ranges::find(rests_, tool, &Rest::tool);
   const auto* drag = tool->Get<shell::DragTool>();
   Vec3 to = rest != rests_.end() ? rest->position : Vec3{0, 0, 0};
   if (drag) to = drag->slotPosition;
   const Vec3 size = rest != rests_.end() ? rest->scale : Uniform(0.5f);
-  homeward_.push_back({tool, from, to, tool->LocalScale(), size, tool->LocalRotation().z});
+  homeward_.push_back({tool, from, to, fromScale, size, fromTurn});
 }
 
 void HeadSurgeryGameManager::LeadHome() {
@@ -138,6 +159,12 @@ void HeadSurgeryGameManager::LeadHome() {
     tool.SetLocalPosition(going.from + (going.to - going.from) * t);
     tool.SetLocalScale(going.fromScale + (going.toScale - going.fromScale) * t);
     tool.SetLocalRotation({0, 0, going.fromTurn * (1 - t)});
+    // Its tray is back under it before it lands, so that it is never seen alone on its way.
+    constexpr float kTrayBackAt = 0.35f;
+    if (homing_ == going.tool && going.seconds >= kTrayBackAt * kHomeSeconds) {
+      homing_ = {};
+      ShowTray(!ShowsNothing(tool));
+    }
   }
 }
 
@@ -174,7 +201,8 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
   if (hint) ShowHint(*hint, false);
   if (trayLeavesInView) {
     // The used tool goes home into the tray, which is back under it as it arrives, and leaves with
-    // it; the next tool's tray is seen to come up as it goes.
+    // it; the next tool's tray is seen to come up as it goes. A tool that shows nothing any more,
+    // as the strips once all are laid, has no tray back for it, which would be seen empty.
     if (takesToolsHome) TakeHome(previous);
     homing_ = previous;
     ShowTrayOnArrival();
@@ -192,8 +220,8 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   auto& slide = tray->Require<PositionTweener>();
   co_await Seconds(1);
   if (homing_) {
+    ShowTray(!ShowsNothing(*homing_));  // it leaves with the tray, wherever it is
     homing_ = {};
-    ShowTray(true);  // it leaves with the tray, wherever it is
   }
   slide.PlayReverse();
   co_await Seconds(1);
@@ -213,8 +241,8 @@ void HeadSurgeryGameManager::ShowTrayOnArrival() {
   const auto* drag = homing_->Get<shell::DragTool>();
   const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
   if (homing_->IsActive() && std::abs(off.x) + std::abs(off.y) > kArriving) return;
+  ShowTray(!ShowsNothing(*homing_));
   homing_ = {};
-  ShowTray(true);
 }
 
 namespace {

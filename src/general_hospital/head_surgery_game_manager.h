@@ -47,6 +47,10 @@ class HeadSurgeryGameManager final : public Component {
   // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
   // for the tool's return and every hand-over.
   void ShowTray(bool shown);
+  // A tool let go of comes back into its tray, which shows under it only as it arrives; taken up
+  // again on its way, it is the player's again, and the tray stays unseen.
+  void ShowTrayAsItArrives(Ref<Node> tool);
+  void TakenUp(const Node& tool);
   // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
   void Retire(Ref<Node> tool);
   // Retired, or on its way home at its hand-over: no longer the player's, and the tray is not
@@ -120,7 +124,8 @@ class HeadSurgeryGameManager final : public Component {
   // in the frame it is retired goes where it was used instead.
   struct Place {
     Ref<Node> tool;
-    Vec3 position;
+    Vec3 position, scale;
+    float turn;
   };
   std::vector<Place> lastPlaces_;
   Ref<Node> homing_;  // the used tool on its way home, before its tray is back

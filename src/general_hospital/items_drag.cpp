@@ -58,6 +58,7 @@ void ItemsDrag::OnCreate() {
 
 void ItemsDrag::PickUp() {
   _HeadSurgeryGameManager->ShowTray(false);
+  _HeadSurgeryGameManager->TakenUp(node());
   SetPulse(false);
   ItemPos = node().LocalPosition();
   imageToMove = node();
@@ -65,10 +66,12 @@ void ItemsDrag::PickUp() {
 }
 
 void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
-  // A tool let go of after its last use is not coming back, and the tray waits unseen for the next.
-  if (!_HeadSurgeryGameManager->IsHandedOver(node())) _HeadSurgeryGameManager->ShowTray(true);
-  if (scale) node().SetLocalScale(*scale);
+  // A tool let go of after its last use is its hand-over's, which brings its tray back for it.
   slotPosition = slot;
+  if (!_HeadSurgeryGameManager->IsHandedOver(node())) {
+    _HeadSurgeryGameManager->ShowTrayAsItArrives(node());
+  }
+  if (scale) node().SetLocalScale(*scale);
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});
   SetPulse(true);
 }
@@ -211,7 +214,7 @@ void ItemsDrag1::BeginDrag() {
 
 void ItemsDrag1::Drag() {
   if (IsFrozen() || !IsHolding()) return;
-  node().SetLocalScale(Uniform(1));
+  node().SetLocalScale(Uniform(heldScale));
   FollowPointer();
 }
 

@@ -100,8 +100,8 @@ void InjectionBackDrag::DragEarInjection() {
   if (!Pull(*boil)) return;
   flag = false;
   syringe.resetting = true;
-  // Just over its tray, which is back under it there, and straight home once emptied.
-  sidePosInjection = {0, 115, 0};
+  // Into its tray, which is back under it there, its cup within the rim, and emptied there.
+  sidePosInjection = {0, 50, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 

@@ -131,6 +131,7 @@ void EarWaterCollision::OnTriggerBegin(Node& other) {
                      other.name.back() >= '1' && other.name.back() <= '3';
   if (!water || done_) return;
   sounds().RubbingSound();
+  wiping_ = other;
   AddAlpha(other, -0.1f);
   AddAlpha(*waterTissue, 0.01f);
   if (AlphaOf(other) <= 0) other.SetActive(false);
@@ -141,6 +142,18 @@ void EarWaterCollision::OnTriggerBegin(Node& other) {
   node().SetLocalScale(Uniform(0.5f));
   manager().ActiveEarNeedle();
   Sparkle(*splash, {0, 0, -90});
+}
+
+// While the tissue dries a drop, the ring is on that drop; once it is dry, on those left.
+void EarWaterCollision::OnUpdate() {
+  const auto* drag = node().Get<shell::DragTool>();
+  if (done_ || !wiping_ || !drag || !drag->IsHeld()) return;
+  const bool onOne = wiping_->IsActive();
+  for (std::size_t i = 0; i < waters.size(); ++i) {
+    if (!rings[i]) continue;
+    const bool left = waters[i]->IsActive();
+    rings[i]->Require<Image>().SetEnabled(left && (!onOne || waters[i] == wiping_));
+  }
 }
 
 void EarNeedleCollision::OnTriggerBegin(Node& other) {

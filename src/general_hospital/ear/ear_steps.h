@@ -68,10 +68,14 @@ class EarWaterCollision final : public Step {
   std::array<Ref<Node>, 3> waters;
   Ref<Node> waterTissue;
   Ref<Node> splash;
+  // The rings on the drops, by drop.
+  std::array<Ref<Node>, 3> rings;
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnUpdate() override;
   bool done_ = false;
+  Ref<Node> wiping_;  // the drop it last dried
 };
 
 class EarNeedleCollision final : public Step {

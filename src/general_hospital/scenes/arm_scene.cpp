@@ -12,7 +12,7 @@ namespace {
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
+    {{-195, -185}, {-20, -30}, {200, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{250, -760, 0};
@@ -90,7 +90,12 @@ ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
 }
 
 void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
-  Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 456});
+  // Slow enough that it is seen to go with its thorns, off the right edge.
+  Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
+                                   .in = kSideTrayIn,
+                                   .out = kSideTrayOut,
+                                   .dishHeight = 456,
+                                   .slideSeconds = 0.9f});
   // Under the tools, so that the tweezers are seen in front of the dish as they lay a thorn in it
   // and leave it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
@@ -108,7 +113,8 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
 
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
-  AddGrouped(frame, tool);
+  // A pad small enough to rub the prick by the arm's right edge within the screen.
+  AddGrouped(frame, tool).heldScale = 0.7f;
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));

@@ -214,6 +214,7 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
   AddGrouped(frame, tool);
   auto& step = tool.Add<EarWaterCollision>();
   step.waters = ear.waters;
+  for (std::size_t i = 0; i < step.rings.size(); ++i) step.rings[i] = frame.manager.hints.at(6 + i);
   step.waterTissue = AddDirtLayer(tool, Tool("tissue_wet"));
   step.splash = frame.body.Child("DrySparkle").At(kDirtyPatch);
   step.particle = AddSparkle(frame.sparkles);

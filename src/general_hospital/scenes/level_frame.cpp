@@ -498,8 +498,9 @@ Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout) {
   Node& tray = frame.canvas.Child("SideTray").At(layout.out);
   tray.Sprite("Dish", layout.dish).At(0, layout.dishHeight);
   tray.BoxTrigger(layout.trigger, {0, layout.dishHeight});
-  tray.Add<PositionTweener>(layout.out, layout.in,
-                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  tray.Add<PositionTweener>(
+      layout.out, layout.in,
+      TweenerOptions{.time = layout.slideSeconds, .ease = Ease::OutCubic, .enabled = false});
   return tray;
 }
 
@@ -583,6 +584,9 @@ class WindingRoll final : public Component {
     if (grown >= layout.full * 0.95f) wound_ = true;
     const bool rolling = !wound_ && grown > 0.02f;
     node().image().SetEnabled(rolling);
+    // The wrap shows once it is a band a child reads as bandage, not a thin stick across the limb.
+    constexpr float kBand = 0.12f;
+    wrap->image().SetEnabled(wound_ || grown >= kBand * layout.full);
     if (!rolling) return;
     const float degrees = wrap->LocalRotation().z;
     const float turn = degrees * std::numbers::pi_v<float> / 180;

@@ -112,6 +112,7 @@ struct SideTrayLayout {
   Vec3 in, out;
   float dishHeight;
   Vec2 trigger = {220, 110};
+  float slideSeconds = 0.4f;
 };
 Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout);
 

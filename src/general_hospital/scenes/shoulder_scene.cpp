@@ -56,10 +56,14 @@ ShoulderParts AddShoulder(const LevelFrame& frame) {
 }
 
 Node& AddTool(const LevelFrame& frame, ToolLayout layout, std::vector<int> objects,
-              std::vector<int> images) {
+              std::vector<int> images, float held = 0.7f) {
   Node& tool = AddToolNode(frame, layout);
   AddOwnDrag(frame, tool,
-             {.slot = layout.slot, .objects = std::move(objects), .images = std::move(images)});
+             {.held = held,
+              .released = layout.restScale,
+              .slot = layout.slot,
+              .objects = std::move(objects),
+              .images = std::move(images)});
   return tool;
 }
 
@@ -128,8 +132,11 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   gel.particle->node().At(kSmallZit);
   frame.manager.tube = tube;
 
-  Node& ice =
-      AddTool(frame, {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}}, {2}, {});
+  // Big enough to fill its tray.
+  Node& ice = AddTool(
+      frame,
+      {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}, .restScale = 0.75f}, {2},
+      {}, 0.9f);
   auto& cool = ice.Add<ShoulderIceCollision>();
   cool.redness = parts.redness;
   cool.particle = AddSparkle(frame.sparkles);
