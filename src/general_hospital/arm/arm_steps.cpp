@@ -108,7 +108,12 @@ void InjectionBackDrag::DragEarInjection() {
 Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
   const bool last = _InjectionCollision->phoraCount <= 0;
   co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
-  if (!last) co_return;
+  if (!last) {
+    // Back in its tray, it points at the next boil to drain, for there are more. Of the rings on,
+    // the manager shows one; a drained boil's is gone with it.
+    for (const auto& hint : _InjectionCollision->hints) hint->Require<Image>().SetEnabled(true);
+    co_return;
+  }
   phora->SetPosition(boil->Position());  // on the boil just drained
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveArmTweezer();
