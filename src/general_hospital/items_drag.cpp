@@ -214,7 +214,7 @@ void ItemsDrag1::BeginDrag() {
 
 void ItemsDrag1::Drag() {
   if (IsFrozen() || !IsHolding()) return;
-  node().SetLocalScale(Uniform(heldScale));
+  node().SetLocalScale(Uniform(1));
   FollowPointer();
 }
 

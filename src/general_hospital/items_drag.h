@@ -58,9 +58,6 @@ class ItemsDrag : public shell::DragTool {
 // The same, for a tool whose hint is a group of pointers, one over each thing it treats.
 class ItemsDrag1 : public ItemsDrag {
  public:
-  // Its size in the hand, where the tray shows it at half.
-  float heldScale = 1;
-
   void BeginDrag();
   void Drag();
   void EndDrag();

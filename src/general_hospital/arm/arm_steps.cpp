@@ -16,7 +16,7 @@ struct Boil {
 // The syringe's places in the tray's frame, by boil: its cup on the boil. Each drained boil sends
 // it to wait just over its tray, which is back under it there, and then straight home, never aside
 // on her arm or fingers.
-const Vec3 kOverTheTray{0, 115, 0};
+const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, kOverTheTray},
     {{-225, 380, 0}, kOverTheTray},

@@ -12,7 +12,7 @@ namespace {
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {200, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
+    {{-195, -185}, {-20, -30}, {170, 110}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{250, -760, 0};
@@ -113,8 +113,7 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
 
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
-  // A pad small enough to rub the prick by the arm's right edge within the screen.
-  AddGrouped(frame, tool).heldScale = 0.7f;
+  AddGrouped(frame, tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));

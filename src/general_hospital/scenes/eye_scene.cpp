@@ -140,6 +140,10 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
 void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, LaserLayout("Laser"));
   AddGrouped(frame, tool);
+  // Held from the left, so that the hand's cuff keeps off the dish on the cabinet at the right.
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {0, -40};
+  pose.mirrored = true;
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];

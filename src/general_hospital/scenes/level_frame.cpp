@@ -229,9 +229,9 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.nurse = nurse;
 
   Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
-  // Beside the tray, clear of its corner.
+  // Beside the tray, clear of its corner, and whole above the screen's bottom edge.
   done.At(232, -800).Add<PositionTweener>(
-      Vec3{232, -800, 0}, Vec3{232, -560, 0},
+      Vec3{232, -800, 0}, Vec3{232, -490, 0},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
@@ -263,7 +263,8 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
   step.completeParticle2->node().At(240, 200);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(-250, 150);  // above the medal, which it never hides
+  // Above the first, left of her portrait, under the title: well clear of the medal's ribbon.
+  step.completeParticle3->node().At(-235, 262);
 }
 
 }  // namespace
