@@ -112,6 +112,9 @@ void EarSprayCollision::OnUpdate() {
   if (AlphaOf(*sprayDirt) > 0) return;
   done_ = true;
   manager().ShowHint(5, false);
+  // Its jet goes with it: no puff is left hanging where it worked.
+  waterSpray->Stop();
+  waterSpray->Clear();
   node().SetLocalScale(Uniform(0.8f));
   MoveTo(node(), {0, 0, 0}, Evenly(0.25f));
   StartRoutine(&EarSprayCollision::ParticleEnable);

@@ -59,6 +59,18 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
   return blink;
 }
 
+// A child that is at no size while its node is below `from`, and whole from `to` up.
+class GrowsAsItRises final : public Component {
+ public:
+  Ref<Node> grown;
+  float from = -700, to = -580;
+
+  void OnLateUpdate() override {
+    const float y = node().LocalPosition().y;
+    grown->SetLocalScale(Uniform(std::clamp((y - from) / (to - from), 0.f, 1.f)));
+  }
+};
+
 // The hand that holds the carried tool, its fingertip where the tool is gripped, over the tool.
 class HoldingHand final : public Component {
  public:
@@ -228,16 +240,20 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       TweenerOptions{.time = 0.5f, .ease = Ease::OutCubic, .enabled = false});
   narration.nurse = nurse;
 
-  Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
-  // Beside the tray, clear of its corner, and whole above the screen's bottom edge.
-  done.At(232, -800).Add<PositionTweener>(
-      Vec3{232, -800, 0}, Vec3{232, -490, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
-  kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
+  // Beside the tray, clear of its corner. The button rides a little above its node, whole above
+  // the screen's bottom edge, and grows as the node rises, so that it is never seen cut by the
+  // edge.
+  Node& done = root.Child("Ready").At(232, -800);
+  done.Add<PositionTweener>(Vec3{232, -800, 0}, Vec3{232, -560, 0},
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
+  Node& button = kit::WideButton(done, "ReadyButton", kit::icon::kTick, kit::Hue::Green, "", 220);
+  button.At(0, 40);
+  done.Add<GrowsAsItRises>().grown = button;
+  kit::OnClick(button).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
   // From above, so that the whole hand stays on the screen.
   narration.doneHint =
-      kit::HintHand(done, "TapHint").At(-50, 10).Turned(140).Scaled(0.75f).Hidden();
+      kit::HintHand(done, "TapHint").At(-50, 50).Turned(140).Scaled(0.75f).Hidden();
   if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
