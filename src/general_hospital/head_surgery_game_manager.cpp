@@ -113,11 +113,15 @@ void HeadSurgeryGameManager::ShowTray(bool shown) {
 }
 
 void HeadSurgeryGameManager::ShowTrayAsItArrives(Ref<Node> tool) {
-  if (!homing_) homing_ = std::move(tool);
+  if (homing_) return;
+  homing_ = std::move(tool);
+  letGoFor_ = 0;
 }
 
 void HeadSurgeryGameManager::TakenUp(const Node& tool) {
-  if (homing_.get() == &tool) homing_ = {};
+  if (homing_.get() != &tool) return;
+  homing_ = {};
+  letGoFor_.reset();
 }
 
 bool HeadSurgeryGameManager::IsHandedOver(const Node& tool) const {
@@ -205,6 +209,7 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
     // as the strips once all are laid, has no tray back for it, which would be seen empty.
     if (takesToolsHome) TakeHome(previous);
     homing_ = previous;
+    letGoFor_.reset();
     ShowTrayOnArrival();
     if (nextTray) StartRoutine(&HeadSurgeryGameManager::BringNextTray, next);
   } else {
@@ -235,14 +240,22 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
 }
 
 void HeadSurgeryGameManager::ShowTrayOnArrival() {
-  if (!homing_) return;
-  // Just over a hand's breadth from its slot, in the tray's units, the tray fades in under it.
+  if (!homing_) {
+    letGoFor_.reset();
+    return;
+  }
+  // Just over a hand's breadth from its slot, in the tray's units, the tray fades in under it; or
+  // a moment into the quick glide of a tool let go of.
   constexpr float kArriving = 120;
+  constexpr float kIntoTheGlide = 0.1f;  // seconds
+  if (letGoFor_) *letGoFor_ += DeltaTime();
   const auto* drag = homing_->Get<shell::DragTool>();
   const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
-  if (homing_->IsActive() && std::abs(off.x) + std::abs(off.y) > kArriving) return;
+  const bool near = std::abs(off.x) + std::abs(off.y) <= kArriving;
+  if (homing_->IsActive() && !near && !(letGoFor_ && *letGoFor_ >= kIntoTheGlide)) return;
   ShowTray(!ShowsNothing(*homing_));
   homing_ = {};
+  letGoFor_.reset();
 }
 
 namespace {

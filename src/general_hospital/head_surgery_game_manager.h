@@ -129,6 +129,9 @@ class HeadSurgeryGameManager final : public Component {
   };
   std::vector<Place> lastPlaces_;
   Ref<Node> homing_;  // the used tool on its way home, before its tray is back
+  // Seconds since a tool let go of was sent home, while it still is: its glide is quick, and its
+  // tray shows a moment into it.
+  std::optional<float> letGoFor_;
   // Each tray tool's place and size in its slot, as the level laid it out.
   struct Rest {
     Ref<Node> tool;
