@@ -511,6 +511,19 @@ void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& p
   frame.manager.pyodine = bottle;
 }
 
+namespace {
+
+class StaysOnceIn final : public Component {
+ public:
+  void OnLateUpdate() override {
+    auto& slide = node().Require<PositionTweener>();
+    const Vec3 off = node().LocalPosition() - slide.to;
+    if (std::abs(off.x) + std::abs(off.y) < 0.5f) slide.from = slide.to;
+  }
+};
+
+}  // namespace
+
 Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout) {
   Node& tray = frame.canvas.Child("SideTray").At(layout.out);
   tray.Sprite("Dish", layout.dish).At(0, layout.dishHeight);
@@ -518,6 +531,7 @@ Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout) {
   tray.Add<PositionTweener>(
       layout.out, layout.in,
       TweenerOptions{.time = layout.slideSeconds, .ease = Ease::OutCubic, .enabled = false});
+  if (layout.staysOnceIn) tray.Add<StaysOnceIn>();
   return tray;
 }
 

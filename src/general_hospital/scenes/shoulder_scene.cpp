@@ -117,7 +117,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
                        {.name = "GelTube",
                         .picture = Tool("gel_tube"),
                         .trigger = {36, 36},
-                        .tip = {-79, 41},  // the nozzle, down and left of the tube
+                        .tip = {-103, -22},  // the nozzle, down and left of the tube
                         .hitArea = {240, 260},
                         .finger = {20, 120},
                         // Drawn 120 above its node, so that at rest it lies across the middle of
@@ -185,7 +185,9 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 }  // namespace
 
 void BuildShoulder(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
+  // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
+  frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
   AddImageHint(frame, 0, kBigZit, false, true);
   AddImageHint(frame, 1, kSmallZit, false, true);
