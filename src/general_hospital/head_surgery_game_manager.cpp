@@ -164,7 +164,7 @@ void HeadSurgeryGameManager::LeadHome() {
     tool.SetLocalScale(going.fromScale + (going.toScale - going.fromScale) * t);
     tool.SetLocalRotation({0, 0, going.fromTurn * (1 - t)});
     // Its tray is back under it before it lands, so that it is never seen alone on its way.
-    constexpr float kTrayBackAt = 0.35f;
+    constexpr float kTrayBackAt = 0.7f;
     if (homing_ == going.tool && going.seconds >= kTrayBackAt * kHomeSeconds) {
       homing_ = {};
       ShowTray(!ShowsNothing(tool));
@@ -251,8 +251,12 @@ void HeadSurgeryGameManager::ShowTrayOnArrival() {
   if (letGoFor_) *letGoFor_ += DeltaTime();
   const auto* drag = homing_->Get<shell::DragTool>();
   const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
-  const bool near = std::abs(off.x) + std::abs(off.y) <= kArriving;
-  if (homing_->IsActive() && !near && !(letGoFor_ && *letGoFor_ >= kIntoTheGlide)) return;
+  const float distance = std::abs(off.x) + std::abs(off.y);
+  const bool near = distance <= kArriving;
+  // Only while it does come home: a step may hold it where it was let go of.
+  const bool gliding = letGoFor_ && *letGoFor_ > 0 && distance < lastOff_ - 1;
+  lastOff_ = distance;
+  if (homing_->IsActive() && !near && !(gliding && *letGoFor_ >= kIntoTheGlide)) return;
   ShowTray(!ShowsNothing(*homing_));
   homing_ = {};
   letGoFor_.reset();

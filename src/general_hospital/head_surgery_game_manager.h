@@ -132,6 +132,7 @@ class HeadSurgeryGameManager final : public Component {
   // Seconds since a tool let go of was sent home, while it still is: its glide is quick, and its
   // tray shows a moment into it.
   std::optional<float> letGoFor_;
+  float lastOff_ = 0;  // how far it was from its slot at the last frame
   // Each tray tool's place and size in its slot, as the level laid it out.
   struct Rest {
     Ref<Node> tool;

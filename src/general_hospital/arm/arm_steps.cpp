@@ -19,10 +19,10 @@ struct Boil {
 const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, kOverTheTray},
-    {{-225, 380, 0}, kOverTheTray},
+    {{-262, 400, 0}, kOverTheTray},
     {{-94, 304, 0}, kOverTheTray},
     {{69, 563, 0}, kOverTheTray},
-    {{69, 722, 0}, kOverTheTray},
+    {{69, 749, 0}, kOverTheTray},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
