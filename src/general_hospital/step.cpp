@@ -32,8 +32,10 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   plunger->tag = kUntagged;
   co_await Seconds(0.5f);
   if (last) co_return;
-  // The tray comes back as the syringe slides into it, not while it waits beside it.
-  manager.ShowTray(true);
+  // The tray comes back as the syringe slides into it, not while it waits beside it, nor once the
+  // player has taken it up again.
+  const auto* drag = syringe->Get<shell::DragTool>();
+  if (!drag || !drag->IsHeld()) manager.ShowTray(true);
   syringe->SetLocalScale(Uniform(0.8f));
   MoveTo(*syringe, {0, 50, 0}, Evenly(0.5f));
   syringe->Require<Collider>().SetEnabled(true);

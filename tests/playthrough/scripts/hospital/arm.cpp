@@ -7,8 +7,9 @@ void Drain(Player& player, const std::string& boil) {
   player.Step("drain " + boil, !TriggerLive(boil), [&] {
     // A fumble may have left the syringe in this boil or another: it is drained first.
     if (!Tagged("Injection", "NotMove").holds()) {
-      // Once it is back in its tray and takes a boil again, not while it still slides in.
+      // Once it is back in its tray, not while it still slides in.
       player.WaitUntil(Pulsing("Injection") && TriggerLive("Injection"));
+      player.Wait(0.6f);
       player.Grab("Injection");
       player.Carry(boil);
       player.Release();

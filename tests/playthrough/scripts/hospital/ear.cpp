@@ -6,8 +6,9 @@ namespace {
 void Drain(Player& player, const std::string& pimple) {
   player.Step("drain " + pimple, !TriggerLive(pimple), [&] {
     if (!Tagged("EarInjection", "NotMove").holds()) {
-      // Once it is back in its tray and takes a pimple again, not while it still slides in.
+      // Once it is back in its tray, not while it still slides in.
       player.WaitUntil(Pulsing("EarInjection") && TriggerLive("EarInjection"));
+      player.Wait(0.6f);
       player.Grab("EarInjection");
       player.Carry(pimple);
       player.Release();
