@@ -19,14 +19,20 @@ void EarBudCollision::OnTriggerBegin(Node& other) {
   if (other.name != "CottonBudDirt") return;
   sounds().RubbingSound();
   AddAlpha(*dirt, -0.05f);
+  if (waxOnBud) AddAlpha(*waxOnBud, 0.05f);
   if (AlphaOf(*dirt) > 0) return;
   other.Require<Collider>().SetEnabled(false);
   manager().ShowHint(2, false);
   _ItemsDrag->CottonBudEndDrag(2);
   Sparkle(other, {0, 0, -90});
+  // The jar stays in the tray until the used bud is back in it, and then leaves with the tray.
   manager().ActiveEarLaser();
-  // The jar of buds goes with its tray, not left standing where the tray was.
-  if (_ItemsDrag->cottonBudStatic) _ItemsDrag->cottonBudStatic->SetActive(false);
+}
+
+void EarBudCollision::OnLateUpdate() {
+  if (waxOnBud && _ItemsDrag) {
+    waxOnBud->image().SetEnabled(node().image().picture == _ItemsDrag->cottonBud);
+  }
 }
 
 void EarLaserCollision::OnTriggerBegin(Node& other) {

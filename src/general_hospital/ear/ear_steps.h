@@ -14,10 +14,13 @@ class EarBudCollision final : public Step {
  public:
   Ref<Node> dirt;
   Ref<ItemsDrag> _ItemsDrag;
+  // The wax on the bud's tip, which shows more at every rub, and only while the bud is out.
+  Ref<Node> waxOnBud;
 
  private:
   void OnCreate() override;
   void OnTriggerBegin(Node& other) override;
+  void OnLateUpdate() override;
 };
 
 class EarLaserCollision final : public Step {

@@ -120,6 +120,7 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
   pointer.onEndDrag.Add(drag, &ItemsDrag::CottonBudEndDrag, 2);
   auto& step = tool.Add<EarBudCollision>();
   step.dirt = ear.budDirt;
+  step.waxOnBud = AddDirtLayer(tool, Tool("bud_wax"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cottonBud = tool;
 }

@@ -76,6 +76,7 @@ class HoldingHand final : public Component {
  public:
   Ref<Node> tray;
   Ref<Node> hand;
+  Ref<HeadSurgeryGameManager> manager;
 
   void OnLateUpdate() override {
     const Node* held = HeldTool();
@@ -116,6 +117,12 @@ class HoldingHand final : public Component {
     const bool moving = std::abs(moved.x) + std::abs(moved.y) > kMoving;
     const Vec3 off = tool.LocalPosition() - drag->slotPosition;
     const bool away = std::abs(off.x) + std::abs(off.y) > 2;
+    // A tool that its hand-over takes home is put away by the hand, whatever its tag.
+    if (manager && manager->IsHandedOver(tool)) {
+      stillFrames_ = 0;
+      steps_ = moving || away;
+      return steps_;
+    }
     if (tool.tag != shell::kNotMoveTag) {
       // Until it is home, and a few still frames more, as a step frees a tool and only then sets
       // it moving.
@@ -159,6 +166,7 @@ void AddHoldingHand(const LevelFrame& frame) {
   Node& holder = frame.canvas.Child("HoldingHand");
   auto& holding = holder.Add<HoldingHand>();
   holding.tray = frame.tray;
+  holding.manager = frame.manager;
   holding.hand = kit::HintHand(holder, "Hand").Scaled(0.8f).Hidden();
 }
 
@@ -318,8 +326,10 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   popup.barDelay = 0.3f;
   popup.oneVideoOnly = true;  // a watched video pays once, and its button goes
   popup.skillLevel = [] { return RandomInt(0, 6); };
-  // The skill bar starts partly full, so that even the lowest mark shows some skill.
+  // Both bars start partly full, so that even the lowest mark shows some skill and neither bar is
+  // ever seen empty while it waits its turn.
   popup._skillsSlider->SetValue(kSkillShownAtLeast);
+  popup._dedicationSlider->SetValue(kSkillShownAtLeast);
   const auto leave = [ref = Ref(popup)] {
     HeadSurgeryGameManager::Reset();
     ref->LeaveFor(kSelectionScene);
