@@ -225,10 +225,13 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
   // The head's and the shoulder's cards show her; their bubbles show only what hurts.
   const bool cardShowsHer = frame.level == 1 || frame.level == 4;
+  // Big, beside the bubble and over her head, clear of the settings button; where the close-up
+  // shows her from behind, below the bubble, over the shoulder it shows, not on her hair.
+  const Vec2 ailmentAt = frame.level == 4 ? Vec2{130, -235} : Vec2{-262, 80};
   patientBubble
       .Sprite("Ailment", fmt::format("general_hospital/selection/{}_{}",
                                      cardShowsHer ? "hurt" : "emblem", frame.level))
-      .At(-262, 80)  // big, beside the bubble and over her head, clear of the settings button
+      .At(ailmentAt)
       .Scaled(0.8f);
 
   // Level with the nurse's face, so that the tail points at her.
