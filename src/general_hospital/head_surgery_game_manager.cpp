@@ -26,18 +26,10 @@ bool IsShown(const Node& hint) {
   return !image || image->IsEnabled();
 }
 
-// A tool that shows nothing any more, as the strips once all are laid: no tray comes back for it,
-// which would be seen empty.
-bool ShowsNothing(const Node& tool) {
-  const Image* look = tool.Get<Image>();
-  return !tool.IsActive() || !look || !look->IsEnabled();
-}
-
 }  // namespace
 
 void HeadSurgeryGameManager::OnLateUpdate() {
   LeadHome();
-  ShowTrayOnArrival();
   lastPlaces_.clear();
   for (int i = 0; tray && i < tray->ChildCount(); ++i) {
     Node& child = tray->ChildAt(i);
@@ -112,18 +104,6 @@ void HeadSurgeryGameManager::ShowTray(bool shown) {
   if (look) look->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
 }
 
-void HeadSurgeryGameManager::ShowTrayAsItArrives(Ref<Node> tool) {
-  if (homing_) return;
-  homing_ = std::move(tool);
-  letGoFor_ = 0;
-}
-
-void HeadSurgeryGameManager::TakenUp(const Node& tool) {
-  if (homing_.get() != &tool) return;
-  homing_ = {};
-  letGoFor_.reset();
-}
-
 bool HeadSurgeryGameManager::IsHandedOver(const Node& tool) const {
   return std::ranges::any_of(retired_,
                              [&](const Retired& retired) { return retired.tool.get() == &tool; }) ||
@@ -163,12 +143,6 @@ void HeadSurgeryGameManager::LeadHome() {
     tool.SetLocalPosition(going.from + (going.to - going.from) * t);
     tool.SetLocalScale(going.fromScale + (going.toScale - going.fromScale) * t);
     tool.SetLocalRotation({0, 0, going.fromTurn * (1 - t)});
-    // Its tray is back under it before it lands, so that it is never seen alone on its way.
-    constexpr float kTrayBackAt = 0.7f;
-    if (homing_ == going.tool && going.seconds >= kTrayBackAt * kHomeSeconds) {
-      homing_ = {};
-      ShowTray(!ShowsNothing(tool));
-    }
   }
 }
 
@@ -189,28 +163,22 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
       const Image* image = child.Get<Image>();
       if (&child == trayLook.get() || !child.IsActive() || !image || !image->IsEnabled()) continue;
       // Where the tray leaves in view, the last tool goes home into it, as every other did.
-      if (trayLeavesInView) {
-        homing_ = child;
-        if (takesToolsHome) TakeHome(child);
-      } else {
+      if (!trayLeavesInView) {
         Retire(child);
+      } else if (takesToolsHome) {
+        TakeHome(child);
       }
     }
   }
-  if (!homing_) ShowTray(false);
   StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
 }
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
   if (trayLeavesInView) {
-    // The used tool goes home into the tray, which is back under it as it arrives, and leaves with
-    // it; the next tool's tray is seen to come up as it goes. A tool that shows nothing any more,
-    // as the strips once all are laid, has no tray back for it, which would be seen empty.
+    // The used tool goes home into its tile, which has stayed where it is, and the two leave
+    // together by the tray's slide; the next tool's tray is seen to come up as it goes.
     if (takesToolsHome) TakeHome(previous);
-    homing_ = previous;
-    letGoFor_.reset();
-    ShowTrayOnArrival();
     if (nextTray) StartRoutine(&HeadSurgeryGameManager::BringNextTray, next);
   } else {
     // The used tool goes, and the tray slides out and back unseen until it brings the next.
@@ -224,10 +192,6 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
 Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous) {
   auto& slide = tray->Require<PositionTweener>();
   co_await Seconds(1);
-  if (homing_) {
-    ShowTray(!ShowsNothing(*homing_));  // it leaves with the tray, wherever it is
-    homing_ = {};
-  }
   slide.PlayReverse();
   co_await Seconds(1);
   std::erase_if(retired_, [&](const Retired& retired) { return retired.tool == next; });
@@ -237,29 +201,6 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   slide.PlayForward();
   previous->SetActive(false);
   std::erase_if(homeward_, [&](const Homeward& going) { return going.tool == previous; });
-}
-
-void HeadSurgeryGameManager::ShowTrayOnArrival() {
-  if (!homing_) {
-    letGoFor_.reset();
-    return;
-  }
-  // Just over a hand's breadth from its slot, in the tray's units, the tray fades in under it; or
-  // a moment into the quick glide of a tool let go of.
-  constexpr float kArriving = 120;
-  constexpr float kIntoTheGlide = 0.1f;  // seconds
-  if (letGoFor_) *letGoFor_ += DeltaTime();
-  const auto* drag = homing_->Get<shell::DragTool>();
-  const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
-  const float distance = std::abs(off.x) + std::abs(off.y);
-  const bool near = distance <= kArriving;
-  // Only while it does come home: a step may hold it where it was let go of.
-  const bool gliding = letGoFor_ && *letGoFor_ > 0 && distance < lastOff_ - 1;
-  lastOff_ = distance;
-  if (homing_->IsActive() && !near && !(gliding && *letGoFor_ >= kIntoTheGlide)) return;
-  ShowTray(!ShowsNothing(*homing_));
-  homing_ = {};
-  letGoFor_.reset();
 }
 
 namespace {
@@ -320,9 +261,6 @@ Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
 Routine HeadSurgeryGameManager::TrayAnimReverse(int hint) {
   ShowHint(hint, false);
   co_await Seconds(1);
-  // A last tool that its step has not sent home, as the strips once all are laid, leaves no tray
-  // to be seen going.
-  homing_ = {};
   tray->Require<PositionTweener>().PlayReverse();
 }
 

@@ -19,9 +19,8 @@ class HeadSurgeryGameManager final : public Component {
   std::vector<Ref<Node>> hints;
   // Its position tweener has the tray in view at the forward end.
   Ref<Node> tray;
-  // At a hand-over the tray comes back into view under the used tool as its step sends it home,
-  // and is seen to slide away with it, so that no tray is ever seen empty; otherwise the used tool
-  // is retired and the tray goes unseen.
+  // At a hand-over the used tool goes home into its tile, which has stayed in view, and the tray
+  // is seen to slide away with it; otherwise the used tool is retired and the tray goes unseen.
   bool trayLeavesInView = false;
   // The tray's picture, where it is a child of the tray; or else the tray's own image.
   Ref<Node> trayLook;
@@ -44,17 +43,12 @@ class HeadSurgeryGameManager final : public Component {
   // for one place at a time. The others wait, unseen, until those before them have gone, and a
   // moment more, so that the next does not light up while the tool is still at the last.
   void OnLateUpdate() override;
-  // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
-  // for the tool's return and every hand-over.
+  // The tray's picture: it stays where it is, empty, while its tool is in the hand, and leaves only
+  // by its slide, with its tool in it.
   void ShowTray(bool shown);
-  // A tool let go of comes back into its tray, which shows under it only as it arrives; taken up
-  // again on its way, it is the player's again, and the tray stays unseen.
-  void ShowTrayAsItArrives(Ref<Node> tool);
-  void TakenUp(const Node& tool);
   // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
   void Retire(Ref<Node> tool);
-  // Retired, or on its way home at its hand-over: no longer the player's, and the tray is not
-  // shown for it before it arrives.
+  // Retired, or on its way home at its hand-over: no longer the player's.
   bool IsHandedOver(const Node& tool) const;
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
@@ -108,8 +102,6 @@ class HeadSurgeryGameManager final : public Component {
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
   Routine BringNextTray(Ref<Node> next);
-  // The tray shows under a used tool only as it arrives there, never empty before it.
-  void ShowTrayOnArrival();
   void SwitchTrigger(const Ref<Node>& target);
   void TakeHome(const Ref<Node>& tool);
   void LeadHome();
@@ -128,11 +120,6 @@ class HeadSurgeryGameManager final : public Component {
     float turn;
   };
   std::vector<Place> lastPlaces_;
-  Ref<Node> homing_;  // the used tool on its way home, before its tray is back
-  // Seconds since a tool let go of was sent home, while it still is: its glide is quick, and its
-  // tray shows a moment into it.
-  std::optional<float> letGoFor_;
-  float lastOff_ = 0;  // how far it was from its slot at the last frame
   // Each tray tool's place and size in its slot, as the level laid it out.
   struct Rest {
     Ref<Node> tool;

@@ -56,9 +56,8 @@ void ItemsDrag::OnCreate() {
   if (!_HeadSurgeryGameManager) _HeadSurgeryGameManager = Find<HeadSurgeryGameManager>();
 }
 
+// Its tile stays where it is, empty, while the tool is in the hand.
 void ItemsDrag::PickUp() {
-  _HeadSurgeryGameManager->ShowTray(false);
-  _HeadSurgeryGameManager->TakenUp(node());
   SetPulse(false);
   ItemPos = node().LocalPosition();
   imageToMove = node();
@@ -66,11 +65,8 @@ void ItemsDrag::PickUp() {
 }
 
 void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
-  // A tool let go of after its last use is its hand-over's, which brings its tray back for it.
+  // Straight back into its tile, which has waited for it.
   slotPosition = slot;
-  if (!_HeadSurgeryGameManager->IsHandedOver(node())) {
-    _HeadSurgeryGameManager->ShowTrayAsItArrives(node());
-  }
   if (scale) node().SetLocalScale(*scale);
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});
   SetPulse(true);

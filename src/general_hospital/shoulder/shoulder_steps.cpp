@@ -186,7 +186,6 @@ Routine ShoulderAntisepticCollision::AntisepticParticlesEnable() {
   node().SetLocalRotation({0, 0, 0});
   liquidParticle->node().SetLocalRotation({0, 0, 0});
   node().SetLocalScale(Uniform(0.5f));
-  manager().ShowTrayAsItArrives(node());  // under it as it comes home, never seen empty
   MoveTo(node(), {0, 25, 0}, Evenly(0.6f));
   co_await Seconds(0.5f);
   ParticleEnable();
