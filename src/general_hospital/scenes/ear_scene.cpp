@@ -202,6 +202,10 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   // Big enough to fill its tray.
   Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice"), .restScale = 0.8f});
   AddDragged(frame, tool, 9);
+  // Held at its right side, so that the hand lies beside the lobe and not over the tray.
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {70, -10};
+  pose.turn = 55;
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
   step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
