@@ -29,11 +29,15 @@ bool IsShown(const Node& hint) {
 }  // namespace
 
 void HeadSurgeryGameManager::OnLateUpdate() {
-  ShowTrayOnArrival();
+  LeadHome();
   lastPlaces_.clear();
   for (int i = 0; tray && i < tray->ChildCount(); ++i) {
     Node& child = tray->ChildAt(i);
-    lastPlaces_.push_back({child, child.LocalPosition()});
+    lastPlaces_.push_back(
+        {child, child.LocalPosition(), child.LocalScale(), child.LocalRotation().z});
+    if (std::ranges::find(rests_, Ref(child), &Rest::tool) == rests_.end()) {
+      rests_.push_back({child, child.LocalPosition(), child.LocalScale()});
+    }
   }
   // Whatever a step still does with a retired tool, it stays out of sight.
   std::erase_if(retired_, [](const Retired& retired) { return !retired.tool; });
@@ -100,9 +104,46 @@ void HeadSurgeryGameManager::ShowTray(bool shown) {
   if (look) look->image().CrossFadeAlpha(shown ? 1 : 0, 0.1f);
 }
 
-bool HeadSurgeryGameManager::IsRetired(const Node& tool) const {
+bool HeadSurgeryGameManager::IsHandedOver(const Node& tool) const {
   return std::ranges::any_of(retired_,
-                             [&](const Retired& retired) { return retired.tool.get() == &tool; });
+                             [&](const Retired& retired) { return retired.tool.get() == &tool; }) ||
+         std::ranges::any_of(homeward_,
+                             [&](const Homeward& going) { return going.tool.get() == &tool; });
+}
+
+void HeadSurgeryGameManager::TakeHome(const Ref<Node>& tool) {
+  if (!tool || IsHandedOver(*tool)) return;
+  StopTweens(*tool);
+  // From where it was, and as it looked, at the end of the last frame: the step may have parked
+  // or shrunk it in this one.
+  const auto last = std::ranges::find(lastPlaces_, tool, &Place::tool);
+  const bool seen = last != lastPlaces_.end();
+  const Vec3 from = seen ? last->position : tool->LocalPosition();
+  const Vec3 fromScale = seen ? last->scale : tool->LocalScale();
+  const float fromTurn = seen ? last->turn : tool->LocalRotation().z;
+  const auto rest = std::ranges::find(rests_, tool, &Rest::tool);
+  const auto* drag = tool->Get<shell::DragTool>();
+  Vec3 to = rest != rests_.end() ? rest->position : Vec3{0, 0, 0};
+  if (drag) to = drag->slotPosition;
+  const Vec3 size = rest != rests_.end() ? rest->scale : Uniform(0.5f);
+  homeward_.push_back({tool, from, to, fromScale, size, fromTurn});
+}
+
+void HeadSurgeryGameManager::LeadHome() {
+  // Quick enough to be in before the tray leaves, slow enough to be seen going.
+  constexpr float kHomeSeconds = 0.6f;
+  std::erase_if(homeward_, [](const Homeward& going) { return !going.tool; });
+  for (Homeward& going : homeward_) {
+    Node& tool = *going.tool;
+    going.seconds += DeltaTime();
+    const float t = Eased(Ease::InOutSine, std::min(1.f, going.seconds / kHomeSeconds));
+    StopTweens(tool, TweenKind::Move);
+    StopTweens(tool, TweenKind::Scale);
+    StopTweens(tool, TweenKind::Rotate);
+    tool.SetLocalPosition(going.from + (going.to - going.from) * t);
+    tool.SetLocalScale(going.fromScale + (going.toScale - going.fromScale) * t);
+    tool.SetLocalRotation({0, 0, going.fromTurn * (1 - t)});
+  }
 }
 
 void HeadSurgeryGameManager::Retire(Ref<Node> tool) {
@@ -122,24 +163,22 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
       const Image* image = child.Get<Image>();
       if (&child == trayLook.get() || !child.IsActive() || !image || !image->IsEnabled()) continue;
       // Where the tray leaves in view, the last tool goes home into it, as every other did.
-      if (trayLeavesInView) {
-        homing_ = child;
-      } else {
+      if (!trayLeavesInView) {
         Retire(child);
+      } else if (takesToolsHome) {
+        TakeHome(child);
       }
     }
   }
-  if (!homing_) ShowTray(false);
   StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
 }
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {
   if (hint) ShowHint(*hint, false);
   if (trayLeavesInView) {
-    // The used tool goes home into the tray, which is back under it as it arrives, and leaves with
-    // it; the next tool's tray is seen to come up as it goes.
-    homing_ = previous;
-    ShowTrayOnArrival();
+    // The used tool goes home into its tile, which has stayed where it is, and the two leave
+    // together by the tray's slide; the next tool's tray is seen to come up as it goes.
+    if (takesToolsHome) TakeHome(previous);
     if (nextTray) StartRoutine(&HeadSurgeryGameManager::BringNextTray, next);
   } else {
     // The used tool goes, and the tray slides out and back unseen until it brings the next.
@@ -153,10 +192,6 @@ void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, R
 Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous) {
   auto& slide = tray->Require<PositionTweener>();
   co_await Seconds(1);
-  if (homing_) {
-    homing_ = {};
-    ShowTray(true);  // it leaves with the tray, wherever it is
-  }
   slide.PlayReverse();
   co_await Seconds(1);
   std::erase_if(retired_, [&](const Retired& retired) { return retired.tool == next; });
@@ -165,17 +200,7 @@ Routine HeadSurgeryGameManager::TrayBackForth(Ref<Node> tray, Ref<Node> next, Re
   co_await Seconds(0.5f);
   slide.PlayForward();
   previous->SetActive(false);
-}
-
-void HeadSurgeryGameManager::ShowTrayOnArrival() {
-  if (!homing_) return;
-  // Just over a hand's breadth from its slot, in the tray's units, the tray fades in under it.
-  constexpr float kArriving = 120;
-  const auto* drag = homing_->Get<shell::DragTool>();
-  const Vec3 off = homing_->LocalPosition() - (drag ? drag->slotPosition : Vec3{0, 0, 0});
-  if (homing_->IsActive() && std::abs(off.x) + std::abs(off.y) > kArriving) return;
-  homing_ = {};
-  ShowTray(true);
+  std::erase_if(homeward_, [&](const Homeward& going) { return going.tool == previous; });
 }
 
 namespace {
@@ -236,9 +261,6 @@ Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
 Routine HeadSurgeryGameManager::TrayAnimReverse(int hint) {
   ShowHint(hint, false);
   co_await Seconds(1);
-  // A last tool that its step has not sent home, as the strips once all are laid, leaves no tray
-  // to be seen going.
-  homing_ = {};
   tray->Require<PositionTweener>().PlayReverse();
 }
 

@@ -19,12 +19,15 @@ class HeadSurgeryGameManager final : public Component {
   std::vector<Ref<Node>> hints;
   // Its position tweener has the tray in view at the forward end.
   Ref<Node> tray;
-  // At a hand-over the tray comes back into view under the used tool as its step sends it home,
-  // and is seen to slide away with it, so that no tray is ever seen empty; otherwise the used tool
-  // is retired and the tray goes unseen.
+  // At a hand-over the used tool goes home into its tile, which has stayed in view, and the tray
+  // is seen to slide away with it; otherwise the used tool is retired and the tray goes unseen.
   bool trayLeavesInView = false;
   // The tray's picture, where it is a child of the tray; or else the tray's own image.
   Ref<Node> trayLook;
+  // Where the tray leaves in view and the steps do not send their tools home, the hand-over takes
+  // the used tool home into its slot itself, from where it was used, whatever its step still does
+  // with it, so that nothing used is left on the patient and the tray leaves with it inside.
+  bool takesToolsHome = false;
   // Where the tray leaves in view: a still picture of the tray with the next tool in it, which
   // comes up as the used tool's tray goes down, so that the tray is never long away. The tray
   // itself comes back under it with the tool, and then the picture goes. It has the tray's slide.
@@ -40,12 +43,13 @@ class HeadSurgeryGameManager final : public Component {
   // for one place at a time. The others wait, unseen, until those before them have gone, and a
   // moment more, so that the next does not light up while the tool is still at the last.
   void OnLateUpdate() override;
-  // The tray fades while its tool is out, so that no empty tray waits on screen, and comes back
-  // for the tool's return and every hand-over.
+  // The tray's picture: it stays where it is, empty, while its tool is in the hand, and leaves only
+  // by its slide, with its tool in it.
   void ShowTray(bool shown);
   // A used tool shrinks away where it is and stays gone: nothing used comes back to the tray.
   void Retire(Ref<Node> tool);
-  bool IsRetired(const Node& tool) const;
+  // Retired, or on its way home at its hand-over: no longer the player's.
+  bool IsHandedOver(const Node& tool) const;
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
 
@@ -98,9 +102,9 @@ class HeadSurgeryGameManager final : public Component {
   Routine TrayBackForth(Ref<Node> tray, Ref<Node> next, Ref<Node> previous);
   Routine TrayAnimReverse(int hint);
   Routine BringNextTray(Ref<Node> next);
-  // The tray shows under a used tool only as it arrives there, never empty before it.
-  void ShowTrayOnArrival();
   void SwitchTrigger(const Ref<Node>& target);
+  void TakeHome(const Ref<Node>& tool);
+  void LeadHome();
 
   struct Retired {
     Ref<Node> tool;
@@ -112,10 +116,23 @@ class HeadSurgeryGameManager final : public Component {
   // in the frame it is retired goes where it was used instead.
   struct Place {
     Ref<Node> tool;
-    Vec3 position;
+    Vec3 position, scale;
+    float turn;
   };
   std::vector<Place> lastPlaces_;
-  Ref<Node> homing_;  // the used tool on its way home, before its tray is back
+  // Each tray tool's place and size in its slot, as the level laid it out.
+  struct Rest {
+    Ref<Node> tool;
+    Vec3 position, scale;
+  };
+  std::vector<Rest> rests_;
+  struct Homeward {
+    Ref<Node> tool;
+    Vec3 from, to, fromScale, toScale;
+    float fromTurn;
+    float seconds = 0;
+  };
+  std::vector<Homeward> homeward_;
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;

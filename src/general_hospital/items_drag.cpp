@@ -56,8 +56,8 @@ void ItemsDrag::OnCreate() {
   if (!_HeadSurgeryGameManager) _HeadSurgeryGameManager = Find<HeadSurgeryGameManager>();
 }
 
+// Its tile stays where it is, empty, while the tool is in the hand.
 void ItemsDrag::PickUp() {
-  _HeadSurgeryGameManager->ShowTray(false);
   SetPulse(false);
   ItemPos = node().LocalPosition();
   imageToMove = node();
@@ -65,10 +65,9 @@ void ItemsDrag::PickUp() {
 }
 
 void ItemsDrag::SendHome(Vec3 slot, std::optional<Vec3> scale) {
-  // A tool let go of after its last use is not coming back, and the tray waits unseen for the next.
-  if (!_HeadSurgeryGameManager->IsRetired(node())) _HeadSurgeryGameManager->ShowTray(true);
-  if (scale) node().SetLocalScale(*scale);
+  // Straight back into its tile, which has waited for it.
   slotPosition = slot;
+  if (scale) node().SetLocalScale(*scale);
   GlideHome({.time = kHomeSeconds, .ease = Ease::Linear});
   SetPulse(true);
 }

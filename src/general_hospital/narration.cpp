@@ -121,13 +121,15 @@ void PortraitMood::Hurt() {
   CallAfter(kHurtSeconds, &PortraitMood::Worried);
 }
 
-// A little hop when a step is done, and back to worried: she is not well yet, so she does not
-// smile.
+// A little hop when a step is done and a calmer look for a while, so that every step is seen to
+// help; then worried again, for she is not well yet, and no smile until she is.
 void PortraitMood::Relieved() {
   if (healed) return;
+  constexpr float kEasedSeconds = 2.5f;
   Bounce(0.08f);
   CancelCall(&PortraitMood::Worried);
-  Worried();
+  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
+  CallAfter(kEasedSeconds, &PortraitMood::Worried);
 }
 
 void PortraitMood::Healed() {

@@ -74,8 +74,8 @@ class PortraitMood final : public Component {
   bool shutsEyes = true;
   float smilesAfter = 0;  // from the moment she is healed
 
-  // A wince while a step hurts, a hop but no smile when a step is done, and joy only once she is
-  // well.
+  // A wince while a step hurts, a hop and a calmer look for a while when a step is done, and joy
+  // only once she is well.
   void Hurt();
   void Relieved();
   void Healed();

@@ -14,12 +14,12 @@ void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change)
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
                       Vec3 side, HeadSurgeryGameManager& manager, bool last) {
   MoveTo(*syringe, side, Evenly(0.2f));
-  // Where it parks right over its slot, its tray comes back under it as it gets there, and it goes
-  // straight home once emptied. After the last boil too, for its tray leaves with it.
+  // Where it parks right over its slot, it goes straight home once emptied. After the last boil
+  // too, for its tray leaves with it.
   const bool overItsSlot = std::abs(side.x) <= 150;
-  co_await Seconds(0.2f);
+  co_await Seconds(0.1f);
   if (overItsSlot) manager.ShowTray(true);
-  co_await Seconds(0.6f);
+  co_await Seconds(0.7f);
   fill->SetLocalScale({1, 0, 1});
   plunger->SetLocalPosition({0, -40, 0});
   boil->Require<Collider>().SetEnabled(false);
@@ -32,8 +32,9 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   plunger->tag = kUntagged;
   co_await Seconds(0.5f);
   if (last) co_return;
-  // The tray comes back as the syringe slides into it, not while it waits beside it.
-  manager.ShowTray(true);
+  // Its tile is there as it slides into it, and stays while the player has it again.
+  const auto* drag = syringe->Get<shell::DragTool>();
+  if (!drag || !drag->IsHeld()) manager.ShowTray(true);
   syringe->SetLocalScale(Uniform(0.8f));
   MoveTo(*syringe, {0, 50, 0}, Evenly(0.5f));
   syringe->Require<Collider>().SetEnabled(true);

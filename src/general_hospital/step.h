@@ -23,8 +23,8 @@ inline TweenOptions Evenly(float seconds) {
   return {.time = seconds, .ease = Ease::Linear, .local = true};
 }
 
-// A syringe that has drained a boil: aside to `side`, emptied, then along the tray, which shows
-// again, and home to its slot, live again. The boil takes it no more. After the `last` boil it
+// A syringe that has drained a boil: aside to `side`, emptied, then along the tray and home to its
+// slot, live again. The boil takes it no more. After the `last` boil it
 // stays aside, for its hand-over retires it there.
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
                       Vec3 side, HeadSurgeryGameManager& manager, bool last);

@@ -103,9 +103,13 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EXPECT_EQ(PictureOf("Portrait"), Picture("general_hospital/portrait_1_ouch"));
   RunSeconds(1.2f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
+  // A step done eases her for a while, without a smile, and she is worried again until she is well.
+  const Picture calm = kit::Portrait(1, kit::Mood::Calm);
   Manager().ActiveKneeBandage();
-  EXPECT_EQ(PictureOf("Portrait"), worried);
+  EXPECT_EQ(PictureOf("Portrait"), calm);
   RunSeconds(1.7f);
+  EXPECT_EQ(PictureOf("Portrait"), calm);
+  RunSeconds(1);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 
   TakeUp("Bandage");

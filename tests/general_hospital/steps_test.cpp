@@ -202,7 +202,7 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
   ASSERT_EQ(Named("LipCotton").tag, "NotMove");
   RunFrames(2);
   const Image& trayLook = Named("TrayLook").Require<Image>();
-  EXPECT_EQ(trayLook.ShownAlpha(), 0);  // the cotton is still up on her lip
+  EXPECT_EQ(trayLook.ShownAlpha(), 1);  // its tile waits, empty, while the cotton is up on her lip
   Node& tray = Named("Tray");
   Node& next = Named("NextTray");
   Node& tissue = Named("LipTissue");
@@ -235,6 +235,31 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
   RunFrames(1);
   EXPECT_FALSE(next.IsActive());  // the tray itself is back, with the tissue in it
   EXPECT_TRUE(tissue.IsActive());
+}
+
+// Where the steps leave their tools where they worked, the hand-over takes each home: it glides
+// from there into its tile, which has waited in view, and leaves with it by the tray's slide.
+TEST_F(Steps, AUsedToolGlidesHomeIntoItsWaitingTileAndLeavesWithIt) {
+  EnterLevel(8);
+  Node& tissue = Named("TissueEar");
+  tissue.SetActive(true);
+  tissue.SetLocalPosition({-100, 500, 0});
+  tissue.SetLocalScale(Uniform(1));
+  RunFrames(1);
+  Manager().ActiveEarNeedle();
+  tissue.SetLocalPosition({0, 20, 0});  // as its step parks it, at once
+  RunFrames(6);
+  const auto fromSlot = [&] {
+    return std::hypot(tissue.LocalPosition().x, tissue.LocalPosition().y);
+  };
+  EXPECT_GT(fromSlot(), 300);  // still on its way from the ear
+  RunSeconds(0.7f);
+  EXPECT_LT(fromSlot(), 1);
+  EXPECT_NEAR(tissue.LocalScale().x, 0.5f, 0.01f);
+  EXPECT_EQ(Named("TrayLook").Require<Image>().ShownAlpha(), 1);
+  RunSeconds(0.8f);
+  EXPECT_TRUE(tissue.IsActive());
+  EXPECT_LT(PixelOf(tissue).y, 0);  // below the screen, in its tray
 }
 
 // The eye's dish rises at the first pick and stands on the cabinet from then on, holding what it

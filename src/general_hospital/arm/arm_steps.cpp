@@ -16,13 +16,13 @@ struct Boil {
 // The syringe's places in the tray's frame, by boil: its cup on the boil. Each drained boil sends
 // it to wait just over its tray, which is back under it there, and then straight home, never aside
 // on her arm or fingers.
-const Vec3 kOverTheTray{0, 115, 0};
+const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, kOverTheTray},
-    {{-225, 380, 0}, kOverTheTray},
+    {{-262, 400, 0}, kOverTheTray},
     {{-94, 304, 0}, kOverTheTray},
     {{69, 563, 0}, kOverTheTray},
-    {{69, 722, 0}, kOverTheTray},
+    {{69, 749, 0}, kOverTheTray},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
@@ -100,15 +100,20 @@ void InjectionBackDrag::DragEarInjection() {
   if (!Pull(*boil)) return;
   flag = false;
   syringe.resetting = true;
-  // Just over its tray, which is back under it there, and straight home once emptied.
-  sidePosInjection = {0, 115, 0};
+  // Into its tray, which is back under it there, its cup within the rim, and emptied there.
+  sidePosInjection = {0, 50, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 
 Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
   const bool last = _InjectionCollision->phoraCount <= 0;
   co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
-  if (!last) co_return;
+  if (!last) {
+    // Back in its tray, it points at the next boil to drain, for there are more. Of the rings on,
+    // the manager shows one; a drained boil's is gone with it.
+    for (const auto& hint : _InjectionCollision->hints) hint->Require<Image>().SetEnabled(true);
+    co_return;
+  }
   phora->SetPosition(boil->Position());  // on the boil just drained
   Sparkle(*phora, {0, 0, -90});
   manager().ActiveArmTweezer();

@@ -19,14 +19,20 @@ void EarBudCollision::OnTriggerBegin(Node& other) {
   if (other.name != "CottonBudDirt") return;
   sounds().RubbingSound();
   AddAlpha(*dirt, -0.05f);
+  if (waxOnBud) AddAlpha(*waxOnBud, 0.05f);
   if (AlphaOf(*dirt) > 0) return;
   other.Require<Collider>().SetEnabled(false);
   manager().ShowHint(2, false);
   _ItemsDrag->CottonBudEndDrag(2);
   Sparkle(other, {0, 0, -90});
+  // The jar stays in the tray until the used bud is back in it, and then leaves with the tray.
   manager().ActiveEarLaser();
-  // The jar of buds goes with its tray, not left standing where the tray was.
-  if (_ItemsDrag->cottonBudStatic) _ItemsDrag->cottonBudStatic->SetActive(false);
+}
+
+void EarBudCollision::OnLateUpdate() {
+  if (waxOnBud && _ItemsDrag) {
+    waxOnBud->image().SetEnabled(node().image().picture == _ItemsDrag->cottonBud);
+  }
 }
 
 void EarLaserCollision::OnTriggerBegin(Node& other) {
@@ -112,6 +118,9 @@ void EarSprayCollision::OnUpdate() {
   if (AlphaOf(*sprayDirt) > 0) return;
   done_ = true;
   manager().ShowHint(5, false);
+  // Its jet goes with it: no puff is left hanging where it worked.
+  waterSpray->Stop();
+  waterSpray->Clear();
   node().SetLocalScale(Uniform(0.8f));
   MoveTo(node(), {0, 0, 0}, Evenly(0.25f));
   StartRoutine(&EarSprayCollision::ParticleEnable);
@@ -131,6 +140,7 @@ void EarWaterCollision::OnTriggerBegin(Node& other) {
                      other.name.back() >= '1' && other.name.back() <= '3';
   if (!water || done_) return;
   sounds().RubbingSound();
+  wiping_ = other;
   AddAlpha(other, -0.1f);
   AddAlpha(*waterTissue, 0.01f);
   if (AlphaOf(other) <= 0) other.SetActive(false);
@@ -141,6 +151,18 @@ void EarWaterCollision::OnTriggerBegin(Node& other) {
   node().SetLocalScale(Uniform(0.5f));
   manager().ActiveEarNeedle();
   Sparkle(*splash, {0, 0, -90});
+}
+
+// While the tissue dries a drop, the ring is on that drop; once it is dry, on those left.
+void EarWaterCollision::OnUpdate() {
+  const auto* drag = node().Get<shell::DragTool>();
+  if (done_ || !wiping_ || !drag || !drag->IsHeld()) return;
+  const bool onOne = wiping_->IsActive();
+  for (std::size_t i = 0; i < waters.size(); ++i) {
+    if (!rings[i]) continue;
+    const bool left = waters[i]->IsActive();
+    rings[i]->Require<Image>().SetEnabled(left && (!onOne || waters[i] == wiping_));
+  }
 }
 
 void EarNeedleCollision::OnTriggerBegin(Node& other) {

@@ -14,10 +14,13 @@ class EarBudCollision final : public Step {
  public:
   Ref<Node> dirt;
   Ref<ItemsDrag> _ItemsDrag;
+  // The wax on the bud's tip, which shows more at every rub, and only while the bud is out.
+  Ref<Node> waxOnBud;
 
  private:
   void OnCreate() override;
   void OnTriggerBegin(Node& other) override;
+  void OnLateUpdate() override;
 };
 
 class EarLaserCollision final : public Step {
@@ -68,10 +71,14 @@ class EarWaterCollision final : public Step {
   std::array<Ref<Node>, 3> waters;
   Ref<Node> waterTissue;
   Ref<Node> splash;
+  // The rings on the drops, by drop.
+  std::array<Ref<Node>, 3> rings;
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnUpdate() override;
   bool done_ = false;
+  Ref<Node> wiping_;  // the drop it last dried
 };
 
 class EarNeedleCollision final : public Step {

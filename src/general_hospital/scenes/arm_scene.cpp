@@ -12,7 +12,7 @@ namespace {
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {230, 150}, {-60, 130}, {150, 290}}};  // the last clear of the gear
+    {{-195, -185}, {-20, -30}, {170, 110}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{250, -760, 0};
@@ -38,7 +38,7 @@ ArmParts AddArm(const LevelFrame& frame) {
       // On the arm's middle line, a little up from the cut, laid along the arm, so that
       // it spans the arm. No wider than a line until it is wound on along the arm.
       .wrap =
-          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-30, 30}).Turned(45).Scaled(0, 0.85f)};
+          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-20, 20}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
@@ -90,7 +90,13 @@ ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
 }
 
 void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
-  Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 456});
+  // It slides in onto the cabinet at the first pick and stands there with its thorns from then on.
+  Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
+                                   .in = kSideTrayIn,
+                                   .out = kSideTrayOut,
+                                   .dishHeight = 456,
+                                   .slideSeconds = 0.6f,
+                                   .staysOnceIn = true});
   // Under the tools, so that the tweezers are seen in front of the dish as they lay a thorn in it
   // and leave it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
@@ -150,7 +156,9 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
 }  // namespace
 
 void BuildArm(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
+  // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
+  frame.handHoldsTool = true;
   // The lips' taller tray, so that the suction cup lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const ArmParts arm = AddArm(frame);

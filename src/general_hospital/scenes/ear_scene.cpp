@@ -21,41 +21,6 @@ constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};
 std::string Art(std::string_view name) { return fmt::format("general_hospital/ear/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
 
-// While the spray mists the wax, the hint's hand, which showed where to bring it, moves onto the
-// spray's cap and holds it there; it goes back once the spray is lifted away.
-class HandOnTheSpray final : public Component {
- public:
-  Ref<EarSprayCollision> spray;
-  Ref<Node> hand;  // the hint's hand, a child of the hint
-  Vec3 rest;
-
-  void OnLateUpdate() override {
-    if (!spray->isEnter) {
-      hand->SetLocalPosition(rest);
-      return;
-    }
-    const Node& tool = spray->node();
-    const Vec3 cap = tool.LocalPosition() +
-                     (tool.Parent() ? tool.Parent()->LocalPosition() : Vec3{}) + Vec3{-12, 160, 0};
-    hand->SetLocalPosition(cap - node().LocalPosition());
-  }
-};
-
-// Her portrait eases once the ice has half cooled the sore lobe.
-class EasesAsItCools final : public Component {
- public:
-  Ref<PortraitMood> mood;
-
-  void OnLateUpdate() override {
-    if (eased_ || AlphaOf(node()) > 0.6f) return;
-    eased_ = true;
-    mood->Relax();
-  }
-
- private:
-  bool eased_ = false;
-};
-
 struct EarParts {
   std::array<Ref<Node>, 2> pimples;  // 1 and 2
   Node& budDirt;
@@ -155,6 +120,7 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
   pointer.onEndDrag.Add(drag, &ItemsDrag::CottonBudEndDrag, 2);
   auto& step = tool.Add<EarBudCollision>();
   step.dirt = ear.budDirt;
+  step.waxOnBud = AddDirtLayer(tool, Tool("bud_wax"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cottonBud = tool;
 }
@@ -214,6 +180,7 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
   AddGrouped(frame, tool);
   auto& step = tool.Add<EarWaterCollision>();
   step.waters = ear.waters;
+  for (std::size_t i = 0; i < step.rings.size(); ++i) step.rings[i] = frame.manager.hints.at(6 + i);
   step.waterTissue = AddDirtLayer(tool, Tool("tissue_wet"));
   step.splash = frame.body.Child("DrySparkle").At(kDirtyPatch);
   step.particle = AddSparkle(frame.sparkles);
@@ -235,6 +202,10 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   // Big enough to fill its tray.
   Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice"), .restScale = 0.8f});
   AddDragged(frame, tool, 9);
+  // Held at its right side, so that the hand lies beside the lobe and not over the tray.
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {70, -10};
+  pose.turn = 55;
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
   step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
@@ -255,7 +226,9 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
 }  // namespace
 
 void BuildEar(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
+  // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
+  frame.handHoldsTool = true;
   // The lips' taller tray, so that the pump's cup lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const EarParts ear = AddEar(frame);
@@ -264,7 +237,7 @@ void BuildEar(Scene& scene) {
   AddHint(frame, 2, kCanal, 50, false);  // a hand would hide the thin bud that works there
   AddHint(frame, 3, kSpot, 44);
   AddHint(frame, 4, kCut, 50);
-  Node& sprayHint = AddHint(frame, 5, kDirtyPatch, 80);
+  AddHint(frame, 5, kDirtyPatch, 80);
   for (int i = 0; i < 3; ++i) {
     // Gone with the water it points at.
     Node& hint = AddImageHint(frame, 6 + i, kWaters[i], true, false);
@@ -277,17 +250,12 @@ void BuildEar(Scene& scene) {
   AddBud(frame, ear);
   AddLaser(frame, ear);
   AddTube(frame, ear);
-  auto& holding = sprayHint.Add<HandOnTheSpray>();
-  holding.spray = AddSpray(frame, ear);
-  holding.hand = *sprayHint.Descendant("Hand")->Parent();
-  holding.rest = holding.hand->LocalPosition();
+  AddSpray(frame, ear);
   AddTissue(frame, ear);
   AddNeedle(frame, ear);
   EarIceCollision& ice = AddIce(frame, ear);
+  // She stays worried under the ice until the last of the red has gone.
   EndLevel(frame, {"My ear feels all funny and sore!", "Let's have a good look and fix it."}, ice);
-  if (Node* portrait = frame.canvas.Descendant("Portrait")) {
-    ear.redness.Add<EasesAsItCools>().mood = portrait->Require<PortraitMood>();
-  }
 }
 
 }  // namespace general_hospital

@@ -105,20 +105,14 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
   return step;
 }
 
-// The dish rises from behind the cabinet at the first pick and stands on its top from then on,
-// with what it is given: once it is up, its slide back goes nowhere.
-class StandsOnceUp final : public Component {
- public:
-  void OnLateUpdate() override {
-    auto& slide = node().Require<PositionTweener>();
-    const Vec3 off = node().LocalPosition() - slide.to;
-    if (std::abs(off.x) + std::abs(off.y) < 0.5f) slide.from = slide.to;
-  }
-};
-
 void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
-  Node& tray = AddSideTray(frame, {Art("side_tray"), kSideTrayIn, kSideTrayOut, 560, {200, 110}});
-  tray.Add<StandsOnceUp>();
+  // It rises from behind the cabinet at the first pick and stands on its top from then on.
+  Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
+                                   .in = kSideTrayIn,
+                                   .out = kSideTrayOut,
+                                   .dishHeight = 560,
+                                   .trigger = {200, 110},
+                                   .staysOnceIn = true});
   // Under the tools, so that the tweezers reach into the dish over the cabinet's front.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
   frame.canvas.Sprite("Cabinet", Art("cabinet"))
@@ -140,6 +134,10 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
 void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, LaserLayout("Laser"));
   AddGrouped(frame, tool);
+  // Held from the left, so that the hand's cuff keeps off the dish on the cabinet at the right.
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {0, -40};
+  pose.mirrored = true;
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];

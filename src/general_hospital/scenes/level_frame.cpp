@@ -59,11 +59,24 @@ EyeBlinkCanvas& AddBlinkingPortrait(Node& parent, const std::string& name, int p
   return blink;
 }
 
+// A child that is at no size while its node is below `from`, and whole from `to` up.
+class GrowsAsItRises final : public Component {
+ public:
+  Ref<Node> grown;
+  float from = -700, to = -580;
+
+  void OnLateUpdate() override {
+    const float y = node().LocalPosition().y;
+    grown->SetLocalScale(Uniform(std::clamp((y - from) / (to - from), 0.f, 1.f)));
+  }
+};
+
 // The hand that holds the carried tool, its fingertip where the tool is gripped, over the tool.
 class HoldingHand final : public Component {
  public:
   Ref<Node> tray;
   Ref<Node> hand;
+  Ref<HeadSurgeryGameManager> manager;
 
   void OnLateUpdate() override {
     const Node* held = HeldTool();
@@ -104,6 +117,12 @@ class HoldingHand final : public Component {
     const bool moving = std::abs(moved.x) + std::abs(moved.y) > kMoving;
     const Vec3 off = tool.LocalPosition() - drag->slotPosition;
     const bool away = std::abs(off.x) + std::abs(off.y) > 2;
+    // A tool that its hand-over takes home is put away by the hand, whatever its tag.
+    if (manager && manager->IsHandedOver(tool)) {
+      stillFrames_ = 0;
+      steps_ = moving || away;
+      return steps_;
+    }
     if (tool.tag != shell::kNotMoveTag) {
       // Until it is home, and a few still frames more, as a step frees a tool and only then sets
       // it moving.
@@ -147,6 +166,7 @@ void AddHoldingHand(const LevelFrame& frame) {
   Node& holder = frame.canvas.Child("HoldingHand");
   auto& holding = holder.Add<HoldingHand>();
   holding.tray = frame.tray;
+  holding.manager = frame.manager;
   holding.hand = kit::HintHand(holder, "Hand").Scaled(0.8f).Hidden();
 }
 
@@ -205,10 +225,13 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
   // The head's and the shoulder's cards show her; their bubbles show only what hurts.
   const bool cardShowsHer = frame.level == 1 || frame.level == 4;
+  // Big, beside the bubble and over her head, clear of the settings button; where the close-up
+  // shows her from behind, below the bubble, over the shoulder it shows, not on her hair.
+  const Vec2 ailmentAt = frame.level == 4 ? Vec2{130, -235} : Vec2{-262, 80};
   patientBubble
       .Sprite("Ailment", fmt::format("general_hospital/selection/{}_{}",
                                      cardShowsHer ? "hurt" : "emblem", frame.level))
-      .At(-262, 80)  // big, beside the bubble and over her head, clear of the settings button
+      .At(ailmentAt)
       .Scaled(0.8f);
 
   // Level with the nurse's face, so that the tail points at her.
@@ -228,16 +251,20 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       TweenerOptions{.time = 0.5f, .ease = Ease::OutCubic, .enabled = false});
   narration.nurse = nurse;
 
-  Node& done = kit::WideButton(root, "Ready", kit::icon::kTick, kit::Hue::Green, "", 220);
-  // Beside the tray, clear of its corner.
-  done.At(232, -800).Add<PositionTweener>(
-      Vec3{232, -800, 0}, Vec3{232, -560, 0},
-      TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
-  kit::OnClick(done).Add(narration, &CharactersNarration::DoneClick);
+  // Beside the tray, clear of its corner. The button rides a little above its node, whole above
+  // the screen's bottom edge, and grows as the node rises, so that it is never seen cut by the
+  // edge.
+  Node& done = root.Child("Ready").At(232, -800);
+  done.Add<PositionTweener>(Vec3{232, -800, 0}, Vec3{232, -560, 0},
+                            TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
+  Node& button = kit::WideButton(done, "ReadyButton", kit::icon::kTick, kit::Hue::Green, "", 220);
+  button.At(0, 40);
+  done.Add<GrowsAsItRises>().grown = button;
+  kit::OnClick(button).Add(narration, &CharactersNarration::DoneClick);
   narration.done = done;
   // From above, so that the whole hand stays on the screen.
   narration.doneHint =
-      kit::HintHand(done, "TapHint").At(-50, 10).Turned(140).Scaled(0.75f).Hidden();
+      kit::HintHand(done, "TapHint").At(-50, 50).Turned(140).Scaled(0.75f).Hidden();
   if (Node* portrait = frame.canvas.Descendant("Portrait")) narration.levelPortrait = *portrait;
   narration.trans = root.Child("Trans").Add<Image>(Color{1, 1, 1, 0}, kScreenSize);
   narration.trans->SetEnabled(false);
@@ -263,7 +290,8 @@ void AddSignature(Node& canvas, FinalStep& step) {
   step.completeParticle2 = kit::SparkleBurst(bursts, "Burst2");
   step.completeParticle2->node().At(240, 200);
   step.completeParticle3 = kit::SparkleBurst(bursts, "Burst3");
-  step.completeParticle3->node().At(-250, 150);  // above the medal, which it never hides
+  // Above the first, left of her portrait, under the title: well clear of the medal's ribbon.
+  step.completeParticle3->node().At(-235, 262);
 }
 
 }  // namespace
@@ -288,6 +316,12 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
     AddCornerPortrait(frame, words, finalStep);
   }
   if (frame.handHoldsTool) AddHoldingHand(frame);
+  // Every level hands its tray over in view; where the steps leave their used tools where they
+  // worked, the hand-over takes each home into its slot.
+  if (!frame.manager.trayLeavesInView) {
+    LeaveTrayInView(frame);
+    frame.manager.takesToolsHome = true;
+  }
   AddSettingsStrip(frame.canvas, true);
   frame.sparkles.BringToFront();
   AddNarration(frame, words);
@@ -295,8 +329,10 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   popup.barDelay = 0.3f;
   popup.oneVideoOnly = true;  // a watched video pays once, and its button goes
   popup.skillLevel = [] { return RandomInt(0, 6); };
-  // The skill bar starts partly full, so that even the lowest mark shows some skill.
+  // Both bars start partly full, so that even the lowest mark shows some skill and neither bar is
+  // ever seen empty while it waits its turn.
   popup._skillsSlider->SetValue(kSkillShownAtLeast);
+  popup._dedicationSlider->SetValue(kSkillShownAtLeast);
   const auto leave = [ref = Ref(popup)] {
     HeadSurgeryGameManager::Reset();
     ref->LeaveFor(kSelectionScene);
@@ -488,12 +524,27 @@ void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& p
   frame.manager.pyodine = bottle;
 }
 
+namespace {
+
+class StaysOnceIn final : public Component {
+ public:
+  void OnLateUpdate() override {
+    auto& slide = node().Require<PositionTweener>();
+    const Vec3 off = node().LocalPosition() - slide.to;
+    if (std::abs(off.x) + std::abs(off.y) < 0.5f) slide.from = slide.to;
+  }
+};
+
+}  // namespace
+
 Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout) {
   Node& tray = frame.canvas.Child("SideTray").At(layout.out);
   tray.Sprite("Dish", layout.dish).At(0, layout.dishHeight);
   tray.BoxTrigger(layout.trigger, {0, layout.dishHeight});
-  tray.Add<PositionTweener>(layout.out, layout.in,
-                            TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  tray.Add<PositionTweener>(
+      layout.out, layout.in,
+      TweenerOptions{.time = layout.slideSeconds, .ease = Ease::OutCubic, .enabled = false});
+  if (layout.staysOnceIn) tray.Add<StaysOnceIn>();
   return tray;
 }
 
@@ -577,6 +628,9 @@ class WindingRoll final : public Component {
     if (grown >= layout.full * 0.95f) wound_ = true;
     const bool rolling = !wound_ && grown > 0.02f;
     node().image().SetEnabled(rolling);
+    // The wrap shows once it is a band a child reads as bandage, not a thin stick across the limb.
+    constexpr float kBand = 0.12f;
+    wrap->image().SetEnabled(wound_ || grown >= kBand * layout.full);
     if (!rolling) return;
     const float degrees = wrap->LocalRotation().z;
     const float turn = degrees * std::numbers::pi_v<float> / 180;

@@ -112,6 +112,9 @@ struct SideTrayLayout {
   Vec3 in, out;
   float dishHeight;
   Vec2 trigger = {220, 110};
+  float slideSeconds = 0.4f;
+  // Once in, it stands there with what it is given: its slide back goes nowhere.
+  bool staysOnceIn = false;
 };
 Node& AddSideTray(const LevelFrame& frame, const SideTrayLayout& layout);
 

@@ -56,10 +56,14 @@ ShoulderParts AddShoulder(const LevelFrame& frame) {
 }
 
 Node& AddTool(const LevelFrame& frame, ToolLayout layout, std::vector<int> objects,
-              std::vector<int> images) {
+              std::vector<int> images, float held = 0.7f) {
   Node& tool = AddToolNode(frame, layout);
   AddOwnDrag(frame, tool,
-             {.slot = layout.slot, .objects = std::move(objects), .images = std::move(images)});
+             {.held = held,
+              .released = layout.restScale,
+              .slot = layout.slot,
+              .objects = std::move(objects),
+              .images = std::move(images)});
   return tool;
 }
 
@@ -113,7 +117,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
                        {.name = "GelTube",
                         .picture = Tool("gel_tube"),
                         .trigger = {36, 36},
-                        .tip = {-79, 41},  // the nozzle, down and left of the tube
+                        .tip = {-103, -22},  // the nozzle, down and left of the tube
                         .hitArea = {240, 260},
                         .finger = {20, 120},
                         // Drawn 120 above its node, so that at rest it lies across the middle of
@@ -128,8 +132,11 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   gel.particle->node().At(kSmallZit);
   frame.manager.tube = tube;
 
-  Node& ice =
-      AddTool(frame, {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}}, {2}, {});
+  // Big enough to fill its tray.
+  Node& ice = AddTool(
+      frame,
+      {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}, .restScale = 0.75f}, {2},
+      {}, 0.9f);
   auto& cool = ice.Add<ShoulderIceCollision>();
   cool.redness = parts.redness;
   cool.particle = AddSparkle(frame.sparkles);
@@ -178,7 +185,9 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 }  // namespace
 
 void BuildShoulder(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
+  // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
+  frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
   AddImageHint(frame, 0, kBigZit, false, true);
   AddImageHint(frame, 1, kSmallZit, false, true);

@@ -73,6 +73,7 @@ void ShoulderTissueCollision::OnTriggerBegin(Node& other) {
                            : other.name == "Liquid2" ? liquid2
                                                      : Ref<Node>{};
   if (liquid) {
+    wiping_ = liquid;
     AddAlpha(*liquid, -kRubStep);
     AddAlpha(*dirtyTissue, kRubStep);
     sounds().RubbingSound();
@@ -90,8 +91,18 @@ void ShoulderTissueCollision::OnTriggerBegin(Node& other) {
 // while the tissue works on the other.
 void ShoulderTissueCollision::OnUpdate() {
   constexpr float kAsGoodAsGone = 0.2f;
-  if (AlphaOf(*liquid1) <= kAsGoodAsGone) manager().hints[0]->Require<Image>().SetEnabled(false);
-  if (AlphaOf(*liquid2) <= kAsGoodAsGone) manager().hints[1]->Require<Image>().SetEnabled(false);
+  const bool gone1 = AlphaOf(*liquid1) <= kAsGoodAsGone;
+  const bool gone2 = AlphaOf(*liquid2) <= kAsGoodAsGone;
+  Image& ring1 = manager().hints[0]->Require<Image>();
+  Image& ring2 = manager().hints[1]->Require<Image>();
+  if (gone1) ring1.SetEnabled(false);
+  if (gone2) ring2.SetEnabled(false);
+  // While the tissue wipes one spot, the ring is on that one, and then on the other.
+  const auto* drag = node().Get<shell::DragTool>();
+  if (done_ || !wiping_ || !drag || !drag->IsHeld()) return;
+  const bool onFirst = wiping_ == liquid1 ? !gone1 : gone2;
+  ring1.SetEnabled(!gone1 && onFirst);
+  ring2.SetEnabled(!gone2 && !onFirst);
 }
 
 void ShoulderTubeCollision::OnTriggerBegin(Node& other) {
@@ -104,7 +115,7 @@ void ShoulderTubeCollision::OnTriggerBegin(Node& other) {
     ++gelCount;
     sounds().TubeSound();
     Ref<Node> gel = big ? gel1 : gel2;
-    gel->Require<Image>().CrossFadeAlpha(1, 1);
+    gel->Require<Image>().CrossFadeAlpha(1, 0.3f);  // at once under the nozzle
     other.Require<Image>().picture = soothedSpot;
     manager().hints[big ? 0 : 1]->Require<Image>().SetEnabled(false);
     StartRoutine(&ShoulderTubeCollision::GelDisappear, gel);
@@ -175,7 +186,6 @@ Routine ShoulderAntisepticCollision::AntisepticParticlesEnable() {
   node().SetLocalRotation({0, 0, 0});
   liquidParticle->node().SetLocalRotation({0, 0, 0});
   node().SetLocalScale(Uniform(0.5f));
-  manager().ShowTray(true);  // under it as it goes home, not left to float down to nothing
   MoveTo(node(), {0, 25, 0}, Evenly(0.6f));
   co_await Seconds(0.5f);
   ParticleEnable();

@@ -39,6 +39,7 @@ class ShoulderTissueCollision final : public ShoulderStep {
  private:
   void OnTriggerBegin(Node& other) override;
   void OnUpdate() override;
+  Ref<Node> wiping_;  // the bead it last wiped
 };
 
 class ShoulderTubeCollision final : public ShoulderStep {

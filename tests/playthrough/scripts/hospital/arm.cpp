@@ -7,7 +7,9 @@ void Drain(Player& player, const std::string& boil) {
   player.Step("drain " + boil, !TriggerLive(boil), [&] {
     // A fumble may have left the syringe in this boil or another: it is drained first.
     if (!Tagged("Injection", "NotMove").holds()) {
-      player.WaitUntil(Pulsing("Injection"));
+      // Once it is back in its tray, not while it still slides in.
+      player.WaitUntil(Pulsing("Injection") && TriggerLive("Injection"));
+      player.Wait(0.6f);
       player.Grab("Injection");
       player.Carry(boil);
       player.Release();
@@ -54,7 +56,7 @@ void PlayArm(Player& player) {
     player.Release();
   });
   player.AwaitTurn(Pulsing("Tissue1"));
-  Wipe(player, "Tissue1", "Blood", Tagged("Tissue1", "NotMove"));
+  Wipe(player, "Tissue1", "Blood", Tagged("Tissue1", "NotMove"), {70, 70});  // along the arm
   player.AwaitTurn(Pulsing("ArmBottle"));
   player.Apply("ArmBottle", "Cut", Tagged("ArmBottle", "NotMove"));
   player.Wait(2.5f);

@@ -6,7 +6,9 @@ namespace {
 void Drain(Player& player, const std::string& pimple) {
   player.Step("drain " + pimple, !TriggerLive(pimple), [&] {
     if (!Tagged("EarInjection", "NotMove").holds()) {
-      player.WaitUntil(Pulsing("EarInjection"));
+      // Once it is back in its tray, not while it still slides in.
+      player.WaitUntil(Pulsing("EarInjection") && TriggerLive("EarInjection"));
+      player.Wait(0.6f);
       player.Grab("EarInjection");
       player.Carry(pimple);
       player.Release();
@@ -36,7 +38,8 @@ void PlayEar(Player& player) {
   Drain(player, "InjectionInjury1");
   Drain(player, "InjectionInjury2");
   player.AwaitTurn(Pulsing("CottonBud"));
-  Wipe(player, "CottonBud", "CottonBudDirt", !TriggerLive("CottonBudDirt"));
+  // Small strokes, just off the wax and back, so that the bud stays on it.
+  Wipe(player, "CottonBud", "CottonBudDirt", !TriggerLive("CottonBudDirt"), {42, 0});
   Hold(player, "Laser", "LaserSpot", Tagged("Laser", "NotMove"));
   player.AwaitTurn(Pulsing("Tube"));
   player.Apply("Tube", "Cut", Tagged("Tube", "NotMove"));

@@ -43,7 +43,14 @@ void PlayEye(Player& player) {
     }
   });
   player.AwaitTurn(Pulsing("CottonEye"));
-  Wipe(player, "CottonEye", "RedCircle", !Active("CottonEye") || Tagged("CottonEye", "NotMove"));
+  // Along the redness of the lower lid, low on it, so that the pad keeps off the iris.
+  player.Step("wipe the lower lid", !Active("CottonEye") || Tagged("CottonEye", "NotMove"), [&] {
+    const Carrying low{.offset = {0, -45}};
+    player.WaitUntil(Pulsing("CottonEye"));
+    player.Grab("CottonEye");
+    player.Carry("RedCircle", low);
+    player.Rub("RedCircle", {100, 0}, 30, low);
+  });
   player.AwaitTurn(Pulsing("Dropper"));
   player.Apply("Dropper", "Eye", !TriggerLive("Eye"));
   player.WaitUntil(Active("PressHint"));
