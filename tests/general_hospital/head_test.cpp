@@ -33,6 +33,33 @@ TEST_F(Head, TheNailCannotBePulledBeforeThePlierComes) {
   EXPECT_FALSE(Named("InjurySmall").Require<Collider>().IsEnabled());
 }
 
+// The nail stays in her forehead until the plier's jaws have closed round it; then it is the
+// plier's, just where it was, and is drawn out with it.
+TEST_F(Head, ThePlierTakesTheNailOnlyOnceItsJawsAreRoundIt) {
+  EnterLevel(1);
+  Named("DirtyWound").Require<Collider>().SetEnabled(false);  // as the spray leaves it
+  Manager().ActivePlier();
+  TakeUp("Plier");
+  Node& nail = Named("Nail");
+  Node& body = *nail.Parent();
+  const Vec3 inTheSkin = nail.Position();
+  // How far the nail's head stands above its wound: the measure of a small move here.
+  const float reach = inTheSkin.y - Named("Cut").Position().y;
+  ASSERT_GT(reach, 0);
+  CarryTo("Plier", "Nail");
+  RunFrames(1);
+  EXPECT_EQ(nail.Parent(), &body);
+  RunSeconds(0.2f);
+  EXPECT_EQ(nail.Parent(), &body);
+  EXPECT_NEAR(nail.Position().x, inTheSkin.x, reach * 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return nail.Parent() != &body; }, 0.6f));
+  EXPECT_EQ(nail.Parent()->name, "Plier");
+  EXPECT_NEAR(nail.Position().x, inTheSkin.x, reach * 0.3f);
+  EXPECT_NEAR(nail.Position().y, inTheSkin.y, reach * 0.3f);
+  RunSeconds(0.7f);
+  EXPECT_GT(nail.Position().y, inTheSkin.y + reach);  // out, and up and away
+}
+
 // The bandage stores the key at once and the popup pays 100 coins, once, three seconds later; a
 // watched video pays 100 more, once, and its button goes.
 TEST_F(Head, TheBandageOpensLevelTwoAndThePopupAndItsVideoPayOnce) {
