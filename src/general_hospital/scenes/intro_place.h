@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "general_hospital/narration.h"
@@ -15,10 +16,12 @@ struct IntroPlace {
   Vec2 bubble;
   Vec2 ailment;
   float portraitScale = 1;
-  // Where the nurse stands, coming in from the right, and where her bubble comes to; or else where
-  // every level has them, at the bottom left.
+  // Where the nurse stands, coming in from her own side of the screen, and where her bubble comes
+  // to; or else where every level has them, at the bottom left.
   std::optional<Vec2> nurse = {};
   std::optional<Vec2> nurseBubble = {};
+  // Across the screen from where every level has it, right of the tray.
+  std::optional<float> readyAcross = {};
 };
 
 inline void PlaceIntro(const LevelFrame& frame, const IntroPlace& place) {
@@ -33,9 +36,15 @@ inline void PlaceIntro(const LevelFrame& frame, const IntroPlace& place) {
   if (auto* talk = narration->Get<CharactersNarration>()) {
     if (place.nurse && talk->nurse) {
       auto& walk = talk->nurse->Require<PositionTweener>();
-      walk.from = Vec3(-walk.from.x, place.nurse->y);
+      const float offscreen = std::abs(walk.from.x);
+      walk.from = Vec3(place.nurse->x < 0 ? -offscreen : offscreen, place.nurse->y);
       walk.to = Vec3(*place.nurse);
       talk->nurse->SetLocalPosition(walk.from);
+    }
+    if (place.readyAcross && talk->done) {
+      auto& rise = talk->done->Require<PositionTweener>();
+      rise.from.x = rise.to.x = *place.readyAcross;
+      talk->done->SetLocalPosition(rise.from);
     }
     if (place.nurseBubble && talk->bottomBar) {
       auto& slide = talk->bottomBar->Require<PositionTweener>();

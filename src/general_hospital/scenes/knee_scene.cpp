@@ -122,8 +122,13 @@ void BuildKnee(Scene& scene) {
             .nurse = "Brave kid! Let's patch it up.",
             .smilesAfter = kPlasterWholeSeconds},
            bandage);
-  // Her portrait and her words go above the knee, clear of the cut.
-  PlaceIntro(frame, {.portrait = {-205, 400}, .bubble = {300, 14}, .ailment = {166, -168}});
+  // Her portrait and her words go above the knee, clear of the cut, and the Ready button left of
+  // the tray, off her shoe, under the nurse, who stands a little higher for it.
+  PlaceIntro(frame, {.portrait = {-205, 400},
+                     .bubble = {300, 14},
+                     .ailment = {166, -168},
+                     .nurse = Vec2{-220, -205},
+                     .readyAcross = -232.f});
 }
 
 }  // namespace general_hospital
