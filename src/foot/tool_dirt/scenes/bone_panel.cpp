@@ -144,8 +144,13 @@ class FadesInWhenShown final : public Component {
 // turning, with the screwdriver's tip pressed on its head all the way, and lies flush.
 class ScrewSinks final : public Component {
  public:
-  // How high its head stands over the hole, and the screw under a mask at the plate's face.
-  static constexpr float kRise = 49;
+  // How high its head stands over the hole, the screw being a little way in already, under a mask
+  // at the plate's face, so that the screws of a row stand well apart; and how high the head is
+  // drawn over the screw's tip.
+  static constexpr float kRise = 36;
+  static constexpr float kHeadOverTip = 49;
+  // Where the standing screw's tip lies, in the hole.
+  static inline const Vec3 kTipIn{0, kRise - kHeadOverTip, 0};
   Ref<Node> standing;
 
  private:
@@ -156,7 +161,7 @@ class ScrewSinks final : public Component {
     if (!started_ || done_) return;
     sunk_ = std::min(1.f, sunk_ + DeltaTime() / kSinking);
     const float drop = kRise * sunk_;
-    standing->ChildAt(0).SetLocalPosition({0, -drop, 0});
+    standing->ChildAt(0).SetLocalPosition(kTipIn - Vec3{0, drop, 0});
     const auto* pose = node().Get<ToolDirtSupportScript>();
     if (pose && pose->thisTool && pose->thisTool->Parent() == &node()) {
       pose->thisTool->SetLocalPosition({0, kRise - drop, 0});
@@ -200,7 +205,8 @@ class StaysOnLeg final : public Component {
   void OnLateUpdate() override { node().SetPosition(leg->LocalToWorld({0, 0, 0})); }
 };
 
-// A washed piece put back knits into the bone once the plate holds it: it fades into the bone.
+// A washed piece put back knits into the bone once the plate holds it: it fades into the bone. A
+// piece beyond the plate's end stays in sight, mended, as the child put it back.
 class KnitsUnderThePlate final : public Component {
  public:
   Ref<Node> plate;
@@ -208,11 +214,13 @@ class KnitsUnderThePlate final : public Component {
  private:
   void OnLateUpdate() override {
     if (!plate->IsActive()) return;
+    SetEnabled(false);
+    const Vec3 onPlate = plate->WorldToLocal(node().Position());
+    if (!plate->image().Area().Contains(onPlate.xy())) return;
     node().image().CrossFadeAlpha(0, kKnitting);
     for (int i = 0; i < node().ChildCount(); ++i) {
       if (auto* part = node().ChildAt(i).Get<Image>()) part->CrossFadeAlpha(0, kKnitting);
     }
-    SetEnabled(false);
   }
 
   static constexpr float kKnitting = 0.6f;
@@ -304,6 +312,7 @@ class XRayTrail final : public Component {
   // The hoop's picture, which stays where the hoop stopped until the board comes.
   Ref<Node> standIn;
   float towards = 0;  // along the leg, where the hoop goes first
+  Vec3 glowAt;        // where the sore glow was left, which the stand-in's glow keeps
 
  private:
   void OnLateUpdate() override {
@@ -322,6 +331,7 @@ class XRayTrail final : public Component {
     if (started_ && !hoop->IsActive()) {
       if (!standIn->IsSwitchedOn()) {
         standIn->SetLocalPosition(last_);
+        standIn->ChildAt(0).SetLocalPosition(glowAt - last_);
         standIn->SetActive(true);
         edge_ = fromBelow_ ? std::max(edge_, last_.y + kWindowTop)
                            : std::min(edge_, last_.y - kWindowBottom);
@@ -362,6 +372,20 @@ class AcheUntilXRay final : public Component {
   }
 };
 
+// The x-ray is offered only with the broken leg: no picture of it waits in the mended leg's tray,
+// which goes with that leg's last tool, so that a child never scans the leg she has just mended.
+class OfferedWithItsLeg final : public Component {
+ public:
+  std::string waiting;
+
+ private:
+  void OnLateUpdate() override {
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (Node& child = node().ChildAt(i); child.name == waiting) child.SetActive(false);
+    }
+  }
+};
+
 void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& leg = room.Leg(kRight);
   leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
@@ -379,6 +403,8 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   follows.hoop = scanner;
   follows.board = panel;
   follows.towards = surgery.sweep.front().y;
+  // The glow shows where the hoop arrives at its last point but one.
+  follows.glowAt = surgery.sweep[surgery.sweep.size() < 2 ? 0 : surgery.sweep.size() - 2];
   auto& sweep = scanner.Add<XRayToolSupportScript>();
   sweep.TweenPositions = surgery.sweep;
   // Under the hoop, which it must not tint.
@@ -408,12 +434,55 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                    .restShift = {14, 150},
                                    .target = kLegArea},
                                   true);
+  room.tools[kLeft]->Add<OfferedWithItsLeg>().waiting = parts.node->name + "Waiting";
   auto& xray = parts.node->Add<XRayToolScript>();
   xray.tagtoCheck = kLegArea;
   xray.xRayDirt = scanner;
   xray.boneBreakPanel = panel;
   sweep.thisTool = parts.node;
 }
+
+// The forceps in the hand lean less, as far as upright, wherever their hinge would be cut by the
+// screen's left edge, as they are by the tray, and lean back as they leave it.
+class LeansClearOfTheEdge final : public Component {
+ public:
+  float lean = 0;
+
+ private:
+  void OnLateUpdate() override {
+    float wanted = lean;
+    while (wanted > kUpright && !Clear(wanted)) wanted -= 5;
+    // Cut where they are, they are stood up at once; clear, they follow the lean they may take.
+    const float now = node().LocalRotation().z;
+    const float follow = Clear(now) ? std::min(1.f, DeltaTime() * kFollow) : 1.f;
+    node().SetLocalRotation({0, 0, now + (wanted - now) * follow});
+  }
+
+  // Whether the hinge's knob is inside the screen with the forceps at that lean.
+  bool Clear(float degrees) const {
+    const Node& tool = *node().Parent();
+    const float turn = glm::radians(degrees);
+    // Mirrored, then turned, about the tips, where the forceps hang from the tool.
+    const Vec2 hinge{-kHinge.x, kHinge.y};
+    const auto at = [&](Vec2 point) {
+      const Vec2 turned{point.x * std::cos(turn) - point.y * std::sin(turn),
+                        point.x * std::sin(turn) + point.y * std::cos(turn)};
+      return WorldToScreen(tool.LocalToWorld(Vec3{turned.x, turned.y, 0}));
+    };
+    const Vec2 middle = at(hinge);
+    const float knob = glm::distance(middle, at(hinge + Vec2{kKnob, 0}));
+    return middle.x - knob >= kMargin;
+  }
+
+  // Where the hinge lies from the tips, unmirrored, and the knob's reach round it with its rim.
+  static constexpr Vec2 kHinge{110, 200};
+  static constexpr float kKnob = 22;
+  static constexpr float kUpright = -30, kMargin = 6, kFollow = 14;
+};
+
+// A clean piece on the dish is taken up only once the tips are on it, so that it goes into them
+// from where it lies and never hangs below the dish on its way.
+const Vec2 kOnDish{56, 50};
 
 // Broken pieces out to the dish, clean ones back in.
 Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
@@ -444,12 +513,13 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
-  // Its arms clear of the tray's right rim.
-  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-24, 30, 0});
+  // Its hinge clear of the tray's right rim, and its arms of the left.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-32, 30, 0});
   Node& tool = controller.node();
   // In the hand they lean to the left and low, so that on the upper pieces they keep below the
   // shorts and away from the portrait.
   Node& inHand = tool.Child("InHand").Scaled(-1, 1).Turned(kTweezersLean).Hidden();
+  inHand.Add<LeansClearOfTheEdge>().lean = kTweezersLean;
   inHand.Sprite("Arm", Art("bone_tweezer"));
   // The jaw turns about the joint at the arm's far end.
   Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw")).At(110, 200);
@@ -484,7 +554,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
     loose.positionAfterTrigger = plate.restingPlaces[i];
     plate.dirtToMoveOut.emplace_back(chip);
     Node& clean =
-        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {90, 80})
+        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), kOnDish)
             .Hidden();
     clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
     plate.dirtToMoveIn.emplace_back(clean);
@@ -577,7 +647,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
     Node& standing = head.Child("Standing");
     // Its shaft goes into the hole as it sinks.
     standing.Add<RectMask>(Vec2{90, 80}, Vec2{0, 34});
-    standing.Sprite("StandingScrew", Art("screw"));
+    standing.Sprite("StandingScrew", Art("screw")).At(ScrewSinks::kTipIn);
     head.Add<ScrewSinks>().standing = standing;
     auto& pose = head.Add<ToolDirtSupportScript>();
     pose.thisToolHasToStay = true;
@@ -600,6 +670,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
     script.numberOfDirtsToRemove = count;
     // In its hole it is the size of the board's screw that stands there.
     script.settleScale = kPanelScale / inTray;
+    script.settleAt = ScrewSinks::kTipIn;
     screw.Add<NextToolScript>();
     made.screws.emplace_back(screw);
     made.holes.emplace_back(hole);
