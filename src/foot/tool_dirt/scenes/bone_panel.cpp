@@ -503,7 +503,8 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.trayMoveInPosition = kDishPlace;
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
-  plate.restingPlaces = {{-84, 6, 0}, {4, 14, 0}, {90, 6, 0}};
+  // Side by side, well inside the dish's rim.
+  plate.restingPlaces = {{-80, 8, 0}, {2, 14, 0}, {82, 8, 0}};
   plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(2));
   plate.washBubbles->style.playOnEnable = false;
   plate.washBubbles->style.rate = 0;
