@@ -631,6 +631,37 @@ struct Screws {
   std::vector<Ref<Node>> screws, holes;
 };
 
+// A screw in the hand, or on its way home, eases from its size in the tray towards the size of
+// the screws on the board as it nears a hole that is still open, so that it is never seen to halve
+// in one step as it drops in; the last of it goes as it settles in the hole.
+class NearsItsSize final : public Component {
+ public:
+  std::vector<Ref<Node>> holes;
+  // Its scale by the hole, from which it settles to the board's.
+  float byTheHole = 1;
+
+ private:
+  void OnLateUpdate() override {
+    const auto& controller = node().Require<MoveTool_Controller>();
+    if (!controller.canMove || !(controller.isBegin || controller.isMovingBack)) return;
+    const Vec2 at = WorldToScreen(node().Position());
+    float nearest = kFrom;
+    for (const Ref<Node>& hole : holes) {
+      const Collider* trigger = hole->Get<Collider>();
+      if (!trigger || !trigger->IsEnabled()) continue;
+      nearest = std::min(nearest, glm::distance(at, WorldToScreen(hole->Position())));
+    }
+    const float scale = glm::mix(byTheHole, 1.f, Eased(Ease::InOutQuad, nearest / kFrom));
+    node().SetLocalScale({scale, scale, 1});
+  }
+
+  // How far from a hole, on the screen, it begins to ease.
+  static constexpr float kFrom = 240;
+};
+
+// How much larger than the board's a screw is as it comes to its hole.
+constexpr float kByTheHole = 1.3f;
+
 Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
   Screws made;
   for (int i = 0; i < count; ++i) {
@@ -672,10 +703,13 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
     // In its hole it is the size of the board's screw that stands there.
     script.settleScale = kPanelScale / inTray;
     script.settleAt = ScrewSinks::kTipIn;
+    auto& nears = screw.Add<NearsItsSize>();
+    nears.byTheHole = std::min(1.f, kByTheHole * script.settleScale);
     screw.Add<NextToolScript>();
     made.screws.emplace_back(screw);
     made.holes.emplace_back(hole);
   }
+  for (const Ref<Node>& screw : made.screws) screw->Require<NearsItsSize>().holes = made.holes;
   return made;
 }
 
