@@ -53,8 +53,23 @@ constexpr std::array<ChipPlace, 3> kChipPlaces{{
     {true, {0, -52}},
     {true, {0, -176}},
 }};
+// The plate goes along the bone over the break and every piece put back, so that each knits under
+// it: the short plate over the two nearest the break, the long one, lower, over three.
+struct PlateLook {
+  std::string plate, place;
+  Vec2 at;           // its middle, from the break
+  float holes;       // from its lowest hole to its highest
+  Vec2 trigger;      // of its place on the bone
+  float inTray = 1;  // how much smaller it lies in the tray, to fit in it
+};
+PlateLook PlateFor(int chips) {
+  if (chips > 2) return {"bone_plate_long", "plate_place_long", {0, -50}, 240, {70, 300}, 0.8f};
+  return {"bone_plate", "plate_place", {0, 0}, 180, {70, 200}};
+}
 // From the bottom up, the way a screw comes from the tray.
-Vec2 HolePlace(int index, int count) { return {0, -90 + 180.f * index / (count - 1)}; }
+Vec2 HolePlace(int index, int count, float span) {
+  return {0, span * (float(index) / float(count - 1) - 0.5f)};
+}
 
 struct Panel {
   Ref<Node> root, bone, upperBone, lowerBone, tools;
@@ -604,25 +619,28 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
 }
 
 // The plate has a hole wherever a screw goes, the same in the tray as on the bone.
-void AddPlateHoles(Node& plate, int screws, const Picture& hole) {
-  for (int i = 0; i < screws; ++i) plate.Sprite("PlateHole", hole).At(HolePlace(i, screws));
+void AddPlateHoles(Node& plate, int screws, const Picture& hole, const PlateLook& look) {
+  for (int i = 0; i < screws; ++i) {
+    plate.Sprite("PlateHole", hole).At(HolePlace(i, screws, look.holes));
+  }
 }
 
-Node& AddPlate(const Panel& panel, bool first, int screws, Ref<Node>& tool) {
+Node& AddPlate(const Panel& panel, bool first, int screws, const PlateLook& look, Ref<Node>& tool) {
   Node& place =
-      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
+      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art(look.place), look.at, look.trigger);
   auto& support = place.Add<BonePlateSupportScript>();
-  Node& fixed = place.Sprite("FixedPlate", Art("bone_plate")).Hidden();
+  Node& fixed = place.Sprite("FixedPlate", Art(look.plate)).Hidden();
   support.thisPlate = fixed;
   auto& outline = place.Add<OutlineUntilFilled>();
   outline.filling = fixed;
   auto& controller =
-      AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {40, 60}, first, {0, 0});
+      AddPanelTool(*panel.tools, "BonePlate", Art(look.plate), {40, 60}, first, {0, 0});
   outline.turnOf = controller.node();
-  AddPlateHoles(controller.node(), screws, Art("plate_hole"));
+  AddPlateHoles(controller.node(), screws, Art("plate_hole"), look);
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
-  // The plate rests across the middle of the tray.
+  // The plate rests across the middle of the tray, from end to end of it.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
+  controller.slot->SetLocalScale({look.inTray, look.inTray, 1});
   tool = controller.node();
   return fixed;
 }
@@ -662,10 +680,11 @@ class NearsItsSize final : public Component {
 // How much larger than the board's a screw is as it comes to its hole.
 constexpr float kByTheHole = 1.3f;
 
-Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
+Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const PlateLook& look) {
   Screws made;
   for (int i = 0; i < count; ++i) {
-    Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
+    Node& hole =
+        Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count, look.holes), {40, 40});
     auto& support = hole.Add<ScrewSupportScript>();
     // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
     // its head.
@@ -726,7 +745,8 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   }
   if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
   Ref<Node> plateTool;
-  Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plateTool);
+  const PlateLook plate = PlateFor(surgery.chips);
+  Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plate, plateTool);
   chain.push_back({plateTool, plateTool});
   ForEachNamed(*panel.root, "CleanChip",
                [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
@@ -737,7 +757,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   Node& tray =
       panel.tools->Child("ScrewTray").At(kTrayPlace + Vec2{0, -60}).Scaled(inTray).Hidden();
   tray.Add<FadesInWhenShown>();
-  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray);
+  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
 
   // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
   Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver"))
