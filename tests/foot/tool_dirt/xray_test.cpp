@@ -58,8 +58,8 @@ TEST_F(XRayTest, TheXRayIsOfferedOnlyWithTheBrokenLeg) {
 }
 
 // Laid on the shin above the break, the hoop still sets out below it, sweeps up past the break to
-// the shorts' hem, and the x-ray behind it covers all that it has passed; the board opens after the
-// whole sweep, three seconds a point and one more, and the dim's half second.
+// the shorts' hem, and the x-ray behind it covers the leg from the toes up to there; the board
+// opens after the whole sweep, three seconds a point and one more, and the dim's half second.
 TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   Enter();
   IceTheBruise();
@@ -74,13 +74,17 @@ TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   constexpr float kBreak = 40, kHem = 250;
   EXPECT_LT(hoop.LocalPosition().y, kBreak - 100) << "set out above the break";
   Node& panel = Named("BoneBreakPanel");
-  float highest = hoop.LocalPosition().y, shownTo = 0;
+  float highest = hoop.LocalPosition().y, shownFrom = 0, shownTo = 0;
   int frames = 0;
   for (; frames < kFramesPerSecond * 10 && !panel.IsActive(); ++frames) {
     RunFrames(1);
     if (hoop.IsActive()) highest = std::max(highest, hoop.LocalPosition().y);
-    if (Node* trail = FindNode("XRayTrail")) shownTo = trail->Require<RectMask>().area.max.y;
+    if (Node* trail = FindNode("XRayTrail")) {
+      shownFrom = trail->Require<RectMask>().area.min.y;
+      shownTo = trail->Require<RectMask>().area.max.y;
+    }
   }
+  EXPECT_LE(shownFrom, -400) << "the toes never turned to x-ray before the board";
   EXPECT_GE(highest, kHem - 1);
   EXPECT_GE(shownTo, kHem) << "the upper shin never turned to x-ray before the board";
   EXPECT_NEAR(frames / float(kFramesPerSecond), 2 * 3 + 1 + 0.5f, 0.1f);

@@ -318,9 +318,9 @@ void AddFilm(Node& film, const BoneSurgery& surgery) {
   }
 }
 
-// Behind the hoop the leg turns to its x-ray as the hoop sweeps over it, from the leg's far end up
-// to the hoop's rim, under which the edge always lies; it goes as the board, which is the same
-// x-ray, comes.
+// Behind the hoop the leg turns to its x-ray as the hoop sweeps over it, up to the hoop's rim,
+// under which the edge always lies, and from where it landed on to the leg's far end, quickly; it
+// goes as the board, which is the same x-ray, comes.
 class XRayTrail final : public Component {
  public:
   Ref<Node> hoop, board;
@@ -350,8 +350,8 @@ class XRayTrail final : public Component {
         standIn->SetActive(true);
         edge_ = fromBelow_ ? std::max(edge_, last_.y + kWindowTop)
                            : std::min(edge_, last_.y - kWindowBottom);
-        shown = fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}}
-                           : Rect{{-kWide, edge_}, {kWide, kFar}};
+        trailing_ = fromBelow_ ? -kFar : kFar;
+        shown = Shown();
       }
       return;
     }
@@ -360,11 +360,20 @@ class XRayTrail final : public Component {
     if (!std::exchange(started_, true)) {
       fromBelow_ = at < towards;
       edge_ = fromBelow_ ? at - kFrontRim : at + kBackRim;
+      trailing_ = edge_;
     }
-    // It only ever grows.
+    // It only ever grows: ahead with the hoop, and behind it, from where the hoop landed, the
+    // light spreads quickly on to the leg's end.
     edge_ = fromBelow_ ? std::max(edge_, at - kFrontRim) : std::min(edge_, at + kBackRim);
-    shown =
-        fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}} : Rect{{-kWide, edge_}, {kWide, kFar}};
+    const float spread = kSpread * DeltaTime();
+    trailing_ =
+        fromBelow_ ? std::max(-kFar, trailing_ - spread) : std::min(kFar, trailing_ + spread);
+    shown = Shown();
+  }
+
+  Rect Shown() const {
+    return fromBelow_ ? Rect{{-kWide, trailing_}, {kWide, edge_}}
+                      : Rect{{-kWide, edge_}, {kWide, trailing_}};
   }
 
   // Under the hoop's front and back rims, from its middle, and the window between them.
@@ -372,8 +381,10 @@ class XRayTrail final : public Component {
   static constexpr float kWindowTop = 20, kWindowBottom = 26;
   Vec3 last_;
   static constexpr float kWide = 300, kFar = 1000;
+  // How fast the light spreads behind the hoop: from the ankle to the toes in under half a second.
+  static constexpr float kSpread = 600;
   bool started_ = false, fromBelow_ = true;
-  float edge_ = 0;
+  float edge_ = 0, trailing_ = 0;
 };
 
 // Where the bone is broken, the leg is sore from the start, until the x-ray shows why.
