@@ -24,18 +24,26 @@ constexpr const char* kScrew = "Screw";
 const Vec2 kPanelPlace{0, -20};
 constexpr float kPanelScale = 0.58f;
 // The dish stands on its trolley at the bottom right, beside the foot, in a frame of its own in the
-// panel's, drawn a fifth of the size, so that when it slides out to the left, as it does to swap
-// its pieces, it only rolls a little way and back, and never leaves the screen. The dish itself is
-// drawn at the panel's size again.
+// panel's, drawn a twenty-fifth of the size, so that when it slides out to the left, as it does to
+// swap its pieces, it only stirs a little, as it would in the wash, and stays where it is. The dish
+// itself is drawn at the panel's size again.
 const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
-constexpr float kShelfScale = 0.2f;
+constexpr float kShelfScale = 0.04f;
 // How far the bone tweezers, mirrored in the hand, lean further to the left.
 constexpr float kTweezersLean = 25;
 // Tools whose tips would lie on the tray's bottom rim rest this much higher.
 const Vec3 kOffTheRim{8, 36, 0};
 // How much larger than the room's the screws lie in their tray: as large as fits across it.
-float ScrewsInTray(int count) { return std::min(1.35f, 164.f / (56.f * (count - 1) + 52)); }
+float ScrewsInTray(int count) {
+  return count > 2 ? 1.2f : std::min(1.35f, 164.f / (56.f * (count - 1) + 52));
+}
+// Where each lies there, by its tip: side by side, or three in a zigzag down the tray, each clear
+// of the others.
+Vec2 ScrewPlaceInTray(int index, int count) {
+  if (count > 2) return {index % 2 == 0 ? -30.f : 30.f, 84.f - 71.f * index};
+  return {56.f * index - 28.f * (count - 1), 0};
+}
 // How far the screwdriver leans on a screw it turns.
 constexpr float kDriverLean = 45;
 // How far the lower half of a bone to set is bent.
@@ -54,7 +62,8 @@ constexpr std::array<ChipPlace, 3> kChipPlaces{{
     {true, {0, -176}},
 }};
 // The plate goes along the bone over the break and every piece put back, so that each knits under
-// it: the short plate over the two nearest the break, the long one, lower, over three.
+// it: the short plate over the two nearest the break, the long one, lower, over three. Its holes
+// lie far enough in from its ends that the screws standing in them never stand out past them.
 struct PlateLook {
   std::string plate, place;
   Vec2 at;           // its middle, from the break
@@ -64,7 +73,7 @@ struct PlateLook {
 };
 PlateLook PlateFor(int chips) {
   if (chips > 2) return {"bone_plate_long", "plate_place_long", {0, -50}, 240, {70, 300}, 0.8f};
-  return {"bone_plate", "plate_place", {0, 0}, 180, {70, 200}};
+  return {"bone_plate", "plate_place", {0, 0}, 150, {70, 200}};
 }
 // From the bottom up, the way a screw comes from the tray.
 Vec2 HolePlace(int index, int count, float span) {
@@ -162,7 +171,7 @@ class ScrewSinks final : public Component {
   // How high its head stands over the hole, the screw being a little way in already, under a mask
   // at the plate's face, so that the screws of a row stand well apart; and how high the head is
   // drawn over the screw's tip.
-  static constexpr float kRise = 36;
+  static constexpr float kRise = 24;
   static constexpr float kHeadOverTip = 49;
   // Where the standing screw's tip lies, in the hole.
   static inline const Vec3 kTipIn{0, kRise - kHeadOverTip, 0};
@@ -265,15 +274,36 @@ class CastAfterCloseUp final : public Component {
         closeUp->IsActive() && closeUp->LocalScale().x > 0 && (!look || look->alpha == 1);
     opened_ = opened_ || open;
     if (!opened_ || open) return;
-    // It is wrapped on with a twinkle, growing along the leg from its middle and never wider than
-    // the leg.
+    // It comes on with a twinkle, whole from the first frame, its heart never squashed: it fades
+    // in as it swells gently to the leg's size, never wider than the leg.
     cast->SetActive(true);
-    cast->SetLocalScale({1, 0.1f, 1});
-    ScaleTo(*cast, {1, 1, 1}, {.time = 0.35f, .ease = Ease::OutQuad, .local = true});
+    cast->SetLocalScale({0.85f, 0.85f, 1});
+    cast->image().CrossFadeAlpha(0, 0);
+    cast->image().CrossFadeAlpha(1, kComing);
+    ScaleTo(*cast, {1, 1, 1}, {.time = kComing, .ease = Ease::OutQuad, .local = true});
     if (twinkles) twinkles->SetActive(true);
   }
 
+  static constexpr float kComing = 0.35f;
   bool opened_ = false;
+};
+
+// The break's soreness on the board fades as the plate goes on.
+class SoreUntilPlated final : public Component {
+ public:
+  Ref<Node> plate;
+
+ private:
+  void OnLateUpdate() override {
+    if (!plate || !plate->IsActive()) return;
+    node().image().CrossFadeAlpha(0, kFading);
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (auto* part = node().ChildAt(i).Get<Image>()) part->CrossFadeAlpha(0, kFading);
+    }
+    SetEnabled(false);
+  }
+
+  static constexpr float kFading = 0.6f;
 };
 
 Panel AddPanel(const LegRoom& room) {
@@ -290,6 +320,8 @@ Panel AddPanel(const LegRoom& room) {
   cast.twinkles =
       kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
+  // Behind the bone, the break is still sore on the board, until the plate holds it.
+  root.Sprite("Sore", Art("circle_hint")).At(0, 60).Add<SoreUntilPlated>();
   Node& bone = root.Child("Bone").At(0, 60);
   // The lower half first, so that its pieces, the nearer to the tray, come first.
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
@@ -509,6 +541,49 @@ class LeansClearOfTheEdge final : public Component {
 // A clean piece on the dish is taken up only once the tips are on it, so that it goes into them
 // from where it lies and never hangs below the dish on its way.
 const Vec2 kOnDish{56, 50};
+// The tweezers let a piece go into the dish only once it is over the dish's bowl.
+const Vec2 kDishTrigger{130, 70};
+
+// While the dish swaps its broken pieces for the clean ones, the pieces are seen there all the
+// time, washing under the foam: from grubby to clean, where they lie.
+class WashesInSight final : public Component {
+ public:
+  std::vector<Ref<Node>> broken, clean;
+
+  void Lay(const std::vector<Vec3>& places, int count) {
+    for (int i = 0; i < count; ++i) {
+      // Under the foam.
+      Node& washing = node().Child("Washing").At(places[i]).Hidden();
+      washing.SetSiblingIndex(0);
+      washing.Sprite("Grubby", Art("chip"));
+      washing.Sprite("Washed", Art("clean_chip"));
+      washing_.emplace_back(washing);
+    }
+  }
+
+ private:
+  void OnLateUpdate() override {
+    const auto any = [](const std::vector<Ref<Node>>& pieces) {
+      return std::ranges::any_of(pieces, [](const Ref<Node>& each) { return each->IsActive(); });
+    };
+    const bool delivered = std::ranges::any_of(broken, [&](const Ref<Node>& each) {
+      return each->IsActive() && each->Parent() == &node();
+    });
+    seen_ = seen_ || delivered;
+    const bool washing = seen_ && !any(broken) && !any(clean);
+    if (washing) washed_ = std::min(1.f, washed_ + DeltaTime() / kWashing);
+    for (const Ref<Node>& each : washing_) {
+      each->SetActive(washing);
+      each->ChildAt(0).image().color.a = 1 - washed_;
+      each->ChildAt(1).image().color.a = washed_;
+    }
+  }
+
+  static constexpr float kWashing = 0.5f;
+  std::vector<Ref<Node>> washing_;
+  bool seen_ = false;
+  float washed_ = 0;
+};
 
 // Broken pieces out to the dish, clean ones back in.
 Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
@@ -519,7 +594,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
                    .At(kDishPlace)
                    .Scaled(1 / kShelfScale)
                    .Tagged(kDish)
-                   .BoxTrigger({240, 90});
+                   .BoxTrigger(kDishTrigger);
   dish.Hidden();
   // The tools waiting in the tray lie over the dish, which comes back beside them.
   panel.tools->BringToFront();
@@ -531,10 +606,11 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.hasToEnableCleanDirtOnMoveIn = true;
   // Side by side, well inside the dish's rim.
   plate.restingPlaces = {{-80, 8, 0}, {2, 14, 0}, {82, 8, 0}};
-  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(2));
+  // A little foam over the bowl, which leaves the pieces in sight.
+  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 40).Scaled(1.2f));
   plate.washBubbles->style.playOnEnable = false;
   plate.washBubbles->style.rate = 0;
-  plate.washBubbles->style.burst = 24;
+  plate.washBubbles->style.burst = 14;
   plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20).Scaled(1.6f));
   plate.cleanSparkle->style.playOnEnable = false;
 
@@ -586,6 +662,10 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
     clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
     plate.dirtToMoveIn.emplace_back(clean);
   }
+  auto& wash = dish.Add<WashesInSight>();
+  wash.broken = plate.dirtToMoveOut;
+  wash.clean = plate.dirtToMoveIn;
+  wash.Lay(plate.restingPlaces, chips);
   return tool;
 }
 
@@ -629,40 +709,9 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   return {tool, inHand};
 }
 
-// The plate has a hole wherever a screw goes, the same in the tray as on the bone.
-void AddPlateHoles(Node& plate, int screws, const Picture& hole, const PlateLook& look) {
-  for (int i = 0; i < screws; ++i) {
-    plate.Sprite("PlateHole", hole).At(HolePlace(i, screws, look.holes));
-  }
-}
-
-Node& AddPlate(const Panel& panel, bool first, int screws, const PlateLook& look, Ref<Node>& tool) {
-  Node& place =
-      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art(look.place), look.at, look.trigger);
-  auto& support = place.Add<BonePlateSupportScript>();
-  Node& fixed = place.Sprite("FixedPlate", Art(look.plate)).Hidden();
-  support.thisPlate = fixed;
-  auto& outline = place.Add<OutlineUntilFilled>();
-  outline.filling = fixed;
-  auto& controller =
-      AddPanelTool(*panel.tools, "BonePlate", Art(look.plate), {40, 60}, first, {0, 0});
-  outline.turnOf = controller.node();
-  AddPlateHoles(controller.node(), screws, Art("plate_hole"), look);
-  controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
-  // The plate rests across the middle of the tray, from end to end of it.
-  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
-  controller.slot->SetLocalScale({look.inTray, look.inTray, 1});
-  tool = controller.node();
-  return fixed;
-}
-
-struct Screws {
-  std::vector<Ref<Node>> screws, holes;
-};
-
-// A screw in the hand, or on its way home, eases from its size in the tray towards the size of
-// the screws on the board as it nears a hole that is still open, so that it is never seen to halve
-// in one step as it drops in; the last of it goes as it settles in the hole.
+// A screw or the plate in the hand, or on its way home, eases from its size in the tray towards its
+// size on the board as it nears a place for it that is still open, so that it is never seen to
+// halve in one step as it drops in.
 class NearsItsSize final : public Component {
  public:
   std::vector<Ref<Node>> holes;
@@ -686,6 +735,40 @@ class NearsItsSize final : public Component {
 
   // How far from a hole, on the screen, it begins to ease.
   static constexpr float kFrom = 240;
+};
+
+// The plate has a hole wherever a screw goes, the same in the tray as on the bone.
+void AddPlateHoles(Node& plate, int screws, const Picture& hole, const PlateLook& look) {
+  for (int i = 0; i < screws; ++i) {
+    plate.Sprite("PlateHole", hole).At(HolePlace(i, screws, look.holes));
+  }
+}
+
+Node& AddPlate(const Panel& panel, bool first, int screws, const PlateLook& look, Ref<Node>& tool) {
+  Node& place =
+      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art(look.place), look.at, look.trigger);
+  auto& support = place.Add<BonePlateSupportScript>();
+  Node& fixed = place.Sprite("FixedPlate", Art(look.plate)).Hidden();
+  support.thisPlate = fixed;
+  auto& outline = place.Add<OutlineUntilFilled>();
+  outline.filling = fixed;
+  auto& controller =
+      AddPanelTool(*panel.tools, "BonePlate", Art(look.plate), {40, 60}, first, {0, 0});
+  outline.turnOf = controller.node();
+  AddPlateHoles(controller.node(), screws, Art("plate_hole"), look);
+  controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
+  auto& nears = controller.node().Add<NearsItsSize>();
+  nears.holes = {place};
+  nears.byTheHole = kPanelScale / look.inTray;
+  // The plate rests across the middle of the tray, from end to end of it.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
+  controller.slot->SetLocalScale({look.inTray, look.inTray, 1});
+  tool = controller.node();
+  return fixed;
+}
+
+struct Screws {
+  std::vector<Ref<Node>> screws, holes;
 };
 
 // How much larger than the board's a screw is as it comes to its hole.
@@ -718,7 +801,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     pose.toolRotationOnThisDirt = kDriverLean;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(56.f * i - 28.f * (count - 1), 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(ScrewPlaceInTray(i, count));
     // Its tip, which goes into the hole.
     screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
@@ -761,6 +844,8 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   chain.push_back({plateTool, plateTool});
   ForEachNamed(*panel.root, "CleanChip",
                [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
+  ForEachNamed(*panel.root, "Sore",
+               [&](Node& sore) { sore.Require<SoreUntilPlated>().plate = fixedPlate; });
 
   // The screws stand side by side in the middle of the tray, big enough to fill it, and come into
   // it fading in.
