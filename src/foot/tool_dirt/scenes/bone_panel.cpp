@@ -81,7 +81,7 @@ Vec2 HolePlace(int index, int count, float span) {
 }
 
 struct Panel {
-  Ref<Node> root, bone, upperBone, lowerBone, tools;
+  Ref<Node> root, bone, upperBone, lowerBone, tools, overlay;
   // Over the bone, whose pieces the tweezers may take up and put back on top.
   Ref<Node> fixings;
 };
@@ -89,6 +89,38 @@ struct Panel {
 // A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn",
 // unseen just below their place, into which they rise, or, `risesIn` false, in that very place,
 // where a picture of the tool may lie till then.
+// The first of that tag that is there and still takes a tool.
+Node* FirstOpen(std::string_view tag) {
+  return FindNodeWhere([&](Node& node) {
+    const Collider* trigger = node.tag == tag ? node.Get<Collider>() : nullptr;
+    return trigger && trigger->IsEnabled() && node.IsActive();
+  });
+}
+
+// A tool of the board that waits a while in the tray is shown the way by the hand, from where a
+// finger takes it to where it goes, as the room's tools are.
+void ShowTheWay(const Panel& panel, std::function<Node*()> from, std::function<Node*()> to) {
+  kit::GuideHand& guide = kit::Guide(*panel.overlay);
+  guide.pace = {.appears = 0.6f, .ends = 3.0f, .resumes = 0.6f};
+  guide.patience = 1;
+  guide.nextMove = [from = std::move(from), to = std::move(to)]() -> kit::GuideHand::Move {
+    Node* grip = from();
+    Node* target = grip ? to() : nullptr;
+    if (!target) return {};
+    return {grip, target};
+  };
+}
+
+// Where a finger takes the tool, while it waits in its tray and nowhere else.
+std::function<Node*()> GripOf(MoveTool_Controller& controller, Vec2 grabOffset) {
+  Node& grip = controller.node().Child("Grip").At(grabOffset);
+  return [controller = Ref(controller), grip = Ref(grip)]() -> Node* {
+    const bool waits = controller && controller->node().IsActive() && controller->IsWaiting() &&
+                       controller->node().Require<ScaleTweener>().IsEnabled();
+    return waits ? grip.get() : nullptr;
+  };
+}
+
 template <class Controller = MoveTool_Controller>
 Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& picture, Vec2 tip,
                          bool first, Vec2 grabOffset = {50, 90}, bool risesIn = true) {
@@ -308,6 +340,7 @@ class SoreUntilPlated final : public Component {
 
 Panel AddPanel(const LegRoom& room) {
   Panel panel;
+  panel.overlay = room.overlay;
   Node& root = room.tools[kRight]
                    ->Sprite("BoneBreakPanel", Art("panel"))
                    .At(kPanelPlace)
@@ -629,6 +662,11 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   controller.hasMoveAbleSprite = true;
   controller.GO_movingSpriteObject = inHand;
   auto& tweezers = tool.Add<BoneTweezerToolScript>();
+  ShowTheWay(panel, GripOf(controller, {50, 90}), [tweezers = Ref(tweezers)]() -> Node* {
+    if (!tweezers) return nullptr;
+    if (tweezers->IsHolding()) return FirstOpen(tweezers->IsPickingClean() ? kGap : kDish);
+    return FirstOpen(tweezers->IsPickingClean() ? kClean : kChip);
+  });
   tweezers.dirtTag = kChip;
   tweezers.plateTag = kDish;
   tweezers.cleanTag = kClean;
@@ -700,6 +738,7 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   controller.GO_movingSpriteObject = inHand;
   controller.GO_stationaryParent = tool;
   controller.stationaryPosition = {0, 0, 0};
+  ShowTheWay(panel, GripOf(controller, {50, 90}), [] { return FirstOpen(kBone); });
   auto& clamp = inHand.Add<BoneTweezerToolScript_2>();
   clamp.thisGameObjectCollider = inHand.Require<Collider>();
   clamp.thisGameObjectMoveTool_Controller = controller;
@@ -757,6 +796,7 @@ Node& AddPlate(const Panel& panel, bool first, int screws, const PlateLook& look
   outline.turnOf = controller.node();
   AddPlateHoles(controller.node(), screws, Art("plate_hole"), look);
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
+  ShowTheWay(panel, GripOf(controller, {0, 0}), [] { return FirstOpen(kPlatePlace); });
   auto& nears = controller.node().Add<NearsItsSize>();
   nears.holes = {place};
   nears.byTheHole = kPanelScale / look.inTray;
@@ -854,6 +894,16 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
       panel.tools->Child("ScrewTray").At(kTrayPlace + Vec2{0, -60}).Scaled(inTray).Hidden();
   tray.Add<FadesInWhenShown>();
   const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
+  ShowTheWay(
+      panel,
+      [screws = screws.screws]() -> Node* {
+        for (const Ref<Node>& screw : screws) {
+          const auto* controller = screw ? screw->Get<MoveTool_Controller>() : nullptr;
+          if (controller && screw->IsActive() && controller->IsWaiting()) return screw.get();
+        }
+        return nullptr;
+      },
+      [] { return FirstOpen(kHole); });
 
   // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
   Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver"))
@@ -866,6 +916,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;
+  ShowTheWay(panel, GripOf(driver, {0, 100}), [] { return FirstOpen(kScrew); });
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
