@@ -479,7 +479,10 @@ class OfferedWithItsLeg final : public Component {
 
 void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& leg = room.Leg(kRight);
-  leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
+  // A leg broken right through is swollen more than a cracked one.
+  const float swollen = surgery.chips > 2 ? 1.4f : 1;
+  leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Scaled(swollen).Add<AcheUntilXRay>().panel =
+      panel;
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
   Node& trail = leg.Child("XRayTrail");
