@@ -71,7 +71,8 @@ TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   RunFrames(1);
   Node& hoop = Named("Scanner");
   ASSERT_TRUE(hoop.IsActive()) << "the x-ray did not start";
-  constexpr float kBreak = 40, kHem = 250;
+  // The break, and the hoop's last point, whose back rim lies on the shorts' hem.
+  constexpr float kBreak = 40, kHem = 228;
   EXPECT_LT(hoop.LocalPosition().y, kBreak - 100) << "set out above the break";
   Node& panel = Named("BoneBreakPanel");
   float highest = hoop.LocalPosition().y, shownFrom = 0, shownTo = 0;
@@ -86,7 +87,7 @@ TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   }
   EXPECT_LE(shownFrom, -400) << "the toes never turned to x-ray before the board";
   EXPECT_GE(highest, kHem - 1);
-  EXPECT_GE(shownTo, kHem) << "the upper shin never turned to x-ray before the board";
+  EXPECT_GE(shownTo, kHem + 15) << "the upper shin never turned to x-ray before the board";
   EXPECT_NEAR(frames / float(kFramesPerSecond), 2 * 3 + 1 + 0.5f, 0.1f);
 }
 

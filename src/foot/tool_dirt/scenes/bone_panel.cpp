@@ -146,24 +146,25 @@ Node& Target(Node& parent, const std::string& name, const std::string& tag, cons
   return target;
 }
 
-// The dish goes once every gap in the bone has its clean piece.
-class DishAwayWhenMended final : public Component {
- public:
-  std::vector<Ref<Node>> gaps;
-
+// The dish goes as soon as the last clean piece has been taken from it.
+class DishAwayWhenEmpty final : public Component {
  private:
   void OnUpdate() override {
-    for (const Ref<Node>& gap : gaps) {
-      const Collider* trigger = gap->Get<Collider>();
-      if (trigger && trigger->IsEnabled()) {
-        seen_ = true;
-        return;
-      }
+    bool holds = false;
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      const Node& child = node().ChildAt(i);
+      holds = holds || (child.name == "CleanChip" && child.IsActive());
     }
-    if (!seen_ || (wait_ += DeltaTime()) < 1) return;
+    if (holds) {
+      seen_ = true;
+      wait_ = 0;
+      return;
+    }
+    if (!seen_ || (wait_ += DeltaTime()) < kEmptyFor) return;
     node().SetActive(false);
   }
 
+  static constexpr float kEmptyFor = 0.3f;
   bool seen_ = false;
   float wait_ = 0;
 };
@@ -294,30 +295,35 @@ void ForEachNamed(Node& under, std::string_view name, const std::function<void(N
 class CastAfterCloseUp final : public Component {
  public:
   Ref<Node> closeUp;
+  // The cast, under a mask that it is wrapped on through.
   Ref<Node> cast;
   Ref<Node> twinkles;
 
  private:
   void OnLateUpdate() override {
-    if (cast->IsActive()) return;
-    // It goes on as the board begins to fade.
+    if (cast->IsActive()) {
+      // Wrapped on from the ankle up, solid all the way, under the board's flash.
+      wrapped_ = std::min(1.f, wrapped_ + DeltaTime() / kWrapping);
+      const float top = kBottom + (kTop - kBottom) * Eased(Ease::OutQuad, wrapped_);
+      cast->Require<RectMask>().area = {{-kWide, kBottom}, {kWide, top}};
+      return;
+    }
+    // It goes on as the board goes.
     const auto* look = closeUp->Get<CanvasGroup>();
     const bool open =
         closeUp->IsActive() && closeUp->LocalScale().x > 0 && (!look || look->alpha == 1);
     opened_ = opened_ || open;
     if (!opened_ || open) return;
-    // It comes on with a twinkle, whole from the first frame, its heart never squashed: it fades
-    // in as it swells gently to the leg's size, never wider than the leg.
+    cast->Require<RectMask>().area = {{-kWide, kBottom}, {kWide, kBottom}};
     cast->SetActive(true);
-    cast->SetLocalScale({0.85f, 0.85f, 1});
-    cast->image().CrossFadeAlpha(0, 0);
-    cast->image().CrossFadeAlpha(1, kComing);
-    ScaleTo(*cast, {1, 1, 1}, {.time = kComing, .ease = Ease::OutQuad, .local = true});
     if (twinkles) twinkles->SetActive(true);
   }
 
-  static constexpr float kComing = 0.35f;
+  // The cast's reach round its middle, and the time it takes to wrap.
+  static constexpr float kWide = 140, kBottom = -170, kTop = 170;
+  static constexpr float kWrapping = 0.35f;
   bool opened_ = false;
+  float wrapped_ = 0;
 };
 
 // The break's soreness on the board fades as the plate goes on.
@@ -349,7 +355,10 @@ Panel AddPanel(const LegRoom& room) {
   root.Add<BoneBreakPanelScript>();
   auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
   cast.closeUp = root;
-  cast.cast = room.Leg(kRight).Sprite("LegCast", Art("leg_cast")).At(0, 40).Hidden();
+  Node& wrap = room.Leg(kRight).Child("LegCast").At(0, 40).Hidden();
+  wrap.Add<RectMask>(Vec2{0, 0});
+  wrap.Sprite("Cast", Art("leg_cast"));
+  cast.cast = wrap;
   cast.twinkles =
       kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
@@ -491,7 +500,8 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& scanner = leg.Child("Scanner").At(surgery.sweep.front()).Hidden();
   auto& follows = trail.Add<XRayTrail>();
   Node& standIn = leg.Child("HoopStandIn").Hidden();
-  standIn.Sprite("Glow", Art("circle_hint"));
+  // Its glow, as the hoop's, stays under the x-ray.
+  standIn.Child("Glow");
   standIn.Sprite("Ring", Art("scanner"));
   follows.standIn = standIn;
   follows.hoop = scanner;
@@ -501,8 +511,10 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   follows.glowAt = surgery.sweep[surgery.sweep.size() < 2 ? 0 : surgery.sweep.size() - 2];
   auto& sweep = scanner.Add<XRayToolSupportScript>();
   sweep.TweenPositions = surgery.sweep;
-  // Under the hoop, which it must not tint.
-  Node& hint = scanner.Sprite("CircleHint", Art("circle_hint")).Hidden();
+  // The sore glow marks the break on the skin, under the x-ray, which covers it as it comes: it
+  // never hides the break that the x-ray shows.
+  Node& hint = leg.Sprite("CircleHint", Art("circle_hint")).At(follows.glowAt).Hidden();
+  hint.SetSiblingIndex(trail.SiblingIndex());
   hint.Add<XRayPositionController>();
   sweep.circleHint = hint;
   // Inside the hoop the leg shows its bones, as the board will, wherever the hoop is: the film
@@ -544,7 +556,9 @@ class LeansClearOfTheEdge final : public Component {
 
  private:
   void OnLateUpdate() override {
-    float wanted = lean;
+    // Laid in the tray with a piece, they stand upright in it, inside its rims.
+    const auto* controller = node().Parent()->Get<MoveTool_Controller>();
+    float wanted = controller && controller->IsWaiting() ? kUpright : lean;
     while (wanted > kUpright && !Clear(wanted)) wanted -= 5;
     // Cut where they are, they are stood up at once; clear, they follow the lean they may take.
     const float now = node().LocalRotation().z;
@@ -641,12 +655,12 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
   // Side by side, well inside the dish's rim.
-  plate.restingPlaces = {{-80, 8, 0}, {2, 14, 0}, {82, 8, 0}};
+  plate.restingPlaces = {{-78, -4, 0}, {0, 0, 0}, {78, -4, 0}};
   // A little foam over the bowl, which leaves the pieces in sight.
-  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 40).Scaled(1.2f));
+  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(1.3f));
   plate.washBubbles->style.playOnEnable = false;
   plate.washBubbles->style.rate = 0;
-  plate.washBubbles->style.burst = 14;
+  plate.washBubbles->style.burst = 26;
   plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20).Scaled(1.6f));
   plate.cleanSparkle->style.playOnEnable = false;
 
@@ -683,7 +697,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.rotationToLeaveDirt = 0;
   tweezers.trayMoveInPosition = kDishPlace;
 
-  auto& away = dish.Add<DishAwayWhenMended>();
+  dish.Add<DishAwayWhenEmpty>();
   // The lowest piece first, in each half and in the bone, so that the piece the tweezers are
   // brought to from the tray is the first they pass, and they pass no other on the way.
   for (int i = chips - 1; i >= 0; --i) {
@@ -691,7 +705,6 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
     const Vec2 place = kChipPlaces[i].place;
     Node& gap = Target(half, "Gap", kGap, Art("gap"), place, {90, 80});
     gap.Add<OutlineUntilFilled>();
-    away.gaps.emplace_back(gap);
     Node& chip = Target(half, "Chip", kChip, Art("chip"), place, {90, 80});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
