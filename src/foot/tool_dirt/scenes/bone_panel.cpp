@@ -516,6 +516,7 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& hint = leg.Sprite("CircleHint", Art("circle_hint")).At(follows.glowAt).Hidden();
   hint.SetSiblingIndex(trail.SiblingIndex());
   hint.Add<XRayPositionController>();
+  hint.Add<AcheUntilXRay>().panel = panel;
   sweep.circleHint = hint;
   // Inside the hoop the leg shows its bones, as the board will, wherever the hoop is: the film
   // stays on the leg while the hoop's window slides over it, and a line of light runs up and down;
