@@ -19,7 +19,7 @@ struct Boil {
 const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, kOverTheTray},
-    {{-262, 400, 0}, kOverTheTray},
+    {{-244, 391, 0}, kOverTheTray},
     {{-94, 304, 0}, kOverTheTray},
     {{69, 563, 0}, kOverTheTray},
     {{69, 749, 0}, kOverTheTray},

@@ -493,10 +493,8 @@ Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot) {
 }
 
 Node& UnseenCap(const LevelFrame& frame) {
-  // The cap comes off as the bottle is lifted; left alone in the tray it would only wait there.
-  Node& cap = frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(70, -70).Hidden();
-  cap.image().SetEnabled(false);
-  return cap;
+  // The cap comes off as the bottle is lifted, and waits in the bottle's tile until it is back.
+  return frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(0, 10).Hidden();
 }
 
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed) {

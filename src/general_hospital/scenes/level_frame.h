@@ -100,7 +100,7 @@ Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);
 // The antiseptic bottle, with its cap on; its drops fall as `drops` says.
 Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot = {});
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed);
-// The bottle's cap in the tray, which the bottle's step switches on and off but nobody sees.
+// The bottle's cap in its tile, which the bottle's step shows while the bottle is out.
 Node& UnseenCap(const LevelFrame& frame);
 // The bottle's step, whose cap comes off, unseen, while it pours on `ointment`.
 void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& pour, Node& ointment,

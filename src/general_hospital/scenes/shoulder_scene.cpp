@@ -107,7 +107,7 @@ void AddTissues(const LevelFrame& frame, const ShoulderParts& parts) {
   auto& dry = second.Add<TissueAntisepticCollsion>();
   dry.liquidOnCut = parts.antiseptic;
   dry.veins = parts.veins;
-  dry.dirtyTissue = AddDirtLayer(second, Tool("tissue_dirt"));
+  dry.dirtyTissue = AddDirtLayer(second, Tool("tissue_iodine"));  // brown with what it wipes up
   dry.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue1 = second;
 }
