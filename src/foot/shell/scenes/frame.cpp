@@ -128,11 +128,46 @@ class LevelCurtain final : public shell::Fader {
 
 Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
 
+// Dims the buttons over the stage as much as a close-up's shade dims the stage, so that they do not
+// stand out bright over it.
+class ButtonsUnderTheShade final : public Component {
+ public:
+  Ref<Image> shade;
+  std::vector<Ref<Node>> buttons;
+
+ private:
+  void OnUpdate() override {
+    const float dim = shade->node().IsActive() ? shade->ShownAlpha() : 0;
+    if (dim == applied_) return;
+    if (images_.empty()) {
+      for (const Ref<Node>& button : buttons) Collect(*button);
+    }
+    applied_ = dim;
+    const Color tint = shade->color;
+    for (auto& [image, own] : images_) {
+      image->color = Color{own.r * (1 - dim + dim * tint.r), own.g * (1 - dim + dim * tint.g),
+                           own.b * (1 - dim + dim * tint.b), own.a};
+    }
+  }
+  void Collect(Node& node) {
+    if (Image* image = node.Get<Image>()) images_.emplace_back(Ref<Image>(*image), image->color);
+    for (int i = 0; i < node.ChildCount(); ++i) Collect(node.ChildAt(i));
+  }
+
+  float applied_ = 0;
+  std::vector<std::pair<Ref<Image>, Color>> images_;
+};
+
 Node& AddCloseUpShade(Node& stage, std::string name) {
   Node& shade = stage.Child(std::move(name)).Hidden();
   // Over all of the stage built so far, the blanket and the patient's frame too; only the tray,
   // where the tool for the close-up waits, stays bright.
-  shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
+  Image& dim = shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
+  auto& buttons = stage.Child(shade.name + "OverButtons").Add<ButtonsUnderTheShade>();
+  buttons.shade = dim;
+  for (const char* holder : {"SettingsCorner", "BackHolder"}) {
+    if (Node* found = stage.Parent()->Descendant(holder)) buttons.buttons.push_back(*found);
+  }
   return shade;
 }
 

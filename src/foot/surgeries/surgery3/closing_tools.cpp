@@ -98,9 +98,12 @@ Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   co_await Seconds(0.5f);
   Freeze();
   node().SetParent(*tray);
+  // Carried home upright, its bit below it as it leaves the screw, and laid down in the basin.
+  if (lyingPicture) image().picture = drills[0];
   ShowHeldLook(false);
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  if (lyingPicture) CallAfter(kHomeSeconds, &G3DrillScript::LieDown);
   if (count != 0) {
     StartRoutine(&G3DrillScript::TagChange);
   } else {

@@ -191,6 +191,7 @@ void AddToe(const Scene4& level, Tools& tools) {
   hop.toe = finger;
   hop.onTheFoot = Vec3(kCrookedToe);
   hop.turnOnTheFoot = kCrookedTurn;
+  hop.face = level.face;
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
