@@ -74,6 +74,8 @@ Routine G4DragScissorOnBandage::FinishTool() {
   scissorParent->image().SetEnabled(true);
   scissor2->image().SetEnabled(false);
   scissor1->image().SetEnabled(false);
+  // Put down, it lies in the basin as the tray's own picture shows it.
+  node().image().SetEnabled(false);
   // It has no more to cut: it sinks into the basin at once.
   toolController->PutAway(0);
   co_await Seconds(1);

@@ -67,7 +67,7 @@ struct Tools {
 
 Tools AddTools(LevelFrame& frame) {
   auto& scissor = AddTool<G4ScissorScript>(
-      frame, "Scissor", Art("scissor"),
+      frame, "Scissor", Art("scissor_lying"),
       {.trigger = {70, 70}, .grip = {220, 300}, .gripCentre = {0, -60}}, true);
   auto& clipper =
       AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
