@@ -185,7 +185,12 @@ void WireCreams(const Level& level, Tools& tools) {
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
-  tube.hints = level.Rings(level.foot.smallWounds, 60);
+  // From the lowest up, the order in which the tube brought up from the basin meets them.
+  std::array<Ref<Node>, 4> woundsBottomUp = level.foot.smallWounds;
+  std::ranges::sort(woundsBottomUp, {}, [](const Ref<Node>& wound) {
+    return wound->LocalToWorld(wound->Require<Collider>().offset).y;
+  });
+  tube.hints = level.Rings(woundsBottomUp, 60);
   tube.ointment = tools.jar.node();
 
   OintmentScript& jar = tools.jar;
