@@ -103,7 +103,7 @@ Ailments AddAilments(Node& stage) {
   std::array<Ref<Node>, 2> grazes, muds;
   for (int i = 0; i < 2; ++i) {
     Node& graze = AddTarget(stage, fmt::format("Graze{}", i + 1), "foot/level1/graze", kGrazes[i],
-                            "Wound1", {120, 90});
+                            "Wound1", {50, 40});
     graze.Sprite("Grime", "foot/level1/grime");
     grazes[i] = graze;
   }
@@ -135,11 +135,8 @@ Ailments AddAilments(Node& stage) {
       AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
 
   // Round the stitched gash, as narrow as the foot is there.
-  Node& bandageArea = stage.Child("FootBandage")
-                          .At(kGash)
-                          .Scaled(0.72f, 1)
-                          .Tagged("Bandage")
-                          .BoxTrigger({420, 320});
+  Node& bandageArea =
+      stage.Child("FootBandage").At(kGash).Scaled(0.8f, 1).Tagged("Bandage").BoxTrigger({420, 320});
   Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
   footBandage.Add<ScaleTweener>(
       Vec3{0, 1, 1}, Vec3{1, 1, 1},

@@ -68,7 +68,7 @@ Tools AddTools(LevelFrame& frame) {
           {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
       .cotton =
           AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
-                                {.trigger = {60, 60}, .grip = {200, 320}, .gripCentre = {0, -130}}),
+                                {.trigger = {30, 30}, .grip = {200, 320}, .gripCentre = {0, -130}}),
       .tweezer = AddTool<TweezerScript>(
           frame, "Tweezer", picture("tweezer"),
           {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
