@@ -117,7 +117,8 @@ void WireIce(const Level& level, Tools& tools) {
 
 void WireWashing(const Level& level, Tools& tools) {
   InjectionScript& syringe = tools.syringe;
-  syringe.node().Turned(70);
+  // Small enough to lie within the basin, tip in the middle.
+  syringe.node().Turned(70).Scaled(0.75f);
   syringe.pimple = level.foot.pimple;
   syringe.tray = level.frame.tray;
   syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};
