@@ -82,7 +82,7 @@ Node* NextTargetOf(const SurgeryTool& tool) {
 void AddGuide(Node& canvas, Node& tray) {
   kit::GuideHand& guide = kit::Guide(kit::ScreenHolder(canvas, "GuideHolder"));
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
-  guide.patience = 1.5f;
+  guide.patience = 0.6f;
   guide.nextMove = [tray = Ref(tray)]() -> kit::GuideHand::Move {
     if (std::abs(tray->LocalPosition().y - kTrayPlace.y) > 1) return {};
     if (const auto* popup = Find<LastPopup>(); popup && popup->IsComing()) return {};
@@ -115,6 +115,25 @@ class TrayAwayAtTheEnd final : public Component {
     Vec3 away = node().LocalPosition();
     away.y = kTrayAway;
     MoveTo(node(), away, {.time = 0.5f, .delay = 0.4f, .ease = Ease::InCubic, .local = true});
+  }
+};
+
+// The basin comes and goes with the tray in it, so that it is on the screen only while it holds a
+// tool: its pictures keep to the tray's height, and so does the window's floor, below which nothing
+// in the bowl is seen.
+class BasinWithTheTray final : public Component {
+ public:
+  Ref<Node> tray;
+  Vec3 home;
+
+ private:
+  void OnLateUpdate() override {
+    const float below = tray->LocalPosition().y - kTrayPlace.y;
+    if (auto* floor = node().Get<RectMask>()) {
+      floor->area = Rect::Around({0, kBasinBottom + kCanvasSize.y / 2 + below}, kCanvasSize);
+      return;
+    }
+    node().SetLocalPosition({home.x, home.y + below, home.z});
   }
 };
 
@@ -226,9 +245,9 @@ UI& AddInGameButtons(Node& canvas) {
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
-  // The basin stands still; the tray that comes and goes with the tools is the unseen holder
-  // inside it, so that the tools sink into the basin and rise out of it, cut off below the basin
-  // behind its front wall, and the basin itself never leaves.
+  // The tray that comes and goes with the tools is the unseen holder inside the basin, which keeps
+  // to it, so that the tools in it come and go with the basin, cut off below the bowl behind its
+  // front wall, and no empty basin waits between tools.
   Node& basin = canvas.Sprite("Basin", "foot/tray").At(kTrayPlace);
   Node& window = canvas.Child("TrayWindow");
   window.Add<RectMask>(Vec2{kCanvasSize.x, kCanvasSize.y},
@@ -238,6 +257,11 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& front = canvas.Sprite("BasinFront", "foot/tray_front").At(kTrayPlace);
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, kTrayAway, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  for (Node* part : {&basin, &window, &front}) {
+    auto& follow = part->Add<BasinWithTheTray>();
+    follow.tray = tray;
+    follow.home = part->LocalPosition();
+  }
   Node& services = canvas.Child("Services");
   auto& toolController = services.Add<ToolControllerScript>();
   toolController.tray = tray.Require<PositionTweener>();
@@ -253,7 +277,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
     popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
-    for (Node* part : {&tray, &basin, &front}) part->Add<TrayAwayAtTheEnd>().popup = popup;
+    tray.Add<TrayAwayAtTheEnd>().popup = popup;
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,

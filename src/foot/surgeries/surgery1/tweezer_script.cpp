@@ -41,7 +41,6 @@ Routine PlateCollision::TweezerPosition() {
   tweezer->tag = shell::kNotMoveTag;
   co_await Seconds(0.3f);
   MoveTo(*tweezer, FinalPos, Linear(kHomeSeconds));
-  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.5f);
   node().Require<DishSlide>().PlayReverse();
   co_await Seconds(1.2f);

@@ -134,9 +134,12 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     opening.OpenBody->SetSize({width, height});
   }
   co_await Seconds(1);
-  // The forceps go back into the basin a second apart, where the drill has gone before them: each
-  // lies down flat over the bowl, turning the shorter way round, and sinks into it, under its
-  // front wall.
+  // The basin comes back for the forceps, without the drill, which has gone for good.
+  image().SetEnabled(false);
+  toolController->TrayAnimation();
+  co_await Seconds(0.4f);
+  // The forceps go back into the basin a second apart: each lies down flat over the bowl, turning
+  // the shorter way round, and sinks into it, under its front wall.
   Node& basin = *tray->Parent();  // the window in which the basin's contents are seen
   // Their places in the basin, so that they lie in the middle of the bowl.
   constexpr float kForcep1InBasin = 40, kForcep2InBasin = -40;
@@ -146,7 +149,7 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     RotateTo(forcep, {0, 0, degrees}, Linear(0.5f));
   };
   const auto sink = [](Node& forcep, float x) {
-    MoveTo(forcep, {x, kTrayPlace.y - 400, 0},
+    MoveTo(forcep, {x, kTrayPlace.y - 600, 0},
            {.time = 0.35f, .ease = Ease::InCubic, .local = true});
   };
   lieDown(*forcep1InHand, kForcep1InBasin, 0);

@@ -40,8 +40,13 @@ Routine G3XrayScript::ScanningAnimation() {
 }
 
 Routine G3XrayScript::ShowTheBreak() {
-  // A steady look at the break before the scanner goes home.
-  co_await Seconds(2);
+  // A look at the break, which flashes where the bone is broken, before the scanner goes home.
+  if (breakFlash) {
+    breakFlash->SetActive(true);
+    breakFlash->Require<ScaleTweener>().PlayForward();
+  }
+  co_await Seconds(1.5f);
+  if (breakFlash) breakFlash->SetActive(false);
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound(Sounds()._happyString);
   Freeze();

@@ -144,11 +144,6 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
   veinParticle->Stop();
   Sounds().InjectionInsertSound();
   ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
-  // One tube from end to end: the held lower end becomes the joined vein's lower part.
-  if (Node* lower = clipper.tempCollider.get()) {
-    lower->image().SetEnabled(false);
-    lower->ChildAt(0).SetActive(false);
-  }
   StartRoutine(&G4VeinjointScript::ToolBackPause);
 }
 

@@ -10,18 +10,13 @@ namespace {
 
 Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
 
-// Squeezes what lies inside the wound with its width, so that the bone, the plate and the screws
-// stay solid inside it while it opens and closes, and the closing flesh covers them last.
-class SqueezedWithTheWound final : public Component {
+// Keeps a picture the size of the wound, as its two pictures open and close.
+class SizedAsTheWound final : public Component {
  public:
   Ref<Image> wound;
-  float fullWidth = 1;
 
  private:
-  void OnUpdate() override {
-    const float share = std::clamp(wound->Size().x / fullWidth, 0.001f, 1.f);
-    node().SetLocalScale({share, 1, 1});
-  }
+  void OnLateUpdate() override { node().image().SetSize(wound->Size()); }
 };
 
 // Keeps a narrow wound as long as the cut it opens, growing to its full height as it widens, so
@@ -124,11 +119,8 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
-  // What lies inside, squeezed with the wound so that its narrowing mask never cuts it.
+  // What lies inside keeps its size; the skin closes over it from both sides as the wound narrows.
   Node& inside = mask.Child("Inside");
-  auto& squeeze = inside.Add<SqueezedWithTheWound>();
-  squeeze.wound = mask.image();
-  squeeze.fullWidth = kWound.x;
   // Short enough to end inside the opening, above and below.
   inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
   for (Node* wound : {&flesh.node(), &mask}) {
@@ -158,13 +150,22 @@ Bone AddBone(LevelFrame& frame) {
   std::array<Ref<Node>, 5> screws;
   for (int i = 0; i < 5; ++i) {
     Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
-                           kDrillPoses[i], "Screw", {70, 70});
+                           kDrillPoses[i], "Screw", {44, 44});
     spot.image().SetEnabled(false);
+    // Set in its hole, a screw stands up out of it, nearer and larger, until the drill drives it
+    // down flush.
+    spot.SetLocalScale({1.3f, 1.3f, 1});
     spot.Add<ScaleTweener>(Vec3{1.3f, 1.3f, 1}, Vec3{1, 1, 1},
                            TweenerOptions{.time = 1.2f, .enabled = false});
     spot.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 720},
                               TweenerOptions{.time = 1.5f, .enabled = false});
     screws[i] = spot;
+  }
+  // The skin round the opening, and its lips, over what lies inside.
+  for (const char* layer : {"wound_skin", "wound_rim"}) {
+    Node& over = mask.Sprite(layer, Art(layer));
+    over.image().SetSize({0, kWound.y});
+    over.Add<SizedAsTheWound>().wound = mask.image();
   }
   // Each hole's ring, shown once the plate is on.
   for (const Ref<Node>& spot : screws) RingHint(*spot, {0, 0}, 40);
@@ -243,7 +244,7 @@ void BuildBoneSurgery(Scene& scene) {
                                        {.trigger = {90, 90}, .grip = {220, 280}});
   auto& screw =
       AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
-                             {.trigger = {40, 40}, .grip = {200, 260}, .gripCentre = {0, 80}});
+                             {.trigger = {16, 16}, .grip = {200, 260}, .gripCentre = {0, 80}});
   auto& drill =
       AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});

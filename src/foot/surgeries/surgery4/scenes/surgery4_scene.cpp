@@ -89,6 +89,8 @@ Tools AddTools(LevelFrame& frame) {
   auto& laser =
       AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_lying",
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
+  // A little smaller than level 1's, so that it stays inside the close-up on the veins' top ends.
+  laser.node().Scaled(0.8f);
   auto& spray =
       AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
                              {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
@@ -195,7 +197,7 @@ void AddToe(const Scene4& level, Tools& tools) {
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
-  InHand(glass, Art("magnifier"));
+  InHand(glass, Art("magnifier_looking"));
   glass.hints = {RingHint(level.hints, kToeCut, 110)};
   glass.muscleClipper = tools.muscleClipper.node();
 }
