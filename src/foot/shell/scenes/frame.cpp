@@ -198,6 +198,8 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
   auto& face = patient.Require<kit::PatientFace>();
+  // So small a face in its frame reads a blink as drowsy eyes: it keeps them open.
+  face.blinks = false;
   if (!frame.popup) return face;
   auto& cheer = patient.Add<HappyAtTheEnd>();
   cheer.face = face;
