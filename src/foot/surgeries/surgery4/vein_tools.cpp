@@ -274,13 +274,14 @@ Routine G4SprayScript::SprayAnimation() {
   if (face) face->SetMood(kit::Mood::Happy);
   gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  // No mist comes out on the way home, and it sinks into the basin as it goes.
+  // No mist comes out on the way home, straight down to the basin, clear of the patient's portrait;
+  // once in it, it goes away with the basin.
   sprayParticle->Stop();
   Freeze();
-  toolController->TrayReverseAnimation();
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.3f);
   SwitchTrigger(true);
   StartRoutine(&G4SprayScript::FinishTool);
