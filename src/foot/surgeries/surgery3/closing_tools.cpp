@@ -107,9 +107,9 @@ Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   if (count != 0) {
     StartRoutine(&G3DrillScript::TagChange);
   } else {
-    // The last screw is in: the used drill sinks into the basin on its way home, while the wound
-    // closes.
-    toolController->PutAway(0);
+    // The last screw is in: the used drill goes away with the basin once home in it, while the
+    // wound closes.
+    toolController->PutAway(kHomeSeconds);
     StartRoutine(&G3DrillScript::ForcepReverseAnimation);
   }
 }

@@ -137,8 +137,8 @@ void G3KnifeDragOnCut::Drag() {
 
 Routine G3KnifeDragOnCut::FinishTool() {
   guideLine->CrossFadeAlpha(0, 0);
-  // The cut is made: the knife sinks into the basin on its way home.
-  toolController->PutAway(0);
+  // The cut is made: the knife goes away with the basin once home in it.
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(1);
   toolController->ToolChange(node(), forceps);
 }

@@ -174,7 +174,7 @@ void WireCreams(const Level& level, Tools& tools) {
   TubeScript& tube = tools.tube;
   tube.tubes = {"foot/level1/tube_open", "foot/level1/tube_closed"};
   tube.tray = level.frame.tray;
-  constexpr Vec2 kAway{40, 40};
+  constexpr Vec2 kAway{14, 12};
   tube.tubePos = {Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway),
                   Vec3(kScrewSqueeze + kAway)};
   Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
