@@ -232,6 +232,14 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.toolController = level.frame.toolController;
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
+  // A magnifier beside the gash, gently swelling, for the child to tap and look closer.
+  Node& badge = level.foot.hints.Sprite("LookCloser", "foot/level4/magnifier")
+                    .At(kGash + Vec2{-150, 30})
+                    .Scaled(0.5f)
+                    .Hidden();
+  badge.Add<ScaleTweener>(Vec3{0.45f, 0.45f, 1}, Vec3{0.55f, 0.55f, 1},
+                          TweenerOptions{.time = 0.5f, .loop = Loop::PingPong});
+  zoom.badge = badge;
   // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
   // that it points at nothing old while the germs wait in the bubble.
   tapGash.Add<GoneUnderShade>().shade = level.foot.dim;
