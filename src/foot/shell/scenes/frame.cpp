@@ -97,7 +97,7 @@ void AddGuide(Node& canvas, Node& tray) {
 
 // Where the tray waits between tools: low enough that the tallest tool standing in it is out of
 // sight below the screen.
-constexpr float kTrayAway = -1500;
+constexpr float kTrayAway = -1900;
 // Where the basin's bowl ends, below which nothing in it is seen.
 constexpr float kBasinBottom = kTrayPlace.y - 120;
 

@@ -177,7 +177,8 @@ void WireCreams(const Level& level, Tools& tools) {
   constexpr Vec2 kAway{14, 12};
   tube.tubePos = {Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway),
                   Vec3(kScrewSqueeze + kAway)};
-  Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
+  // The cap's moves stay, but it shows nothing: the tube has no cap to float beside it.
+  Node& cap = tube.node().Sprite("Cap", {}).At(kNozzle).Hidden();
   // A flip-top cap: it swings back onto the tube's shoulder, clear of the nozzle and the cream,
   // and stays on the tube.
   cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{36, 56}),
