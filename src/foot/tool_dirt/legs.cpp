@@ -33,12 +33,12 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg turns away: it narrows about its middle, as a card turned edge-on, as it slides a
-// little away from the portrait's corner, and the coming one takes its place edge-on. Halfway
-// through, the patient sets out across the top of the bed to the other corner, and as the going leg
-// is gone, the coming one turns in from the side she is leaving, widening slowly at first so that
-// it never reaches under her. Each leg stays whole and opaque, so nothing of the bed shows through
-// it; one of them is seen at every frame, never both, and neither comes near the screen's edge.
+// The going leg steps back: it shrinks whole on its heel, as if it went further away, as it slides
+// a little away from the portrait's corner; the coming one takes its place as small on the other
+// side and comes forward, growing late, so that the patient, who sets out across the top of the bed
+// halfway through the first, passes over the small legs and never over a leg's top. Each leg stays
+// whole and opaque, never squashed, so nothing of the bed shows through it; one of them is seen at
+// every frame, never both, and neither comes near the screen's edge.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
@@ -52,9 +52,8 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
     co_await Seconds(kTrayGone);
     bool setOut = false;
     for (float t = 0; t < time; t += DeltaTime()) {
-      const float turned = Eased(Ease::InQuad, t / time);
-      Widen(outgoing, 1 - (1 - kEdgeOn) * turned);
-      outgoing.SetLocalPosition(home + aside * turned);
+      const float gone = Eased(Ease::OutQuad, t / time);
+      StepBack(outgoing, home + aside * gone, 1 - (1 - kSmall) * gone);
       if (!setOut && t >= time / 2) {
         setOut = true;
         if (patient) patient->MoveCharacter(leftToRight, time);
@@ -65,26 +64,24 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
     patient->MoveCharacter(leftToRight, 0);
   }
   outgoing.SetActive(false);
-  outgoing.SetLocalPosition(home);
-  Widen(outgoing, 1);
+  StepBack(outgoing, home, 1);
   incoming.SetActive(true);
   incoming.BringToFront();
   for (float t = 0; t < time; t += DeltaTime()) {
-    Widen(incoming, kEdgeOn + (1 - kEdgeOn) * Eased(Ease::InOutQuad, t / time));
-    incoming.SetLocalPosition(home - aside * (1 - Eased(Ease::OutQuad, t / time)));
+    const float come = t / time;
+    StepBack(incoming, home - aside * (1 - Eased(Ease::OutQuad, come)),
+             kSmall + (1 - kSmall) * Eased(Ease::InQuad, come));
     co_await NextFrame();
   }
-  incoming.SetLocalPosition(home);
-  Widen(incoming, 1);
+  StepBack(incoming, home, 1);
   incomingTools.SetActive(true);
   if (time > 0) ++changes;
   moving = false;
 }
 
-void ManagerLegsSwipe::Widen(Node& leg, float share) {
-  Vec3 scale = leg.LocalScale();
-  scale.x = share;
-  leg.SetLocalScale(scale);
+void ManagerLegsSwipe::StepBack(Node& leg, Vec3 home, float share) {
+  leg.SetLocalScale({share, share, leg.LocalScale().z});
+  leg.SetLocalPosition(home - Vec3{0, kHeel * (1 - share), 0});
 }
 
 void SlideCharacter::MoveCharacter(bool toRight, float time) {

@@ -36,16 +36,19 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   // Each leg's turn, the going one's and then the coming one's, and the patient's way across,
   // which sets out halfway through the first.
   static constexpr float kHalfSwap = 0.25f;
-  // How narrow a leg is, turned edge-on, when the other takes its place.
-  static constexpr float kEdgeOn = 0.1f;
+  // How small a leg is, stepped back whole on its foot, when the other takes its place: its top
+  // is then below the portrait's frame, which crosses over it.
+  static constexpr float kSmall = 0.62f;
+  // From a leg's middle down to its heel, which stays on the bed as it steps back.
+  static constexpr float kHeel = 380;
   // The tray's fade at a change, which the turn waits for.
   static constexpr float kTrayGone = 0.3f;
 
  private:
   void OnCreate() override { _instance = *this; }
   void OnStart() override;
-  // The leg at that share of its width, as it turns about its middle.
-  static void Widen(Node& leg, float share);
+  // The leg at that share of its size, whole, its heel where it lies in view at `home`.
+  static void StepBack(Node& leg, Vec3 home, float share);
 };
 
 // On the patient: slides to the side of the leg in view.

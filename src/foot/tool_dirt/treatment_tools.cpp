@@ -184,10 +184,28 @@ void TweezerToolScript::ShowHolding(bool holding) {
   if (GO_spriteWithDirt) GO_spriteWithDirt->SetActive(holding);
 }
 
+void TweezerToolScript::DropHeldPiece() {
+  if (!GO_spriteWithDirt || GO_spriteWithDirt->ChildCount() < 2) return;
+  Node& held = GO_spriteWithDirt->ChildAt(1);
+  const auto* look = held.Get<Image>();
+  Node* tray = node().Parent();
+  if (!look || !tray) return;
+  // It falls from the tips into the tray and is gone there, as the tips open.
+  Node& piece = tray->Sprite("DroppedPiece", look->picture);
+  piece.SetPosition(held.Position());
+  piece.SetLocalScale(held.LocalScale());
+  piece.SetLocalRotation(node().LocalRotation());
+  MoveTo(piece, piece.LocalPosition() + Vec3{0, -kDropFall, 0}, Evenly(kDropTime));
+  piece.image().CrossFadeAlpha(0, kDropTime);
+  piece.Destroy(kDropTime);
+}
+
+// The tweezers carry what they plucked home into their tray, where they let it go.
 Routine TweezerToolScript::CarryOut() {
   controller().MoveOut();
   co_await Seconds(0.6f);
   Tell(&PatientMessages::CharacterIsNormal);
+  DropHeldPiece();
   ShowHolding(false);
   controller().isNotMoving();
   ++dirtCount;

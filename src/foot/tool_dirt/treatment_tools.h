@@ -73,7 +73,7 @@ class TweezerToolSupportScript final : public Component {
   Ref<Node> blood;
 };
 
-// Plucks a dirt and carries it off the screen.
+// Plucks a dirt and carries it home into its tray, where it lets it go.
 class TweezerToolScript final : public DirtTool {
  public:
   Ref<Node> GO_spriteWithDirt;
@@ -83,6 +83,10 @@ class TweezerToolScript final : public DirtTool {
   void OnTriggerBegin(Node& other) override;
   Routine CarryOut();
   void ShowHolding(bool holding);
+  void DropHeldPiece();
+
+  static constexpr float kDropFall = 30;
+  static constexpr float kDropTime = 0.3f;
 };
 
 }  // namespace foot::tool_dirt

@@ -8,6 +8,7 @@
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
 #include "foot/tool_dirt/shell_pieces.h"
+#include "foot/tool_dirt/treatment_tools.h"
 #include "kit/kit.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/fixtures.h"
@@ -101,11 +102,12 @@ bool NothingLeftFor(Node& held) {
   });
 }
 
-// The tray is seen as much as the tools that rest in it, or come over it on their way home: it
-// comes with the first of them, in the same frame and never after it, so that no tool is seen
-// without it, and it fades out with the last, so that it never waits empty for the next tool, nor
-// after the last; it goes while a tool is at work with no other in it, so that nothing of the tray
-// is left to catch what the tool sheds.
+// The tray is there while a tool rests in it or comes over it on its way home, and solid: it comes
+// with the first of them, in the same frame and never after it, so that no tool is seen without
+// it, and it stays whole while one tool hands over to the next, whose picture comes into its place
+// as the first fades. Only the last tool of all takes it away, fading with it as it is put away.
+// It goes while a tool is at work with no other in it, so that nothing of the tray is left to catch
+// what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
@@ -126,38 +128,49 @@ class TrayWhileToolsShow final : public Component {
       if (done) break;
       Node& held = each->node();
       if (!held.IsActive() || !Shows(*each)) continue;
-      const bool resting = !each->IsWorking() && inTray(held);
-      // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
-      // comes to wait there as if there were more to do.
-      const bool usedUp = NothingLeftFor(held);
-      if ((each->isMovingBack || (resting && each->IsWaiting())) && usedUp) {
+      // In the hand, following the finger; a tool that carries off what it took is not.
+      const bool inHand = each->isBegin && each->canMove && !each->isMovingBack;
+      if (inHand || !inTray(held)) continue;
+      const bool atRest =
+          !each->isBegin && !each->isMovingBack &&
+          glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
+      // A tool with nothing left to treat is put away once it lies back in its tray, so that no
+      // used tool waits there as if there were more to do; on its way home it is seen whole.
+      const auto* next = held.Get<NextToolScript>();
+      const bool last = !next || !next->nextTool;
+      if (atRest && NothingLeftFor(held)) {
         FadeAway(held);
         // The last tool of all has nothing to hand over to: no tray waits after it.
-        const auto* next = held.Get<NextToolScript>();
-        if (!next || !next->nextTool) finished_ = true;
+        if (last) finished_ = true;
       }
-      // A tool on its way home finds its tray there as it comes over it, not before.
-      if (resting) seen = std::max(seen, SeenAlpha(held));
+      const float alpha = SeenAlpha(held);
+      seen = std::max(seen, finished_ && last ? alpha : Whole(alpha));
     }
     // What lies in the tray waiting for its turn keeps it too.
     for (ShownInTray* each : FindAll<ShownInTray>()) {
       Node& lying = each->node();
       const auto* picture = lying.Get<Image>();
       if (!done && lying.IsActive() && picture && picture->IsEnabled() && inTray(lying)) {
-        seen = std::max(seen, SeenAlpha(lying));
+        seen = std::max(seen, Whole(SeenAlpha(lying)));
       }
     }
-    const float target = done || swapping || finished_ ? 0.f : seen;
+    const float target = done || swapping ? 0.f : seen;
     alpha_ = target >= alpha_ ? target : std::max(target, alpha_ - DeltaTime() / kFading);
     // The going leg's tools leave with it at once, and so does their tray.
     if (swapping) alpha_ = 0;
     node().image().color.a = alpha_;
   }
 
-  // Its tray picture or its picture in hand is drawn.
+  // Anything seen at all in the tray has the whole tray under it.
+  static float Whole(float alpha) { return alpha > 0.01f ? 1.f : 0.f; }
+  // Its tray picture, its picture in hand, or the picture of it holding what it plucked is drawn.
   static bool Shows(const MoveTool_Controller& tool) {
     const auto* picture = tool.node().Get<Image>();
     if (picture && picture->IsEnabled()) return true;
+    if (const auto* tweezers = tool.node().Get<TweezerToolScript>();
+        tweezers && tweezers->GO_spriteWithDirt && tweezers->GO_spriteWithDirt->IsActive()) {
+      return true;
+    }
     return tool.hasMoveAbleSprite && tool.GO_movingSpriteObject &&
            tool.GO_movingSpriteObject->IsActive();
   }
@@ -180,7 +193,7 @@ class TrayWhileToolsShow final : public Component {
   // As long as a tool takes to fade in its tray.
   static constexpr float kFading = 0.2f;
   // Round the tray's card, where a tool's tip rests.
-  static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
+  static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {220, 350});
   Ref<LastPopup> popup_;
   float alpha_ = 1;
   bool finished_ = false;

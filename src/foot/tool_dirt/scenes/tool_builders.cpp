@@ -134,7 +134,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   ToolLook look =
       Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   // Up off the tray's bottom rim, and clear of its right one.
-  look.restShift = right ? Vec2{45, 70} : Vec2{-12, 50};
+  look.restShift = right ? Vec2{35, 92} : Vec2{-6, 70};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
@@ -177,7 +177,7 @@ IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
 
 SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Suction", {44, 44}, {40, 90}, {160, 230});
-  look.restShift = {14, 30};  // its cup clear of the tray's bottom rim
+  look.restShift = {14, 48};  // its cup clear of the tray's bottom rim
   auto& suction = Add<SucktionToolScript>(room, use, look);
   Particles& pull = kit::Bubbles(suction.node());
   pull.node().At(0, 10);
@@ -194,7 +194,9 @@ GelToolScript& AddGel(const LegRoom& room, const Use& use) {
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-48, 24};  // its arms clear of the tray's right rim
+  // A little upright, their tips and arms clear of the tray's rims.
+  look.handAngle = 10;
+  look.restShift = {-28, 46};
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
   // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
