@@ -2,6 +2,7 @@
 #include "foot/clinic_test.h"
 #include "foot/tool_dirt/move_tool_controller.h"
 #include "foot/tool_dirt/support.h"
+#include "foot/tool_dirt/treatment_tools.h"
 #include "tool_test.h"
 
 namespace foot::tool_dirt {
@@ -83,6 +84,40 @@ TEST_F(TrayTest, ToolsThatLeaveBetweenTheirDirtsBringNoWaitingPictureOfTheNext) 
     RunFrames(1);
     ASSERT_FALSE(waiting.image().IsEnabled() && Seen(waiting) > 0) << "frame " << frame;
   }
+}
+
+// The tweezers leave the leg with the last piece they plucked: they go home into their tray and
+// are seen whole all the way, the tray is there as they come over it and never half there, and
+// they are put away only once they lie in their slot, where the next tool's picture then lies.
+TEST_F(TrayTest, AUsedToolGoesHomeWholeIntoASolidTrayAndIsPutAwayOnlyThere) {
+  Enter("4-KanchGameplay");
+  Node& tray = Named("Tray");
+  Node& tweezers = Named("Tweezer");
+  Node& waiting = Named("CottonWaiting");
+  auto& controller = tweezers.Require<MoveTool_Controller>();
+  const std::string tag = tweezers.Require<TweezerToolScript>().tagtoCheck;
+  Node& leg = Named("LeftLeg");
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).tag == tag) SwitchOffCollider(leg.ChildAt(i));
+  }
+  const Vec3 rest = controller.stationaryPosition;
+  tweezers.SetLocalPosition(rest + Vec3{300, 500, 0});
+  controller.MoveOut();
+  bool trayWasSeen = false;
+  for (int frame = 0; frame < kFramesPerSecond * 1.2f; ++frame) {
+    RunFrames(1);
+    const float shown = tray.image().ShownAlpha();
+    if (Apart(tweezers.LocalPosition(), rest) > 2) {
+      EXPECT_NEAR(Seen(tweezers), 1, 0.01f) << "faded on the way home, frame " << frame;
+      EXPECT_TRUE(shown < 0.01f || shown > 0.99f) << "the tray half there, frame " << frame;
+    }
+    trayWasSeen = trayWasSeen || shown > 0.99f;
+  }
+  EXPECT_TRUE(trayWasSeen) << "the tweezers came home to no tray";
+  EXPECT_LT(Apart(tweezers.LocalPosition(), rest), 0.01f) << "they left for their slot";
+  EXPECT_LT(Seen(tweezers), 0.05f) << "put away in the tray";
+  EXPECT_NEAR(Seen(waiting), 1, 0.01f) << "the next tool lies in their place";
+  EXPECT_GT(tray.image().ShownAlpha(), 0.99f);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ class TrayWhileToolsShow final : public Component {
       if (!held.IsActive() || !Shows(*each)) continue;
       // In the hand, following the finger; a tool that carries off what it took is not.
       const bool inHand = each->isBegin && each->canMove && !each->isMovingBack;
-      if (inHand || !inTray(held)) continue;
+      if (inHand || !(inTray(held) || NearlyHome(*each))) continue;
       const bool atRest =
           !each->isBegin && !each->isMovingBack &&
           glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
@@ -155,11 +155,24 @@ class TrayWhileToolsShow final : public Component {
       }
     }
     const float target = done || swapping ? 0.f : seen;
-    alpha_ = target >= alpha_ ? target : std::max(target, alpha_ - DeltaTime() / kFading);
-    // The going leg's tools leave with it at once, and so does their tray.
-    if (swapping) alpha_ = 0;
+    // It goes at once as the tool is taken up, so that it is never seen half there; the going
+    // leg's tools leave with it at once, and so does their tray. Only the last tool of all takes
+    // it away slowly, fading with it.
+    const bool puttingAway = finished_ && !done && !swapping;
+    alpha_ = target >= alpha_ || !puttingAway ? target
+                                              : std::max(target, alpha_ - DeltaTime() / kFading);
     node().image().color.a = alpha_;
   }
+
+  // On its way home and nearly there, whichever end leads it: a long tool that comes home from the
+  // side finds its tray there as its body comes over it, before its tip does.
+  static bool NearlyHome(const MoveTool_Controller& tool) {
+    if (!tool.isMovingBack && !(tool.isBegin && !tool.canMove)) return false;
+    if (!tool.GO_stationaryParent) return false;
+    const Vec3 rest = tool.GO_stationaryParent->LocalToWorld(tool.stationaryPosition);
+    return glm::length(glm::vec3(tool.node().Position() - rest)) < kNearlyHome;
+  }
+  static constexpr float kNearlyHome = 150;
 
   // Anything seen at all in the tray has the whole tray under it.
   static float Whole(float alpha) { return alpha > 0.01f ? 1.f : 0.f; }
