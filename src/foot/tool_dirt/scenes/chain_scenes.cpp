@@ -50,9 +50,10 @@ void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
     kit::OnClick(card).Add(selection, &SelectionScreenManager::LoadScene,
                            std::string(kLevelScenes[i]));
     selection.levelButtonArray.emplace_back(button);
-    selection.particlePosition.push_back({0, 0, 0});
+    // Over the card's picture, clear of its name below.
+    selection.particlePosition.push_back({0, 34, 0});
   }
-  selection.selectionParticles = kit::Twinkles(screen, {180, 200}, "SelectionParticles").node();
+  selection.selectionParticles = kit::Twinkles(screen, {170, 140}, "SelectionParticles").node();
 }
 
 // The clinic's wallpaper of little feet, as its own selection has, drawn for the larger canvas.
