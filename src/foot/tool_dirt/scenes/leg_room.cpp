@@ -130,7 +130,7 @@ class TrayWhileToolsShow final : public Component {
       if (!held.IsActive() || !Shows(*each)) continue;
       // In the hand, following the finger; a tool that carries off what it took is not.
       const bool inHand = each->isBegin && each->canMove && !each->isMovingBack;
-      if (inHand || !(inTray(held) || NearlyHome(*each))) continue;
+      if (inHand || !(inTray(held) || NearlyHome(canvas, *each))) continue;
       const bool atRest =
           !each->isBegin && !each->isMovingBack &&
           glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
@@ -166,11 +166,13 @@ class TrayWhileToolsShow final : public Component {
 
   // On its way home and nearly there, whichever end leads it: a long tool that comes home from the
   // side finds its tray there as its body comes over it, before its tip does.
-  static bool NearlyHome(const MoveTool_Controller& tool) {
+  static bool NearlyHome(const Node& canvas, const MoveTool_Controller& tool) {
     if (!tool.isMovingBack && !(tool.isBegin && !tool.canMove)) return false;
     if (!tool.GO_stationaryParent) return false;
-    const Vec3 rest = tool.GO_stationaryParent->LocalToWorld(tool.stationaryPosition);
-    return glm::length(glm::vec3(tool.node().Position() - rest)) < kNearlyHome;
+    const Vec3 rest =
+        canvas.WorldToLocal(tool.GO_stationaryParent->LocalToWorld(tool.stationaryPosition));
+    const Vec3 at = canvas.WorldToLocal(tool.node().Position());
+    return glm::length(glm::vec3(at - rest)) < kNearlyHome;
   }
   static constexpr float kNearlyHome = 150;
 
