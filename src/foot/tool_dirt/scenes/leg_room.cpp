@@ -102,12 +102,11 @@ bool NothingLeftFor(Node& held) {
   });
 }
 
-// The tray is there while a tool rests in it or comes over it on its way home, and solid: it comes
-// with the first of them, in the same frame and never after it, so that no tool is seen without
-// it, and it stays whole while one tool hands over to the next, whose picture comes into its place
-// as the first fades. Only the last tool of all takes it away, fading with it as it is put away.
-// It goes while a tool is at work with no other in it, so that nothing of the tray is left to catch
-// what the tool sheds.
+// The tray is there while a tool rests in it or comes near it on its way home, and solid: it comes
+// with the first of them, never after it, so that no tool is seen without it, and it stays whole
+// while one tool hands over to the next, whose picture comes into its place as the first fades.
+// Only the last tool of all takes it away, fading with it as it is put away. It goes while a tool
+// is at work with no other in it, so that nothing of the tray is left to catch what the tool sheds.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
@@ -165,7 +164,7 @@ class TrayWhileToolsShow final : public Component {
   }
 
   // On its way home and nearly there, whichever end leads it: a long tool that comes home from the
-  // side finds its tray there as its body comes over it, before its tip does.
+  // side or from above finds its tray there as its body comes near it, before its tip is over it.
   static bool NearlyHome(const Node& canvas, const MoveTool_Controller& tool) {
     if (!tool.isMovingBack && !(tool.isBegin && !tool.canMove)) return false;
     if (!tool.GO_stationaryParent) return false;
@@ -174,7 +173,7 @@ class TrayWhileToolsShow final : public Component {
     const Vec3 at = canvas.WorldToLocal(tool.node().Position());
     return glm::length(glm::vec3(at - rest)) < kNearlyHome;
   }
-  static constexpr float kNearlyHome = 150;
+  static constexpr float kNearlyHome = 260;
 
   // Anything seen at all in the tray has the whole tray under it.
   static float Whole(float alpha) { return alpha > 0.01f ? 1.f : 0.f; }
