@@ -127,9 +127,13 @@ class TrayWhileToolsShow final : public Component {
       if (done) break;
       Node& held = each->node();
       if (!held.IsActive() || !Shows(*each)) continue;
-      // In the hand, following the finger; a tool that carries off what it took is not.
-      const bool inHand = each->isBegin && each->canMove && !each->isMovingBack;
-      if (inHand || !(inTray(held) || NearlyHome(canvas, *each))) continue;
+      // At work, in the hand or on what it treats; tweezers that carry home what they plucked are
+      // not.
+      const auto* tweezers = held.Get<TweezerToolScript>();
+      const bool carrying =
+          tweezers && tweezers->GO_spriteWithDirt && tweezers->GO_spriteWithDirt->IsActive();
+      if (each->IsWorking() && !carrying) continue;
+      if (!inTray(held) && !NearlyHome(canvas, *each)) continue;
       const bool atRest =
           !each->isBegin && !each->isMovingBack &&
           glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
@@ -166,7 +170,6 @@ class TrayWhileToolsShow final : public Component {
   // On its way home and nearly there, whichever end leads it: a long tool that comes home from the
   // side or from above finds its tray there as its body comes near it, before its tip is over it.
   static bool NearlyHome(const Node& canvas, const MoveTool_Controller& tool) {
-    if (!tool.isMovingBack && !(tool.isBegin && !tool.canMove)) return false;
     if (!tool.GO_stationaryParent) return false;
     const Vec3 rest =
         canvas.WorldToLocal(tool.GO_stationaryParent->LocalToWorld(tool.stationaryPosition));
