@@ -120,11 +120,17 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 }
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
-  ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
-  look.restShift = {-42, 20};  // its pen clear of the tray's right rim
+  // On the right leg the pen leans left, away from the patient's portrait.
+  const bool right = use.side == kRight;
+  ToolLook look =
+      Look("Laser", {24, 24}, {right ? -60.f : 60.f, 110}, {150, 220}, right ? "laser_left" : "");
+  // Its pen clear of the tray's rims.
+  look.restShift = right ? Vec2{70, 28} : Vec2{-42, 20};
   auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
-  laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
+  // From the lens down to the spot at the tip, whichever way the pen leans.
+  laser.GO_laserBeam =
+      laser.node().Sprite("Beam", Art("laser_beam")).Scaled(right ? -1.f : 1.f, 1).Hidden();
   return laser;
 }
 
