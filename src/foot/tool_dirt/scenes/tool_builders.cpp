@@ -151,8 +151,14 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   // The bottle stands in the middle of the tray, clear of its right rim.
   look.restShift = {-50, 30};
   auto& spray = Add<SprayToolScript>(room, use, look);
-  Node& cap = spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205);
-  cap.Add<ShownWithParent>();
+  spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205).Add<ShownWithParent>();
+  // The bottle in the hand, whose cap the finger presses as it sprays: it is what glides home once
+  // the spraying is done, and the bottle lies back in the tray.
+  auto& controller = spray.node().Require<MoveTool_Controller>();
+  Node& held = spray.node().Sprite("InHand", Art("spray")).Hidden();
+  Node& cap = held.Sprite("Cap", Art("spray_cap")).At(75, 205);
+  controller.hasMoveAbleSprite = true;
+  controller.GO_movingSpriteObject = held;
   spray.sprayBottleCapTween = cap.Add<PositionTweener>(
       Vec3{75, 205, 0}, Vec3{75, 193, 0},
       TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
