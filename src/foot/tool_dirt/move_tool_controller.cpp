@@ -82,10 +82,9 @@ void MoveTool_Controller::isNotMoving() {
 void MoveTool_Controller::ToolIsOver() {
   SetPulse(false);
   canMove = false;
-  // A tool whose work is done and that lies back in its tray fades there, so that no used tool
-  // waits in the tray as if there were more to do.
-  if (!isBegin && !isMovingBack && node().IsActive())
-    StartRoutine(&MoveTool_Controller::FadeRoutine);
+  // A tool whose work is done and that lies back in its tray is put away there at once, so that
+  // no used tool waits in the tray as if there were more to do, nor is seen through the next.
+  if (!isBegin && !isMovingBack && node().IsActive()) Look().alpha = 0;
 }
 
 void MoveTool_Controller::MoveBack() {
@@ -122,7 +121,7 @@ void MoveTool_Controller::MoveIn() {
 // tool is ever seen cut by the edge. A tool that comes in from its waiting place in the tray fades
 // in as it rises. A slide never brings back into sight a tool that fades on its way.
 Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
-  const bool rises = pulse && glm::length(glm::vec3(node().LocalPosition() - to)) > 1;
+  const bool rises = pulse && glm::length(glm::vec3(node().LocalPosition() - WaitingPlace(to))) < 1;
   const bool home = glm::length(glm::vec3(to - stationaryPosition)) < 1;
   MoveTo(node(), to, Evenly(0.5f));
   if (pulse) SetPulse(true);

@@ -216,12 +216,7 @@ void SelectionScreenManager::LoadScene(std::string scene) {
 }
 
 Routine SelectionScreenManager::ChangeScene(std::string scene) {
-  if (GO_Loading) {
-    GO_Loading->SetActive(true);
-    if (!GO_Loading->Get<CanvasGroup>()) GO_Loading->Add<CanvasGroup>();
-    GO_Loading->Require<CanvasGroup>().alpha = 0;
-    StartRoutine(&SelectionScreenManager::FadeLoading, 1.f, kLoadingFade);
-  }
+  if (GO_Loading) GO_Loading->SetActive(true);
   co_await Seconds(1);
   co_await Seconds(1);
   co_await Seconds(2.5f);
@@ -230,16 +225,6 @@ Routine SelectionScreenManager::ChangeScene(std::string scene) {
   Fade::_instance->FadeInFast();
   co_await Seconds(0.5f);
   engine::LoadScene(scene);
-}
-
-Routine SelectionScreenManager::FadeLoading(float to, float seconds) {
-  CanvasGroup& look = GO_Loading->Require<CanvasGroup>();
-  const float from = look.alpha;
-  for (float t = 0; t < seconds; t += DeltaTime()) {
-    look.alpha = from + (to - from) * t / seconds;
-    co_await NextFrame();
-  }
-  look.alpha = to;
 }
 
 void SelectionScreenManager::AdPopUpCrossClicked() {

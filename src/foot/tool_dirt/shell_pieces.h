@@ -119,10 +119,6 @@ class SelectionScreenManager final : public Component {
  private:
   void OnStart() override;
   Routine ChangeScene(std::string scene);
-  // The loading screen comes softly, fading in over the darkening selection.
-  Routine FadeLoading(float to, float seconds);
-
-  static constexpr float kLoadingFade = 0.4f;
 };
 
 // In a level of the standalone chain: picks the next level and the next patient.

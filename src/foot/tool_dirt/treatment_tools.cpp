@@ -188,19 +188,26 @@ void TweezerToolScript::DropHeldPiece() {
   if (!GO_spriteWithDirt || GO_spriteWithDirt->ChildCount() < 2) return;
   Node& held = GO_spriteWithDirt->ChildAt(1);
   const auto* look = held.Get<Image>();
-  Node* tray = node().Parent();
-  if (!look || !tray) return;
-  // It falls from the tips into the tray and is gone there, as the tips open.
-  Node& piece = tray->Sprite("DroppedPiece", look->picture);
+  Node* into = dish ? &*dish : node().Parent();
+  if (!look || !into) return;
+  // It falls from the tips into the dish and stays there, each piece beside the last; with no
+  // dish, into the tray, where it is gone.
+  Node& piece = into->Sprite("DroppedPiece", look->picture);
   piece.SetPosition(held.Position());
   piece.SetLocalScale(held.LocalScale());
-  piece.SetLocalRotation(node().LocalRotation());
+  piece.SetLocalRotation({0, 0, static_cast<float>(dropped_ * 40 - 30)});
+  if (dish) {
+    const float along = static_cast<float>(dropped_ % 3 - 1) * 34;
+    MoveTo(piece, {along, 4, 0}, Evenly(kDropTime));
+    ++dropped_;
+    return;
+  }
   MoveTo(piece, piece.LocalPosition() + Vec3{0, -kDropFall, 0}, Evenly(kDropTime));
   piece.image().CrossFadeAlpha(0, kDropTime);
   piece.Destroy(kDropTime);
 }
 
-// The tweezers carry what they plucked home into their tray, where they let it go.
+// The tweezers carry what they plucked to the dish, let it go there and go back to their tray.
 Routine TweezerToolScript::CarryOut() {
   controller().MoveOut();
   co_await Seconds(0.6f);

@@ -73,11 +73,13 @@ class TweezerToolSupportScript final : public Component {
   Ref<Node> blood;
 };
 
-// Plucks a dirt and carries it home into its tray, where it lets it go.
+// Plucks a dirt, carries it to the dish, lets it go there and goes back to its tray.
 class TweezerToolScript final : public DirtTool {
  public:
   Ref<Node> GO_spriteWithDirt;
   bool dirtHasBloodToEnable = false;
+  // Where what they pluck is dropped, when there is one: the place they leave for.
+  Ref<Node> dish;
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -87,6 +89,7 @@ class TweezerToolScript final : public DirtTool {
 
   static constexpr float kDropFall = 30;
   static constexpr float kDropTime = 0.3f;
+  int dropped_ = 0;
 };
 
 }  // namespace foot::tool_dirt

@@ -2,7 +2,6 @@
 #include "foot/clinic_test.h"
 #include "foot/tool_dirt/move_tool_controller.h"
 #include "foot/tool_dirt/support.h"
-#include "foot/tool_dirt/treatment_tools.h"
 #include "tool_test.h"
 
 namespace foot::tool_dirt {
@@ -18,13 +17,15 @@ class TrayTest : public ClinicTest {
 };
 
 // A finished tool leaves and the next comes, as every tool of these levels hands over: no tool is
-// seen in the tray more strongly than the tray, and the tray is never seen empty for longer than
-// it takes to fade.
+// seen in the tray more strongly than the tray, and the tray is never seen empty for long, the next
+// tool's picture lying in it until the tool itself is handed in.
 TEST_F(TrayTest, AHandOverNeverShowsAToolWithoutTheTrayNorTheTrayLeftEmpty) {
   Enter("3-PhoraGameplay");
   Node& tray = Named("Tray");
   Node& syringe = Named("Syringe");
   Node& cotton = Named("Cotton");
+  // The next tool's picture, lying in its place until it is handed in.
+  Node& waiting = Named("CottonWaiting");
   ASSERT_GT(tray.image().ShownAlpha(), 0.99f);
   auto& going = syringe.Require<MoveTool_Controller>();
   going.ToolIsOver();
@@ -34,7 +35,8 @@ TEST_F(TrayTest, AHandOverNeverShowsAToolWithoutTheTrayNorTheTrayLeftEmpty) {
   for (int frame = 0; frame < kFramesPerSecond * 1.5f; ++frame) {
     RunFrames(1);
     const float shown = tray.image().ShownAlpha();
-    const float tools = std::max(Seen(syringe), Seen(cotton));
+    const float lying = waiting.image().IsEnabled() ? Seen(waiting) : 0;
+    const float tools = std::max({Seen(syringe), Seen(cotton), lying});
     EXPECT_GE(shown + 0.01f, tools) << "a tool without its tray, frame " << frame;
     emptyFrames = tools < 0.05f && shown > 0.05f ? emptyFrames + 1 : 0;
     longestEmpty = std::max(longestEmpty, emptyFrames);
@@ -86,38 +88,34 @@ TEST_F(TrayTest, ToolsThatLeaveBetweenTheirDirtsBringNoWaitingPictureOfTheNext) 
   }
 }
 
-// The tweezers leave the leg with the last piece they plucked: they go home into their tray and
-// are seen whole all the way, the tray is there as they come over it and never half there, and
-// they are put away only once they lie in their slot, where the next tool's picture then lies.
-TEST_F(TrayTest, AUsedToolGoesHomeWholeIntoASolidTrayAndIsPutAwayOnlyThere) {
+// The tweezers leave the leg with what they plucked for the dish beside the bed, and come back to
+// their tray: they are seen whole all the way, and their tray is there, solid, the whole time.
+TEST_F(TrayTest, TweezersCarryWhatTheyPluckToTheDishAndComeBackToASolidTray) {
   Enter("4-KanchGameplay");
   Node& tray = Named("Tray");
   Node& tweezers = Named("Tweezer");
-  Node& waiting = Named("CottonWaiting");
+  Node& dish = Named("PluckDish");
   auto& controller = tweezers.Require<MoveTool_Controller>();
-  const std::string tag = tweezers.Require<TweezerToolScript>().tagtoCheck;
-  Node& leg = Named("LeftLeg");
-  for (int i = 0; i < leg.ChildCount(); ++i) {
-    if (leg.ChildAt(i).tag == tag) SwitchOffCollider(leg.ChildAt(i));
-  }
   const Vec3 rest = controller.stationaryPosition;
   tweezers.SetLocalPosition(rest + Vec3{300, 500, 0});
   controller.MoveOut();
-  bool trayWasSeen = false;
-  for (int frame = 0; frame < kFramesPerSecond * 1.2f; ++frame) {
+  const auto check = [&](int frame) {
+    EXPECT_NEAR(Seen(tweezers), 1, 0.01f) << "faded on the way, frame " << frame;
+    EXPECT_GT(tray.image().ShownAlpha(), 0.99f) << "no solid tray, frame " << frame;
+  };
+  for (int frame = 0; frame < kFramesPerSecond * 0.6f; ++frame) {
     RunFrames(1);
-    const float shown = tray.image().ShownAlpha();
-    if (Apart(tweezers.LocalPosition(), rest) > 2) {
-      EXPECT_NEAR(Seen(tweezers), 1, 0.01f) << "faded on the way home, frame " << frame;
-      EXPECT_TRUE(shown < 0.01f || shown > 0.99f) << "the tray half there, frame " << frame;
-    }
-    trayWasSeen = trayWasSeen || shown > 0.99f;
+    check(frame);
   }
-  EXPECT_TRUE(trayWasSeen) << "the tweezers came home to no tray";
-  EXPECT_LT(Apart(tweezers.LocalPosition(), rest), 0.01f) << "they left for their slot";
-  EXPECT_LT(Seen(tweezers), 0.05f) << "put away in the tray";
-  EXPECT_NEAR(Seen(waiting), 1, 0.01f) << "the next tool lies in their place";
-  EXPECT_GT(tray.image().ShownAlpha(), 0.99f);
+  EXPECT_LT(Apart(tweezers.Position(), dish.Position()),
+            Apart(dish.Position(), tray.Position()) / 4)
+      << "they left for the dish";
+  controller.MoveIn();
+  for (int frame = 0; frame < kFramesPerSecond * 0.6f; ++frame) {
+    RunFrames(1);
+    check(frame);
+  }
+  EXPECT_LT(Apart(tweezers.LocalPosition(), rest), 0.01f) << "back in their slot";
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
     const int level = i + kFirstLevel;
     const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
     const LevelLook& look = LookOfLevel(level);
-    Node& card = kit::LevelCard(screen, i + 1, fmt::format("foot/selection/emblem_{}", level),
+    // Numbered as the clinic's own selection numbers them.
+    Node& card = kit::LevelCard(screen, level, fmt::format("foot/selection/emblem_{}", level),
                                 {.hue = look.hue, .size = {200, 260}, .caption = look.caption});
     card.At((column - (kColumns - 1) / 2) * 172, 110 - row * 300).Scaled(0.8f);
     auto& button = card.Require<Button>();

@@ -102,84 +102,49 @@ bool NothingLeftFor(Node& held) {
   });
 }
 
-// The tray is there while a tool rests in it or comes near it on its way home, and solid: it comes
-// with the first of them, never after it, so that no tool is seen without it, and it stays whole
-// while one tool hands over to the next, whose picture comes into its place as the first fades.
-// Only the last tool of all takes it away, fading with it as it is put away. It goes while a tool
-// is at work with no other in it, so that nothing of the tray is left to catch what the tool sheds.
+// The tray is there, solid, while a tool of the leg in view is in play: resting in it, in the hand,
+// at work or on its way home, so that no tool is ever seen without its tray. One tool hands over to
+// the next in one frame: the used one is put away as it lies back in its tray and the next lies in
+// its place at once, so that the two are never seen through each other. The leg's last tool takes
+// the tray away with it as it is put away, and the tray comes back with the other leg's first.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
-    const Node& canvas = *node().Parent();
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
     // Once the leg is mended the tray has done its work, whatever is left in it; while the legs
-    // change it is empty, and it comes back with the other leg's first tool.
+    // change it is away, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
-    const auto inTray = [&](const Node& each) {
-      const Vec3 place = canvas.WorldToLocal(each.LocalToWorld({0, 0, 0}));
-      return kTrayArea.Contains(place.xy());
-    };
-    float seen = 0;
+    bool shown = false;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
-      if (done) break;
+      if (done || swapping) break;
       Node& held = each->node();
       if (!held.IsActive() || !Shows(*each)) continue;
-      // At work, in the hand or on what it treats; tweezers that carry home what they plucked are
-      // not.
-      const auto* tweezers = held.Get<TweezerToolScript>();
-      const bool carrying =
-          tweezers && tweezers->GO_spriteWithDirt && tweezers->GO_spriteWithDirt->IsActive();
-      if (each->IsWorking() && !carrying) continue;
-      if (!inTray(held) && !NearlyHome(canvas, *each)) continue;
       const bool atRest =
           !each->isBegin && !each->isMovingBack &&
           glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
       // A tool with nothing left to treat is put away once it lies back in its tray, so that no
       // used tool waits there as if there were more to do; on its way home it is seen whole.
+      if (atRest && NothingLeftFor(held)) PutAway(held);
+      // One that hands over to another tool keeps the tray for it until that one is there.
       const auto* next = held.Get<NextToolScript>();
-      const bool last = !next || !next->nextTool;
-      if (atRest && NothingLeftFor(held)) {
-        FadeAway(held);
-        // The last tool of all has nothing to hand over to: no tray waits after it.
-        if (last) finished_ = true;
-      }
-      const float alpha = SeenAlpha(held);
-      seen = std::max(seen, finished_ && last ? alpha : Whole(alpha));
+      const bool handsOver = next && next->nextTool && next->nextTool->Get<MoveTool_Controller>();
+      shown = shown || handsOver || SeenAlpha(held) > 0.01f;
     }
     // What lies in the tray waiting for its turn keeps it too.
     for (ShownInTray* each : FindAll<ShownInTray>()) {
       Node& lying = each->node();
       const auto* picture = lying.Get<Image>();
-      if (!done && lying.IsActive() && picture && picture->IsEnabled() && inTray(lying)) {
-        seen = std::max(seen, Whole(SeenAlpha(lying)));
+      if (!done && !swapping && lying.IsActive() && picture && picture->IsEnabled() &&
+          SeenAlpha(lying) > 0.01f) {
+        shown = true;
       }
     }
-    const float target = done || swapping ? 0.f : seen;
-    // It goes at once as the tool is taken up, so that it is never seen half there; the going
-    // leg's tools leave with it at once, and so does their tray. Only the last tool of all takes
-    // it away slowly, fading with it.
-    const bool puttingAway = finished_ && !done && !swapping;
-    alpha_ = target >= alpha_ || !puttingAway ? target
-                                              : std::max(target, alpha_ - DeltaTime() / kFading);
-    node().image().color.a = alpha_;
+    node().image().color.a = shown ? 1.f : 0.f;
   }
 
-  // On its way home and nearly there, whichever end leads it: a long tool that comes home from the
-  // side or from above finds its tray there as its body comes near it, before its tip is over it.
-  static bool NearlyHome(const Node& canvas, const MoveTool_Controller& tool) {
-    if (!tool.GO_stationaryParent) return false;
-    const Vec3 rest =
-        canvas.WorldToLocal(tool.GO_stationaryParent->LocalToWorld(tool.stationaryPosition));
-    const Vec3 at = canvas.WorldToLocal(tool.node().Position());
-    return glm::length(glm::vec3(at - rest)) < kNearlyHome;
-  }
-  static constexpr float kNearlyHome = 260;
-
-  // Anything seen at all in the tray has the whole tray under it.
-  static float Whole(float alpha) { return alpha > 0.01f ? 1.f : 0.f; }
   // Its tray picture, its picture in hand, or the picture of it holding what it plucked is drawn.
   static bool Shows(const MoveTool_Controller& tool) {
     const auto* picture = tool.node().Get<Image>();
@@ -201,24 +166,18 @@ class TrayWhileToolsShow final : public Component {
     }
     return alpha;
   }
-  void FadeAway(Node& held) {
+  static void PutAway(Node& held) {
     auto* group = held.Get<CanvasGroup>();
     CanvasGroup& look = group ? *group : held.Add<CanvasGroup>();
-    look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.2f);
+    look.alpha = 0;
   }
 
-  // As long as a tool takes to fade in its tray.
-  static constexpr float kFading = 0.2f;
-  // Round the tray's card, where a tool's tip rests.
-  static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {220, 350});
   Ref<LastPopup> popup_;
-  float alpha_ = 1;
-  bool finished_ = false;
 };
 
-// Once the tool before it has nothing left to treat and has faded from the tray, the next tool lies
-// waiting there in its own place, a picture of it fading in, until it is handed in in that very
-// place: the tray never stands empty between the two, while the one finishes and the other comes.
+// Once the tool before it has nothing left to treat and is put away in the tray, the next tool lies
+// waiting there in its own place, a picture of it, from that very frame until it is handed in in
+// that place: the tray never stands empty between the two, nor shows them through each other.
 class WaitsInTray final : public Component {
  public:
   Ref<Node> tool, before;
@@ -231,29 +190,28 @@ class WaitsInTray final : public Component {
     const auto* look = before->Get<CanvasGroup>();
     const bool faded = !before->IsActive() || (look && look->alpha < 0.5f);
     const bool shows = beforeSeen_ && !handedIn_ && faded && IsDone(*before);
-    alpha_ = shows ? std::min(1.f, alpha_ + DeltaTime() / kFadeIn) : 0.f;
-    node().Require<CanvasGroup>().alpha = alpha_;
-    node().image().SetEnabled(alpha_ > 0);
+    node().Require<CanvasGroup>().alpha = shows ? 1.f : 0.f;
+    node().image().SetEnabled(shows);
   }
 
-  // A tool that treats dirts has nothing left to treat: it may leave its slot and come back
-  // between them, as the tweezers do with what they pluck. Another has left its slot for good:
-  // neither in the hand nor on its way home, and away from its slot.
+  // A tool that treats dirts has nothing left to treat, or has been told its work is over as it
+  // lies in its tray: it may leave its slot and come back between them, as the tweezers do with
+  // what they pluck. Another has left its slot for good: neither in the hand nor on its way home,
+  // and away from its slot.
   static bool IsDone(Node& before) {
-    if (before.Get<DirtTool>() || before.Get<BoneTweezerToolScript>()) {
-      return NothingLeftFor(before);
-    }
     const auto* controller = before.Get<MoveTool_Controller>();
     if (!controller || !before.IsActive()) return true;
+    const bool over = !controller->canMove && !controller->isBegin && !controller->isMovingBack;
+    if (before.Get<DirtTool>() || before.Get<BoneTweezerToolScript>()) {
+      return over || NothingLeftFor(before);
+    }
     const float away =
         glm::length(glm::vec3(before.LocalPosition() - controller->stationaryPosition));
     return !controller->isBegin && !controller->isMovingBack && away > kAway;
   }
 
-  static constexpr float kFadeIn = 0.2f;
   static constexpr float kAway = 100;
   bool beforeSeen_ = false, handedIn_ = false;
-  float alpha_ = 0;
 };
 
 // The tool's look at rest, its parts drawn as they are when it lies in its slot, under `parent`
@@ -277,40 +235,6 @@ Node& AddWaitingPicture(Node& tool, Node* parent = nullptr, std::optional<Vec3> 
   picture.Add<ShownInTray>();
   return picture;
 }
-
-// Once the first leg's last tool is done and has faded, the other leg's first tool lies waiting in
-// the tray, until the legs change, when it comes with its leg in the same place. Its picture is
-// made once that leg's tools are there, which the scene adds later.
-class OtherLegsToolWaits final : public Component {
- public:
-  Ref<Node> before, otherTools;
-
- private:
-  void OnLateUpdate() override {
-    if (made_) return;
-    made_ = true;
-    Node* first = FirstTool(*otherTools);
-    if (!first) return;
-    const Vec3 place = node().WorldToLocal(first->LocalToWorld({0, 0, 0}));
-    auto& waits = AddWaitingPicture(*first, &node(), place).Add<WaitsInTray>();
-    waits.tool = *first;
-    waits.before = before;
-  }
-
-  // The one that lies pulsing in its slot, the others being hidden till their turn.
-  static Node* FirstTool(Node& under) {
-    for (int i = 0; i < under.ChildCount(); ++i) {
-      Node& child = under.ChildAt(i);
-      if (!child.IsSwitchedOn()) continue;
-      const auto* pulse = child.Get<ScaleTweener>();
-      if (child.Get<MoveTool_Controller>() && pulse && pulse->IsEnabled()) return &child;
-      if (Node* found = FirstTool(child)) return found;
-    }
-    return nullptr;
-  }
-
-  bool made_ = false;
-};
 
 }  // namespace
 
@@ -418,14 +342,11 @@ void WaitInTray(Node& tool, Node& before) {
   tool.SetLocalPosition(tool.Require<MoveTool_Controller>().stationaryPosition);
 }
 
+// The other leg's tools come with it: none of them is offered while this leg is in view.
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   auto& next = lastTool.Require<NextToolScript>();
   next.nextTool = room.manager->node();
   next.nextMethodToCall = "Move";
-  if (!lastTool.Get<DirtTool>()) return;
-  auto& waits = room.tools[kLeft]->Add<OtherLegsToolWaits>();
-  waits.before = lastTool;
-  waits.otherTools = room.tools[kRight];
 }
 
 void ShowOnTurnOf(Node& ring, Node& tool) {

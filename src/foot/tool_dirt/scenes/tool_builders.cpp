@@ -11,6 +11,9 @@ class ShownWithParent final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(node().Parent()->image().IsEnabled()); }
 };
 
+// On the floor at the foot of the bed, on the other side from the tray.
+const Vec2 kPluckDish{190, -572};
+
 // A tool drawn round its middle, not from its tip, rests up in the middle of the tray.
 const Vec2 kMiddleOfTray{22, 130};
 
@@ -209,7 +212,12 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
   // A little upright, their tips and arms clear of the tray's rims.
   look.handAngle = 10;
   look.restShift = {-28, 46};
+  // The place they leave for with what they plucked is the dish on the floor beside the bed, where
+  // they drop it before they come back to their tray.
+  Node& dish = room.tools[use.side]->Sprite("PluckDish", Art("pluck_dish")).At(kPluckDish);
+  look.slotOffset = kHomeOffset + (kPluckDish + Vec2{0, 12}) - (kSlotPlace + look.restShift);
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
+  tweezer.dish = dish;
   // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
   holding.Sprite("Tips", Art("tweezer"));
