@@ -7,19 +7,20 @@ namespace shell {
 namespace {
 
 // Shows its picture only while the curtain nearly hides the screen, so that it never hangs as a
-// ghost over the scene coming in: it is gone before a tenth of the curtain has cleared.
+// ghost over the scene coming in. It shrinks away whole rather than fading: a red heart half
+// see-through over the blue curtain reads as a muddy purple one.
 class BadgeOfCurtain final : public Component {
  public:
-  static constexpr float kGoneAt = 0.9f;
+  static constexpr float kGoneAt = 0.75f;
 
   explicit BadgeOfCurtain(Ref<Image> curtain) : curtain_(curtain) {}
 
  private:
   void OnLateUpdate() override {
-    Image& badge = node().image();
     const float shown = curtain_->IsEnabled() ? curtain_->ShownAlpha() : 0.f;
-    badge.SetEnabled(shown > kGoneAt);
-    badge.color.a = Clamp01((shown - kGoneAt) / (1 - kGoneAt));
+    const float left = Clamp01((shown - kGoneAt) / (1 - kGoneAt));
+    node().image().SetEnabled(left > 0);
+    node().Scaled(Eased(Ease::OutQuad, left));
   }
 
   Ref<Image> curtain_;
