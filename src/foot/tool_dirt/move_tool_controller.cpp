@@ -125,6 +125,7 @@ Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
   const bool home = glm::length(glm::vec3(to - stationaryPosition)) < 1;
   MoveTo(node(), to, Evenly(0.5f));
   if (pulse) SetPulse(true);
+  sliding_ = true;
   CanvasGroup& look = Look();
   const auto seen = [this, home] {
     if (home) return 1.f;
@@ -138,6 +139,7 @@ Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
     co_await NextFrame();
   }
   look.alpha = pulse ? 1.f : std::min(look.alpha, seen());
+  sliding_ = false;
 }
 
 CanvasGroup& MoveTool_Controller::Look() {

@@ -195,8 +195,9 @@ void TweezerToolScript::DropHeldPiece() {
   Node& piece = into->Sprite("DroppedPiece", look->picture);
   piece.SetPosition(held.Position());
   piece.SetLocalScale(held.LocalScale());
-  piece.SetLocalRotation({0, 0, static_cast<float>(dropped_ * 40 - 30)});
   if (dish) {
+    // Lying down in the dish, each a little askew.
+    piece.SetLocalRotation({0, 0, static_cast<float>(80 + dropped_ % 3 * 20)});
     const float along = static_cast<float>(dropped_ % 3 - 1) * 34;
     MoveTo(piece, {along, 4, 0}, Evenly(kDropTime));
     ++dropped_;

@@ -97,7 +97,10 @@ TEST_F(TrayTest, TweezersCarryWhatTheyPluckToTheDishAndComeBackToASolidTray) {
   Node& dish = Named("PluckDish");
   auto& controller = tweezers.Require<MoveTool_Controller>();
   const Vec3 rest = controller.stationaryPosition;
+  // As a pluck leaves them: taken up, and locked while they carry the piece away.
   tweezers.SetLocalPosition(rest + Vec3{300, 500, 0});
+  controller.isBegin = true;
+  controller.canMove = false;
   controller.MoveOut();
   const auto check = [&](int frame) {
     EXPECT_NEAR(Seen(tweezers), 1, 0.01f) << "faded on the way, frame " << frame;
@@ -110,6 +113,7 @@ TEST_F(TrayTest, TweezersCarryWhatTheyPluckToTheDishAndComeBackToASolidTray) {
   EXPECT_LT(Apart(tweezers.Position(), dish.Position()),
             Apart(dish.Position(), tray.Position()) / 4)
       << "they left for the dish";
+  controller.isNotMoving();
   controller.MoveIn();
   for (int frame = 0; frame < kFramesPerSecond * 0.6f; ++frame) {
     RunFrames(1);

@@ -128,10 +128,18 @@ class TrayWhileToolsShow final : public Component {
       // A tool with nothing left to treat is put away once it lies back in its tray, so that no
       // used tool waits there as if there were more to do; on its way home it is seen whole.
       if (atRest && NothingLeftFor(held)) PutAway(held);
-      // One that hands over to another tool keeps the tray for it until that one is there.
+      // One put away that hands over to another tool keeps the tray for it until that one is
+      // there. One that lies away from its slot, neither in the hand nor on its way home, has been
+      // set where it belongs, as a screw in its hole, and is no longer in play; only the bone
+      // tweezers wait on the board where they are let go, to be taken up again.
       const auto* next = held.Get<NextToolScript>();
       const bool handsOver = next && next->nextTool && next->nextTool->Get<MoveTool_Controller>();
-      shown = shown || handsOver || SeenAlpha(held) > 0.01f;
+      const bool waitsOnBoard =
+          held.Get<BoneTweezerToolScript>() || held.Get<BoneTweezerToolScript_2>();
+      const bool placed =
+          !each->isBegin && !each->isMovingBack && !each->IsSliding() && !waitsOnBoard &&
+          glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) > kPlaced;
+      shown = shown || (handsOver && atRest) || (!placed && SeenAlpha(held) > 0.01f);
     }
     // What lies in the tray waiting for its turn keeps it too.
     for (ShownInTray* each : FindAll<ShownInTray>()) {
@@ -172,6 +180,8 @@ class TrayWhileToolsShow final : public Component {
     look.alpha = 0;
   }
 
+  // Away from its slot, as a screw set in its hole is.
+  static constexpr float kPlaced = 100;
   Ref<LastPopup> popup_;
 };
 
