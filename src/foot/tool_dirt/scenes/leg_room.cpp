@@ -118,6 +118,7 @@ class TrayWhileToolsShow final : public Component {
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
     bool shown = false;
+    Node* firstAtRest = nullptr;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       if (done || swapping) break;
       Node& held = each->node();
@@ -127,15 +128,37 @@ class TrayWhileToolsShow final : public Component {
           glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
       // A tool with nothing left to treat is put away once it lies back in its tray, so that no
       // used tool waits there as if there were more to do; on its way home it is seen whole.
-      if (atRest && NothingLeftFor(held)) PutAway(held);
       // One put away that hands over to another tool keeps the tray for it until that one is
       // there. One that lies away from its slot, neither in the hand nor on its way home, has been
       // set where it belongs, as a screw in its hole, and is no longer in play; only the bone
-      // tweezers wait on the board where they are let go, to be taken up again.
+      // tweezers wait on the board where they are let go, to be taken up again, and the tweezers
+      // by their dish.
       const auto* next = held.Get<NextToolScript>();
       const bool handsOver = next && next->nextTool && next->nextTool->Get<MoveTool_Controller>();
-      const bool waitsOnBoard =
-          held.Get<BoneTweezerToolScript>() || held.Get<BoneTweezerToolScript_2>();
+      if (atRest && NothingLeftFor(held) && SeenAlpha(held) > 0.01f) {
+        // Its tile leaves with it by one slide, and the next tool's tile slides in with it.
+        SlideAway(&held);
+        PutAway(held);
+        if (handsOver) Arrive(next->nextTool->Parent());
+      }
+      if (atRest && !firstAtRest && SeenAlpha(held) > 0.01f) firstAtRest = held.Parent();
+      // Tweezers done with the last piece they dropped leave with their dish, by one slide.
+      const auto* tweezers = held.Get<TweezerToolScript>();
+      if (tweezers && tweezers->dish && !each->isBegin && !each->isMovingBack &&
+          !each->IsSliding() && NothingLeftFor(held) && SeenAlpha(held) > 0.01f &&
+          Apart(held, *tweezers->dish) < kAtDish) {
+        // Their empty tile goes as they do, and the next tool's comes in.
+        SlideAwayWith(held, *tweezers->dish);
+        SlideAway(nullptr);
+        PutAway(held);
+        if (handsOver) {
+          Arrive(next->nextTool->Parent());
+          shown = true;
+        }
+      }
+      const bool waitsOnBoard = held.Get<BoneTweezerToolScript>() ||
+                                held.Get<BoneTweezerToolScript_2>() ||
+                                held.Get<TweezerToolScript>();
       const bool placed =
           !each->isBegin && !each->isMovingBack && !each->IsSliding() && !waitsOnBoard &&
           glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) > kPlaced;
@@ -148,9 +171,79 @@ class TrayWhileToolsShow final : public Component {
       if (!done && !swapping && lying.IsActive() && picture && picture->IsEnabled() &&
           SeenAlpha(lying) > 0.01f) {
         shown = true;
+        if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
+    // A tile that comes with the other leg's first tool slides in with it.
+    if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
+    shown_ = shown;
     node().image().color.a = shown ? 1.f : 0.f;
+    Slide();
+  }
+
+  // The tile and what lies in it leave together, sliding off the screen's left edge: a picture of
+  // them, as the tool itself is put away.
+  void SlideAway(Node* what) {
+    Node& canvas = *node().Parent();
+    Node& tile = canvas.Sprite("LeavingTile", node().image().picture).At(node().LocalPosition());
+    MoveTo(tile, tile.LocalPosition() + Vec3{-kSlideAway, 0, 0},
+           {.time = kSlideTime, .ease = Ease::InQuad, .local = true});
+    tile.Destroy(kSlideTime + 0.05f);
+    if (!what) return;
+    Node& tool = *what;
+    const Vec3 at = tile.WorldToLocal(tool.Position());
+    Node& look = tile.Sprite(tool.name, tool.image().picture)
+                     .At(at)
+                     .Turned(tool.LocalRotation().z)
+                     .Scaled(tool.LocalScale().x, tool.LocalScale().y);
+    look.image().SetEnabled(tool.image().IsEnabled());
+    for (int i = 0; i < tool.ChildCount(); ++i) {
+      Node& part = tool.ChildAt(i);
+      const auto* picture = part.Get<Image>();
+      if (!part.IsActive() || !picture || !picture->IsEnabled() || !picture->picture) continue;
+      look.Sprite(part.name, picture->picture)
+          .At(part.LocalPosition())
+          .Turned(part.LocalRotation().z)
+          .Scaled(part.LocalScale().x, part.LocalScale().y);
+    }
+  }
+
+  // The dish, what lies in it, and a picture of the tweezers over it slide off the screen's right
+  // edge together.
+  static void SlideAwayWith(Node& tool, Node& dish) {
+    const Vec3 at = dish.WorldToLocal(tool.Position());
+    Node& look = dish.Sprite(tool.name, tool.image().picture)
+                     .At(at)
+                     .Turned(tool.LocalRotation().z)
+                     .Scaled(tool.LocalScale().x, tool.LocalScale().y);
+    look.image().SetEnabled(tool.image().IsEnabled());
+    MoveTo(dish, dish.LocalPosition() + Vec3{kSlideAway, 0, 0},
+           {.time = kSlideTime, .ease = Ease::InQuad, .local = true});
+  }
+  float Apart(const Node& a, const Node& b) const {
+    const Node& canvas = *node().Parent();
+    return glm::length(
+        glm::vec3(canvas.WorldToLocal(a.Position()) - canvas.WorldToLocal(b.Position())));
+  }
+
+  // The tray and the slot of the tool that comes rise together from below the screen.
+  void Arrive(Node* slot) {
+    if (arriving_) arriving_->SetLocalPosition(arrivingHome_);
+    arriving_ = slot ? Ref<Node>(*slot) : Ref<Node>();
+    if (slot) arrivingHome_ = slot->LocalPosition();
+    arrival_ = 0;
+    rising_ = true;
+  }
+  void Slide() {
+    if (!rising_) return;
+    arrival_ += DeltaTime();
+    const float done = std::min(1.f, arrival_ / kSlideTime);
+    const Vec3 below{0, -kRise * (1 - Eased(Ease::OutQuad, done)), 0};
+    node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + below);
+    if (arriving_) arriving_->SetLocalPosition(arrivingHome_ + below);
+    if (done < 1) return;
+    rising_ = false;
+    arriving_ = {};
   }
 
   // Its tray picture, its picture in hand, or the picture of it holding what it plucked is drawn.
@@ -182,6 +275,17 @@ class TrayWhileToolsShow final : public Component {
 
   // Away from its slot, as a screw set in its hole is.
   static constexpr float kPlaced = 100;
+  // A tile's slide off the screen to the left, or in from below it.
+  static constexpr float kSlideTime = 0.3f;
+  static constexpr float kSlideAway = 360;
+  static constexpr float kRise = 520;
+  // Near enough to be over the dish.
+  static constexpr float kAtDish = 120;
+  Ref<Node> arriving_;
+  Vec3 arrivingHome_{};
+  float arrival_ = 0;
+  bool rising_ = false;
+  bool shown_ = true;
   Ref<LastPopup> popup_;
 };
 
