@@ -39,6 +39,13 @@ class Statement {
     return *this;
   }
 
+  // Ready to be run again, with nothing bound.
+  Statement& Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    return *this;
+  }
+
   // True while there is a row to read.
   bool Step() {
     const int result = sqlite3_step(statement_);
@@ -70,6 +77,18 @@ void Run(sqlite3* connection, const char* sql) { Statement(connection, sql).Step
 
 }  // namespace
 
+struct Database::Statements {
+  explicit Statements(sqlite3* connection)
+      : begin(connection, "BEGIN IMMEDIATE"),
+        remove(connection, "DELETE FROM settings WHERE key = ?"),
+        insert(connection, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"),
+        commit(connection, "COMMIT") {}
+
+  Statement begin, remove, insert, commit;
+};
+
+void Database::StatementsDeleter::operator()(Statements* statements) const { delete statements; }
+
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(file.c_str(), &connection);
@@ -87,6 +106,7 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
   Run(connection, "PRAGMA synchronous = NORMAL");
   Run(connection, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
   sqlite3_busy_timeout(connection, 0);
+  statements_.reset(new Statements(connection));
 }
 
 StoredValues Database::ReadAll() {
@@ -99,20 +119,19 @@ StoredValues Database::ReadAll() {
 }
 
 void Database::Write(const StoredValues& changes) {
-  sqlite3* connection = connection_.get();
-  Run(connection, "BEGIN IMMEDIATE");
+  Statements& statements = *statements_;
+  statements.begin.Reset().Step();
   try {
     for (const auto& [key, value] : changes) {
       if (std::holds_alternative<std::monostate>(value)) {
-        Statement(connection, "DELETE FROM settings WHERE key = ?").Bind(1, key).Step();
+        statements.remove.Reset().Bind(1, key).Step();
       } else {
-        Statement insert(connection, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
-        insert.Bind(1, key).Bind(2, value).Step();
+        statements.insert.Reset().Bind(1, key).Bind(2, value).Step();
       }
     }
-    Run(connection, "COMMIT");
+    statements.commit.Reset().Step();
   } catch (const DatabaseError&) {
-    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }

@@ -35,6 +35,12 @@ class Database {
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  // The statements of a write, made once: making them again for every write took most of its time.
+  struct Statements;
+  struct StatementsDeleter {
+    void operator()(Statements* statements) const;
+  };
+  std::unique_ptr<Statements, StatementsDeleter> statements_;  // ends before the connection
 };
 
 }  // namespace platform

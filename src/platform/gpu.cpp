@@ -105,6 +105,11 @@ Texture::Texture(const Bitmap& bitmap) : width_(bitmap.width), height_(bitmap.he
                bitmap.pixels.data());
 }
 
+bool Texture::IsSpare(int width, int height) {
+  return std::ranges::any_of(
+      Spares(), [&](const Spare& spare) { return spare.width == width && spare.height == height; });
+}
+
 Texture::~Texture() {
   if (width_ * height_ >= kLeastSparePixels) {
     Spares().push_back({name_, width_, height_});
@@ -212,6 +217,33 @@ void Gpu::DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> b
     }
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
   }
+}
+
+void Gpu::Flush() { glFlush(); }
+
+void Gpu::MeetSpriteStates(const Viewport& viewport) {
+  // Pictures whose sides are not powers of two, with mipmaps and without: the driver's code
+  // depends on both.
+  const Bitmap plain{3, 3, std::vector<Pixel>(9)};
+  const Texture withoutMipmaps(plain), withMipmaps(plain);
+  MakeMipmaps(withMipmaps);
+  const Vertex corner{-1, -1, 0, 0, {}};
+  const std::array<Vertex, 3> triangle{corner, corner, corner};
+  std::vector<Batch> batches;
+  for (const bool blend : {false, true}) {
+    batches.push_back({nullptr, blend, false, 0, 3});
+    batches.push_back({&withoutMipmaps, blend, false, 0, 3});
+    batches.push_back({&withMipmaps, blend, true, 0, 3});
+  }
+  // Nothing lies within the scissor, so no pixel changes.
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, viewport.y, 0, 0);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  DrawBatches(triangle, batches);
+  glDisable(GL_SCISSOR_TEST);
+  glFlush();
 }
 
 void Gpu::Finish() { glFinish(); }

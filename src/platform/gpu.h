@@ -17,6 +17,10 @@ class Texture {
   Texture(const Texture&) = delete;
   ~Texture();
 
+  // Whether a texture of this size waits to be taken over, so that a picture of it goes up in
+  // about the time its pixels take to copy.
+  static bool IsSpare(int width, int height);
+
  private:
   friend class Gpu;
   unsigned name_ = 0;
@@ -118,6 +122,11 @@ class Gpu {
 
   void Draw(const Viewport& viewport, std::span<const Vertex> vertices,
             std::span<const Batch> batches);
+  // Starts the cores on what has been sent, without waiting for them.
+  void Flush();
+  // Meets every way of drawing sprites once, drawing nothing: the driver builds its code for a
+  // way of drawing the first time it meets it, which takes a frame some milliseconds.
+  void MeetSpriteStates(const Viewport& viewport);
   // Waits until everything has been drawn.
   void Finish();
   // Once a frame: deletes the textures that no picture has taken over for a while.

@@ -90,7 +90,10 @@ int PictureStore::TakeUpAhead(std::chrono::microseconds budget, int largestPixel
     // One that cannot be read says so when it is drawn, as before.
     const platform::Bitmap& bitmap = slot.decoded->bitmap;
     const auto pixels = static_cast<std::int64_t>(bitmap.width) * bitmap.height;
-    if (pixels == 0 || pixels >= largestPixels) continue;
+    if (pixels == 0) continue;
+    if (pixels >= largestPixels && !platform::Texture::IsSpare(bitmap.width, bitmap.height)) {
+      continue;
+    }
     TakeUp(picture->name, slot);
     ++count;
     if (std::chrono::steady_clock::now() - start >= budget) break;

@@ -28,8 +28,9 @@ class PictureStore {
   // Waits for it if need be. The sprite lasts until the next Refresh.
   const Sprite& Get(const Key& picture);
   // Takes up pictures that the game holds and that are decoded but not yet drawn, one after
-  // another for about `budget`, at least one, leaving out any of `largestPixels` or more. So a
-  // panel that is built hidden shows without waiting for its pictures to go to the graphics card.
+  // another for about `budget`, at least one, leaving out any of `largestPixels` or more unless a
+  // texture of its size is spare. So a panel that is built hidden shows without waiting for its
+  // pictures to go to the graphics card.
   // Returns how many went up.
   int TakeUpAhead(std::chrono::microseconds budget, int largestPixels);
   // How many pictures have gone to the graphics card in all.

@@ -263,6 +263,10 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     DrawPlatformOverlays(viewport);
   }
   pass_ = Pass::Everything;
+  // The cores fill the last of the frame while what follows goes on.
+  gpu_.Flush();
+  // After the first frame, which shows no picture yet, rather than in a frame of play.
+  if (!std::exchange(metSpriteStates_, true)) gpu_.MeetSpriteStates(viewport);
   // A frame that changed no scene and took up none of its own pictures takes up a few that the
   // scene holds hidden, such as a panel's, so that the frame that first shows them does not.
   if (loadsSeen_ == loadsBefore && pictures_.takenUp() == takenUpBefore) {

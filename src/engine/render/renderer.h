@@ -83,6 +83,7 @@ class Renderer final : private Painter {
   Batcher batcher_;
   Batcher screenBatcher_;
   int loadsSeen_ = 0;
+  bool metSpriteStates_ = false;
 
   // From the fixed view's pixels to those of the camera being drawn.
   std::optional<Affine> view_;
