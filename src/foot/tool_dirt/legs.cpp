@@ -33,55 +33,39 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg steps back: it shrinks whole on its heel, as if it went further away, as it slides
-// a little away from the portrait's corner; the coming one takes its place as small on the other
-// side and comes forward, growing late, so that the patient, who sets out across the top of the bed
-// halfway through the first, passes over the small legs and never over a leg's top. Each leg stays
-// whole and opaque, never squashed, so nothing of the bed shows through it; one of them is seen at
-// every frame, never both, and neither comes near the screen's edge.
+// The going leg slides away whole, off the bed to the side the patient is going to, and then the
+// coming one slides in whole from the other side while the patient crosses the top of the bed ahead
+// of it, to the other corner. Each leg stays whole and opaque, at its own size, its top along the
+// bed's head; one of them is seen at every frame, never both.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
   Node& outgoingTools = leftToRight ? *leftLegTools : *rightLegTools;
   Node& incomingTools = leftToRight ? *rightLegTools : *leftLegTools;
   const Vec3 home = outgoing.LocalPosition();
-  const Vec3 aside{leftToRight ? kSlide : -kSlide, 0, 0};
+  const Vec3 away{leftToRight ? kLegShift : -kLegShift, 0, 0};
   auto* patient = Find<SlideCharacter>();
   outgoingTools.SetActive(false);
   if (time > 0) {
     co_await Seconds(kTrayGone);
-    bool setOut = false;
     for (float t = 0; t < time; t += DeltaTime()) {
-      const float gone = Eased(Ease::OutQuad, t / time);
-      StepBack(outgoing, home + aside * gone, 1 - (1 - kSmall) * gone);
-      if (!setOut && t >= time / 2) {
-        setOut = true;
-        if (patient) patient->MoveCharacter(leftToRight, time);
-      }
+      outgoing.SetLocalPosition(home + away * (t / time));
       co_await NextFrame();
     }
-  } else if (patient) {
-    patient->MoveCharacter(leftToRight, 0);
   }
   outgoing.SetActive(false);
-  StepBack(outgoing, home, 1);
+  outgoing.SetLocalPosition(home);
+  if (patient) patient->MoveCharacter(leftToRight, time);
   incoming.SetActive(true);
   incoming.BringToFront();
   for (float t = 0; t < time; t += DeltaTime()) {
-    const float come = t / time;
-    StepBack(incoming, home - aside * (1 - Eased(Ease::OutQuad, come)),
-             kSmall + (1 - kSmall) * Eased(Ease::InQuad, come));
+    incoming.SetLocalPosition(home - away * (1 - t / time));
     co_await NextFrame();
   }
-  StepBack(incoming, home, 1);
+  incoming.SetLocalPosition(home);
   incomingTools.SetActive(true);
   if (time > 0) ++changes;
   moving = false;
-}
-
-void ManagerLegsSwipe::StepBack(Node& leg, Vec3 home, float share) {
-  leg.SetLocalScale({share, share, leg.LocalScale().z});
-  leg.SetLocalPosition(home - Vec3{0, kHeel * (1 - share), 0});
 }
 
 void SlideCharacter::MoveCharacter(bool toRight, float time) {

@@ -40,8 +40,8 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
 }
 
 // At every frame of a swap one leg is seen, never both and never none, whole, never squashed, and
-// opaque, never far from the bed's middle and never under the portrait, which crosses to the other
-// corner on its way rather than in one jump.
+// opaque, never beyond where a leg waits out of sight and never under the portrait, which crosses
+// to the other corner on its way rather than in one jump.
 TEST_F(LegsTest, TheSwapShowsOneWholeOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) {
   // Half the width of the leg with its pillow, its top above its middle, and the portrait's frame's
   // half width and half height, as the room draws them.
@@ -79,7 +79,7 @@ TEST_F(LegsTest, TheSwapShowsOneWholeOpaqueLegAtATimeAndThePortraitCrossesClearO
       const float half = kLegHalf * std::abs(scale.x);
       const float top = leg->LocalPosition().y + kLegTop * scale.y;
       const float portraitBottom = portrait.LocalPosition().y - kPortraitHalfHeight;
-      EXPECT_LE(std::abs(x), ManagerLegsSwipe::kSlide + 0.01f) << "frame " << frame;
+      EXPECT_LE(std::abs(x), ManagerLegsSwipe::kLegShift + 0.01f) << "frame " << frame;
       EXPECT_TRUE(std::abs(x - portraitAt) > half + kPortraitHalf - 0.5f || top < portraitBottom)
           << "the leg under the portrait, frame " << frame << " x " << x << " half " << half
           << " top " << top << " portrait " << portraitAt;

@@ -139,7 +139,7 @@ class TrayWhileToolsShow final : public Component {
         // Its tile leaves with it by one slide, and the next tool's tile slides in with it.
         SlideAway(&held);
         PutAway(held);
-        if (handsOver) Arrive(next->nextTool->Parent());
+        if (handsOver) Arrive(next->nextTool->Parent(), true);
       }
       if (atRest && !firstAtRest && SeenAlpha(held) > 0.01f) firstAtRest = held.Parent();
       // Tweezers done with the last piece they dropped leave with their dish, by one slide.
@@ -152,7 +152,7 @@ class TrayWhileToolsShow final : public Component {
         SlideAway(nullptr);
         PutAway(held);
         if (handsOver) {
-          Arrive(next->nextTool->Parent());
+          Arrive(next->nextTool->Parent(), true);
           shown = true;
         }
       }
@@ -226,18 +226,19 @@ class TrayWhileToolsShow final : public Component {
         glm::vec3(canvas.WorldToLocal(a.Position()) - canvas.WorldToLocal(b.Position())));
   }
 
-  // The tray and the slot of the tool that comes rise together from below the screen.
-  void Arrive(Node* slot) {
+  // The tray and the slot of the tool that comes rise together from below the screen, once the
+  // tile that leaves, if any, has gone, so that the two are never seen over each other.
+  void Arrive(Node* slot, bool afterLeaving = false) {
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_);
     arriving_ = slot ? Ref<Node>(*slot) : Ref<Node>();
     if (slot) arrivingHome_ = slot->LocalPosition();
-    arrival_ = 0;
+    arrival_ = afterLeaving ? -kSlideTime : 0;
     rising_ = true;
   }
   void Slide() {
     if (!rising_) return;
     arrival_ += DeltaTime();
-    const float done = std::min(1.f, arrival_ / kSlideTime);
+    const float done = std::clamp(arrival_ / kSlideTime, 0.f, 1.f);
     const Vec3 below{0, -kRise * (1 - Eased(Ease::OutQuad, done)), 0};
     node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + below);
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_ + below);
