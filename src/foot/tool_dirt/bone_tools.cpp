@@ -296,12 +296,17 @@ void ScrewScript::OnTriggerBegin(Node& other) {
   // Met at the hole's rim, the screw drops into the hole's middle at once as it fixes.
   StopTweens(node(), TweenKind::Move);
   node().SetPosition(other.Position());
-  if (settleScale != 1) ScaleTo(node(), {settleScale, settleScale, 1}, Evenly(0.3f));
+  // It shrinks to the standing screw's size over all the time it is still seen, a little short of
+  // it, so that it is gone at that size, never in one step, and nothing brings it back.
+  if (settleScale != 1) ScaleTo(node(), {settleScale, settleScale, 1}, Evenly(kSettling));
+  if (settleAt != Vec3{0, 0, 0} && node().Parent()) {
+    MoveTo(node(), node().Parent()->WorldToLocal(other.LocalToWorld(settleAt)), Evenly(kSettling));
+  }
   StartRoutine(&ScrewScript::Fix);
 }
 
 Routine ScrewScript::Fix() {
-  co_await Seconds(0.5f);
+  co_await Seconds(kSeen);
   node().SetLocalScale({0, 0, 0});
   co_await Seconds(1);
   controller().isNotMoving();

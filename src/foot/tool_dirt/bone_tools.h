@@ -163,11 +163,17 @@ class ScrewScript final : public BoneTool {
   int numberOfDirtsToRemove = 1;
   // The size it takes as it drops into its hole, to match the screw drawn standing there.
   float settleScale = 1;
+  // And where its tip goes, in the hole's frame, as the screw standing there is a little way in.
+  Vec3 settleAt{0, 0, 0};
 
  private:
   void OnCreate() override;
   void OnTriggerBegin(Node& other) override;
   Routine Fix();
+
+  // From its hole's contact to its going, and the time it takes to settle to its size within it.
+  static constexpr float kSeen = 0.5f;
+  static constexpr float kSettling = 0.45f;
 };
 
 // Turns each placed screw; the last turn closes the panel.

@@ -46,8 +46,14 @@ void XRayToolSupportScript::StartFrom(Vec3 world) {
   Vec3 start = first;
   start.x = std::clamp(laid.x, first.x - kOffMiddle, first.x + kOffMiddle);
   start.y = std::clamp(laid.y, reach.x, reach.y);
-  // Laid next to its first point, it sets out from further along the leg, on the side it was laid.
-  if (std::abs(start.y - first.y) < kLeastWay) {
+  // When it goes on past its first point, it sets out from the other side of it, so that it sweeps
+  // the leg one way from end to end.
+  if (TweenPositions.size() > 1) {
+    const bool below = TweenPositions[1].y > first.y;
+    start.y = below ? std::max(reach.x, std::min(start.y, first.y - kLeastWay))
+                    : std::min(reach.y, std::max(start.y, first.y + kLeastWay));
+  } else if (std::abs(start.y - first.y) < kLeastWay) {
+    // Laid next to it, it sets out from further along the leg, on the side it was laid.
     const bool below =
         start.y < first.y ? first.y - kLeastWay >= reach.x : first.y + kLeastWay > reach.y;
     start.y = below ? first.y - kLeastWay : first.y + kLeastWay;

@@ -33,7 +33,7 @@ class XRayToolSupportScript final : public Component {
   }
   // Its sweep sets out from where the tool was laid on the leg, near the leg's middle, within
   // `reach` along it, and a good way from its first point, so that the hoop is seen at work from
-  // the moment it lands.
+  // the moment it lands; going on past its first point, it sets out on the far side of it.
   void StartFrom(Vec3 world);
   // How far from the leg's middle it may set out, round the leg all the same, and the least way it
   // travels to its first point.

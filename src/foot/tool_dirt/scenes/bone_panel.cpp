@@ -24,18 +24,26 @@ constexpr const char* kScrew = "Screw";
 const Vec2 kPanelPlace{0, -20};
 constexpr float kPanelScale = 0.58f;
 // The dish stands on its trolley at the bottom right, beside the foot, in a frame of its own in the
-// panel's, drawn a fifth of the size, so that when it slides out to the left, as it does to swap
-// its pieces, it only rolls a little way and back, and never leaves the screen. The dish itself is
-// drawn at the panel's size again.
+// panel's, drawn a twenty-fifth of the size, so that when it slides out to the left, as it does to
+// swap its pieces, it only stirs a little, as it would in the wash, and stays where it is. The dish
+// itself is drawn at the panel's size again.
 const Vec2 kDishShelf{250, -790};
 const Vec2 kDishPlace{0, 0};
-constexpr float kShelfScale = 0.2f;
+constexpr float kShelfScale = 0.04f;
 // How far the bone tweezers, mirrored in the hand, lean further to the left.
 constexpr float kTweezersLean = 25;
 // Tools whose tips would lie on the tray's bottom rim rest this much higher.
 const Vec3 kOffTheRim{8, 36, 0};
 // How much larger than the room's the screws lie in their tray: as large as fits across it.
-float ScrewsInTray(int count) { return std::min(1.35f, 164.f / (56.f * (count - 1) + 52)); }
+float ScrewsInTray(int count) {
+  return count > 2 ? 1.2f : std::min(1.35f, 164.f / (56.f * (count - 1) + 52));
+}
+// Where each lies there, by its tip: side by side, or three in a zigzag down the tray, each clear
+// of the others.
+Vec2 ScrewPlaceInTray(int index, int count) {
+  if (count > 2) return {index % 2 == 0 ? -30.f : 30.f, 84.f - 71.f * index};
+  return {56.f * index - 28.f * (count - 1), 0};
+}
 // How far the screwdriver leans on a screw it turns.
 constexpr float kDriverLean = 45;
 // How far the lower half of a bone to set is bent.
@@ -53,11 +61,27 @@ constexpr std::array<ChipPlace, 3> kChipPlaces{{
     {true, {0, -52}},
     {true, {0, -176}},
 }};
+// The plate goes along the bone over the break and every piece put back, so that each knits under
+// it: the short plate over the two nearest the break, the long one, lower, over three. Its holes
+// lie far enough in from its ends that the screws standing in them never stand out past them.
+struct PlateLook {
+  std::string plate, place;
+  Vec2 at;           // its middle, from the break
+  float holes;       // from its lowest hole to its highest
+  Vec2 trigger;      // of its place on the bone
+  float inTray = 1;  // how much smaller it lies in the tray, to fit in it
+};
+PlateLook PlateFor(int chips) {
+  if (chips > 2) return {"bone_plate_long", "plate_place_long", {0, -50}, 240, {70, 300}, 0.8f};
+  return {"bone_plate", "plate_place", {0, 0}, 150, {70, 200}};
+}
 // From the bottom up, the way a screw comes from the tray.
-Vec2 HolePlace(int index, int count) { return {0, -90 + 180.f * index / (count - 1)}; }
+Vec2 HolePlace(int index, int count, float span) {
+  return {0, span * (float(index) / float(count - 1) - 0.5f)};
+}
 
 struct Panel {
-  Ref<Node> root, bone, upperBone, lowerBone, tools;
+  Ref<Node> root, bone, upperBone, lowerBone, tools, overlay;
   // Over the bone, whose pieces the tweezers may take up and put back on top.
   Ref<Node> fixings;
 };
@@ -65,6 +89,38 @@ struct Panel {
 // A tool in a panel slot of its own; the first lies in it, the rest wait to be handed "MoveIn",
 // unseen just below their place, into which they rise, or, `risesIn` false, in that very place,
 // where a picture of the tool may lie till then.
+// The first of that tag that is there and still takes a tool.
+Node* FirstOpen(std::string_view tag) {
+  return FindNodeWhere([&](Node& node) {
+    const Collider* trigger = node.tag == tag ? node.Get<Collider>() : nullptr;
+    return trigger && trigger->IsEnabled() && node.IsActive();
+  });
+}
+
+// A tool of the board that waits a while in the tray is shown the way by the hand, from where a
+// finger takes it to where it goes, as the room's tools are.
+void ShowTheWay(const Panel& panel, std::function<Node*()> from, std::function<Node*()> to) {
+  kit::GuideHand& guide = kit::Guide(*panel.overlay);
+  guide.pace = {.appears = 0.6f, .ends = 3.0f, .resumes = 0.6f};
+  guide.patience = 1;
+  guide.nextMove = [from = std::move(from), to = std::move(to)]() -> kit::GuideHand::Move {
+    Node* grip = from();
+    Node* target = grip ? to() : nullptr;
+    if (!target) return {};
+    return {grip, target};
+  };
+}
+
+// Where a finger takes the tool, while it waits in its tray and nowhere else.
+std::function<Node*()> GripOf(MoveTool_Controller& controller, Vec2 grabOffset) {
+  Node& grip = controller.node().Child("Grip").At(grabOffset);
+  return [controller = Ref(controller), grip = Ref(grip)]() -> Node* {
+    const bool waits = controller && controller->node().IsActive() && controller->IsWaiting() &&
+                       controller->node().Require<ScaleTweener>().IsEnabled();
+    return waits ? grip.get() : nullptr;
+  };
+}
+
 template <class Controller = MoveTool_Controller>
 Controller& AddPanelTool(Node& tools, const std::string& name, const Picture& picture, Vec2 tip,
                          bool first, Vec2 grabOffset = {50, 90}, bool risesIn = true) {
@@ -90,24 +146,25 @@ Node& Target(Node& parent, const std::string& name, const std::string& tag, cons
   return target;
 }
 
-// The dish goes once every gap in the bone has its clean piece.
-class DishAwayWhenMended final : public Component {
- public:
-  std::vector<Ref<Node>> gaps;
-
+// The dish goes as soon as the last clean piece has been taken from it.
+class DishAwayWhenEmpty final : public Component {
  private:
   void OnUpdate() override {
-    for (const Ref<Node>& gap : gaps) {
-      const Collider* trigger = gap->Get<Collider>();
-      if (trigger && trigger->IsEnabled()) {
-        seen_ = true;
-        return;
-      }
+    bool holds = false;
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      const Node& child = node().ChildAt(i);
+      holds = holds || (child.name == "CleanChip" && child.IsActive());
     }
-    if (!seen_ || (wait_ += DeltaTime()) < 1) return;
+    if (holds) {
+      seen_ = true;
+      wait_ = 0;
+      return;
+    }
+    if (!seen_ || (wait_ += DeltaTime()) < kEmptyFor) return;
     node().SetActive(false);
   }
 
+  static constexpr float kEmptyFor = 0.3f;
   bool seen_ = false;
   float wait_ = 0;
 };
@@ -144,8 +201,13 @@ class FadesInWhenShown final : public Component {
 // turning, with the screwdriver's tip pressed on its head all the way, and lies flush.
 class ScrewSinks final : public Component {
  public:
-  // How high its head stands over the hole, and the screw under a mask at the plate's face.
-  static constexpr float kRise = 49;
+  // How high its head stands over the hole, the screw being a little way in already, under a mask
+  // at the plate's face, so that the screws of a row stand well apart; and how high the head is
+  // drawn over the screw's tip.
+  static constexpr float kRise = 24;
+  static constexpr float kHeadOverTip = 49;
+  // Where the standing screw's tip lies, in the hole.
+  static inline const Vec3 kTipIn{0, kRise - kHeadOverTip, 0};
   Ref<Node> standing;
 
  private:
@@ -156,7 +218,7 @@ class ScrewSinks final : public Component {
     if (!started_ || done_) return;
     sunk_ = std::min(1.f, sunk_ + DeltaTime() / kSinking);
     const float drop = kRise * sunk_;
-    standing->ChildAt(0).SetLocalPosition({0, -drop, 0});
+    standing->ChildAt(0).SetLocalPosition(kTipIn - Vec3{0, drop, 0});
     const auto* pose = node().Get<ToolDirtSupportScript>();
     if (pose && pose->thisTool && pose->thisTool->Parent() == &node()) {
       pose->thisTool->SetLocalPosition({0, kRise - drop, 0});
@@ -200,7 +262,8 @@ class StaysOnLeg final : public Component {
   void OnLateUpdate() override { node().SetPosition(leg->LocalToWorld({0, 0, 0})); }
 };
 
-// A washed piece put back knits into the bone once the plate holds it: it fades into the bone.
+// A washed piece put back knits into the bone once the plate holds it: it fades into the bone. A
+// piece beyond the plate's end stays in sight, mended, as the child put it back.
 class KnitsUnderThePlate final : public Component {
  public:
   Ref<Node> plate;
@@ -208,11 +271,13 @@ class KnitsUnderThePlate final : public Component {
  private:
   void OnLateUpdate() override {
     if (!plate->IsActive()) return;
+    SetEnabled(false);
+    const Vec3 onPlate = plate->WorldToLocal(node().Position());
+    if (!plate->image().Area().Contains(onPlate.xy())) return;
     node().image().CrossFadeAlpha(0, kKnitting);
     for (int i = 0; i < node().ChildCount(); ++i) {
       if (auto* part = node().ChildAt(i).Get<Image>()) part->CrossFadeAlpha(0, kKnitting);
     }
-    SetEnabled(false);
   }
 
   static constexpr float kKnitting = 0.6f;
@@ -230,31 +295,58 @@ void ForEachNamed(Node& under, std::string_view name, const std::function<void(N
 class CastAfterCloseUp final : public Component {
  public:
   Ref<Node> closeUp;
+  // The cast, under a mask that it is wrapped on through.
   Ref<Node> cast;
   Ref<Node> twinkles;
 
  private:
   void OnLateUpdate() override {
-    if (cast->IsActive()) return;
-    // It goes on as the board begins to fade.
+    if (cast->IsActive()) {
+      // Wrapped on from the ankle up, solid all the way, under the board's flash.
+      wrapped_ = std::min(1.f, wrapped_ + DeltaTime() / kWrapping);
+      const float top = kBottom + (kTop - kBottom) * Eased(Ease::OutQuad, wrapped_);
+      cast->Require<RectMask>().area = {{-kWide, kBottom}, {kWide, top}};
+      return;
+    }
+    // It goes on as the board goes.
     const auto* look = closeUp->Get<CanvasGroup>();
     const bool open =
         closeUp->IsActive() && closeUp->LocalScale().x > 0 && (!look || look->alpha == 1);
     opened_ = opened_ || open;
     if (!opened_ || open) return;
-    // It is wrapped on with a twinkle, growing along the leg from its middle and never wider than
-    // the leg.
+    cast->Require<RectMask>().area = {{-kWide, kBottom}, {kWide, kBottom}};
     cast->SetActive(true);
-    cast->SetLocalScale({1, 0.1f, 1});
-    ScaleTo(*cast, {1, 1, 1}, {.time = 0.35f, .ease = Ease::OutQuad, .local = true});
     if (twinkles) twinkles->SetActive(true);
   }
 
+  // The cast's reach round its middle, and the time it takes to wrap.
+  static constexpr float kWide = 140, kBottom = -170, kTop = 170;
+  static constexpr float kWrapping = 0.35f;
   bool opened_ = false;
+  float wrapped_ = 0;
+};
+
+// The break's soreness on the board fades as the plate goes on.
+class SoreUntilPlated final : public Component {
+ public:
+  Ref<Node> plate;
+
+ private:
+  void OnLateUpdate() override {
+    if (!plate || !plate->IsActive()) return;
+    node().image().CrossFadeAlpha(0, kFading);
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (auto* part = node().ChildAt(i).Get<Image>()) part->CrossFadeAlpha(0, kFading);
+    }
+    SetEnabled(false);
+  }
+
+  static constexpr float kFading = 0.6f;
 };
 
 Panel AddPanel(const LegRoom& room) {
   Panel panel;
+  panel.overlay = room.overlay;
   Node& root = room.tools[kRight]
                    ->Sprite("BoneBreakPanel", Art("panel"))
                    .At(kPanelPlace)
@@ -263,10 +355,15 @@ Panel AddPanel(const LegRoom& room) {
   root.Add<BoneBreakPanelScript>();
   auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
   cast.closeUp = root;
-  cast.cast = room.Leg(kRight).Sprite("LegCast", Art("leg_cast")).At(0, 40).Hidden();
+  Node& wrap = room.Leg(kRight).Child("LegCast").At(0, 40).Hidden();
+  wrap.Add<RectMask>(Vec2{0, 0});
+  wrap.Sprite("Cast", Art("leg_cast"));
+  cast.cast = wrap;
   cast.twinkles =
       kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
   panel.root = root;
+  // Behind the bone, the break is still sore on the board, until the plate holds it.
+  root.Sprite("Sore", Art("circle_hint")).At(0, 60).Add<SoreUntilPlated>();
   Node& bone = root.Child("Bone").At(0, 60);
   // The lower half first, so that its pieces, the nearer to the tray, come first.
   panel.lowerBone = bone.Sprite("Lower", Art("bone_lower"));
@@ -295,15 +392,16 @@ void AddFilm(Node& film, const BoneSurgery& surgery) {
   }
 }
 
-// Behind the hoop the leg turns to its x-ray as the hoop sweeps over it, from the leg's far end up
-// to the hoop's rim, under which the edge always lies; it goes as the board, which is the same
-// x-ray, comes.
+// Behind the hoop the leg turns to its x-ray as the hoop sweeps over it, up to the hoop's rim,
+// under which the edge always lies, and from where it landed on to the leg's far end, quickly; it
+// goes as the board, which is the same x-ray, comes.
 class XRayTrail final : public Component {
  public:
   Ref<Node> hoop, board;
   // The hoop's picture, which stays where the hoop stopped until the board comes.
   Ref<Node> standIn;
   float towards = 0;  // along the leg, where the hoop goes first
+  Vec3 glowAt;        // where the sore glow was left, which the stand-in's glow keeps
 
  private:
   void OnLateUpdate() override {
@@ -322,11 +420,12 @@ class XRayTrail final : public Component {
     if (started_ && !hoop->IsActive()) {
       if (!standIn->IsSwitchedOn()) {
         standIn->SetLocalPosition(last_);
+        standIn->ChildAt(0).SetLocalPosition(glowAt - last_);
         standIn->SetActive(true);
         edge_ = fromBelow_ ? std::max(edge_, last_.y + kWindowTop)
                            : std::min(edge_, last_.y - kWindowBottom);
-        shown = fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}}
-                           : Rect{{-kWide, edge_}, {kWide, kFar}};
+        trailing_ = fromBelow_ ? -kFar : kFar;
+        shown = Shown();
       }
       return;
     }
@@ -335,11 +434,20 @@ class XRayTrail final : public Component {
     if (!std::exchange(started_, true)) {
       fromBelow_ = at < towards;
       edge_ = fromBelow_ ? at - kFrontRim : at + kBackRim;
+      trailing_ = edge_;
     }
-    // It only ever grows.
+    // It only ever grows: ahead with the hoop, and behind it, from where the hoop landed, the
+    // light spreads quickly on to the leg's end.
     edge_ = fromBelow_ ? std::max(edge_, at - kFrontRim) : std::min(edge_, at + kBackRim);
-    shown =
-        fromBelow_ ? Rect{{-kWide, -kFar}, {kWide, edge_}} : Rect{{-kWide, edge_}, {kWide, kFar}};
+    const float spread = kSpread * DeltaTime();
+    trailing_ =
+        fromBelow_ ? std::max(-kFar, trailing_ - spread) : std::min(kFar, trailing_ + spread);
+    shown = Shown();
+  }
+
+  Rect Shown() const {
+    return fromBelow_ ? Rect{{-kWide, trailing_}, {kWide, edge_}}
+                      : Rect{{-kWide, edge_}, {kWide, trailing_}};
   }
 
   // Under the hoop's front and back rims, from its middle, and the window between them.
@@ -347,8 +455,10 @@ class XRayTrail final : public Component {
   static constexpr float kWindowTop = 20, kWindowBottom = 26;
   Vec3 last_;
   static constexpr float kWide = 300, kFar = 1000;
+  // How fast the light spreads behind the hoop: from the ankle to the toes in under half a second.
+  static constexpr float kSpread = 600;
   bool started_ = false, fromBelow_ = true;
-  float edge_ = 0;
+  float edge_ = 0, trailing_ = 0;
 };
 
 // Where the bone is broken, the leg is sore from the start, until the x-ray shows why.
@@ -362,9 +472,26 @@ class AcheUntilXRay final : public Component {
   }
 };
 
+// The x-ray is offered only with the broken leg: no picture of it waits in the mended leg's tray,
+// which goes with that leg's last tool, so that a child never scans the leg she has just mended.
+class OfferedWithItsLeg final : public Component {
+ public:
+  std::string waiting;
+
+ private:
+  void OnLateUpdate() override {
+    for (int i = 0; i < node().ChildCount(); ++i) {
+      if (Node& child = node().ChildAt(i); child.name == waiting) child.SetActive(false);
+    }
+  }
+};
+
 void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& leg = room.Leg(kRight);
-  leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Add<AcheUntilXRay>().panel = panel;
+  // A leg broken right through is swollen more than a cracked one.
+  const float swollen = surgery.chips > 2 ? 1.4f : 1;
+  leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Scaled(swollen).Add<AcheUntilXRay>().panel =
+      panel;
   Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   area.Add<ToolDirtSupportScript>();
   Node& trail = leg.Child("XRayTrail");
@@ -373,17 +500,23 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& scanner = leg.Child("Scanner").At(surgery.sweep.front()).Hidden();
   auto& follows = trail.Add<XRayTrail>();
   Node& standIn = leg.Child("HoopStandIn").Hidden();
-  standIn.Sprite("Glow", Art("circle_hint"));
+  // Its glow, as the hoop's, stays under the x-ray.
+  standIn.Child("Glow");
   standIn.Sprite("Ring", Art("scanner"));
   follows.standIn = standIn;
   follows.hoop = scanner;
   follows.board = panel;
   follows.towards = surgery.sweep.front().y;
+  // The glow shows where the hoop arrives at its last point but one.
+  follows.glowAt = surgery.sweep[surgery.sweep.size() < 2 ? 0 : surgery.sweep.size() - 2];
   auto& sweep = scanner.Add<XRayToolSupportScript>();
   sweep.TweenPositions = surgery.sweep;
-  // Under the hoop, which it must not tint.
-  Node& hint = scanner.Sprite("CircleHint", Art("circle_hint")).Hidden();
+  // The sore glow marks the break on the skin, under the x-ray, which covers it as it comes: it
+  // never hides the break that the x-ray shows.
+  Node& hint = leg.Sprite("CircleHint", Art("circle_hint")).At(follows.glowAt).Hidden();
+  hint.SetSiblingIndex(trail.SiblingIndex());
   hint.Add<XRayPositionController>();
+  hint.Add<AcheUntilXRay>().panel = panel;
   sweep.circleHint = hint;
   // Inside the hoop the leg shows its bones, as the board will, wherever the hoop is: the film
   // stays on the leg while the hoop's window slides over it, and a line of light runs up and down;
@@ -408,12 +541,100 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
                                    .restShift = {14, 150},
                                    .target = kLegArea},
                                   true);
+  room.tools[kLeft]->Add<OfferedWithItsLeg>().waiting = parts.node->name + "Waiting";
   auto& xray = parts.node->Add<XRayToolScript>();
   xray.tagtoCheck = kLegArea;
   xray.xRayDirt = scanner;
   xray.boneBreakPanel = panel;
   sweep.thisTool = parts.node;
 }
+
+// The forceps in the hand lean less, as far as upright, wherever their hinge would be cut by the
+// screen's left edge, as they are by the tray, and lean back as they leave it.
+class LeansClearOfTheEdge final : public Component {
+ public:
+  float lean = 0;
+
+ private:
+  void OnLateUpdate() override {
+    // Laid in the tray with a piece, they stand upright in it, inside its rims.
+    const auto* controller = node().Parent()->Get<MoveTool_Controller>();
+    float wanted = controller && controller->IsWaiting() ? kUpright : lean;
+    while (wanted > kUpright && !Clear(wanted)) wanted -= 5;
+    // Cut where they are, they are stood up at once; clear, they follow the lean they may take.
+    const float now = node().LocalRotation().z;
+    const float follow = Clear(now) ? std::min(1.f, DeltaTime() * kFollow) : 1.f;
+    node().SetLocalRotation({0, 0, now + (wanted - now) * follow});
+  }
+
+  // Whether the hinge's knob is inside the screen with the forceps at that lean.
+  bool Clear(float degrees) const {
+    const Node& tool = *node().Parent();
+    const float turn = glm::radians(degrees);
+    // Mirrored, then turned, about the tips, where the forceps hang from the tool.
+    const Vec2 hinge{-kHinge.x, kHinge.y};
+    const auto at = [&](Vec2 point) {
+      const Vec2 turned{point.x * std::cos(turn) - point.y * std::sin(turn),
+                        point.x * std::sin(turn) + point.y * std::cos(turn)};
+      return WorldToScreen(tool.LocalToWorld(Vec3{turned.x, turned.y, 0}));
+    };
+    const Vec2 middle = at(hinge);
+    const float knob = glm::distance(middle, at(hinge + Vec2{kKnob, 0}));
+    return middle.x - knob >= kMargin;
+  }
+
+  // Where the hinge lies from the tips, unmirrored, and the knob's reach round it with its rim.
+  static constexpr Vec2 kHinge{110, 200};
+  static constexpr float kKnob = 22;
+  static constexpr float kUpright = -30, kMargin = 6, kFollow = 14;
+};
+
+// A clean piece on the dish is taken up only once the tips are on it, so that it goes into them
+// from where it lies and never hangs below the dish on its way.
+const Vec2 kOnDish{56, 50};
+// The tweezers let a piece go into the dish only once it is over the dish's bowl.
+const Vec2 kDishTrigger{130, 70};
+
+// While the dish swaps its broken pieces for the clean ones, the pieces are seen there all the
+// time, washing under the foam: from grubby to clean, where they lie.
+class WashesInSight final : public Component {
+ public:
+  std::vector<Ref<Node>> broken, clean;
+
+  void Lay(const std::vector<Vec3>& places, int count) {
+    for (int i = 0; i < count; ++i) {
+      // Under the foam.
+      Node& washing = node().Child("Washing").At(places[i]).Hidden();
+      washing.SetSiblingIndex(0);
+      washing.Sprite("Grubby", Art("chip"));
+      washing.Sprite("Washed", Art("clean_chip"));
+      washing_.emplace_back(washing);
+    }
+  }
+
+ private:
+  void OnLateUpdate() override {
+    const auto any = [](const std::vector<Ref<Node>>& pieces) {
+      return std::ranges::any_of(pieces, [](const Ref<Node>& each) { return each->IsActive(); });
+    };
+    const bool delivered = std::ranges::any_of(broken, [&](const Ref<Node>& each) {
+      return each->IsActive() && each->Parent() == &node();
+    });
+    seen_ = seen_ || delivered;
+    const bool washing = seen_ && !any(broken) && !any(clean);
+    if (washing) washed_ = std::min(1.f, washed_ + DeltaTime() / kWashing);
+    for (const Ref<Node>& each : washing_) {
+      each->SetActive(washing);
+      each->ChildAt(0).image().color.a = 1 - washed_;
+      each->ChildAt(1).image().color.a = washed_;
+    }
+  }
+
+  static constexpr float kWashing = 0.5f;
+  std::vector<Ref<Node>> washing_;
+  bool seen_ = false;
+  float washed_ = 0;
+};
 
 // Broken pieces out to the dish, clean ones back in.
 Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
@@ -424,7 +645,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
                    .At(kDishPlace)
                    .Scaled(1 / kShelfScale)
                    .Tagged(kDish)
-                   .BoxTrigger({240, 90});
+                   .BoxTrigger(kDishTrigger);
   dish.Hidden();
   // The tools waiting in the tray lie over the dish, which comes back beside them.
   panel.tools->BringToFront();
@@ -434,28 +655,36 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.trayMoveInPosition = kDishPlace;
   plate.hasToDisableDirtOnMoveOut = true;
   plate.hasToEnableCleanDirtOnMoveIn = true;
-  plate.restingPlaces = {{-84, 6, 0}, {4, 14, 0}, {90, 6, 0}};
-  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(2));
+  // Side by side, well inside the dish's rim.
+  plate.restingPlaces = {{-78, -4, 0}, {0, 0, 0}, {78, -4, 0}};
+  // A little foam over the bowl, which leaves the pieces in sight.
+  plate.washBubbles = kit::Bubbles(dish.Child("WashBubbles").At(0, 30).Scaled(1.3f));
   plate.washBubbles->style.playOnEnable = false;
   plate.washBubbles->style.rate = 0;
-  plate.washBubbles->style.burst = 24;
+  plate.washBubbles->style.burst = 26;
   plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20).Scaled(1.6f));
   plate.cleanSparkle->style.playOnEnable = false;
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
-  // Its arms clear of the tray's right rim.
-  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-24, 30, 0});
+  // Its hinge clear of the tray's right rim, and its arms of the left.
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-32, 30, 0});
   Node& tool = controller.node();
   // In the hand they lean to the left and low, so that on the upper pieces they keep below the
   // shorts and away from the portrait.
   Node& inHand = tool.Child("InHand").Scaled(-1, 1).Turned(kTweezersLean).Hidden();
+  inHand.Add<LeansClearOfTheEdge>().lean = kTweezersLean;
   inHand.Sprite("Arm", Art("bone_tweezer"));
   // The jaw turns about the joint at the arm's far end.
   Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw")).At(110, 200);
   controller.hasMoveAbleSprite = true;
   controller.GO_movingSpriteObject = inHand;
   auto& tweezers = tool.Add<BoneTweezerToolScript>();
+  ShowTheWay(panel, GripOf(controller, {50, 90}), [tweezers = Ref(tweezers)]() -> Node* {
+    if (!tweezers) return nullptr;
+    if (tweezers->IsHolding()) return FirstOpen(tweezers->IsPickingClean() ? kGap : kDish);
+    return FirstOpen(tweezers->IsPickingClean() ? kClean : kChip);
+  });
   tweezers.dirtTag = kChip;
   tweezers.plateTag = kDish;
   tweezers.cleanTag = kClean;
@@ -469,7 +698,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.rotationToLeaveDirt = 0;
   tweezers.trayMoveInPosition = kDishPlace;
 
-  auto& away = dish.Add<DishAwayWhenMended>();
+  dish.Add<DishAwayWhenEmpty>();
   // The lowest piece first, in each half and in the bone, so that the piece the tweezers are
   // brought to from the tray is the first they pass, and they pass no other on the way.
   for (int i = chips - 1; i >= 0; --i) {
@@ -477,18 +706,21 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
     const Vec2 place = kChipPlaces[i].place;
     Node& gap = Target(half, "Gap", kGap, Art("gap"), place, {90, 80});
     gap.Add<OutlineUntilFilled>();
-    away.gaps.emplace_back(gap);
     Node& chip = Target(half, "Chip", kChip, Art("chip"), place, {90, 80});
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
     loose.positionAfterTrigger = plate.restingPlaces[i];
     plate.dirtToMoveOut.emplace_back(chip);
     Node& clean =
-        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), {90, 80})
+        Target(dish, "CleanChip", kClean, Art("clean_chip"), plate.restingPlaces[i].xy(), kOnDish)
             .Hidden();
     clean.Add<BrokenBoneScript>().tagtoCheck = kGap;
     plate.dirtToMoveIn.emplace_back(clean);
   }
+  auto& wash = dish.Add<WashesInSight>();
+  wash.broken = plate.dirtToMoveOut;
+  wash.clean = plate.dirtToMoveIn;
+  wash.Lay(plate.restingPlaces, chips);
   return tool;
 }
 
@@ -523,6 +755,7 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   controller.GO_movingSpriteObject = inHand;
   controller.GO_stationaryParent = tool;
   controller.stationaryPosition = {0, 0, 0};
+  ShowTheWay(panel, GripOf(controller, {50, 90}), [] { return FirstOpen(kBone); });
   auto& clamp = inHand.Add<BoneTweezerToolScript_2>();
   clamp.thisGameObjectCollider = inHand.Require<Collider>();
   clamp.thisGameObjectMoveTool_Controller = controller;
@@ -532,26 +765,61 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   return {tool, inHand};
 }
 
+// A screw or the plate in the hand, or on its way home, eases from its size in the tray towards its
+// size on the board as it nears a place for it that is still open, so that it is never seen to
+// halve in one step as it drops in.
+class NearsItsSize final : public Component {
+ public:
+  std::vector<Ref<Node>> holes;
+  // Its scale by the hole, from which it settles to the board's.
+  float byTheHole = 1;
+
+ private:
+  void OnLateUpdate() override {
+    const auto& controller = node().Require<MoveTool_Controller>();
+    if (!controller.canMove || !(controller.isBegin || controller.isMovingBack)) return;
+    const Vec2 at = WorldToScreen(node().Position());
+    float nearest = kFrom;
+    for (const Ref<Node>& hole : holes) {
+      const Collider* trigger = hole->Get<Collider>();
+      if (!trigger || !trigger->IsEnabled()) continue;
+      nearest = std::min(nearest, glm::distance(at, WorldToScreen(hole->Position())));
+    }
+    const float scale = glm::mix(byTheHole, 1.f, Eased(Ease::InOutQuad, nearest / kFrom));
+    node().SetLocalScale({scale, scale, 1});
+  }
+
+  // How far from a hole, on the screen, it begins to ease.
+  static constexpr float kFrom = 240;
+};
+
 // The plate has a hole wherever a screw goes, the same in the tray as on the bone.
-void AddPlateHoles(Node& plate, int screws, const Picture& hole) {
-  for (int i = 0; i < screws; ++i) plate.Sprite("PlateHole", hole).At(HolePlace(i, screws));
+void AddPlateHoles(Node& plate, int screws, const Picture& hole, const PlateLook& look) {
+  for (int i = 0; i < screws; ++i) {
+    plate.Sprite("PlateHole", hole).At(HolePlace(i, screws, look.holes));
+  }
 }
 
-Node& AddPlate(const Panel& panel, bool first, int screws, Ref<Node>& tool) {
+Node& AddPlate(const Panel& panel, bool first, int screws, const PlateLook& look, Ref<Node>& tool) {
   Node& place =
-      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art("plate_place"), {0, 0}, {70, 200});
+      Target(*panel.fixings, "PlatePlace", kPlatePlace, Art(look.place), look.at, look.trigger);
   auto& support = place.Add<BonePlateSupportScript>();
-  Node& fixed = place.Sprite("FixedPlate", Art("bone_plate")).Hidden();
+  Node& fixed = place.Sprite("FixedPlate", Art(look.plate)).Hidden();
   support.thisPlate = fixed;
   auto& outline = place.Add<OutlineUntilFilled>();
   outline.filling = fixed;
   auto& controller =
-      AddPanelTool(*panel.tools, "BonePlate", Art("bone_plate"), {40, 60}, first, {0, 0});
+      AddPanelTool(*panel.tools, "BonePlate", Art(look.plate), {40, 60}, first, {0, 0});
   outline.turnOf = controller.node();
-  AddPlateHoles(controller.node(), screws, Art("plate_hole"));
+  AddPlateHoles(controller.node(), screws, Art("plate_hole"), look);
   controller.node().Add<BonePlateScript>().tagtoCheck = kPlatePlace;
-  // The plate rests across the middle of the tray.
+  ShowTheWay(panel, GripOf(controller, {0, 0}), [] { return FirstOpen(kPlatePlace); });
+  auto& nears = controller.node().Add<NearsItsSize>();
+  nears.holes = {place};
+  nears.byTheHole = kPanelScale / look.inTray;
+  // The plate rests across the middle of the tray, from end to end of it.
   controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{22, 150, 0});
+  controller.slot->SetLocalScale({look.inTray, look.inTray, 1});
   tool = controller.node();
   return fixed;
 }
@@ -560,10 +828,14 @@ struct Screws {
   std::vector<Ref<Node>> screws, holes;
 };
 
-Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
+// How much larger than the board's a screw is as it comes to its hole.
+constexpr float kByTheHole = 1.3f;
+
+Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const PlateLook& look) {
   Screws made;
   for (int i = 0; i < count; ++i) {
-    Node& hole = Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count), {40, 40});
+    Node& hole =
+        Target(fixedPlate, "Hole", kHole, Art("hole"), HolePlace(i, count, look.holes), {40, 40});
     auto& support = hole.Add<ScrewSupportScript>();
     // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
     // its head.
@@ -577,7 +849,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
     Node& standing = head.Child("Standing");
     // Its shaft goes into the hole as it sinks.
     standing.Add<RectMask>(Vec2{90, 80}, Vec2{0, 34});
-    standing.Sprite("StandingScrew", Art("screw"));
+    standing.Sprite("StandingScrew", Art("screw")).At(ScrewSinks::kTipIn);
     head.Add<ScrewSinks>().standing = standing;
     auto& pose = head.Add<ToolDirtSupportScript>();
     pose.thisToolHasToStay = true;
@@ -586,7 +858,7 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
     pose.toolRotationOnThisDirt = kDriverLean;
     support.thisScrew = head;
 
-    Node& screw = tray.Sprite("Screw", Art("screw")).At(56.f * i - 28.f * (count - 1), 0);
+    Node& screw = tray.Sprite("Screw", Art("screw")).At(ScrewPlaceInTray(i, count));
     // Its tip, which goes into the hole.
     screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 150}, {0, 50});
     screw.Require<Collider>().SetEnabled(false);
@@ -600,10 +872,14 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray) {
     script.numberOfDirtsToRemove = count;
     // In its hole it is the size of the board's screw that stands there.
     script.settleScale = kPanelScale / inTray;
+    script.settleAt = ScrewSinks::kTipIn;
+    auto& nears = screw.Add<NearsItsSize>();
+    nears.byTheHole = std::min(1.f, kByTheHole * script.settleScale);
     screw.Add<NextToolScript>();
     made.screws.emplace_back(screw);
     made.holes.emplace_back(hole);
   }
+  for (const Ref<Node>& screw : made.screws) screw->Require<NearsItsSize>().holes = made.holes;
   return made;
 }
 
@@ -620,10 +896,13 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   }
   if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
   Ref<Node> plateTool;
-  Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plateTool);
+  const PlateLook plate = PlateFor(surgery.chips);
+  Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plate, plateTool);
   chain.push_back({plateTool, plateTool});
   ForEachNamed(*panel.root, "CleanChip",
                [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
+  ForEachNamed(*panel.root, "Sore",
+               [&](Node& sore) { sore.Require<SoreUntilPlated>().plate = fixedPlate; });
 
   // The screws stand side by side in the middle of the tray, big enough to fill it, and come into
   // it fading in.
@@ -631,7 +910,17 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   Node& tray =
       panel.tools->Child("ScrewTray").At(kTrayPlace + Vec2{0, -60}).Scaled(inTray).Hidden();
   tray.Add<FadesInWhenShown>();
-  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray);
+  const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
+  ShowTheWay(
+      panel,
+      [screws = screws.screws]() -> Node* {
+        for (const Ref<Node>& screw : screws) {
+          const auto* controller = screw ? screw->Get<MoveTool_Controller>() : nullptr;
+          if (controller && screw->IsActive() && controller->IsWaiting()) return screw.get();
+        }
+        return nullptr;
+      },
+      [] { return FirstOpen(kHole); });
 
   // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
   Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver"))
@@ -644,6 +933,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;
+  ShowTheWay(panel, GripOf(driver, {0, 100}), [] { return FirstOpen(kScrew); });
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;

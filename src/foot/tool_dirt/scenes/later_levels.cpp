@@ -271,8 +271,9 @@ void PinSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, cotton, ice));
 }
 
-// The hoop sweeps from where it is laid straight to the break, where the sore glow shows.
-const std::vector<Vec3> kToTheBreak{{0, 40, 0}};
+// The hoop sweeps up from where it is laid to the break, where the sore glow shows, and on up the
+// shin to the shorts' hem, so that it has shown all of the leg that the board will.
+const std::vector<Vec3> kToTheBreak{{0, 40, 0}, {0, 228, 0}};
 
 }  // namespace
 

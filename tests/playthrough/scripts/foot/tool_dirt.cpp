@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "foot/tool_dirt.h"
 
@@ -88,27 +89,31 @@ void AwaitLeg(Player& player, const std::string& leg) {
   player.Wait(0.7f);
 }
 
+// Long enough, for each new tool of the bone's mending, for the hand to show where it goes.
+constexpr float kHintShows = 2.6f;
+
 void MendBone(Player& player, bool chips, bool setsBone) {
-  player.AwaitTurn(Pulsing("XRay"));
+  player.AwaitTurn(Pulsing("XRay"), kHintShows + 0.2f);
   player.Apply("XRay", "LegArea", Active("BoneBreakPanel"));
   player.WaitUntil(Active("BoneBreakPanel"));
   player.Wait(1);
   player.Shot("the broken bone");
   if (chips) {
+    player.AwaitTurn(Pulsing("BoneTweezers"), kHintShows);
     // A chip in the tweezers is neither on the bone nor yet on the dish.
     CarryPieces(player, "Bone/Chip", "HandPlate", "Chip");
     player.WaitUntil(Shown("CleanChip"), 5);
     CarryPieces(player, "HandPlate/CleanChip", "Bone/Gap", "Bone/Gap");
   }
   if (setsBone) {
-    player.AwaitTurn(Pulsing("SettingTweezer"));
+    player.AwaitTurn(Pulsing("SettingTweezer"), kHintShows);
     player.Apply("SettingTweezer", "Lower", ChildOf("SettingTweezerInHand", "Lower"),
                  {.tip = Thing("SettingTweezerInHand")});
   }
-  player.AwaitTurn(Pulsing("BonePlate") || Active("FixedPlate"));
+  player.AwaitTurn(Pulsing("BonePlate") || Active("FixedPlate"), kHintShows);
   player.Apply("BonePlate", "PlatePlace", Active("FixedPlate"));
   player.WaitUntil(Active("ScrewTray/Screw"));
-  player.Wait(0.6f);
+  player.Wait(kHintShows - 0.6f);
   // Any screw goes into the first hole that it meets.
   const std::vector<Thing> screws = Thing::All("ScrewTray/Screw");
   player.Step("screw the plate", NoneLive(Thing::All("FixedPlate/Hole")), [&] {
@@ -126,10 +131,11 @@ void MendBone(Player& player, bool chips, bool setsBone) {
     }
   });
   // A screwdriver brushed over the next head on its way drives that one too.
+  bool first = true;
   for (const Thing& head : Thing::All("ScrewHead")) {
     const Thing each = head.Pinned();
     if (!TriggerLive(each).holds()) continue;
-    player.AwaitTurn(Pulsing("Screwdriver"));
+    player.AwaitTurn(Pulsing("Screwdriver"), std::exchange(first, false) ? kHintShows : 1.4f);
     player.Apply("Screwdriver", each, !TriggerLive(each));
   }
 }
