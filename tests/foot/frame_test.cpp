@@ -54,5 +54,21 @@ TEST_F(SurgeryToolTest, OnlyAToolInTheHandAndFreeCountsAContact) {
   EXPECT_NEAR(Tool().node().LocalPosition().y, Tool().FinalPos.y, 1);
 }
 
+// No empty basin waits between tools: the basin comes up with its tool and goes away with it.
+TEST_F(SurgeryToolTest, TheBasinComesAndGoesWithItsTool) {
+  Enter("Frame");
+  Node& basin = Named("Basin");
+  Node& front = Named("BasinFront");
+  RunSeconds(0.6f);
+  EXPECT_NEAR(basin.LocalPosition().y, kTrayPlace.y, 1) << "up with the first tool";
+  EXPECT_NEAR(front.LocalPosition().y, kTrayPlace.y, 1);
+
+  Find<ToolControllerScript>()->PutAway(0);
+  RunSeconds(0.6f);
+  // Its rim, some 100 above its middle, is below the screen's bottom edge.
+  EXPECT_LT(basin.LocalPosition().y + 100, -kCanvasSize.y / 2) << "gone with the tool";
+  EXPECT_LT(front.LocalPosition().y + 100, -kCanvasSize.y / 2);
+}
+
 }  // namespace
 }  // namespace foot

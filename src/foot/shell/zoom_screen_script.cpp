@@ -7,6 +7,7 @@ namespace foot {
 void ZoomScreenScript::OnClick() {
   if (!armed_ || clickEnable) return;
   clickEnable = true;
+  if (badge) badge->SetActive(false);
   Sounds().TapOnWoundSound();
   blackImage->SetActive(true);
   MoveTo(*zoomScreen, {0, 0, 0}, {.time = 0.8f, .ease = Ease::Spring, .local = true});

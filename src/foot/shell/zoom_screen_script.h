@@ -11,12 +11,16 @@ class ZoomScreenScript final : public Component {
  public:
   void OnClick();
   // The step before has handed over: the tap is now the player's next move.
-  void Arm() { armed_ = true; }
+  void Arm() {
+    armed_ = true;
+    if (badge) badge->SetActive(true);
+  }
 
   Ref<Node> zoomScreen;
   Ref<ToolControllerScript> toolController;
   Ref<Node> hint;
   Ref<Node> blackImage;
+  Ref<Node> badge;  // a magnifier on the spot, which says "look closer" until the tap
   bool clickEnable = false;
 
  private:

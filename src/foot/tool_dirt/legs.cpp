@@ -33,58 +33,39 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg turns away: it narrows about its middle, as a card turned edge-on, as it slides a
-// little away from the portrait's corner, and the coming one takes its place edge-on. Halfway
-// through, the patient sets out across the top of the bed to the other corner, and as the going leg
-// is gone, the coming one turns in from the side she is leaving, widening slowly at first so that
-// it never reaches under her. Each leg stays whole and opaque, so nothing of the bed shows through
-// it; one of them is seen at every frame, never both, and neither comes near the screen's edge.
+// The going leg slides away whole, off the bed to the side the patient is going to, and then the
+// coming one slides in whole from the other side while the patient crosses the top of the bed ahead
+// of it, to the other corner. Each leg stays whole and opaque, at its own size, its top along the
+// bed's head; one of them is seen at every frame, never both.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   Node& outgoing = leftToRight ? *leftLeg : *rightLeg;
   Node& incoming = leftToRight ? *rightLeg : *leftLeg;
   Node& outgoingTools = leftToRight ? *leftLegTools : *rightLegTools;
   Node& incomingTools = leftToRight ? *rightLegTools : *leftLegTools;
   const Vec3 home = outgoing.LocalPosition();
-  const Vec3 aside{leftToRight ? kSlide : -kSlide, 0, 0};
+  const Vec3 away{leftToRight ? kLegShift : -kLegShift, 0, 0};
   auto* patient = Find<SlideCharacter>();
   outgoingTools.SetActive(false);
   if (time > 0) {
     co_await Seconds(kTrayGone);
-    bool setOut = false;
     for (float t = 0; t < time; t += DeltaTime()) {
-      const float turned = Eased(Ease::InQuad, t / time);
-      Widen(outgoing, 1 - (1 - kEdgeOn) * turned);
-      outgoing.SetLocalPosition(home + aside * turned);
-      if (!setOut && t >= time / 2) {
-        setOut = true;
-        if (patient) patient->MoveCharacter(leftToRight, time);
-      }
+      outgoing.SetLocalPosition(home + away * (t / time));
       co_await NextFrame();
     }
-  } else if (patient) {
-    patient->MoveCharacter(leftToRight, 0);
   }
   outgoing.SetActive(false);
   outgoing.SetLocalPosition(home);
-  Widen(outgoing, 1);
+  if (patient) patient->MoveCharacter(leftToRight, time);
   incoming.SetActive(true);
   incoming.BringToFront();
   for (float t = 0; t < time; t += DeltaTime()) {
-    Widen(incoming, kEdgeOn + (1 - kEdgeOn) * Eased(Ease::InOutQuad, t / time));
-    incoming.SetLocalPosition(home - aside * (1 - Eased(Ease::OutQuad, t / time)));
+    incoming.SetLocalPosition(home - away * (1 - t / time));
     co_await NextFrame();
   }
   incoming.SetLocalPosition(home);
-  Widen(incoming, 1);
   incomingTools.SetActive(true);
   if (time > 0) ++changes;
   moving = false;
-}
-
-void ManagerLegsSwipe::Widen(Node& leg, float share) {
-  Vec3 scale = leg.LocalScale();
-  scale.x = share;
-  leg.SetLocalScale(scale);
 }
 
 void SlideCharacter::MoveCharacter(bool toRight, float time) {

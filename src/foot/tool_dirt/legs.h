@@ -31,21 +31,14 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
 
   // From the bed's middle to where a leg waits out of sight.
   static constexpr float kLegShift = 518;
-  // How far each leg slides at a change while it turns: short of the screen's edge.
-  static constexpr float kSlide = 150;
-  // Each leg's turn, the going one's and then the coming one's, and the patient's way across,
-  // which sets out halfway through the first.
+  // Each leg's slide, the going one's and then the coming one's, with the patient's way across.
   static constexpr float kHalfSwap = 0.25f;
-  // How narrow a leg is, turned edge-on, when the other takes its place.
-  static constexpr float kEdgeOn = 0.1f;
   // The tray's fade at a change, which the turn waits for.
   static constexpr float kTrayGone = 0.3f;
 
  private:
   void OnCreate() override { _instance = *this; }
   void OnStart() override;
-  // The leg at that share of its width, as it turns about its middle.
-  static void Widen(Node& leg, float share);
 };
 
 // On the patient: slides to the side of the leg in view.

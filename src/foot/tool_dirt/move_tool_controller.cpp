@@ -82,10 +82,9 @@ void MoveTool_Controller::isNotMoving() {
 void MoveTool_Controller::ToolIsOver() {
   SetPulse(false);
   canMove = false;
-  // A tool whose work is done and that lies back in its tray fades there, so that no used tool
-  // waits in the tray as if there were more to do.
-  if (!isBegin && !isMovingBack && node().IsActive())
-    StartRoutine(&MoveTool_Controller::FadeRoutine);
+  // A tool whose work is done and that lies back in its tray is put away there at once, so that
+  // no used tool waits in the tray as if there were more to do, nor is seen through the next.
+  if (!isBegin && !isMovingBack && node().IsActive()) Look().alpha = 0;
 }
 
 void MoveTool_Controller::MoveBack() {
@@ -116,30 +115,31 @@ void MoveTool_Controller::MoveIn() {
   StartRoutine(&MoveTool_Controller::SlideRoutine, stationaryPosition, true);
 }
 
-// The slide runs to and from beyond the screen's left edge, but the tool is seen only clear of
-// it: it fades as its tip nears the edge, and comes into sight as its tip leaves it, so no tool is
-// ever seen cut by the edge, and a tool that leaves the leg with what it plucked is seen carrying
-// it away. A tool that comes in from its waiting place in the tray fades in as it rises.
+// A tool that leaves goes home into its tray, where its slot lies for it, and is seen all the way.
+// One whose slot lies elsewhere runs to and from beyond the screen's left edge, but is seen only
+// clear of it: it fades as its tip nears the edge and comes into sight as its tip leaves it, so no
+// tool is ever seen cut by the edge. A tool that comes in from its waiting place in the tray fades
+// in as it rises. A slide never brings back into sight a tool that fades on its way.
 Routine MoveTool_Controller::SlideRoutine(Vec3 to, bool pulse) {
-  const bool rises = pulse && glm::length(glm::vec3(node().LocalPosition() - to)) > 1;
+  const bool rises = pulse && glm::length(glm::vec3(node().LocalPosition() - WaitingPlace(to))) < 1;
+  const bool home = glm::length(glm::vec3(to - stationaryPosition)) < 1;
   MoveTo(node(), to, Evenly(0.5f));
   if (pulse) SetPulse(true);
+  sliding_ = true;
   CanvasGroup& look = Look();
-  const auto seen = [this] {
+  const auto seen = [this, home] {
+    if (home) return 1.f;
     const float fromEdge = WorldToScreen(node().LocalToWorld({0, 0, 0})).x;
     return std::clamp((fromEdge - kFadeStart) / kFadeWidth, 0.f, 1.f);
   };
-  // A tool that has faded in its tray stays unseen on its way out.
-  const float most = pulse ? 1.f : look.alpha;
   for (float t = 0; t < 0.55f; t += DeltaTime()) {
     const float coming = rises ? std::min(1.f, t / kComeInTime) : 1.f;
-    look.alpha = std::min({most, seen(), coming});
+    const float shown = std::min(seen(), coming);
+    look.alpha = pulse ? shown : std::min(look.alpha, shown);
     co_await NextFrame();
   }
-  look.alpha = std::min(most, seen());
-  // Back in sight for whoever brings it in again, or holds it later.
-  if (!pulse) co_return;
-  look.alpha = 1;
+  look.alpha = pulse ? 1.f : std::min(look.alpha, seen());
+  sliding_ = false;
 }
 
 CanvasGroup& MoveTool_Controller::Look() {

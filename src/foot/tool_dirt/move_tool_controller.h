@@ -47,6 +47,8 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
   bool IsWorking() const { return isBegin && !isMovingBack; }
   // Lying in its slot, ready for the player.
   bool IsWaiting() const { return canMove && !isBegin && !isMovingBack; }
+  // Sliding out or in, as it leaves or is handed in.
+  bool IsSliding() const { return sliding_; }
 
   bool isBegin = false;
   bool canMove = false;
@@ -93,6 +95,7 @@ class MoveTool_Controller : public shell::DragTool, public NamedMessages {
   CanvasGroup& Look();
 
   bool keepsHeldLook_ = false;
+  bool sliding_ = false;
 };
 
 // The variant whose picture in hand follows the finger while the tool stays in the tray. Its

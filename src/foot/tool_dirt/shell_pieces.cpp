@@ -220,6 +220,8 @@ Routine SelectionScreenManager::ChangeScene(std::string scene) {
   co_await Seconds(1);
   co_await Seconds(1);
   co_await Seconds(2.5f);
+  // The curtain that the next scene lifts comes down over the loading screen.
+  if (GO_Loading && Fade::_instance->node().Parent()) Fade::_instance->node().BringToFront();
   Fade::_instance->FadeInFast();
   co_await Seconds(0.5f);
   engine::LoadScene(scene);

@@ -184,10 +184,36 @@ void TweezerToolScript::ShowHolding(bool holding) {
   if (GO_spriteWithDirt) GO_spriteWithDirt->SetActive(holding);
 }
 
+void TweezerToolScript::DropHeldPiece() {
+  if (!GO_spriteWithDirt || GO_spriteWithDirt->ChildCount() < 2) return;
+  Node& held = GO_spriteWithDirt->ChildAt(1);
+  const auto* look = held.Get<Image>();
+  Node* into = dish ? &*dish : node().Parent();
+  if (!look || !into) return;
+  // It falls from the tips into the dish and stays there, each piece beside the last; with no
+  // dish, into the tray, where it is gone.
+  Node& piece = into->Sprite("DroppedPiece", look->picture);
+  piece.SetPosition(held.Position());
+  piece.SetLocalScale(held.LocalScale());
+  if (dish) {
+    // Lying down in the dish, each a little askew.
+    piece.SetLocalRotation({0, 0, static_cast<float>(80 + dropped_ % 3 * 20)});
+    const float along = static_cast<float>(dropped_ % 3 - 1) * 34;
+    MoveTo(piece, {along, 4, 0}, Evenly(kDropTime));
+    ++dropped_;
+    return;
+  }
+  MoveTo(piece, piece.LocalPosition() + Vec3{0, -kDropFall, 0}, Evenly(kDropTime));
+  piece.image().CrossFadeAlpha(0, kDropTime);
+  piece.Destroy(kDropTime);
+}
+
+// The tweezers carry what they plucked to the dish, let it go there and go back to their tray.
 Routine TweezerToolScript::CarryOut() {
   controller().MoveOut();
   co_await Seconds(0.6f);
   Tell(&PatientMessages::CharacterIsNormal);
+  DropHeldPiece();
   ShowHolding(false);
   controller().isNotMoving();
   ++dirtCount;

@@ -73,16 +73,23 @@ class TweezerToolSupportScript final : public Component {
   Ref<Node> blood;
 };
 
-// Plucks a dirt and carries it off the screen.
+// Plucks a dirt, carries it to the dish, lets it go there and goes back to its tray.
 class TweezerToolScript final : public DirtTool {
  public:
   Ref<Node> GO_spriteWithDirt;
   bool dirtHasBloodToEnable = false;
+  // Where what they pluck is dropped, when there is one: the place they leave for.
+  Ref<Node> dish;
 
  private:
   void OnTriggerBegin(Node& other) override;
   Routine CarryOut();
   void ShowHolding(bool holding);
+  void DropHeldPiece();
+
+  static constexpr float kDropFall = 30;
+  static constexpr float kDropTime = 0.3f;
+  int dropped_ = 0;
 };
 
 }  // namespace foot::tool_dirt

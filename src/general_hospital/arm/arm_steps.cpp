@@ -260,7 +260,9 @@ Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 34, 165}, Evenly(1));
   node().SetLocalScale(Uniform(0.5f));
+  // Its cap, which waited in its tile, is back on it as it comes home.
   cap->SetActive(false);
+  node().ChildAt(0).SetActive(true);
   if (setting_.handsTheCutOver) {
     manager().ActiveTissueFinger(cut->Require<Collider>());
     Sparkle(*cut, {0, 0, -90});

@@ -15,7 +15,7 @@ constexpr std::array<Vec2, 5> kSteels{
     {{-195, -185}, {-20, -30}, {170, 110}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
-const Vec3 kSideTrayIn{215, -760, 0};  // the dish whole on the cabinet, within the screen
+const Vec3 kSideTrayIn{215, -766, 0};  // the dish whole on the cabinet, within the screen
 const Vec3 kSideTrayOut{620, -760, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }

@@ -2,6 +2,7 @@
 #include "foot/clinic_test.h"
 #include "foot/tool_dirt/keys.h"
 #include "foot/tool_dirt/legs.h"
+#include "foot/tool_dirt/scenes/levels.h"
 #include "foot/tool_dirt/shell_pieces.h"
 
 namespace foot::tool_dirt {
@@ -9,7 +10,8 @@ namespace {
 
 class ChainTest : public ClinicTest {
  protected:
-  static Node& Card(int number) { return Named(fmt::format("Level{}", number)); }
+  // The chain's `number`th card, which bears its level's number in the clinic.
+  static Node& Card(int number) { return Named(fmt::format("Level{}", number + kFirstLevel - 1)); }
   static bool IsOpen(int number) {
     Node& card = Card(number);
     const bool open = card.Require<Button>().interactable;

@@ -39,13 +39,16 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
   EXPECT_EQ(services::CountLevelProgress("LevelProgression", "Completed", 5), 1);
 }
 
-// At every frame of a swap one leg is seen, never both and never none, whole and opaque, never far
-// from the bed's middle and never under the portrait, which crosses to the other corner on its
-// way rather than in one jump.
-TEST_F(LegsTest, TheSwapTurnsOneOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) {
-  // Half the width of the leg with its pillow, and of the portrait's frame, as the room draws them.
+// At every frame of a swap one leg is seen, never both and never none, whole, never squashed, and
+// opaque, never beyond where a leg waits out of sight and never under the portrait, which crosses
+// to the other corner on its way rather than in one jump.
+TEST_F(LegsTest, TheSwapShowsOneWholeOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) {
+  // Half the width of the leg with its pillow, its top above its middle, and the portrait's frame's
+  // half width and half height, as the room draws them.
   constexpr float kLegHalf = 155;
+  constexpr float kLegTop = 430;
   constexpr float kPortraitHalf = 97;
+  constexpr float kPortraitHalfHeight = 110;
   auto& manager = AddManager(7);
   Node& portrait = canvas().Child("Patient").At(-254, 266);
   portrait.Add<SlideCharacter>();
@@ -70,11 +73,16 @@ TEST_F(LegsTest, TheSwapTurnsOneOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) 
       const auto* look = leg->Get<CanvasGroup>();
       EXPECT_TRUE(!look || look->alpha >= 1) << "a see-through leg, frame " << frame;
       const float x = leg->LocalPosition().x;
-      const float half = kLegHalf * std::abs(leg->LocalScale().x);
-      EXPECT_LE(std::abs(x), ManagerLegsSwipe::kSlide + 0.01f) << "frame " << frame;
-      EXPECT_GT(std::abs(x - portraitAt), half + kPortraitHalf - 0.5f)
+      const Vec3 scale = leg->LocalScale();
+      EXPECT_NEAR(scale.x, scale.y, 0.001f) << "a squashed leg, frame " << frame;
+      EXPECT_GE(scale.x, 0.5f) << "a leg too small to be one, frame " << frame;
+      const float half = kLegHalf * std::abs(scale.x);
+      const float top = leg->LocalPosition().y + kLegTop * scale.y;
+      const float portraitBottom = portrait.LocalPosition().y - kPortraitHalfHeight;
+      EXPECT_LE(std::abs(x), ManagerLegsSwipe::kLegShift + 0.01f) << "frame " << frame;
+      EXPECT_TRUE(std::abs(x - portraitAt) > half + kPortraitHalf - 0.5f || top < portraitBottom)
           << "the leg under the portrait, frame " << frame << " x " << x << " half " << half
-          << " portrait " << portraitAt;
+          << " top " << top << " portrait " << portraitAt;
     }
     rightSeen = rightSeen || seen(*manager.rightLeg);
     leftSeenAfterRight = leftSeenAfterRight || (rightSeen && seen(*manager.leftLeg));

@@ -17,13 +17,15 @@ class TrayTest : public ClinicTest {
 };
 
 // A finished tool leaves and the next comes, as every tool of these levels hands over: no tool is
-// seen in the tray more strongly than the tray, and the tray is never seen empty for longer than
-// it takes to fade.
+// seen in the tray more strongly than the tray, and the tray is never seen empty for long, the next
+// tool's picture lying in it until the tool itself is handed in.
 TEST_F(TrayTest, AHandOverNeverShowsAToolWithoutTheTrayNorTheTrayLeftEmpty) {
   Enter("3-PhoraGameplay");
   Node& tray = Named("Tray");
   Node& syringe = Named("Syringe");
   Node& cotton = Named("Cotton");
+  // The next tool's picture, lying in its place until it is handed in.
+  Node& waiting = Named("CottonWaiting");
   ASSERT_GT(tray.image().ShownAlpha(), 0.99f);
   auto& going = syringe.Require<MoveTool_Controller>();
   going.ToolIsOver();
@@ -33,7 +35,8 @@ TEST_F(TrayTest, AHandOverNeverShowsAToolWithoutTheTrayNorTheTrayLeftEmpty) {
   for (int frame = 0; frame < kFramesPerSecond * 1.5f; ++frame) {
     RunFrames(1);
     const float shown = tray.image().ShownAlpha();
-    const float tools = std::max(Seen(syringe), Seen(cotton));
+    const float lying = waiting.image().IsEnabled() ? Seen(waiting) : 0;
+    const float tools = std::max({Seen(syringe), Seen(cotton), lying});
     EXPECT_GE(shown + 0.01f, tools) << "a tool without its tray, frame " << frame;
     emptyFrames = tools < 0.05f && shown > 0.05f ? emptyFrames + 1 : 0;
     longestEmpty = std::max(longestEmpty, emptyFrames);
@@ -83,6 +86,40 @@ TEST_F(TrayTest, ToolsThatLeaveBetweenTheirDirtsBringNoWaitingPictureOfTheNext) 
     RunFrames(1);
     ASSERT_FALSE(waiting.image().IsEnabled() && Seen(waiting) > 0) << "frame " << frame;
   }
+}
+
+// The tweezers leave the leg with what they plucked for the dish beside the bed, and come back to
+// their tray: they are seen whole all the way, and their tray is there, solid, the whole time.
+TEST_F(TrayTest, TweezersCarryWhatTheyPluckToTheDishAndComeBackToASolidTray) {
+  Enter("4-KanchGameplay");
+  Node& tray = Named("Tray");
+  Node& tweezers = Named("Tweezer");
+  Node& dish = Named("PluckDish");
+  auto& controller = tweezers.Require<MoveTool_Controller>();
+  const Vec3 rest = controller.stationaryPosition;
+  // As a pluck leaves them: taken up, and locked while they carry the piece away.
+  tweezers.SetLocalPosition(rest + Vec3{300, 500, 0});
+  controller.isBegin = true;
+  controller.canMove = false;
+  controller.MoveOut();
+  const auto check = [&](int frame) {
+    EXPECT_NEAR(Seen(tweezers), 1, 0.01f) << "faded on the way, frame " << frame;
+    EXPECT_GT(tray.image().ShownAlpha(), 0.99f) << "no solid tray, frame " << frame;
+  };
+  for (int frame = 0; frame < kFramesPerSecond * 0.6f; ++frame) {
+    RunFrames(1);
+    check(frame);
+  }
+  EXPECT_LT(Apart(tweezers.Position(), dish.Position()),
+            Apart(dish.Position(), tray.Position()) / 4)
+      << "they left for the dish";
+  controller.isNotMoving();
+  controller.MoveIn();
+  for (int frame = 0; frame < kFramesPerSecond * 0.6f; ++frame) {
+    RunFrames(1);
+    check(frame);
+  }
+  EXPECT_LT(Apart(tweezers.LocalPosition(), rest), 0.01f) << "back in their slot";
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ Node* NextTargetOf(const SurgeryTool& tool) {
 void AddGuide(Node& canvas, Node& tray) {
   kit::GuideHand& guide = kit::Guide(kit::ScreenHolder(canvas, "GuideHolder"));
   guide.pace = {.appears = 0.8f, .ends = 3.0f, .resumes = 0.6f};
-  guide.patience = 1.5f;
+  guide.patience = 0.6f;
   guide.nextMove = [tray = Ref(tray)]() -> kit::GuideHand::Move {
     if (std::abs(tray->LocalPosition().y - kTrayPlace.y) > 1) return {};
     if (const auto* popup = Find<LastPopup>(); popup && popup->IsComing()) return {};
@@ -97,7 +97,7 @@ void AddGuide(Node& canvas, Node& tray) {
 
 // Where the tray waits between tools: low enough that the tallest tool standing in it is out of
 // sight below the screen.
-constexpr float kTrayAway = -1500;
+constexpr float kTrayAway = -1900;
 // Where the basin's bowl ends, below which nothing in it is seen.
 constexpr float kBasinBottom = kTrayPlace.y - 120;
 
@@ -118,6 +118,25 @@ class TrayAwayAtTheEnd final : public Component {
   }
 };
 
+// The basin comes and goes with the tray in it, so that it is on the screen only while it holds a
+// tool: its pictures keep to the tray's height, and so does the window's floor, below which nothing
+// in the bowl is seen.
+class BasinWithTheTray final : public Component {
+ public:
+  Ref<Node> tray;
+  Vec3 home;
+
+ private:
+  void OnLateUpdate() override {
+    const float below = tray->LocalPosition().y - kTrayPlace.y;
+    if (auto* floor = node().Get<RectMask>()) {
+      floor->area = Rect::Around({0, kBasinBottom + kCanvasSize.y / 2 + below}, kCanvasSize);
+      return;
+    }
+    node().SetLocalPosition({home.x, home.y + below, home.z});
+  }
+};
+
 // Clears from dark as the scene starts, and is not asked for again.
 class LevelCurtain final : public shell::Fader {
  public:
@@ -128,11 +147,46 @@ class LevelCurtain final : public shell::Fader {
 
 Node& AddRoom(LevelFrame& frame) { return frame.stage.Sprite("Room", "foot/room").Scaled(1.04f); }
 
+// Dims the buttons over the stage as much as a close-up's shade dims the stage, so that they do not
+// stand out bright over it.
+class ButtonsUnderTheShade final : public Component {
+ public:
+  Ref<Image> shade;
+  std::vector<Ref<Node>> buttons;
+
+ private:
+  void OnUpdate() override {
+    const float dim = shade->node().IsActive() ? shade->ShownAlpha() : 0;
+    if (dim == applied_) return;
+    if (images_.empty()) {
+      for (const Ref<Node>& button : buttons) Collect(*button);
+    }
+    applied_ = dim;
+    const Color tint = shade->color;
+    for (auto& [image, own] : images_) {
+      image->color = Color{own.r * (1 - dim + dim * tint.r), own.g * (1 - dim + dim * tint.g),
+                           own.b * (1 - dim + dim * tint.b), own.a};
+    }
+  }
+  void Collect(Node& node) {
+    if (Image* image = node.Get<Image>()) images_.emplace_back(Ref<Image>(*image), image->color);
+    for (int i = 0; i < node.ChildCount(); ++i) Collect(node.ChildAt(i));
+  }
+
+  float applied_ = 0;
+  std::vector<std::pair<Ref<Image>, Color>> images_;
+};
+
 Node& AddCloseUpShade(Node& stage, std::string name) {
   Node& shade = stage.Child(std::move(name)).Hidden();
   // Over all of the stage built so far, the blanket and the patient's frame too; only the tray,
   // where the tool for the close-up waits, stays bright.
-  shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
+  Image& dim = shade.Add<Image>(Color{0.2f, 0.27f, 0.4f, 0.55f}, kCanvasSize + 80.f);
+  auto& buttons = stage.Child(shade.name + "OverButtons").Add<ButtonsUnderTheShade>();
+  buttons.shade = dim;
+  for (const char* holder : {"SettingsCorner", "BackHolder"}) {
+    if (Node* found = stage.Parent()->Descendant(holder)) buttons.buttons.push_back(*found);
+  }
   return shade;
 }
 
@@ -144,6 +198,8 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
   auto& face = patient.Require<kit::PatientFace>();
+  // So small a face in its frame reads a blink as drowsy eyes: it keeps them open.
+  face.blinks = false;
   if (!frame.popup) return face;
   auto& cheer = patient.Add<HappyAtTheEnd>();
   cheer.face = face;
@@ -191,9 +247,9 @@ UI& AddInGameButtons(Node& canvas) {
 LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& canvas = FootCanvas(scene);
   Node& stage = canvas.Child("Stage");
-  // The basin stands still; the tray that comes and goes with the tools is the unseen holder
-  // inside it, so that the tools sink into the basin and rise out of it, cut off below the basin
-  // behind its front wall, and the basin itself never leaves.
+  // The tray that comes and goes with the tools is the unseen holder inside the basin, which keeps
+  // to it, so that the tools in it come and go with the basin, cut off below the bowl behind its
+  // front wall, and no empty basin waits between tools.
   Node& basin = canvas.Sprite("Basin", "foot/tray").At(kTrayPlace);
   Node& window = canvas.Child("TrayWindow");
   window.Add<RectMask>(Vec2{kCanvasSize.x, kCanvasSize.y},
@@ -203,6 +259,11 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& front = canvas.Sprite("BasinFront", "foot/tray_front").At(kTrayPlace);
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, kTrayAway, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  for (Node* part : {&basin, &window, &front}) {
+    auto& follow = part->Add<BasinWithTheTray>();
+    follow.tray = tray;
+    follow.home = part->LocalPosition();
+  }
   Node& services = canvas.Child("Services");
   auto& toolController = services.Add<ToolControllerScript>();
   toolController.tray = tray.Require<PositionTweener>();
@@ -218,7 +279,7 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
     popup = canvas.Child("LastPopup").Add<LastPopup>();
     popup->level = level;
     popup->FinishPop = AddFinishPanel(popup->node(), *popup, SelectionScript::previousPatient + 1);
-    for (Node* part : {&tray, &basin, &front}) part->Add<TrayAwayAtTheEnd>().popup = popup;
+    tray.Add<TrayAwayAtTheEnd>().popup = popup;
   }
   shell::AddExitPopup(canvas);
   return {.canvas = canvas,

@@ -6,11 +6,11 @@ namespace foot {
 namespace {
 
 // Deep in the bowl, under the near rim and wall; high over the basin, clear of its far rim; and out
-// on the blanket at its left, clear of the screen's edge, so that the tweezers that bring things to
-// it, held with their handles to the right, stay on the screen.
+// on the blanket at its left, above the basin's rim and clear of the screen's edge, so that the
+// tweezers that bring things to it, held with their handles to the right, stay on the screen.
 constexpr Vec2 kInBasin{-150, kTrayPlace.y - 150};
 constexpr Vec2 kOverBasin{-170, kTrayPlace.y + 190};
-constexpr Vec2 kOnBlanket{-380, kTrayPlace.y + 120};
+constexpr Vec2 kOnBlanket{-400, kTrayPlace.y + 170};
 // How much of the way is the rise out of the bowl.
 constexpr float kRise = 0.45f;
 // How far the dish tips over the basin on its way in, to pour what it holds into it.

@@ -20,6 +20,8 @@ void BandageScript::OnContact(Node& other) {
 }
 
 Routine BandageScript::FinishGameplay() {
+  // The bandage is on: the empty basin goes at once.
+  toolController->PutAway(0);
   co_await Seconds(1.2f);
   toolController->TrayReverseAnimation();
   co_await Seconds(0.5f);

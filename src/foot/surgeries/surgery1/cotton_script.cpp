@@ -26,6 +26,7 @@ void CottonScript::OnContact(Node& other) {
 
 Routine CottonScript::FinishTool() {
   MoveHome();
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(1);
   HandOver(*tweezer);
 }

@@ -47,6 +47,7 @@ void InjectionScript::OnClick() {
 Routine InjectionScript::FinishTool() {
   gameManager->EnableParticle(currentCollider);
   MoveHome();
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(1);
   HandOver(*shower);
 }

@@ -82,6 +82,7 @@ Routine PimpleMachineScript::FinishTool() {
   image().picture = laserMachine[1];
   ShowLight(false);
   MoveHome();
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.4f);
   zoomScreen->Require<ScaleTweener>().PlayReverse();
   Sounds().ZoomPanelScaleSound();

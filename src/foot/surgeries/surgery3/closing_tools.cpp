@@ -98,15 +98,18 @@ Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   co_await Seconds(0.5f);
   Freeze();
   node().SetParent(*tray);
+  // Carried home upright, its bit below it as it leaves the screw, and laid down in the basin.
+  if (lyingPicture) image().picture = drills[0];
   ShowHeldLook(false);
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  if (lyingPicture) CallAfter(kHomeSeconds, &G3DrillScript::LieDown);
   if (count != 0) {
     StartRoutine(&G3DrillScript::TagChange);
   } else {
-    // The last screw is in: the used drill sinks into the basin on its way home, while the wound
-    // closes.
-    toolController->PutAway(0);
+    // The last screw is in: the used drill goes away with the basin once home in it, while the
+    // wound closes.
+    toolController->PutAway(kHomeSeconds);
     StartRoutine(&G3DrillScript::ForcepReverseAnimation);
   }
 }
@@ -131,9 +134,12 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     opening.OpenBody->SetSize({width, height});
   }
   co_await Seconds(1);
-  // The forceps go back into the basin a second apart, where the drill has gone before them: each
-  // lies down flat over the bowl, turning the shorter way round, and sinks into it, under its
-  // front wall.
+  // The basin comes back for the forceps, without the drill, which has gone for good.
+  image().SetEnabled(false);
+  toolController->TrayAnimation();
+  co_await Seconds(0.4f);
+  // The forceps go back into the basin a second apart: each lies down flat over the bowl, turning
+  // the shorter way round, and sinks into it, under its front wall.
   Node& basin = *tray->Parent();  // the window in which the basin's contents are seen
   // Their places in the basin, so that they lie in the middle of the bowl.
   constexpr float kForcep1InBasin = 40, kForcep2InBasin = -40;
@@ -143,7 +149,7 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     RotateTo(forcep, {0, 0, degrees}, Linear(0.5f));
   };
   const auto sink = [](Node& forcep, float x) {
-    MoveTo(forcep, {x, kTrayPlace.y - 400, 0},
+    MoveTo(forcep, {x, kTrayPlace.y - 600, 0},
            {.time = 0.35f, .ease = Ease::InCubic, .local = true});
   };
   lieDown(*forcep1InHand, kForcep1InBasin, 0);

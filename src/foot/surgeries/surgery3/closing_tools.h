@@ -24,7 +24,8 @@ class G3DrillScript final : public SurgeryTool {
  public:
   Ref<Node>& drillInHand = inHand;
   std::array<Picture, 2> drills;
-  Picture drivenScrew;  // a screw's head once the drill has driven it home
+  Picture drivenScrew;   // a screw's head once the drill has driven it home
+  Picture lyingPicture;  // at rest in the basin
   Ref<Node> foot, tray;
   int count = 5;
   Opening opening;
@@ -39,6 +40,7 @@ class G3DrillScript final : public SurgeryTool {
   Routine BoolDisable(Ref<Node> spot);
   Routine TagChange();
   Routine ForcepReverseAnimation();
+  void LieDown() { image().picture = lyingPicture; }
 
   bool drilling_ = false;
 };

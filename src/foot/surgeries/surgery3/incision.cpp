@@ -40,8 +40,13 @@ Routine G3XrayScript::ScanningAnimation() {
 }
 
 Routine G3XrayScript::ShowTheBreak() {
-  // A steady look at the break before the scanner goes home.
-  co_await Seconds(2);
+  // A look at the break, which flashes where the bone is broken, before the scanner goes home.
+  if (breakFlash) {
+    breakFlash->SetActive(true);
+    breakFlash->Require<ScaleTweener>().PlayForward();
+  }
+  co_await Seconds(1.5f);
+  if (breakFlash) breakFlash->SetActive(false);
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound(Sounds()._happyString);
   Freeze();
@@ -132,8 +137,8 @@ void G3KnifeDragOnCut::Drag() {
 
 Routine G3KnifeDragOnCut::FinishTool() {
   guideLine->CrossFadeAlpha(0, 0);
-  // The cut is made: the knife sinks into the basin on its way home.
-  toolController->PutAway(0);
+  // The cut is made: the knife goes away with the basin once home in it.
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(1);
   toolController->ToolChange(node(), forceps);
 }

@@ -17,6 +17,7 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Image> bone;
   Ref<Node> nextButton;
   Ref<Node> foot;
+  Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done
 
  private:
   void OnBeginDrag() override { bone->CrossFadeAlpha(0, 0); }

@@ -74,6 +74,8 @@ Routine G4DragScissorOnBandage::FinishTool() {
   scissorParent->image().SetEnabled(true);
   scissor2->image().SetEnabled(false);
   scissor1->image().SetEnabled(false);
+  // Put down, it lies in the basin as the tray's own picture shows it.
+  node().image().SetEnabled(false);
   // It has no more to cut: it sinks into the basin at once.
   toolController->PutAway(0);
   co_await Seconds(1);
@@ -127,8 +129,8 @@ void G4PlateScript::OnTriggerBegin(Node& other) {
 }
 
 Routine G4PlateScript::FinishTool() {
-  // The empty clipper sinks into the basin on its way home, as the kidney dish goes.
-  toolController->PutAway(0);
+  // The empty clipper goes with the basin once the kidney dish has dropped into it.
+  toolController->PutAway(1.1f);
   co_await Seconds(0.5f);
   node().Require<DishSlide>().PlayReverse();
   co_await Seconds(1);

@@ -21,23 +21,30 @@ Routine ToeHop::Hop() {
   hopper->SetActive(true);
   foot->image().picture = footWithoutToe;
   foot->image().SetNativeSize();
+  // Loose once its bandage is off: it wiggles where it is, and the patient gasps.
+  if (face) face->SetMood(kit::Mood::MouthOpen);
   Sounds().PullOutObjectsSound();
+  for (const float wiggle : {12.f, -10.f, 8.f, 0.f}) {
+    RotateTo(*hopper, {0, 0, turnOnTheFoot + wiggle}, {.time = 0.08f, .local = true});
+    co_await Seconds(0.085f);
+  }
   Node& parent = *hopper->Parent();
   const Vec3 inTheDish = parent.WorldToLocal(toe->node().LocalToWorld(Vec3{0, 0, 0}));
-  // Up off the foot, then down in an arc onto the cushion, turning to lie down.
-  const Vec3 top{(onTheFoot.x + inTheDish.x) / 2, onTheFoot.y + 60, 0};
-  MoveTo(*hopper, top, {.time = 0.35f, .ease = Ease::OutCubic, .local = true});
-  RotateTo(*hopper, {0, 0, 45}, {.time = 0.7f, .local = true});
-  co_await Seconds(0.35f);
+  // Straight up off the foot, clear of the next toe, then down in an arc onto the cushion, turning
+  // to lie down only as it comes down.
+  const Vec3 top{onTheFoot.x - 20, onTheFoot.y + 70, 0};
+  MoveTo(*hopper, top, {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
+  co_await Seconds(0.3f);
   MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
-  RotateTo(*hopper, {0, 0, 90}, {.time = 0.35f, .local = true});
+  RotateTo(*hopper, {0, 0, 90}, {.time = 0.4f, .local = true});
   // As small as the toe that waits in the dish.
   ScaleTo(*hopper, toe->node().LocalScale(), {.time = 0.4f, .local = true});
-  co_await Seconds(0.45f);
+  co_await Seconds(0.42f);
   hopper->SetActive(false);
   toe->node().image().SetEnabled(true);
   toe->node().tag = kUntagged;
   Sounds().PlateObjectsSound();
+  if (face) face->SetMood(kit::Mood::Worried);
 }
 
 void PlastersOff::PeelOff() {

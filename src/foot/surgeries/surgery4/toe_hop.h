@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foot/shell/surgery_tool.h"
+#include "kit/patient_face.h"
 
 namespace foot {
 
-// On the toe's dish: once the dish has come up in the basin, the big toe hops off the foot, over
-// to the dish, and lies down on its cushion; only then may it be taken. The foot shows its clean
-// end under a plaster while the toe is out.
+// On the toe's dish: once the dish has come up in the basin, the loose big toe wiggles on the foot,
+// which makes the patient gasp, then hops off, over to the dish, and lies down on its cushion; only
+// then may it be taken. The foot shows its clean end under a plaster while the toe is out.
 class ToeHop final : public Component {
  public:
   Ref<Node> foot;
@@ -15,6 +16,7 @@ class ToeHop final : public Component {
   Ref<SurgeryTool> toe;  // the toe in the dish, which the child puts back
   Vec3 onTheFoot;        // where the hopper starts, in its parent, and its turn there
   float turnOnTheFoot = 0;
+  Ref<kit::PatientFace> face;  // the patient, surprised while the toe wiggles and hops
 
  private:
   void OnEnable() override;

@@ -149,8 +149,9 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
 
 Routine G4VeinjointScript::ToolBackPause() {
   muscleClipperScript->PutDown();
-  // Its vein joined, it sinks into the basin on its way home, until the laser has sealed the join.
-  toolController->PutAway(0);
+  // Its vein joined, it goes away with the basin once home in it, until the laser has sealed the
+  // join.
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.8f);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);
@@ -231,8 +232,8 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
 // The close-up shrinks away first, and only then the shade lifts from the mended toe, whose join
 // keeps its neat dotted seam, so that the lens is never seen over the bright foot.
 Routine G4LaserScript::FinishTool() {
-  // The used laser sinks into the basin on its way home, while the close-up closes.
-  toolController->PutAway(0);
+  // The used laser goes away with the basin once it is home in it, while the close-up closes.
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
@@ -274,13 +275,14 @@ Routine G4SprayScript::SprayAnimation() {
   if (face) face->SetMood(kit::Mood::Happy);
   gameManager->EnableParticle(Vec3{join.x, join.y, -100});
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  // No mist comes out on the way home, and it sinks into the basin as it goes.
+  // No mist comes out on the way home, straight down to the basin, clear of the patient's portrait;
+  // once in it, it goes away with the basin.
   sprayParticle->Stop();
   Freeze();
-  toolController->TrayReverseAnimation();
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.2f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.3f);
   SwitchTrigger(true);
   StartRoutine(&G4SprayScript::FinishTool);

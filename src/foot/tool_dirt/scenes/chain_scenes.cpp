@@ -41,7 +41,8 @@ void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
     const int level = i + kFirstLevel;
     const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
     const LevelLook& look = LookOfLevel(level);
-    Node& card = kit::LevelCard(screen, i + 1, fmt::format("foot/selection/emblem_{}", level),
+    // Numbered as the clinic's own selection numbers them.
+    Node& card = kit::LevelCard(screen, level, fmt::format("foot/selection/emblem_{}", level),
                                 {.hue = look.hue, .size = {200, 260}, .caption = look.caption});
     card.At((column - (kColumns - 1) / 2) * 172, 110 - row * 300).Scaled(0.8f);
     auto& button = card.Require<Button>();
@@ -50,9 +51,10 @@ void AddLevelCards(Node& screen, SelectionScreenManager& selection) {
     kit::OnClick(card).Add(selection, &SelectionScreenManager::LoadScene,
                            std::string(kLevelScenes[i]));
     selection.levelButtonArray.emplace_back(button);
-    selection.particlePosition.push_back({0, 0, 0});
+    // Over the card's picture, clear of its name below.
+    selection.particlePosition.push_back({0, 34, 0});
   }
-  selection.selectionParticles = kit::Twinkles(screen, {180, 200}, "SelectionParticles").node();
+  selection.selectionParticles = kit::Twinkles(screen, {170, 140}, "SelectionParticles").node();
 }
 
 // The clinic's wallpaper of little feet, as its own selection has, drawn for the larger canvas.

@@ -8,6 +8,7 @@
 #include "foot/tool_dirt/scenes/patient.h"
 #include "foot/tool_dirt/scenes/sound.h"
 #include "foot/tool_dirt/shell_pieces.h"
+#include "foot/tool_dirt/treatment_tools.h"
 #include "kit/kit.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/fixtures.h"
@@ -101,63 +102,159 @@ bool NothingLeftFor(Node& held) {
   });
 }
 
-// The tray is seen as much as the tools that rest in it, or come over it on their way home: it
-// comes with the first of them, in the same frame and never after it, so that no tool is seen
-// without it, and it fades out with the last, so that it never waits empty for the next tool, nor
-// after the last; it goes while a tool is at work with no other in it, so that nothing of the tray
-// is left to catch what the tool sheds.
+// The tray is there, solid, while a tool of the leg in view is in play: resting in it, in the hand,
+// at work or on its way home, so that no tool is ever seen without its tray. One tool hands over to
+// the next in one frame: the used one is put away as it lies back in its tray and the next lies in
+// its place at once, so that the two are never seen through each other. The leg's last tool takes
+// the tray away with it as it is put away, and the tray comes back with the other leg's first.
 class TrayWhileToolsShow final : public Component {
  private:
   void OnLateUpdate() override {
-    const Node& canvas = *node().Parent();
     if (!popup_) {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
     // Once the leg is mended the tray has done its work, whatever is left in it; while the legs
-    // change it is empty, and it comes back with the other leg's first tool.
+    // change it is away, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
-    const auto inTray = [&](const Node& each) {
-      const Vec3 place = canvas.WorldToLocal(each.LocalToWorld({0, 0, 0}));
-      return kTrayArea.Contains(place.xy());
-    };
-    float seen = 0;
+    bool shown = false;
+    Node* firstAtRest = nullptr;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
-      if (done) break;
+      if (done || swapping) break;
       Node& held = each->node();
       if (!held.IsActive() || !Shows(*each)) continue;
-      const bool resting = !each->IsWorking() && inTray(held);
-      // A tool with nothing left to treat fades as it goes back to its tray, so that no used tool
-      // comes to wait there as if there were more to do.
-      const bool usedUp = NothingLeftFor(held);
-      if ((each->isMovingBack || (resting && each->IsWaiting())) && usedUp) {
-        FadeAway(held);
-        // The last tool of all has nothing to hand over to: no tray waits after it.
-        const auto* next = held.Get<NextToolScript>();
-        if (!next || !next->nextTool) finished_ = true;
+      const bool atRest =
+          !each->isBegin && !each->isMovingBack &&
+          glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) < 2;
+      // A tool with nothing left to treat is put away once it lies back in its tray, so that no
+      // used tool waits there as if there were more to do; on its way home it is seen whole.
+      // One put away that hands over to another tool keeps the tray for it until that one is
+      // there. One that lies away from its slot, neither in the hand nor on its way home, has been
+      // set where it belongs, as a screw in its hole, and is no longer in play; only the bone
+      // tweezers wait on the board where they are let go, to be taken up again, and the tweezers
+      // by their dish.
+      const auto* next = held.Get<NextToolScript>();
+      const bool handsOver = next && next->nextTool && next->nextTool->Get<MoveTool_Controller>();
+      if (atRest && NothingLeftFor(held) && SeenAlpha(held) > 0.01f) {
+        // Its tile leaves with it by one slide, and the next tool's tile slides in with it.
+        SlideAway(&held);
+        PutAway(held);
+        if (handsOver) Arrive(next->nextTool->Parent(), true);
       }
-      // A tool on its way home finds its tray there as it comes over it, not before.
-      if (resting) seen = std::max(seen, SeenAlpha(held));
+      if (atRest && !firstAtRest && SeenAlpha(held) > 0.01f) firstAtRest = held.Parent();
+      // Tweezers done with the last piece they dropped leave with their dish, by one slide.
+      const auto* tweezers = held.Get<TweezerToolScript>();
+      if (tweezers && tweezers->dish && !each->isBegin && !each->isMovingBack &&
+          !each->IsSliding() && NothingLeftFor(held) && SeenAlpha(held) > 0.01f &&
+          Apart(held, *tweezers->dish) < kAtDish) {
+        // Their empty tile goes as they do, and the next tool's comes in.
+        SlideAwayWith(held, *tweezers->dish);
+        SlideAway(nullptr);
+        PutAway(held);
+        if (handsOver) {
+          Arrive(next->nextTool->Parent(), true);
+          shown = true;
+        }
+      }
+      const bool waitsOnBoard = held.Get<BoneTweezerToolScript>() ||
+                                held.Get<BoneTweezerToolScript_2>() ||
+                                held.Get<TweezerToolScript>();
+      const bool placed =
+          !each->isBegin && !each->isMovingBack && !each->IsSliding() && !waitsOnBoard &&
+          glm::length(glm::vec3(held.LocalPosition() - each->stationaryPosition)) > kPlaced;
+      shown = shown || (handsOver && atRest) || (!placed && SeenAlpha(held) > 0.01f);
     }
     // What lies in the tray waiting for its turn keeps it too.
     for (ShownInTray* each : FindAll<ShownInTray>()) {
       Node& lying = each->node();
       const auto* picture = lying.Get<Image>();
-      if (!done && lying.IsActive() && picture && picture->IsEnabled() && inTray(lying)) {
-        seen = std::max(seen, SeenAlpha(lying));
+      if (!done && !swapping && lying.IsActive() && picture && picture->IsEnabled() &&
+          SeenAlpha(lying) > 0.01f) {
+        shown = true;
+        if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
-    const float target = done || swapping || finished_ ? 0.f : seen;
-    alpha_ = target >= alpha_ ? target : std::max(target, alpha_ - DeltaTime() / kFading);
-    // The going leg's tools leave with it at once, and so does their tray.
-    if (swapping) alpha_ = 0;
-    node().image().color.a = alpha_;
+    // A tile that comes with the other leg's first tool slides in with it.
+    if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
+    shown_ = shown;
+    node().image().color.a = shown ? 1.f : 0.f;
+    Slide();
   }
 
-  // Its tray picture or its picture in hand is drawn.
+  // The tile and what lies in it leave together, sliding off the screen's left edge: a picture of
+  // them, as the tool itself is put away.
+  void SlideAway(Node* what) {
+    Node& canvas = *node().Parent();
+    Node& tile = canvas.Sprite("LeavingTile", node().image().picture).At(node().LocalPosition());
+    MoveTo(tile, tile.LocalPosition() + Vec3{-kSlideAway, 0, 0},
+           {.time = kSlideTime, .ease = Ease::InQuad, .local = true});
+    tile.Destroy(kSlideTime + 0.05f);
+    if (!what) return;
+    Node& tool = *what;
+    const Vec3 at = tile.WorldToLocal(tool.Position());
+    Node& look = tile.Sprite(tool.name, tool.image().picture)
+                     .At(at)
+                     .Turned(tool.LocalRotation().z)
+                     .Scaled(tool.LocalScale().x, tool.LocalScale().y);
+    look.image().SetEnabled(tool.image().IsEnabled());
+    for (int i = 0; i < tool.ChildCount(); ++i) {
+      Node& part = tool.ChildAt(i);
+      const auto* picture = part.Get<Image>();
+      if (!part.IsActive() || !picture || !picture->IsEnabled() || !picture->picture) continue;
+      look.Sprite(part.name, picture->picture)
+          .At(part.LocalPosition())
+          .Turned(part.LocalRotation().z)
+          .Scaled(part.LocalScale().x, part.LocalScale().y);
+    }
+  }
+
+  // The dish, what lies in it, and a picture of the tweezers over it slide off the screen's right
+  // edge together.
+  static void SlideAwayWith(Node& tool, Node& dish) {
+    const Vec3 at = dish.WorldToLocal(tool.Position());
+    Node& look = dish.Sprite(tool.name, tool.image().picture)
+                     .At(at)
+                     .Turned(tool.LocalRotation().z)
+                     .Scaled(tool.LocalScale().x, tool.LocalScale().y);
+    look.image().SetEnabled(tool.image().IsEnabled());
+    MoveTo(dish, dish.LocalPosition() + Vec3{kSlideAway, 0, 0},
+           {.time = kSlideTime, .ease = Ease::InQuad, .local = true});
+  }
+  float Apart(const Node& a, const Node& b) const {
+    const Node& canvas = *node().Parent();
+    return glm::length(
+        glm::vec3(canvas.WorldToLocal(a.Position()) - canvas.WorldToLocal(b.Position())));
+  }
+
+  // The tray and the slot of the tool that comes rise together from below the screen, once the
+  // tile that leaves, if any, has gone, so that the two are never seen over each other.
+  void Arrive(Node* slot, bool afterLeaving = false) {
+    if (arriving_) arriving_->SetLocalPosition(arrivingHome_);
+    arriving_ = slot ? Ref<Node>(*slot) : Ref<Node>();
+    if (slot) arrivingHome_ = slot->LocalPosition();
+    arrival_ = afterLeaving ? -kSlideTime : 0;
+    rising_ = true;
+  }
+  void Slide() {
+    if (!rising_) return;
+    arrival_ += DeltaTime();
+    const float done = std::clamp(arrival_ / kSlideTime, 0.f, 1.f);
+    const Vec3 below{0, -kRise * (1 - Eased(Ease::OutQuad, done)), 0};
+    node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + below);
+    if (arriving_) arriving_->SetLocalPosition(arrivingHome_ + below);
+    if (done < 1) return;
+    rising_ = false;
+    arriving_ = {};
+  }
+
+  // Its tray picture, its picture in hand, or the picture of it holding what it plucked is drawn.
   static bool Shows(const MoveTool_Controller& tool) {
     const auto* picture = tool.node().Get<Image>();
     if (picture && picture->IsEnabled()) return true;
+    if (const auto* tweezers = tool.node().Get<TweezerToolScript>();
+        tweezers && tweezers->GO_spriteWithDirt && tweezers->GO_spriteWithDirt->IsActive()) {
+      return true;
+    }
     return tool.hasMoveAbleSprite && tool.GO_movingSpriteObject &&
            tool.GO_movingSpriteObject->IsActive();
   }
@@ -171,24 +268,31 @@ class TrayWhileToolsShow final : public Component {
     }
     return alpha;
   }
-  void FadeAway(Node& held) {
+  static void PutAway(Node& held) {
     auto* group = held.Get<CanvasGroup>();
     CanvasGroup& look = group ? *group : held.Add<CanvasGroup>();
-    look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.2f);
+    look.alpha = 0;
   }
 
-  // As long as a tool takes to fade in its tray.
-  static constexpr float kFading = 0.2f;
-  // Round the tray's card, where a tool's tip rests.
-  static inline const Rect kTrayArea = Rect::Around(kTrayPlace, {260, 400});
+  // Away from its slot, as a screw set in its hole is.
+  static constexpr float kPlaced = 100;
+  // A tile's slide off the screen to the left, or in from below it.
+  static constexpr float kSlideTime = 0.3f;
+  static constexpr float kSlideAway = 360;
+  static constexpr float kRise = 520;
+  // Near enough to be over the dish.
+  static constexpr float kAtDish = 120;
+  Ref<Node> arriving_;
+  Vec3 arrivingHome_{};
+  float arrival_ = 0;
+  bool rising_ = false;
+  bool shown_ = true;
   Ref<LastPopup> popup_;
-  float alpha_ = 1;
-  bool finished_ = false;
 };
 
-// Once the tool before it has nothing left to treat and has faded from the tray, the next tool lies
-// waiting there in its own place, a picture of it fading in, until it is handed in in that very
-// place: the tray never stands empty between the two, while the one finishes and the other comes.
+// Once the tool before it has nothing left to treat and is put away in the tray, the next tool lies
+// waiting there in its own place, a picture of it, from that very frame until it is handed in in
+// that place: the tray never stands empty between the two, nor shows them through each other.
 class WaitsInTray final : public Component {
  public:
   Ref<Node> tool, before;
@@ -201,29 +305,28 @@ class WaitsInTray final : public Component {
     const auto* look = before->Get<CanvasGroup>();
     const bool faded = !before->IsActive() || (look && look->alpha < 0.5f);
     const bool shows = beforeSeen_ && !handedIn_ && faded && IsDone(*before);
-    alpha_ = shows ? std::min(1.f, alpha_ + DeltaTime() / kFadeIn) : 0.f;
-    node().Require<CanvasGroup>().alpha = alpha_;
-    node().image().SetEnabled(alpha_ > 0);
+    node().Require<CanvasGroup>().alpha = shows ? 1.f : 0.f;
+    node().image().SetEnabled(shows);
   }
 
-  // A tool that treats dirts has nothing left to treat: it may leave its slot and come back
-  // between them, as the tweezers do with what they pluck. Another has left its slot for good:
-  // neither in the hand nor on its way home, and away from its slot.
+  // A tool that treats dirts has nothing left to treat, or has been told its work is over as it
+  // lies in its tray: it may leave its slot and come back between them, as the tweezers do with
+  // what they pluck. Another has left its slot for good: neither in the hand nor on its way home,
+  // and away from its slot.
   static bool IsDone(Node& before) {
-    if (before.Get<DirtTool>() || before.Get<BoneTweezerToolScript>()) {
-      return NothingLeftFor(before);
-    }
     const auto* controller = before.Get<MoveTool_Controller>();
     if (!controller || !before.IsActive()) return true;
+    const bool over = !controller->canMove && !controller->isBegin && !controller->isMovingBack;
+    if (before.Get<DirtTool>() || before.Get<BoneTweezerToolScript>()) {
+      return over || NothingLeftFor(before);
+    }
     const float away =
         glm::length(glm::vec3(before.LocalPosition() - controller->stationaryPosition));
     return !controller->isBegin && !controller->isMovingBack && away > kAway;
   }
 
-  static constexpr float kFadeIn = 0.2f;
   static constexpr float kAway = 100;
   bool beforeSeen_ = false, handedIn_ = false;
-  float alpha_ = 0;
 };
 
 // The tool's look at rest, its parts drawn as they are when it lies in its slot, under `parent`
@@ -247,40 +350,6 @@ Node& AddWaitingPicture(Node& tool, Node* parent = nullptr, std::optional<Vec3> 
   picture.Add<ShownInTray>();
   return picture;
 }
-
-// Once the first leg's last tool is done and has faded, the other leg's first tool lies waiting in
-// the tray, until the legs change, when it comes with its leg in the same place. Its picture is
-// made once that leg's tools are there, which the scene adds later.
-class OtherLegsToolWaits final : public Component {
- public:
-  Ref<Node> before, otherTools;
-
- private:
-  void OnLateUpdate() override {
-    if (made_) return;
-    made_ = true;
-    Node* first = FirstTool(*otherTools);
-    if (!first) return;
-    const Vec3 place = node().WorldToLocal(first->LocalToWorld({0, 0, 0}));
-    auto& waits = AddWaitingPicture(*first, &node(), place).Add<WaitsInTray>();
-    waits.tool = *first;
-    waits.before = before;
-  }
-
-  // The one that lies pulsing in its slot, the others being hidden till their turn.
-  static Node* FirstTool(Node& under) {
-    for (int i = 0; i < under.ChildCount(); ++i) {
-      Node& child = under.ChildAt(i);
-      if (!child.IsSwitchedOn()) continue;
-      const auto* pulse = child.Get<ScaleTweener>();
-      if (child.Get<MoveTool_Controller>() && pulse && pulse->IsEnabled()) return &child;
-      if (Node* found = FirstTool(child)) return found;
-    }
-    return nullptr;
-  }
-
-  bool made_ = false;
-};
 
 }  // namespace
 
@@ -388,14 +457,11 @@ void WaitInTray(Node& tool, Node& before) {
   tool.SetLocalPosition(tool.Require<MoveTool_Controller>().stationaryPosition);
 }
 
+// The other leg's tools come with it: none of them is offered while this leg is in view.
 void HandOverToOtherLeg(const LegRoom& room, Node& lastTool) {
   auto& next = lastTool.Require<NextToolScript>();
   next.nextTool = room.manager->node();
   next.nextMethodToCall = "Move";
-  if (!lastTool.Get<DirtTool>()) return;
-  auto& waits = room.tools[kLeft]->Add<OtherLegsToolWaits>();
-  waits.before = lastTool;
-  waits.otherTools = room.tools[kRight];
 }
 
 void ShowOnTurnOf(Node& ring, Node& tool) {

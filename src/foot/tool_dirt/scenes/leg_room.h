@@ -49,6 +49,10 @@ inline const Vec2 kSoreTrigger{40, 22};
 // left leg, and are mirrored on the right.
 Node& AddDirt(const LegRoom& room, Side side, const DirtLook& look);
 
+// From where a tool rests to its slot's middle: the place a tool leaves for, in its slot's frame.
+inline const Vec2 kHomeOffset{-MoveTool_Controller::kOutPosition.x,
+                              -MoveTool_Controller::kOutPosition.y};
+
 struct ToolLook {
   std::string name;
   Picture picture;
@@ -57,8 +61,10 @@ struct ToolLook {
   Vec2 grabOffset = {50, 90};
   Vec2 grabSize = {150, 220};
   float handAngle = 0;
-  // A slot placed this far from the tray, with the tool resting in the tray all the same.
-  Vec2 slotOffset = {0, 0};
+  // A slot placed this far from the tray, with the tool resting in the tray all the same. A tool
+  // that leaves goes to one place in its slot's frame; by default the slot lies so that this place
+  // is where the tool rests, and a used tool goes home into its tray, never off the screen.
+  Vec2 slotOffset = kHomeOffset;
   // A wide tool rests this far along the tray, clear of the screen's edge.
   Vec2 restShift = {0, 0};
   // The tag of what it treats, for the hand that shows the way.

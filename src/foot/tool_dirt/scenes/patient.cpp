@@ -60,10 +60,10 @@ class LegPatientFace final : public Component, public Expressions {
     // The board of a bone still shows while it closes over the mended bone.
     const auto* board = Find<BoneBreakPanelScript>();
     if (board && board->node().IsActive()) return false;
-    // No tool is still at work on it.
+    // No tool is still at work on it; one on its way home has done its work.
     for (const MoveTool_Controller* tool : FindAll<MoveTool_Controller>()) {
-      if (!tool->node().IsActive()) continue;
-      if (tool->isOnDirt || tool->IsWorking() || tool->isMovingBack) return false;
+      if (!tool->node().IsActive() || tool->isMovingBack) continue;
+      if (tool->isOnDirt || tool->IsWorking()) return false;
     }
     return true;
   }

@@ -11,6 +11,9 @@ class ShownWithParent final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(node().Parent()->image().IsEnabled()); }
 };
 
+// On the floor at the foot of the bed, on the other side from the tray.
+const Vec2 kPluckDish{190, -572};
+
 // A tool drawn round its middle, not from its tip, rests up in the middle of the tray.
 const Vec2 kMiddleOfTray{22, 130};
 
@@ -120,11 +123,17 @@ ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
 }
 
 LaserToolScript& AddLaser(const LegRoom& room, const Use& use, bool germs) {
-  ToolLook look = Look("Laser", {24, 24}, {60, 110}, {150, 220});
-  look.restShift = {-42, 20};  // its pen clear of the tray's right rim
+  // On the right leg the pen leans left, away from the patient's portrait.
+  const bool right = use.side == kRight;
+  ToolLook look =
+      Look("Laser", {24, 24}, {right ? -60.f : 60.f, 110}, {150, 220}, right ? "laser_left" : "");
+  // Its pen clear of the tray's rims.
+  look.restShift = right ? Vec2{70, 28} : Vec2{-42, 20};
   auto& laser = Add<LaserToolScript>(room, use, look);
   laser.isRemovingGerms = germs;
-  laser.GO_laserBeam = laser.node().Sprite("Beam", Art("laser_beam")).Hidden();
+  // From the lens down to the spot at the tip, whichever way the pen leans.
+  laser.GO_laserBeam =
+      laser.node().Sprite("Beam", Art("laser_beam")).Scaled(right ? -1.f : 1.f, 1).Hidden();
   return laser;
 }
 
@@ -134,7 +143,7 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   ToolLook look =
       Look("Cotton", {24, 12}, {right ? -34.f : 34.f, 58}, {150, 190}, right ? "cotton_left" : "");
   // Up off the tray's bottom rim, and clear of its right one.
-  look.restShift = right ? Vec2{45, 70} : Vec2{-12, 50};
+  look.restShift = right ? Vec2{35, 92} : Vec2{-6, 70};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
   return cotton;
@@ -145,8 +154,14 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   // The bottle stands in the middle of the tray, clear of its right rim.
   look.restShift = {-50, 30};
   auto& spray = Add<SprayToolScript>(room, use, look);
-  Node& cap = spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205);
-  cap.Add<ShownWithParent>();
+  spray.node().Sprite("Cap", Art("spray_cap")).At(75, 205).Add<ShownWithParent>();
+  // The bottle in the hand, whose cap the finger presses as it sprays: it is what glides home once
+  // the spraying is done, and the bottle lies back in the tray.
+  auto& controller = spray.node().Require<MoveTool_Controller>();
+  Node& held = spray.node().Sprite("InHand", Art("spray")).Hidden();
+  Node& cap = held.Sprite("Cap", Art("spray_cap")).At(75, 205);
+  controller.hasMoveAbleSprite = true;
+  controller.GO_movingSpriteObject = held;
   spray.sprayBottleCapTween = cap.Add<PositionTweener>(
       Vec3{75, 205, 0}, Vec3{75, 193, 0},
       TweenerOptions{.time = 0.15f, .loop = Loop::PingPong, .enabled = false});
@@ -177,7 +192,7 @@ IceBagToolScript& AddIceBag(const LegRoom& room, const Use& use) {
 
 SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Suction", {44, 44}, {40, 90}, {160, 230});
-  look.restShift = {14, 30};  // its cup clear of the tray's bottom rim
+  look.restShift = {14, 48};  // its cup clear of the tray's bottom rim
   auto& suction = Add<SucktionToolScript>(room, use, look);
   Particles& pull = kit::Bubbles(suction.node());
   pull.node().At(0, 10);
@@ -194,8 +209,15 @@ GelToolScript& AddGel(const LegRoom& room, const Use& use) {
 
 TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture& held) {
   ToolLook look = Look("Tweezer", {40, 40}, {55, 90}, {150, 210});
-  look.restShift = {-48, 24};  // its arms clear of the tray's right rim
+  // A little upright, their tips and arms clear of the tray's rims.
+  look.handAngle = 10;
+  look.restShift = {-28, 46};
+  // The place they leave for with what they plucked is the dish on the floor beside the bed, where
+  // they drop it before they come back to their tray.
+  Node& dish = room.tools[use.side]->Sprite("PluckDish", Art("pluck_dish")).At(kPluckDish);
+  look.slotOffset = kHomeOffset + (kPluckDish + Vec2{0, 12}) - (kSlotPlace + look.restShift);
   auto& tweezer = Add<TweezerToolScript>(room, use, look);
+  tweezer.dish = dish;
   // What they plucked is drawn over their tips, so that it shows whole between them.
   Node& holding = tweezer.node().Child("Holding").Hidden();
   holding.Sprite("Tips", Art("tweezer"));

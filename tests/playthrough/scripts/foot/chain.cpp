@@ -19,7 +19,7 @@ void FromTheTitle(Player& player) {
   player.WaitUntil(InScene("_MainSelection"));
   player.Wait(2.2f);
   player.Shot("selection");
-  player.Tap("Level1");
+  player.Tap("Level5");
   player.WaitUntil(Active("Loading"), 2);
   player.Wait(1.5f);
   player.Shot("loading");

@@ -60,7 +60,8 @@ void PullOut(Player& player) {
 }
 
 void Dress(Player& player) {
-  for (const Thing wound : {"SmallWound (1)", "SmallWound (2)", "SmallWound (3)", "ScrewWoundGO"}) {
+  // From the lowest up, as the rings show them.
+  for (const Thing wound : {"ScrewWoundGO", "SmallWound (2)", "SmallWound (1)", "SmallWound (3)"}) {
     ApplyWhenFree(player, "Tube", wound, !Active(wound));
   }
   for (const Thing cut : {"PinCut1", "PinCut2"}) ApplyWhenFree(player, "Jar", cut, !Active(cut));

@@ -44,7 +44,7 @@ void EverySpot(Player& player, const std::string& tool, const Condition& over) {
     player.WaitUntil(Free(tool) || over, 8);
     if (over.holds()) return;
     std::optional<Thing> next;
-    for (int screw : {5, 3, 4, 2, 1}) {
+    for (int screw : {5, 4, 3, 1, 2}) {
       const Thing spot = "Screw (" + std::to_string(screw) + ")";
       if (!next && TriggerLive(spot).holds()) next = spot;
     }

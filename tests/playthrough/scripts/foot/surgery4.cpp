@@ -30,7 +30,9 @@ void CutAndClear(Player& player) {
       player.WaitUntil({"a piece is held", carrying}, 2);
     }
     player.WaitUntil(DishOut(), 2);
-    player.Carry("Plate", {.tip = held});
+    // Round the patient's portrait, from above the dish's right-hand side, as a child would.
+    player.Carry("Plate", {.offset = {160, -130}, .tip = held});
+    player.Carry("Plate", {.offset = {55, 0}, .tip = held});
     player.Wait(0.2f);
     player.Release();
   });

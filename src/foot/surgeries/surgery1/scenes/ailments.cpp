@@ -9,15 +9,31 @@ namespace {
 constexpr const char* kWoundNames[] = {"SmallWound (1)", "SmallWound (2)", "SmallWound (3)"};
 constexpr const char* kSplinterNames[] = {"Thorn", "Pin", "Glass"};
 
-// A small wound that the tube treats: child 0 the dab of cream, child 1 the sore. Its node sits
-// where the squeeze puts the tube, so the picture is drawn at `picture` from it.
+// A sore that stays under the cream laid on it and fades with it, so that the skin is seen
+// healed only once the cream has covered it.
+class SoreUnderTheCream final : public Component {
+ public:
+  Ref<Image> cream;
+
+ private:
+  void OnUpdate() override {
+    const bool covered = cream->node().LocalScale().x >= 0.9f;
+    node().image().color = Color{1, 1, 1, covered ? cream->ShownAlpha() : 1};
+  }
+};
+
+// A small wound that the tube treats: child 0 the dab of cream, child 1 the marker that the tube
+// takes away as it lands, child 2 the sore, over the cream until the cream comes over it. Its node
+// sits where the squeeze puts the tube, so the pictures are drawn at `picture` from it.
 Node& AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
   Node& wound = stage.Child(std::move(name)).At(place - picture).Tagged("SmallWound");
   wound.BoxTrigger({90, 90}, picture);
   Node& cream = wound.Sprite("Cream", "foot/level1/cream_dab").At(picture).Scaled(0.2f);
   cream.Add<ScaleTweener>(Vec3{0.2f, 0.2f, 1}, Vec3{1, 1, 1},
                           TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  wound.Sprite("Sore", "foot/level1/small_wound").At(picture);
+  wound.Sprite("Marker", {}).At(picture);
+  Node& sore = wound.Sprite("Sore", "foot/level1/small_wound").At(picture);
+  sore.Add<SoreUnderTheCream>().cream = cream.image();
   return wound;
 }
 
@@ -87,7 +103,7 @@ Ailments AddAilments(Node& stage) {
   std::array<Ref<Node>, 2> grazes, muds;
   for (int i = 0; i < 2; ++i) {
     Node& graze = AddTarget(stage, fmt::format("Graze{}", i + 1), "foot/level1/graze", kGrazes[i],
-                            "Wound1", {120, 90});
+                            "Wound1", {50, 40});
     graze.Sprite("Grime", "foot/level1/grime");
     grazes[i] = graze;
   }
@@ -119,11 +135,8 @@ Ailments AddAilments(Node& stage) {
       AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
 
   // Round the stitched gash, as narrow as the foot is there.
-  Node& bandageArea = stage.Child("FootBandage")
-                          .At(kGash)
-                          .Scaled(0.72f, 1)
-                          .Tagged("Bandage")
-                          .BoxTrigger({420, 320});
+  Node& bandageArea =
+      stage.Child("FootBandage").At(kGash).Scaled(0.8f, 1).Tagged("Bandage").BoxTrigger({420, 320});
   Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
   footBandage.Add<ScaleTweener>(
       Vec3{0, 1, 1}, Vec3{1, 1, 1},

@@ -68,7 +68,7 @@ Tools AddTools(LevelFrame& frame) {
           {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
       .cotton =
           AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
-                                {.trigger = {60, 60}, .grip = {200, 320}, .gripCentre = {0, -130}}),
+                                {.trigger = {30, 30}, .grip = {200, 320}, .gripCentre = {0, -130}}),
       .tweezer = AddTool<TweezerScript>(
           frame, "Tweezer", picture("tweezer"),
           {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
@@ -117,7 +117,8 @@ void WireIce(const Level& level, Tools& tools) {
 
 void WireWashing(const Level& level, Tools& tools) {
   InjectionScript& syringe = tools.syringe;
-  syringe.node().Turned(70);
+  // Small enough to lie within the basin, tip in the middle.
+  syringe.node().Turned(70).Scaled(0.75f);
   syringe.pimple = level.foot.pimple;
   syringe.tray = level.frame.tray;
   syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};
@@ -173,10 +174,11 @@ void WireCreams(const Level& level, Tools& tools) {
   TubeScript& tube = tools.tube;
   tube.tubes = {"foot/level1/tube_open", "foot/level1/tube_closed"};
   tube.tray = level.frame.tray;
-  constexpr Vec2 kAway{40, 40};
+  constexpr Vec2 kAway{14, 12};
   tube.tubePos = {Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway), Vec3(kSqueeze + kAway),
                   Vec3(kScrewSqueeze + kAway)};
-  Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
+  // The cap's moves stay, but it shows nothing: the tube has no cap to float beside it.
+  Node& cap = tube.node().Sprite("Cap", {}).At(kNozzle).Hidden();
   // A flip-top cap: it swings back onto the tube's shoulder, clear of the nozzle and the cream,
   // and stays on the tube.
   cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{36, 56}),
@@ -185,7 +187,12 @@ void WireCreams(const Level& level, Tools& tools) {
                            TweenerOptions{.time = 0.25f, .enabled = false});
   tube.cap = tube.node().Add<RemovableCap>();
   tube.cap->cap = cap;
-  tube.hints = level.Rings(level.foot.smallWounds, 60);
+  // From the lowest up, the order in which the tube brought up from the basin meets them.
+  std::array<Ref<Node>, 4> woundsBottomUp = level.foot.smallWounds;
+  std::ranges::sort(woundsBottomUp, {}, [](const Ref<Node>& wound) {
+    return wound->LocalToWorld(wound->Require<Collider>().offset).y;
+  });
+  tube.hints = level.Rings(woundsBottomUp, 60);
   tube.ointment = tools.jar.node();
 
   OintmentScript& jar = tools.jar;
@@ -226,6 +233,14 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.toolController = level.frame.toolController;
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
+  // A magnifier beside the gash, gently swelling, for the child to tap and look closer.
+  Node& badge = level.foot.hints.Sprite("LookCloser", "foot/level4/magnifier")
+                    .At(kGash + Vec2{-150, 30})
+                    .Scaled(0.5f)
+                    .Hidden();
+  badge.Add<ScaleTweener>(Vec3{0.45f, 0.45f, 1}, Vec3{0.55f, 0.55f, 1},
+                          TweenerOptions{.time = 0.5f, .loop = Loop::PingPong});
+  zoom.badge = badge;
   // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
   // that it points at nothing old while the germs wait in the bubble.
   tapGash.Add<GoneUnderShade>().shade = level.foot.dim;

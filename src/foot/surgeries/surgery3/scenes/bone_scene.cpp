@@ -10,14 +10,13 @@ namespace {
 
 Picture Art(std::string_view name) { return fmt::format("foot/level3/{}", name); }
 
-// Fades the inside of the wound with its width, so that it is gone before the narrowing wound's
-// edge would cross the plate.
-class SeenWhileOpen final : public Component {
+// Keeps a picture the size of the wound, as its two pictures open and close.
+class SizedAsTheWound final : public Component {
+ public:
+  Ref<Image> wound;
+
  private:
-  void OnUpdate() override {
-    const float width = node().image().Size().x;
-    node().Require<CanvasGroup>().alpha = std::clamp((width - 220) / 165, 0.f, 1.f);
-  }
+  void OnLateUpdate() override { node().image().SetSize(wound->Size()); }
 };
 
 // Keeps a narrow wound as long as the cut it opens, growing to its full height as it widens, so
@@ -34,16 +33,28 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// The sore place that the x-ray showed, fading as the knife's cut runs down through it.
-class SoreUntilCut final : public Component {
+// The sore place that the x-ray showed, hurting until the wound opened over it has been treated:
+// once the wound is wide open it is gone, so the foot closes well.
+class SoreUntilOpened final : public Component {
  public:
-  Ref<Image> cut;
+  Ref<Image> wound;
+  float fullWidth = 1;
 
  private:
   void OnUpdate() override {
-    const float left = std::clamp(1 - cut->FillAmount() * 1.6f, 0.f, 1.f);
-    node().image().color = Color{1, 1, 1, left};
-    if (left <= 0) node().SetActive(false);
+    if (wound->Size().x >= fullWidth) node().SetActive(false);
+  }
+};
+
+// The glue, once laid, sets into a band round the mended bone as the wet glue fades.
+class GlueSetting final : public Component {
+ public:
+  Ref<Image> wet;
+
+ private:
+  void OnUpdate() override {
+    const bool laid = wet->node().LocalScale().x >= 0.99f;
+    node().image().color = Color{1, 1, 1, laid ? 1 - wet->ShownAlpha() : 0};
   }
 };
 
@@ -62,12 +73,25 @@ constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in th
 constexpr Vec2 kTubeOnCrack{144, 57};
 constexpr Vec2 kNozzle{-214, -107};
 constexpr Vec2 kPlateOnBone{9, -54};
+constexpr float kPlateTurn = 8.4f;
+Vec2 Rotate(Vec2 v, float degrees) {
+  const float a = glm::radians(degrees);
+  return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
 constexpr std::array<Vec2, 5> kDrillPoses{
     {{56, -10}, {-81, -56}, {-36, -117}, {77, -65}, {87, -216}}};
 constexpr Vec2 kDrillCentre{20.6f, -92.8f};
+// The drill works in a frame turned and shrunk so that its five poses stand it nearly upright, its
+// bit on a hole of the plate, the holes in two rows along the bone and one below them.
+constexpr float kDrillFrameTurn = -29;
+constexpr float kDrillFrameScale = 0.8f;
+// Where a drill pose puts the bit, on the canvas.
+Vec2 OnDrillFrame(Vec2 pose) {
+  return kPlate + Rotate((pose - kDrillCentre) * kDrillFrameScale, kDrillFrameTurn);
+}
 // The holes from the lowest up, the order in which a tool brought up from the basin meets them, and
 // so the order in which their rings show.
-constexpr std::array<int, 5> kHolesBottomUp{4, 2, 3, 1, 0};
+constexpr std::array<int, 5> kHolesBottomUp{4, 3, 2, 0, 1};
 constexpr Vec2 kStaplerOnStitch{48, -4};
 // Where it hurts, as the x-ray showed, over the crack.
 constexpr Vec2 kSore{-40, 290};
@@ -95,42 +119,61 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
+  // What lies inside keeps its size; the skin closes over it from both sides as the wound narrows.
+  Node& inside = mask.Child("Inside");
   // Short enough to end inside the opening, above and below.
-  mask.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle).Scaled(1, 0.78f);
-  // What lies inside shows only once the wound is open wide, and fades as it closes, so that the
-  // narrowing mask never cuts it in a straight-edged strip.
-  mask.Add<CanvasGroup>(0.f);
-  mask.Add<SeenWhileOpen>();
+  inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
   for (Node* wound : {&flesh.node(), &mask}) {
     wound->Add<AsLongAsTheCutWhileNarrow>().cutShare = kCutLength / kWound.y;
   }
-  Node& crack = AddTarget(mask, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
-  Node& broken = mask.Sprite("BrokenBone", Art("bone_piece"))
+  Node& crack = AddTarget(inside, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
+  Node& broken = inside.Sprite("BrokenBone", Art("bone_piece"))
                      .At(kCrack - kCutMiddle + Vec2{0, 60})
                      .Turned(-18);
   broken.Add<RotationTweener>(
       Vec3{0, 0, -18}, Vec3{0, 0, 0},
       TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
   broken.WithHitArea({160, 160});
-  Node& boneParent = mask.Child("BoneParent").At(kPlate - kCutMiddle - kPlateOnBone);
+  // The glue, set where the bone was mended.
+  Node& glueSet = inside.Sprite("GlueSet", Art("glue_set")).At(kCrack - kCutMiddle);
+  glueSet.image().color = Color{1, 1, 1, 0};
+  // Turned against the plate's own turn on it, so that the plate lies straight along the bone.
+  Node& boneParent = inside.Child("BoneParent")
+                         .At(kPlate - kCutMiddle - Rotate(kPlateOnBone, -kPlateTurn))
+                         .Turned(-kPlateTurn);
   Node& boneTarget = AddTarget(boneParent, "Bone", {}, kPlateOnBone, "Bone", {120, 200});
   // Inside the body, so that the screws are covered when the wound closes.
-  Node& drillParent = mask.Child("DrillParent").At(kPlate - kDrillCentre - kCutMiddle);
+  Node& drillParent = inside.Child("DrillParent")
+                          .At(OnDrillFrame({0, 0}) - kCutMiddle)
+                          .Turned(kDrillFrameTurn)
+                          .Scaled(kDrillFrameScale);
   std::array<Ref<Node>, 5> screws;
   for (int i = 0; i < 5; ++i) {
     Node& spot = AddTarget(drillParent, fmt::format("Screw ({})", i + 1), Art("screw_head"),
-                           kDrillPoses[i], "Screw", {70, 70});
+                           kDrillPoses[i], "Screw", {44, 44});
     spot.image().SetEnabled(false);
+    // Set in its hole, a screw stands up out of it, nearer and larger, until the drill drives it
+    // down flush.
+    spot.SetLocalScale({1.3f, 1.3f, 1});
     spot.Add<ScaleTweener>(Vec3{1.3f, 1.3f, 1}, Vec3{1, 1, 1},
                            TweenerOptions{.time = 1.2f, .enabled = false});
     spot.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 720},
                               TweenerOptions{.time = 1.5f, .enabled = false});
     screws[i] = spot;
   }
+  // The skin round the opening, and its lips, over what lies inside.
+  for (const char* layer : {"wound_skin", "wound_rim"}) {
+    Node& over = mask.Sprite(layer, Art(layer));
+    over.image().SetSize({0, kWound.y});
+    over.Add<SizedAsTheWound>().wound = mask.image();
+  }
   // Each hole's ring, shown once the plate is on.
   for (const Ref<Node>& spot : screws) RingHint(*spot, {0, 0}, 40);
   // Where the drill works, over the wound and not clipped by it.
-  Node& drillOnTop = stage.Child("DrillOnTop").At(kPlate - kDrillCentre);
+  Node& drillOnTop = stage.Child("DrillOnTop")
+                         .At(OnDrillFrame({0, 0}))
+                         .Turned(kDrillFrameTurn)
+                         .Scaled(kDrillFrameScale);
   Node& cutParent = stage.Child("CutParent").At(kCutMiddle - kForcepsMiddle);
   Node& cutTarget = AddTarget(cutParent, "Cut", {}, kForcepsMiddle, "Cut", {120, 400});
   Node& cut = stage.Sprite("CutLine", Art("cut_line")).At(kCutMiddle);
@@ -184,7 +227,9 @@ void BuildBoneSurgery(Scene& scene) {
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
-  sore.Add<SoreUntilCut>().cut = bone.cut.image();
+  auto& healing = sore.Add<SoreUntilOpened>();
+  healing.wound = bone.opening.OpenBody;
+  healing.fullWidth = kWound.x;
 
   auto& knife = AddTool<G3KnifeScript>(
       frame, "Knife", Art("knife"),
@@ -199,7 +244,7 @@ void BuildBoneSurgery(Scene& scene) {
                                        {.trigger = {90, 90}, .grip = {220, 280}});
   auto& screw =
       AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
-                             {.trigger = {40, 40}, .grip = {200, 260}, .gripCentre = {0, 80}});
+                             {.trigger = {16, 16}, .grip = {200, 260}, .gripCentre = {0, 80}});
   auto& drill =
       AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
@@ -244,6 +289,7 @@ void BuildBoneSurgery(Scene& scene) {
   tube.node().Add<PositionTweener>(Vec3(kTubeOnCrack), Vec3(kTubeOnCrack + Vec2{-30, -12}),
                                    TweenerOptions{.time = 1, .enabled = false});
   Node& glue = bone.crack.Sprite("Glue", Art("glue")).Scaled(0, 1);
+  frame.stage.Descendant("GlueSet")->Add<GlueSetting>().wet = glue.image();
   glue.Add<ScaleTweener>(Vec3{0, 1, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 1, .enabled = false});
   tube.tube = glue.image();
   tube.crack = bone.crack.image();
@@ -260,7 +306,7 @@ void BuildBoneSurgery(Scene& scene) {
   // Screws, drill and closing.
   // A hole's ring goes once its screw is in.
   const auto holeRing = [&](int hole) -> Ref<Node> {
-    Node& ring = RingHint(bone.hints, kPlate - kDrillCentre + kDrillPoses[hole], 45);
+    Node& ring = RingHint(bone.hints, OnDrillFrame(kDrillPoses[hole]), 40);
     ring.Add<HintOfTarget>().target = bone.screws[hole];
     return ring;
   };
@@ -272,6 +318,7 @@ void BuildBoneSurgery(Scene& scene) {
   (void)spinning;
   drill.drills = {Art("drill_1"), Art("drill_2")};
   drill.drivenScrew = Art("screw_head_in");
+  drill.lyingPicture = Art("drill_lying");
   drill.foot = bone.drillOnTop;
   drill.tray = frame.tray;
   drill.opening = bone.opening;

@@ -55,6 +55,10 @@ void BuildXray(Scene& scene) {
   scanner.greenLine = green;
   scanner.bone = bones;
   scanner.foot = foot;
+  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(-40, 300).Hidden();
+  flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
+                          TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
+  scanner.breakFlash = flash;
   // An arrow alone, which a child who cannot read still follows, in the bottom corner clear of
   // the foot and the tray.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",

@@ -67,7 +67,7 @@ struct Tools {
 
 Tools AddTools(LevelFrame& frame) {
   auto& scissor = AddTool<G4ScissorScript>(
-      frame, "Scissor", Art("scissor"),
+      frame, "Scissor", Art("scissor_lying"),
       {.trigger = {70, 70}, .grip = {220, 300}, .gripCentre = {0, -60}}, true);
   auto& clipper =
       AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
@@ -89,6 +89,8 @@ Tools AddTools(LevelFrame& frame) {
   auto& laser =
       AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_lying",
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
+  // A little smaller than level 1's, so that it stays inside the close-up on the veins' top ends.
+  laser.node().Scaled(0.8f);
   auto& spray =
       AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
                              {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
@@ -191,10 +193,11 @@ void AddToe(const Scene4& level, Tools& tools) {
   hop.toe = finger;
   hop.onTheFoot = Vec3(kCrookedToe);
   hop.turnOnTheFoot = kCrookedTurn;
+  hop.face = level.face;
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
-  InHand(glass, Art("magnifier"));
+  InHand(glass, Art("magnifier_looking"));
   glass.hints = {RingHint(level.hints, kToeCut, 110)};
   glass.muscleClipper = tools.muscleClipper.node();
 }
