@@ -2,7 +2,6 @@
 
 #include "general_hospital/finger/finger_steps.h"
 #include "general_hospital/narration.h"
-#include "general_hospital/scenes/intro_place.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -179,17 +178,17 @@ void BuildFinger(Scene& scene) {
   EndLevel(frame,
            {.patient = "I got splinters in my finger!",
             .nurse = "Let's pull them out one by one.",
-            .smilesAfter = PortraitMood::kLandingSeconds},
+            .smilesAfter = PortraitMood::kLandingSeconds,
+            // Everyone in the intro keeps to the right of the hurt finger: her bubble over the
+            // other fingertips, her portrait below it, and the nurse coming in from the right
+            // below her, standing clear of the Ready button.
+            .intro = IntroPlace{.portrait = {240, 260},
+                                .bubble = {-80, 190},
+                                .ailment = {-80, -210},
+                                .portraitScale = 0.7f,
+                                .nurse = Vec2{190, -242},
+                                .nurseBubble = Vec2{140, 62}}},
            bandage);
-  // Everyone in the intro keeps to the right of the hurt finger: her bubble over the other
-  // fingertips, her portrait below it, and the nurse coming in from the right below her, standing
-  // clear of the Ready button.
-  PlaceIntro(frame, {.portrait = {240, 260},
-                     .bubble = {-80, 190},
-                     .ailment = {-80, -210},
-                     .portraitScale = 0.7f,
-                     .nurse = Vec2{190, -242},
-                     .nurseBubble = Vec2{140, 62}});
 }
 
 }  // namespace general_hospital

@@ -2,7 +2,6 @@
 
 #include "general_hospital/head/head_steps.h"
 #include "general_hospital/narration.h"
-#include "general_hospital/scenes/intro_place.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -136,14 +135,18 @@ void BuildHead(Scene& scene) {
     });
     graze->image().CrossFadeAlpha(0, 1.5f);
   });
-  EndLevel(frame, {"Help! A nail got stuck in my head!", "Don't worry, we'll fix you up!", true},
-           bandage);
   // Her whole face is in view behind the intro: her portrait, small, in the top left corner, her
   // bubble over the top of her head and the picture of what hurts over her right bun, all clear
   // of the nail, her eyes and her cheek.
-  PlaceIntro(
-      frame,
-      {.portrait = {-254, 432}, .bubble = {266, -12}, .ailment = {232, 6}, .portraitScale = 0.7f});
+  EndLevel(frame,
+           {.patient = "Help! A nail got stuck in my head!",
+            .nurse = "Don't worry, we'll fix you up!",
+            .faceInView = true,
+            .intro = IntroPlace{.portrait = {-254, 432},
+                                .bubble = {266, -12},
+                                .ailment = {232, 6},
+                                .portraitScale = 0.7f}},
+           bandage);
 }
 
 }  // namespace general_hospital

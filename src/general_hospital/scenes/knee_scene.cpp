@@ -2,7 +2,6 @@
 
 #include "general_hospital/knee/knee_steps.h"
 #include "general_hospital/narration.h"
-#include "general_hospital/scenes/intro_place.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
 
@@ -120,15 +119,16 @@ void BuildKnee(Scene& scene) {
   EndLevel(frame,
            {.patient = "I fell off my bike and hurt my knee!",
             .nurse = "Brave kid! Let's patch it up.",
-            .smilesAfter = kPlasterWholeSeconds},
+            .smilesAfter = kPlasterWholeSeconds,
+            // Her portrait and her words go above the knee, clear of the cut, and the Ready
+            // button left of the tray, off her shoe, under the nurse, who stands a little higher
+            // for it.
+            .intro = IntroPlace{.portrait = {-205, 400},
+                                .bubble = {300, 14},
+                                .ailment = {166, -168},
+                                .nurse = Vec2{-220, -205},
+                                .readyAcross = -232.f}},
            bandage);
-  // Her portrait and her words go above the knee, clear of the cut, and the Ready button left of
-  // the tray, off her shoe, under the nurse, who stands a little higher for it.
-  PlaceIntro(frame, {.portrait = {-205, 400},
-                     .bubble = {300, 14},
-                     .ailment = {166, -168},
-                     .nurse = Vec2{-220, -205},
-                     .readyAcross = -232.f});
 }
 
 }  // namespace general_hospital

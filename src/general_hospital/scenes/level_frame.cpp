@@ -210,33 +210,38 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
 
   // Each bubble's tail points down and left, at its speaker. The patient's carries a picture of
   // what hurts, and not of her again, for a child who cannot read yet.
-  Node& patient = root.Child("Patient").At(-160, 130);
+  const IntroPlace place = words.intro.value_or(
+      IntroPlace{.portrait = {-160, 130},
+                 .bubble = {270, 200},
+                 // Big, beside the bubble and over her head, clear of the settings button; where
+                 // the close-up shows her from behind, below the bubble, over the shoulder it
+                 // shows, not on her hair.
+                 .ailment = frame.level == 4 ? Vec2{130, -235} : Vec2{-262, 80}});
+  Node& patient = root.Child("Patient").At(place.portrait);
   narration.char1 = AddBlinkingPortrait(patient, "Char1", 1).node().Hidden();
   narration.char2 = AddBlinkingPortrait(patient, "Char2", 2).node().Hidden();
   narration.char3 = AddBlinkingPortrait(patient, "Char3", 3).node().Hidden();
   // She nods along as her words come, so that something moves while they are typed.
   for (const Ref<Node>& figure : {narration.char1, narration.char2, narration.char3}) {
+    figure->SetLocalScale(figure->LocalScale() * place.portraitScale);
     kit::Pulse(*figure, 1.05f, 0.45f);
   }
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(270, 200).Scaled(0);
+  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(place.bubble).Scaled(0);
   // It pops up as she begins to speak, not empty before.
   patientBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
   narration.charText = kit::Speech(patientBubble, "", kSpeechSize, {284, 160});
   // The head's and the shoulder's cards show her; their bubbles show only what hurts.
   const bool cardShowsHer = frame.level == 1 || frame.level == 4;
-  // Big, beside the bubble and over her head, clear of the settings button; where the close-up
-  // shows her from behind, below the bubble, over the shoulder it shows, not on her hair.
-  const Vec2 ailmentAt = frame.level == 4 ? Vec2{130, -235} : Vec2{-262, 80};
   patientBubble
       .Sprite("Ailment", fmt::format("general_hospital/selection/{}_{}",
                                      cardShowsHer ? "hurt" : "emblem", frame.level))
-      .At(ailmentAt)
+      .At(place.ailment)
       .Scaled(0.8f);
 
   // Level with the nurse's face, so that the tail points at her.
   Node& bar = root.Child("BottomBar").At(900, -100);
-  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3{110, -100, 0},
+  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(place.nurseBubble.value_or(Vec2{110, -100})),
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
   Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(0);
   nurseBubble.Add<ScaleTweener>(
@@ -245,17 +250,21 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.nurseText = kit::Speech(nurseBubble, "", kSpeechSize, {284, 160});
   narration.bottomBar = bar;
 
-  Node& nurse = kit::Nurse(root).At(-700, -270).Scaled(0.62f);
+  // She comes in from her own side of the screen.
+  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
+  const Vec3 nurseFrom{nurseTo.x < 0 ? -700.f : 700.f, nurseTo.y, 0};
+  Node& nurse = kit::Nurse(root).At(nurseFrom).Scaled(0.62f);
   nurse.Add<PositionTweener>(
-      Vec3{-700, -270, 0}, Vec3{-220, -270, 0},
+      nurseFrom, Vec3(nurseTo),
       TweenerOptions{.time = 0.5f, .ease = Ease::OutCubic, .enabled = false});
   narration.nurse = nurse;
 
   // Beside the tray, clear of its corner. The button rides a little above its node, whole above
   // the screen's bottom edge, and grows as the node rises, so that it is never seen cut by the
   // edge.
-  Node& done = root.Child("Ready").At(232, -800);
-  done.Add<PositionTweener>(Vec3{232, -800, 0}, Vec3{232, -560, 0},
+  const float readyAcross = place.readyAcross.value_or(232.f);
+  Node& done = root.Child("Ready").At(readyAcross, -800);
+  done.Add<PositionTweener>(Vec3{readyAcross, -800, 0}, Vec3{readyAcross, -560, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutBack, .enabled = false});
   Node& button = kit::WideButton(done, "ReadyButton", kit::icon::kTick, kit::Hue::Green, "", 220);
   button.At(0, 40);

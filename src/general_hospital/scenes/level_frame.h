@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "general_hospital/head_surgery_game_manager.h"
 #include "general_hospital/items_drag.h"
 #include "general_hospital/sound_controller.h"
@@ -40,6 +42,22 @@ class HandPose final : public Component {
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
 LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop);
 
+// Where a level's intro puts the patient's portrait, her bubble and the picture of what hurts,
+// so that none of them covers what is to be treated. In canvas units: the portrait's middle, the
+// bubble from the portrait, the picture from the bubble.
+struct IntroPlace {
+  Vec2 portrait;
+  Vec2 bubble;
+  Vec2 ailment;
+  float portraitScale = 1;
+  // Where the nurse stands, coming in from her own side of the screen, and where her bubble comes
+  // to; or else where every level has them, at the bottom left.
+  std::optional<Vec2> nurse = {};
+  std::optional<Vec2> nurseBubble = {};
+  // Across the screen from where every level has it, right of the tray.
+  std::optional<float> readyAcross = {};
+};
+
 struct Narration {
   std::string patient, nurse;
   // A close-up that shows no face gets the patient's portrait in a corner: top left, unless a tool
@@ -49,6 +67,8 @@ struct Narration {
   float portraitScale = 0.6f;
   bool portraitShutsEyes = true;  // as she winces
   float smilesAfter = 0;          // once she is healed
+  // Where the intro's figures stand, where a level's own differ from every level's.
+  std::optional<IntroPlace> intro = {};
 };
 // The settings strip, the narration, the popup with its medal and stamps, which it wires into
 // the final step, and the exit popup.
