@@ -72,6 +72,12 @@ void AddFinishParticle(Node& parent) {
   FinishParticleController::_finishParticle = finish;
 }
 
+// A picture of a tool's part shows as much of it as the part does, as the pus in a nozzle.
+void CopyFill(const Image& from, Image& to) {
+  to.fill = from.fill;
+  to.SetFillAmount(from.FillAmount());
+}
+
 Node* FirstLiveTarget(const std::string& tag) {
   return FindNodeWhere([&](Node& node) {
     const Collider* trigger = node.tag == tag ? node.Get<Collider>() : nullptr;
@@ -201,10 +207,11 @@ class TrayWhileToolsShow final : public Component {
       Node& part = tool.ChildAt(i);
       const auto* picture = part.Get<Image>();
       if (!part.IsActive() || !picture || !picture->IsEnabled() || !picture->picture) continue;
-      look.Sprite(part.name, picture->picture)
-          .At(part.LocalPosition())
-          .Turned(part.LocalRotation().z)
-          .Scaled(part.LocalScale().x, part.LocalScale().y);
+      Node& copy = look.Sprite(part.name, picture->picture)
+                       .At(part.LocalPosition())
+                       .Turned(part.LocalRotation().z)
+                       .Scaled(part.LocalScale().x, part.LocalScale().y);
+      CopyFill(*picture, copy.image());
     }
   }
 
@@ -341,9 +348,10 @@ Node& AddWaitingPicture(Node& tool, Node* parent = nullptr, std::optional<Vec3> 
     Node& part = tool.ChildAt(i);
     const auto* look = part.Get<Image>();
     if (!part.IsSwitchedOn() || !look || !look->IsEnabled() || !look->picture) continue;
-    picture.Sprite(part.name, look->picture)
-        .At(part.LocalPosition())
-        .Scaled(part.LocalScale().x, part.LocalScale().y);
+    Node& copy = picture.Sprite(part.name, look->picture)
+                     .At(part.LocalPosition())
+                     .Scaled(part.LocalScale().x, part.LocalScale().y);
+    CopyFill(*look, copy.image());
   }
   picture.image().SetEnabled(false);
   picture.Add<CanvasGroup>(0.f);
