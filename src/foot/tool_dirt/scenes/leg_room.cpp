@@ -50,7 +50,7 @@ void AddSettings(Node& canvas) {
   settings.homeBtn = kit::RoundButton(bar, "Home", kit::icon::kHome).At(0, -20).Scaled(0.86f);
   settings.musicBtn = kit::RoundButton(bar, "Music", kit::icon::kMusicOn).At(0, -128).Scaled(0.86f);
   settings.rateBtn =
-      kit::RoundButton(bar, "Rate", kit::icon::kStar, kit::Hue::Gold).At(0, -236).Scaled(0.86f);
+      kit::RoundButton(bar, "Rate", kit::icon::kHeart, kit::Hue::Red).At(0, -236).Scaled(0.86f);
   settings.imgMusicBtn = kit::IconOf(*settings.musicBtn);
   settings.musicOnSprite = kit::icon::kMusicOn;
   settings.musicOffSprite = kit::icon::kMusicOff;
@@ -148,19 +148,20 @@ class TrayWhileToolsShow final : public Component {
         if (handsOver) Arrive(next->nextTool->Parent(), true);
       }
       if (atRest && !firstAtRest && SeenAlpha(held) > 0.01f) firstAtRest = held.Parent();
-      // Tweezers done with the last piece they dropped leave with their dish, by one slide.
+      // Tweezers that have dropped the last piece into their dish go home into their tile, which
+      // then leaves with them, as the dish leaves on the other side with what it holds.
       const auto* tweezers = held.Get<TweezerToolScript>();
-      if (tweezers && tweezers->dish && !each->isBegin && !each->isMovingBack &&
+      const bool holding =
+          tweezers && tweezers->GO_spriteWithDirt && tweezers->GO_spriteWithDirt->IsActive();
+      if (tweezers && tweezers->dish && !holding && !each->isBegin && !each->isMovingBack &&
           !each->IsSliding() && NothingLeftFor(held) && SeenAlpha(held) > 0.01f &&
           Apart(held, *tweezers->dish) < kAtDish) {
-        // Their empty tile goes as they do, and the next tool's comes in.
-        SlideAwayWith(held, *tweezers->dish);
-        SlideAway(nullptr);
+        MoveTo(*tweezers->dish, tweezers->dish->LocalPosition() + Vec3{kSlideAway, 0, 0},
+               {.time = kDishTime, .ease = Ease::InQuad, .local = true});
+        StartRoutine(&TrayWhileToolsShow::GoHome, Ref(held), Ref(*each->slot));
         PutAway(held);
-        if (handsOver) {
-          Arrive(next->nextTool->Parent(), true);
-          shown = true;
-        }
+        if (handsOver) Arrive(next->nextTool->Parent(), true, kHomeTime);
+        shown = true;
       }
       const bool waitsOnBoard = held.Get<BoneTweezerToolScript>() ||
                                 held.Get<BoneTweezerToolScript_2>() ||
@@ -180,6 +181,8 @@ class TrayWhileToolsShow final : public Component {
         if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
+    // A tile waits, empty, for a tool on its way home into it.
+    shown = shown || homing_;
     // A tile that comes with the other leg's first tool slides in with it.
     if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
     shown_ = shown;
@@ -215,17 +218,23 @@ class TrayWhileToolsShow final : public Component {
     }
   }
 
-  // The dish, what lies in it, and a picture of the tweezers over it slide off the screen's right
-  // edge together.
-  static void SlideAwayWith(Node& tool, Node& dish) {
-    const Vec3 at = dish.WorldToLocal(tool.Position());
-    Node& look = dish.Sprite(tool.name, tool.image().picture)
-                     .At(at)
-                     .Turned(tool.LocalRotation().z)
-                     .Scaled(tool.LocalScale().x, tool.LocalScale().y);
-    look.image().SetEnabled(tool.image().IsEnabled());
-    MoveTo(dish, dish.LocalPosition() + Vec3{kSlideAway, 0, 0},
-           {.time = kSlideTime, .ease = Ease::InQuad, .local = true});
+  // A picture of the tool glides from where it is home into its tile, which stays there for it,
+  // and then the tile leaves with it.
+  Routine GoHome(Ref<Node> tool, Ref<Node> slot) {
+    Node& canvas = *node().Parent();
+    const auto& controller = tool->Require<MoveTool_Controller>();
+    Node& flying = canvas.Sprite(tool->name + "Home", tool->image().picture)
+                       .At(canvas.WorldToLocal(tool->Position()))
+                       .Turned(tool->LocalRotation().z);
+    const Vec3 rest = canvas.WorldToLocal(slot->LocalToWorld(controller.stationaryPosition));
+    MoveTo(flying, rest, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
+    RotateTo(flying, {0, 0, controller.endingRotation},
+             {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
+    homing_ = true;
+    co_await Seconds(kHomeTime);
+    homing_ = false;
+    SlideAway(&flying);
+    flying.Destroy();
   }
   float Apart(const Node& a, const Node& b) const {
     const Node& canvas = *node().Parent();
@@ -235,11 +244,12 @@ class TrayWhileToolsShow final : public Component {
 
   // The tray and the slot of the tool that comes rise together from below the screen, once the
   // tile that leaves, if any, has gone, so that the two are never seen over each other.
-  void Arrive(Node* slot, bool afterLeaving = false) {
+  // Meanwhile a tile that waits for a tool on its way home stays in its place for it, empty.
+  void Arrive(Node* slot, bool afterLeaving = false, float homeFirst = 0) {
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_);
     arriving_ = slot ? Ref<Node>(*slot) : Ref<Node>();
     if (slot) arrivingHome_ = slot->LocalPosition();
-    arrival_ = afterLeaving ? -kSlideTime : 0;
+    arrival_ = afterLeaving ? -kSlideTime - homeFirst : 0;
     rising_ = true;
   }
   void Slide() {
@@ -247,7 +257,7 @@ class TrayWhileToolsShow final : public Component {
     arrival_ += DeltaTime();
     const float done = std::clamp(arrival_ / kSlideTime, 0.f, 1.f);
     const Vec3 below{0, -kRise * (1 - Eased(Ease::OutQuad, done)), 0};
-    node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + below);
+    node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + (homing_ ? Vec3{} : below));
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_ + below);
     if (done < 1) return;
     rising_ = false;
@@ -289,6 +299,10 @@ class TrayWhileToolsShow final : public Component {
   static constexpr float kRise = 520;
   // Near enough to be over the dish.
   static constexpr float kAtDish = 120;
+  // The tweezers' way home from the dish, and the dish's slide off the screen's right edge.
+  static constexpr float kHomeTime = 0.45f;
+  static constexpr float kDishTime = 0.5f;
+  bool homing_ = false;
   Ref<Node> arriving_;
   Vec3 arrivingHome_{};
   float arrival_ = 0;
