@@ -52,19 +52,43 @@ class PatientOfPage final : public Component {
   }
 };
 
+// The pages open on the highest card open, with its twinkles: the levels open in order, and the
+// clinic's own marks of the levels reached say nothing here.
+class OpensOnHighestOpen final : public Component {
+ public:
+  Ref<SelectionScreenManager> selection;
+  Ref<PanelNavigation> navigation;
+  Ref<PageStrip> strip;
+
+ private:
+  // After the manager has read the highest open level on its first frame.
+  void OnLateUpdate() override {
+    const int page = std::clamp(selection->level, 0, navigation->pageCount - 1);
+    navigation->selectedIndex = page;
+    navigation->ArrowsUpdate();
+    Vec3 place = strip->node().LocalPosition();
+    place.x = -strip->pageWidth * static_cast<float>(page);
+    strip->node().SetLocalPosition(place);
+    SetEnabled(false);
+  }
+};
+
 // The eight cards, one big card a page with arrows between them, drawn, named and laid out as the
 // clinic's own selection shows these levels; the manager opens them up to the highest level
 // reached.
 void AddLevelPages(Node& screen, SelectionScreenManager& selection) {
   auto& navigation = screen.Add<PanelNavigation>();
   navigation.pageCount = static_cast<int>(kLevelScenes.size());
-  // It opens on the first card, the first of the levels, which open in order: the clinic's own
-  // marks of the levels reached say nothing here.
+  // Where it settles is the chain's own.
   navigation.rehneDo = true;
   Node& window = screen.Child("Pages").At(0, -40);
   auto& strip = window.Add<PageStrip>();
   strip.navigation = navigation;
   strip.pageWidth = kPageWidth;
+  auto& opens = screen.Add<OpensOnHighestOpen>();
+  opens.selection = selection;
+  opens.navigation = navigation;
+  opens.strip = strip;
   auto& waiting = screen.Add<PatientOfPage>();
   waiting.strip = strip;
   for (int i = 0; i < std::ssize(kLevelScenes); ++i) {
