@@ -9,6 +9,7 @@
 #include "foot/tool_dirt/scenes/sound.h"
 #include "foot/tool_dirt/shell_pieces.h"
 #include "foot/tool_dirt/treatment_tools.h"
+#include "foot/tool_dirt/xray.h"
 #include "kit/kit.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/fixtures.h"
@@ -123,7 +124,7 @@ class TrayWhileToolsShow final : public Component {
     // change it is away, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
-    bool shown = false;
+    bool shown = Scanning();
     Node* firstAtRest = nullptr;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       if (done || swapping) break;
@@ -158,7 +159,8 @@ class TrayWhileToolsShow final : public Component {
           Apart(held, *tweezers->dish) < kAtDish) {
         MoveTo(*tweezers->dish, tweezers->dish->LocalPosition() + Vec3{kSlideAway, 0, 0},
                {.time = kDishTime, .ease = Ease::InQuad, .local = true});
-        StartRoutine(&TrayWhileToolsShow::GoHome, Ref(held), Ref(*each->slot));
+        StartRoutine(&TrayWhileToolsShow::GoHome, held.image().picture, held.Position(),
+                     held.LocalRotation().z, 1.f, Ref(held));
         PutAway(held);
         if (handsOver) Arrive(next->nextTool->Parent(), true, kHomeTime);
         shown = true;
@@ -218,18 +220,61 @@ class TrayWhileToolsShow final : public Component {
     }
   }
 
+  // The x-ray hoop at work on the leg, sweeping or waiting where it found the break, keeps its tile
+  // there, empty, as a tool in the hand does. Once the board comes in its place, the hoop goes home
+  // into the tile, which then leaves with it, as the board's first tile rises.
+  bool Scanning() {
+    if (!xray_) {
+      if (auto* xray = Find<XRayToolScript>()) xray_ = *xray;
+    }
+    if (!xray_) return false;
+    Node& tool = xray_->node();
+    const auto& controller = tool.Require<MoveTool_Controller>();
+    if (tool.IsActive()) {
+      if (!controller.isOnDirt || controller.isMovingBack) return false;
+      // Where the hoop is seen: sweeping, or its picture waiting at the break.
+      if (xray_->xRayDirt && xray_->xRayDirt->IsActive()) {
+        hoopAt_ = xray_->xRayDirt->Position();
+      } else if (const Node* standIn = FindNode("HoopStandIn")) {
+        hoopAt_ = standIn->Position();
+      }
+      scanning_ = true;
+      return true;
+    }
+    if (!std::exchange(scanning_, false)) return false;
+    // The board is there: the hoop, at the size it is seen on the leg, shrinks to its tray's as
+    // it goes home.
+    StartRoutine(&TrayWhileToolsShow::GoHome, tool.image().picture, hoopAt_, 0.f, kHoopOnLeg,
+                 Ref(tool));
+    Arrive(FirstToolOf(xray_->boneBreakPanel), true, kHomeTime);
+    return true;
+  }
+  static Node* FirstToolOf(const Ref<Node>& board) {
+    if (!board) return nullptr;
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      if (!each->slot || !each->IsWaiting()) continue;
+      for (const Node* at = &each->node(); at; at = at->Parent()) {
+        if (at == board.get()) return each->slot.get();
+      }
+    }
+    return nullptr;
+  }
+
   // A picture of the tool glides from where it is home into its tile, which stays there for it,
   // and then the tile leaves with it.
-  Routine GoHome(Ref<Node> tool, Ref<Node> slot) {
+  Routine GoHome(Picture picture, Vec3 from, float angle, float scale, Ref<Node> tool) {
     Node& canvas = *node().Parent();
     const auto& controller = tool->Require<MoveTool_Controller>();
-    Node& flying = canvas.Sprite(tool->name + "Home", tool->image().picture)
-                       .At(canvas.WorldToLocal(tool->Position()))
-                       .Turned(tool->LocalRotation().z);
-    const Vec3 rest = canvas.WorldToLocal(slot->LocalToWorld(controller.stationaryPosition));
+    Node& flying = canvas.Sprite(tool->name + "Home", picture)
+                       .At(canvas.WorldToLocal(from))
+                       .Turned(angle)
+                       .Scaled(scale);
+    const Vec3 rest =
+        canvas.WorldToLocal(controller.slot->LocalToWorld(controller.stationaryPosition));
     MoveTo(flying, rest, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
     RotateTo(flying, {0, 0, controller.endingRotation},
              {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
+    ScaleTo(flying, {1, 1, 1}, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
     homing_ = true;
     co_await Seconds(kHomeTime);
     homing_ = false;
@@ -302,7 +347,12 @@ class TrayWhileToolsShow final : public Component {
   // The tweezers' way home from the dish, and the dish's slide off the screen's right edge.
   static constexpr float kHomeTime = 0.45f;
   static constexpr float kDishTime = 0.5f;
+  // The hoop on the leg is drawn larger than the one in the tray.
+  static constexpr float kHoopOnLeg = 1.75f;
   bool homing_ = false;
+  Ref<XRayToolScript> xray_;
+  bool scanning_ = false;
+  Vec3 hoopAt_{};
   Ref<Node> arriving_;
   Vec3 arrivingHome_{};
   float arrival_ = 0;
