@@ -69,7 +69,11 @@ void AddFinishParticle(Node& parent) {
   Node& holder = parent.Child("FinishParticle");
   auto& finish = holder.Add<FinishParticleController>();
   finish.thisParticle = kit::SparkleBurst(holder);
-  finish.thisParticle->style.playOnEnable = false;
+  ParticleStyle& burst = finish.thisParticle->style;
+  burst.playOnEnable = false;
+  // They twinkle round what was mended, on the leg, rather than fall off it onto the floor.
+  burst.speed = {140, 320};
+  burst.gravity = {0, -40};
   FinishParticleController::_finishParticle = finish;
 }
 
