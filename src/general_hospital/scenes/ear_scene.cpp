@@ -178,6 +178,7 @@ EarSprayCollision& AddSpray(const LevelFrame& frame, const EarParts& ear) {
 void AddTissue(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddToolNode(frame, {.name = "TissueEar", .picture = Tool("tissue")});
   AddGrouped(frame, tool);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<EarWaterCollision>();
   step.waters = ear.waters;
   for (std::size_t i = 0; i < step.rings.size(); ++i) step.rings[i] = frame.manager.hints.at(6 + i);
