@@ -262,13 +262,13 @@ TEST_F(Steps, AUsedToolGlidesHomeIntoItsWaitingTileAndLeavesWithIt) {
   EXPECT_LT(PixelOf(tissue).y, 0);  // below the screen, in its tray
 }
 
-// The eye's dish rises at the first pick and stands on the cabinet from then on, holding what it
-// is given, though its slide is played back at every piece laid.
+// The eye's dish slides in at the first pick and stands on the cabinet from then on, holding what
+// it is given, though its slide is played back at every piece laid.
 TEST_F(Steps, TheEyesDishStaysOnTheCabinetWithWhatItHolds) {
   EnterLevel(2);
   Manager().ActiveTweezer();
   Node& dish = Named("SideTray");
-  const Vec3 down = dish.LocalPosition();
+  const Vec3 out = dish.LocalPosition();
   for (const auto& [piece, laid] : {std::pair{"pin", "OnTray3"}, std::pair{"dirt1", "OnTray1"}}) {
     SCOPED_TRACE(piece);
     TakeUp("Tweezer");
@@ -280,7 +280,7 @@ TEST_F(Steps, TheEyesDishStaysOnTheCabinetWithWhatItHolds) {
     Release();
     RunSeconds(1);
     EXPECT_TRUE(Named(laid).IsActive());
-    EXPECT_GT(dish.LocalPosition().y, down.y + 100);
+    EXPECT_LT(dish.LocalPosition().x, out.x - 300);
   }
   EXPECT_TRUE(Named("OnTray3").IsActive());
 }

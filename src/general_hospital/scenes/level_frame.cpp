@@ -479,16 +479,22 @@ class StripsLeft final : public Component {
   Ref<Node> inTile;
 
   // In the tray, the sheet with the strips still to lay; in the hand, the one laid next, while
-  // the sheet stays in the tile with the rest; the empty sheet once all are on, which goes home.
+  // the sheet stays in the tile with the rest. Once all are on, the last has left the hand, and the
+  // empty sheet is what is left in the tile.
   void OnLateUpdate() override {
     const auto on =
         std::ranges::count_if(laid, [](const Ref<Image>& strip) { return strip->IsEnabled(); });
     const int left = 3 - static_cast<int>(on);
     Image& image = node().image();
-    const bool held = node().LocalScale().y > 1.2f && left > 0;
+    const bool held = node().LocalScale().y > 1.2f;
+    image.SetEnabled(left > 0);
     image.picture = held ? Tool("strip_held") : Tool(fmt::format("{}{}", restPictures, left));
-    inTile->SetActive(held && node().IsActive());
-    if (held) inTile->image().picture = Tool(fmt::format("{}{}", restPictures, left - 1));
+    inTile->SetActive(left == 0 || held);
+    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, std::max(0, left - 1)));
+  }
+  // It goes with the tool, once the tray has taken the two away.
+  void OnDisable() override {
+    if (inTile) inTile->SetActive(false);
   }
 };
 
