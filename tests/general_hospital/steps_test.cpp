@@ -237,6 +237,24 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
   EXPECT_TRUE(tissue.IsActive());
 }
 
+// A used tool given a point to pass goes home round what it would have crossed: halfway home it is
+// there, and it ends in its slot all the same.
+TEST_F(Steps, AUsedToolGoesHomeByThePointItIsGiven) {
+  EnterLevel(8);
+  Node& tissue = Named("TissueEar");
+  tissue.SetActive(true);
+  tissue.SetLocalPosition({-100, 500, 0});
+  RunFrames(1);
+  const Vec3 via{-320, 300, 0};
+  Manager().HomeVia(tissue, via);
+  Manager().ActiveEarNeedle();
+  RunSeconds(0.3f);  // half its way home
+  const Vec3 off = tissue.LocalPosition() - via;
+  EXPECT_LT(std::hypot(off.x, off.y), 25);
+  RunSeconds(0.4f);
+  EXPECT_LT(std::hypot(tissue.LocalPosition().x, tissue.LocalPosition().y), 1);
+}
+
 // Where the steps leave their tools where they worked, the hand-over takes each home: it glides
 // from there into its tile, which has waited in view, and leaves with it by the tray's slide.
 TEST_F(Steps, AUsedToolGlidesHomeIntoItsWaitingTileAndLeavesWithIt) {

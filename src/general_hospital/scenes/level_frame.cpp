@@ -354,6 +354,13 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   };
   popup.onDone.Add(leave);
   popup.onHome.Add(leave);
+  // Her corner portrait gives way to the popup, which shows her own.
+  if (Node* corner = frame.canvas.Descendant("Portrait"); corner && !words.faceInView) {
+    corner->Add<CanvasGroup>().takesPointer = false;
+    auto& fade =
+        corner->Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.3f, .enabled = false});
+    popup.onOpen.Add([fade = Ref(fade)] { fade->PlayForward(); });
+  }
   finalStep.completePopup = popup;
   AddSignature(frame.canvas, finalStep);
   shell::AddExitPopup(frame.canvas);
