@@ -19,7 +19,16 @@ Routine ToolControllerScript::TrayOutAfter(float seconds) {
   TrayReverseAnimation();
 }
 
+void ToolControllerScript::Wince() {
+  if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Ouch, 1.2f);
+}
+
+void ToolControllerScript::Relief() {
+  if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Calm, 1.6f);
+}
+
 Routine ToolControllerScript::HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack) {
+  Relief();
   TrayReverseAnimation();
   co_await Seconds(0.4f);
   previous->SetActive(false);

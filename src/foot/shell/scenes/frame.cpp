@@ -200,6 +200,7 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   auto& face = patient.Require<kit::PatientFace>();
   // So small a face in its frame reads a blink as drowsy eyes: it keeps them open.
   face.blinks = false;
+  frame.toolController.patient = face;
   if (!frame.popup) return face;
   auto& cheer = patient.Add<HappyAtTheEnd>();
   cheer.face = face;

@@ -85,6 +85,12 @@ Routine PimpleMachineScript::FinishTool() {
   toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.4f);
   zoomScreen->Require<ScaleTweener>().PlayReverse();
+  if (shrinksOnto) {
+    MoveTo(*zoomScreen->Parent(), *shrinksOnto,
+           {.time = zoomScreen->Require<ScaleTweener>().options.time,
+            .ease = Ease::Linear,
+            .local = true});
+  }
   Sounds().ZoomPanelScaleSound();
   // The shade lifts only once the close-up has shrunk away, so that the lens is never seen over
   // the bright foot.

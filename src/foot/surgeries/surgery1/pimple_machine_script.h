@@ -19,7 +19,9 @@ class PimpleMachineScript final : public SurgeryTool {
   Ref<Node> insect;
   int count = 8;
   Ref<Node> zoomScreen;  // closed by reversing its scale tweener
-  Ref<Node> stapler;     // the next tool
+  // Where, in the stage, the close-up shrinks back to: the place it showed.
+  std::optional<Vec3> shrinksOnto;
+  Ref<Node> stapler;  // the next tool
 
  private:
   void OnUpdate() override;

@@ -31,6 +31,7 @@ Routine PlierScript::ScrewAnim(Ref<Node> coll) {
   if (count > 0) node().SetLocalPosition(node().LocalPosition() + Vec3{-8, 8, 0});
   image().picture = screwSprite.at(count);
   Sounds().TapAndNailOutSound();
+  Wince();
   if (cameraShake) cameraShake->PlayTween();
   co_await Seconds(1);
   clickEnable = true;

@@ -133,6 +133,10 @@ void WireWashing(const Level& level, Tools& tools) {
   Particles& water = kit::Drops(shower.node(), "Water");
   water.node().At(0, -40).Scaled(1.5f);
   water.style.playOnEnable = false;
+  // Short-lived drops that soak into the mud, so none falls past the heel onto the blanket.
+  water.style.life = {0.2f, 0.35f};
+  water.style.rate = 30;
+  water.style.endScale = 0.5f;
   shower.spray = water;
   shower.hints = level.Rings(level.foot.muds, 110);
   shower.cotton = tools.cotton.node();
@@ -254,10 +258,13 @@ void WireGash(const Level& level, Tools& tools) {
   laser.laser->SetSiblingIndex(0);
   laser.blackImage = level.foot.dim;
   laser.zoomScreen = level.foot.zoomPanel;
+  laser.shrinksOnto = Vec3(kGash);
   laser.hints = level.Rings(level.foot.germs, 60);
   laser.stapler = tools.stapler.node();
 
   StaplerScript& stapler = tools.stapler;
+  // Short enough that, on the last stitch, it keeps within the sole's outline.
+  stapler.node().Scaled(0.85f);
   stapler.moveableStapler = stapler.node().Sprite("InHand", "foot/level1/stapler_hand").Hidden();
   stapler.staplerHandle = stapler.moveableStapler->Sprite("Handle", "foot/level1/stapler_handle");
   stapler.staplerHandle->Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -12},
@@ -274,6 +281,7 @@ void WireGash(const Level& level, Tools& tools) {
   BandageScript& bandage = tools.bandage;
   bandage.bandages = {"foot/level1/bandage_hand", "foot/level1/bandage_tray"};
   bandage.footBandage = level.foot.footBandage;
+  bandage.roll = level.foot.roll;
   bandage.levelCompletePopup = level.frame.popup;
   bandage.hints = {level.Ring(Ref(level.foot.bandageArea), 170)};
 }

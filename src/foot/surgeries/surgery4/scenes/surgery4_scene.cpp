@@ -92,7 +92,7 @@ Tools AddTools(LevelFrame& frame) {
   // A little smaller than level 1's, so that it stays inside the close-up on the veins' top ends.
   laser.node().Scaled(0.8f);
   auto& spray =
-      AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
+      AddTool<G4SprayScript>(frame, "Spray", Art("spray"),
                              {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
   return {scissor, clipper, dish, finger, glass, muscleClipper, laser, spray};
 }
@@ -287,8 +287,8 @@ void AddSpray(const Scene4& level, Tools& tools) {
   plaster.SetSiblingIndex(level.foot.SiblingIndex() + 1);
   spray.plaster = plaster;
   spray.join = kJoin;
-  Node& held = InHand(spray, "foot/level2/spray_hand");
-  spray.cap = held.Sprite("Nozzle", "foot/level2/spray_nozzle");
+  Node& held = InHand(spray, Art("spray_hand"));
+  spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
   Particles& mist = kit::Spray(spray.node(), 0, "Mist");
