@@ -29,6 +29,9 @@ void ToolControllerScript::Relief() {
 
 Routine ToolControllerScript::HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack) {
   Relief();
+  // A tool still on its way home lands in the tray before the tray goes with it.
+  for (float waited = 0; waited < 0.35f && IsTweening(*previous, TweenKind::Move); waited += 0.05f)
+    co_await Seconds(0.05f);
   TrayReverseAnimation();
   co_await Seconds(0.4f);
   previous->SetActive(false);

@@ -13,14 +13,14 @@ class ToolControllerScript final : public Component {
   // The patient in the portrait, who breathes out as each tool's work is done.
   Ref<kit::MoodKeeper> patient;
 
-  // The tray comes in quickly and settles; it goes out at once, so that a used tool does not
-  // linger before it sinks. Each way starts from rest, where the two eases agree.
+  // The tray comes in quickly and settles; it goes out in a slide that is seen from its first
+  // moment, easing off its place and on out of sight.
   void TrayAnimation() {
     tray->options.ease = Ease::OutCubic;
     tray->PlayForward();
   }
   void TrayReverseAnimation() {
-    tray->options.ease = Ease::InCubic;
+    tray->options.ease = Ease::InOutQuad;
     tray->PlayReverse();
   }
   void ToolChange(Ref<Node> previous, Ref<Node> next);

@@ -15,6 +15,9 @@ class PimpleMachineScript final : public SurgeryTool {
   std::array<Picture, 2> laserMachine;  // in the hand, in the tray
   Ref<Node> lightOn;
   Ref<Node> laser;  // the beam, which flickers
+  // On a germ, the ray from the tip to the germ's middle in place of the beam, and the glow at its
+  // end: the ray is a hundred long.
+  Ref<Node> zap, ray, spot;
   Ref<Node> blackImage;
   Ref<Node> insect;
   int count = 8;
@@ -30,6 +33,7 @@ class PimpleMachineScript final : public SurgeryTool {
   void OnContact(Node& other) override;
   void OnContactEnd(Node& other) override;
   void ShowLight(bool on);
+  void AimAtTheGerm();
   Routine LaserOnOff();
   Routine ParticleEnable(Ref<Node> other);
   Routine FinishTool();

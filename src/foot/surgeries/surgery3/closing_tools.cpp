@@ -144,31 +144,35 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     opening.OpenBody->SetSize({width, height});
   }
   // The forceps go back into the basin one after the other: each is lifted off the foot, a
-  // little nearer, out past the sole's edge on its own side, lies down flat and sinks into the
-  // bowl, under its front wall.
-  Node& basin = *tray->Parent();  // the window in which the basin's contents are seen
+  // little nearer, out past the sole's edge on its own side, and lies down flat in the bowl, where
+  // it stays until the basin takes it away and brings the stapler.
   struct Way {
     Ref<Node> forcep;
-    Vec3 aside;     // beside the sole, clear of the heel
-    float inBasin;  // across the middle of the bowl
-    float flat;     // lying down, turned the shorter way round
+    Vec3 aside;    // beside the sole, clear of the heel, on the canvas
+    Vec3 inBasin;  // across the bowl, in the tray
+    float flat;    // lying down, turned the shorter way round
   };
-  const std::array<Way, 2> ways{
-      {{forcep1InHand, {-250, -420, 0}, 40, 0}, {forcep2InHand, {330, -380, 0}, -40, 180}}};
+  const std::array<Way, 2> ways{{{forcep1InHand, {-250, -420, 0}, {30, 34, 0}, 0},
+                                 {forcep2InHand, {330, -380, 0}, {-30, 6, 0}, 180}}};
+  const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
+  // They lie under the drill's node, which waits unseen in the basin, so that they go with it
+  // when the basin takes it away.
+  const auto inTheDrill = [&](Vec3 inTheTray) {
+    return node().WorldToLocal(tray->LocalToWorld(inTheTray));
+  };
   for (const Way& way : ways) {
     Node& forcep = *way.forcep;
-    forcep.SetParent(basin);
-    MoveTo(forcep, way.aside, {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
+    forcep.SetParent(node());
+    MoveTo(forcep, inTheDrill(way.aside - trayAt),
+           {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
     RotateTo(forcep, {0, 0, way.flat}, {.time = 0.3f, .local = true});
     ScaleTo(forcep, forcep.LocalScale() * 1.08f, {.time = 0.15f, .local = true});
     co_await Seconds(0.3f);
-    MoveTo(forcep, {way.inBasin, kTrayPlace.y + 20, 0},
+    MoveTo(forcep, inTheDrill(way.inBasin),
            {.time = 0.3f, .ease = Ease::InOutCubic, .local = true});
     ScaleTo(forcep, forcep.LocalScale() / 1.08f, {.time = 0.3f, .local = true});
-    co_await Seconds(0.3f);
-    MoveTo(forcep, {way.inBasin, kTrayPlace.y - 600, 0},
-           {.time = 0.35f, .ease = Ease::InCubic, .local = true});
-    co_await Seconds(0.4f);
+    co_await Seconds(0.35f);
+    Sounds().PlateObjectsSound();
   }
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound("");

@@ -148,10 +148,8 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
+  // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
   muscleClipperScript->PutDown();
-  // Its vein joined, it goes away with the basin once home in it, until the laser has sealed the
-  // join.
-  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.8f);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);

@@ -166,6 +166,7 @@ void WirePulling(const Level& level, Tools& tools) {
   plier.pliers = {"foot/level1/plier_hand", "foot/level1/plier_tray"};
   plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
                        "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
+  plier.screwOut = "foot/level1/plier_screw_out";
   plier.tray = level.frame.tray;
   plier.cameraShake = StageShake(level.frame);
   plier.hints = {level.Ring(kScrew, 70)};
@@ -256,6 +257,10 @@ void WireGash(const Level& level, Tools& tools) {
   laser.lightOn = laser.node().Sprite("Light", "foot/level1/laser_light").Hidden();
   laser.laser = laser.node().Sprite("Beam", "foot/level1/laser_beam").Hidden();
   laser.laser->SetSiblingIndex(0);
+  laser.zap = laser.node().Child("Zap").Hidden();
+  laser.zap->SetSiblingIndex(0);
+  laser.ray = laser.zap->Sprite("Ray", "foot/level1/laser_ray");
+  laser.spot = laser.zap->Sprite("Spot", "foot/level1/laser_spot");
   laser.blackImage = level.foot.dim;
   laser.zoomScreen = level.foot.zoomPanel;
   laser.shrinksOnto = Vec3(kGash);

@@ -216,6 +216,9 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
       TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
   G4MuscleClipperScript& clipper = tools.muscleClipper;
   G4LaserScript& laser = tools.laser;
+  // Low in the basin, so that its handle stays clear of the close-up's rim above.
+  clipper.FinalPos = {0, -60, 0};
+  clipper.node().At(clipper.FinalPos);
   Node& held = InHand(clipper, Art("muscle_clipper"));
   held.Tagged("MuscleClipper").BoxTrigger({50, 50});
   clipper.node().Require<Collider>().SetEnabled(false);
