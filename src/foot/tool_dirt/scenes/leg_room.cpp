@@ -23,7 +23,7 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 // Where the legs lie in view, and where each tool rests: the tray at the bottom left.
 const Vec3 kLegPlace{0, -20, 0};
 // Below the buttons in the top corners.
-const Vec2 kPatientPlace{-254, 266};
+const Vec2 kPatientPlace{-262, 266};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
