@@ -188,8 +188,8 @@ class TrayWhileToolsShow final : public Component {
         if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
-    // A tile waits, empty, for a tool on its way home into it.
-    shown = shown || homing_;
+    // A tile waits, empty, for a tool on its way home into it, and rises with the next tool.
+    shown = shown || homing_ || (rising_ && arriving_);
     // A tile that comes with the other leg's first tool slides in with it.
     if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
     shown_ = shown;
