@@ -179,15 +179,17 @@ void BuildFinger(Scene& scene) {
            {.patient = "I got splinters in my finger!",
             .nurse = "Let's pull them out one by one.",
             .smilesAfter = PortraitMood::kLandingSeconds,
-            // Everyone in the intro keeps to the right of the hurt finger: her bubble over the
-            // other fingertips, her portrait below it, and the nurse coming in from the right
-            // below her, standing clear of the Ready button.
-            .intro = IntroPlace{.portrait = {240, 260},
-                                .bubble = {-80, 190},
-                                .ailment = {-80, -210},
+            // Everyone in the intro keeps to the right of the hurt finger and below the settings
+            // button: her bubble over the other fingertips, her portrait below it with the
+            // picture of what hurts beside it, and the nurse coming in from the right below her,
+            // her bubble over her head, and the Ready button left of the tray.
+            .intro = IntroPlace{.portrait = {250, 150},
+                                .bubble = {-120, 180},
+                                .ailment = {-60, -190},
                                 .portraitScale = 0.7f,
-                                .nurse = Vec2{190, -242},
-                                .nurseBubble = Vec2{140, 62}}},
+                                .nurse = Vec2{230, -370},
+                                .nurseBubble = Vec2{142, -60},
+                                .readyAcross = -232.f}},
            bandage);
 }
 
