@@ -20,12 +20,16 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle - 40, -170},
                                        {kFingerMiddle + 45, -205},
                                        {kFingerMiddle - 5, -262}}};
-// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
-// at a little less than its size elsewhere.
+// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand
+// and below the settings button, at about half its size elsewhere; once in, it stays there with
+// every splinter it is given, side by side in two rows.
 constexpr float kDishHeight = 528;
-constexpr float kDishScale = 0.72f;
-const Vec3 kSideTrayIn{252, 372 - kDishHeight, 0};
-const Vec3 kSideTrayOut{640, 372 - kDishHeight, 0};
+constexpr float kDishScale = 0.55f;
+constexpr Vec2 kDish{278, 352};
+const Vec3 kSideTrayIn{kDish.x, kDish.y - kDishHeight, 0};
+const Vec3 kSideTrayOut{640, kDish.y - kDishHeight, 0};
+constexpr std::array<Vec2, 7> kInDish{
+    {{-40, -4}, {-30, 8}, {-18, -4}, {-8, 8}, {4, -4}, {14, 8}, {26, -4}}};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -112,16 +116,20 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 
-  Node& tray = AddSideTray(frame, {"general_hospital/arm/side_tray", kSideTrayIn, kSideTrayOut,
-                                   kDishHeight, Vec2{220, 110} * kDishScale});
+  Node& tray = AddSideTray(frame, {.dish = "general_hospital/arm/side_tray",
+                                   .in = kSideTrayIn,
+                                   .out = kSideTrayOut,
+                                   .dishHeight = kDishHeight,
+                                   .trigger = Vec2{220, 110} * kDishScale,
+                                   .staysOnceIn = true});
   tray.ChildAt(0).SetLocalScale(Uniform(kDishScale));  // the dish
   // Under the tray's tools, so that the tweezers are seen over the dish as they lay a splinter in.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& laying = tray.Add<FingerSideTrayCollision>();
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
-                          .At(-60 + i * 20, kDishHeight + (i % 2) * 10)
-                          .Scaled(0.6f)
+                          .At(kInDish[i].x, kDishHeight + kInDish[i].y)
+                          .Scaled(0.5f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
