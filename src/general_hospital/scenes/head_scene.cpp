@@ -57,7 +57,10 @@ void AddCotton(const LevelFrame& frame) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
+  // As big as its tile lets it stand.
+  ToolLayout layout = SprayLayout("Spray1", {0, 21, 0});
+  layout.restScale = 0.58f;
+  Node& tool = AddToolNode(frame, layout);
   // It stands upright left of the wound at work, its nozzle a little down at it.
   Particles& mist = kit::Spray(tool, -15, "Mist");
   mist.style.scale = {0.7f, 1.1f};  // a puff that shows on the wound
@@ -96,7 +99,9 @@ void AddPlier(const LevelFrame& frame) {
 }
 
 void AddTissue(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
+  // It wipes the graze with its upper edge, so that the rest of it hangs below her cheek, off her
+  // eye.
+  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue"), .tip = {0, 62}});
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
   step.dirtyTissueAlpha = AddDirtLayer(tool, Tool("tissue_dirt"));
@@ -152,6 +157,12 @@ void BuildHead(Scene& scene) {
                                 .nurse = Vec2{-220, -400},
                                 .nurseBubble = Vec2{-160, -90}}},
            bandage);
+  // Her portrait on the popup wears the plaster she was given, where it is on her temple.
+  if (Node* popup = frame.canvas.Descendant("LevelEnd")) {
+    if (Node* portrait = popup->Descendant("Portrait")) {
+      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-46, 44);
+    }
+  }
 }
 
 }  // namespace general_hospital

@@ -48,7 +48,10 @@ Step& AddRubbing(const LevelFrame& frame, const ToolLayout& layout, int hint) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
+  // As big as its tile lets it stand.
+  ToolLayout layout = SprayLayout("Spray1", {0, 21, 0});
+  layout.restScale = 0.58f;
+  Node& tool = AddToolNode(frame, layout);
   // It stands just left of the cut at work, its nozzle a little down at it.
   Particles& mist = kit::Spray(tool, 0, "Mist");
   mist.style.duration = 0.6f;
