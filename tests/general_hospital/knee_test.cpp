@@ -5,6 +5,27 @@ namespace {
 
 using Knee = HospitalTest;
 
+// Each press of the ice pack fades the bruise and makes it a little smaller; the twentieth leaves
+// nothing of it and brings the spray.
+TEST_F(Knee, TheIcePackFadesTheBruiseAndTakesItDown) {
+  EnterLevel(7);
+  Manager().ActiveKneeIce();
+  TakeUp("Ice");
+  Node& bruise = Named("IceInjury");
+  const float size = bruise.LocalScale().x;
+  Touch("Ice", "IceInjury", 10);
+  EXPECT_NEAR(AlphaOf("IceInjury"), 0.5f, 0.01f);
+  const float halfway = bruise.LocalScale().x;
+  EXPECT_LT(halfway, size * 0.9f);
+  Touch("Ice", "IceInjury", 9);
+  EXPECT_GT(AlphaOf("IceInjury"), 0);
+  EXPECT_LT(bruise.LocalScale().x, halfway);
+  EXPECT_FALSE(Named("Spray1").IsActive());
+  Touch("Ice", "IceInjury");
+  EXPECT_LE(AlphaOf("IceInjury"), 0);
+  EXPECT_TRUE(RunUntil([] { return Named("Spray1").IsActive(); }, 6));
+}
+
 // Each touch of the cut lays the strip in the hand on it, and the hand carries the next; in its
 // tile the fan shows the strips still to be laid. The fifth leaves nothing in the hand, ends the
 // step and brings the plaster.
