@@ -84,9 +84,12 @@ void AddCotton(const LevelFrame& frame) {
 }
 
 void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
+  // A little bigger in its tile than elsewhere, which it fills, and so when it is let go of.
+  constexpr float kRest = 0.55f;
   Node& bottle = AddBottle(frame, "FingerBottle");
+  bottle.SetLocalScale(Uniform(kRest));
   bottle.image().picture = Art("bottle");  // its label reads the same when it is tipped
-  AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
+  AddOwnDrag(frame, bottle, {.held = 0.8f, .released = kRest, .hint = 16});
   auto& pour = bottle.Add<AntisepticCollision>();
   pour.treatedLook = Art("cut_treated");
   // The drops fly in the tipped bottle's own frame, turned by kBottleTurn: straight down on the
