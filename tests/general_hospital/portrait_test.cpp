@@ -2,6 +2,7 @@
 #include "general_hospital/sound_controller.h"
 #include "hospital_test.h"
 #include "kit/patient_face.h"
+#include "shell/popups/level_complete_popup.h"
 
 namespace general_hospital {
 namespace {
@@ -128,6 +129,15 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   Manager().ActiveKneeBandage();
   RunSeconds(4);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
+}
+
+// Her corner portrait gives way to the popup, which shows her own face: none of it pokes out.
+TEST_F(Portrait, TheCornerPortraitFadesAsThePopupOpens) {
+  EnterLevel(6);
+  ASSERT_EQ(Named("Portrait").Require<CanvasGroup>().alpha, 1);
+  Find<shell::LevelCompletePopup>()->ShowLevelCompletePopup();
+  RunSeconds(0.5f);
+  EXPECT_EQ(Named("Portrait").Require<CanvasGroup>().alpha, 0);
 }
 
 // Half her tools used, what is left on her is slight: she stops sweating, but shows no smile until

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/creatures.h"
 #include "foot/tool_dirt/scenes/levels.h"
@@ -169,8 +171,9 @@ void FirstLeg(const LegRoom& room) {
   ChainLeg(room, kLeft, Nodes(shower, laser));
 }
 
-// The spray washes the slime that the lasered germs left off the skin, each patch as the mist
-// reaches it from the nozzle, so that the leg ends clean.
+// The twinkles that the lasered germs leave settle down to a faint shimmer a moment after each
+// germ has gone, and the spray washes the last of them off the skin, each as the mist reaches it
+// from the nozzle, so that the leg ends clean.
 class SlimeWashesOff final : public Component {
  public:
   Ref<Collider> sprayed;  // the spray's place, whose trigger goes off as the spray starts
@@ -179,6 +182,11 @@ class SlimeWashesOff final : public Component {
 
  private:
   void OnUpdate() override {
+    for (const Ref<Image>& patch : slime) {
+      if (!patch || patch->FadeAlpha() < 0.95f || settled_.contains(patch.get())) continue;
+      patch->CrossFadeAlpha(kShimmer, 1.5f);
+      settled_.insert(patch.get());
+    }
     if (!sprayed || sprayed->IsEnabled()) return;
     since_ += DeltaTime();
     for (Ref<Image>& patch : slime) {
@@ -193,7 +201,9 @@ class SlimeWashesOff final : public Component {
   // The first puff leaves the nozzle this long after the press, and the mist drifts this fast.
   static constexpr float kFirstMist = 0.15f;
   static constexpr float kMistSpeed = 500;
+  static constexpr float kShimmer = 0.3f;
   float since_ = 0;
+  std::set<const Image*> settled_;
 };
 
 void SecondLeg(const LegRoom& room) {

@@ -124,6 +124,7 @@ class TrayWhileToolsShow final : public Component {
     // change it is away, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    TongsGoHome();
     bool shown = Scanning();
     Node* firstAtRest = nullptr;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
@@ -160,7 +161,7 @@ class TrayWhileToolsShow final : public Component {
         MoveTo(*tweezers->dish, tweezers->dish->LocalPosition() + Vec3{kSlideAway, 0, 0},
                {.time = kDishTime, .ease = Ease::InQuad, .local = true});
         StartRoutine(&TrayWhileToolsShow::GoHome, held.image().picture, held.Position(),
-                     held.LocalRotation().z, 1.f, Ref(held));
+                     held.LocalRotation().z, 1.f, Ref(held), kHomeTime, Ref<Node>());
         PutAway(held);
         if (handsOver) Arrive(next->nextTool->Parent(), true, kHomeTime);
         shown = true;
@@ -208,15 +209,38 @@ class TrayWhileToolsShow final : public Component {
                      .Turned(tool.LocalRotation().z)
                      .Scaled(tool.LocalScale().x, tool.LocalScale().y);
     look.image().SetEnabled(tool.image().IsEnabled());
+    CopyParts(tool, look);
+  }
+  // Pictures of the parts drawn on `tool`, as they are seen, on `look`.
+  static void CopyParts(Node& tool, Node& look) {
     for (int i = 0; i < tool.ChildCount(); ++i) {
       Node& part = tool.ChildAt(i);
       const auto* picture = part.Get<Image>();
-      if (!part.IsActive() || !picture || !picture->IsEnabled() || !picture->picture) continue;
+      if (!part.IsSwitchedOn() || !picture || !picture->IsEnabled() || !picture->picture) continue;
       Node& copy = look.Sprite(part.name, picture->picture)
                        .At(part.LocalPosition())
                        .Turned(part.LocalRotation().z)
                        .Scaled(part.LocalScale().x, part.LocalScale().y);
       CopyFill(*picture, copy.image());
+    }
+  }
+
+  // The setting tongs, done with the bone, leave for good as they let go of it, and fade at once:
+  // a picture of them goes home into their tile instead, which then leaves with it, as the next
+  // tool's tile rises.
+  void TongsGoHome() {
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      Node* inHand = each->hasMoveAbleSprite ? each->GO_movingSpriteObject.get() : nullptr;
+      const auto* clamp = inHand ? inHand->Get<BoneTweezerToolScript_2>() : nullptr;
+      if (!clamp || !inHand->IsActive() || !each->isMovingBack ||
+          clamp->dirtCount < clamp->numberOfDirtsToRemove || tongsGone_ == inHand) {
+        continue;
+      }
+      tongsGone_ = *inHand;
+      StartRoutine(&TrayWhileToolsShow::GoHome, inHand->image().picture, inHand->Position(),
+                   inHand->Rotation().z, 1.f, Ref(each->node()), kHomeTime, Ref(*inHand));
+      const auto* next = inHand->Get<NextToolScript>();
+      Arrive(next && next->nextTool ? next->nextTool->Parent() : nullptr, true, kHomeTime);
     }
   }
 
@@ -245,7 +269,7 @@ class TrayWhileToolsShow final : public Component {
     // The board is there: the hoop, at the size it is seen on the leg, shrinks to its tray's as
     // it goes home.
     StartRoutine(&TrayWhileToolsShow::GoHome, tool.image().picture, hoopAt_, 0.f, kHoopOnLeg,
-                 Ref(tool));
+                 Ref(tool), kHomeTime, Ref<Node>());
     Arrive(FirstToolOf(xray_->boneBreakPanel), true, kHomeTime);
     return true;
   }
@@ -262,21 +286,24 @@ class TrayWhileToolsShow final : public Component {
 
   // A picture of the tool glides from where it is home into its tile, which stays there for it,
   // and then the tile leaves with it.
-  Routine GoHome(Picture picture, Vec3 from, float angle, float scale, Ref<Node> tool) {
+  // The parts drawn on `parts`, if any, go with it.
+  Routine GoHome(Picture picture, Vec3 from, float angle, float scale, Ref<Node> tool, float time,
+                 Ref<Node> parts) {
     Node& canvas = *node().Parent();
     const auto& controller = tool->Require<MoveTool_Controller>();
     Node& flying = canvas.Sprite(tool->name + "Home", picture)
                        .At(canvas.WorldToLocal(from))
                        .Turned(angle)
                        .Scaled(scale);
+    if (parts) CopyParts(*parts, flying);
     const Vec3 rest =
         canvas.WorldToLocal(controller.slot->LocalToWorld(controller.stationaryPosition));
-    MoveTo(flying, rest, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
-    RotateTo(flying, {0, 0, controller.endingRotation},
-             {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
-    ScaleTo(flying, {1, 1, 1}, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
+    const TweenOptions way{.time = time, .ease = Ease::InOutQuad, .local = true};
+    MoveTo(flying, rest, way);
+    RotateTo(flying, {0, 0, controller.endingRotation}, way);
+    ScaleTo(flying, {1, 1, 1}, way);
     homing_ = true;
-    co_await Seconds(kHomeTime);
+    co_await Seconds(time);
     homing_ = false;
     SlideAway(&flying);
     flying.Destroy();
@@ -353,6 +380,7 @@ class TrayWhileToolsShow final : public Component {
   Ref<XRayToolScript> xray_;
   bool scanning_ = false;
   Vec3 hoopAt_{};
+  Ref<Node> tongsGone_;
   Ref<Node> arriving_;
   Vec3 arrivingHome_{};
   float arrival_ = 0;
@@ -438,6 +466,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  HopOverTheBed(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

@@ -89,7 +89,42 @@ class LegPatientFace final : public Component, public Expressions {
   int left_ = -1;
 };
 
+// As the patient crosses to the other side of the bed while the legs change, her frame hops up
+// over the head of the bed, highest half way across, drawn over the bed meanwhile, so that it is
+// never seen lying on the mat where a leg should be.
+class HopsOverTheBed final : public Component {
+ public:
+  Ref<Node> patient;
+  Ref<Node> legs;
+
+ private:
+  void OnLateUpdate() override {
+    const float x = patient->LocalPosition().x;
+    if (side_ == 0) side_ = std::abs(x);
+    const float across = side_ > 0 ? std::clamp(std::abs(x) / side_, 0.f, 1.f) : 1;
+    const bool hops = across < 0.999f;
+    node().SetLocalPosition({0, kHop * (1 - across * across), 0});
+    if (hops == over_ || !legs) return;
+    over_ = hops;
+    if (hops) {
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    } else if (patient->SiblingIndex() > legs->SiblingIndex()) {
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    }
+  }
+
+  static constexpr float kHop = 150;
+  float side_ = 0;
+  bool over_ = false;
+};
+
 }  // namespace
+
+void HopOverTheBed(Node& patient, Node& legs) {
+  auto& hop = patient.ChildAt(0).Add<HopsOverTheBed>();
+  hop.patient = patient;
+  hop.legs = legs;
+}
 
 int SkinOf(int patient) { return kSkins.at(patient); }
 
