@@ -54,6 +54,8 @@ void AddCotton(const LevelFrame& frame) {
   step.dirtyCottonAlpha = AddDirtLayer(tool, Tool("cotton_dirt"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
+  // Done with the wound, it goes home out by her ear, round her eye, and not straight down over it.
+  frame.manager.HomeVia(tool, {-280, 620, 0});
 }
 
 void AddSpray(const LevelFrame& frame) {
