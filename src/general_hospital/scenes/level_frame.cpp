@@ -206,6 +206,12 @@ std::string InShortLines(const std::string& words, std::size_t longest = 14) {
   return wrapped + line;
 }
 
+// A bubble whose tail points down at its speaker's side: down and left for a bubble right of its
+// speaker (`across` from the speaker, positive), down and right for one left of her.
+Picture BubbleToward(float across) {
+  return across < 0 ? "general_hospital/bubble_right" : "kit/speech_bubble";
+}
+
 void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& root = frame.canvas.Child("Narration");
   auto& narration = root.Add<CharactersNarration>();
@@ -214,7 +220,7 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = InShortLines(words.patient);
   narration.nurseDialogue = InShortLines(words.nurse);
 
-  // Each bubble's tail points down and left, at its speaker. The patient's carries a picture of
+  // Each bubble's tail points down at its speaker. The patient's carries a picture of
   // what hurts, and not of her again, for a child who cannot read yet.
   const IntroPlace place = words.intro.value_or(
       IntroPlace{.portrait = {-160, 130},
@@ -232,7 +238,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
     figure->SetLocalScale(figure->LocalScale() * place.portraitScale);
     kit::Pulse(*figure, 1.05f, 0.45f);
   }
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(place.bubble).Scaled(0);
+  Node& patientBubble =
+      patient.Sprite("Bubble", BubbleToward(place.bubble.x)).At(place.bubble).Scaled(0);
   // It pops up as she begins to speak, not empty before.
   patientBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
@@ -245,11 +252,13 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       .At(place.ailment)
       .Scaled(0.8f);
 
+  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
+  const Vec2 nurseBubbleTo = place.nurseBubble.value_or(Vec2{110, -100});
   // Level with the nurse's face, so that the tail points at her.
   Node& bar = root.Child("BottomBar").At(900, -100);
-  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(place.nurseBubble.value_or(Vec2{110, -100})),
+  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(nurseBubbleTo),
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(0);
+  Node& nurseBubble = bar.Sprite("Bubble", BubbleToward(nurseBubbleTo.x - nurseTo.x)).Scaled(0);
   nurseBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1),
       TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
@@ -257,7 +266,6 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.bottomBar = bar;
 
   // She comes in from her own side of the screen.
-  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
   const Vec3 nurseFrom{nurseTo.x < 0 ? -700.f : 700.f, nurseTo.y, 0};
   Node& nurse = kit::Nurse(root).At(nurseFrom).Scaled(0.62f);
   nurse.Add<PositionTweener>(
