@@ -154,6 +154,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
 void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
   AddDragged(frame, tool, 13);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<CottonEyeCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
