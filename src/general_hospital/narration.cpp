@@ -131,7 +131,7 @@ void PortraitMood::Relieved() {
 
 void PortraitMood::Eased() {
   if (healed) return;
-  Phew(0.05f, 0.8f);
+  Phew(0.07f, 1.3f);
 }
 
 void PortraitMood::Phew(float hop, float seconds) {

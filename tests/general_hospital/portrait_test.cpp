@@ -115,7 +115,7 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   // A piece of a step, such as a boil drained, eases her as briefly.
   Manager().onPieceDone.Raise();
   EXPECT_EQ(PictureOf("Portrait"), phew);
-  RunSeconds(1);
+  RunSeconds(1.5f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 
   TakeUp("Bandage");

@@ -118,7 +118,7 @@ LipParts AddLip(const LevelFrame& frame) {
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
   // Side by side across the cut, each square to it where it lies, so that all three show.
-  const std::array<Vec3, 3> kStrips{{{-42, -2, -14}, {0, 8, -8}, {42, 11, -2}}};
+  const std::array<Vec3, 3> kStrips{{{-50, -4, -14}, {0, 6, -6}, {50, 10, 2}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)
