@@ -173,6 +173,11 @@ void PortraitMood::Bounce(float by) {
 }
 
 void PortraitMood::StillWrong() {
+  if (stepsDone_ >= nearlyWellAfterSteps) {
+    face->ShowFaces(fmt::format("general_hospital/portrait_{}_better", patient),
+                    ShutPortrait(patient, "better"));
+    return;
+  }
   if (stepsDone_ >= slightAfterSteps) {
     face->ShowFaces(fmt::format("general_hospital/portrait_{}_uneasy", patient),
                     ShutPortrait(patient, "uneasy"));

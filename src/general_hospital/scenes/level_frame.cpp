@@ -186,6 +186,7 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
     if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
   }
   mood.slightAfterSteps = words.slightAfterSteps.value_or(tools / 2);
+  mood.nearlyWellAfterSteps = tools - 1;  // the last tool in the hand
   frame.manager.onPieceDone.Add(mood, &PortraitMood::Eased);
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
