@@ -96,6 +96,29 @@ TEST(Shapes, SmallPartsAndThePlainerCopyHaveFewerCornersButTheSameShape) {
   }
 }
 
+// A long thin part is as round as its thickness, and a rounded box's edges as their rounding: an
+// arm beside a body, or a box barely rounded, needs far fewer sides than its length would give.
+TEST(Shapes, ThinPartsAndSmallRoundingsAreTurnedByTheirWidth) {
+  using Part = ModelPart;
+  const auto count = [](const std::vector<Part>& parts) {
+    return BuildModel(parts)->indices.size() / 3;
+  };
+  const Part body{Part::Shape::Sphere, Uniform(1), kRed, {-2, 0, 0}};
+  const Part arm{Part::Shape::Capsule, {0.1f, 1, 0.1f}, kBlue, {2, 0, 0}};
+  const Part thick{Part::Shape::Capsule, {0.6f, 1, 0.6f}, kBlue, {2, 0, 0}};
+  EXPECT_LT(count({body, arm}) - count({body}), (count({body, thick}) - count({body})) * 2 / 3);
+  const auto rounded = [&](float radius) {
+    return count({{Part::Shape::RoundedBox, Uniform(1), kRed, {}, {}, radius}});
+  };
+  EXPECT_LT(rounded(0.02f), rounded(0.4f) / 3);
+  for (const float radius : {0.02f, 0.4f}) {
+    const Part box{Part::Shape::RoundedBox, Uniform(1), kRed, {}, {}, radius};
+    const auto model = BuildModel(std::span(&box, 1));
+    EXPECT_TRUE(model->Check("rounded"));
+    EXPECT_NEAR(model->Bounds().max.x, 0.5f, 1e-4f);
+  }
+}
+
 TEST(Shapes, TrianglesBuriedInsideAnotherPartAreLeftOut) {
   using Part = ModelPart;
   const Part box{Part::Shape::Box, Uniform(2), kRed};
