@@ -217,6 +217,29 @@ TEST(Shapes, ATubeSeenFromItsNearSideLeavesItsFarEndOut) {
   EXPECT_GT(facingNear, 0);  // the end that is seen stays
 }
 
+// Arcs that meet end to end in one wall hide their ends from every camera: without them an arc is
+// one quad shorter at each end, and as large.
+TEST(Shapes, ATubesArcCanLeaveItsEndsOut) {
+  ModelPart arc{.shape = ModelPart::Shape::Tube,
+                .size = {4, 4, 1},
+                .color = kRed,
+                .fromDegrees = 30,
+                .toDegrees = 200};
+  const auto withEnds = BuildModel(std::span(&arc, 1));
+  arc.arcEnds = false;
+  const auto without = BuildModel(std::span(&arc, 1));
+  EXPECT_TRUE(without->Check("arc"));
+  EXPECT_EQ(without->indices.size() + 4 * 3, withEnds->indices.size());
+  const Box3 a = withEnds->Bounds(), b = without->Bounds();
+  EXPECT_NEAR(glm::distance(glm::vec3(a.min), glm::vec3(b.min)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(glm::vec3(a.max), glm::vec3(b.max)), 0, 1e-5f);
+  // A whole ring has no ends to leave out.
+  arc.toDegrees = 390;
+  const auto ring = BuildModel(std::span(&arc, 1));
+  arc.arcEnds = true;
+  EXPECT_EQ(ring->indices.size(), BuildModel(std::span(&arc, 1))->indices.size());
+}
+
 TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {
   Mesh none;
   Mesh flat;

@@ -166,7 +166,7 @@ Mesh Capsule(float radius, float height, Color color, int rings, int sides) {
 }
 
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees,
-          float toDegrees, int sides, bool outside, bool farEnd) {
+          float toDegrees, int sides, bool outside, bool farEnd, bool arcEnds) {
   const float from = glm::radians(fromDegrees), to = glm::radians(toDegrees);
   const bool whole = std::abs(to - from) >= kTurn - 1e-4f;
   const int steps = std::max(1, static_cast<int>(std::ceil(sides * std::abs(to - from) / kTurn)));
@@ -192,7 +192,7 @@ Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float
     join(around(outerRadius, 0, end * front, {0, 0, end}),
          around(innerRadius, 0, end * front, {0, 0, end}));
   }
-  if (whole) return mesh;
+  if (whole || !arcEnds) return mesh;
   for (const float angle : {from, to}) {
     const Vec3 out(std::cos(angle), std::sin(angle), 0);
     const Vec3 normal = Vec3(-out.y, out.x, 0) * (angle == from ? -1.f : 1.f);
@@ -301,7 +301,7 @@ Mesh PieceOf(const ModelPart& part, Facets facets, Vec3& stretch) {
     }
     case Shape::Tube:
       return Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees,
-                  facets.sides, part.outside, part.farEnd);
+                  facets.sides, part.outside, part.farEnd, part.arcEnds);
   }
   return {};
 }
