@@ -19,10 +19,10 @@ struct Boil {
 const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, kOverTheTray},
-    {{-244, 391, 0}, kOverTheTray},
+    {{-225, 380, 0}, kOverTheTray},
     {{-94, 304, 0}, kOverTheTray},
     {{69, 563, 0}, kOverTheTray},
-    {{69, 749, 0}, kOverTheTray},
+    {{69, 722, 0}, kOverTheTray},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
@@ -85,6 +85,8 @@ void InjectionBackDrag::Drag() {
   if (boil > 5 || !Pull(*phoras[boil - 1])) return;
   syringe.isClicked = false;
   syringe.FlagOf(boil) = false;
+  // One boil fewer: she feels it, though more are left.
+  if (syringe.phoraCount > 0) manager().onPieceDone.Raise();
   sidePosInjection = kBoils[boil - 1].side;
   StartRoutine(&InjectionBackDrag::InjectionReset, sidePosInjection, phoras[boil - 1]);
 }
@@ -100,6 +102,7 @@ void InjectionBackDrag::DragEarInjection() {
   if (!Pull(*boil)) return;
   flag = false;
   syringe.resetting = true;
+  if (HeadSurgeryGameManager::earPhoraCount < 2) manager().onPieceDone.Raise();
   // Into its tray, which is back under it there, its cup within the rim, and emptied there.
   sidePosInjection = {0, 50, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
@@ -181,6 +184,7 @@ void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
     other.image().picture = openTweezer;
     nails[k]->Require<Image>().SetEnabled(true);
     --nailCount;
+    if (nailCount > 0) manager().onPieceDone.Raise();
     // Its thorn laid down, the tweezer leaves the hand for its slot.
     if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }
@@ -260,7 +264,7 @@ Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 34, 165}, Evenly(1));
   node().SetLocalScale(Uniform(0.5f));
-  // Its cap, which waited in its tile, is back on it as it comes home.
+  // Its cap, open while it poured, shuts as it comes home.
   cap->SetActive(false);
   node().ChildAt(0).SetActive(true);
   if (setting_.handsTheCutOver) {

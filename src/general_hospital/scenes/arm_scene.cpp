@@ -15,8 +15,8 @@ constexpr std::array<Vec2, 5> kSteels{
     {{-195, -185}, {-20, -30}, {170, 110}, {-60, 130}, {150, 290}}};  // the last clear of the gear
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
-const Vec3 kSideTrayIn{215, -766, 0};  // the dish whole on the cabinet, within the screen
-const Vec3 kSideTrayOut{620, -760, 0};
+const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
+const Vec3 kSideTrayOut{620, -778, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -103,7 +103,7 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
   auto& step = tray.Add<ArmSideTrayCollision>();
   for (int i = 0; i < 5; ++i) {
     Node& laid = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
-                     .At(-80 + i * 40, 456 + (i % 2) * 14);
+                     .At(-62 + i * 31, 456 + (i % 2) * 12);  // all five inside its rim
     laid.image().SetEnabled(false);
     step.nails[i] = laid;
   }
@@ -115,6 +115,7 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
   AddGrouped(frame, tool);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
@@ -127,6 +128,7 @@ void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
 void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
   AddDragged(frame, tool, 36);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<ArmTissueCollision>();
   step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
   step.blood = arm.blood;

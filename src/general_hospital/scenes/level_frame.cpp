@@ -181,6 +181,12 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
   mood.patient = ShownPatient();
   mood.shutsEyes = words.portraitShutsEyes;
   mood.smilesAfter = words.smilesAfter;
+  int tools = 0;
+  for (int i = 0; i < frame.tray.ChildCount(); ++i) {
+    if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
+  }
+  mood.slightAfterSteps = words.slightAfterSteps.value_or(tools / 2);
+  frame.manager.onPieceDone.Add(mood, &PortraitMood::Eased);
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);
@@ -348,6 +354,13 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   };
   popup.onDone.Add(leave);
   popup.onHome.Add(leave);
+  // Her corner portrait gives way to the popup, which shows her own.
+  if (Node* corner = frame.canvas.Descendant("Portrait"); corner && !words.faceInView) {
+    corner->Add<CanvasGroup>().takesPointer = false;
+    auto& fade =
+        corner->Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.3f, .enabled = false});
+    popup.onOpen.Add([fade = Ref(fade)] { fade->PlayForward(); });
+  }
   finalStep.completePopup = popup;
   AddSignature(frame.canvas, finalStep);
   shell::AddExitPopup(frame.canvas);
@@ -368,6 +381,13 @@ void LeaveTrayInView(const LevelFrame& frame) {
   options.enabled = false;
   next.Add<PositionTweener>(slide.from, slide.to, options);
   frame.manager.nextTray = next;
+}
+
+void HoldAtMiddle(Node& tool) {
+  constexpr float kBelowMiddle = 24;  // the fingertip just below it, so that the pad shows
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {0, -kBelowMiddle};
+  if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, kBelowMiddle};
 }
 
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
@@ -462,16 +482,26 @@ class StripsLeft final : public Component {
  public:
   std::array<Ref<Image>, 3> laid;
   std::string restPictures;
+  // The sheet left in the tile while a strip is carried, with the ones not yet taken.
+  Ref<Node> inTile;
 
-  // In the tray, the strips still to lay; in the hand, the one laid next; none once all are on.
+  // In the tray, the sheet with the strips still to lay; in the hand, the one laid next, while
+  // the sheet stays in the tile with the rest. Once all are on, the last has left the hand, and the
+  // empty sheet is what is left in the tile.
   void OnLateUpdate() override {
     const auto on =
         std::ranges::count_if(laid, [](const Ref<Image>& strip) { return strip->IsEnabled(); });
+    const int left = 3 - static_cast<int>(on);
     Image& image = node().image();
-    image.SetEnabled(on < 3);
     const bool held = node().LocalScale().y > 1.2f;
-    const int shown = held ? 1 : std::max<int>(1, 3 - static_cast<int>(on));
-    image.picture = held ? Tool("strips_1") : Tool(fmt::format("{}{}", restPictures, shown));
+    image.SetEnabled(left > 0);
+    image.picture = held ? Tool("strip_held") : Tool(fmt::format("{}{}", restPictures, left));
+    inTile->SetActive(left == 0 || held);
+    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, std::max(0, left - 1)));
+  }
+  // It goes with the tool, once the tray has taken the two away.
+  void OnDisable() override {
+    if (inTile) inTile->SetActive(false);
   }
 };
 
@@ -482,6 +512,10 @@ void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid, std::stri
   auto& left = tool.Add<StripsLeft>();
   left.laid = laid;
   left.restPictures = rest;
+  Node& sheet = tool.Parent()->Sprite(fmt::format("{}Sheet", tool.name), tool.image().picture);
+  sheet.At(tool.LocalPosition()).Scaled(tool.LocalScale().x).Hidden();
+  sheet.SetSiblingIndex(tool.SiblingIndex());  // under the strip carried off it
+  left.inTile = sheet;
 }
 
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
@@ -501,9 +535,10 @@ Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot) {
   return bottle;
 }
 
-Node& UnseenCap(const LevelFrame& frame) {
-  // The cap comes off as the bottle is lifted, and waits in the bottle's tile until it is back.
-  return frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(0, 10).Hidden();
+Node& UnseenCap(Node& bottle) {
+  // The cap flips open on its hinge as the bottle is lifted, and stays on it: nothing of the bottle
+  // is left alone in its tile, and it comes home whole.
+  return bottle.Sprite("CapOpen", Tool("bottle_cap_open")).At(0, 100).Hidden();
 }
 
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed) {
@@ -524,7 +559,7 @@ void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& p
   PointerEvents& pointer = bottle.Pointer();
   pointer.onBeginDrag.Add(pour, &ArmAntisepticCollision::PyodineBeginDrag);
   pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
-  pour.cap = UnseenCap(frame);
+  pour.cap = UnseenCap(bottle);
   pour.ointmentOnCut = ointment;
   pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(drops);
   pour.particle = AddSparkle(frame.sparkles);
