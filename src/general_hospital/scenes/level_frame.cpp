@@ -186,6 +186,7 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
     if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
   }
   mood.slightAfterSteps = words.slightAfterSteps.value_or(tools / 2);
+  mood.nearlyWellAfterSteps = tools - 1;  // the last tool in the hand
   frame.manager.onPieceDone.Add(mood, &PortraitMood::Eased);
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
@@ -206,6 +207,12 @@ std::string InShortLines(const std::string& words, std::size_t longest = 14) {
   return wrapped + line;
 }
 
+// A bubble whose tail points down at its speaker's side: down and left for a bubble right of its
+// speaker (`across` from the speaker, positive), down and right for one left of her.
+Picture BubbleToward(float across) {
+  return across < 0 ? "general_hospital/bubble_right" : "kit/speech_bubble";
+}
+
 void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& root = frame.canvas.Child("Narration");
   auto& narration = root.Add<CharactersNarration>();
@@ -214,7 +221,7 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = InShortLines(words.patient);
   narration.nurseDialogue = InShortLines(words.nurse);
 
-  // Each bubble's tail points down and left, at its speaker. The patient's carries a picture of
+  // Each bubble's tail points down at its speaker. The patient's carries a picture of
   // what hurts, and not of her again, for a child who cannot read yet.
   const IntroPlace place = words.intro.value_or(
       IntroPlace{.portrait = {-160, 130},
@@ -232,7 +239,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
     figure->SetLocalScale(figure->LocalScale() * place.portraitScale);
     kit::Pulse(*figure, 1.05f, 0.45f);
   }
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(place.bubble).Scaled(0);
+  Node& patientBubble =
+      patient.Sprite("Bubble", BubbleToward(place.bubble.x)).At(place.bubble).Scaled(0);
   // It pops up as she begins to speak, not empty before.
   patientBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
@@ -245,11 +253,13 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       .At(place.ailment)
       .Scaled(0.8f);
 
+  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
+  const Vec2 nurseBubbleTo = place.nurseBubble.value_or(Vec2{110, -100});
   // Level with the nurse's face, so that the tail points at her.
   Node& bar = root.Child("BottomBar").At(900, -100);
-  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(place.nurseBubble.value_or(Vec2{110, -100})),
+  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(nurseBubbleTo),
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(0);
+  Node& nurseBubble = bar.Sprite("Bubble", BubbleToward(nurseBubbleTo.x - nurseTo.x)).Scaled(0);
   nurseBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1),
       TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
@@ -257,7 +267,6 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.bottomBar = bar;
 
   // She comes in from her own side of the screen.
-  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
   const Vec3 nurseFrom{nurseTo.x < 0 ? -700.f : 700.f, nurseTo.y, 0};
   Node& nurse = kit::Nurse(root).At(nurseFrom).Scaled(0.62f);
   nurse.Add<PositionTweener>(
@@ -384,10 +393,9 @@ void LeaveTrayInView(const LevelFrame& frame) {
 }
 
 void HoldAtMiddle(Node& tool) {
-  constexpr float kBelowMiddle = 24;  // the fingertip just below it, so that the pad shows
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {0, -kBelowMiddle};
-  if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, kBelowMiddle};
+  pose.grip = {0, 0};  // the fingertip on its middle, pressing it onto what it wipes
+  if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, 0};
 }
 
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
@@ -497,7 +505,9 @@ class StripsLeft final : public Component {
     image.SetEnabled(left > 0);
     image.picture = held ? Tool("strip_held") : Tool(fmt::format("{}{}", restPictures, left));
     inTile->SetActive(left == 0 || held);
-    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, std::max(0, left - 1)));
+    // With the last strip in the hand, the sheet is bare but not yet put away.
+    const std::string inTileNow = left == 1 ? "none" : std::to_string(std::max(0, left - 1));
+    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, inTileNow));
   }
   // It goes with the tool, once the tray has taken the two away.
   void OnDisable() override {
@@ -663,11 +673,22 @@ class WindingRoll final : public Component {
  public:
   Ref<Node> wrap;
   WindingRollLayout layout;
+  Ref<Node> homeTray;
 
   void OnLateUpdate() override {
+    if (home_) return;
     const Vec3 scale = wrap->LocalScale();
     const float grown = layout.along.x != 0 ? scale.x : scale.y;
     if (grown >= layout.full * 0.95f) wound_ = true;
+    if (wound_ && homeTray) {
+      // What is left of the roll goes back into its tile, and leaves with the tray.
+      home_ = true;
+      node().SetParent(*homeTray);
+      node().SetLocalRotation({0, 0, 0});
+      MoveTo(node(), Vec3(layout.homeSlot), {.time = 0.5f, .ease = Ease::InOutSine, .local = true});
+      ScaleTo(node(), Uniform(0.4f), {.time = 0.5f, .local = true});
+      return;
+    }
     const bool rolling = !wound_ && grown > 0.02f;
     node().image().SetEnabled(rolling);
     // The wrap shows once it is a band a child reads as bandage, not a thin stick across the limb.
@@ -686,16 +707,18 @@ class WindingRoll final : public Component {
 
  private:
   bool wound_ = false;
+  bool home_ = false;
 };
 
 }  // namespace
 
-Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout) {
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout, Node* homeTray) {
   Node& roll = body.Sprite("WindingRoll", "general_hospital/bandage_roll").Scaled(layout.scale);
   roll.image().SetEnabled(false);
   auto& winding = roll.Add<WindingRoll>();
   winding.wrap = wrap;
   winding.layout = layout;
+  if (homeTray) winding.homeTray = *homeTray;
   return roll;
 }
 
