@@ -125,7 +125,7 @@ class HopsOverTheBed final : public Component {
     }
   }
 
-  static constexpr float kHop = 190;
+  static constexpr float kHop = 120;
   float side_ = 0;
   bool over_ = false;
 };
