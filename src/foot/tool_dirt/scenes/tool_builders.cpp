@@ -132,7 +132,8 @@ Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Sna
 ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string name) {
   const kit::BarParts parts =
       kit::Bar(*room.tools[use.side], std::move(name), kit::Hue::Green, 200);
-  parts.root.At(0, 478).Hidden();
+  // On the floor at the foot of the bed, on the screen rather than on the patient.
+  parts.root.At(118, -556).Hidden();
   // From what is rubbed away, at the bar's start, to the sparkle of a clean leg at its end, so that
   // the bar says how much of it is gone.
   Node& leg = room.Leg(use.side);
