@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 // Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut.
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {250, 40}, {-60, 130}, {-110, 300}}};
+    {{-195, -185}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
