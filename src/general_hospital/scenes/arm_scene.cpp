@@ -152,7 +152,9 @@ void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
 }
 
 armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
-  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  // Big enough to fill its tile.
+  Node& tool =
+      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll"), .restScale = 0.72f});
   AddDragged(frame, tool, 38);
   auto& step = tool.Add<armBandageCollision>();
   step.bandage = arm.wrap;
