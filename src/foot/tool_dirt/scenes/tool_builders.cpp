@@ -317,7 +317,7 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   plunger.image().SetEnabled(false);
   // Over the barrel.
   Particles& twinkle = kit::SparkleBurst(syringe.node(), "Emptied");
-  twinkle.node().At(0, -110);
+  twinkle.node().At(0, 115);
   twinkle.style.burst = 10;
   twinkle.style.speed = {60, 160};
   twinkle.style.gravity = {0, 0};
