@@ -6,15 +6,14 @@
 namespace foot::tool_dirt::bone {
 namespace {
 
-// How much larger than the room's the screws lie in their tray: as large as fits across it.
-float ScrewsInTray(int count) {
-  return count > 2 ? 1.2f : std::min(1.35f, 164.f / (56.f * (count - 1) + 52));
-}
-// Where each lies there, by its tip: side by side, or three in a zigzag down the tray, each clear
-// of the others.
+// How much larger than the room's the screws stand in their tray: as large as fits in it.
+float ScrewsInTray(int count) { return count > 2 ? 1.15f : 1.5f; }
+// Where each stands there, by its tip: one over the other in a zigzag down the middle of the tray,
+// each clear of the others and of the tray's rims.
 Vec2 ScrewPlaceInTray(int index, int count) {
-  if (count > 2) return {index % 2 == 0 ? -30.f : 30.f, 84.f - 71.f * index};
-  return {56.f * index - 28.f * (count - 1), 0};
+  const bool left = index % 2 == 0;
+  if (count > 2) return {left ? -12.f : 36.f, 40.f - 82.f * index};
+  return {left ? -8.f : 24.f, 8.f - 90.f * index};
 }
 // How far the screwdriver leans on a screw it turns.
 constexpr float kDriverLean = 45;
@@ -37,29 +36,15 @@ Vec2 HolePlace(int index, int count, float span) {
   return {0, span * (float(index) / float(count - 1) - 0.5f)};
 }
 
-// A group of tools that comes into the tray fades in there, over the tray's own fade.
-class FadesInWhenShown final : public Component {
- private:
-  void OnCreate() override {
-    if (!node().Get<CanvasGroup>()) node().Add<CanvasGroup>(0.f);
-  }
-  void OnLateUpdate() override {
-    CanvasGroup& look = *node().Get<CanvasGroup>();
-    look.alpha = std::min(1.f, look.alpha + DeltaTime() / MoveTool_Controller::kComeInTime);
-  }
-};
-
-// A screw put in its hole stands out of it until the screwdriver turns it: then it sinks in,
-// turning, with the screwdriver's tip pressed on its head all the way, and lies flush.
+// A screw put in its hole stands proud of the plate, seen from above larger than flush with its
+// shadow round it, until the screwdriver turns it: then it turns in, shrinking to lie flush, with
+// the screwdriver's tip on its head all the way.
 class ScrewSinks final : public Component {
  public:
-  // How high its head stands over the hole, the screw being a little way in already, under a mask
-  // at the plate's face, so that the screws of a row stand well apart; and how high the head is
-  // drawn over the screw's tip.
-  static constexpr float kRise = 24;
-  static constexpr float kHeadOverTip = 49;
-  // Where the standing screw's tip lies, in the hole.
-  static inline const Vec3 kTipIn{0, kRise - kHeadOverTip, 0};
+  static constexpr float kProud = 1.25f;
+  // Where the carried screw's tip lies as its head comes onto the hole: its head is drawn this high
+  // over its tip.
+  static inline const Vec3 kTipUnderHead{0, -56, 0};
   Ref<Node> standing;
 
  private:
@@ -69,12 +54,9 @@ class ScrewSinks final : public Component {
     started_ = started_ || turning;
     if (!started_ || done_) return;
     sunk_ = std::min(1.f, sunk_ + DeltaTime() / kSinking);
-    const float drop = kRise * sunk_;
-    standing->ChildAt(0).SetLocalPosition(kTipIn - Vec3{0, drop, 0});
-    const auto* pose = node().Get<ToolDirtSupportScript>();
-    if (pose && pose->thisTool && pose->thisTool->Parent() == &node()) {
-      pose->thisTool->SetLocalPosition({0, kRise - drop, 0});
-    }
+    const float scale = glm::mix(kProud, 1.f, sunk_);
+    standing->SetLocalScale({scale, scale, 1});
+    standing->SetLocalRotation({0, 0, -kTurns * 360 * sunk_});
     if (turning) return;
     done_ = true;
     standing->SetActive(false);
@@ -84,6 +66,7 @@ class ScrewSinks final : public Component {
   }
 
   static constexpr float kSinking = 0.9f;
+  static constexpr float kTurns = 1.5f;
   bool started_ = false, done_ = false;
   float sunk_ = 0;
 };
@@ -102,6 +85,35 @@ class WaitsForItsTurn final : public Component {
       return trigger && trigger->IsEnabled();
     });
     node().image().SetEnabled(filled && !tool->IsActive());
+  }
+};
+
+// Once the plate is on the bone, the screws stand waiting in the tray, pictures of them, from that
+// very frame until they are handed in there, so that the tray never stands empty between the two.
+class WaitBetween final : public Component {
+ public:
+  Ref<Node> after, until;
+
+ private:
+  void OnUpdate() override { Show(); }
+  void OnLateUpdate() override { Show(); }
+  void Show() {
+    const bool shows = after->IsActive() && !until->IsActive();
+    for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).image().SetEnabled(shows);
+  }
+};
+
+// A ring round the screw that the screwdriver turns next, from when the screwdriver lies in the
+// tray, waiting or handed in, until it has turned them all: one ring at a time.
+class RingForTheDriver final : public Component {
+ public:
+  Ref<Node> waiting, driver;
+
+ private:
+  void OnLateUpdate() override {
+    Node& screw = *node().Parent();
+    const bool there = (waiting && waiting->image().IsEnabled()) || (driver && driver->IsActive());
+    node().image().SetEnabled(there && FirstOpen(kScrew) == &screw);
   }
 };
 
@@ -177,7 +189,7 @@ class NearsItsSize final : public Component {
   }
 
   // How far from a hole, on the screen, it begins to ease.
-  static constexpr float kFrom = 240;
+  static constexpr float kFrom = 360;
 };
 
 // The plate has a hole wherever a screw goes, the same in the tray as on the bone.
@@ -212,7 +224,7 @@ Node& AddPlate(const Panel& panel, bool first, int screws, const PlateLook& look
 }
 
 struct Screws {
-  std::vector<Ref<Node>> screws, holes;
+  std::vector<Ref<Node>> screws, holes, heads;
 };
 
 // How much larger than the board's a screw is as it comes to its hole.
@@ -226,28 +238,24 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     auto& support = hole.Add<ScrewSupportScript>();
     // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
     // its head.
-    Node& head = hole.Sprite("ScrewHead", Art("screw_head"))
-                     .Tagged(kScrew)
-                     .BoxTrigger({44, 44}, {0, ScrewSinks::kRise})
-                     .Hidden();
+    Node& head =
+        hole.Sprite("ScrewHead", Art("screw_head")).Tagged(kScrew).BoxTrigger({52, 52}).Hidden();
     head.image().SetEnabled(false);
     head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
     kit::Spin(head.ChildAt(0), 1);
-    Node& standing = head.Child("Standing");
-    // Its shaft goes into the hole as it sinks.
-    standing.Add<RectMask>(Vec2{90, 80}, Vec2{0, 34});
-    standing.Sprite("StandingScrew", Art("screw")).At(ScrewSinks::kTipIn);
+    Node& standing =
+        head.Sprite("Standing", Art("screw_proud")).Scaled(ScrewSinks::kProud, ScrewSinks::kProud);
     head.Add<ScrewSinks>().standing = standing;
     auto& pose = head.Add<ToolDirtSupportScript>();
     pose.thisToolHasToStay = true;
-    pose.toolPositionOnThisDirt = {0, ScrewSinks::kRise, 0};
+    pose.toolPositionOnThisDirt = {0, 0, 0};
     // Leaning away from the other screws, and from the portrait and the shorts above.
     pose.toolRotationOnThisDirt = kDriverLean;
     support.thisScrew = head;
 
     Node& screw = tray.Sprite("Screw", Art("screw")).At(ScrewPlaceInTray(i, count));
     // Its tip, which goes into the hole.
-    screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 150}, {0, 50});
+    screw.BoxTrigger({20, 20}).WithBody().WithHitArea({100, 120}, {0, 44});
     screw.Require<Collider>().SetEnabled(false);
     auto& controller = screw.Add<MoveTool_Controller>();
     controller.slot = tray;
@@ -259,12 +267,13 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     script.numberOfDirtsToRemove = count;
     // In its hole it is the size of the board's screw that stands there.
     script.settleScale = kPanelScale / inTray;
-    script.settleAt = ScrewSinks::kTipIn;
+    script.settleAt = ScrewSinks::kTipUnderHead;
     auto& nears = screw.Add<NearsItsSize>();
     nears.byTheHole = std::min(1.f, kByTheHole * script.settleScale);
     screw.Add<NextToolScript>();
     made.screws.emplace_back(screw);
     made.holes.emplace_back(hole);
+    made.heads.emplace_back(head);
   }
   for (const Ref<Node>& screw : made.screws) screw->Require<NearsItsSize>().holes = made.holes;
   return made;
@@ -318,13 +327,21 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
   ForEachNamed(*panel.root, "Sore",
                [&](Node& sore) { sore.Add<SoreUntilPlated>().plate = fixedPlate; });
 
-  // The screws stand side by side in the middle of the tray, big enough to fill it, and come into
-  // it fading in.
+  // The screws stand one over the other in the tray, big enough to fill it, and come into it fading
+  // in.
   const float inTray = ScrewsInTray(surgery.screws);
-  Node& tray =
-      panel.tools->Child("ScrewTray").At(kTrayPlace + Vec2{0, -60}).Scaled(inTray).Hidden();
-  tray.Add<FadesInWhenShown>();
+  Node& tray = panel.tools->Child("ScrewTray").At(kTrayPlace).Scaled(inTray).Hidden();
   const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
+  Node& waitingScrews = panel.tools->Child("WaitingScrews").At(kTrayPlace).Scaled(inTray);
+  for (int i = 0; i < surgery.screws; ++i) {
+    Node& waiting =
+        waitingScrews.Sprite("WaitingScrew", Art("screw")).At(ScrewPlaceInTray(i, surgery.screws));
+    waiting.image().SetEnabled(false);
+    waiting.Add<ShownInTray>();
+  }
+  auto& between = waitingScrews.Add<WaitBetween>();
+  between.after = fixedPlate;
+  between.until = tray;
   ShowTheWay(
       panel,
       [screws = screws.screws]() -> Node* {
@@ -344,6 +361,14 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
   auto& driver = AddPanelTool(*panel.tools, "Screwdriver", Art("screwdriver"), {30, 30}, false,
                               {0, 100}, false);
   driver.slot->SetLocalPosition(driver.slot->LocalPosition() + kOffTheRim);
+  for (const Ref<Node>& head : screws.heads) {
+    Node& ring = head->Sprite("DriverRing", Art("hint_ring")).Scaled(0.8f);
+    ring.image().SetEnabled(false);
+    kit::Pulse(ring, 1.1f, 0.5f);
+    auto& shows = ring.Add<RingForTheDriver>();
+    shows.waiting = waiting;
+    shows.driver = driver.node();
+  }
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;
