@@ -45,6 +45,7 @@ class XRayTrail final : public Component {
   Ref<Node> standIn;
   float towards = 0;  // along the leg, where the hoop goes first
   Vec3 glowAt;        // where the sore glow was left, which the stand-in's glow keeps
+  Vec3 lastPoint;     // where the sweep ends, its screen clear of the shorts' hem
 
  private:
   void OnLateUpdate() override {
@@ -83,6 +84,10 @@ class XRayTrail final : public Component {
     // light spreads quickly on to the leg's end.
     edge_ = fromBelow_ ? std::max(edge_, at - kFrontRim) : std::min(edge_, at + kBackRim);
     const float spread = kSpread * DeltaTime();
+    // Come to its last point, the hoop lights the rest of the shin ahead of it, up to the hem.
+    if (glm::length(glm::vec3(last_ - lastPoint)) < 1) {
+      edge_ = fromBelow_ ? std::min(kFar, edge_ + spread) : std::max(-kFar, edge_ - spread);
+    }
     trailing_ =
         fromBelow_ ? std::max(-kFar, trailing_ - spread) : std::min(kFar, trailing_ + spread);
     shown = Shown();
@@ -152,6 +157,7 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   follows.hoop = scanner;
   follows.board = panel;
   follows.towards = surgery.sweep.front().y;
+  follows.lastPoint = surgery.sweep.back();
   // The glow shows where the hoop arrives at its last point but one.
   follows.glowAt = surgery.sweep[surgery.sweep.size() < 2 ? 0 : surgery.sweep.size() - 2];
   auto& sweep = scanner.Add<XRayToolSupportScript>();
