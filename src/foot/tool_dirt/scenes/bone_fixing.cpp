@@ -362,7 +362,7 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
                               {0, 100}, false);
   driver.slot->SetLocalPosition(driver.slot->LocalPosition() + kOffTheRim);
   for (const Ref<Node>& head : screws.heads) {
-    Node& ring = head->Sprite("DriverRing", Art("hint_ring")).Scaled(0.8f);
+    Node& ring = head->Sprite("DriverRing", Art("hint_ring")).Scaled(1.15f);
     ring.image().SetEnabled(false);
     kit::Pulse(ring, 1.1f, 0.5f);
     auto& shows = ring.Add<RingForTheDriver>();
