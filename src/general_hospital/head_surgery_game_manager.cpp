@@ -231,7 +231,7 @@ void CopyLook(const Node& from, Node& into) {
 
 Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
   // As the tray with the used tool goes down, the next one comes up past it.
-  constexpr float kComesUpAfter = 1.4f;  // just as the last has gone below the screen
+  constexpr float kComesUpAfter = 1.2f;  // as the last begins to sink
   co_await Seconds(kComesUpAfter);
   Node& coming = *nextTray;
   for (int i = 0; i < coming.ChildCount(); ++i) coming.ChildAt(i).DestroyAtOnce();

@@ -52,6 +52,8 @@ class HeadSurgeryGameManager final : public Component {
   bool IsHandedOver(const Node& tool) const;
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
+  // As a step that treats several things in turn finishes one of them, a boil or a thorn.
+  Event onPieceDone;
 
   // Each ends a step: hides its hint, if any, and starts a hand-over to the next tool.
   void ActiveSpray() { HandOver(0, spray, cotton); }

@@ -117,36 +117,41 @@ void PortraitMood::Hurt() {
   StopTweens(node(), TweenKind::Rotate);
   node().SetLocalRotation({0, 0, 0});
   PunchRotation(node(), {0, 0, 9}, {.time = 0.5f});  // and she flinches
-  CancelCall(&PortraitMood::Worried);
-  CallAfter(kHurtSeconds, &PortraitMood::Worried);
+  CancelCall(&PortraitMood::StillWrong);
+  CallAfter(kHurtSeconds, &PortraitMood::StillWrong);
 }
 
-// A little hop when a step is done and a calmer look for a while, so that every step is seen to
-// help; then worried again, for she is not well yet, and no smile until she is.
+// Every step is seen to help, but only for a moment: she is not well yet, and no smile until she
+// is.
 void PortraitMood::Relieved() {
   if (healed) return;
-  constexpr float kEasedSeconds = 2.5f;
-  Bounce(0.08f);
-  CancelCall(&PortraitMood::Worried);
-  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
-  CallAfter(kEasedSeconds, &PortraitMood::Worried);
+  ++stepsDone_;
+  Phew(0.08f, 1.2f);
+}
+
+void PortraitMood::Eased() {
+  if (healed) return;
+  Phew(0.05f, 0.8f);
+}
+
+void PortraitMood::Phew(float hop, float seconds) {
+  Bounce(hop);
+  CancelCall(&PortraitMood::StillWrong);
+  face->ShowFaces(fmt::format("general_hospital/portrait_{}_relieved", patient),
+                  ShutPortrait(patient, "relieved"));
+  CallAfter(seconds, &PortraitMood::StillWrong);
 }
 
 void PortraitMood::Healed() {
   healed = true;
-  CancelCall(&PortraitMood::Worried);
+  CancelCall(&PortraitMood::StillWrong);
   if (smilesAfter <= 0) {
     Smile();
     return;
   }
-  Worried();
+  // Until the last thing has landed, she shows what is still wrong.
+  StillWrong();
   CallAfter(smilesAfter, &PortraitMood::Smile);
-}
-
-void PortraitMood::Relax() {
-  if (healed) return;
-  CancelCall(&PortraitMood::Worried);
-  face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
 }
 
 void PortraitMood::Smile() {
@@ -167,7 +172,12 @@ void PortraitMood::Bounce(float by) {
   PunchScale(node(), Uniform(by), {.time = 0.6f});
 }
 
-void PortraitMood::Worried() {
+void PortraitMood::StillWrong() {
+  if (stepsDone_ >= slightAfterSteps) {
+    face->ShowFaces(fmt::format("general_hospital/portrait_{}_uneasy", patient),
+                    ShutPortrait(patient, "uneasy"));
+    return;
+  }
   face->ShowFaces(kit::Portrait(patient, kit::Mood::Worried), ShutPortrait(patient, "worried"));
 }
 

@@ -39,6 +39,8 @@ class EyeBlinkCanvas final : public Component {
     parentImg->picture = std::move(open);
     imgOfEyeBlink->picture = std::move(shut);
   }
+  // The face with its eyes open, whether or not it is blinking now.
+  Picture Shown() const { return parentImg->picture; }
 
  private:
   // Hidden mid-blink, as the intro hides the corner portrait, it comes back with its eyes open
@@ -58,9 +60,11 @@ class EyeBlinkCanvas final : public Component {
   int ran = 1;
 };
 
-// The patient's portrait in a corner of a close-up, so that the child sees who is being treated:
-// worried, with a little hop after each step, happy for good once healed. The laugh waits until
-// the last dressing has landed, since the healing contact comes as it starts to wrap.
+// The patient's portrait in a corner of a close-up, so that the child sees who is being treated.
+// Her face follows what is still wrong with her: worried and sweating while much is left, only
+// uneasy once what is left is slight, a short "phew" with a hop as a step or a piece of one is
+// done, and no smile at all until the last thing has landed. The laugh waits until the last
+// dressing has landed, since the healing contact comes as it starts to wrap.
 class PortraitMood final : public Component {
  public:
   // She smiles once the last thing is on and whole, and laughs a little later. A bandage that winds
@@ -73,22 +77,30 @@ class PortraitMood final : public Component {
   // Whether a wince shuts her eyes; not while a close-up holds her eye open.
   bool shutsEyes = true;
   float smilesAfter = 0;  // from the moment she is healed
+  // After this many steps only slight things are left on her, and she stops sweating.
+  int slightAfterSteps = 3;
 
-  // A wince while a step hurts, a hop and a calmer look for a while when a step is done, and joy
-  // only once she is well.
+  // A wince while a step hurts, then the face of what is left.
   void Hurt();
+  // A step is done: a hop and a short "phew", then the face of what is left.
   void Relieved();
+  // A piece of a step is done, a boil drained or a thorn out: a smaller hop and "phew".
+  void Eased();
+  // Joy, only once she is well.
   void Healed();
-  // Easier, with a quiet look but no smile, while something soothes her.
-  void Relax();
+  // The face she shows now.
+  Picture Shown() const { return face->Shown(); }
+  int StepsDone() const { return stepsDone_; }
 
  private:
-  void Worried();
+  void StillWrong();
+  void Phew(float hop, float seconds);
   void Smile();
   void Laugh();
   // A little hop of the whole portrait, bigger for joy.
   void Bounce(float by);
   bool healed = false;
+  int stepsDone_ = 0;
   std::optional<Vec3> restScale_;
 };
 

@@ -21,6 +21,20 @@ void Ambulance(Node& panel) {
       Clock::Real;
 }
 
+// The panel comes in over the screen it leaves, as the curtain does, rather than cutting to it.
+class FadeInWhenShown final : public Component {
+ public:
+  explicit FadeInWhenShown(AlphaTweener& fade) : fade_(fade) {}
+
+ private:
+  void OnEnable() override {
+    fade_.Rewind();
+    fade_.PlayForward();
+  }
+
+  AlphaTweener& fade_;
+};
+
 }  // namespace
 
 Node& LoadingPanel(Node& parent, std::string name) {
@@ -29,6 +43,11 @@ Node& LoadingPanel(Node& parent, std::string name) {
   panel.Pointer();
   Ambulance(panel);
   Bob(Title(panel, "Loading...", 80).At(0, 440), {0, 12}, 0.6f).options.clock = Clock::Real;
+  panel.Add<CanvasGroup>();
+  // From all but clear: a wholly clear panel would let the pointer through to the screen it covers.
+  auto& fade =
+      panel.Add<AlphaTweener>(0.02f, 1.f, TweenerOptions{.time = 0.3f, .clock = Clock::Real});
+  panel.Add<FadeInWhenShown>(fade);
   return panel;
 }
 

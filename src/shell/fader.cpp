@@ -6,6 +6,15 @@ namespace {
 
 constexpr Color kVeilColor = Color::Hex(0x1c2945);
 
+// Half drawn, the sky-blue curtain turns the scene under it grey, so it spends little time half
+// drawn: it comes down fast and lifts late. The dimming veil is meant to be seen half drawn.
+Ease Covering(Fader::Veil veil) {
+  return veil == Fader::Veil::Curtain ? Ease::OutQuart : Ease::Linear;
+}
+Ease Clearing(Fader::Veil veil) {
+  return veil == Fader::Veil::Curtain ? Ease::InQuart : Ease::Linear;
+}
+
 }  // namespace
 
 void Fader::OnCreate() {
@@ -38,6 +47,7 @@ void Fader::StopFading() {
 // The veil is a flat shade at most `kDimmest` dark: the curtain's badge, which shows only while the
 // curtain all but hides the screen, stays away under it.
 void Fader::Dress(Veil veil) {
+  veil_ = veil;
   const bool dims = veil == Veil::Dim;
   imgOfFade->picture = dims ? Picture::Flat() : curtain_;
   imgOfFade->color = dims ? kVeilColor.WithAlpha(kDimmest) : curtainColor_;
@@ -50,7 +60,7 @@ void Fader::Darken(Kind kind, float seconds, Veil veil) {
   covering_ = true;
   imgOfFade->SetEnabled(true);
   imgOfFade->CrossFadeAlpha(0, 0);
-  imgOfFade->CrossFadeAlpha(1, seconds, Clock::Real);
+  imgOfFade->EaseAlpha(1, seconds, Covering(veil), Clock::Real);
   StopRoutine(&Fader::TellWhenCovered);
   StartRoutine(&Fader::TellWhenCovered, seconds);
 }
@@ -77,7 +87,7 @@ Routine Fader::FadeInThenFadeOutAnimE() {
 Routine Fader::DisableFadeImage(Kind kind, float seconds) {
   covering_ = false;
   StopRoutine(&Fader::TellWhenCovered);
-  imgOfFade->CrossFadeAlpha(0, seconds, Clock::Real);
+  imgOfFade->EaseAlpha(0, seconds, Clearing(veil_), Clock::Real);
   co_await RealSeconds(seconds);
   imgOfFade->SetEnabled(false);
   OnFadeEnded(kind);

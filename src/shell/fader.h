@@ -58,6 +58,7 @@ class Fader : public Component {
 
   Picture curtain_;
   Color curtainColor_;
+  Veil veil_ = Veil::Curtain;
   float eachWay_;
   float clearsAfter_;
   bool covering_ = false;

@@ -89,8 +89,9 @@ TEST_F(Portrait, OnlyTheHeadGoesWithoutACornerPortraitWhichBlinks) {
   ExpectBlinks("Portrait");
 }
 
-// Worried, wincing while a step hurts (not at a gentle one), still worried after a step (no smile
-// before she is well), calm as the bandage goes on, and happy for good once it has landed.
+// Worried, wincing while a step hurts (not at a gentle one), a short "phew" after a step (no smile
+// before she is well), then the face of what is still wrong, and happy for good once the bandage
+// has landed.
 TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EnterLevel(7);
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
@@ -103,12 +104,16 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EXPECT_EQ(PictureOf("Portrait"), Picture("general_hospital/portrait_1_ouch"));
   RunSeconds(1.2f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
-  // A step done eases her for a while, without a smile, and she is worried again until she is well.
-  const Picture calm = kit::Portrait(1, kit::Mood::Calm);
+  // A step done eases her for a moment, without a smile, and she is worried again while much is
+  // left.
+  const Picture phew("general_hospital/portrait_1_relieved");
   Manager().ActiveKneeBandage();
-  EXPECT_EQ(PictureOf("Portrait"), calm);
-  RunSeconds(1.7f);
-  EXPECT_EQ(PictureOf("Portrait"), calm);
+  EXPECT_EQ(PictureOf("Portrait"), phew);
+  RunSeconds(1.4f);
+  EXPECT_EQ(PictureOf("Portrait"), worried);
+  // A piece of a step, such as a boil drained, eases her as briefly.
+  Manager().onPieceDone.Raise();
+  EXPECT_EQ(PictureOf("Portrait"), phew);
   RunSeconds(1);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 
@@ -123,6 +128,23 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   Manager().ActiveKneeBandage();
   RunSeconds(4);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
+}
+
+// Half her tools used, what is left on her is slight: she stops sweating, but shows no smile until
+// the last thing has landed.
+TEST_F(Portrait, TheCornerPortraitStopsSweatingOnceLittleIsLeft) {
+  EnterLevel(7);  // six tools
+  const Picture worried = kit::Portrait(1, kit::Mood::Worried);
+  const Picture uneasy("general_hospital/portrait_1_uneasy");
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    Manager().onStepDone.Raise();
+    RunSeconds(1.4f);
+    EXPECT_EQ(PictureOf("Portrait"), step < 3 ? worried : uneasy);
+    Find<SoundController>()->PlierSound();
+    RunSeconds(1.2f);
+    EXPECT_EQ(PictureOf("Portrait"), step < 3 ? worried : uneasy);  // after a wince, too
+  }
 }
 
 }  // namespace

@@ -41,9 +41,12 @@ TEST_F(FadeTest, FadeInStaysDarkUntilTheNextSceneAndShutsOutTheBackKey) {
   EXPECT_FALSE(Shows("ExitPopup"));
 
   Open("Empty");
+  // The curtain lifts late, so that the scene is seen half veiled only briefly.
   RunSeconds(1);
-  EXPECT_NEAR(Darkness(), 0.5, 0.02);
-  RunSeconds(1.1f);
+  EXPECT_GT(Darkness(), 0.9);
+  RunSeconds(0.8f);
+  EXPECT_LT(Darkness(), 0.5);
+  RunSeconds(0.3f);
   EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
 }
 

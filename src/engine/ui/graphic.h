@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ class Graphic : public Component {
  public:
   // Fades a factor of its own, apart from the colour's alpha and not passed to children. A new
   // fade cancels the old; one of no length, or on an inactive node, takes effect at once.
-  void CrossFadeAlpha(float target, float seconds, Clock clock = Clock::Scaled);
+  void CrossFadeAlpha(float target, float seconds, Clock clock = Clock::Scaled) {
+    EaseAlpha(target, seconds, Ease::Linear, clock);
+  }
+  void EaseAlpha(float target, float seconds, Ease ease, Clock clock = Clock::Scaled);
   float FadeAlpha() const;
   // Colour alpha times cross-fade alpha.
   float ShownAlpha() const { return Clamp01(color.a) * Clamp01(FadeAlpha()); }
@@ -30,6 +34,7 @@ class Graphic : public Component {
     float seconds = 0;
     double start = 0;
     Clock clock = Clock::Scaled;
+    Ease ease = Ease::Linear;
   } fade_;
 };
 

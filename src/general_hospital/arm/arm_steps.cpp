@@ -85,6 +85,8 @@ void InjectionBackDrag::Drag() {
   if (boil > 5 || !Pull(*phoras[boil - 1])) return;
   syringe.isClicked = false;
   syringe.FlagOf(boil) = false;
+  // One boil fewer: she feels it, though more are left.
+  if (syringe.phoraCount > 0) manager().onPieceDone.Raise();
   sidePosInjection = kBoils[boil - 1].side;
   StartRoutine(&InjectionBackDrag::InjectionReset, sidePosInjection, phoras[boil - 1]);
 }
@@ -100,6 +102,7 @@ void InjectionBackDrag::DragEarInjection() {
   if (!Pull(*boil)) return;
   flag = false;
   syringe.resetting = true;
+  if (HeadSurgeryGameManager::earPhoraCount < 2) manager().onPieceDone.Raise();
   // Into its tray, which is back under it there, its cup within the rim, and emptied there.
   sidePosInjection = {0, 50, 0};
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
@@ -181,6 +184,7 @@ void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
     other.image().picture = openTweezer;
     nails[k]->Require<Image>().SetEnabled(true);
     --nailCount;
+    if (nailCount > 0) manager().onPieceDone.Raise();
     // Its thorn laid down, the tweezer leaves the hand for its slot.
     if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }

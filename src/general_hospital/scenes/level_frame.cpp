@@ -181,6 +181,12 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
   mood.patient = ShownPatient();
   mood.shutsEyes = words.portraitShutsEyes;
   mood.smilesAfter = words.smilesAfter;
+  int tools = 0;
+  for (int i = 0; i < frame.tray.ChildCount(); ++i) {
+    if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
+  }
+  mood.slightAfterSteps = words.slightAfterSteps.value_or(tools / 2);
+  frame.manager.onPieceDone.Add(mood, &PortraitMood::Eased);
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
   finalStep.onHealed.Add(mood, &PortraitMood::Healed);

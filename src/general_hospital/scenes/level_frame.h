@@ -67,6 +67,9 @@ struct Narration {
   float portraitScale = 0.6f;
   bool portraitShutsEyes = true;  // as she winces
   float smilesAfter = 0;          // once she is healed
+  // After how many steps only slight things are left on her, so that she stops sweating; or else
+  // once half her tools have been used.
+  std::optional<int> slightAfterSteps = {};
   // Where the intro's figures stand, where a level's own differ from every level's.
   std::optional<IntroPlace> intro = {};
 };

@@ -1,5 +1,6 @@
 // The leg levels played one after another, through their own selection.
 #include "foot/clinic_test.h"
+#include "foot/shell/panel_navigation.h"
 #include "foot/tool_dirt/keys.h"
 #include "foot/tool_dirt/legs.h"
 #include "foot/tool_dirt/scenes/levels.h"
@@ -45,6 +46,10 @@ TEST_F(ChainTest, TheSelectionOpensTheCardsUpToTheLevelReachedAndATapLoadsItsLev
   RunFrames(1);
   for (int number = 1; number <= 8; ++number) EXPECT_EQ(IsOpen(number), number <= 3) << number;
   EXPECT_EQ(Named("SelectionParticles").Parent(), &Card(3));
+  // The pages open on the highest card open, and the one before it is an arrow away.
+  EXPECT_EQ(Find<PanelNavigation>()->selectedIndex, 2);
+  Tap(Named("Left"));
+  RunSeconds(0.5f);
 
   Tap(Card(2));
   RunSeconds(4.9f);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/creatures.h"
 #include "foot/tool_dirt/scenes/levels.h"
@@ -61,7 +63,8 @@ class CrowdOnTop final : public Component {
 };
 
 // A creature whose own picture goes the moment it is stopped leaves this copy of itself under the
-// laser's dot, which fades as it is zapped, so that the child sees it go under the ray.
+// laser's dot, which shrinks and fades all through the zap, so that the child sees it go under the
+// ray and the ray has something to work on until it lifts.
 class ZappedLook final : public Component {
  public:
   Ref<Node> copy;
@@ -71,9 +74,12 @@ class ZappedLook final : public Component {
     const Image* own = node().Get<Image>();
     if (!own || own->IsEnabled()) return;
     copy->SetActive(true);
-    copy->image().CrossFadeAlpha(0, 0.8f);
+    copy->image().CrossFadeAlpha(0, kZap);
+    ScaleTo(*copy, {0.25f, 0.25f, 1}, Evenly(kZap));
     SetEnabled(false);
   }
+  // A little less than the laser's burn.
+  static constexpr float kZap = 1.8f;
 };
 
 template <class Walk>
@@ -138,19 +144,19 @@ void FirstLeg(const LegRoom& room) {
         {.name = "Mud", .tag = kMud, .picture = Art("mud"), .place = place, .trigger = {80, 70}});
   }
   // The creatures walk a little way to either side of their parent's middle: the ant low on the
-  // shin, the lobster above it, and the worm and the germ highest, each clear of the others, so
+  // shin, the beetle above it, and the worm and the germ highest, each clear of the others, so
   // that the laser coming up from the tray meets only the one it is aimed at, the lower ones
   // being gone by then.
   Node& crowd = room.Leg(kLeft).Child("Creatures").At(-175, 60);
   crowd.Add<CrowdOnTop>();
-  // The ant's way and the lobster's run a little lower than the crowd's, so that none of them ever
+  // The ant's way and the beetle's run a little lower than the crowd's, so that none of them ever
   // crawls over another.
   Node& antWay = crowd.Child("AntWay").At(0, -70);
   AddCreature<AntAnimationScript>(antWay, "Ant", {150, -200}, "ant_patter");
-  // The lobster is drawn a little smaller, and its way with it, so that at every turn of it its
-  // claws stay inside the leg's outline.
-  Node& lobsterWay = crowd.Child("LobsterWay").At(46, -25).Scaled(0.68f);
-  AddCreature<LobsterAnimationScript>(lobsterWay, "Lobster", {250, 35}, "lobster_click");
+  // The beetle is drawn a little smaller, and its way with it, so that at every turn of it its
+  // legs stay inside the leg's outline. It walks as a lobster does.
+  Node& beetleWay = crowd.Child("BeetleWay").At(46, -25).Scaled(0.68f);
+  AddCreature<LobsterAnimationScript>(beetleWay, "Beetle", {250, 35}, "beetle_click");
   AddCreature<EarthWormAnimationScript>(crowd, "Worm", {228, 112}, "worm_squirm");
   // A little smaller than the others, its way short of the shorts' hem and of the leg's outline.
   AddPathGerm(crowd, "PathGerm", {119, 140},
@@ -165,8 +171,9 @@ void FirstLeg(const LegRoom& room) {
   ChainLeg(room, kLeft, Nodes(shower, laser));
 }
 
-// The spray washes the slime that the lasered germs left off the skin, each patch as the mist
-// reaches it from the nozzle, so that the leg ends clean.
+// The twinkles that the lasered germs leave settle down to a faint shimmer a moment after each
+// germ has gone, and the spray washes the last of them off the skin, each as the mist reaches it
+// from the nozzle, so that the leg ends clean.
 class SlimeWashesOff final : public Component {
  public:
   Ref<Collider> sprayed;  // the spray's place, whose trigger goes off as the spray starts
@@ -175,6 +182,11 @@ class SlimeWashesOff final : public Component {
 
  private:
   void OnUpdate() override {
+    for (const Ref<Image>& patch : slime) {
+      if (!patch || patch->FadeAlpha() < 0.95f || settled_.contains(patch.get())) continue;
+      patch->CrossFadeAlpha(kShimmer, 1.5f);
+      settled_.insert(patch.get());
+    }
     if (!sprayed || sprayed->IsEnabled()) return;
     since_ += DeltaTime();
     for (Ref<Image>& patch : slime) {
@@ -189,7 +201,9 @@ class SlimeWashesOff final : public Component {
   // The first puff leaves the nozzle this long after the press, and the mist drifts this fast.
   static constexpr float kFirstMist = 0.15f;
   static constexpr float kMistSpeed = 500;
+  static constexpr float kShimmer = 0.3f;
   float since_ = 0;
+  std::set<const Image*> settled_;
 };
 
 void SecondLeg(const LegRoom& room) {

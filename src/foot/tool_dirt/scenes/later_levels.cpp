@@ -21,10 +21,11 @@ DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 plac
           .trigger = trigger};
 }
 
-// An ice bag lies on each bruise.
+// An ice bag lies on the top of each bruise, leaning on it, so that the bruise is seen fading
+// below it.
 IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
   for (const Vec2 place : places)
-    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {0, 0});
+    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {10, 70}, -10);
   return AddIceBag(room, use);
 }
 

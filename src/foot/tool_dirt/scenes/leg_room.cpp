@@ -9,6 +9,7 @@
 #include "foot/tool_dirt/scenes/sound.h"
 #include "foot/tool_dirt/shell_pieces.h"
 #include "foot/tool_dirt/treatment_tools.h"
+#include "foot/tool_dirt/xray.h"
 #include "kit/kit.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/fixtures.h"
@@ -50,7 +51,7 @@ void AddSettings(Node& canvas) {
   settings.homeBtn = kit::RoundButton(bar, "Home", kit::icon::kHome).At(0, -20).Scaled(0.86f);
   settings.musicBtn = kit::RoundButton(bar, "Music", kit::icon::kMusicOn).At(0, -128).Scaled(0.86f);
   settings.rateBtn =
-      kit::RoundButton(bar, "Rate", kit::icon::kStar, kit::Hue::Gold).At(0, -236).Scaled(0.86f);
+      kit::RoundButton(bar, "Rate", kit::icon::kHeart, kit::Hue::Red).At(0, -236).Scaled(0.86f);
   settings.imgMusicBtn = kit::IconOf(*settings.musicBtn);
   settings.musicOnSprite = kit::icon::kMusicOn;
   settings.musicOffSprite = kit::icon::kMusicOff;
@@ -70,6 +71,12 @@ void AddFinishParticle(Node& parent) {
   finish.thisParticle = kit::SparkleBurst(holder);
   finish.thisParticle->style.playOnEnable = false;
   FinishParticleController::_finishParticle = finish;
+}
+
+// A picture of a tool's part shows as much of it as the part does, as the pus in a nozzle.
+void CopyFill(const Image& from, Image& to) {
+  to.fill = from.fill;
+  to.SetFillAmount(from.FillAmount());
 }
 
 Node* FirstLiveTarget(const std::string& tag) {
@@ -117,7 +124,8 @@ class TrayWhileToolsShow final : public Component {
     // change it is away, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
-    bool shown = false;
+    TongsGoHome();
+    bool shown = Scanning();
     Node* firstAtRest = nullptr;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
       if (done || swapping) break;
@@ -142,19 +150,21 @@ class TrayWhileToolsShow final : public Component {
         if (handsOver) Arrive(next->nextTool->Parent(), true);
       }
       if (atRest && !firstAtRest && SeenAlpha(held) > 0.01f) firstAtRest = held.Parent();
-      // Tweezers done with the last piece they dropped leave with their dish, by one slide.
+      // Tweezers that have dropped the last piece into their dish go home into their tile, which
+      // then leaves with them, as the dish leaves on the other side with what it holds.
       const auto* tweezers = held.Get<TweezerToolScript>();
-      if (tweezers && tweezers->dish && !each->isBegin && !each->isMovingBack &&
+      const bool holding =
+          tweezers && tweezers->GO_spriteWithDirt && tweezers->GO_spriteWithDirt->IsActive();
+      if (tweezers && tweezers->dish && !holding && !each->isBegin && !each->isMovingBack &&
           !each->IsSliding() && NothingLeftFor(held) && SeenAlpha(held) > 0.01f &&
           Apart(held, *tweezers->dish) < kAtDish) {
-        // Their empty tile goes as they do, and the next tool's comes in.
-        SlideAwayWith(held, *tweezers->dish);
-        SlideAway(nullptr);
+        MoveTo(*tweezers->dish, tweezers->dish->LocalPosition() + Vec3{kSlideAway, 0, 0},
+               {.time = kDishTime, .ease = Ease::InQuad, .local = true});
+        StartRoutine(&TrayWhileToolsShow::GoHome, held.image().picture, held.Position(),
+                     held.LocalRotation().z, 1.f, Ref(held), kHomeTime, Ref<Node>());
         PutAway(held);
-        if (handsOver) {
-          Arrive(next->nextTool->Parent(), true);
-          shown = true;
-        }
+        if (handsOver) Arrive(next->nextTool->Parent(), true, kHomeTime);
+        shown = true;
       }
       const bool waitsOnBoard = held.Get<BoneTweezerToolScript>() ||
                                 held.Get<BoneTweezerToolScript_2>() ||
@@ -174,6 +184,8 @@ class TrayWhileToolsShow final : public Component {
         if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
+    // A tile waits, empty, for a tool on its way home into it.
+    shown = shown || homing_;
     // A tile that comes with the other leg's first tool slides in with it.
     if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
     shown_ = shown;
@@ -197,28 +209,104 @@ class TrayWhileToolsShow final : public Component {
                      .Turned(tool.LocalRotation().z)
                      .Scaled(tool.LocalScale().x, tool.LocalScale().y);
     look.image().SetEnabled(tool.image().IsEnabled());
+    CopyParts(tool, look);
+  }
+  // Pictures of the parts drawn on `tool`, as they are seen, on `look`.
+  static void CopyParts(Node& tool, Node& look) {
     for (int i = 0; i < tool.ChildCount(); ++i) {
       Node& part = tool.ChildAt(i);
       const auto* picture = part.Get<Image>();
-      if (!part.IsActive() || !picture || !picture->IsEnabled() || !picture->picture) continue;
-      look.Sprite(part.name, picture->picture)
-          .At(part.LocalPosition())
-          .Turned(part.LocalRotation().z)
-          .Scaled(part.LocalScale().x, part.LocalScale().y);
+      if (!part.IsSwitchedOn() || !picture || !picture->IsEnabled() || !picture->picture) continue;
+      Node& copy = look.Sprite(part.name, picture->picture)
+                       .At(part.LocalPosition())
+                       .Turned(part.LocalRotation().z)
+                       .Scaled(part.LocalScale().x, part.LocalScale().y);
+      CopyFill(*picture, copy.image());
     }
   }
 
-  // The dish, what lies in it, and a picture of the tweezers over it slide off the screen's right
-  // edge together.
-  static void SlideAwayWith(Node& tool, Node& dish) {
-    const Vec3 at = dish.WorldToLocal(tool.Position());
-    Node& look = dish.Sprite(tool.name, tool.image().picture)
-                     .At(at)
-                     .Turned(tool.LocalRotation().z)
-                     .Scaled(tool.LocalScale().x, tool.LocalScale().y);
-    look.image().SetEnabled(tool.image().IsEnabled());
-    MoveTo(dish, dish.LocalPosition() + Vec3{kSlideAway, 0, 0},
-           {.time = kSlideTime, .ease = Ease::InQuad, .local = true});
+  // The setting tongs, done with the bone, leave for good as they let go of it, and fade at once:
+  // a picture of them goes home into their tile instead, which then leaves with it, as the next
+  // tool's tile rises.
+  void TongsGoHome() {
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      Node* inHand = each->hasMoveAbleSprite ? each->GO_movingSpriteObject.get() : nullptr;
+      const auto* clamp = inHand ? inHand->Get<BoneTweezerToolScript_2>() : nullptr;
+      if (!clamp || !inHand->IsActive() || !each->isMovingBack ||
+          clamp->dirtCount < clamp->numberOfDirtsToRemove || tongsGone_ == inHand) {
+        continue;
+      }
+      tongsGone_ = *inHand;
+      StartRoutine(&TrayWhileToolsShow::GoHome, inHand->image().picture, inHand->Position(),
+                   inHand->Rotation().z, 1.f, Ref(each->node()), kHomeTime, Ref(*inHand));
+      const auto* next = inHand->Get<NextToolScript>();
+      Arrive(next && next->nextTool ? next->nextTool->Parent() : nullptr, true, kHomeTime);
+    }
+  }
+
+  // The x-ray hoop at work on the leg, sweeping or waiting where it found the break, keeps its tile
+  // there, empty, as a tool in the hand does. Once the board comes in its place, the hoop goes home
+  // into the tile, which then leaves with it, as the board's first tile rises.
+  bool Scanning() {
+    if (!xray_) {
+      if (auto* xray = Find<XRayToolScript>()) xray_ = *xray;
+    }
+    if (!xray_) return false;
+    Node& tool = xray_->node();
+    const auto& controller = tool.Require<MoveTool_Controller>();
+    if (tool.IsActive()) {
+      if (!controller.isOnDirt || controller.isMovingBack) return false;
+      // Where the hoop is seen: sweeping, or its picture waiting at the break.
+      if (xray_->xRayDirt && xray_->xRayDirt->IsActive()) {
+        hoopAt_ = xray_->xRayDirt->Position();
+      } else if (const Node* standIn = FindNode("HoopStandIn")) {
+        hoopAt_ = standIn->Position();
+      }
+      scanning_ = true;
+      return true;
+    }
+    if (!std::exchange(scanning_, false)) return false;
+    // The board is there: the hoop, at the size it is seen on the leg, shrinks to its tray's as
+    // it goes home.
+    StartRoutine(&TrayWhileToolsShow::GoHome, tool.image().picture, hoopAt_, 0.f, kHoopOnLeg,
+                 Ref(tool), kHomeTime, Ref<Node>());
+    Arrive(FirstToolOf(xray_->boneBreakPanel), true, kHomeTime);
+    return true;
+  }
+  static Node* FirstToolOf(const Ref<Node>& board) {
+    if (!board) return nullptr;
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      if (!each->slot || !each->IsWaiting()) continue;
+      for (const Node* at = &each->node(); at; at = at->Parent()) {
+        if (at == board.get()) return each->slot.get();
+      }
+    }
+    return nullptr;
+  }
+
+  // A picture of the tool glides from where it is home into its tile, which stays there for it,
+  // and then the tile leaves with it.
+  // The parts drawn on `parts`, if any, go with it.
+  Routine GoHome(Picture picture, Vec3 from, float angle, float scale, Ref<Node> tool, float time,
+                 Ref<Node> parts) {
+    Node& canvas = *node().Parent();
+    const auto& controller = tool->Require<MoveTool_Controller>();
+    Node& flying = canvas.Sprite(tool->name + "Home", picture)
+                       .At(canvas.WorldToLocal(from))
+                       .Turned(angle)
+                       .Scaled(scale);
+    if (parts) CopyParts(*parts, flying);
+    const Vec3 rest =
+        canvas.WorldToLocal(controller.slot->LocalToWorld(controller.stationaryPosition));
+    const TweenOptions way{.time = time, .ease = Ease::InOutQuad, .local = true};
+    MoveTo(flying, rest, way);
+    RotateTo(flying, {0, 0, controller.endingRotation}, way);
+    ScaleTo(flying, {1, 1, 1}, way);
+    homing_ = true;
+    co_await Seconds(time);
+    homing_ = false;
+    SlideAway(&flying);
+    flying.Destroy();
   }
   float Apart(const Node& a, const Node& b) const {
     const Node& canvas = *node().Parent();
@@ -228,11 +316,12 @@ class TrayWhileToolsShow final : public Component {
 
   // The tray and the slot of the tool that comes rise together from below the screen, once the
   // tile that leaves, if any, has gone, so that the two are never seen over each other.
-  void Arrive(Node* slot, bool afterLeaving = false) {
+  // Meanwhile a tile that waits for a tool on its way home stays in its place for it, empty.
+  void Arrive(Node* slot, bool afterLeaving = false, float homeFirst = 0) {
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_);
     arriving_ = slot ? Ref<Node>(*slot) : Ref<Node>();
     if (slot) arrivingHome_ = slot->LocalPosition();
-    arrival_ = afterLeaving ? -kSlideTime : 0;
+    arrival_ = afterLeaving ? -kSlideTime - homeFirst : 0;
     rising_ = true;
   }
   void Slide() {
@@ -240,7 +329,7 @@ class TrayWhileToolsShow final : public Component {
     arrival_ += DeltaTime();
     const float done = std::clamp(arrival_ / kSlideTime, 0.f, 1.f);
     const Vec3 below{0, -kRise * (1 - Eased(Ease::OutQuad, done)), 0};
-    node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + below);
+    node().SetLocalPosition(Vec3{kTrayPlace.x, kTrayPlace.y, 0} + (homing_ ? Vec3{} : below));
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_ + below);
     if (done < 1) return;
     rising_ = false;
@@ -282,6 +371,16 @@ class TrayWhileToolsShow final : public Component {
   static constexpr float kRise = 520;
   // Near enough to be over the dish.
   static constexpr float kAtDish = 120;
+  // The tweezers' way home from the dish, and the dish's slide off the screen's right edge.
+  static constexpr float kHomeTime = 0.45f;
+  static constexpr float kDishTime = 0.5f;
+  // The hoop on the leg is drawn larger than the one in the tray.
+  static constexpr float kHoopOnLeg = 1.75f;
+  bool homing_ = false;
+  Ref<XRayToolScript> xray_;
+  bool scanning_ = false;
+  Vec3 hoopAt_{};
+  Ref<Node> tongsGone_;
   Ref<Node> arriving_;
   Vec3 arrivingHome_{};
   float arrival_ = 0;
@@ -341,9 +440,10 @@ Node& AddWaitingPicture(Node& tool, Node* parent = nullptr, std::optional<Vec3> 
     Node& part = tool.ChildAt(i);
     const auto* look = part.Get<Image>();
     if (!part.IsSwitchedOn() || !look || !look->IsEnabled() || !look->picture) continue;
-    picture.Sprite(part.name, look->picture)
-        .At(part.LocalPosition())
-        .Scaled(part.LocalScale().x, part.LocalScale().y);
+    Node& copy = picture.Sprite(part.name, look->picture)
+                     .At(part.LocalPosition())
+                     .Scaled(part.LocalScale().x, part.LocalScale().y);
+    CopyFill(*look, copy.image());
   }
   picture.image().SetEnabled(false);
   picture.Add<CanvasGroup>(0.f);
@@ -366,6 +466,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  HopOverTheBed(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

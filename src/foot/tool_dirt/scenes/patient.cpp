@@ -15,21 +15,18 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
-// Worried until she is mended (calm, at the spa), and smiling only once the popup is on its way:
-// never a smile while anything is left to mend, on either leg.
+// Worried while something on the leg in view is left to mend (calm, at the spa). Each problem that
+// goes eases her face for a moment, and a leg left clean keeps it eased until the other comes
+// with its own; she laughs only once the last leg is mended, a beat after its last tool is done.
 class LegPatientFace final : public Component, public Expressions {
  public:
   LegPatientFace(kit::PatientFace& face, bool relaxed)
-      : face_(face), waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried) {}
-  // A step that goes well changes nothing yet: the patient smiles only once she is mended.
+      : face_(face), waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried), shown_(waiting_) {}
+  // A step that goes well shows in her face as what it mended goes, not before.
   void Happy() override {}
-  void Normal() override {
-    if (!cheered_) face_->SetMood(waiting_);
-  }
-  // A wince, not tears: pain here is a rub, a wipe or a prick.
-  void Pain() override {
-    if (!gentleTouch && !cheered_) face_->SetMood(waiting_);
-  }
+  void Normal() override {}
+  // A wince, not tears: pain here is a rub, a wipe or a prick, and her face keeps to the leg.
+  void Pain() override {}
 
  private:
   void OnUpdate() override {
@@ -37,21 +34,32 @@ class LegPatientFace final : public Component, public Expressions {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
     if (laughs_) return;
-    const bool clean = !FindNodeWhere([](Node& node) {
-      const Collider* trigger = node.Get<Collider>();
-      return node.Get<ToolDirtSupportScript>() && node.IsActive() && trigger &&
-             trigger->IsEnabled();
-    });
+    const int left = LeftToMend();
+    const bool clean = left == 0;
     // The last leg mended and its last tool's work seen through, she laughs a beat later.
     mendedFor_ = clean && OnLastLeg() ? mendedFor_ + DeltaTime() : 0;
     if (Mended() || mendedFor_ >= kBeat) {
       face_->SetMood(kit::Mood::Happy);
-      laughs_ = cheered_ = true;
+      laughs_ = true;
       return;
     }
-    if (clean == cheered_) return;
-    cheered_ = clean;
-    face_->SetMood(waiting_);
+    if (left_ >= 0 && left < left_) relief_ = kRelief;
+    left_ = left;
+    relief_ = std::max(0.f, relief_ - DeltaTime());
+    const kit::Mood mood = clean || relief_ > 0 ? kit::Mood::Calm : waiting_;
+    if (mood == shown_) return;
+    shown_ = mood;
+    face_->SetMood(mood);
+  }
+  // What is still to be treated on the leg in view.
+  static int LeftToMend() {
+    int left = 0;
+    FindNodeWhere([&](Node& node) {
+      const Collider* trigger = node.Get<Collider>();
+      if (node.Get<ToolDirtSupportScript>() && trigger && trigger->IsEnabled()) ++left;
+      return false;
+    });
+    return left;
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
   static bool OnLastLeg() {
@@ -69,15 +77,54 @@ class LegPatientFace final : public Component, public Expressions {
   }
 
   static constexpr float kBeat = 0.5f;
+  // How long her face stays eased after a problem goes.
+  static constexpr float kRelief = 1.2f;
   Ref<kit::PatientFace> face_;
   kit::Mood waiting_;
+  kit::Mood shown_;
   Ref<LastPopup> popup_;
-  bool cheered_ = false;
   bool laughs_ = false;
   float mendedFor_ = 0;
+  float relief_ = 0;
+  int left_ = -1;
+};
+
+// As the patient crosses to the other side of the bed while the legs change, her frame hops up
+// over the head of the bed, highest half way across, drawn over the bed meanwhile, so that it is
+// never seen lying on the mat where a leg should be.
+class HopsOverTheBed final : public Component {
+ public:
+  Ref<Node> patient;
+  Ref<Node> legs;
+
+ private:
+  void OnLateUpdate() override {
+    const float x = patient->LocalPosition().x;
+    if (side_ == 0) side_ = std::abs(x);
+    const float across = side_ > 0 ? std::clamp(std::abs(x) / side_, 0.f, 1.f) : 1;
+    const bool hops = across < 0.999f;
+    node().SetLocalPosition({0, kHop * (1 - across * across), 0});
+    if (hops == over_ || !legs) return;
+    over_ = hops;
+    if (hops) {
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    } else if (patient->SiblingIndex() > legs->SiblingIndex()) {
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    }
+  }
+
+  static constexpr float kHop = 150;
+  float side_ = 0;
+  bool over_ = false;
 };
 
 }  // namespace
+
+void HopOverTheBed(Node& patient, Node& legs) {
+  auto& hop = patient.ChildAt(0).Add<HopsOverTheBed>();
+  hop.patient = patient;
+  hop.legs = legs;
+}
 
 int SkinOf(int patient) { return kSkins.at(patient); }
 

@@ -77,6 +77,25 @@ class RunsWhileHeld final : public Component {
   bool running_ = true;
 };
 
+// The squeeze bulb's nozzle fills with the pus it draws up, from the tip, while it sucks: full
+// once it has drawn every boil it is for.
+class GooRises final : public Component {
+ public:
+  Ref<SucktionToolScript> suction;
+  Ref<Node> drawing;  // the drops that rise into the nozzle, on while it sucks
+
+ private:
+  void OnUpdate() override {
+    if (!suction || !drawing || !drawing->IsActive()) return;
+    Image& goo = node().image();
+    const float each = 1.f / static_cast<float>(std::max(1, suction->numberOfDirtsToRemove));
+    const float upTo = each * static_cast<float>(suction->dirtCount + 1);
+    goo.SetFillAmount(std::min(upTo, goo.FillAmount() + each * DeltaTime() / kDraw));
+  }
+  // The time the boil takes to go.
+  static constexpr float kDraw = 1.3f;
+};
+
 }  // namespace
 
 Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Snake(name)); }
@@ -194,10 +213,29 @@ SucktionToolScript& AddSuction(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Suction", {44, 44}, {40, 90}, {160, 230});
   look.restShift = {14, 48};  // its cup clear of the tray's bottom rim
   auto& suction = Add<SucktionToolScript>(room, use, look);
-  Particles& pull = kit::Bubbles(suction.node());
-  pull.node().At(0, 10);
+  // Drawn where the nozzle's glass is, so that what it draws up fills it.
+  Node& goo = suction.node().Sprite("Goo", Art("suction_goo"));
+  goo.image().fill = Fill::FromBottom;
+  goo.image().SetFillAmount(0);
+  // Drops of pus rise from the boil into the nozzle's tip while it sucks.
+  Particles& pull = kit::Bubbles(suction.node(), "PusDrops");
+  ParticleStyle& drops = pull.style;
+  drops.pictures = {Art("pus_drop")};
+  drops.rate = 22;
+  drops.life = {0.3f, 0.45f};
+  drops.area = {26, 8};
+  drops.direction = {84, 96};
+  drops.speed = {150, 200};
+  drops.gravity = {0, 0};
+  drops.scale = {0.6f, 0.9f};
+  drops.endScale = 0.5f;
+  drops.followsNode = true;
+  pull.node().At(0, -6);
   suction.SuckingParticals = pull.node();
   pull.node().SetActive(false);
+  auto& rises = goo.Add<GooRises>();
+  rises.suction = suction;
+  rises.drawing = pull.node();
   return suction;
 }
 

@@ -5,7 +5,7 @@ namespace playthrough::tool_dirt {
 
 void PlayGerms(Player& player) {
   RubAll(player, "Shower", "LeftLeg/Mud");
-  for (const char* germ : {"Ant", "Lobster", "Worm", "PathGerm"}) {
+  for (const char* germ : {"Ant", "Beetle", "Worm", "PathGerm"}) {
     const Thing target = Thing(germ).Pinned();
     if (!target.HasLiveTrigger()) continue;
     player.AwaitTurn(Pulsing("Laser"));
