@@ -9,11 +9,11 @@ namespace {
 // How much larger than the room's the screws stand in their tray: as large as fits in it.
 float ScrewsInTray(int count) { return count > 2 ? 1.15f : 1.5f; }
 // Where each stands there, by its tip: one over the other in a zigzag down the middle of the tray,
-// each clear of the others and of the tray's rims.
+// each clear of the others, of the tray's rims and of its twinkles.
 Vec2 ScrewPlaceInTray(int index, int count) {
   const bool left = index % 2 == 0;
-  if (count > 2) return {left ? -12.f : 36.f, 40.f - 82.f * index};
-  return {left ? -8.f : 24.f, 8.f - 90.f * index};
+  if (count > 2) return {left ? 0.f : 34.f, 40.f - 82.f * index};
+  return {left ? 6.f : 18.f, 12.f - 92.f * index};
 }
 // How far the screwdriver leans on a screw it turns.
 constexpr float kDriverLean = 45;
