@@ -48,8 +48,8 @@ class DishComesAndGoes final : public Component {
 
 // Where the pieces lie in the dish's water, side by side, clear of its rim.
 std::vector<Vec3> RestingPlaces(int chips) {
-  if (chips > 2) return {{-94, -2, 0}, {0, 6, 0}, {94, -2, 0}};
-  return {{-52, 0, 0}, {52, 0, 0}};
+  if (chips > 2) return {{-88, -4, 0}, {0, 8, 0}, {88, -4, 0}};
+  return {{-50, 2, 0}, {50, 2, 0}};
 }
 
 // The forceps in the hand lean less, as far as upright, wherever their hinge would be cut by the
@@ -176,7 +176,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
   // Its hinge clear of the tray's right rim, and its arms of the left.
-  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-32, 30, 0});
+  controller.slot->SetLocalPosition(controller.slot->LocalPosition() + Vec3{-46, 24, 0});
   Node& tool = controller.node();
   // In the hand they lean to the left and low, so that on the upper pieces they keep below the
   // shorts and away from the portrait.

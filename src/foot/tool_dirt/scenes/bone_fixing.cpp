@@ -71,12 +71,12 @@ class ScrewSinks final : public Component {
   float sunk_ = 0;
 };
 
-// Once every screw is in, the screwdriver lies in the tray, waiting for its turn, until it is
-// handed in in that very place.
+// Once every screw is in and set, and the tile the screws came in has had time to leave, the
+// screwdriver lies in the tray, waiting for its turn, until it is handed in in that very place.
 class WaitsForItsTurn final : public Component {
  public:
   Ref<Node> tool;
-  std::vector<Ref<Node>> holes;
+  std::vector<Ref<Node>> holes, screws;
 
  private:
   void OnLateUpdate() override {
@@ -84,27 +84,22 @@ class WaitsForItsTurn final : public Component {
       const Collider* trigger = hole->Get<Collider>();
       return trigger && trigger->IsEnabled();
     });
-    node().image().SetEnabled(filled && !tool->IsActive());
+    // The last screw is in the hand until it is set in its hole.
+    const bool set = std::ranges::none_of(screws, [](const Ref<Node>& screw) {
+      return screw->IsActive() && screw->Require<MoveTool_Controller>().isBegin;
+    });
+    since_ = filled && set ? since_ + DeltaTime() : 0;
+    node().image().SetEnabled(since_ >= kTileGone && !tool->IsActive());
   }
-};
 
-// Once the plate is on the bone, the screws stand waiting in the tray, pictures of them, from that
-// very frame until they are handed in there, so that the tray never stands empty between the two.
-class WaitBetween final : public Component {
- public:
-  Ref<Node> after, until;
-
- private:
-  void OnUpdate() override { Show(); }
-  void OnLateUpdate() override { Show(); }
-  void Show() {
-    const bool shows = after->IsActive() && !until->IsActive();
-    for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).image().SetEnabled(shows);
-  }
+  // A tile's slide away, and a little more.
+  static constexpr float kTileGone = 0.4f;
+  float since_ = 0;
 };
 
 // A ring round the screw that the screwdriver turns next, from when the screwdriver lies in the
-// tray, waiting or handed in, until it has turned them all: one ring at a time.
+// tray, waiting or handed in, until it has turned them all: one ring at a time, and none while it
+// turns one.
 class RingForTheDriver final : public Component {
  public:
   Ref<Node> waiting, driver;
@@ -113,7 +108,9 @@ class RingForTheDriver final : public Component {
   void OnLateUpdate() override {
     Node& screw = *node().Parent();
     const bool there = (waiting && waiting->image().IsEnabled()) || (driver && driver->IsActive());
-    node().image().SetEnabled(there && FirstOpen(kScrew) == &screw);
+    // Not while the screwdriver turns a screw: the next is shown once that one is in.
+    const bool turning = driver && driver->Require<MoveTool_Controller>().isOnDirt;
+    node().image().SetEnabled(there && !turning && FirstOpen(kScrew) == &screw);
   }
 };
 
@@ -332,16 +329,6 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
   const float inTray = ScrewsInTray(surgery.screws);
   Node& tray = panel.tools->Child("ScrewTray").At(kTrayPlace).Scaled(inTray).Hidden();
   const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
-  Node& waitingScrews = panel.tools->Child("WaitingScrews").At(kTrayPlace).Scaled(inTray);
-  for (int i = 0; i < surgery.screws; ++i) {
-    Node& waiting =
-        waitingScrews.Sprite("WaitingScrew", Art("screw")).At(ScrewPlaceInTray(i, surgery.screws));
-    waiting.image().SetEnabled(false);
-    waiting.Add<ShownInTray>();
-  }
-  auto& between = waitingScrews.Add<WaitBetween>();
-  between.after = fixedPlate;
-  between.until = tray;
   ShowTheWay(
       panel,
       [screws = screws.screws]() -> Node* {
@@ -353,8 +340,10 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
       },
       [] { return FirstOpen(kHole); });
 
-  // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in.
-  Node& waiting = panel.tools->Sprite("WaitingScrewdriver", Art("screwdriver"))
+  // Under the screwdriver's slot: the screwdriver as it lies waiting once the screws are in, in a
+  // frame of its own, which rises with the tile that brings it.
+  Node& waiting = panel.tools->Child("WaitingScrewdriverTile")
+                      .Sprite("WaitingScrewdriver", Art("screwdriver"))
                       .At(kSlotPlace + kOffTheRim.xy());
   waiting.image().SetEnabled(false);
   waiting.Add<ShownInTray>();
@@ -372,6 +361,7 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;
+  waits.screws = screws.screws;
   ShowTheWay(panel, GripOf(driver, {0, 100}), [] { return FirstOpen(kScrew); });
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
