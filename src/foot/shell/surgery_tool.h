@@ -52,6 +52,8 @@ class SurgeryTool : public shell::DragTool {
   // Home, under its slot, without the player.
   void MoveHome() { GlideHome(Linear(homeSeconds)); }
   void HandOver(Node& next) { toolController->ToolChange(node(), next); }
+  // As a tool that hurts begins its work on the foot.
+  void Wince() { toolController->Wince(); }
   Image& image() { return node().image(); }
 
  private:

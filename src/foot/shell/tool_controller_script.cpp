@@ -19,7 +19,19 @@ Routine ToolControllerScript::TrayOutAfter(float seconds) {
   TrayReverseAnimation();
 }
 
+void ToolControllerScript::Wince() {
+  if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Ouch, 1.2f);
+}
+
+void ToolControllerScript::Relief() {
+  if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Calm, 1.6f);
+}
+
 Routine ToolControllerScript::HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack) {
+  Relief();
+  // A tool still on its way home lands in the tray before the tray goes with it.
+  for (float waited = 0; waited < 0.35f && IsTweening(*previous, TweenKind::Move); waited += 0.05f)
+    co_await Seconds(0.05f);
   TrayReverseAnimation();
   co_await Seconds(0.4f);
   previous->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "kit/patient_face.h"
 
 namespace foot {
 
@@ -9,15 +10,17 @@ class ToolControllerScript final : public Component {
  public:
   // Forward brings the tray in, reverse takes it out.
   Ref<Tweener> tray;
+  // The patient in the portrait, who breathes out as each tool's work is done.
+  Ref<kit::MoodKeeper> patient;
 
-  // The tray comes in quickly and settles; it goes out at once, so that a used tool does not
-  // linger before it sinks. Each way starts from rest, where the two eases agree.
+  // The tray comes in quickly and settles; it goes out in a slide that is seen from its first
+  // moment, easing off its place and on out of sight.
   void TrayAnimation() {
     tray->options.ease = Ease::OutCubic;
     tray->PlayForward();
   }
   void TrayReverseAnimation() {
-    tray->options.ease = Ease::InCubic;
+    tray->options.ease = Ease::InOutQuad;
     tray->PlayReverse();
   }
   void ToolChange(Ref<Node> previous, Ref<Node> next);
@@ -26,6 +29,10 @@ class ToolControllerScript final : public Component {
   // Takes the tray out after a while, with the used tool in it, ahead of a hand-over that comes
   // later: so that a tool whose work is done does not stand in the basin as if offered again.
   void PutAway(float after);
+  // The patient winces at a tool that hurts as it begins its work, and is worried again after.
+  void Wince();
+  // The patient calms for a moment once a tool's work is done.
+  void Relief();
 
  private:
   void OnStart() override { TrayAnimation(); }

@@ -200,6 +200,7 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   auto& face = patient.Require<kit::PatientFace>();
   // So small a face in its frame reads a blink as drowsy eyes: it keeps them open.
   face.blinks = false;
+  frame.toolController.patient = face;
   if (!frame.popup) return face;
   auto& cheer = patient.Add<HappyAtTheEnd>();
   cheer.face = face;
@@ -210,6 +211,11 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
 Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
+  // It comes in as the other clinics' popups do: the room dims over a moment, and the panel
+  // springs up in the middle of it.
+  parts.shade.Add<AlphaTweener>(0.f, parts.shade.image().color.a,
+                                TweenerOptions{.time = 0.3f, .ease = Ease::OutQuad});
+  kit::PopIn(parts.panel).SetEnabled(true);
   parts.panel.Sprite("HappyPatient", kit::Portrait(kitPatient, kit::Mood::Happy))
       .At(0, 78)
       .Scaled(1.0f);

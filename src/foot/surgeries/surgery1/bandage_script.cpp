@@ -15,8 +15,26 @@ void BandageScript::OnContact(Node& other) {
   image().SetEnabled(false);
   other.BringToFront();
   footBandage->Require<ScaleTweener>().PlayForward();
+  if (roll) StartRoutine(&BandageScript::Unroll);
   Sounds().BandageSound();
   StartRoutine(&BandageScript::FinishGameplay);
+}
+
+// The roll in the hand goes on where the wrap begins and rolls across to where it ends.
+Routine BandageScript::Unroll() {
+  const auto& wrap = footBandage->Require<ScaleTweener>();
+  const float seconds = wrap.options.time;
+  const Vec3 start = roll->LocalPosition();
+  const float across = 2 * 300 * footBandage->Parent()->LocalScale().x;
+  roll->SetActive(true);
+  roll->BringToFront();
+  MoveTo(*roll, start + Vec3{across, 0, 0},
+         {.time = seconds, .ease = Ease::OutCubic, .local = true});
+  ScaleTo(*roll, roll->LocalScale() * 0.55f, {.time = seconds, .local = true});
+  co_await Seconds(seconds);
+  roll->image().CrossFadeAlpha(0, 0.2f);
+  co_await Seconds(0.2f);
+  roll->SetActive(false);
 }
 
 Routine BandageScript::FinishGameplay() {
@@ -25,7 +43,7 @@ Routine BandageScript::FinishGameplay() {
   co_await Seconds(1.2f);
   toolController->TrayReverseAnimation();
   co_await Seconds(0.5f);
-  gameManager->EnableParticle(footBandage);
+  gameManager->EnableParticle(Ref(*footBandage->Parent()));
   Sounds().FinishParticlesSound("");
   co_await Seconds(1);
   levelCompletePopup->LastPopUpScaleUp();

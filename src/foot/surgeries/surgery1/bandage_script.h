@@ -12,6 +12,7 @@ class BandageScript final : public SurgeryTool {
 
   std::array<Picture, 2> bandages;  // in the hand, in the tray
   Ref<Node> footBandage;            // grown onto the foot by its scale tweener
+  Ref<Node> roll;                   // rolls along the wrap as it grows, and is used up
   Ref<LastPopup> levelCompletePopup;
 
  private:
@@ -19,6 +20,7 @@ class BandageScript final : public SurgeryTool {
   void OnEndDrag() override { image().picture = bandages[1]; }
   void OnContact(Node& other) override;
   Routine FinishGameplay();
+  Routine Unroll();
 };
 
 }  // namespace foot

@@ -38,6 +38,8 @@ Routine BloodSuckerScript::BloodSuckingAnim(Ref<Node> obj) {
   gameManager->EnableParticle(Ref(*obj->Parent()));
   Sounds().FinishParticlesSound("");
   co_await Seconds(0.5f);
+  // The slurp ends at the cut: no bubbles trail after the sucker on its way home.
+  if (_suckingparticals) _suckingparticals->Require<Particles>().Stop();
   node().SetParent(*tray);
   node().SetLocalScale({1, 1, 1});
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));

@@ -17,6 +17,7 @@ void InjectionScript::OnContact(Node& other) {
   HintController::HintDisable(hints);
   HintController::HintEnable(hintToClick);
   Sounds().InjectionInsertSound();
+  Wince();
   StartRoutine(&InjectionScript::BoolEnable);
   currentCollider = other;
 }

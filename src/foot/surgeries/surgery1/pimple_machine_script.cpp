@@ -38,7 +38,21 @@ void PimpleMachineScript::OnContactEnd(Node& other) {
   Sounds().PauseSound();
 }
 
+void PimpleMachineScript::AimAtTheGerm() {
+  const bool aiming = isInsect && insect && IsHeld();
+  if (!zap) return;
+  zap->SetActive(aiming);
+  if (lightOn->IsActive()) laser->SetActive(!aiming);
+  if (!aiming) return;
+  const Vec3 germ = node().WorldToLocal(insect->LocalToWorld(Vec3{0, 0, 0}));
+  const float reach = std::max(std::hypot(germ.x, germ.y), 1.f);
+  zap->SetLocalRotation({0, 0, glm::degrees(std::atan2(germ.y, germ.x)) + 90});
+  ray->SetLocalScale({1, reach / 100, 1});
+  spot->SetLocalPosition({0, -reach, 0});
+}
+
 void PimpleMachineScript::OnUpdate() {
+  AimAtTheGerm();
   if (isInsect && insect) {
     StartRoutine(&PimpleMachineScript::LaserOnOff);
     LowerAlpha(*insect, 0.01f);
@@ -85,6 +99,12 @@ Routine PimpleMachineScript::FinishTool() {
   toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.4f);
   zoomScreen->Require<ScaleTweener>().PlayReverse();
+  if (shrinksOnto) {
+    MoveTo(*zoomScreen->Parent(), *shrinksOnto,
+           {.time = zoomScreen->Require<ScaleTweener>().options.time,
+            .ease = Ease::Linear,
+            .local = true});
+  }
   Sounds().ZoomPanelScaleSound();
   // The shade lifts only once the close-up has shrunk away, so that the lens is never seen over
   // the bright foot.

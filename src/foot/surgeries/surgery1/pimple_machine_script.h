@@ -15,11 +15,16 @@ class PimpleMachineScript final : public SurgeryTool {
   std::array<Picture, 2> laserMachine;  // in the hand, in the tray
   Ref<Node> lightOn;
   Ref<Node> laser;  // the beam, which flickers
+  // On a germ, the ray from the tip to the germ's middle in place of the beam, and the glow at its
+  // end: the ray is a hundred long.
+  Ref<Node> zap, ray, spot;
   Ref<Node> blackImage;
   Ref<Node> insect;
   int count = 8;
   Ref<Node> zoomScreen;  // closed by reversing its scale tweener
-  Ref<Node> stapler;     // the next tool
+  // Where, in the stage, the close-up shrinks back to: the place it showed.
+  std::optional<Vec3> shrinksOnto;
+  Ref<Node> stapler;  // the next tool
 
  private:
   void OnUpdate() override;
@@ -28,6 +33,7 @@ class PimpleMachineScript final : public SurgeryTool {
   void OnContact(Node& other) override;
   void OnContactEnd(Node& other) override;
   void ShowLight(bool on);
+  void AimAtTheGerm();
   Routine LaserOnOff();
   Routine ParticleEnable(Ref<Node> other);
   Routine FinishTool();

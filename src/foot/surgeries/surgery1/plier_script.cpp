@@ -31,6 +31,7 @@ Routine PlierScript::ScrewAnim(Ref<Node> coll) {
   if (count > 0) node().SetLocalPosition(node().LocalPosition() + Vec3{-8, 8, 0});
   image().picture = screwSprite.at(count);
   Sounds().TapAndNailOutSound();
+  Wince();
   if (cameraShake) cameraShake->PlayTween();
   co_await Seconds(1);
   clickEnable = true;
@@ -45,6 +46,9 @@ Routine PlierScript::ScrewAnim(Ref<Node> coll) {
 Routine PlierScript::FinishTool(Ref<Node> other) {
   co_await Seconds(0.5f);
   node().SetParent(*tray);
+  // It carries the screw home, lying in its jaws across the basin.
+  if (screwOut) image().picture = screwOut;
+  image().SetNativeSize();
   node().SetLocalRotation({0, 0, -52});
   MoveTo(node(), FinalPos2, Linear(kHomeSeconds));
   HintController::HintDisable(hintToClick);

@@ -14,6 +14,7 @@ class PlierScript final : public SurgeryTool {
   void OnClick(Ref<Node> coll);
 
   Vec3 FinalPos2;
+  Picture screwOut;               // in the jaws on the way home and in the basin
   std::array<Picture, 2> pliers;  // in the hand, in the tray
   std::array<Picture, 4> screwSprite;
   Ref<Node> hintToClick;

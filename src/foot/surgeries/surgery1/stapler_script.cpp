@@ -23,6 +23,7 @@ Routine StaplerScript::HandleAnim() {
   co_await Seconds(0.5f);
   press.PlayReverse();
   Sounds().StitchesSound();
+  Wince();
   co_await Seconds(0.5f);
   ++count;
   cutClose->image().picture = stitches[count];

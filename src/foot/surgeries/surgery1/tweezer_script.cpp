@@ -14,6 +14,7 @@ void TweezerScript::OnContact(Node& other) {
   if (other.name == "Thorn") other.image().picture = thorn;
   if (other.name == "Pin") other.image().picture = pin;
   Sounds().PullOutObjectsSound();
+  Wince();
   other.ChildAt(0).image().SetEnabled(false);
   plate->Require<DishSlide>().PlayForward();
   gameManager->EnableParticle(other);

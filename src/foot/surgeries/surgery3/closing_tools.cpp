@@ -73,6 +73,7 @@ void G3DrillScript::OnContact(Node& other) {
   HintController::HintDisable(hints);
   Freeze();
   drilling_ = true;
+  Wince();
   SwitchCollider(other, false);
   HintController::SwitchImage(other.ChildAt(0), false);
   LandOn(*foot);
@@ -119,6 +120,12 @@ Routine G3DrillScript::TagChange() {
   Unfreeze();
 }
 
+void G3DrillScript::BasinBackForTheForceps() {
+  // Without the drill, which has gone for good.
+  image().SetEnabled(false);
+  toolController->TrayAnimation();
+}
+
 Routine G3DrillScript::ForcepReverseAnimation() {
   MoveTo(*forcep1InHand, kForcep1Closed, Linear(1.3f));
   RotateTo(*forcep1InHand, {0, 0, -46}, Linear(1.5f));
@@ -126,6 +133,9 @@ Routine G3DrillScript::ForcepReverseAnimation() {
   RotateTo(*forcep2InHand, {0, 0, 119}, Linear(1.5f));
   width = 385;
   height = 685;
+  // The basin, out with the drill, comes back for the forceps as the cut closes, so that they need
+  // not wait on the skin once it has.
+  CallAfter(0.7f, &G3DrillScript::BasinBackForTheForceps);
   while (width != 0) {
     width -= 5;
     opening.ForMask->image().SetSize({width, height});
@@ -133,35 +143,40 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     co_await Seconds(0.01f);
     opening.OpenBody->SetSize({width, height});
   }
-  co_await Seconds(1);
-  // The basin comes back for the forceps, without the drill, which has gone for good.
-  image().SetEnabled(false);
-  toolController->TrayAnimation();
-  co_await Seconds(0.4f);
-  // The forceps go back into the basin a second apart: each lies down flat over the bowl, turning
-  // the shorter way round, and sinks into it, under its front wall.
-  Node& basin = *tray->Parent();  // the window in which the basin's contents are seen
-  // Their places in the basin, so that they lie in the middle of the bowl.
-  constexpr float kForcep1InBasin = 40, kForcep2InBasin = -40;
-  const auto lieDown = [&](Node& forcep, float x, float degrees) {
-    forcep.SetParent(basin);
-    MoveTo(forcep, {x, kTrayPlace.y + 20, 0}, Linear(0.5f));
-    RotateTo(forcep, {0, 0, degrees}, Linear(0.5f));
+  // The forceps go back into the basin one after the other: each is lifted off the foot, a
+  // little nearer, out past the sole's edge on its own side, and lies down flat in the bowl, where
+  // it stays until the basin takes it away and brings the stapler.
+  struct Way {
+    Ref<Node> forcep;
+    Vec3 aside;    // beside the sole, clear of the heel, on the canvas
+    Vec3 inBasin;  // across the bowl, in the tray
+    float flat;    // lying down, turned the shorter way round
   };
-  const auto sink = [](Node& forcep, float x) {
-    MoveTo(forcep, {x, kTrayPlace.y - 600, 0},
-           {.time = 0.35f, .ease = Ease::InCubic, .local = true});
+  const std::array<Way, 2> ways{{{forcep1InHand, {-250, -420, 0}, {30, 34, 0}, 0},
+                                 {forcep2InHand, {330, -380, 0}, {-30, 6, 0}, 180}}};
+  const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
+  // They lie under the drill's node, which waits unseen in the basin, so that they go with it
+  // when the basin takes it away.
+  const auto inTheDrill = [&](Vec3 inTheTray) {
+    return node().WorldToLocal(tray->LocalToWorld(inTheTray));
   };
-  lieDown(*forcep1InHand, kForcep1InBasin, 0);
-  co_await Seconds(0.5f);
-  sink(*forcep1InHand, kForcep1InBasin);
-  co_await Seconds(0.5f);
-  lieDown(*forcep2InHand, kForcep2InBasin, 180);
+  for (const Way& way : ways) {
+    Node& forcep = *way.forcep;
+    forcep.SetParent(node());
+    MoveTo(forcep, inTheDrill(way.aside - trayAt),
+           {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
+    RotateTo(forcep, {0, 0, way.flat}, {.time = 0.3f, .local = true});
+    ScaleTo(forcep, forcep.LocalScale() * 1.08f, {.time = 0.15f, .local = true});
+    co_await Seconds(0.3f);
+    MoveTo(forcep, inTheDrill(way.inBasin),
+           {.time = 0.3f, .ease = Ease::InOutCubic, .local = true});
+    ScaleTo(forcep, forcep.LocalScale() / 1.08f, {.time = 0.3f, .local = true});
+    co_await Seconds(0.35f);
+    Sounds().PlateObjectsSound();
+  }
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound("");
-  co_await Seconds(0.5f);
-  sink(*forcep2InHand, kForcep2InBasin);
-  co_await Seconds(0.5f);
+  co_await Seconds(1);
   HandOver(*stapler);
 }
 
@@ -184,6 +199,7 @@ Routine G3StaplerScript::StaplerAnimation() {
   co_await Seconds(0.5f);
   Sounds().StitchesSound();
   cut->picture = stitchSprite[count];
+  Wince();
   cut->SetNativeSize();
   moveableStapler->Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.5f);

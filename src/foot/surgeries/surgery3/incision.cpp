@@ -15,7 +15,15 @@ void G3XrayScript::OnContact(Node& other) {
   StartRoutine(&G3XrayScript::ScanningAnimation);
 }
 
+void G3XrayScript::Glide(Vec3 offset, float seconds) {
+  for (const Ref<Node>& look : looks) {
+    MoveTo(*look, offset, {.time = seconds, .ease = Ease::InOutSine, .local = true});
+  }
+}
+
 Routine G3XrayScript::ScanningAnimation() {
+  // Up the sole over the first sweep, down to the ankle over the second.
+  Glide(count == 2 ? Vec3{0, 420, 0} : Vec3{0, 0, 0}, 2.5f);
   co_await Seconds(0.5f);
   // The bones come through once, under the first sweep, and stay while the scanner works.
   if (count == 2) bone->CrossFadeAlpha(1, 1);
@@ -40,7 +48,9 @@ Routine G3XrayScript::ScanningAnimation() {
 }
 
 Routine G3XrayScript::ShowTheBreak() {
-  // A look at the break, which flashes where the bone is broken, before the scanner goes home.
+  // A look at the break, which flashes where the bone is broken, before the scanner goes home;
+  // the scanner waits beside the sole meanwhile, clear of the bones.
+  Glide({370, 150, 0}, 0.5f);
   if (breakFlash) {
     breakFlash->SetActive(true);
     breakFlash->Require<ScaleTweener>().PlayForward();
@@ -51,6 +61,7 @@ Routine G3XrayScript::ShowTheBreak() {
   Sounds().FinishParticlesSound(Sounds()._happyString);
   Freeze();
   MoveTo(node(), {0, 53, 0}, Linear(kHomeSeconds));
+  Glide({0, 0, 0}, kHomeSeconds);
   co_await Seconds(1);
   ScaleTo(*nextButton, Vec3{1.2f, 1.2f, 1.2f}, {.time = 1, .ease = Ease::Spring, .local = true});
   Sounds().InjectionInsertSound();
@@ -104,6 +115,7 @@ void G3KnifeScript::OnContact(Node& other) {
   HintController::HintEnable(cutHint);
   Freeze();
   guideLine->GuideLineFadeInAnimation(true);
+  Wince();
   knifeInHand->SetParent(other);
   Sounds().InjectionInsertSound();
   Sounds().FinishParticlesSound(Sounds()._sadString);

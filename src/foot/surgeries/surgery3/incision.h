@@ -18,6 +18,9 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Node> nextButton;
   Ref<Node> foot;
   Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done
+  // The scanner's looks, its light too, which glide up the sole and back while it scans, and
+  // aside, off the bones, while the break shows.
+  std::vector<Ref<Node>> looks;
 
  private:
   void OnBeginDrag() override { bone->CrossFadeAlpha(0, 0); }
@@ -25,6 +28,7 @@ class G3XrayScript final : public SurgeryTool {
   Routine ScanningAnimation();
   Routine ShowTheBreak();
   Routine LeaveForTheOperation();
+  void Glide(Vec3 offset, float seconds);
 
   bool leaving_ = false;
 };

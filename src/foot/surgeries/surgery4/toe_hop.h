@@ -33,7 +33,7 @@ class PlastersOff final : public Component {
 
   void PeelOff();
   // From the toe's touch to the plasters lying in the dish.
-  static constexpr float kSeconds = 0.75f;
+  static constexpr float kSeconds = 0.52f;
 
  private:
   Routine Drop();

@@ -148,10 +148,8 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
+  // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
   muscleClipperScript->PutDown();
-  // Its vein joined, it goes away with the basin once home in it, until the laser has sealed the
-  // join.
-  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.8f);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);
@@ -263,12 +261,16 @@ Routine G4SprayScript::SprayAnimation() {
     StartRoutine(&G4SprayScript::NozzleAnimation);
     sprayParticle->Play();
     Sounds().SpraySound();
-    // Each burst lays on half of the plaster.
+    // Each burst lays on half of the plaster: it spreads out from the middle of the mist on the
+    // join, and sets solid with the second.
     if (burst == 0) {
       plaster->SetActive(true);
       plaster->image().CrossFadeAlpha(0, 0);
+      plaster->SetLocalScale({0.3f, 0.3f, 1});
     }
     plaster->image().CrossFadeAlpha(burst == 0 ? 0.5f : 1.f, 0.8f);
+    ScaleTo(*plaster, burst == 0 ? Vec3{0.7f, 0.7f, 1} : Vec3{1, 1, 1},
+            {.time = 0.8f, .ease = Ease::OutCubic, .local = true});
     co_await Seconds(1);
   }
   // The plaster is on: the patient brightens at once, not only when the popup comes.

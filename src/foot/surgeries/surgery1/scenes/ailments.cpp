@@ -90,16 +90,6 @@ Ailments AddAilments(Node& stage) {
   }
   Node& screw = AddTarget(stage, "Screw", "foot/level1/screw_in", kScrew, "Screw", {80, 80});
 
-  std::array<Ref<Node>, 2> pinCuts;
-  std::vector<Ref<Image>> medicine;
-  for (int i = 0; i < 2; ++i) {
-    Node& holder =
-        stage.Child(fmt::format("PinCutHolder{}", i + 1)).At(kPinCuts[i] - kJarSpot - kJarMouth);
-    Node& cut = AddTarget(holder, fmt::format("PinCut{}", i + 1), "foot/level1/pin_cut",
-                          kJarSpot + kJarMouth, "PinCut", {90, 90});
-    medicine.push_back(cut.Sprite("Salve", "foot/level1/pin_cut_salve").image());
-    pinCuts[i] = cut;
-  }
   std::array<Ref<Node>, 2> grazes, muds;
   for (int i = 0; i < 2; ++i) {
     Node& graze = AddTarget(stage, fmt::format("Graze{}", i + 1), "foot/level1/graze", kGrazes[i],
@@ -128,6 +118,19 @@ Ailments AddAilments(Node& stage) {
   blood.Add<ScaleTweener>(Vec3{1, 1, 1}, Vec3{0.05f, 0.05f, 1},
                           TweenerOptions{.time = 0.8f, .ease = Ease::InCubic, .enabled = false});
 
+  // After the gash, so that the jar tipped over a cut, which lies in the cut's holder, is drawn
+  // over the gash below it.
+  std::array<Ref<Node>, 2> pinCuts;
+  std::vector<Ref<Image>> medicine;
+  for (int i = 0; i < 2; ++i) {
+    Node& holder =
+        stage.Child(fmt::format("PinCutHolder{}", i + 1)).At(kPinCuts[i] - kJarSpot - kJarMouth);
+    Node& cut = AddTarget(holder, fmt::format("PinCut{}", i + 1), "foot/level1/pin_cut",
+                          kJarSpot + kJarMouth, "PinCut", {90, 90});
+    medicine.push_back(cut.Sprite("Salve", "foot/level1/pin_cut_salve").image());
+    pinCuts[i] = cut;
+  }
+
   Node& pimpleHolder = stage.Child("PimpleHolder").At(kPimple - kSyringeOnPimple);
   Node& pimple = AddTarget(pimpleHolder, "Pimple", "foot/level1/pimple", kSyringeOnPimple, "Pimple",
                            {110, 110});
@@ -137,11 +140,20 @@ Ailments AddAilments(Node& stage) {
   // Round the stitched gash, as narrow as the foot is there.
   Node& bandageArea =
       stage.Child("FootBandage").At(kGash).Scaled(0.8f, 1).Tagged("Bandage").BoxTrigger({420, 320});
-  Node& footBandage = bandageArea.Sprite("Wrap", "foot/level1/foot_bandage").Scaled(0, 1);
+  // It unrolls from the sole's left edge to its right, behind the roll that lays it.
+  Node& footBandage =
+      bandageArea.Sprite("Wrap", "foot/level1/foot_bandage_wrap").At(-300, 0).Scaled(0, 1);
   footBandage.Add<ScaleTweener>(
       Vec3{0, 1, 1}, Vec3{1, 1, 1},
       TweenerOptions{.time = 0.6f, .ease = Ease::OutBack, .enabled = false});
 
+  // The roll, standing on its end, that rolls along the wrap's end as it is laid, thinner as it
+  // goes, until it is used up at the sole's far edge.
+  Node& roll = stage.Sprite("Unrolling", "foot/level1/bandage_tray")
+                   .At(kGash + Vec2{-240, 0})
+                   .Turned(-90)
+                   .Scaled(1.25f)
+                   .Hidden();
   Node& hints = stage.Child("Hints");
   Node& plate = AddKidneyDish(stage);
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
@@ -161,6 +173,7 @@ Ailments AddAilments(Node& stage) {
           .stitches = stitches,
           .bandageArea = bandageArea,
           .footBandage = footBandage,
+          .roll = roll,
           .hints = hints,
           .plate = plate,
           .zoomArea = zoomArea,

@@ -13,8 +13,8 @@ inline constexpr std::array<Vec2, 2> kMuds{{{-125, -365}, {150, -385}}};
 // screen.
 inline constexpr std::array<Vec2, 3> kSplinters{{{-150, 110}, {135, 20}, {-25, 175}}};
 inline constexpr Vec2 kScrew{20, -55};
-inline constexpr std::array<Vec2, 2> kPinCuts{{{-175, -40}, {145, -150}}};
-inline constexpr Vec2 kGash{0, -265};
+inline constexpr std::array<Vec2, 2> kPinCuts{{{-125, -40}, {145, -150}}};
+inline constexpr Vec2 kGash{-25, -265};
 inline constexpr std::array<Vec2, 5> kStitches{{{-80, 0}, {-40, 4}, {0, 6}, {40, 4}, {80, 0}}};
 inline constexpr Vec2 kZoomCentre{0, 170};
 
@@ -46,6 +46,7 @@ struct Ailments {
   std::array<Ref<Node>, 5> stitches;
   Node& bandageArea;
   Node& footBandage;
+  Node& roll;
   Node& hints;
   Node& plate;
   Node& zoomArea;

@@ -133,6 +133,10 @@ void WireWashing(const Level& level, Tools& tools) {
   Particles& water = kit::Drops(shower.node(), "Water");
   water.node().At(0, -40).Scaled(1.5f);
   water.style.playOnEnable = false;
+  // Short-lived drops that soak into the mud, so none falls past the heel onto the blanket.
+  water.style.life = {0.2f, 0.35f};
+  water.style.rate = 30;
+  water.style.endScale = 0.5f;
   shower.spray = water;
   shower.hints = level.Rings(level.foot.muds, 110);
   shower.cotton = tools.cotton.node();
@@ -162,6 +166,7 @@ void WirePulling(const Level& level, Tools& tools) {
   plier.pliers = {"foot/level1/plier_hand", "foot/level1/plier_tray"};
   plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
                        "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
+  plier.screwOut = "foot/level1/plier_screw_out";
   plier.tray = level.frame.tray;
   plier.cameraShake = StageShake(level.frame);
   plier.hints = {level.Ring(kScrew, 70)};
@@ -252,12 +257,19 @@ void WireGash(const Level& level, Tools& tools) {
   laser.lightOn = laser.node().Sprite("Light", "foot/level1/laser_light").Hidden();
   laser.laser = laser.node().Sprite("Beam", "foot/level1/laser_beam").Hidden();
   laser.laser->SetSiblingIndex(0);
+  laser.zap = laser.node().Child("Zap").Hidden();
+  laser.zap->SetSiblingIndex(0);
+  laser.ray = laser.zap->Sprite("Ray", "foot/level1/laser_ray");
+  laser.spot = laser.zap->Sprite("Spot", "foot/level1/laser_spot");
   laser.blackImage = level.foot.dim;
   laser.zoomScreen = level.foot.zoomPanel;
+  laser.shrinksOnto = Vec3(kGash);
   laser.hints = level.Rings(level.foot.germs, 60);
   laser.stapler = tools.stapler.node();
 
   StaplerScript& stapler = tools.stapler;
+  // Short enough that, on the last stitch, it keeps within the sole's outline.
+  stapler.node().Scaled(0.85f);
   stapler.moveableStapler = stapler.node().Sprite("InHand", "foot/level1/stapler_hand").Hidden();
   stapler.staplerHandle = stapler.moveableStapler->Sprite("Handle", "foot/level1/stapler_handle");
   stapler.staplerHandle->Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -12},
@@ -274,6 +286,7 @@ void WireGash(const Level& level, Tools& tools) {
   BandageScript& bandage = tools.bandage;
   bandage.bandages = {"foot/level1/bandage_hand", "foot/level1/bandage_tray"};
   bandage.footBandage = level.foot.footBandage;
+  bandage.roll = level.foot.roll;
   bandage.levelCompletePopup = level.frame.popup;
   bandage.hints = {level.Ring(Ref(level.foot.bandageArea), 170)};
 }

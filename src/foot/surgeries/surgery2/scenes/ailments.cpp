@@ -89,8 +89,8 @@ Ailments AddAilments(Node& stage) {
   }
   Node& patch =
       AddTarget(stage, "GreenPatch", Art("green_patch"), kPatch, "GreenLayer", {300, 200});
-  // Up in the patch, just under where the dropper's drops fall.
-  Node& crack = patch.Sprite("Crack", Art("crack")).At(40, 190);
+  // Across the patch itself, which the lamp's light is seen to break up.
+  Node& crack = patch.Sprite("Crack", Art("crack"));
   crack.image().color.a = 0;
   Node& layers = patch.Child("Layers");
   layers.Add<CanvasGroup>(0.f);

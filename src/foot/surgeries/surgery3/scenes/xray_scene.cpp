@@ -51,6 +51,7 @@ void BuildXray(Scene& scene) {
   glow.SetSiblingIndex(0);
   glow.image().color.a = 0;
   glow.Add<GlowsWithTheBones>().bones = bones;
+  scanner.looks = {held, glow};
   scanner.blueLine = blue;
   scanner.greenLine = green;
   scanner.bone = bones;

@@ -92,7 +92,7 @@ Tools AddTools(LevelFrame& frame) {
   // A little smaller than level 1's, so that it stays inside the close-up on the veins' top ends.
   laser.node().Scaled(0.8f);
   auto& spray =
-      AddTool<G4SprayScript>(frame, "Spray", "foot/level2/spray",
+      AddTool<G4SprayScript>(frame, "Spray", Art("spray"),
                              {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
   return {scissor, clipper, dish, finger, glass, muscleClipper, laser, spray};
 }
@@ -216,6 +216,9 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
       TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
   G4MuscleClipperScript& clipper = tools.muscleClipper;
   G4LaserScript& laser = tools.laser;
+  // Low in the basin, so that its handle stays clear of the close-up's rim above.
+  clipper.FinalPos = {0, -60, 0};
+  clipper.node().At(clipper.FinalPos);
   Node& held = InHand(clipper, Art("muscle_clipper"));
   held.Tagged("MuscleClipper").BoxTrigger({50, 50});
   clipper.node().Require<Collider>().SetEnabled(false);
@@ -287,8 +290,8 @@ void AddSpray(const Scene4& level, Tools& tools) {
   plaster.SetSiblingIndex(level.foot.SiblingIndex() + 1);
   spray.plaster = plaster;
   spray.join = kJoin;
-  Node& held = InHand(spray, "foot/level2/spray_hand");
-  spray.cap = held.Sprite("Nozzle", "foot/level2/spray_nozzle");
+  Node& held = InHand(spray, Art("spray_hand"));
+  spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
   Particles& mist = kit::Spray(spray.node(), 0, "Mist");
