@@ -27,7 +27,7 @@ class InjectionToolScript final : public DirtTool {
   Routine DoneRemovingDirt();
 
   // How long it takes to empty on its way home, which takes half a second.
-  static constexpr float kEmptying = 0.35f;
+  static constexpr float kEmptying = 0.2f;
 };
 
 }  // namespace foot::tool_dirt

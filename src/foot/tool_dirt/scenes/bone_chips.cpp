@@ -97,8 +97,8 @@ class LeansClearOfTheEdge final : public Component {
 const Vec2 kOnDish{56, 44};
 // The tweezers let a piece go into the dish only once it is over the dish's bowl.
 const Vec2 kDishTrigger{250, 90};
-// Where a piece lies in the tongs' picture in hand, from their tips.
-const Vec3 kHeldAt{-2, -20, 0};
+// Where a piece lies in the tongs' picture in hand, from their tips: between their paddles' ends.
+const Vec3 kHeldAt{-3, -10, 0};
 // A piece, and where it goes in the bone.
 const Vec2 kChipSize{80, 56};
 
@@ -204,7 +204,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.numberOfDirtsToAttach = chips;
   tweezers.rotationToPickDirt = 8;
   tweezers.rotationToLeaveDirt = 0;
-  // A piece in the tongs is held at their tips, just beyond their paddles, where it is seen whole.
+  // A piece in the tongs is pinched between the ends of their paddles.
   tweezers.dirtPositionOnTool = kHeldAt;
   tweezers.trayMoveInPosition = kDishPlace;
 

@@ -143,6 +143,21 @@ void ForEachNamed(Node& under, std::string_view name, const std::function<void(N
   }
 }
 
+// The break comes whole as the plate goes on.
+class KnitsWithThePlate final : public Component {
+ public:
+  Ref<Node> plate;
+
+ private:
+  void OnLateUpdate() override {
+    if (!plate || !plate->IsActive()) return;
+    node().image().CrossFadeAlpha(1, kKnitting);
+    SetEnabled(false);
+  }
+
+  static constexpr float kKnitting = 0.6f;
+};
+
 // The break's soreness on the board fades as the plate goes on.
 class SoreUntilPlated final : public Component {
  public:
@@ -314,7 +329,12 @@ Link AddSettingTweezer(const Panel& panel, bool first) {
   return {tool, inHand};
 }
 
-void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link>& chain) {
+Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link>& chain) {
+  // Under the plate the break knits as the plate goes on: whole bone again, across the zigzag ends
+  // that would stand out beside it.
+  Node& knit = panel.fixings->Sprite("Knit", Art("bone_knit"));
+  knit.image().CrossFadeAlpha(0, 0);
+
   Ref<Node> plateTool;
   const PlateLook plate = PlateFor(surgery.chips);
   Node& fixedPlate = AddPlate(panel, chain.empty(), surgery.screws, plate, plateTool);
@@ -323,6 +343,7 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
                [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
   ForEachNamed(*panel.root, "Sore",
                [&](Node& sore) { sore.Add<SoreUntilPlated>().plate = fixedPlate; });
+  knit.Add<KnitsWithThePlate>().plate = fixedPlate;
 
   // The screws stand one over the other in the tray, big enough to fill it, and come into it fading
   // in.
@@ -385,6 +406,7 @@ void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link
     next.nextTool = driver.node();
     next.nextMethodToCall = "MoveIn";
   }
+  return fixedPlate;
 }
 
 }  // namespace foot::tool_dirt::bone

@@ -86,7 +86,7 @@ void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
     chain.push_back({tweezers, tweezers});
   }
   if (surgery.setsBone) chain.push_back(AddSettingTweezer(panel, chain.empty()));
-  AddFixings(panel, surgery, chain);
+  MendedWithThePlate(room, AddFixings(panel, surgery, chain));
 }
 
 }  // namespace foot::tool_dirt

@@ -19,6 +19,7 @@ inline constexpr const char* kBone = "BoneToSet";
 inline constexpr const char* kPlatePlace = "PlatePlace";
 inline constexpr const char* kHole = "Hole";
 inline constexpr const char* kScrew = "Screw";
+inline constexpr const char* kBreak = "Break";
 
 // The board is the x-ray of the leg, laid over the leg in its own outline, so that the child sees
 // into it; it is drawn smaller than the room, as its bone is.
@@ -110,7 +111,10 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first);
 Link AddSettingTweezer(const Panel& panel, bool first);
 // The plate over the break, its screws and the screwdriver that turns them, chained after `chain`;
 // the screwdriver's last turn closes the board.
-void AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link>& chain);
+// Returns the plate as it lies on the bone.
+Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Link>& chain);
+// The break on the leg stays to mend until `plate` is on.
+void MendedWithThePlate(const LegRoom& room, Node& plate);
 // Once the board has closed, the mended leg shows its cast.
 void AddCast(const LegRoom& room, Node& closeUp);
 

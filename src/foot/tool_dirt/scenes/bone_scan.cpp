@@ -120,6 +120,20 @@ class AcheUntilXRay final : public Component {
   }
 };
 
+// The break itself is what is left to mend on the broken leg, from its coming until the plate holds
+// the bone, so that her face stays worried through the scan and as the board shows the break; the
+// swelling that marks it goes as the board comes.
+class BreakUntilPlated final : public Component {
+ public:
+  Ref<Node> panel, plate;
+
+ private:
+  void OnLateUpdate() override {
+    if (panel->IsActive()) node().image().SetEnabled(false);
+    if (plate && plate->IsActive()) SwitchOff(node().Get<Collider>());
+  }
+};
+
 // The x-ray is offered only with the broken leg: no picture of it waits in the mended leg's tray,
 // which goes with that leg's last tool, so that a child never scans the leg she has just mended.
 class OfferedWithItsLeg final : public Component {
@@ -140,10 +154,11 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   Node& leg = room.Leg(kRight);
   // A leg broken right through is swollen more than a cracked one.
   const float swollen = surgery.chips > 2 ? 1.4f : 1;
-  leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Scaled(swollen).Add<AcheUntilXRay>().panel =
-      panel;
-  Node& area = leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
-  area.Add<ToolDirtSupportScript>();
+  Node& ache = leg.Sprite("Ache", Art("swelling")).At(kBreakOnLeg).Scaled(swollen);
+  ache.Tagged(kBreak).BoxTrigger({40, 40}).Add<ToolDirtSupportScript>();
+  ache.Add<BreakUntilPlated>().panel = panel;
+  // Where the x-ray is laid: the way into the break, not a thing to mend.
+  leg.Child("LegArea").At(0, 60).Tagged(kLegArea).BoxTrigger({220, 520});
   Node& trail = leg.Child("XRayTrail");
   trail.Add<RectMask>(Vec2{0, 0});
   AddFilm(trail.Child("TrailFilm").Scaled(kPanelScale), surgery);
@@ -198,6 +213,13 @@ void AddXRay(const LegRoom& room, const BoneSurgery& surgery, Node& panel) {
   xray.xRayDirt = scanner;
   xray.boneBreakPanel = panel;
   sweep.thisTool = parts.node;
+}
+
+void MendedWithThePlate(const LegRoom& room, Node& plate) {
+  for (int i = 0; i < room.Leg(kRight).ChildCount(); ++i) {
+    Node& child = room.Leg(kRight).ChildAt(i);
+    if (auto* mends = child.Get<BreakUntilPlated>()) mends->plate = plate;
+  }
 }
 
 }  // namespace foot::tool_dirt::bone
