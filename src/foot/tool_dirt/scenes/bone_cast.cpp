@@ -12,6 +12,10 @@ class CastAfterCloseUp final : public Component {
   // The cast, under a mask that it is wrapped on through.
   Ref<Node> cast;
   Ref<Node> twinkles;
+  // The cast's rim, which rides on the edge as it is wrapped on, so that the edge is never a bare
+  // cut.
+  Ref<Node> roll;
+  Vec2 at;  // the cast's middle on the leg
 
  private:
   void OnLateUpdate() override {
@@ -20,6 +24,8 @@ class CastAfterCloseUp final : public Component {
       wrapped_ = std::min(1.f, wrapped_ + DeltaTime() / kWrapping);
       const float top = kBottom + (kTop - kBottom) * Eased(Ease::OutQuad, wrapped_);
       cast->Require<RectMask>().area = {{-kWide, kBottom}, {kWide, top}};
+      roll->SetActive(wrapped_ < 1);
+      roll->SetLocalPosition({at.x, at.y + top, 0});
       return;
     }
     // It goes on as the board goes.
@@ -45,10 +51,12 @@ class CastAfterCloseUp final : public Component {
 void AddCast(const LegRoom& room, Node& closeUp) {
   auto& cast = room.Leg(kRight).Add<CastAfterCloseUp>();
   cast.closeUp = closeUp;
-  Node& wrap = room.Leg(kRight).Child("LegCast").At(0, 40).Hidden();
+  cast.at = {0, 40};
+  Node& wrap = room.Leg(kRight).Child("LegCast").At(cast.at).Hidden();
   wrap.Add<RectMask>(Vec2{0, 0});
   wrap.Sprite("Cast", Art("leg_cast"));
   cast.cast = wrap;
+  cast.roll = room.Leg(kRight).Sprite("CastRoll", Art("cast_roll")).Hidden();
   cast.twinkles =
       kit::Twinkles(room.Leg(kRight), {260, 320}, "CastTwinkles").node().At(0, 40).Hidden();
 }
