@@ -3,6 +3,7 @@
 #include "general_hospital/knee/knee_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/portrait_fade.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -140,16 +141,21 @@ void BuildKnee(Scene& scene) {
            {.patient = "I fell off my bike and hurt my knee!",
             .nurse = "Brave kid! Let's patch it up.",
             .smilesAfter = kPlasterWholeSeconds,
-            // Her portrait and her words go above the knee, clear of the cut and under the
-            // settings button, the picture of what hurts beside the knee, and the Ready
+            // Her portrait goes above the thigh, with her words up and right of it, their tail
+            // pointing down at her, clear of the knee and of the settings button; the picture of
+            // what hurts beside the knee, and the Ready
             // button left of the tray, off her shoe, under the nurse, who stands a little higher
             // for it.
-            .intro = IntroPlace{.portrait = {-205, 400},
-                                .bubble = {300, -60},
-                                .ailment = {145, -170},
+            .intro = IntroPlace{.portrait = {-230, 240},
+                                .bubble = {216, 198},
+                                .ailment = {254, -158},
+                                .portraitScale = 0.7f,
                                 .nurse = Vec2{-220, -205},
                                 .readyAcross = -232.f}},
            bandage);
+  // She has smiled by the time the popup opens, 1.5 s after the plaster, and her portrait gives
+  // way to it just before, so that no dimmed face of hers is left beside the popup's.
+  FadeBeforeThePopup(frame, bandage, 1.15f);
 }
 
 }  // namespace general_hospital
