@@ -137,7 +137,7 @@ void PortraitMood::Relieved() {
 
 void PortraitMood::Eased() {
   if (healed) return;
-  Phew(0.05f, 0.8f);
+  Phew(0.07f, 1.3f);
 }
 
 void PortraitMood::Phew(float hop, float seconds) {
@@ -179,6 +179,11 @@ void PortraitMood::Bounce(float by) {
 }
 
 void PortraitMood::StillWrong() {
+  if (stepsDone_ >= nearlyWellAfterSteps) {
+    face->ShowFaces(fmt::format("general_hospital/portrait_{}_better", patient),
+                    ShutPortrait(patient, "better"));
+    return;
+  }
   if (stepsDone_ >= slightAfterSteps) {
     face->ShowFaces(fmt::format("general_hospital/portrait_{}_uneasy", patient),
                     ShutPortrait(patient, "uneasy"));

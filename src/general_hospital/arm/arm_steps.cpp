@@ -215,6 +215,8 @@ void ArmTissueCollision::OnTriggerBegin(Node& other) {
   sounds().RubbingSound();
   AddAlpha(other, -0.05f);
   AddAlpha(*dirtyTissue, 0.025f);
+  // It shrinks into the cut as it fades, so that every wipe shows round the tissue.
+  other.SetLocalScale(Uniform(0.45f + 0.55f * std::max(AlphaOf(other), 0.f)));
   if (AlphaOf(*blood) > 0) return;
   // The blood keeps its trigger, so the end is kept from coming again.
   done_ = true;

@@ -142,7 +142,7 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   other.Require<Collider>().SetEnabled(false);
   Freeze();
   // Over the open eye, its tip just above the pupil and its bulb below the eyebrow.
-  MoveTo(node(), {-33, 812, 0}, Evenly(1));
+  MoveTo(node(), {-33, 780, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -158,7 +158,7 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-20, -250, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
+  MoveTo(*drop, {-20, -175, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);

@@ -11,8 +11,9 @@ namespace {
 // In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
+// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut.
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {170, 110}, {-60, 130}, {150, 290}}};  // the last clear of the gear
+    {{-195, -185}, {-20, -30}, {250, 40}, {-60, 130}, {-110, 300}}};
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
@@ -43,7 +44,8 @@ ArmParts AddArm(const LevelFrame& frame) {
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
   AddWindingRoll(body, parts.wrap,
-                 {.along = {1, 0}, .reach = 100, .full = 0.9f, .turn = 90, .scale = 0.55f});
+                 {.along = {1, 0}, .reach = 100, .full = 0.9f, .turn = 90, .scale = 0.55f},
+                 &frame.tray);
   for (int i = 0; i < 5; ++i) {
     parts.boils[i] =
         body.Sprite(fmt::format("Phora{}", i + 1), Art("boil")).At(kBoils[i]).BoxTrigger({60, 60});

@@ -37,8 +37,8 @@ EarParts AddEar(const LevelFrame& frame) {
   Node& body = frame.body;
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 36});
   std::array<Ref<Image>, 3> stitches;
-  // Crossed, and the last along the cut: a patched-up star, not a row of little bars.
-  const std::array<Vec3, 3> kStrips{{{-6, 0, 40}, {6, 0, -40}, {0, -2, 86}}};
+  // Side by side across the cut, as mending strips hold a cut shut.
+  const std::array<Vec3, 3> kStrips{{{-36, 0, -10}, {0, 2, -2}, {36, 4, 6}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)

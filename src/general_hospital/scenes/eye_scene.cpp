@@ -154,6 +154,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
 void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
   AddDragged(frame, tool, 13);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<CottonEyeCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
@@ -204,6 +205,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   pointer.onDown.Add(step, &DropperCollision::PointerDown);
   step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(2.2f).Hidden();
   step.drop->SetSiblingIndex(0);
+  step.bead = tool.Sprite("Bead", Tool("drop")).At(-20, -122).Scaled(1.4f).Hidden();
+  step.bead->SetSiblingIndex(0);
   step.hintOnDropper =
       kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;

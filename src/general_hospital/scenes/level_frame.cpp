@@ -186,6 +186,7 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
     if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
   }
   mood.slightAfterSteps = words.slightAfterSteps.value_or(tools / 2);
+  mood.nearlyWellAfterSteps = tools - 1;  // the last tool in the hand
   frame.manager.onPieceDone.Add(mood, &PortraitMood::Eased);
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
@@ -392,10 +393,9 @@ void LeaveTrayInView(const LevelFrame& frame) {
 }
 
 void HoldAtMiddle(Node& tool) {
-  constexpr float kBelowMiddle = 24;  // the fingertip just below it, so that the pad shows
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {0, -kBelowMiddle};
-  if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, kBelowMiddle};
+  pose.grip = {0, 0};  // the fingertip on its middle, pressing it onto what it wipes
+  if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, 0};
 }
 
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
@@ -505,7 +505,9 @@ class StripsLeft final : public Component {
     image.SetEnabled(left > 0);
     image.picture = held ? Tool("strip_held") : Tool(fmt::format("{}{}", restPictures, left));
     inTile->SetActive(left == 0 || held);
-    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, std::max(0, left - 1)));
+    // With the last strip in the hand, the sheet is bare but not yet put away.
+    const std::string inTileNow = left == 1 ? "none" : std::to_string(std::max(0, left - 1));
+    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, inTileNow));
   }
   // It goes with the tool, once the tray has taken the two away.
   void OnDisable() override {
@@ -671,11 +673,22 @@ class WindingRoll final : public Component {
  public:
   Ref<Node> wrap;
   WindingRollLayout layout;
+  Ref<Node> homeTray;
 
   void OnLateUpdate() override {
+    if (home_) return;
     const Vec3 scale = wrap->LocalScale();
     const float grown = layout.along.x != 0 ? scale.x : scale.y;
     if (grown >= layout.full * 0.95f) wound_ = true;
+    if (wound_ && homeTray) {
+      // What is left of the roll goes back into its tile, and leaves with the tray.
+      home_ = true;
+      node().SetParent(*homeTray);
+      node().SetLocalRotation({0, 0, 0});
+      MoveTo(node(), Vec3(layout.homeSlot), {.time = 0.5f, .ease = Ease::InOutSine, .local = true});
+      ScaleTo(node(), Uniform(0.4f), {.time = 0.5f, .local = true});
+      return;
+    }
     const bool rolling = !wound_ && grown > 0.02f;
     node().image().SetEnabled(rolling);
     // The wrap shows once it is a band a child reads as bandage, not a thin stick across the limb.
@@ -694,16 +707,18 @@ class WindingRoll final : public Component {
 
  private:
   bool wound_ = false;
+  bool home_ = false;
 };
 
 }  // namespace
 
-Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout) {
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout, Node* homeTray) {
   Node& roll = body.Sprite("WindingRoll", "general_hospital/bandage_roll").Scaled(layout.scale);
   roll.image().SetEnabled(false);
   auto& winding = roll.Add<WindingRoll>();
   winding.wrap = wrap;
   winding.layout = layout;
+  if (homeTray) winding.homeTray = *homeTray;
   return roll;
 }
 

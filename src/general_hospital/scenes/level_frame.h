@@ -119,7 +119,8 @@ Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
 
 // Three mending strips on their paper sheet, which shows one fewer as each of `laid` comes on; the
 // hand carries one at a time, the one it lays, while the sheet waits in the tile with the rest, and
-// the empty sheet goes home once all are on. The sheet's pictures are `rest` 0 to 3.
+// what is left of it stays in the tile once all are on. The sheet's pictures are `rest` 1 to 3,
+// `rest` "none" while the last strip is carried, and `rest` 0 once all are laid.
 void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid,
                     std::string_view rest = "strips_");
 
@@ -179,12 +180,15 @@ SyringeParts AddSyringeParts(Node& syringe, bool pullHintFromBelow = false);
 
 // The roll a bandage comes off, on `body` beside its wrap: while the wrap grows along `along` (a
 // direction in its own frame, x or y) from nothing to `full`, the roll rides its growing end,
-// `reach` from its middle at scale 1, turned by `turn` from it; once the wrap is whole, it is gone.
+// `reach` from its middle at scale 1, turned by `turn` from it; once the wrap is whole, it is gone,
+// or, given `homeTray`, what is left of it goes back into its tile at `homeSlot`.
 struct WindingRollLayout {
   Vec2 along;
   float reach, full, turn, scale;
+  Vec2 homeSlot = {0, 0};
 };
-Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout);
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout,
+                     Node* homeTray = nullptr);
 
 // A sparkle that waits to be played.
 Particles& AddSparkle(Node& parent);

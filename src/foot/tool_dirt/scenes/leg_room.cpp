@@ -23,7 +23,7 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 // Where the legs lie in view, and where each tool rests: the tray at the bottom left.
 const Vec3 kLegPlace{0, -20, 0};
 // Below the buttons in the top corners.
-const Vec2 kPatientPlace{-254, 266};
+const Vec2 kPatientPlace{-262, 266};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
@@ -69,7 +69,11 @@ void AddFinishParticle(Node& parent) {
   Node& holder = parent.Child("FinishParticle");
   auto& finish = holder.Add<FinishParticleController>();
   finish.thisParticle = kit::SparkleBurst(holder);
-  finish.thisParticle->style.playOnEnable = false;
+  ParticleStyle& burst = finish.thisParticle->style;
+  burst.playOnEnable = false;
+  // They twinkle round what was mended, on the leg, rather than fall off it onto the floor.
+  burst.speed = {140, 320};
+  burst.gravity = {0, -40};
   FinishParticleController::_finishParticle = finish;
 }
 
@@ -184,8 +188,8 @@ class TrayWhileToolsShow final : public Component {
         if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
-    // A tile waits, empty, for a tool on its way home into it.
-    shown = shown || homing_;
+    // A tile waits, empty, for a tool on its way home into it, and rises with the next tool.
+    shown = shown || homing_ || (rising_ && arriving_);
     // A tile that comes with the other leg's first tool slides in with it.
     if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
     shown_ = shown;
