@@ -107,7 +107,7 @@ void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
   Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Art("cool_cloth")});
   AddDragged(frame, tool, 17);
   auto& step = tool.Add<FingerTissueCollision>();
-  step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
+  step.dirtyTissue = AddDirtLayer(tool, Art("cool_cloth_dirt"));
   step.swelling = finger.swelling;
   step.clotBlood = finger.clot;
   step.particle = AddSparkle(frame.sparkles);
