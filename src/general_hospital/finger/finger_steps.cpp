@@ -1,6 +1,5 @@
 #include "general_hospital/finger/finger_steps.h"
 
-#include "general_hospital/head/head_steps.h"
 #include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
@@ -127,7 +126,6 @@ void FingerBandageCollision::OnTriggerBegin(Node& other) {
   node().image().SetEnabled(false);
   ScaleTo(*bandage, Uniform(1), {.time = 1, .ease = Ease::OutBack, .local = true});
   manager().TrayAnim(25);
-  SinkEmptyTray(manager());
   StartRoutine(&FingerBandageCollision::ParticleActive);
   MyUtils::SetBool(MyConstants_Genral::LEVEL_7_UNLOCK, true);
   onHealed.Raise();

@@ -129,13 +129,6 @@ void TissueCollision::OnTriggerBegin(Node& other) {
   Sparkle(other, {0, 0, -90});
 }
 
-void SinkEmptyTray(HeadSurgeryGameManager& manager) {
-  if (!manager.trayLook) return;
-  Node& look = *manager.trayLook;
-  MoveTo(look, look.LocalPosition() + Vec3{0, -440, 0},
-         {.time = 0.45f, .ease = Ease::InCubic, .local = true});
-}
-
 void BandageCollision::OnTriggerBegin(Node& other) {
   if (other.name != "InjurySmall") return;
   sounds().BandageSound();
@@ -144,7 +137,6 @@ void BandageCollision::OnTriggerBegin(Node& other) {
   node().SetParent(other);
   MoveTo(node(), {-10, 3, 0}, Evenly(0.4f));
   manager().TrayAnim(4);
-  SinkEmptyTray(manager());
   StartRoutine(&BandageCollision::ParticlesCoroutine, Ref(other));
   MyUtils::SetBool(MyConstants_Genral::LEVEL_2_UNLOCK, true);
   onHealed.Raise();

@@ -79,10 +79,6 @@ class TissueCollision final : public Step {
   void OnTriggerBegin(Node& other) override;
 };
 
-// Once the last tool is on her, its tile has nothing left to hold: the tray's picture sinks away at
-// once, ahead of the tray itself, which leaves when the end of the level says.
-void SinkEmptyTray(HeadSurgeryGameManager& manager);
-
 // Sticks on the small injury, stores the key that opens level 2 and ends the level.
 class BandageCollision final : public FinalStep {
  private:

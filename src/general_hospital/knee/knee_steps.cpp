@@ -98,7 +98,6 @@ void KneeBandageCollsion::OnTriggerBegin(Node& other) {
   Sparkle(other, {0, 0, -90});
   StartRoutine(&KneeBandageCollsion::SurgeryComplete);
   manager().TrayAnim(5);
-  SinkEmptyTray(manager());
   // Nothing else opens the last level.
   MyUtils::SetBool(MyConstants_Genral::LEVEL_8_UNLOCK, true);
   onHealed.Raise();

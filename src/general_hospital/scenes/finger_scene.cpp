@@ -3,7 +3,6 @@
 #include "general_hospital/finger/finger_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
-#include "general_hospital/scenes/portrait_fade.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -164,6 +163,9 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
   step.cut = finger.cut;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
+  // The roll's empty core, once the bandage is all wound on, goes into its tile as the level ends,
+  // and leaves with the tray.
+  AddLeftInTile(frame, finger.cut, Art("roll_core"), {0, 10, 0}, 0.8f);
   return step;
 }
 
@@ -207,9 +209,6 @@ void BuildFinger(Scene& scene) {
                                 .nurseBubble = Vec2{142, -80},
                                 .readyAcross = -232.f}},
            bandage);
-  // She has laughed by the time the popup opens, 2.5 s after the bandage, and her portrait gives
-  // way to it just before, so that no dimmed face of hers is left beside the popup's.
-  FadeBeforeThePopup(frame, bandage, 2.1f);
 }
 
 }  // namespace general_hospital

@@ -118,6 +118,8 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   auto& step = tool.Add<BandageCollision>();
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
+  // Its peeled-off backing goes into its tile as the level ends, and leaves with the tray.
+  AddLeftInTile(frame, *frame.body.Descendant("InjurySmall"), Tool("plaster_backing"));
   return step;
 }
 

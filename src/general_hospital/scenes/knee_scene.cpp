@@ -3,7 +3,6 @@
 #include "general_hospital/knee/knee_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
-#include "general_hospital/scenes/portrait_fade.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -104,6 +103,8 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
   step.bandage = knee.wrap;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
+  // Its peeled-off backing goes into its tile as the level ends, and leaves with the tray.
+  AddLeftInTile(frame, knee.cut, Tool("plaster_backing"));
   return step;
 }
 
@@ -153,9 +154,6 @@ void BuildKnee(Scene& scene) {
                                 .nurse = Vec2{-220, -205},
                                 .readyAcross = -232.f}},
            bandage);
-  // She has smiled by the time the popup opens, 1.5 s after the plaster, and her portrait gives
-  // way to it just before, so that no dimmed face of hers is left beside the popup's.
-  FadeBeforeThePopup(frame, bandage, 1.15f);
 }
 
 }  // namespace general_hospital
