@@ -694,7 +694,7 @@ class WindingRoll final : public Component {
       node().SetParent(*homeTray);
       node().SetLocalRotation({0, 0, 0});
       MoveTo(node(), Vec3(layout.homeSlot), {.time = 0.5f, .ease = Ease::InOutSine, .local = true});
-      ScaleTo(node(), Uniform(0.4f), {.time = 0.5f, .local = true});
+      ScaleTo(node(), Uniform(0.6f), {.time = 0.5f, .local = true});
       return;
     }
     const bool rolling = !wound_ && grown > 0.02f;
