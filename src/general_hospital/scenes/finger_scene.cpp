@@ -102,7 +102,7 @@ void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
 }
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
-  // A cold wet cloth, which cools the swelling down as it wipes the blood off it.
+  // An ice pack, which cools the swelling down and gathers drops of melted water as it works.
   Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Art("cool_cloth")});
   AddDragged(frame, tool, 17);
   auto& step = tool.Add<FingerTissueCollision>();

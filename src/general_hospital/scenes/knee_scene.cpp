@@ -90,6 +90,7 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
   for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.inHand = Art("strip");
+  step.usedUp = Tool("plaster_backing");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }

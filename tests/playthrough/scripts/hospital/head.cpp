@@ -4,9 +4,9 @@ namespace playthrough {
 namespace {
 
 // Up beside her face, level with the target, so that the tool then comes in from her temple and
-// crosses neither eye.
-void ByHerTemple(Player& player, const Thing& target) {
-  player.CarryTo({70, target.Spot().y - 40});
+// crosses neither eye; a big one, far enough in that it stays whole on the screen.
+void ByHerTemple(Player& player, const Thing& target, float in = 70) {
+  player.CarryTo({in, target.Spot().y - (in > 70 ? 10 : 40)});
 }
 
 void PlayHead(Player& player) {
@@ -14,14 +14,14 @@ void PlayHead(Player& player) {
   player.Step("wipe DirtyWound", !Active("Cotton1") || Tagged("Cotton1", "NotMove"), [&] {
     player.WaitUntil(Pulsing("Cotton1"));
     player.Grab("Cotton1");
-    ByHerTemple(player, Thing("DirtyWound"));
+    ByHerTemple(player, Thing("DirtyWound"), 125);
     player.Carry("DirtyWound");
     player.Rub("DirtyWound", {100, 0}, 30);
   });
   player.AwaitTurn(Pulsing("Spray1"));
   player.Step("spray DirtyWound", !TriggerLive("DirtyWound"), [&] {
     player.Grab("Spray1");
-    ByHerTemple(player, Thing("DirtyWound"));
+    ByHerTemple(player, Thing("DirtyWound"), 110);
     player.Carry("DirtyWound");
     player.WaitUntil(!TriggerLive("DirtyWound"), 2);
   });
@@ -43,7 +43,7 @@ void PlayHead(Player& player) {
   player.AwaitTurn(Pulsing("Bandage"));
   player.Step("stick the plaster on", ChildOf("Bandage", "InjurySmall"), [&] {
     player.Grab("Bandage");
-    ByHerTemple(player, Thing("InjurySmall"));
+    ByHerTemple(player, Thing("InjurySmall"), 110);
     player.Carry("InjurySmall");
     player.WaitUntil(ChildOf("Bandage", "InjurySmall"), 2);
   });
