@@ -77,9 +77,10 @@ class LipFace final : public Component {
     lips->image().picture = Art("lips_calm");
     CallAfter(PortraitMood::kLandingSeconds, &LipFace::Laugh);
   }
+  // Her eyes laugh, but her lips stay shut in their smile, with the strips on them.
   void Laugh() {
     node().image().picture = Art("eyes_happy");
-    lips->image().picture = Art("lips_smile");
+    lips->image().picture = Art("lips_calm");
   }
   void StillWrong() {
     const bool slight = stepsDone_ >= slightAfterSteps;
@@ -292,7 +293,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
-  ShowStripsLeft(tool, lip.stitches, "strips_row_");
+  ShowStripsLeft(tool, lip.stitches, "strips_row_", "strip_held_small");
   // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
   // screen.
   auto& pose = tool.Add<HandPose>();
