@@ -27,8 +27,8 @@ TEST_F(Knee, TheIcePackFadesTheBruiseAndTakesItDown) {
 }
 
 // Each touch of the cut lays the strip in the hand on it, and the hand carries the next; in its
-// tile the fan shows the strips still to be laid. The fifth leaves nothing in the hand, ends the
-// step and brings the plaster.
+// tile the deck shows the strips still to be laid. The fifth leaves only the deck's backing in the
+// hand, ends the step and brings the plaster.
 TEST_F(Knee, EachTouchLaysTheStripInTheHandAndTheFanShowsThoseLeft) {
   const auto fan = [](int left) {
     return Picture(fmt::format("general_hospital/knee/strips_left_{}", left));
@@ -57,7 +57,8 @@ TEST_F(Knee, EachTouchLaysTheStripInTheHandAndTheFanShowsThoseLeft) {
       TakeUp("StitchNeedle");
     }
   }
-  EXPECT_FALSE(Named("StitchNeedle").image().IsEnabled());
+  // What is left of the deck is its backing, which goes home.
+  EXPECT_EQ(Named("StitchNeedle").image().picture, Picture("general_hospital/plaster_backing"));
   EXPECT_EQ(Named("StitchNeedle").tag, "NotMove");
   Release();
   EXPECT_TRUE(RunUntil([] { return Named("Bandage").IsActive(); }, 6));

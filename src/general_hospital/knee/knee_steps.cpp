@@ -70,8 +70,8 @@ void KneeNeedleCollsion::OnTriggerBegin(Node& other) {
   cut->image().picture = stitches[stitchNo];
   sounds().StitchSound();
   if (++stitchNo < 5) return;
-  // The last strip is on the knee: nothing is left in the hand to carry home.
-  node().image().SetEnabled(false);
+  // The last strip is on the knee: what is left of the deck, its backing, goes home.
+  node().image().picture = usedUp;
   node().SetLocalScale(Uniform(0.5f));
   Freeze();
   MoveTo(node(), {0, 0, 0}, Evenly(1));

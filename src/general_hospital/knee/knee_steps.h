@@ -55,6 +55,7 @@ class KneeNeedleCollsion final : public Step {
   std::array<Picture, 5> stitches;    // the cut with one to five
   std::array<Picture, 5> stripsLeft;  // the fan with one to five
   Picture inHand;
+  Picture usedUp;  // once all five are laid
 
  private:
   void OnTriggerBegin(Node& other) override;

@@ -28,8 +28,9 @@ constexpr float kDishScale = 0.55f;
 constexpr Vec2 kDish{278, 352};
 const Vec3 kSideTrayIn{kDish.x, kDish.y - kDishHeight, 0};
 const Vec3 kSideTrayOut{640, kDish.y - kDishHeight, 0};
+// Side by side, each leaning as it was pulled, far enough apart that all seven show.
 constexpr std::array<Vec2, 7> kInDish{
-    {{-40, -4}, {-30, 8}, {-18, -4}, {-8, 8}, {4, -4}, {14, 8}, {26, -4}}};
+    {{-50, -6}, {-36, -6}, {-22, -6}, {-8, -6}, {6, -6}, {20, -6}, {34, -6}}};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -101,10 +102,11 @@ void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
 }
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
-  Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Tool("tissue")});
+  // An ice pack, which cools the swelling down and gathers drops of melted water as it works.
+  Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Art("cool_cloth")});
   AddDragged(frame, tool, 17);
   auto& step = tool.Add<FingerTissueCollision>();
-  step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
+  step.dirtyTissue = AddDirtLayer(tool, Art("cool_cloth_dirt"));
   step.swelling = finger.swelling;
   step.clotBlood = finger.clot;
   step.particle = AddSparkle(frame.sparkles);
@@ -161,6 +163,9 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
   step.cut = finger.cut;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
+  // The roll's empty core, once the bandage is all wound on, goes into its tile as the level ends,
+  // and leaves with the tray.
+  AddLeftInTile(frame, finger.cut, Art("roll_core"), {0, 10, 0}, 0.8f);
   return step;
 }
 
@@ -189,17 +194,19 @@ void BuildFinger(Scene& scene) {
   EndLevel(frame,
            {.patient = "I got splinters in my finger!",
             .nurse = "Let's pull them out one by one.",
+            .portraitPlace = {-285, 465},  // small, in the corner, clear of the fingertip
+            .portraitScale = 0.5f,
             .smilesAfter = PortraitMood::kLandingSeconds,
             // Everyone in the intro keeps to the right of the hurt finger and below the settings
             // button: her bubble over the other fingertips, her portrait below it with the
             // picture of what hurts beside it, and the nurse coming in from the right below her,
             // her bubble over her head, and the Ready button left of the tray.
-            .intro = IntroPlace{.portrait = {250, 150},
-                                .bubble = {-120, 180},
-                                .ailment = {-60, -190},
+            .intro = IntroPlace{.portrait = {250, 115},
+                                .bubble = {-140, 190},
+                                .ailment = {-40, -195},
                                 .portraitScale = 0.7f,
-                                .nurse = Vec2{230, -370},
-                                .nurseBubble = Vec2{142, -60},
+                                .nurse = Vec2{230, -390},
+                                .nurseBubble = Vec2{142, -80},
                                 .readyAcross = -232.f}},
            bandage);
 }

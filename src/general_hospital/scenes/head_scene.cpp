@@ -118,6 +118,10 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   auto& step = tool.Add<BandageCollision>();
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
+  // Its peeled-off backing goes into its tile as the level ends, and leaves with the tray: from
+  // beside her temple, so that it crosses no eye on its way down.
+  Node& peeled = frame.body.Child("PeeledOff").At(kSmallInjury + Vec2{-140, 0});
+  AddLeftInTile(frame, peeled, Tool("plaster_backing"));
   return step;
 }
 

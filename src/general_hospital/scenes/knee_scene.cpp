@@ -90,6 +90,7 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
   for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.inHand = Art("strip");
+  step.usedUp = Tool("plaster_backing");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
@@ -103,6 +104,8 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
   step.bandage = knee.wrap;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
+  // Its peeled-off backing goes into its tile as the level ends, and leaves with the tray.
+  AddLeftInTile(frame, knee.cut, Tool("plaster_backing"));
   return step;
 }
 
@@ -140,13 +143,15 @@ void BuildKnee(Scene& scene) {
            {.patient = "I fell off my bike and hurt my knee!",
             .nurse = "Brave kid! Let's patch it up.",
             .smilesAfter = kPlasterWholeSeconds,
-            // Her portrait and her words go above the knee, clear of the cut and under the
-            // settings button, the picture of what hurts beside the knee, and the Ready
+            // Her portrait goes above the thigh, with her words up and right of it, their tail
+            // pointing down at her, clear of the knee and of the settings button; the picture of
+            // what hurts beside the knee, and the Ready
             // button left of the tray, off her shoe, under the nurse, who stands a little higher
             // for it.
-            .intro = IntroPlace{.portrait = {-205, 400},
-                                .bubble = {300, -60},
-                                .ailment = {145, -170},
+            .intro = IntroPlace{.portrait = {-230, 240},
+                                .bubble = {216, 198},
+                                .ailment = {254, -158},
+                                .portraitScale = 0.7f,
                                 .nurse = Vec2{-220, -205},
                                 .readyAcross = -232.f}},
            bandage);

@@ -3,18 +3,34 @@
 namespace playthrough {
 namespace {
 
+// Up beside her face, level with the target, so that the tool then comes in from her temple and
+// crosses neither eye; a big one, far enough in that it stays whole on the screen.
+void ByHerTemple(Player& player, const Thing& target, float in = 70) {
+  player.CarryTo({in, target.Spot().y - (in > 70 ? 10 : 40)});
+}
+
 void PlayHead(Player& player) {
   Listen(player);
-  Wipe(player, "Cotton1", "DirtyWound", !Active("Cotton1") || Tagged("Cotton1", "NotMove"));
+  player.Step("wipe DirtyWound", !Active("Cotton1") || Tagged("Cotton1", "NotMove"), [&] {
+    player.WaitUntil(Pulsing("Cotton1"));
+    player.Grab("Cotton1");
+    ByHerTemple(player, Thing("DirtyWound"), 125);
+    player.Carry("DirtyWound");
+    player.Rub("DirtyWound", {100, 0}, 30);
+  });
   player.AwaitTurn(Pulsing("Spray1"));
-  player.Apply("Spray1", "DirtyWound", !TriggerLive("DirtyWound"));
+  player.Step("spray DirtyWound", !TriggerLive("DirtyWound"), [&] {
+    player.Grab("Spray1");
+    ByHerTemple(player, Thing("DirtyWound"), 110);
+    player.Carry("DirtyWound");
+    player.WaitUntil(!TriggerLive("DirtyWound"), 2);
+  });
   player.Wait(3);
   player.Shot("spraying");
   player.AwaitTurn(Pulsing("Plier"));
   player.Step("pull the nail", ChildOf("Nail", "Plier"), [&] {
     player.Grab("Plier");
-    // Up beside her face and in from her temple, so that the plier crosses neither eye.
-    player.CarryTo({70, Thing("Nail").Spot().y - 40});
+    ByHerTemple(player, Thing("Nail"));
     player.Carry("Nail");
     player.WaitUntil(ChildOf("Nail", "Plier"), 2);
   });
@@ -25,7 +41,12 @@ void PlayHead(Player& player) {
   Wipe(player, "Tissue1", "InjuryBold", !Active("Tissue1") || Tagged("Tissue1", "NotMove"),
        {75, 0});
   player.AwaitTurn(Pulsing("Bandage"));
-  player.Apply("Bandage", "InjurySmall", ChildOf("Bandage", "InjurySmall"));
+  player.Step("stick the plaster on", ChildOf("Bandage", "InjurySmall"), [&] {
+    player.Grab("Bandage");
+    ByHerTemple(player, Thing("InjurySmall"), 110);
+    player.Carry("InjurySmall");
+    player.WaitUntil(ChildOf("Bandage", "InjurySmall"), 2);
+  });
 }
 
 const Level kHead(HospitalClinic(), 1, PlayHead);

@@ -21,10 +21,11 @@ void PlayKnee(Player& player) {
   player.Step("lay the strips", !Active("StitchNeedle") || Tagged("StitchNeedle", "NotMove"), [&] {
     player.WaitUntil(Pulsing("StitchNeedle"));
     player.Grab("StitchNeedle");
-    // One strip at each touch, from the cut's left end to its right, lifted clear between.
+    // One strip at each touch, from the cut's left end to its right, each brought in along its
+    // own length as it leans, and lifted clear between.
     for (int strip = 0; strip < 5; ++strip) {
-      const float along = -72 + 36.f * strip;
-      player.Carry("Cut", {.offset = {along, 80}});
+      const float along = -80 + 40.f * strip;
+      player.Carry("Cut", {.offset = {along + 46, 80}});
       player.Carry("Cut", {.offset = {along, 0}});
       player.Wait(0.3f);
     }
