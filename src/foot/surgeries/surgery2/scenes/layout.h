@@ -32,10 +32,10 @@ inline constexpr std::array<Vec2, 2> kSqueezeEnds{{{94, 88}, {87, 98}}};
 inline constexpr Vec2 kSqueezeLength{150, 0};
 inline constexpr Vec2 kSyringeOnInfection{0, -181};
 inline constexpr Vec2 kTweezerJaws{-96, 49};
-// The dropper's tip, in the tray, where it leans over the foot: just above the dry patch and
+// The dropper's tip, in the tray, where it leans over the foot: at the dry patch's upper edge and
 // tilted towards it, so that its drops fall along it, a short way, onto the patch's middle.
-inline constexpr Vec2 kDropperOnFoot{88, 660};
-inline constexpr float kDropFalls = 75;
+inline constexpr Vec2 kDropperOnFoot{88, 630};
+inline constexpr float kDropFalls = 45;
 
 inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
 
