@@ -37,16 +37,20 @@ Node& AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
   return wound;
 }
 
-// The close-up rises from below into its place; it shows only over the last of its way, so that
-// it is never seen behind the basin or cut by the screen's bottom edge.
+// The close-up grows out of the gash into its place, and is seen only under its shade: it fades
+// in as it leaves the gash.
 class RisesIntoSight final : public Component {
+ public:
+  Ref<Node> shade;
+
  private:
   void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp(1 + node().LocalPosition().y / 450, 0.f, 1.f);
+    const float shown = std::clamp(1 + node().LocalPosition().y / 450, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = shade && shade->IsActive() ? shown : 0;
   }
 };
 
-Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
+Node& AddZoomPanel(Node& stage, Node& shade, std::vector<Ref<Node>>& germs) {
   constexpr std::array<Vec2, 8> kGerms{{{-250, 120},
                                         {-120, 230},
                                         {40, 170},
@@ -56,9 +60,9 @@ Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
                                         {120, -150},
                                         {260, -40}}};
   Node& holder = stage.Child("ZoomHolder").At(kZoomCentre);
-  Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(0, -2400);
+  Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(kGash - kZoomCentre);
   panel.Add<CanvasGroup>(0.f);
-  panel.Add<RisesIntoSight>();
+  panel.Add<RisesIntoSight>().shade = shade;
   // Closed by playing it back, so it rests open.
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 0.5f});
   for (std::size_t i = 0; i < kGerms.size(); ++i) {
@@ -159,7 +163,7 @@ Ailments AddAilments(Node& stage) {
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
   Node& dim = AddCloseUpShade(stage, "BlackImage");
   std::vector<Ref<Node>> germs;
-  Node& zoomPanel = AddZoomPanel(stage, germs);
+  Node& zoomPanel = AddZoomPanel(stage, dim, germs);
   return {.swelling = swelling,
           .pimple = pimple,
           .muds = muds,

@@ -238,6 +238,7 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.toolController = level.frame.toolController;
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
+  zoom.growsFrom = 0.15f;
   // A magnifier beside the gash, gently swelling, for the child to tap and look closer.
   Node& badge = level.foot.hints.Sprite("LookCloser", "foot/level4/magnifier")
                     .At(kGash + Vec2{-150, 30})
