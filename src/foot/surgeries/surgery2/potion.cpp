@@ -181,6 +181,8 @@ Routine G2DropperScript::BoolEnable() {
 }
 
 Routine G2DropperScript::FinishTool() {
+  // The last drop has soaked in: the patient smiles at once.
+  Cheer();
   isClick = false;
   hintToClick->SetActive(false);
   Freeze();

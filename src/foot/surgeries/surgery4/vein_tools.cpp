@@ -87,6 +87,7 @@ void G4MuscleClipperScript::OnContact(Node& other) {
   tempCollider = other;
   HintController::SwitchImage(*hints[n - 1], false);
   veinNo = n;
+  Wince();
   HintController::HintEnable(hintsTop[n - 1]);
   HintController::HintDisable(hints);
   Sounds().PullOutObjectsSound();

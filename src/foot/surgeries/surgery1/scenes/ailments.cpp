@@ -141,9 +141,15 @@ Ailments AddAilments(Node& stage) {
   Node& swelling =
       AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
 
-  // Round the stitched gash, as narrow as the foot is there.
-  Node& bandageArea =
-      stage.Child("FootBandage").At(kGash).Scaled(0.8f, 1).Tagged("Bandage").BoxTrigger({420, 320});
+  // Round the stitched gash, on the middle of the sole there and as narrow as the foot is, so that
+  // it keeps within its outline.
+  constexpr Vec2 kWrapMiddle{40, kGash.y};
+  constexpr float kWrapWidth = 0.74f;
+  Node& bandageArea = stage.Child("FootBandage")
+                          .At(kWrapMiddle)
+                          .Scaled(kWrapWidth, 1)
+                          .Tagged("Bandage")
+                          .BoxTrigger({420, 320});
   // It unrolls from the sole's left edge to its right, behind the roll that lays it.
   Node& footBandage =
       bandageArea.Sprite("Wrap", "foot/level1/foot_bandage_wrap").At(-300, 0).Scaled(0, 1);
@@ -154,7 +160,7 @@ Ailments AddAilments(Node& stage) {
   // The roll, standing on its end, that rolls along the wrap's end as it is laid, thinner as it
   // goes, until it is used up at the sole's far edge.
   Node& roll = stage.Sprite("Unrolling", "foot/level1/bandage_tray")
-                   .At(kGash + Vec2{-240, 0})
+                   .At(kWrapMiddle + Vec2{-300 * kWrapWidth, 0})
                    .Turned(-90)
                    .Scaled(1.25f)
                    .Hidden();
