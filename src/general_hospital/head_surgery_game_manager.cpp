@@ -126,7 +126,9 @@ void HeadSurgeryGameManager::TakeHome(const Ref<Node>& tool) {
   Vec3 to = rest != rests_.end() ? rest->position : Vec3{0, 0, 0};
   if (drag) to = drag->slotPosition;
   const Vec3 size = rest != rests_.end() ? rest->scale : Uniform(0.5f);
-  homeward_.push_back({tool, from, to, fromScale, size, fromTurn});
+  const auto via = std::ranges::find(homeVia_, tool, &std::pair<Ref<Node>, Vec3>::first);
+  homeward_.push_back({tool, from, to, fromScale, size, fromTurn,
+                       via != homeVia_.end() ? std::optional(via->second) : std::nullopt});
 }
 
 void HeadSurgeryGameManager::LeadHome() {
@@ -140,7 +142,14 @@ void HeadSurgeryGameManager::LeadHome() {
     StopTweens(tool, TweenKind::Move);
     StopTweens(tool, TweenKind::Scale);
     StopTweens(tool, TweenKind::Rotate);
-    tool.SetLocalPosition(going.from + (going.to - going.from) * t);
+    if (going.via) {
+      // A curve from where it was to its slot that passes the given point halfway.
+      const Vec3 bend = 2.f * *going.via - (going.from + going.to) * 0.5f;
+      tool.SetLocalPosition((1 - t) * (1 - t) * going.from + 2 * (1 - t) * t * bend +
+                            t * t * going.to);
+    } else {
+      tool.SetLocalPosition(going.from + (going.to - going.from) * t);
+    }
     tool.SetLocalScale(going.fromScale + (going.toScale - going.fromScale) * t);
     tool.SetLocalRotation({0, 0, going.fromTurn * (1 - t)});
   }

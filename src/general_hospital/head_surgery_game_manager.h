@@ -50,6 +50,9 @@ class HeadSurgeryGameManager final : public Component {
   void Retire(Ref<Node> tool);
   // Retired, or on its way home at its hand-over: no longer the player's.
   bool IsHandedOver(const Node& tool) const;
+  // Taken home at its hand-over, the tool passes `via` (in the tray's frame) on its way, where the
+  // straight way would take it over what is being treated.
+  void HomeVia(Ref<Node> tool, Vec3 via) { homeVia_.push_back({std::move(tool), via}); }
   // At the end of every step but the last, for the patient's portrait.
   Event onStepDone;
   // As a step that treats several things in turn finishes one of them, a boil or a thorn.
@@ -132,9 +135,11 @@ class HeadSurgeryGameManager final : public Component {
     Ref<Node> tool;
     Vec3 from, to, fromScale, toScale;
     float fromTurn;
+    std::optional<Vec3> via;
     float seconds = 0;
   };
   std::vector<Homeward> homeward_;
+  std::vector<std::pair<Ref<Node>, Vec3>> homeVia_;
 
   // The size each hint was built at, kept while it waits unseen.
   std::vector<std::optional<Vec3>> waitingScale_;

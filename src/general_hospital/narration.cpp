@@ -54,10 +54,10 @@ Routine CharactersNarration::NurseSpeak() {
 Routine CharactersNarration::TransBgAlpha() {
   tapped_ = true;
   if (doneHint) doneHint->SetActive(false);
-  // The talkers and the button leave whole, the girl and the nurse walking off the left edge of
-  // the screen and the button dropping off the bottom, out of the fading group, so that no face is
-  // ever seen through another; their bubbles pop away first, so that none is left talking for
-  // someone who has gone.
+  // The talkers and the button leave whole, the girl and the nurse walking off the edge of the
+  // screen on their own side and the button dropping off the bottom, out of the fading group, so
+  // that no face is ever seen through another; their bubbles pop away first, so that none is left
+  // talking for someone who has gone.
   if (!leaving_) {
     constexpr float kBubblesSeconds = 0.2f;
     constexpr float kLeaveSeconds = 0.55f;
@@ -70,8 +70,14 @@ Routine CharactersNarration::TransBgAlpha() {
                 {.time = kBubblesSeconds, .ease = Ease::InBack, .local = true});
       }
     }
+    // Each off the side of the screen she stands on.
+    const auto offHerSide = [](const Node* talker) {
+      return Vec3{talker && talker->LocalPosition().x > 0 ? 760.f : -760.f, 0, 0};
+    };
     const std::array<std::pair<Node*, Vec3>, 3> ways{
-        {{char1->Parent(), {-760, 0, 0}}, {nurse.get(), {-760, 0, 0}}, {done.get(), {0, -420, 0}}}};
+        {{char1->Parent(), offHerSide(char1->Parent())},
+         {nurse.get(), offHerSide(nurse.get())},
+         {done.get(), {0, -420, 0}}}};
     for (const auto& [each, way] : ways) {
       if (!each) continue;
       each->SetParent(leaving);
@@ -131,7 +137,7 @@ void PortraitMood::Relieved() {
 
 void PortraitMood::Eased() {
   if (healed) return;
-  Phew(0.05f, 0.8f);
+  Phew(0.07f, 1.3f);
 }
 
 void PortraitMood::Phew(float hop, float seconds) {
@@ -173,6 +179,11 @@ void PortraitMood::Bounce(float by) {
 }
 
 void PortraitMood::StillWrong() {
+  if (stepsDone_ >= nearlyWellAfterSteps) {
+    face->ShowFaces(fmt::format("general_hospital/portrait_{}_better", patient),
+                    ShutPortrait(patient, "better"));
+    return;
+  }
   if (stepsDone_ >= slightAfterSteps) {
     face->ShowFaces(fmt::format("general_hospital/portrait_{}_uneasy", patient),
                     ShutPortrait(patient, "uneasy"));

@@ -77,8 +77,11 @@ class PortraitMood final : public Component {
   // Whether a wince shuts her eyes; not while a close-up holds her eye open.
   bool shutsEyes = true;
   float smilesAfter = 0;  // from the moment she is healed
-  // After this many steps only slight things are left on her, and she stops sweating.
+  // After this many steps only slight things are left on her, and she stops sweating; after
+  // `nearlyWellAfterSteps` only the last touch is to come, and she is calm, though she does not
+  // smile yet.
   int slightAfterSteps = 3;
+  int nearlyWellAfterSteps = 6;
 
   // A wince while a step hurts, then the face of what is left.
   void Hurt();

@@ -8,13 +8,15 @@
 namespace kit {
 namespace {
 
+// Below the curtain's badge, on a shadow of its own: the wallpaper is no road.
 void Ambulance(Node& panel) {
-  Node& drive = panel.Child("Ambulance");
-  const Keyframes route{.position = {{0, {-530, -14}},
-                                     {0.6f, {-50, -14}, Ease::OutQuad},
-                                     {2.4f, {50, -14}, Ease::Linear},
-                                     {3, {530, -14}, Ease::InQuad}}};
+  Node& drive = panel.Child("Ambulance").At(0, -330);
+  const Keyframes route{.position = {{0, {-530, -330}},
+                                     {0.6f, {-50, -330}, Ease::OutQuad},
+                                     {2.4f, {50, -330}, Ease::Linear},
+                                     {3, {530, -330}, Ease::InQuad}}};
   drive.Add<KeyframeAnimation>(route).clock = Clock::Real;
+  drive.Sprite("Shadow", "kit/ambulanceShadow").At(0, -6);
   Node& van = drive.Sprite("Van", "kit/ambulance").Scaled(0.85f);
   Bob(van, {0, 5}, 0.16f).options.clock = Clock::Real;
   Pulse(van.Sprite("Beacon", "kit/glow").At(36, 170).Scaled(0.2f), 2.2f, 0.3f).options.clock =
@@ -39,8 +41,11 @@ class FadeInWhenShown final : public Component {
 
 Node& LoadingPanel(Node& parent, std::string name) {
   Node& panel = ScreenHolder(parent, std::move(name)).Hidden();
-  panel.Add<Image>("kit/loading_backdrop");
+  // The curtain's own wallpaper and badge, so that the curtain that follows it, into the next
+  // scene, reads as the same screen clearing rather than a second loading screen.
+  panel.Add<Image>("kit/curtain");
   panel.Pointer();
+  panel.Sprite("Badge", "kit/curtainBadge");
   Ambulance(panel);
   Bob(Title(panel, "Loading...", 80).At(0, 440), {0, 12}, 0.6f).options.clock = Clock::Real;
   panel.Add<CanvasGroup>();
@@ -53,7 +58,7 @@ Node& LoadingPanel(Node& parent, std::string name) {
 
 Image& LoadingProgress(Node& loadingPanel) {
   const BarParts bar = Bar(loadingPanel, "Progress", Hue::Gold, 520);
-  bar.root.At(0, -88);
+  bar.root.At(0, -200);
   return bar.fill;
 }
 

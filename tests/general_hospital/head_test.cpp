@@ -60,6 +60,39 @@ TEST_F(Head, ThePlierTakesTheNailOnlyOnceItsJawsAreRoundIt) {
   EXPECT_GT(nail.Position().y, inTheSkin.y + reach);  // out, and up and away
 }
 
+// Done with the nail, the plier goes home into its tile holding it, at its size there, and stays
+// in view with it until the tissue's tray comes.
+TEST_F(Head, ThePlierGoesHomeIntoItsTileHoldingTheNail) {
+  EnterLevel(1);
+  Named("DirtyWound").Require<Collider>().SetEnabled(false);  // as the spray leaves it
+  Manager().ActivePlier();
+  Node& plier = Named("Plier");
+  ASSERT_TRUE(RunUntil([&] { return plier.IsActive(); }, 10));
+  RunSeconds(1);
+  const Vec3 slot = plier.LocalPosition();
+  const float restSize = plier.LocalScale().x;
+  Grab("Plier");
+  CarryTo("Plier", "Nail");
+  ASSERT_TRUE(RunUntil([] { return Named("Nail").Parent()->name == "Plier"; }, 1));
+  Release();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Vec3 off = plier.LocalPosition() - slot;
+        return std::abs(off.x) + std::abs(off.y) < 1;
+      },
+      2));
+  float smallest = plier.LocalScale().x;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        smallest = std::min(smallest, plier.LocalScale().x);
+        return Named("Tissue1").IsActive();
+      },
+      6));
+  EXPECT_GT(smallest, restSize * 0.8f);
+  EXPECT_EQ(Named("Nail").Parent(), &plier);
+  EXPECT_TRUE(Named("Nail").IsActive());
+}
+
 // The bandage stores the key at once and the popup pays 100 coins, once, three seconds later; a
 // watched video pays 100 more, once, and its button goes.
 TEST_F(Head, TheBandageOpensLevelTwoAndThePopupAndItsVideoPayOnce) {

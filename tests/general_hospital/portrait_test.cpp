@@ -2,6 +2,7 @@
 #include "general_hospital/sound_controller.h"
 #include "hospital_test.h"
 #include "kit/patient_face.h"
+#include "shell/popups/level_complete_popup.h"
 
 namespace general_hospital {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   // A piece of a step, such as a boil drained, eases her as briefly.
   Manager().onPieceDone.Raise();
   EXPECT_EQ(PictureOf("Portrait"), phew);
-  RunSeconds(1);
+  RunSeconds(1.5f);
   EXPECT_EQ(PictureOf("Portrait"), worried);
 
   TakeUp("Bandage");
@@ -130,20 +131,31 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
 }
 
-// Half her tools used, what is left on her is slight: she stops sweating, but shows no smile until
-// the last thing has landed.
+// Her corner portrait gives way to the popup, which shows her own face: none of it pokes out.
+TEST_F(Portrait, TheCornerPortraitFadesAsThePopupOpens) {
+  EnterLevel(6);
+  ASSERT_EQ(Named("Portrait").Require<CanvasGroup>().alpha, 1);
+  Find<shell::LevelCompletePopup>()->ShowLevelCompletePopup();
+  RunSeconds(0.5f);
+  EXPECT_EQ(Named("Portrait").Require<CanvasGroup>().alpha, 0);
+}
+
+// Half her tools used, what is left on her is slight: she stops sweating; with the last tool in
+// hand she is calm; but she shows no smile until the last thing has landed.
 TEST_F(Portrait, TheCornerPortraitStopsSweatingOnceLittleIsLeft) {
   EnterLevel(7);  // six tools
   const Picture worried = kit::Portrait(1, kit::Mood::Worried);
   const Picture uneasy("general_hospital/portrait_1_uneasy");
-  for (int step = 1; step <= 4; ++step) {
+  const Picture better("general_hospital/portrait_1_better");  // only the last tool to come
+  for (int step = 1; step <= 5; ++step) {
     SCOPED_TRACE(step);
+    const Picture expected = step < 3 ? worried : step < 5 ? uneasy : better;
     Manager().onStepDone.Raise();
     RunSeconds(1.4f);
-    EXPECT_EQ(PictureOf("Portrait"), step < 3 ? worried : uneasy);
+    EXPECT_EQ(PictureOf("Portrait"), expected);
     Find<SoundController>()->PlierSound();
     RunSeconds(1.2f);
-    EXPECT_EQ(PictureOf("Portrait"), step < 3 ? worried : uneasy);  // after a wince, too
+    EXPECT_EQ(PictureOf("Portrait"), expected);  // after a wince, too
   }
 }
 

@@ -237,6 +237,24 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
   EXPECT_TRUE(tissue.IsActive());
 }
 
+// A used tool given a point to pass goes home round what it would have crossed: halfway home it is
+// there, and it ends in its slot all the same.
+TEST_F(Steps, AUsedToolGoesHomeByThePointItIsGiven) {
+  EnterLevel(8);
+  Node& tissue = Named("TissueEar");
+  tissue.SetActive(true);
+  tissue.SetLocalPosition({-100, 500, 0});
+  RunFrames(1);
+  const Vec3 via{-320, 300, 0};
+  Manager().HomeVia(tissue, via);
+  Manager().ActiveEarNeedle();
+  RunSeconds(0.3f);  // half its way home
+  const Vec3 off = tissue.LocalPosition() - via;
+  EXPECT_LT(std::hypot(off.x, off.y), 25);
+  RunSeconds(0.4f);
+  EXPECT_LT(std::hypot(tissue.LocalPosition().x, tissue.LocalPosition().y), 1);
+}
+
 // Where the steps leave their tools where they worked, the hand-over takes each home: it glides
 // from there into its tile, which has waited in view, and leaves with it by the tray's slide.
 TEST_F(Steps, AUsedToolGlidesHomeIntoItsWaitingTileAndLeavesWithIt) {
@@ -262,13 +280,13 @@ TEST_F(Steps, AUsedToolGlidesHomeIntoItsWaitingTileAndLeavesWithIt) {
   EXPECT_LT(PixelOf(tissue).y, 0);  // below the screen, in its tray
 }
 
-// The eye's dish rises at the first pick and stands on the cabinet from then on, holding what it
-// is given, though its slide is played back at every piece laid.
+// The eye's dish slides in at the first pick and stands on the cabinet from then on, holding what
+// it is given, though its slide is played back at every piece laid.
 TEST_F(Steps, TheEyesDishStaysOnTheCabinetWithWhatItHolds) {
   EnterLevel(2);
   Manager().ActiveTweezer();
   Node& dish = Named("SideTray");
-  const Vec3 down = dish.LocalPosition();
+  const Vec3 out = dish.LocalPosition();
   for (const auto& [piece, laid] : {std::pair{"pin", "OnTray3"}, std::pair{"dirt1", "OnTray1"}}) {
     SCOPED_TRACE(piece);
     TakeUp("Tweezer");
@@ -280,7 +298,7 @@ TEST_F(Steps, TheEyesDishStaysOnTheCabinetWithWhatItHolds) {
     Release();
     RunSeconds(1);
     EXPECT_TRUE(Named(laid).IsActive());
-    EXPECT_GT(dish.LocalPosition().y, down.y + 100);
+    EXPECT_LT(dish.LocalPosition().x, out.x - 300);
   }
   EXPECT_TRUE(Named("OnTray3").IsActive());
 }

@@ -33,8 +33,8 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   static constexpr float kLegShift = 518;
   // Each leg's slide, the going one's and then the coming one's, with the patient's way across.
   static constexpr float kHalfSwap = 0.25f;
-  // The tray's fade at a change, which the turn waits for.
-  static constexpr float kTrayGone = 0.3f;
+  // The tray's slide at a change, and what the last tool left fading, which the turn waits for.
+  static constexpr float kTrayGone = 0.5f;
 
  private:
   void OnCreate() override { _instance = *this; }

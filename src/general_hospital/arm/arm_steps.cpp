@@ -19,10 +19,10 @@ struct Boil {
 const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
 const std::array<Boil, 5> kBoils{{
     {{-196, 533, 0}, kOverTheTray},
-    {{-244, 391, 0}, kOverTheTray},
+    {{-225, 380, 0}, kOverTheTray},
     {{-94, 304, 0}, kOverTheTray},
     {{69, 563, 0}, kOverTheTray},
-    {{69, 749, 0}, kOverTheTray},
+    {{69, 722, 0}, kOverTheTray},
 }};
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
@@ -215,6 +215,8 @@ void ArmTissueCollision::OnTriggerBegin(Node& other) {
   sounds().RubbingSound();
   AddAlpha(other, -0.05f);
   AddAlpha(*dirtyTissue, 0.025f);
+  // It shrinks into the cut as it fades, so that every wipe shows round the tissue.
+  other.SetLocalScale(Uniform(0.45f + 0.55f * std::max(AlphaOf(other), 0.f)));
   if (AlphaOf(*blood) > 0) return;
   // The blood keeps its trigger, so the end is kept from coming again.
   done_ = true;
@@ -264,7 +266,7 @@ Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   node().SetLocalRotation({0, 0, 0});
   MoveTo(node(), {0, 34, 165}, Evenly(1));
   node().SetLocalScale(Uniform(0.5f));
-  // Its cap, which waited in its tile, is back on it as it comes home.
+  // Its cap, open while it poured, shuts as it comes home.
   cap->SetActive(false);
   node().ChildAt(0).SetActive(true);
   if (setting_.handsTheCutOver) {

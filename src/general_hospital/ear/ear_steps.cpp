@@ -23,6 +23,8 @@ void EarBudCollision::OnTriggerBegin(Node& other) {
   if (AlphaOf(*dirt) > 0) return;
   other.Require<Collider>().SetEnabled(false);
   manager().ShowHint(2, false);
+  // The used bud goes back into the jar as it is, waxy.
+  if (usedJar) _ItemsDrag->jar = *usedJar;
   _ItemsDrag->CottonBudEndDrag(2);
   Sparkle(other, {0, 0, -90});
   // The jar stays in the tray until the used bud is back in it, and then leaves with the tray.

@@ -16,6 +16,8 @@ class EarBudCollision final : public Step {
   Ref<ItemsDrag> _ItemsDrag;
   // The wax on the bud's tip, which shows more at every rub, and only while the bud is out.
   Ref<Node> waxOnBud;
+  // The jar with the used bud back in it.
+  std::optional<Picture> usedJar;
 
  private:
   void OnCreate() override;

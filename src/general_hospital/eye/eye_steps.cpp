@@ -133,7 +133,7 @@ void CottonEyeCollision::OnTriggerBegin(Node& other) {
   done_ = true;
   LieInSlot();
   manager().ActiveDropper();
-  Sparkle(other, {0, 0, -90});
+  Sparkle(other, {30, -140, -90});  // along the lower lid it wiped, not over her iris
 }
 
 void DropperCollision::OnTriggerBegin(Node& other) {
@@ -141,8 +141,8 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(14, false);
   other.Require<Collider>().SetEnabled(false);
   Freeze();
-  // Over the open eye, its tip above the pupil and its bulb below the eyebrow.
-  MoveTo(node(), {-33, 862, 0}, Evenly(1));
+  // Over the open eye, its tip just above the pupil and its bulb below the eyebrow.
+  MoveTo(node(), {-33, 780, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -158,7 +158,7 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-20, -370, 0}, Evenly(0.5f));  // straight down from above, into the pupil
+  MoveTo(*drop, {-20, -175, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);
@@ -174,7 +174,7 @@ Routine DropperCollision::DropAnim() {
   manager().TrayAnim(14);
   MyUtils::SetBool(MyConstants_Genral::LEVEL_3_UNLOCK, true);
   onHealed.Raise();
-  Sparkle(*eye, {0, 0, -90});
+  Sparkle(*eye, {190, 40, -90});  // by the corner of her eye, which it leaves in view
   StartRoutine(&DropperCollision::SurgeryComplete);
 }
 

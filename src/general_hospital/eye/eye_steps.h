@@ -72,6 +72,9 @@ class DropperCollision final : public FinalStep {
   void PointerDown() { StartRoutine(&DropperCollision::DropAnim); }
 
   Ref<Node> drop;  // the dropper's child
+  // A drop that hangs at the tip while the dropper is ready over her eye, so that the drop seen on
+  // her pupil is seen to come from it.
+  Ref<Node> bead;
   Ref<Node> hintOnDropper;
   Ref<Node> eye;
   Picture squeezeDropper, openDropper;
@@ -83,6 +86,9 @@ class DropperCollision final : public FinalStep {
   Routine hintActive();
   Routine DropAnim();
   Routine DropEnableFalse();
+  void OnLateUpdate() override {
+    if (bead) bead->SetActive(isDropFall && dropCount > 0);
+  }
 };
 
 }  // namespace general_hospital

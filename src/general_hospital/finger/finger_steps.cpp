@@ -51,6 +51,8 @@ void FingerTissueCollision::OnTriggerBegin(Node& other) {
   if ((other.name != "BloodDirt" && other.name != "Swelling") || done_) return;
   sounds().RubbingSound();
   AddAlpha(other, -kRubStep);
+  // It goes down as it fades, a little at every wipe.
+  other.SetLocalScale(Uniform(0.5f + 0.5f * std::max(AlphaOf(other), 0.f)));
   AddAlpha(*dirtyTissue, 0.025f);
   if (AlphaOf(*swelling) > 0 || AlphaOf(*clotBlood) > 0) return;
   // Both stay touchable, so the end is kept from coming again.

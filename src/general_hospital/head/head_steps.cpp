@@ -9,9 +9,13 @@ constexpr float kRubStep = 0.05f;
 
 // Where the plier's jaws are round the nail, in the tray's frame, and the pull that draws the nail
 // out along its length.
-const Vec3 kGrip{-263, 635, 0};
+const Vec3 kGrip{-199, 738, 0};
 const Vec3 kPull{-40, 64, 0};
 constexpr float kReachSeconds = 0.3f;
+// Its tile, and its size there, as a tool let go of has it.
+const Vec3 kSlot{0, 23, 0};
+constexpr float kRestScale = 0.5f;
+constexpr float kHomeSeconds = 0.5f;
 
 }  // namespace
 
@@ -88,14 +92,17 @@ Routine PlierCollision::PlierOnTray(Ref<Node> nail) {
   // Gripped: it is the plier's now, over the jaws, and just where it was.
   nail->SetParent(node());
   nail->SetSiblingIndex(1);
-  nail->SetLocalPosition({-93, 235, 0});
+  nail->SetLocalPosition({kTips.x, kTips.y, 0});
   // Drawn out of the skin, up and away from her forehead.
   // Its handles swing a little down as it pulls, so that they stay on the screen.
   MoveTo(node(), kGrip + kPull, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
   RotateTo(node(), {0, 0, -38}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
   co_await Seconds(0.7f);
-  // Done with the nail in its jaws, it goes where it is, and the wound closes.
-  manager().Retire(node());
+  // The nail still in its jaws, it goes home into its tile, and the wound closes.
+  RotateTo(node(), {0, 0, 0}, {.time = kHomeSeconds, .ease = Ease::InOutSine, .local = true});
+  ScaleTo(node(), Uniform(kRestScale),
+          {.time = kHomeSeconds, .ease = Ease::InOutSine, .local = true});
+  MoveTo(node(), kSlot, {.time = kHomeSeconds, .ease = Ease::InOutSine, .local = true});
   ParticleEnable();
   if (wound) wound->image().picture = closedLook;
   co_await Seconds(1);

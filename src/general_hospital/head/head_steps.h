@@ -55,6 +55,9 @@ class SprayCollision : public Step {
 // Closes its jaws on the nail and carries it back to the tray.
 class PlierCollision final : public Step {
  public:
+  // Where its jaws' tips meet, from its middle, where the nail is held.
+  static constexpr Vec2 kTips{-55, 120};
+
   Ref<Node> plier1, plier2;  // the jaws
   // The wound the nail was in, which closes once the nail is out.
   Ref<Node> wound;

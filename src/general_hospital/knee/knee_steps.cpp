@@ -1,6 +1,7 @@
 #include "general_hospital/knee/knee_steps.h"
 
 #include "general_hospital/keys.h"
+#include "shell/drag_tool.h"
 
 namespace general_hospital {
 namespace {
@@ -31,6 +32,7 @@ void KneeCottonCollisiom::OnTriggerBegin(Node& other) {
 void KneeIceCollision::OnTriggerBegin(Node& other) {
   if (other.name != "IceInjury") return;
   AddAlpha(other, -kRubStep);
+  other.SetLocalScale(Uniform(fullSize * (0.6f + 0.4f * std::max(AlphaOf(other), 0.f))));
   if (AlphaOf(other) > 0) return;
   SendBack(node());
   Sparkle(other, {0, 0, -90});
@@ -54,6 +56,7 @@ Routine KneeTubeCollision::TubeAnim(Ref<Node> cut) {
   sounds().TubeSound();
   ScaleTo(*tubePaste, Uniform(1), {.time = 1, .ease = Ease::OutBack, .local = true});
   co_await Seconds(1.5f);
+  if (soothedLook) cut->image().picture = *soothedLook;
   tubePaste->Require<Image>().CrossFadeAlpha(0, 3);
   node().SetLocalScale(Uniform(0.5f));
   MoveTo(node(), {0, 20, 0}, Evenly(0.5f));
@@ -66,10 +69,7 @@ void KneeNeedleCollsion::OnTriggerBegin(Node& other) {
   if (other.name != "Cut" || stitchNo >= 5) return;
   cut->image().picture = stitches[stitchNo];
   sounds().StitchSound();
-  if (++stitchNo < 5) {
-    node().image().picture = stripsLeft[4 - stitchNo];
-    return;
-  }
+  if (++stitchNo < 5) return;
   // The last strip is on the knee: nothing is left in the hand to carry home.
   node().image().SetEnabled(false);
   node().SetLocalScale(Uniform(0.5f));
@@ -78,6 +78,14 @@ void KneeNeedleCollsion::OnTriggerBegin(Node& other) {
   Sparkle(*cut, {0, 0, -90});
   manager().ShowHint(4, false);
   manager().ActiveKneeBandage();
+}
+
+void KneeNeedleCollsion::OnLateUpdate() {
+  // The last strip is laid: the step has put the picture away.
+  if (stitchNo >= 5) return;
+  const auto* drag = node().Get<shell::DragTool>();
+  const Picture& shown = drag && drag->IsHeld() ? inHand : stripsLeft[4 - stitchNo];
+  if (!(node().image().picture == shown)) node().image().picture = shown;
 }
 
 void KneeBandageCollsion::OnTriggerBegin(Node& other) {

@@ -15,8 +15,11 @@ class KneeCottonCollisiom final : public Step {
   void OnTriggerBegin(Node& other) override;
 };
 
-// Silent, and with no layer of its own: only the bruise fades.
+// Silent, and with no layer of its own: only the bruise fades, and goes down as it fades.
 class KneeIceCollision final : public Step {
+ public:
+  float fullSize = 1;  // the bruise's, before it is cooled
+
  private:
   void OnTriggerBegin(Node& other) override;
 };
@@ -29,11 +32,12 @@ class KneeSprayCollision final : public SprayCollision {
             {"Cut", {-138, 507, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}, -15}) {}
 };
 
-// Squeezes its paste onto the cut, which then soaks in.
+// Squeezes its paste onto the cut, which then soaks in and leaves the cut calmer.
 class KneeTubeCollision final : public Step {
  public:
   std::array<Picture, 2> tube;  // as it is, squeezed
   Ref<Node> tubePaste;
+  std::optional<Picture> soothedLook;  // the cut's, under the paste as it soaks in
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -42,15 +46,19 @@ class KneeTubeCollision final : public Step {
 
 // The needle's step lays five mending strips across the cut, one at each touch; what the hand
 // carries is the fan of those still to be laid.
+// Lays the strips one at a time: in the hand it is the one strip it lays next, in its tile the fan
+// of those still to be laid.
 class KneeNeedleCollsion final : public Step {
  public:
   int stitchNo = 0;
   Ref<Node> cut;
   std::array<Picture, 5> stitches;    // the cut with one to five
-  std::array<Picture, 4> stripsLeft;  // the fan with one to four
+  std::array<Picture, 5> stripsLeft;  // the fan with one to five
+  Picture inHand;
 
  private:
   void OnTriggerBegin(Node& other) override;
+  void OnLateUpdate() override;
 };
 
 class KneeBandageCollsion final : public FinalStep {

@@ -216,7 +216,9 @@ void LipNeedleCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(6, false);
   if (mendedLook) other.image().picture = *mendedLook;
   other.Require<Collider>().SetEnabled(false);
-  manager().TrayAnim(6);
+  // Home, and the tray stays in view with the empty sheet in it while the popup opens.
+  node().SetLocalScale(Uniform(1.2f));
+  MoveTo(node(), {0, 0, 0}, Evenly(0.6f));
   Sparkle(other, {0, 0, -90});
   StartRoutine(&LipNeedleCollision::SurgeryComplete);
   MyUtils::SetBool(MyConstants_Genral::LEVEL_4_UNLOCK, true);

@@ -11,12 +11,13 @@ namespace {
 // In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
+// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut.
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {170, 110}, {-60, 130}, {150, 290}}};  // the last clear of the gear
+    {{-195, -185}, {-20, -30}, {250, 40}, {-60, 130}, {-110, 300}}};
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
-const Vec3 kSideTrayIn{215, -766, 0};  // the dish whole on the cabinet, within the screen
-const Vec3 kSideTrayOut{620, -760, 0};
+const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
+const Vec3 kSideTrayOut{620, -778, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -43,7 +44,8 @@ ArmParts AddArm(const LevelFrame& frame) {
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
   AddWindingRoll(body, parts.wrap,
-                 {.along = {1, 0}, .reach = 100, .full = 0.9f, .turn = 90, .scale = 0.55f});
+                 {.along = {1, 0}, .reach = 100, .full = 0.9f, .turn = 90, .scale = 0.55f},
+                 &frame.tray);
   for (int i = 0; i < 5; ++i) {
     parts.boils[i] =
         body.Sprite(fmt::format("Phora{}", i + 1), Art("boil")).At(kBoils[i]).BoxTrigger({60, 60});
@@ -103,7 +105,7 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
   auto& step = tray.Add<ArmSideTrayCollision>();
   for (int i = 0; i < 5; ++i) {
     Node& laid = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
-                     .At(-80 + i * 40, 456 + (i % 2) * 14);
+                     .At(-62 + i * 31, 456 + (i % 2) * 12);  // all five inside its rim
     laid.image().SetEnabled(false);
     step.nails[i] = laid;
   }
@@ -115,6 +117,7 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
   AddGrouped(frame, tool);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
@@ -127,6 +130,7 @@ void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
 void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
   AddDragged(frame, tool, 36);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<ArmTissueCollision>();
   step.dirtyTissue = AddDirtLayer(tool, Tool("tissue_dirt"));
   step.blood = arm.blood;

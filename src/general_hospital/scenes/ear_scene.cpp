@@ -37,8 +37,8 @@ EarParts AddEar(const LevelFrame& frame) {
   Node& body = frame.body;
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 36});
   std::array<Ref<Image>, 3> stitches;
-  // Crossed, and the last along the cut: a patched-up star, not a row of little bars.
-  const std::array<Vec3, 3> kStrips{{{-6, 0, 40}, {6, 0, -40}, {0, -2, 86}}};
+  // Side by side across the cut, as mending strips hold a cut shut.
+  const std::array<Vec3, 3> kStrips{{{-36, 0, -10}, {0, 2, -2}, {36, 4, 6}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)
@@ -121,6 +121,7 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
   auto& step = tool.Add<EarBudCollision>();
   step.dirt = ear.budDirt;
   step.waxOnBud = AddDirtLayer(tool, Tool("bud_wax"));
+  step.usedJar = Tool("bud_jar_used");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cottonBud = tool;
 }
@@ -178,6 +179,7 @@ EarSprayCollision& AddSpray(const LevelFrame& frame, const EarParts& ear) {
 void AddTissue(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddToolNode(frame, {.name = "TissueEar", .picture = Tool("tissue")});
   AddGrouped(frame, tool);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<EarWaterCollision>();
   step.waters = ear.waters;
   for (std::size_t i = 0; i < step.rings.size(); ++i) step.rings[i] = frame.manager.hints.at(6 + i);
@@ -190,6 +192,9 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
   ShowStripsLeft(tool, ear.stitches);
+  // Held by the lower end of the strip it carries (drawn round its tip, 45 above the node), so
+  // that the hand is on what it lays.
+  tool.Add<HandPose>().grip = {0, 14};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
@@ -255,7 +260,16 @@ void BuildEar(Scene& scene) {
   AddNeedle(frame, ear);
   EarIceCollision& ice = AddIce(frame, ear);
   // She stays worried under the ice until the last of the red has gone.
-  EndLevel(frame, {"My ear feels all funny and sore!", "Let's have a good look and fix it."}, ice);
+  EndLevel(frame,
+           {.patient = "My ear feels all funny and sore!",
+            .nurse = "Let's have a good look and fix it.",
+            // Her portrait in the top corner, where her corner portrait comes, so that she leaves
+            // over nothing that is treated.
+            .intro = IntroPlace{.portrait = {-254, 432},
+                                .bubble = {290, -30},
+                                .ailment = {170, -150},
+                                .portraitScale = 0.8f}},
+           ice);
 }
 
 }  // namespace general_hospital

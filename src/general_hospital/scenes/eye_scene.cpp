@@ -27,10 +27,10 @@ constexpr Vec2 kOverTheLid{0, 100};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
-// In view, the side tray's dish is 560 above its node. It rises from behind the cabinet to sit
-// whole on its top, and sinks back behind it.
+// In view, the side tray's dish is 560 above its node. It slides in along the cabinet's top from
+// beyond the right edge, and stands whole on it.
 const Vec3 kSideTrayIn{245, -870, 0};
-const Vec3 kSideTrayOut{245, -995, 0};
+const Vec3 kSideTrayOut{720, -870, 0};
 constexpr Vec2 kCabinet{245, -481};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
@@ -106,18 +106,18 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
 }
 
 void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
-  // It rises from behind the cabinet at the first pick and stands on its top from then on.
+  // It slides onto the cabinet at the first pick and stands on its top from then on.
   Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
                                    .dishHeight = 560,
                                    .trigger = {200, 110},
                                    .staysOnceIn = true});
-  // Under the tools, so that the tweezers reach into the dish over the cabinet's front.
-  tray.SetSiblingIndex(frame.tray.SiblingIndex());
+  // Over the cabinet it stands on, and under the tools, so that the tweezers reach into it.
   frame.canvas.Sprite("Cabinet", Art("cabinet"))
       .At(kCabinet)
       .SetSiblingIndex(frame.tray.SiblingIndex());
+  tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& step = tray.Add<SideTrayCollision>();
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
   for (int i = 0; i < 3; ++i) {
@@ -154,6 +154,7 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
 void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
   AddDragged(frame, tool, 13);
+  HoldAtMiddle(tool);
   auto& step = tool.Add<CottonEyeCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
@@ -202,8 +203,10 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 
   auto& step = tool.Add<DropperCollision>();
   pointer.onDown.Add(step, &DropperCollision::PointerDown);
-  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(1.6f).Hidden();
+  step.drop = tool.Sprite("Drop", Tool("drop")).At(-20, -127).Scaled(2.2f).Hidden();
   step.drop->SetSiblingIndex(0);
+  step.bead = tool.Sprite("Bead", Tool("drop")).At(-20, -122).Scaled(1.4f).Hidden();
+  step.bead->SetSiblingIndex(0);
   step.hintOnDropper =
       kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;

@@ -20,12 +20,16 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle - 40, -170},
                                        {kFingerMiddle + 45, -205},
                                        {kFingerMiddle - 5, -262}}};
-// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
-// at a little less than its size elsewhere.
+// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand
+// and below the settings button, at about half its size elsewhere; once in, it stays there with
+// every splinter it is given, side by side in two rows.
 constexpr float kDishHeight = 528;
-constexpr float kDishScale = 0.72f;
-const Vec3 kSideTrayIn{252, 372 - kDishHeight, 0};
-const Vec3 kSideTrayOut{640, 372 - kDishHeight, 0};
+constexpr float kDishScale = 0.55f;
+constexpr Vec2 kDish{278, 352};
+const Vec3 kSideTrayIn{kDish.x, kDish.y - kDishHeight, 0};
+const Vec3 kSideTrayOut{640, kDish.y - kDishHeight, 0};
+constexpr std::array<Vec2, 7> kInDish{
+    {{-40, -4}, {-30, 8}, {-18, -4}, {-8, 8}, {4, -4}, {14, 8}, {26, -4}}};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -80,9 +84,12 @@ void AddCotton(const LevelFrame& frame) {
 }
 
 void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
+  // A little bigger in its tile than elsewhere, which it fills, and so when it is let go of.
+  constexpr float kRest = 0.55f;
   Node& bottle = AddBottle(frame, "FingerBottle");
+  bottle.SetLocalScale(Uniform(kRest));
   bottle.image().picture = Art("bottle");  // its label reads the same when it is tipped
-  AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 16});
+  AddOwnDrag(frame, bottle, {.held = 0.8f, .released = kRest, .hint = 16});
   auto& pour = bottle.Add<AntisepticCollision>();
   pour.treatedLook = Art("cut_treated");
   // The drops fly in the tipped bottle's own frame, turned by kBottleTurn: straight down on the
@@ -112,16 +119,20 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   for (int i = 0; i < 7; ++i) tweezer.pointers[i] = frame.manager.hints[18 + i];
   frame.manager.tweezer = tool;
 
-  Node& tray = AddSideTray(frame, {"general_hospital/arm/side_tray", kSideTrayIn, kSideTrayOut,
-                                   kDishHeight, Vec2{220, 110} * kDishScale});
+  Node& tray = AddSideTray(frame, {.dish = "general_hospital/arm/side_tray",
+                                   .in = kSideTrayIn,
+                                   .out = kSideTrayOut,
+                                   .dishHeight = kDishHeight,
+                                   .trigger = Vec2{220, 110} * kDishScale,
+                                   .staysOnceIn = true});
   tray.ChildAt(0).SetLocalScale(Uniform(kDishScale));  // the dish
   // Under the tray's tools, so that the tweezers are seen over the dish as they lay a splinter in.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& laying = tray.Add<FingerSideTrayCollision>();
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
-                          .At(-60 + i * 20, kDishHeight + (i % 2) * 10)
-                          .Scaled(0.6f)
+                          .At(kInDish[i].x, kDishHeight + kInDish[i].y)
+                          .Scaled(0.5f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
@@ -179,15 +190,17 @@ void BuildFinger(Scene& scene) {
            {.patient = "I got splinters in my finger!",
             .nurse = "Let's pull them out one by one.",
             .smilesAfter = PortraitMood::kLandingSeconds,
-            // Everyone in the intro keeps to the right of the hurt finger: her bubble over the
-            // other fingertips, her portrait below it, and the nurse coming in from the right
-            // below her, standing clear of the Ready button.
-            .intro = IntroPlace{.portrait = {240, 260},
-                                .bubble = {-80, 190},
-                                .ailment = {-80, -210},
+            // Everyone in the intro keeps to the right of the hurt finger and below the settings
+            // button: her bubble over the other fingertips, her portrait below it with the
+            // picture of what hurts beside it, and the nurse coming in from the right below her,
+            // her bubble over her head, and the Ready button left of the tray.
+            .intro = IntroPlace{.portrait = {250, 150},
+                                .bubble = {-120, 180},
+                                .ailment = {-60, -190},
                                 .portraitScale = 0.7f,
-                                .nurse = Vec2{190, -242},
-                                .nurseBubble = Vec2{140, 62}}},
+                                .nurse = Vec2{230, -370},
+                                .nurseBubble = Vec2{142, -60},
+                                .readyAcross = -232.f}},
            bandage);
 }
 

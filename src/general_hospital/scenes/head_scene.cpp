@@ -54,10 +54,15 @@ void AddCotton(const LevelFrame& frame) {
   step.dirtyCottonAlpha = AddDirtLayer(tool, Tool("cotton_dirt"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
+  // Done with the wound, it goes home out by her ear, round her eye, and not straight down over it.
+  frame.manager.HomeVia(tool, {-280, 620, 0});
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
+  // As big as its tile lets it stand.
+  ToolLayout layout = SprayLayout("Spray1", {0, 21, 0});
+  layout.restScale = 0.58f;
+  Node& tool = AddToolNode(frame, layout);
   // It stands upright left of the wound at work, its nozzle a little down at it.
   Particles& mist = kit::Spray(tool, -15, "Mist");
   mist.style.scale = {0.7f, 1.1f};  // a puff that shows on the wound
@@ -74,12 +79,14 @@ void AddSpray(const LevelFrame& frame) {
 }
 
 void AddPlier(const LevelFrame& frame) {
-  // A little under half its size, so that its jaws stay inside the tray.
-  Node& tool = frame.tray.Child("Plier").At(0, 23).Scaled(0.45f);
-  tool.BoxTrigger({44, 44}, {-93, 235}).WithBody().WithHitArea({230, 320}, {-40, 110});
+  // At half its size, its middle on its node, so that it fills its tile.
+  Node& tool = frame.tray.Child("Plier").At(0, 23).Scaled(0.5f);
+  const Vec2 tips = PlierCollision::kTips;
+  tool.BoxTrigger({44, 44}, tips).WithBody().WithHitArea({230, 320}, {-2, -5});
   kit::Pulse(tool, 1.1f, 0.6f);
   tool.SetActive(false);
-  constexpr Vec2 kHinge{-55, 140};
+  // The hinge, from the plier's middle.
+  constexpr Vec2 kHinge{-17, 25};
   auto& step = tool.Add<PlierCollision>();
   // The jaws are the plier's first child, so that the nail it takes (its second) shows over them.
   Node& jaws = tool.Child("Jaws");
@@ -94,7 +101,9 @@ void AddPlier(const LevelFrame& frame) {
 }
 
 void AddTissue(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue")});
+  // It wipes the graze with its upper edge, so that the rest of it hangs below her cheek, off her
+  // eye.
+  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue"), .tip = {0, 62}});
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
   step.dirtyTissueAlpha = AddDirtLayer(tool, Tool("tissue_dirt"));
@@ -135,18 +144,27 @@ void BuildHead(Scene& scene) {
     });
     graze->image().CrossFadeAlpha(0, 1.5f);
   });
-  // Her whole face is in view behind the intro: her portrait, small, in the top left corner, her
-  // bubble over the top of her head and the picture of what hurts over her right bun, all clear
-  // of the nail, her eyes and her cheek.
+  // Her whole face is in view behind the intro, so everyone in it keeps below her cheeks, clear of
+  // the nail, her eyes and the graze: the two bubbles side by side over her chin, her portrait
+  // under hers at the bottom right with the picture of what hurts beside it, and the nurse under
+  // hers at the bottom left.
   EndLevel(frame,
            {.patient = "Help! A nail got stuck in my head!",
             .nurse = "Don't worry, we'll fix you up!",
             .faceInView = true,
-            .intro = IntroPlace{.portrait = {-254, 432},
-                                .bubble = {266, -12},
-                                .ailment = {232, 6},
-                                .portraitScale = 0.7f}},
+            .intro = IntroPlace{.portrait = {280, -310},
+                                .bubble = {-88, 220},
+                                .ailment = {-72, -220},
+                                .portraitScale = 0.55f,
+                                .nurse = Vec2{-220, -400},
+                                .nurseBubble = Vec2{-160, -90}}},
            bandage);
+  // Her portrait on the popup wears the plaster she was given, where it is on her temple.
+  if (Node* popup = frame.canvas.Descendant("LevelEnd")) {
+    if (Node* portrait = popup->Descendant("Portrait")) {
+      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-46, 44);
+    }
+  }
 }
 
 }  // namespace general_hospital

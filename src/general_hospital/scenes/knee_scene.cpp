@@ -10,7 +10,10 @@ namespace {
 
 // In canvas units. The spray and the tube work on the cut from where their steps put them.
 constexpr Vec2 kCut{-30, 20};
-constexpr Vec2 kBruise{72, 66};
+// The bruise lies on the kneecap, far enough inside the leg's outline that the ice pack rubbing on
+// it stays inside too.
+constexpr Vec2 kBruise{10, 110};
+constexpr float kBruiseScale = 0.9f;
 constexpr float kPlasterWholeSeconds = 0.7f;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/knee/{}", name); }
@@ -26,7 +29,11 @@ KneeParts AddKnee(const LevelFrame& frame) {
   Node& cut = frame.body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({120, 50});
   Node& paste = frame.body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
   frame.body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({130, 80});
-  frame.body.Sprite("IceInjury", Art("bruise")).At(kBruise).Scaled(0.7f).BoxTrigger({110, 90});
+  // Small, so that the pack is on it whenever it touches it.
+  frame.body.Sprite("IceInjury", Art("bruise"))
+      .At(kBruise)
+      .Scaled(kBruiseScale)
+      .BoxTrigger({40, 30});
   Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-10, 0}).Scaled(0);
   return {cut, paste, wrap};
 }
@@ -41,7 +48,10 @@ Step& AddRubbing(const LevelFrame& frame, const ToolLayout& layout, int hint) {
 }
 
 void AddSpray(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, SprayLayout("Spray1", {0, 21, 0}));
+  // As big as its tile lets it stand.
+  ToolLayout layout = SprayLayout("Spray1", {0, 21, 0});
+  layout.restScale = 0.58f;
+  Node& tool = AddToolNode(frame, layout);
   // It stands just left of the cut at work, its nozzle a little down at it.
   Particles& mist = kit::Spray(tool, 0, "Mist");
   mist.style.duration = 0.6f;
@@ -62,22 +72,24 @@ void AddTube(const LevelFrame& frame, const KneeParts& knee) {
   auto& step = tool.Add<KneeTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
   step.tubePaste = knee.paste;
+  step.soothedLook = Art("cut_soothed");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tube = tool;
 }
 
 void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
+  // The strip it carries lies just where it lands, its middle on the tool's.
   Node& tool = AddToolNode(frame, {.name = "StitchNeedle",
                                    .picture = Art("strips_left_5"),
                                    .trigger = {30, 30},
-                                   .tip = {0, 45},
-                                   .hitArea = {200, 260},
-                                   .restScale = 0.8f});
+                                   .hitArea = {200, 200},
+                                   .finger = {0, 0}});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<KneeNeedleCollsion>();
   step.cut = knee.cut;
   for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
-  for (int n = 1; n <= 4; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
+  for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
+  step.inHand = Art("strip");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
@@ -108,9 +120,17 @@ void BuildKnee(Scene& scene) {
       frame, {.name = "KneeCotton", .picture = Tool("cotton"), .first = true}, 0);
   cotton.dirtyCottonAlpha = AddDirtLayer(cotton.node(), Tool("cotton_red"));
   frame.manager.cotton = cotton.node();
-  frame.manager.ice = AddRubbing<KneeIceCollision>(
-                          frame, {.name = "Ice", .picture = Tool("ice"), .restScale = 0.8f}, 1)
-                          .node();
+  // Held at its middle, which it presses on the bruise.
+  auto& ice = AddRubbing<KneeIceCollision>(frame,
+                                           {.name = "Ice",
+                                            .picture = Art("ice_pack"),
+                                            .trigger = {24, 24},
+                                            .hitArea = {170, 170},
+                                            .finger = {0, 0},
+                                            .restScale = 1.05f},  // filling its tile
+                                           1);
+  ice.fullSize = kBruiseScale;
+  frame.manager.ice = ice.node();
   AddSpray(frame);
   AddTube(frame, knee);
   AddNeedle(frame, knee);
@@ -120,12 +140,13 @@ void BuildKnee(Scene& scene) {
            {.patient = "I fell off my bike and hurt my knee!",
             .nurse = "Brave kid! Let's patch it up.",
             .smilesAfter = kPlasterWholeSeconds,
-            // Her portrait and her words go above the knee, clear of the cut, and the Ready
+            // Her portrait and her words go above the knee, clear of the cut and under the
+            // settings button, the picture of what hurts beside the knee, and the Ready
             // button left of the tray, off her shoe, under the nurse, who stands a little higher
             // for it.
             .intro = IntroPlace{.portrait = {-205, 400},
-                                .bubble = {300, 14},
-                                .ailment = {166, -168},
+                                .bubble = {300, -60},
+                                .ailment = {145, -170},
                                 .nurse = Vec2{-220, -205},
                                 .readyAcross = -232.f}},
            bandage);

@@ -186,6 +186,7 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
     if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
   }
   mood.slightAfterSteps = words.slightAfterSteps.value_or(tools / 2);
+  mood.nearlyWellAfterSteps = tools - 1;  // the last tool in the hand
   frame.manager.onPieceDone.Add(mood, &PortraitMood::Eased);
   frame.manager.onStepDone.Add(mood, &PortraitMood::Relieved);
   frame.sounds.onHurt.Add(mood, &PortraitMood::Hurt);
@@ -206,6 +207,12 @@ std::string InShortLines(const std::string& words, std::size_t longest = 14) {
   return wrapped + line;
 }
 
+// A bubble whose tail points down at its speaker's side: down and left for a bubble right of its
+// speaker (`across` from the speaker, positive), down and right for one left of her.
+Picture BubbleToward(float across) {
+  return across < 0 ? "general_hospital/bubble_right" : "kit/speech_bubble";
+}
+
 void AddNarration(const LevelFrame& frame, const Narration& words) {
   Node& root = frame.canvas.Child("Narration");
   auto& narration = root.Add<CharactersNarration>();
@@ -214,7 +221,7 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.characterDialogue = InShortLines(words.patient);
   narration.nurseDialogue = InShortLines(words.nurse);
 
-  // Each bubble's tail points down and left, at its speaker. The patient's carries a picture of
+  // Each bubble's tail points down at its speaker. The patient's carries a picture of
   // what hurts, and not of her again, for a child who cannot read yet.
   const IntroPlace place = words.intro.value_or(
       IntroPlace{.portrait = {-160, 130},
@@ -232,7 +239,8 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
     figure->SetLocalScale(figure->LocalScale() * place.portraitScale);
     kit::Pulse(*figure, 1.05f, 0.45f);
   }
-  Node& patientBubble = patient.Sprite("Bubble", "kit/speech_bubble").At(place.bubble).Scaled(0);
+  Node& patientBubble =
+      patient.Sprite("Bubble", BubbleToward(place.bubble.x)).At(place.bubble).Scaled(0);
   // It pops up as she begins to speak, not empty before.
   patientBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1), TweenerOptions{.time = 0.3f, .delay = 1.2f, .ease = Ease::OutBack});
@@ -245,11 +253,13 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
       .At(place.ailment)
       .Scaled(0.8f);
 
+  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
+  const Vec2 nurseBubbleTo = place.nurseBubble.value_or(Vec2{110, -100});
   // Level with the nurse's face, so that the tail points at her.
   Node& bar = root.Child("BottomBar").At(900, -100);
-  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(place.nurseBubble.value_or(Vec2{110, -100})),
+  bar.Add<PositionTweener>(Vec3{900, -100, 0}, Vec3(nurseBubbleTo),
                            TweenerOptions{.time = 0.5f, .ease = Ease::OutBack, .enabled = false});
-  Node& nurseBubble = bar.Sprite("Bubble", "kit/speech_bubble").Scaled(0);
+  Node& nurseBubble = bar.Sprite("Bubble", BubbleToward(nurseBubbleTo.x - nurseTo.x)).Scaled(0);
   nurseBubble.Add<ScaleTweener>(
       Uniform(0), Uniform(1),
       TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
@@ -257,7 +267,6 @@ void AddNarration(const LevelFrame& frame, const Narration& words) {
   narration.bottomBar = bar;
 
   // She comes in from her own side of the screen.
-  const Vec2 nurseTo = place.nurse.value_or(Vec2{-220, -270});
   const Vec3 nurseFrom{nurseTo.x < 0 ? -700.f : 700.f, nurseTo.y, 0};
   Node& nurse = kit::Nurse(root).At(nurseFrom).Scaled(0.62f);
   nurse.Add<PositionTweener>(
@@ -354,6 +363,13 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   };
   popup.onDone.Add(leave);
   popup.onHome.Add(leave);
+  // Her corner portrait gives way to the popup, which shows her own.
+  if (Node* corner = frame.canvas.Descendant("Portrait"); corner && !words.faceInView) {
+    corner->Add<CanvasGroup>().takesPointer = false;
+    auto& fade =
+        corner->Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.3f, .enabled = false});
+    popup.onOpen.Add([fade = Ref(fade)] { fade->PlayForward(); });
+  }
   finalStep.completePopup = popup;
   AddSignature(frame.canvas, finalStep);
   shell::AddExitPopup(frame.canvas);
@@ -374,6 +390,12 @@ void LeaveTrayInView(const LevelFrame& frame) {
   options.enabled = false;
   next.Add<PositionTweener>(slide.from, slide.to, options);
   frame.manager.nextTray = next;
+}
+
+void HoldAtMiddle(Node& tool) {
+  auto& pose = tool.Add<HandPose>();
+  pose.grip = {0, 0};  // the fingertip on its middle, pressing it onto what it wipes
+  if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, 0};
 }
 
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
@@ -468,16 +490,28 @@ class StripsLeft final : public Component {
  public:
   std::array<Ref<Image>, 3> laid;
   std::string restPictures;
+  // The sheet left in the tile while a strip is carried, with the ones not yet taken.
+  Ref<Node> inTile;
 
-  // In the tray, the strips still to lay; in the hand, the one laid next; none once all are on.
+  // In the tray, the sheet with the strips still to lay; in the hand, the one laid next, while
+  // the sheet stays in the tile with the rest. Once all are on, the last has left the hand, and the
+  // empty sheet is what is left in the tile.
   void OnLateUpdate() override {
     const auto on =
         std::ranges::count_if(laid, [](const Ref<Image>& strip) { return strip->IsEnabled(); });
+    const int left = 3 - static_cast<int>(on);
     Image& image = node().image();
-    image.SetEnabled(on < 3);
     const bool held = node().LocalScale().y > 1.2f;
-    const int shown = held ? 1 : std::max<int>(1, 3 - static_cast<int>(on));
-    image.picture = held ? Tool("strips_1") : Tool(fmt::format("{}{}", restPictures, shown));
+    image.SetEnabled(left > 0);
+    image.picture = held ? Tool("strip_held") : Tool(fmt::format("{}{}", restPictures, left));
+    inTile->SetActive(left == 0 || held);
+    // With the last strip in the hand, the sheet is bare but not yet put away.
+    const std::string inTileNow = left == 1 ? "none" : std::to_string(std::max(0, left - 1));
+    inTile->image().picture = Tool(fmt::format("{}{}", restPictures, inTileNow));
+  }
+  // It goes with the tool, once the tray has taken the two away.
+  void OnDisable() override {
+    if (inTile) inTile->SetActive(false);
   }
 };
 
@@ -488,6 +522,10 @@ void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid, std::stri
   auto& left = tool.Add<StripsLeft>();
   left.laid = laid;
   left.restPictures = rest;
+  Node& sheet = tool.Parent()->Sprite(fmt::format("{}Sheet", tool.name), tool.image().picture);
+  sheet.At(tool.LocalPosition()).Scaled(tool.LocalScale().x).Hidden();
+  sheet.SetSiblingIndex(tool.SiblingIndex());  // under the strip carried off it
+  left.inTile = sheet;
 }
 
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture) {
@@ -507,9 +545,10 @@ Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot) {
   return bottle;
 }
 
-Node& UnseenCap(const LevelFrame& frame) {
-  // The cap comes off as the bottle is lifted, and waits in the bottle's tile until it is back.
-  return frame.tray.Sprite("CapOnTray", Tool("bottle_cap")).At(0, 10).Hidden();
+Node& UnseenCap(Node& bottle) {
+  // The cap flips open on its hinge as the bottle is lifted, and stays on it: nothing of the bottle
+  // is left alone in its tile, and it comes home whole.
+  return bottle.Sprite("CapOpen", Tool("bottle_cap_open")).At(0, 100).Hidden();
 }
 
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed) {
@@ -530,7 +569,7 @@ void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& p
   PointerEvents& pointer = bottle.Pointer();
   pointer.onBeginDrag.Add(pour, &ArmAntisepticCollision::PyodineBeginDrag);
   pointer.onEndDrag.Add(pour, &ArmAntisepticCollision::PyodineEndDrag);
-  pour.cap = UnseenCap(frame);
+  pour.cap = UnseenCap(bottle);
   pour.ointmentOnCut = ointment;
   pour.antisepticLiquid = bottle.Child("Pour").At(0, 100).Add<Particles>(drops);
   pour.particle = AddSparkle(frame.sparkles);
@@ -634,11 +673,22 @@ class WindingRoll final : public Component {
  public:
   Ref<Node> wrap;
   WindingRollLayout layout;
+  Ref<Node> homeTray;
 
   void OnLateUpdate() override {
+    if (home_) return;
     const Vec3 scale = wrap->LocalScale();
     const float grown = layout.along.x != 0 ? scale.x : scale.y;
     if (grown >= layout.full * 0.95f) wound_ = true;
+    if (wound_ && homeTray) {
+      // What is left of the roll goes back into its tile, and leaves with the tray.
+      home_ = true;
+      node().SetParent(*homeTray);
+      node().SetLocalRotation({0, 0, 0});
+      MoveTo(node(), Vec3(layout.homeSlot), {.time = 0.5f, .ease = Ease::InOutSine, .local = true});
+      ScaleTo(node(), Uniform(0.4f), {.time = 0.5f, .local = true});
+      return;
+    }
     const bool rolling = !wound_ && grown > 0.02f;
     node().image().SetEnabled(rolling);
     // The wrap shows once it is a band a child reads as bandage, not a thin stick across the limb.
@@ -657,16 +707,18 @@ class WindingRoll final : public Component {
 
  private:
   bool wound_ = false;
+  bool home_ = false;
 };
 
 }  // namespace
 
-Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout) {
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout, Node* homeTray) {
   Node& roll = body.Sprite("WindingRoll", "general_hospital/bandage_roll").Scaled(layout.scale);
   roll.image().SetEnabled(false);
   auto& winding = roll.Add<WindingRoll>();
   winding.wrap = wrap;
   winding.layout = layout;
+  if (homeTray) winding.homeTray = *homeTray;
   return roll;
 }
 

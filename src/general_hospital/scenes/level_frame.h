@@ -39,6 +39,11 @@ class HandPose final : public Component {
   float turn = 0;
 };
 
+// A soft pad, a cotton ball, a tissue or an ice pack, is held with the fingertip pressing on its
+// middle, and the finger carries it there, so that what it wipes lies under it and under the
+// finger.
+void HoldAtMiddle(Node& tool);
+
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
 LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop);
 
@@ -112,8 +117,10 @@ ToolLayout TubeLayout(std::string name, Vec3 slot = {});
 // The fine needle that stitches at full size, with a gentler pulse.
 Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
 
-// The fan of three mending strips, which shows one fewer as each of `laid` comes on; the hand
-// carries one at a time, the one it lays. At rest the strips left are the pictures `rest` 1 to 3.
+// Three mending strips on their paper sheet, which shows one fewer as each of `laid` comes on; the
+// hand carries one at a time, the one it lays, while the sheet waits in the tile with the rest, and
+// what is left of it stays in the tile once all are on. The sheet's pictures are `rest` 1 to 3,
+// `rest` "none" while the last strip is carried, and `rest` 0 once all are laid.
 void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid,
                     std::string_view rest = "strips_");
 
@@ -123,9 +130,10 @@ Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);
 // The antiseptic bottle, with its cap on; its drops fall as `drops` says.
 Node& AddBottle(const LevelFrame& frame, std::string name, Vec3 slot = {});
 ParticleStyle AntisepticDrops(float seconds, Range life, Range direction, Range speed);
-// The bottle's cap in its tile, which the bottle's step shows while the bottle is out.
-Node& UnseenCap(const LevelFrame& frame);
-// The bottle's step, whose cap comes off, unseen, while it pours on `ointment`.
+// The bottle's cap flipped open on it, which the bottle's step shows while the bottle is out, in
+// place of the closed one (its first child).
+Node& UnseenCap(Node& bottle);
+// The bottle's step, whose cap is open while it is out and pours on `ointment`.
 void AddPouring(const LevelFrame& frame, Node& bottle, ArmAntisepticCollision& pour, Node& ointment,
                 const ParticleStyle& drops);
 
@@ -172,12 +180,15 @@ SyringeParts AddSyringeParts(Node& syringe, bool pullHintFromBelow = false);
 
 // The roll a bandage comes off, on `body` beside its wrap: while the wrap grows along `along` (a
 // direction in its own frame, x or y) from nothing to `full`, the roll rides its growing end,
-// `reach` from its middle at scale 1, turned by `turn` from it; once the wrap is whole, it is gone.
+// `reach` from its middle at scale 1, turned by `turn` from it; once the wrap is whole, it is gone,
+// or, given `homeTray`, what is left of it goes back into its tile at `homeSlot`.
 struct WindingRollLayout {
   Vec2 along;
   float reach, full, turn, scale;
+  Vec2 homeSlot = {0, 0};
 };
-Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout);
+Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout,
+                     Node* homeTray = nullptr);
 
 // A sparkle that waits to be played.
 Particles& AddSparkle(Node& parent);

@@ -38,30 +38,35 @@ struct LipParts {
   std::array<Ref<Image>, 3> stitches;
 };
 
-// Her eyes in the close-up: worried, screwed shut for a moment while a step hurts, and shut with
-// joy once she is well, with her lips.
+// Her eyes in the close-up, which follow what is left on her as her portrait does: worried and
+// sweating while much is left, only bothered once little is, screwed shut for a moment while a step
+// hurts, eased for a moment after each step, and shut with joy once she is well, with her lips.
 class LipFace final : public Component {
  public:
   Ref<Node> lips;
 
+  // After this many steps only slight things are left on her.
+  int slightAfterSteps = 3;
+
   void Hurt() {
     if (healed_) return;
     node().image().picture = Art("eyes_ouch");
-    CancelCall(&LipFace::Worried);
-    CallAfter(1.1f, &LipFace::Worried);
+    CancelCall(&LipFace::StillWrong);
+    CallAfter(1.1f, &LipFace::StillWrong);
   }
-  // As each step ends her brows ease, with no smile yet, until the next tool comes in.
+  // As each step ends her brows ease for a moment, with no smile yet.
   void Relieved() {
     if (healed_) return;
+    ++stepsDone_;
     node().image().picture = Art("eyes_calm");
     lips->image().picture = Art("lips_eased");
-    CancelCall(&LipFace::Worried);
-    CallAfter(kReliefSeconds, &LipFace::Worried);
+    CancelCall(&LipFace::StillWrong);
+    CallAfter(kReliefSeconds, &LipFace::StillWrong);
   }
   // A calm smile first, then a laugh with her eyes shut, as her portrait does.
   void Healed() {
     healed_ = true;
-    CancelCall(&LipFace::Worried);
+    CancelCall(&LipFace::StillWrong);
     Smile();
   }
 
@@ -75,12 +80,14 @@ class LipFace final : public Component {
     node().image().picture = Art("eyes_happy");
     lips->image().picture = Art("lips_smile");
   }
-  void Worried() {
-    node().image().picture = Art("eyes_worried");
+  void StillWrong() {
+    const bool slight = stepsDone_ >= slightAfterSteps;
+    node().image().picture = Art(slight ? "eyes_uneasy" : "eyes_worried");
     lips->image().picture = Art("lips");
   }
-  static constexpr float kReliefSeconds = 2.6f;
+  static constexpr float kReliefSeconds = 1.4f;
   bool healed_ = false;
+  int stepsDone_ = 0;
 };
 
 // Her lips and eyes, under all that is treated on them.
@@ -111,7 +118,7 @@ LipParts AddLip(const LevelFrame& frame) {
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
   // Side by side across the cut, each square to it where it lies, so that all three show.
-  const std::array<Vec3, 3> kStrips{{{-42, -2, -14}, {0, 8, -8}, {42, 11, -2}}};
+  const std::array<Vec3, 3> kStrips{{{-50, -4, -14}, {0, 6, -6}, {50, 10, 2}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)

@@ -94,6 +94,7 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
 void AddTissues(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& tissue = AddTool(
       frame, {.name = "ShoulderTissue", .picture = Tool("tissue"), .slot = {0, 30, 0}}, {}, {0, 1});
+  HoldAtMiddle(tissue);
   auto& wipe = tissue.Add<ShoulderTissueCollision>();
   wipe.dirtyTissue = AddDirtLayer(tissue, Tool("tissue_wet"));
   wipe.liquid1 = parts.big.liquid;
@@ -104,6 +105,7 @@ void AddTissues(const LevelFrame& frame, const ShoulderParts& parts) {
 
   Node& second = AddTool(
       frame, {.name = "ShoulderTissue1", .picture = Tool("tissue"), .slot = {0, 30, 0}}, {2}, {});
+  HoldAtMiddle(second);
   auto& dry = second.Add<TissueAntisepticCollsion>();
   dry.liquidOnCut = parts.antiseptic;
   dry.veins = parts.veins;
@@ -150,7 +152,7 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   PointerEvents& pointer = bottle.Pointer();
   pointer.onDrag.Add(pour, &ShoulderAntisepticCollision::Dragged);
   pointer.onEndDrag.Add(pour, &ShoulderAntisepticCollision::Released);
-  pour.capOnTray = UnseenCap(frame);
+  pour.capOnTray = UnseenCap(bottle);
   pour.LiquidOnCut = parts.antiseptic;
   pour.wound = parts.wound;
   pour.treatedLook = Art("wound_treated");

@@ -189,7 +189,7 @@ Routine ShoulderAntisepticCollision::AntisepticParticlesEnable() {
   MoveTo(node(), {0, 25, 0}, Evenly(0.6f));
   co_await Seconds(0.5f);
   ParticleEnable();
-  // Its cap, which waited in its tile, is back on it as it comes home.
+  // Its cap, open while it poured, shuts as it comes home.
   capOnTray->SetActive(false);
   node().ChildAt(0).SetActive(true);
   manager().ActiveShoulderTissue1();

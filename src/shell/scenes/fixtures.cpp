@@ -30,9 +30,9 @@ class BadgeOfCurtain final : public Component {
 
 void DressAsCurtain(Node& cover) {
   // A wallpaper rather than a flat colour, so that the darkest moment of a fade is never blank.
-  Image& wallpaper = cover.Add<Image>(Picture("shell/curtain"));
+  Image& wallpaper = cover.Add<Image>(Picture("kit/curtain"));
   wallpaper.SetSize(kScreenSize).takesPointer = true;
-  Node& badge = cover.Sprite("Badge", Picture("shell/curtainBadge"));
+  Node& badge = cover.Sprite("Badge", Picture("kit/curtainBadge"));
   badge.Add<BadgeOfCurtain>(&wallpaper);
 }
 

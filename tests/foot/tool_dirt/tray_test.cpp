@@ -122,5 +122,41 @@ TEST_F(TrayTest, TweezersCarryWhatTheyPluckToTheDishAndComeBackToASolidTray) {
   EXPECT_LT(Apart(tweezers.LocalPosition(), rest), 0.01f) << "back in their slot";
 }
 
+// It was: done with the last piece, the tweezers rode away in their dish while their empty tile
+// left on its own. Now they go home into their tile, which waits for them, solid, in its place,
+// and only then leaves with them.
+TEST_F(TrayTest, TweezersDoneWithTheirDishGoHomeIntoTheirTileBeforeItLeaves) {
+  Enter("4-KanchGameplay");
+  Node& tray = Named("Tray");
+  Node& tweezers = Named("Tweezer");
+  auto& controller = tweezers.Require<MoveTool_Controller>();
+  const Vec3 trayPlace = tray.LocalPosition();
+  Node& leg = Named("LeftLeg");
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    if (leg.ChildAt(i).name == "Splinter") SwitchOffCollider(leg.ChildAt(i));
+  }
+  // As the last piece leaves them: they carry it to the dish and let it go there.
+  controller.MoveOut();
+  Node* home = nullptr;
+  for (int frame = 0; frame < kFramesPerSecond && !home; ++frame) {
+    RunFrames(1);
+    home = FindNode("TweezerHome");
+  }
+  ASSERT_TRUE(home) << "no picture of them went home";
+  EXPECT_LT(Seen(tweezers), 0.01f) << "the tweezers themselves are put away at the dish";
+  const Vec3 rest = controller.slot->LocalToWorld(controller.stationaryPosition);
+  const Ref<Node> going(*home);
+  for (int frame = 0; going; ++frame) {
+    ASSERT_LT(frame, kFramesPerSecond) << "they never got home";
+    EXPECT_GT(tray.image().ShownAlpha(), 0.99f) << "no tile to go home to, frame " << frame;
+    EXPECT_LT(Apart(tray.LocalPosition(), trayPlace), 0.01f) << "the tile moved, frame " << frame;
+    if (Apart(going->Position(), rest) < 0.5f) break;
+    RunFrames(1);
+  }
+  ASSERT_TRUE(going) << "gone before it got home";
+  RunSeconds(0.1f);
+  EXPECT_TRUE(FindNode("LeavingTile")) << "the tile leaves with them";
+}
+
 }  // namespace
 }  // namespace foot::tool_dirt

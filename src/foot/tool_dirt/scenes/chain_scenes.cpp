@@ -30,6 +30,23 @@ class LockWhileShut final : public Component {
   }
 };
 
+// A settings button that fans out of the gear is seen only clear of it: it fades in as it comes
+// out and away as it goes back in, so that none is seen piled behind the gear.
+class SeenClearOfTheGear final : public Component {
+ public:
+  Ref<Node> gear;
+
+ private:
+  void OnLateUpdate() override {
+    const float apart = glm::length(glm::vec2(node().LocalPosition() - gear->LocalPosition()));
+    if (auto* look = node().Get<CanvasGroup>()) {
+      look->alpha = std::clamp((apart - kHidden) / kFading, 0.f, 1.f);
+    }
+  }
+  static constexpr float kHidden = 24;
+  static constexpr float kFading = 56;
+};
+
 // The way back to the title.
 class BackToTitle final : public Component {
  public:
@@ -182,6 +199,10 @@ void BuildChainMain(Scene& scene) {
   settings.imgMusicBtn = kit::IconOf(*settings.musicBtn);
   settings.musicOnSprite = kit::icon::kMusicOn;
   settings.musicOffSprite = kit::icon::kMusicOff;
+  for (const Ref<Node>& fanned : {settings.homeBtn, settings.musicBtn, settings.rateBtn}) {
+    fanned->Add<CanvasGroup>(0.f);
+    fanned->Add<SeenClearOfTheGear>().gear = gear;
+  }
   kit::OnClick(gear).Add(settings, &SettingButtonsScript2::settingBtnClick);
   kit::OnClick(*settings.homeBtn)
       .Add(settings, &SettingButtonsScript2::HomeButtonClick, std::string(kFootSelection));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foot/shell/hint_controller.h"
 #include "foot/tool_dirt/creatures.h"
 #include "foot/tool_dirt/scenes/levels.h"
@@ -60,24 +62,31 @@ class CrowdOnTop final : public Component {
   }
 };
 
-// A creature whose own picture goes the moment it is stopped leaves this copy of itself under the
-// laser's dot, which shrinks and fades all through the zap, so that the child sees it go under the
-// ray and the ray has something to work on until it lifts.
+// A creature zapped by the laser leaves this copy of itself under the laser's dot, which shrinks
+// all through the zap and fades away only as the ray lifts, so that the child sees it go under
+// the ray and the ray always has something to work on.
 class ZappedLook final : public Component {
  public:
   Ref<Node> copy;
 
  private:
   void OnLateUpdate() override {
-    const Image* own = node().Get<Image>();
-    if (!own || own->IsEnabled()) return;
-    copy->SetActive(true);
-    copy->image().CrossFadeAlpha(0, kZap);
-    ScaleTo(*copy, {0.25f, 0.25f, 1}, Evenly(kZap));
-    SetEnabled(false);
+    if (!zapped_) {
+      if (node().Require<Collider>().IsEnabled()) return;
+      zapped_ = true;
+      copy->SetActive(true);
+    }
+    since_ += DeltaTime();
+    const float done = std::clamp(since_ / kZap, 0.f, 1.f);
+    copy->image().color.a = 1 - done * done * done;
+    const float size = 1 - 0.7f * done;
+    copy->SetLocalScale({size, size, 1});
+    if (done >= 1) SetEnabled(false);
   }
-  // A little less than the laser's burn.
-  static constexpr float kZap = 1.8f;
+  // The laser's burn.
+  static constexpr float kZap = 2;
+  bool zapped_ = false;
+  float since_ = 0;
 };
 
 template <class Walk>
@@ -110,6 +119,7 @@ Node& AddPathGerm(Node& parent, const std::string& name, Vec2 place, std::vector
   walk.antMovementsWait.assign(path.size(), 0.6f);
   walk.antMovements = std::move(path);
   germ.Add<StopsWhereItIsZapped>().walk = walk;
+  germ.Add<ZappedLook>().copy = germ.Sprite("Zapped", Art("germ")).Hidden();
   return germ;
 }
 
@@ -169,8 +179,9 @@ void FirstLeg(const LegRoom& room) {
   ChainLeg(room, kLeft, Nodes(shower, laser));
 }
 
-// The spray washes the slime that the lasered germs left off the skin, each patch as the mist
-// reaches it from the nozzle, so that the leg ends clean.
+// The twinkles that the lasered germs leave fade within a second of each germ's going; the spray
+// would wash any still there off the skin, each as the mist reaches it from the nozzle, so that
+// the leg ends clean.
 class SlimeWashesOff final : public Component {
  public:
   Ref<Collider> sprayed;  // the spray's place, whose trigger goes off as the spray starts
@@ -179,6 +190,11 @@ class SlimeWashesOff final : public Component {
 
  private:
   void OnUpdate() override {
+    for (const Ref<Image>& patch : slime) {
+      if (!patch || patch->FadeAlpha() < 0.95f || settled_.contains(patch.get())) continue;
+      patch->CrossFadeAlpha(0, 1);
+      settled_.insert(patch.get());
+    }
     if (!sprayed || sprayed->IsEnabled()) return;
     since_ += DeltaTime();
     for (Ref<Image>& patch : slime) {
@@ -194,6 +210,7 @@ class SlimeWashesOff final : public Component {
   static constexpr float kFirstMist = 0.15f;
   static constexpr float kMistSpeed = 500;
   float since_ = 0;
+  std::set<const Image*> settled_;
 };
 
 void SecondLeg(const LegRoom& room) {

@@ -87,7 +87,7 @@ void BoilsSecondLeg(const LegRoom& room) {
   }
   // The laser's ray touches a lump only near its middle, and settles on the middle.
   for (const Vec2 place : {Vec2{20, -140}, Vec2{-30, -260}}) {
-    AddStayingDirt(room, kRight, Dirt("Lump", "Lump", "swelling", place, {36, 36}), {0, 0});
+    AddStayingDirt(room, kRight, Dirt("Lump", "Lump", "lump", place, {36, 36}), {0, 0});
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);

@@ -23,7 +23,7 @@ constexpr const char* kFolder = "foot/tool_dirt/";
 // Where the legs lie in view, and where each tool rests: the tray at the bottom left.
 const Vec3 kLegPlace{0, -20, 0};
 // Below the buttons in the top corners.
-const Vec2 kPatientPlace{-254, 266};
+const Vec2 kPatientPlace{-262, 266};
 
 Node& AddLeg(Node& parent, Side side, int skin) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
@@ -69,7 +69,11 @@ void AddFinishParticle(Node& parent) {
   Node& holder = parent.Child("FinishParticle");
   auto& finish = holder.Add<FinishParticleController>();
   finish.thisParticle = kit::SparkleBurst(holder);
-  finish.thisParticle->style.playOnEnable = false;
+  ParticleStyle& burst = finish.thisParticle->style;
+  burst.playOnEnable = false;
+  // They twinkle round what was mended, on the leg, rather than fall off it onto the floor.
+  burst.speed = {140, 320};
+  burst.gravity = {0, -40};
   FinishParticleController::_finishParticle = finish;
 }
 
@@ -124,6 +128,7 @@ class TrayWhileToolsShow final : public Component {
     // change it is away, and it comes back with the other leg's first tool.
     const bool done = popup_ && popup_->IsComing();
     const bool swapping = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    TongsGoHome();
     bool shown = Scanning();
     Node* firstAtRest = nullptr;
     for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
@@ -160,7 +165,7 @@ class TrayWhileToolsShow final : public Component {
         MoveTo(*tweezers->dish, tweezers->dish->LocalPosition() + Vec3{kSlideAway, 0, 0},
                {.time = kDishTime, .ease = Ease::InQuad, .local = true});
         StartRoutine(&TrayWhileToolsShow::GoHome, held.image().picture, held.Position(),
-                     held.LocalRotation().z, 1.f, Ref(held));
+                     held.LocalRotation().z, 1.f, Ref(held), kHomeTime, Ref<Node>());
         PutAway(held);
         if (handsOver) Arrive(next->nextTool->Parent(), true, kHomeTime);
         shown = true;
@@ -183,8 +188,8 @@ class TrayWhileToolsShow final : public Component {
         if (!firstAtRest) firstAtRest = lying.Parent();
       }
     }
-    // A tile waits, empty, for a tool on its way home into it.
-    shown = shown || homing_;
+    // A tile waits, empty, for a tool on its way home into it, and rises with the next tool.
+    shown = shown || homing_ || (rising_ && arriving_);
     // A tile that comes with the other leg's first tool slides in with it.
     if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
     shown_ = shown;
@@ -208,15 +213,38 @@ class TrayWhileToolsShow final : public Component {
                      .Turned(tool.LocalRotation().z)
                      .Scaled(tool.LocalScale().x, tool.LocalScale().y);
     look.image().SetEnabled(tool.image().IsEnabled());
+    CopyParts(tool, look);
+  }
+  // Pictures of the parts drawn on `tool`, as they are seen, on `look`.
+  static void CopyParts(Node& tool, Node& look) {
     for (int i = 0; i < tool.ChildCount(); ++i) {
       Node& part = tool.ChildAt(i);
       const auto* picture = part.Get<Image>();
-      if (!part.IsActive() || !picture || !picture->IsEnabled() || !picture->picture) continue;
+      if (!part.IsSwitchedOn() || !picture || !picture->IsEnabled() || !picture->picture) continue;
       Node& copy = look.Sprite(part.name, picture->picture)
                        .At(part.LocalPosition())
                        .Turned(part.LocalRotation().z)
                        .Scaled(part.LocalScale().x, part.LocalScale().y);
       CopyFill(*picture, copy.image());
+    }
+  }
+
+  // The setting tongs, done with the bone, leave for good as they let go of it, and fade at once:
+  // a picture of them goes home into their tile instead, which then leaves with it, as the next
+  // tool's tile rises.
+  void TongsGoHome() {
+    for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+      Node* inHand = each->hasMoveAbleSprite ? each->GO_movingSpriteObject.get() : nullptr;
+      const auto* clamp = inHand ? inHand->Get<BoneTweezerToolScript_2>() : nullptr;
+      if (!clamp || !inHand->IsActive() || !each->isMovingBack ||
+          clamp->dirtCount < clamp->numberOfDirtsToRemove || tongsGone_ == inHand) {
+        continue;
+      }
+      tongsGone_ = *inHand;
+      StartRoutine(&TrayWhileToolsShow::GoHome, inHand->image().picture, inHand->Position(),
+                   inHand->Rotation().z, 1.f, Ref(each->node()), kHomeTime, Ref(*inHand));
+      const auto* next = inHand->Get<NextToolScript>();
+      Arrive(next && next->nextTool ? next->nextTool->Parent() : nullptr, true, kHomeTime);
     }
   }
 
@@ -245,7 +273,7 @@ class TrayWhileToolsShow final : public Component {
     // The board is there: the hoop, at the size it is seen on the leg, shrinks to its tray's as
     // it goes home.
     StartRoutine(&TrayWhileToolsShow::GoHome, tool.image().picture, hoopAt_, 0.f, kHoopOnLeg,
-                 Ref(tool));
+                 Ref(tool), kHomeTime, Ref<Node>());
     Arrive(FirstToolOf(xray_->boneBreakPanel), true, kHomeTime);
     return true;
   }
@@ -262,21 +290,24 @@ class TrayWhileToolsShow final : public Component {
 
   // A picture of the tool glides from where it is home into its tile, which stays there for it,
   // and then the tile leaves with it.
-  Routine GoHome(Picture picture, Vec3 from, float angle, float scale, Ref<Node> tool) {
+  // The parts drawn on `parts`, if any, go with it.
+  Routine GoHome(Picture picture, Vec3 from, float angle, float scale, Ref<Node> tool, float time,
+                 Ref<Node> parts) {
     Node& canvas = *node().Parent();
     const auto& controller = tool->Require<MoveTool_Controller>();
     Node& flying = canvas.Sprite(tool->name + "Home", picture)
                        .At(canvas.WorldToLocal(from))
                        .Turned(angle)
                        .Scaled(scale);
+    if (parts) CopyParts(*parts, flying);
     const Vec3 rest =
         canvas.WorldToLocal(controller.slot->LocalToWorld(controller.stationaryPosition));
-    MoveTo(flying, rest, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
-    RotateTo(flying, {0, 0, controller.endingRotation},
-             {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
-    ScaleTo(flying, {1, 1, 1}, {.time = kHomeTime, .ease = Ease::InOutQuad, .local = true});
+    const TweenOptions way{.time = time, .ease = Ease::InOutQuad, .local = true};
+    MoveTo(flying, rest, way);
+    RotateTo(flying, {0, 0, controller.endingRotation}, way);
+    ScaleTo(flying, {1, 1, 1}, way);
     homing_ = true;
-    co_await Seconds(kHomeTime);
+    co_await Seconds(time);
     homing_ = false;
     SlideAway(&flying);
     flying.Destroy();
@@ -353,6 +384,7 @@ class TrayWhileToolsShow final : public Component {
   Ref<XRayToolScript> xray_;
   bool scanning_ = false;
   Vec3 hoopAt_{};
+  Ref<Node> tongsGone_;
   Ref<Node> arriving_;
   Vec3 arrivingHome_{};
   float arrival_ = 0;
@@ -438,6 +470,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  HopOverTheBed(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

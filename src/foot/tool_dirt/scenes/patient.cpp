@@ -43,10 +43,15 @@ class LegPatientFace final : public Component, public Expressions {
       laughs_ = true;
       return;
     }
-    if (left_ >= 0 && left < left_) relief_ = kRelief;
+    // Eased once the tool that mended it has done its work and lifted.
+    if (left_ >= 0 && left < left_) pending_ = true;
     left_ = left;
+    if (pending_ && !AnyToolAtWork()) {
+      pending_ = false;
+      relief_ = kRelief;
+    }
     relief_ = std::max(0.f, relief_ - DeltaTime());
-    const kit::Mood mood = clean || relief_ > 0 ? kit::Mood::Calm : waiting_;
+    const kit::Mood mood = (clean && !pending_) || relief_ > 0 ? kit::Mood::Calm : waiting_;
     if (mood == shown_) return;
     shown_ = mood;
     face_->SetMood(mood);
@@ -60,6 +65,12 @@ class LegPatientFace final : public Component, public Expressions {
       return false;
     });
     return left;
+  }
+  static bool AnyToolAtWork() {
+    for (const MoveTool_Controller* tool : FindAll<MoveTool_Controller>()) {
+      if (tool->isOnDirt && !tool->isMovingBack) return true;
+    }
+    return false;
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
   static bool OnLastLeg() {
@@ -86,10 +97,71 @@ class LegPatientFace final : public Component, public Expressions {
   bool laughs_ = false;
   float mendedFor_ = 0;
   float relief_ = 0;
+  bool pending_ = false;
   int left_ = -1;
 };
 
+// As the patient crosses to the other side of the bed while the legs change, her frame hops up
+// over the head of the bed, highest half way across, drawn over the bed meanwhile, so that it is
+// never seen lying on the mat where a leg should be.
+class HopsOverTheBed final : public Component {
+ public:
+  Ref<Node> patient;
+  Ref<Node> legs;
+
+ private:
+  void OnLateUpdate() override {
+    const float x = patient->LocalPosition().x;
+    if (side_ == 0) side_ = std::abs(x);
+    const float across = side_ > 0 ? std::clamp(std::abs(x) / side_, 0.f, 1.f) : 1;
+    const bool hops = across < 0.999f;
+    node().SetLocalPosition({0, kHop * (1 - across * across), 0});
+    if (hops == over_ || !legs) return;
+    over_ = hops;
+    if (hops) {
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    } else if (patient->SiblingIndex() > legs->SiblingIndex()) {
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    }
+  }
+
+  static constexpr float kHop = 190;
+  float side_ = 0;
+  bool over_ = false;
+};
+
+// Once the level-complete card is coming, with her laughing on it, her frame above the leg fades
+// away under its shade, so that no part of it is seen beside the card.
+class GoesAsTheCardComes final : public Component {
+ private:
+  void OnLateUpdate() override {
+    if (!popup_) {
+      if (auto* popup = Find<LastPopup>()) popup_ = *popup;
+    }
+    if (!popup_ || !popup_->IsComing()) return;
+    // The card comes a while after it is on its way.
+    since_ += DeltaTime();
+    if (since_ < kCardComes) return;
+    if (auto* look = node().Get<CanvasGroup>()) {
+      look->alpha = std::max(0.f, look->alpha - DeltaTime() / kFade);
+    }
+  }
+  static constexpr float kCardComes = 1.2f;
+  static constexpr float kFade = 0.3f;
+  float since_ = 0;
+  Ref<LastPopup> popup_;
+};
+
 }  // namespace
+
+void HopOverTheBed(Node& patient, Node& legs) {
+  Node& frame = patient.ChildAt(0);
+  auto& hop = frame.Add<HopsOverTheBed>();
+  hop.patient = patient;
+  hop.legs = legs;
+  frame.Add<CanvasGroup>(1.f);
+  frame.Add<GoesAsTheCardComes>();
+}
 
 int SkinOf(int patient) { return kSkins.at(patient); }
 
@@ -99,8 +171,8 @@ Node& AddPatient(Node& parent, int patient, bool relaxed) {
   auto& manager = root.Add<GamePlayManager>();
   manager.ch_no = patient;
   Node& window = AddPortraitFrame(root);
-  // Small enough to stand clear of the pillow at the top of the leg.
-  window.Parent()->Scaled(0.78f);
+  // Small enough to stand clear of the bed and of the pillow at the top of the leg.
+  window.Parent()->Scaled(0.72f);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
     Node& variant =
         PatientInFrame(window, kSkins[i], relaxed ? kit::Mood::Calm : kit::Mood::Worried);

@@ -96,6 +96,38 @@ class GooRises final : public Component {
   static constexpr float kDraw = 1.3f;
 };
 
+// What the syringe has drawn up is emptied out of its needle once it is home, the plunger
+// pushing it out in a trickle of drops, rather than gone in one frame: these pictures of the
+// barrel's pus and of the plunger follow the syringe's own, which are not drawn, up at once and
+// down a little more slowly.
+class EmptiesOutOfTheNeedle final : public Component {
+ public:
+  Ref<Image> medicine, shownMedicine;
+  Ref<Node> plunger, shownPlunger;
+  Ref<Particles> drops;
+
+ private:
+  void OnLateUpdate() override {
+    const float drawn = medicine->FillAmount();
+    const float shown = shownMedicine->FillAmount();
+    const bool empties = drawn < shown - 0.01f;
+    shownMedicine->SetFillAmount(empties ? std::max(drawn, shown - DeltaTime() / kEmptying)
+                                         : drawn);
+    const Vec3 to = plunger->LocalPosition();
+    const Vec3 at = shownPlunger->LocalPosition();
+    const float share = std::min(1.f, DeltaTime() / kEmptying * 3);
+    // It is pulled up with the syringe's own, and pushed back as the barrel empties.
+    const bool pushed = empties || (to.y < at.y - 1);
+    shownPlunger->SetLocalPosition(pushed ? Vec3(at + (to - at) * share) : to);
+    if (empties != emptying_) {
+      emptying_ = empties;
+      empties ? drops->Play() : drops->Stop();
+    }
+  }
+  static constexpr float kEmptying = 0.7f;
+  bool emptying_ = false;
+};
+
 }  // namespace
 
 Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Snake(name)); }
@@ -276,6 +308,28 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   Node& plunger = syringe.node().Sprite("Plunger", Art("syringe_plunger")).At(0, 222);
   syringe.GO_InjectionStick = plunger;
   syringe.injectionStickTweenPosition = {0, 290, 0};
+  Node& shownMedicine = syringe.node().Sprite("ShownMedicine", Art("syringe_medicine"));
+  shownMedicine.image().fill = Fill::FromBottom;
+  shownMedicine.image().SetFillAmount(0);
+  Node& shownPlunger = syringe.node().Sprite("ShownPlunger", Art("syringe_plunger")).At(0, 222);
+  medicine.image().SetEnabled(false);
+  plunger.image().SetEnabled(false);
+  Particles& drops = kit::Drops(syringe.node(), "PusDrops");
+  drops.style.pictures = {Art("pus_drop")};
+  drops.style.colors = {Color{}};
+  drops.style.rate = 16;
+  drops.style.direction = {260, 280};
+  drops.style.speed = {60, 120};
+  drops.style.life = {0.25f, 0.4f};
+  drops.style.scale = {0.5f, 0.8f};
+  drops.style.playOnEnable = false;
+  drops.Stop();
+  auto& empties = syringe.node().Add<EmptiesOutOfTheNeedle>();
+  empties.medicine = medicine.image();
+  empties.shownMedicine = shownMedicine.image();
+  empties.plunger = plunger;
+  empties.shownPlunger = shownPlunger;
+  empties.drops = drops;
   syringe.node().Pointer().onDown.Add(syringe, &InjectionToolScript::StartSucking);
   return syringe;
 }

@@ -61,7 +61,17 @@ void PlayEar(Player& player) {
     player.Release();
   });
   player.AwaitTurn(Pulsing("EarNeedle"));
-  Wipe(player, "EarNeedle", "Cut", !TriggerLive("Cut"));
+  // One strip at a time: each comes from above and is laid across the cut before the next.
+  player.Step("lay the strips", !TriggerLive("Cut"), [&] {
+    player.WaitUntil(Pulsing("EarNeedle"));
+    player.Grab("EarNeedle");
+    for (int strip = 0; strip < 3 && TriggerLive("Cut").holds(); ++strip) {
+      player.Carry("Cut", {.offset = {0, -130}});
+      player.Carry("Cut");
+      player.Wait(0.6f);
+    }
+    player.Release();
+  });
   player.AwaitTurn(Pulsing("EarIce"));
   player.Apply("EarIce", "IceInjury", Tagged("EarIce", "NotMove"));
   player.Wait(4);

@@ -41,7 +41,7 @@ void PlayFinger(Player& player) {
     player.Grab("TissueFinger");
     player.Carry("BloodDirt");  // onto it first
     // Up and down along the finger, so that the swelling is seen to fade between the strokes.
-    player.Rub("BloodDirt", {0, 110}, 24);
+    player.Rub("BloodDirt", {0, 170}, 24);
     player.Release();
   });
   player.AwaitTurn(Pulsing("FingerTweezer"));

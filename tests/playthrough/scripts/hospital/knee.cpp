@@ -7,7 +7,8 @@ void PlayKnee(Player& player) {
   Listen(player);
   Wipe(player, "KneeCotton", "Blood", !Active("KneeCotton") || Tagged("KneeCotton", "NotMove"));
   player.AwaitTurn(Pulsing("Ice"));
-  Wipe(player, "Ice", "IceInjury", !Active("Ice") || Tagged("Ice", "NotMove"));
+  // Pressed on the bruise, in short strokes that keep the pack on it.
+  Wipe(player, "Ice", "IceInjury", !Active("Ice") || Tagged("Ice", "NotMove"), {40, 0});
   player.AwaitTurn(Pulsing("Spray1"));
   player.Apply("Spray1", "Cut", Tagged("Spray1", "NotMove"));
   player.Wait(3);

@@ -62,9 +62,13 @@ void PlayLip(Player& player) {
   player.Step("wipe Cut", !TriggerLive("Cut"), [&] {
     player.WaitUntil(Pulsing("LipNeedle"));
     player.Grab("LipNeedle");
-    player.Carry("Cut", {.offset = {-170, -20}});
-    player.Carry("Cut");
-    player.Rub("Cut", {70, 0}, 30);
+    // One at a time: each laid before the next comes up.
+    for (int strip = 0; strip < 3 && TriggerLive("Cut").holds(); ++strip) {
+      player.Carry("Cut", {.offset = {-170, -20}});
+      player.Carry("Cut");
+      player.Wait(0.6f);
+    }
+    player.Release();
   });
 }
 

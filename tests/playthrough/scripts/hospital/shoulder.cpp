@@ -36,7 +36,7 @@ void PlayShoulder(Player& player) {
     player.Carry("ChalaSmall");
     player.Release();
   });
-  RubAll(player, "ShoulderIce", {"RedInjury"});
+  RubAll(player, "ShoulderIce", {"RedInjury"}, 92);  // just off the sore at each end
   player.AwaitTurn(Pulsing("Bottle"));
   player.Apply("Bottle", "Wound", Tagged("Bottle", "NotMove"));
   player.Wait(2.5f);
