@@ -10,7 +10,7 @@ namespace foot::surgery2 {
 // screen.
 inline constexpr std::array<Vec2, 3> kClouds{{{-285, 470}, {210, 330}, {-285, 55}}};
 inline constexpr Vec2 kGum{150, 420};
-inline constexpr std::array<Vec2, 2> kInfections{{{-110, 330}, {20, 230}}};
+inline constexpr std::array<Vec2, 2> kInfections{{{-150, 330}, {20, 230}}};
 inline constexpr std::array<Vec2, 4> kNails{{{-196, 582}, {-48, 612}, {63, 594}, {158, 548}}};
 inline constexpr Vec2 kPatch{-20, 40};
 inline constexpr std::array<Vec2, 6> kLayers{
