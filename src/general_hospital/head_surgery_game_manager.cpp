@@ -166,6 +166,7 @@ void HeadSurgeryGameManager::Retire(Ref<Node> tool) {
 }
 
 void HeadSurgeryGameManager::TrayAnim(int hint) {
+  if (tray && leftInTile && !leftInTile->IsActive()) BringLeftHome();
   if (tray) {
     for (int i = 0; i < tray->ChildCount(); ++i) {
       Node& child = tray->ChildAt(i);
@@ -180,6 +181,16 @@ void HeadSurgeryGameManager::TrayAnim(int hint) {
     }
   }
   StartRoutine(&HeadSurgeryGameManager::TrayAnimReverse, hint);
+}
+
+void HeadSurgeryGameManager::BringLeftHome() {
+  const auto rest = std::ranges::find(rests_, leftInTile, &Rest::tool);
+  const Vec3 to = rest != rests_.end() ? rest->position : leftInTile->LocalPosition();
+  const Vec3 size = rest != rests_.end() ? rest->scale : leftInTile->LocalScale();
+  const Vec3 from = leftFrom ? tray->WorldToLocal(leftFrom->Position()) : to;
+  leftInTile->SetActive(true);
+  leftInTile->SetLocalPosition(from);
+  homeward_.push_back({leftInTile, from, to, size, size, 0});
 }
 
 void HeadSurgeryGameManager::HandOver(std::optional<int> hint, Ref<Node> next, Ref<Node> previous) {

@@ -32,6 +32,10 @@ class HeadSurgeryGameManager final : public Component {
   // comes up as the used tool's tray goes down, so that the tray is never long away. The tray
   // itself comes back under it with the tool, and then the picture goes. It has the tray's slide.
   Ref<Node> nextTray;
+  // What is left of the last tool once its step has used it up (its picture gone), a plaster's
+  // backing or the end of a roll: a hidden picture in its tile, which at the end goes from
+  // `leftFrom`, where the tool was used, into the tile, so that the tray never leaves empty.
+  Ref<Node> leftInTile, leftFrom;
   // The tools' roles; which tool plays which is the scene's choice.
   Ref<Node> spray, cotton, plier, tissue, bandage, tweezer, laser, dropper, pyodine, fingerCotton,
       injection, ice, tube, stitch, cottonBud, zit, tissue1;
@@ -109,6 +113,8 @@ class HeadSurgeryGameManager final : public Component {
   Routine BringNextTray(Ref<Node> next);
   void SwitchTrigger(const Ref<Node>& target);
   void TakeHome(const Ref<Node>& tool);
+  // `leftInTile` goes home from `leftFrom`.
+  void BringLeftHome();
   void LeadHome();
 
   struct Retired {

@@ -96,6 +96,29 @@ TEST(Shapes, SmallPartsAndThePlainerCopyHaveFewerCornersButTheSameShape) {
   }
 }
 
+// A long thin part is as round as its thickness, and a rounded box's edges as their rounding: an
+// arm beside a body, or a box barely rounded, needs far fewer sides than its length would give.
+TEST(Shapes, ThinPartsAndSmallRoundingsAreTurnedByTheirWidth) {
+  using Part = ModelPart;
+  const auto count = [](const std::vector<Part>& parts) {
+    return BuildModel(parts)->indices.size() / 3;
+  };
+  const Part body{Part::Shape::Sphere, Uniform(1), kRed, {-2, 0, 0}};
+  const Part arm{Part::Shape::Capsule, {0.1f, 1, 0.1f}, kBlue, {2, 0, 0}};
+  const Part thick{Part::Shape::Capsule, {0.6f, 1, 0.6f}, kBlue, {2, 0, 0}};
+  EXPECT_LT(count({body, arm}) - count({body}), (count({body, thick}) - count({body})) * 2 / 3);
+  const auto rounded = [&](float radius) {
+    return count({{Part::Shape::RoundedBox, Uniform(1), kRed, {}, {}, radius}});
+  };
+  EXPECT_LT(rounded(0.02f), rounded(0.4f) / 3);
+  for (const float radius : {0.02f, 0.4f}) {
+    const Part box{Part::Shape::RoundedBox, Uniform(1), kRed, {}, {}, radius};
+    const auto model = BuildModel(std::span(&box, 1));
+    EXPECT_TRUE(model->Check("rounded"));
+    EXPECT_NEAR(model->Bounds().max.x, 0.5f, 1e-4f);
+  }
+}
+
 TEST(Shapes, TrianglesBuriedInsideAnotherPartAreLeftOut) {
   using Part = ModelPart;
   const Part box{Part::Shape::Box, Uniform(2), kRed};
@@ -192,6 +215,29 @@ TEST(Shapes, ATubeSeenFromItsNearSideLeavesItsFarEndOut) {
     facingNear += v.nz < -0.5f;
   }
   EXPECT_GT(facingNear, 0);  // the end that is seen stays
+}
+
+// Arcs that meet end to end in one wall hide their ends from every camera: without them an arc is
+// one quad shorter at each end, and as large.
+TEST(Shapes, ATubesArcCanLeaveItsEndsOut) {
+  ModelPart arc{.shape = ModelPart::Shape::Tube,
+                .size = {4, 4, 1},
+                .color = kRed,
+                .fromDegrees = 30,
+                .toDegrees = 200};
+  const auto withEnds = BuildModel(std::span(&arc, 1));
+  arc.arcEnds = false;
+  const auto without = BuildModel(std::span(&arc, 1));
+  EXPECT_TRUE(without->Check("arc"));
+  EXPECT_EQ(without->indices.size() + 4 * 3, withEnds->indices.size());
+  const Box3 a = withEnds->Bounds(), b = without->Bounds();
+  EXPECT_NEAR(glm::distance(glm::vec3(a.min), glm::vec3(b.min)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(glm::vec3(a.max), glm::vec3(b.max)), 0, 1e-5f);
+  // A whole ring has no ends to leave out.
+  arc.toDegrees = 390;
+  const auto ring = BuildModel(std::span(&arc, 1));
+  arc.arcEnds = true;
+  EXPECT_EQ(ring->indices.size(), BuildModel(std::span(&arc, 1))->indices.size());
 }
 
 TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {

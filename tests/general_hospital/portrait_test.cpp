@@ -131,12 +131,13 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
 }
 
-// Her corner portrait gives way to the popup, which shows her own face: none of it pokes out.
-TEST_F(Portrait, TheCornerPortraitFadesAsThePopupOpens) {
+// Her corner portrait gives way to the popup, which shows her own face, at once: none of it is
+// seen round the panel, not for a frame.
+TEST_F(Portrait, TheCornerPortraitGoesAsThePopupOpens) {
   EnterLevel(6);
   ASSERT_EQ(Named("Portrait").Require<CanvasGroup>().alpha, 1);
   Find<shell::LevelCompletePopup>()->ShowLevelCompletePopup();
-  RunSeconds(0.5f);
+  RunFrames(1);
   EXPECT_EQ(Named("Portrait").Require<CanvasGroup>().alpha, 0);
 }
 

@@ -237,6 +237,23 @@ TEST_F(Steps, TheLipsNextTrayComesUpAsTheLastGoes) {
   EXPECT_TRUE(tissue.IsActive());
 }
 
+// A last tool that its step uses up leaves what is left of it, given one, going from where it was
+// used into its tile, so that the tray never leaves empty.
+TEST_F(Steps, WhatIsLeftOfAUsedUpToolGoesIntoItsTile) {
+  EnterLevel(5);
+  Node& tray = Named("Tray");
+  Node& left = tray.Sprite("LeftInTile", "general_hospital/plaster_backing").At(0, 20).Hidden();
+  Manager().leftInTile = left;
+  Manager().leftFrom = Named("Cut");
+  RunFrames(2);
+  Manager().TrayAnim(38);
+  RunFrames(1);
+  EXPECT_TRUE(left.IsActive());
+  EXPECT_GT(left.LocalPosition().y, 500);  // from the cut, where the roll was used
+  RunSeconds(0.7f);
+  EXPECT_LT(std::hypot(left.LocalPosition().x, left.LocalPosition().y - 20), 1);
+}
+
 // A used tool given a point to pass goes home round what it would have crossed: halfway home it is
 // there, and it ends in its slot all the same.
 TEST_F(Steps, AUsedToolGoesHomeByThePointItIsGiven) {

@@ -166,7 +166,7 @@ Mesh Capsule(float radius, float height, Color color, int rings, int sides) {
 }
 
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees,
-          float toDegrees, int sides, bool outside, bool farEnd) {
+          float toDegrees, int sides, bool outside, bool farEnd, bool arcEnds) {
   const float from = glm::radians(fromDegrees), to = glm::radians(toDegrees);
   const bool whole = std::abs(to - from) >= kTurn - 1e-4f;
   const int steps = std::max(1, static_cast<int>(std::ceil(sides * std::abs(to - from) / kTurn)));
@@ -192,7 +192,7 @@ Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float
     join(around(outerRadius, 0, end * front, {0, 0, end}),
          around(innerRadius, 0, end * front, {0, 0, end}));
   }
-  if (whole) return mesh;
+  if (whole || !arcEnds) return mesh;
   for (const float angle : {from, to}) {
     const Vec3 out(std::cos(angle), std::sin(angle), 0);
     const Vec3 normal = Vec3(-out.y, out.x, 0) * (angle == from ? -1.f : 1.f);
@@ -211,13 +211,39 @@ namespace {
 
 constexpr float kPlainerScale = 0.67f;
 
+float LargestSide(Vec3 size) { return std::max({size.x, size.y, size.z}); }
+
+// The width of what a part turns round its axis, or of a rounded box's rounding.
+float RoundWidth(const ModelPart& part) {
+  using Shape = ModelPart::Shape;
+  switch (part.shape) {
+    case Shape::Cylinder:
+    case Shape::Cone:
+    case Shape::Capsule:
+      return std::max(part.size.x, part.size.z);
+    case Shape::Tube:
+      return std::max(part.size.x, part.size.y);
+    case Shape::RoundedBox:
+      return 2 *
+             std::clamp(part.rounding, 0.f, std::min({part.size.x, part.size.y, part.size.z}) / 2);
+    case Shape::Box:
+    case Shape::Sphere:
+      break;
+  }
+  return LargestSide(part.size);
+}
+
 // How finely a round part is made: in full where it is at least half the model's size, more
-// coarsely the smaller it is (its outline is shorter), and coarser again in the plainer
-// copy.
+// coarsely the smaller it is (its outline is shorter), and coarser again in the plainer copy.
+// Round its axis a part is as round as its width there: a long thin arm takes the sides of its
+// thickness, not of its length, and a rounded box's edges those of their rounding.
 struct Fineness {
-  float scale;
+  float scale;   // by the part's largest side
+  float across;  // by its round width
   bool plain;
-  int Of(int full, int fewest) const {
+  int Of(int full, int fewest) const { return Steps(full, fewest, scale); }
+  int Around(int full, int fewest) const { return Steps(full, fewest, across); }
+  static int Steps(int full, int fewest, float scale) {
     return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(full) * scale)));
   }
 };
@@ -235,16 +261,16 @@ Facets FacetsOf(const ModelPart& part, Fineness fine) {
     case Shape::Box:
       return {};
     case Shape::RoundedBox:
-      return {.rounding = fine.plain ? 1 : fine.Of(kRoundingSteps, 1)};
+      return {.rounding = fine.plain ? 1 : fine.Around(kRoundingSteps, 1)};
     case Shape::Cylinder:
     case Shape::Cone:
-      return {.sides = fine.Of(kLatheSides, 8)};
+      return {.sides = fine.Around(kLatheSides, 8)};
     case Shape::Sphere:
       return {.sides = fine.Of(kRoundSides, 8), .rings = fine.Of(kSphereRings, 4)};
     case Shape::Capsule:
-      return {.sides = fine.Of(kRoundSides, 8), .rings = fine.Of(kCapsuleRings, 2)};
+      return {.sides = fine.Around(kRoundSides, 8), .rings = fine.Of(kCapsuleRings, 2)};
     case Shape::Tube:
-      return {.sides = fine.Of(kTubeSides, 12)};
+      return {.sides = fine.Around(kTubeSides, 12)};
   }
   return {};
 }
@@ -275,7 +301,7 @@ Mesh PieceOf(const ModelPart& part, Facets facets, Vec3& stretch) {
     }
     case Shape::Tube:
       return Tube(0.5f, 0.5f * part.hole, 1, part.color, part.fromDegrees, part.toDegrees,
-                  facets.sides, part.outside, part.farEnd);
+                  facets.sides, part.outside, part.farEnd, part.arcEnds);
   }
   return {};
 }
@@ -326,8 +352,6 @@ bool Encloses(const ModelPart& part, Facets facets, Vec3 point) {
   }
   return false;
 }
-
-float LargestSide(Vec3 size) { return std::max({size.x, size.y, size.z}); }
 
 // One part, placed in the model.
 struct PlacedPart {
@@ -384,9 +408,12 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
   std::vector<PlacedPart> placed;
   std::vector<Mesh> pieces;
   for (const ModelPart& part : parts) {
-    const float share = largest > 0 ? LargestSide(part.size) / largest : 1;
-    const float scale = std::min(1.f, std::sqrt(2 * share)) * (plain ? kPlainerScale : 1.f);
-    const Facets facets = FacetsOf(part, {scale, plain});
+    const auto scaleOf = [&](float width) {
+      const float share = largest > 0 ? width / largest : 1;
+      return std::min(1.f, std::sqrt(2 * share)) * (plain ? kPlainerScale : 1.f);
+    };
+    const Facets facets =
+        FacetsOf(part, {scaleOf(LargestSide(part.size)), scaleOf(RoundWidth(part)), plain});
     Vec3 stretch;
     pieces.push_back(PieceOf(part, facets, stretch));
     const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));

@@ -27,9 +27,11 @@ Mesh Capsule(float radius, float height, Color color, int rings = kCapsuleRings,
              int sides = kRoundSides);
 // A thick ring round the z axis, `length` long, or the part of one from `fromDegrees` to
 // `toDegrees` (anticlockwise from +x, seen looking along +z). One only ever seen from within can
-// leave its outer wall out, and one only ever seen from its -z side its flat end facing +z.
+// leave its outer wall out, one only ever seen from its -z side its flat end facing +z, and an arc
+// whose ends meet other arcs of the same wall, so that no camera can see them, its ends.
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees = 0,
-          float toDegrees = 360, int sides = kTubeSides, bool outside = true, bool farEnd = true);
+          float toDegrees = 360, int sides = kTubeSides, bool outside = true, bool farEnd = true,
+          bool arcEnds = true);
 
 }  // namespace shapes
 
@@ -48,6 +50,7 @@ struct ModelPart {
   float fromDegrees = 0, toDegrees = 360;  // a tube's arc
   bool outside = true;                     // a tube's outer wall
   bool farEnd = true;                      // a tube's flat end facing +z
+  bool arcEnds = true;                     // a tube arc's flat ends across its wall
 };
 
 // The parts in one mesh, drawn at once, each in its own colour. Round parts much smaller than the

@@ -363,12 +363,12 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
   };
   popup.onDone.Add(leave);
   popup.onHome.Add(leave);
-  // Her corner portrait gives way to the popup, which shows her own.
+  // Her corner portrait gives way to the popup, which shows her own, at once, so that none of it is
+  // seen round the popup's panel.
   if (Node* corner = frame.canvas.Descendant("Portrait"); corner && !words.faceInView) {
-    corner->Add<CanvasGroup>().takesPointer = false;
-    auto& fade =
-        corner->Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.3f, .enabled = false});
-    popup.onOpen.Add([fade = Ref(fade)] { fade->PlayForward(); });
+    auto& group = corner->Add<CanvasGroup>();
+    group.takesPointer = false;
+    popup.onOpen.Add([group = Ref(group)] { group->alpha = 0; });
   }
   finalStep.completePopup = popup;
   AddSignature(frame.canvas, finalStep);
@@ -396,6 +396,14 @@ void HoldAtMiddle(Node& tool) {
   auto& pose = tool.Add<HandPose>();
   pose.grip = {0, 0};  // the fingertip on its middle, pressing it onto what it wipes
   if (auto* drag = tool.Get<shell::DragTool>()) drag->pointerOffset = {0, 0};
+}
+
+Node& AddLeftInTile(const LevelFrame& frame, Node& usedOn, const Picture& picture, Vec3 slot,
+                    float scale) {
+  Node& left = frame.tray.Sprite("LeftInTile", picture).At(slot).Scaled(scale).Hidden();
+  frame.manager.leftInTile = left;
+  frame.manager.leftFrom = usedOn;
+  return left;
 }
 
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {

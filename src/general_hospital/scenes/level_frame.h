@@ -86,6 +86,12 @@ void EndLevel(const LevelFrame& frame, const Narration& words, FinalStep& finalS
 // its picture going ahead of the tray itself, which keeps the hand-over's times.
 void LeaveTrayInView(const LevelFrame& frame);
 
+// What is left of the last tool once it is used up, in its tile at `slot` (the tray's frame): it
+// comes there from `usedOn`, where the tool was used, as the level ends, so that the tray leaves
+// with it. "general_hospital/plaster_backing" is a plaster's peeled-off backing.
+Node& AddLeftInTile(const LevelFrame& frame, Node& usedOn, const Picture& picture,
+                    Vec3 slot = {0, 20, 0}, float scale = 0.6f);
+
 // A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
 // group of hints on together, the manager shows one at a time.
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius = 60,

@@ -24,6 +24,7 @@ std::string KeyOf(std::span<const ModelPart> parts) {
     add(part.toDegrees);
     add(part.outside);
     add(part.farEnd);
+    add(part.arcEnds);
   }
   return key;
 }

@@ -186,7 +186,8 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
   // The wall is cream but for two stripes of the band's colour, a fifth of a turn further round
   // each ring: the tube is a bright spiral to look at before anything lies in it. The stripes are
   // pieces of the wall, not laid over it, so that no pixel is drawn twice. The rider only ever
-  // looks along +z, so no piece has the flat end that faces that way.
+  // looks along +z, so no piece has the flat end that faces that way, and the pieces' ends, where
+  // they meet each other within the wall, lie behind its inner face.
   constexpr float kStripe = 40;
   const float turned = 72.f * static_cast<float>(colour);
   const auto wall = [&](float from, float to, Color colour) {
@@ -199,6 +200,7 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                      kTubeRadius / (kTubeRadius + 0.3f),
                      from,
                      to,
+                     false,
                      false,
                      false};
   };
