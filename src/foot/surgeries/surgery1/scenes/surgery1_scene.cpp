@@ -281,7 +281,12 @@ void WireGash(const Level& level, Tools& tools) {
   laser.blackImage = level.foot.dim;
   laser.zoomScreen = level.foot.zoomPanel;
   laser.shrinksOnto = Vec3(kGash);
-  laser.hints = level.Rings(level.foot.germs, 60);
+  // In the close-up, round each germ, so that they grow and shrink with it.
+  for (const Ref<Node>& germ : level.foot.germs) {
+    Node& ring = RingHint(level.foot.zoomPanel, Vec2(germ->LocalPosition()), 60);
+    ring.Add<HintOfTarget>().target = germ;
+    laser.hints.push_back(ring);
+  }
   laser.stapler = tools.stapler.node();
 
   StaplerScript& stapler = tools.stapler;
