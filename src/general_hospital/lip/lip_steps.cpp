@@ -186,7 +186,7 @@ void LipTubeCollision::OnTriggerBegin(Node& other) {
   Freeze();
   SwitchOwnTrigger(false);
   // Its nozzle on the cut, its body coming from her cheek as it is held, off her lips.
-  MoveTo(node(), {-282, 373, 0}, Evenly(0.25f));
+  MoveTo(node(), {-209, 235, 0}, Evenly(0.25f));
   manager().ShowHint(5, false);
   StartRoutine(&LipTubeCollision::TubeAnim);
 }

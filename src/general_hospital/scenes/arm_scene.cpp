@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 // Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut.
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {250, 40}, {-60, 130}, {-110, 300}}};
+    {{-195, -185}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
 const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
@@ -152,7 +152,9 @@ void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
 }
 
 armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
-  Node& tool = AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll")});
+  // Big enough to fill its tile.
+  Node& tool =
+      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage_roll"), .restScale = 0.72f});
   AddDragged(frame, tool, 38);
   auto& step = tool.Add<armBandageCollision>();
   step.bandage = arm.wrap;

@@ -498,6 +498,7 @@ class StripsLeft final : public Component {
  public:
   std::array<Ref<Image>, 3> laid;
   std::string restPictures;
+  Picture heldPicture;
   // The sheet left in the tile while a strip is carried, with the ones not yet taken.
   Ref<Node> inTile;
 
@@ -511,7 +512,7 @@ class StripsLeft final : public Component {
     Image& image = node().image();
     const bool held = node().LocalScale().y > 1.2f;
     image.SetEnabled(left > 0);
-    image.picture = held ? Tool("strip_held") : Tool(fmt::format("{}{}", restPictures, left));
+    image.picture = held ? heldPicture : Tool(fmt::format("{}{}", restPictures, left));
     inTile->SetActive(left == 0 || held);
     // With the last strip in the hand, the sheet is bare but not yet put away.
     const std::string inTileNow = left == 1 ? "none" : std::to_string(std::max(0, left - 1));
@@ -525,11 +526,13 @@ class StripsLeft final : public Component {
 
 }  // namespace
 
-void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid, std::string_view rest) {
+void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid, std::string_view rest,
+                    std::string_view held) {
   tool.image().picture = Tool(fmt::format("{}3", rest));
   auto& left = tool.Add<StripsLeft>();
   left.laid = laid;
   left.restPictures = rest;
+  left.heldPicture = Tool(held);
   Node& sheet = tool.Parent()->Sprite(fmt::format("{}Sheet", tool.name), tool.image().picture);
   sheet.At(tool.LocalPosition()).Scaled(tool.LocalScale().x).Hidden();
   sheet.SetSiblingIndex(tool.SiblingIndex());  // under the strip carried off it
@@ -694,7 +697,7 @@ class WindingRoll final : public Component {
       node().SetParent(*homeTray);
       node().SetLocalRotation({0, 0, 0});
       MoveTo(node(), Vec3(layout.homeSlot), {.time = 0.5f, .ease = Ease::InOutSine, .local = true});
-      ScaleTo(node(), Uniform(0.4f), {.time = 0.5f, .local = true});
+      ScaleTo(node(), Uniform(0.6f), {.time = 0.5f, .local = true});
       return;
     }
     const bool rolling = !wound_ && grown > 0.02f;

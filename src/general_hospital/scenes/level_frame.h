@@ -127,8 +127,9 @@ Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);
 // hand carries one at a time, the one it lays, while the sheet waits in the tile with the rest, and
 // what is left of it stays in the tile once all are on. The sheet's pictures are `rest` 1 to 3,
 // `rest` "none" while the last strip is carried, and `rest` 0 once all are laid.
+// `held` is the strip as the hand carries it, drawn at the size it is laid.
 void ShowStripsLeft(Node& tool, const std::array<Ref<Image>, 3>& laid,
-                    std::string_view rest = "strips_");
+                    std::string_view rest = "strips_", std::string_view held = "strip_held");
 
 // A wiping tool's layer of dirt, clean at first.
 Ref<Node> AddDirtLayer(Node& tool, const Picture& picture);

@@ -19,7 +19,8 @@ constexpr Vec2 OnHead(Vec2 place) { return kHeadPlace + kHeadScale * place; }
 constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
 constexpr Vec2 kBoil2{-230, -203};  // "Phora2", then "Chala3"
 constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
-constexpr Vec2 kCut{-61, -60};
+// On her lower lip, under the blood that is wiped first.
+constexpr Vec2 kCut{30, -232};
 constexpr Vec2 kRedBlood{10, -245};
 constexpr Vec2 kDryBlood{-95, -150};
 // The spray's nozzle in its tipped-forward picture: (40, 110) turned 35 degrees clockwise.
@@ -76,9 +77,10 @@ class LipFace final : public Component {
     lips->image().picture = Art("lips_calm");
     CallAfter(PortraitMood::kLandingSeconds, &LipFace::Laugh);
   }
+  // Her eyes laugh, but her lips stay shut in their smile, with the strips on them.
   void Laugh() {
     node().image().picture = Art("eyes_happy");
-    lips->image().picture = Art("lips_smile");
+    lips->image().picture = Art("lips_calm");
   }
   void StillWrong() {
     const bool slight = stepsDone_ >= slightAfterSteps;
@@ -118,11 +120,12 @@ LipParts AddLip(const LevelFrame& frame) {
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
   std::array<Ref<Image>, 3> stitches;
   // Side by side across the cut, each square to it where it lies, so that all three show.
-  const std::array<Vec3, 3> kStrips{{{-50, -4, -14}, {0, 6, -6}, {50, 10, 2}}};
+  const std::array<Vec3, 3> kStrips{{{-30, 2, -10}, {0, 0, -2}, {30, 2, 8}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kStrips[i].x, kStrips[i].y)
                       .Turned(kStrips[i].z)
+                      .Scaled(0.62f)  // small, to fit across her lip
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -290,13 +293,13 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
-  ShowStripsLeft(tool, lip.stitches, "strips_row_");
-  // The hand holds the strip it lays by its side, pointing at it from her cheek, so that it lies
-  // between her nose and her lips' corner and never over her mouth.
+  ShowStripsLeft(tool, lip.stitches, "strips_row_", "strip_held_small");
+  // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
+  // screen.
   auto& pose = tool.Add<HandPose>();
   pose.grip = {-15, 45};
   pose.mirrored = true;
-  pose.turn = -66;
+  pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;
@@ -328,11 +331,11 @@ void BuildLip(Scene& scene) {
   AddTube(frame, lip);
   LipNeedleCollision& needle = AddNeedle(frame, lip);
   AddFace(frame, lip.head, needle);
-  // Her portrait lies on her top, bottom left, clear of her buns and of the tray.
+  // Her own face is in view, so no portrait of her sits beside it.
   EndLevel(frame,
            {.patient = "My lip hurts when I smile!",
             .nurse = "Hold still, we'll make it all better!",
-            .portraitPlace = {-262, -470}},
+            .faceInView = true},
            needle);
 }
 

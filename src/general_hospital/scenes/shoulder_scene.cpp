@@ -172,7 +172,11 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
                                    .slot = {0, 35, 0}});
   Particles& jet = kit::Spray(tool, 180, "Jet");  // from the nozzle, at the wound left of it
   jet.style.duration = 0.6f;
-  jet.style.scale = {0.4f, 0.7f};
+  // A pale blue mist, big enough to see on her skin, which hangs over the wound a while after
+  // each puff.
+  jet.style.life = {0.8f, 1.2f};
+  jet.style.scale = {0.7f, 1.1f};
+  jet.style.colors = {Color::Hex(0xbfe6ff)};
   jet.style.playOnEnable = false;
   jet.node().At(-48, 112).SetSiblingIndex(0);
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
@@ -203,7 +207,7 @@ void BuildShoulder(Scene& scene) {
   // The spray's last puff leaves the wound clean and closing.
   // Mended: the wound fades to a blush, and the calmed spots go.
   spray.onHealed.Add([wound = Ref(parts.wound)] { wound->image().picture = Art("wound_healed"); });
-  for (const char* spot : {"ChalaBig", "ChalaSmall"}) {
+  for (const char* spot : {"ChalaBig", "ChalaSmall", "Liquid1", "Liquid2", "Gel", "Gel1"}) {
     if (Node* calmed = frame.body.Descendant(spot)) {
       spray.onHealed.Add([calmed = Ref(*calmed)] { calmed->image().CrossFadeAlpha(0, 1); });
     }

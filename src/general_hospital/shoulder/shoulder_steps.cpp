@@ -214,7 +214,7 @@ void TissueAntisepticCollsion::OnTriggerBegin(Node& other) {
 void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
   // Upright, right of the wound, its nozzle a little down at it.
-  SettleAt({88, 544, 0}, 10);
+  SettleAt({60, 544, 0}, 10);
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderSprayCollision::ActiveParticle, Ref(other));
 }

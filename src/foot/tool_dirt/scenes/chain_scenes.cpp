@@ -35,12 +35,14 @@ class LockWhileShut final : public Component {
 class SeenClearOfTheGear final : public Component {
  public:
   Ref<Node> gear;
+  Ref<Node> panel;  // they go with it
 
  private:
   void OnLateUpdate() override {
     const float apart = glm::length(glm::vec2(node().LocalPosition() - gear->LocalPosition()));
+    const float open = panel ? std::clamp(panel->LocalScale().x, 0.f, 1.f) : 1;
     if (auto* look = node().Get<CanvasGroup>()) {
-      look->alpha = std::clamp((apart - kHidden) / kFading, 0.f, 1.f);
+      look->alpha = std::min(open, std::clamp((apart - kHidden) / kFading, 0.f, 1.f));
     }
   }
   static constexpr float kHidden = 24;
@@ -178,9 +180,9 @@ void BuildChainMain(Scene& scene) {
   // A big card on which a happy patient greets the child from her gold frame, beside her foot
   // mended with a heart plaster, and the clinic's nurse who welcomes the patients.
   Node& emblem = kit::Card(screen, "Emblem", {440, 440}, Hue::Green).At(0, -50);
-  Node& portrait = emblem.Child("Greeting").At(-78, 58).Scaled(1.02f);
+  Node& portrait = emblem.Child("Greeting").At(-52, 12).Scaled(1.3f);
   PatientInFrame(AddPortraitFrame(portrait), SkinOf(PatientOfLevel(kFirstLevel)), kit::Mood::Happy);
-  emblem.Sprite("Foot", "foot/tool_dirt/mended_foot").At(122, -62).Scaled(1.35f);
+  emblem.Sprite("Foot", "foot/tool_dirt/mended_foot").At(128, -64).Scaled(1.2f);
   AddBlinkingNurse(screen);
 
   auto& settings = screen.Add<SettingButtonsScript2>();
@@ -201,7 +203,9 @@ void BuildChainMain(Scene& scene) {
   settings.musicOffSprite = kit::icon::kMusicOff;
   for (const Ref<Node>& fanned : {settings.homeBtn, settings.musicBtn, settings.rateBtn}) {
     fanned->Add<CanvasGroup>(0.f);
-    fanned->Add<SeenClearOfTheGear>().gear = gear;
+    auto& seen = fanned->Add<SeenClearOfTheGear>();
+    seen.gear = gear;
+    seen.panel = settings.fanPanel;
   }
   kit::OnClick(gear).Add(settings, &SettingButtonsScript2::settingBtnClick);
   kit::OnClick(*settings.homeBtn)

@@ -191,7 +191,9 @@ class SlimeWashesOff final : public Component {
  private:
   void OnUpdate() override {
     for (const Ref<Image>& patch : slime) {
-      if (!patch || patch->FadeAlpha() < 0.95f || settled_.contains(patch.get())) continue;
+      const Node* owner = patch ? patch->node().Parent() : nullptr;
+      if (!owner || !owner->Get<GermsKillController>()) continue;
+      if (patch->FadeAlpha() < 0.95f || settled_.contains(patch.get())) continue;
       patch->CrossFadeAlpha(0, 1);
       settled_.insert(patch.get());
     }
@@ -236,15 +238,18 @@ void SecondLeg(const LegRoom& room) {
                                .place = {-50, 25},
                                .trigger = {160, 300}},
                               {30, -145});  // beside the shin, below the patient
+  // What the spray is for: an itchy rash on the shin, which fades as the mist reaches it.
+  Node& rash = skin.Sprite("Rash", Art("rash")).At(0, 20);
+  rash.SetSiblingIndex(0);
   auto& ring = skin.Require<ToolDirtSupportScript>();
-  ring.thisHint = skin.ChildAt(0);
-  OneRingAtATime::Mark(skin.ChildAt(0));
+  ring.thisHint = skin.ChildAt(1);
+  OneRingAtATime::Mark(skin.ChildAt(1));
   ring.hasHint = true;
 
   auto& laser = AddLaser(room, {kRight, kGerm, 3, true}, true);
   auto& cotton = AddCotton(room, {kRight, kSore, 2});
   auto& spray = AddSpray(room, {kRight, kSkin});
-  ShowOnTurnOf(skin.ChildAt(0), spray.node());
+  ShowOnTurnOf(skin.ChildAt(1), spray.node());
   ChainLeg(room, kRight, Nodes(laser, cotton, spray));
   auto& wash = crowd.Add<SlimeWashesOff>();
   wash.sprayed = skin.Require<Collider>();
@@ -252,6 +257,7 @@ void SecondLeg(const LegRoom& room) {
   for (int i = 0; i < crowd.ChildCount(); ++i) {
     wash.slime.push_back(crowd.ChildAt(i).Require<GermsKillController>().GO_GermSplashImage);
   }
+  wash.slime.push_back(rash.image());
 }
 
 }  // namespace

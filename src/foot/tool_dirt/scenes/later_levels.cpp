@@ -21,11 +21,11 @@ DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 plac
           .trigger = trigger};
 }
 
-// An ice bag lies on the top of each bruise, leaning on it, so that the bruise is seen fading
-// below it.
+// An ice bag lies on the upper half of each bruise, leaning on it, so that the bruise is seen
+// fading below it.
 IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
   for (const Vec2 place : places)
-    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {10, 70}, -10);
+    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {8, 52}, -8);
   return AddIceBag(room, use);
 }
 

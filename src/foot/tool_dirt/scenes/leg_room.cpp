@@ -190,6 +190,12 @@ class TrayWhileToolsShow final : public Component {
     }
     // A tile waits, empty, for a tool on its way home into it, and rises with the next tool.
     shown = shown || homing_ || (rising_ && arriving_);
+    // A tile whose tool is used up where it works, leaving nothing in it, slides away empty
+    // rather than vanishing, unless it has just left with its tool or is on its way in.
+    sinceLeft_ += DeltaTime();
+    if (!shown && shown_ && !done && !swapping && !rising_ && sinceLeft_ > kSlideTime) {
+      SlideAway(nullptr);
+    }
     // A tile that comes with the other leg's first tool slides in with it.
     if (shown && !shown_ && !arriving_) Arrive(firstAtRest);
     shown_ = shown;
@@ -200,6 +206,7 @@ class TrayWhileToolsShow final : public Component {
   // The tile and what lies in it leave together, sliding off the screen's left edge: a picture of
   // them, as the tool itself is put away.
   void SlideAway(Node* what) {
+    sinceLeft_ = 0;
     Node& canvas = *node().Parent();
     Node& tile = canvas.Sprite("LeavingTile", node().image().picture).At(node().LocalPosition());
     MoveTo(tile, tile.LocalPosition() + Vec3{-kSlideAway, 0, 0},
@@ -385,6 +392,8 @@ class TrayWhileToolsShow final : public Component {
   bool scanning_ = false;
   Vec3 hoopAt_{};
   Ref<Node> tongsGone_;
+  // Since a tile last left.
+  float sinceLeft_ = 0;
   Ref<Node> arriving_;
   Vec3 arrivingHome_{};
   float arrival_ = 0;

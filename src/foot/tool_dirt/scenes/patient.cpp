@@ -43,8 +43,10 @@ class LegPatientFace final : public Component, public Expressions {
       laughs_ = true;
       return;
     }
-    // Eased once the tool that mended it has done its work and lifted.
+    // Eased once the tool that mended it has done its work and lifted; not when what it did shows
+    // more to mend, as an x-ray that finds a break.
     if (left_ >= 0 && left < left_) pending_ = true;
+    if (left_ >= 0 && left > left_) pending_ = false;
     left_ = left;
     if (pending_ && !AnyToolAtWork()) {
       pending_ = false;
@@ -125,7 +127,7 @@ class HopsOverTheBed final : public Component {
     }
   }
 
-  static constexpr float kHop = 190;
+  static constexpr float kHop = 120;
   float side_ = 0;
   bool over_ = false;
 };

@@ -96,15 +96,14 @@ class GooRises final : public Component {
   static constexpr float kDraw = 1.3f;
 };
 
-// What the syringe has drawn up is emptied out of its needle once it is home, the plunger
-// pushing it out in a trickle of drops, rather than gone in one frame: these pictures of the
-// barrel's pus and of the plunger follow the syringe's own, which are not drawn, up at once and
-// down a little more slowly.
+// What the syringe has drawn up vanishes in a twinkle once it is home, the plunger going back
+// down, rather than gone in one frame: these pictures of the barrel's pus and of the plunger
+// follow the syringe's own, which are not drawn, up at once and down a little more slowly.
 class EmptiesOutOfTheNeedle final : public Component {
  public:
   Ref<Image> medicine, shownMedicine;
   Ref<Node> plunger, shownPlunger;
-  Ref<Particles> drops;
+  Ref<Particles> twinkle;
 
  private:
   void OnLateUpdate() override {
@@ -119,12 +118,10 @@ class EmptiesOutOfTheNeedle final : public Component {
     // It is pulled up with the syringe's own, and pushed back as the barrel empties.
     const bool pushed = empties || (to.y < at.y - 1);
     shownPlunger->SetLocalPosition(pushed ? Vec3(at + (to - at) * share) : to);
-    if (empties != emptying_) {
-      emptying_ = empties;
-      empties ? drops->Play() : drops->Stop();
-    }
+    if (empties && !emptying_) twinkle->Play();
+    emptying_ = empties;
   }
-  static constexpr float kEmptying = 0.7f;
+  static constexpr float kEmptying = 0.4f;
   bool emptying_ = false;
 };
 
@@ -135,7 +132,8 @@ Picture Art(std::string_view name) { return fmt::format("foot/tool_dirt/{}", Sna
 ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string name) {
   const kit::BarParts parts =
       kit::Bar(*room.tools[use.side], std::move(name), kit::Hue::Green, 200);
-  parts.root.At(0, 478).Hidden();
+  // On the floor at the foot of the bed, on the screen rather than on the patient.
+  parts.root.At(118, -556).Hidden();
   // From what is rubbed away, at the bar's start, to the sparkle of a clean leg at its end, so that
   // the bar says how much of it is gone.
   Node& leg = room.Leg(use.side);
@@ -229,7 +227,10 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   mist.speed = {420, 760};
   mist.life = {0.5f, 0.8f};
   mist.scale = {0.35f, 0.6f};
-  mist.colors = {Color::Hex(0xffffff), Color::Hex(0xbfe8ff), Color::Hex(0x8fd4ff)};
+  // Outlined droplets of mist, as the game draws water.
+  mist.pictures = {Art("mist_drop")};
+  mist.colors = {Color{}};
+  mist.scale = {0.7f, 1.1f};
   return spray;
 }
 
@@ -314,22 +315,19 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   Node& shownPlunger = syringe.node().Sprite("ShownPlunger", Art("syringe_plunger")).At(0, 222);
   medicine.image().SetEnabled(false);
   plunger.image().SetEnabled(false);
-  Particles& drops = kit::Drops(syringe.node(), "PusDrops");
-  drops.style.pictures = {Art("pus_drop")};
-  drops.style.colors = {Color{}};
-  drops.style.rate = 16;
-  drops.style.direction = {260, 280};
-  drops.style.speed = {60, 120};
-  drops.style.life = {0.25f, 0.4f};
-  drops.style.scale = {0.5f, 0.8f};
-  drops.style.playOnEnable = false;
-  drops.Stop();
+  // Over the barrel.
+  Particles& twinkle = kit::SparkleBurst(syringe.node(), "Emptied");
+  twinkle.node().At(0, -110);
+  twinkle.style.burst = 10;
+  twinkle.style.speed = {60, 160};
+  twinkle.style.gravity = {0, 0};
+  twinkle.style.scale = {0.3f, 0.55f};
   auto& empties = syringe.node().Add<EmptiesOutOfTheNeedle>();
   empties.medicine = medicine.image();
   empties.shownMedicine = shownMedicine.image();
   empties.plunger = plunger;
   empties.shownPlunger = shownPlunger;
-  empties.drops = drops;
+  empties.twinkle = twinkle;
   syringe.node().Pointer().onDown.Add(syringe, &InjectionToolScript::StartSucking);
   return syringe;
 }

@@ -17,8 +17,8 @@ struct Use {
   bool first = false;
 };
 
-// The bar that shows a rubbing's progress, above the leg, from a picture of the dirt of `use` to a
-// sparkle; it starts hidden.
+// The bar that shows a rubbing's progress, on the floor at the foot of the bed, from a picture of
+// the dirt of `use` to a sparkle; it starts hidden.
 ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string name);
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use);
