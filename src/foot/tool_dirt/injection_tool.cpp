@@ -57,7 +57,14 @@ Routine InjectionToolScript::DoneRemovingDirt() {
   controller().isOnDirt = false;
   controller().MoveBack();
   ++dirtCount;
-  co_await Seconds(0.5f);
+  // It empties on its way home, its plunger going back as it does, so that it lies in its tray
+  // clean.
+  if (GO_InjectionStick) MoveTo(*GO_InjectionStick, defaultStickPosition, Evenly(kEmptying));
+  const float full = medicineImage->FillAmount();
+  for (float t = 0; t < 0.5f; t += DeltaTime()) {
+    medicineImage->SetFillAmount(full * std::max(0.f, 1 - t / kEmptying));
+    co_await NextFrame();
+  }
   medicineImage->SetFillAmount(0);
   if (GO_InjectionStick) GO_InjectionStick->SetLocalPosition(defaultStickPosition);
   co_await Seconds(1);

@@ -25,6 +25,9 @@ class InjectionToolScript final : public DirtTool {
   Routine StartDirtAnimationRoutine();
   Routine AnimateSucktion();
   Routine DoneRemovingDirt();
+
+  // How long it takes to empty on its way home, which takes half a second.
+  static constexpr float kEmptying = 0.2f;
 };
 
 }  // namespace foot::tool_dirt

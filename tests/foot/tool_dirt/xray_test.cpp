@@ -57,9 +57,10 @@ TEST_F(XRayTest, TheXRayIsOfferedOnlyWithTheBrokenLeg) {
   EXPECT_GT(Named("Tray").image().ShownAlpha(), 0.99f);
 }
 
-// Laid on the shin above the break, the hoop still sets out below it, sweeps up past the break to
-// the shorts' hem, and the x-ray behind it covers the leg from the toes up to there; the board
-// opens after the whole sweep, three seconds a point and one more, and the dim's half second.
+// Laid on the shin above the break, the hoop still sets out below it, sweeps up past the break
+// until its screen is just clear of the shorts' hem, and the x-ray covers the leg from the toes up
+// to the hem; the board opens after the whole sweep, three seconds a point and one more, and the
+// dim's half second.
 TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   Enter();
   IceTheBruise();
@@ -71,8 +72,9 @@ TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   RunFrames(1);
   Node& hoop = Named("Scanner");
   ASSERT_TRUE(hoop.IsActive()) << "the x-ray did not start";
-  // The break, and the hoop's last point, whose back rim lies on the shorts' hem.
-  constexpr float kBreak = 40, kHem = 228;
+  // The break, the hoop's last point, and the shorts' hem, above which the top of the hoop's
+  // screen, this high over the hoop's middle, never goes.
+  constexpr float kBreak = 40, kTop = 110, kHem = 228, kScreen = 118;
   EXPECT_LT(hoop.LocalPosition().y, kBreak - 100) << "set out above the break";
   Node& panel = Named("BoneBreakPanel");
   float highest = hoop.LocalPosition().y, shownFrom = 0, shownTo = 0;
@@ -80,13 +82,14 @@ TEST_F(XRayTest, TheHoopSweepsTheShinPastTheBreakToTheHemBeforeTheBoardOpens) {
   for (; frames < kFramesPerSecond * 10 && !panel.IsActive(); ++frames) {
     RunFrames(1);
     if (hoop.IsActive()) highest = std::max(highest, hoop.LocalPosition().y);
+    ASSERT_LE(hoop.LocalPosition().y + kScreen, kHem) << "the screen over the hem";
     if (Node* trail = FindNode("XRayTrail")) {
       shownFrom = trail->Require<RectMask>().area.min.y;
       shownTo = trail->Require<RectMask>().area.max.y;
     }
   }
   EXPECT_LE(shownFrom, -400) << "the toes never turned to x-ray before the board";
-  EXPECT_GE(highest, kHem - 1);
+  EXPECT_GE(highest, kTop - 1);
   EXPECT_GE(shownTo, kHem + 15) << "the upper shin never turned to x-ray before the board";
   EXPECT_NEAR(frames / float(kFramesPerSecond), 2 * 3 + 1 + 0.5f, 0.1f);
 }

@@ -273,8 +273,9 @@ void PinSecondLeg(const LegRoom& room) {
 }
 
 // The hoop sweeps up from where it is laid to the break, where the sore glow shows, and on up the
-// shin to the shorts' hem, so that it has shown all of the leg that the board will.
-const std::vector<Vec3> kToTheBreak{{0, 40, 0}, {0, 228, 0}};
+// shin, its screen just clear of the shorts' hem, so that it has shown all of the leg that the
+// board will.
+const std::vector<Vec3> kToTheBreak{{0, 40, 0}, {0, 110, 0}};
 
 }  // namespace
 

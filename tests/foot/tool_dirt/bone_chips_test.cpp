@@ -1,0 +1,90 @@
+// The bone chips level's board: the tongs carry the broken pieces to the dish and the washed ones
+// back into the bone.
+#include "foot/clinic_test.h"
+#include "tool_test.h"
+
+namespace foot::tool_dirt {
+namespace {
+
+class BoneChipsTest : public ClinicTest {
+ protected:
+  // The board open on the broken leg, as the x-ray leaves it.
+  void Open() {
+    Enter("5-ThumbBreakGameplay");
+    Named("RightLegTools").SetActive(true);
+    Named("BoneBreakPanel").SetActive(true);
+    RunSeconds(0.5f);
+  }
+
+  // The first piece or place of that name that still takes the tongs and lies where it was put.
+  static Node* Free(std::string_view name, std::initializer_list<std::string_view> under) {
+    return FindNodeWhere([&](Node& node) {
+      const Collider* trigger = node.Get<Collider>();
+      return node.name == name && node.IsActive() && trigger && trigger->IsEnabled() &&
+             node.Parent() && std::ranges::find(under, node.Parent()->name) != under.end();
+    });
+  }
+
+  // The tongs take up `piece` and are brought over `onto`, where the finger lets them go.
+  void TakeUp(Node& piece) {
+    Grab("BoneTweezers");
+    Aim(Named("BoneTweezers"), piece);
+    RunFrames(3);
+  }
+  void LetGoOver(Node& onto) {
+    Aim(Named("BoneTweezers"), onto);
+    RunFrames(3);
+    Release();
+  }
+
+  static Node& Dish() { return Named("HandPlate"); }
+  // Its bowl wholly seen: active and inside the screen.
+  static bool InSight(Node& node) {
+    if (!node.IsActive()) return false;
+    const Rect bounds = node.Require<Collider>().ScreenBounds();
+    return bounds.min.x >= 0 && bounds.max.x <= kScreenSize.x;
+  }
+};
+
+// It was: the dish and its stand went as soon as the last clean piece had left it, while the tongs
+// were still lifting that piece from it. Now the dish stays in sight until the last piece lies in
+// the bone, and then rolls away off the screen's right edge.
+TEST_F(BoneChipsTest, TheDishStaysUntilTheLastCleanPieceIsInTheBoneAndThenRollsAway) {
+  Open();
+  for (int piece = 0; piece < 2; ++piece) {
+    Node* broken = Free("Chip", {"Lower", "Upper"});
+    ASSERT_TRUE(broken) << piece;
+    TakeUp(*broken);
+    LetGoOver(Dish());
+    RunSeconds(1.2f);
+  }
+  // Washed, and back in the dish.
+  RunSeconds(2);
+  for (int piece = 0; piece < 2; ++piece) {
+    Node* clean = Free("CleanChip", {"HandPlate"});
+    ASSERT_TRUE(clean) << "no clean piece in the dish, " << piece;
+    TakeUp(*clean);
+    ASSERT_FALSE(Free("CleanChip", {"HandPlate"}) == clean) << "not taken up, " << piece;
+    // Held over the dish, and carried a while.
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      ASSERT_TRUE(InSight(Dish())) << "the dish went with a piece still to put back, " << piece;
+    }
+    Node* gap = Free("Gap", {"Lower", "Upper"});
+    ASSERT_TRUE(gap) << piece;
+    LetGoOver(*gap);
+    if (piece == 0) {
+      RunSeconds(1.2f);
+      EXPECT_TRUE(InSight(Dish())) << "gone with a clean piece still in it";
+    }
+  }
+  const float before = Dish().Require<Collider>().ScreenBounds().min.x;
+  RunSeconds(0.2f);
+  EXPECT_GT(Dish().Require<Collider>().ScreenBounds().min.x, before)
+      << "it rolls away to the right";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Dish().IsActive());
+}
+
+}  // namespace
+}  // namespace foot::tool_dirt
