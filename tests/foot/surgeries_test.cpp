@@ -29,10 +29,13 @@ class SurgeriesTest : public ClinicTest {
 
 TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
   Enter(kLevelScenes[0]);
+  // It waits, unseen, on the gash that it grows out of.
+  const float waiting = Named("ZoomPanel").LocalPosition().y;
   Tap(Named("ZoomSpot"));
   RunSeconds(2);
   EXPECT_FALSE(Named("BlackImage").IsActive());
-  EXPECT_NEAR(Named("ZoomPanel").LocalPosition().y, -2400, 1);
+  EXPECT_NEAR(Named("ZoomPanel").LocalPosition().y, waiting, 1);
+  EXPECT_EQ(Named("ZoomPanel").Require<CanvasGroup>().alpha, 0);
 }
 
 // Taps on the plier while it pulls start overlapping pulls; once the screw is out, none starts,

@@ -54,6 +54,7 @@ class SurgeryTool : public shell::DragTool {
   void HandOver(Node& next) { toolController->ToolChange(node(), next); }
   // As a tool that hurts begins its work on the foot.
   void Wince() { toolController->Wince(); }
+  void Cheer() { toolController->Cheer(); }
   Image& image() { return node().image(); }
 
  private:

@@ -33,6 +33,10 @@ class ToolControllerScript final : public Component {
   void Wince();
   // The patient calms for a moment once a tool's work is done.
   void Relief();
+  // The last touch is on: the patient smiles from now on.
+  void Cheer() {
+    if (patient) patient->SetMood(kit::Mood::Happy);
+  }
 
  private:
   void OnStart() override { TrayAnimation(); }

@@ -11,6 +11,10 @@ void ZoomScreenScript::OnClick() {
   Sounds().TapOnWoundSound();
   blackImage->SetActive(true);
   MoveTo(*zoomScreen, {0, 0, 0}, {.time = 0.8f, .ease = Ease::Spring, .local = true});
+  if (growsFrom < 1) {
+    zoomScreen->SetLocalScale({growsFrom, growsFrom, 1});
+    ScaleTo(*zoomScreen, {1, 1, 1}, {.time = 0.5f, .ease = Ease::OutCubic, .local = true});
+  }
   StartRoutine(&ZoomScreenScript::BringTray);
 }
 

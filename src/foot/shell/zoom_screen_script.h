@@ -21,6 +21,8 @@ class ZoomScreenScript final : public Component {
   Ref<Node> hint;
   Ref<Node> blackImage;
   Ref<Node> badge;  // a magnifier on the spot, which says "look closer" until the tap
+  // Below 1, the close-up grows from this size as it comes, out of the place it shows.
+  float growsFrom = 1;
   bool clickEnable = false;
 
  private:

@@ -98,8 +98,10 @@ void AddGuide(Node& canvas, Node& tray) {
 // Where the tray waits between tools: low enough that the tallest tool standing in it is out of
 // sight below the screen.
 constexpr float kTrayAway = -1900;
-// Where the basin's bowl ends, below which nothing in it is seen.
+// Where the basin's bowl ends, below which nothing in it is seen, and how far above its middle its
+// rim is.
 constexpr float kBasinBottom = kTrayPlace.y - 120;
+constexpr float kBasinRim = 130;
 
 // The tray slides away with whatever tool is left in it once the level is done, so that no tool
 // waits under "Well done!".
@@ -121,20 +123,26 @@ class TrayAwayAtTheEnd final : public Component {
 // The basin comes and goes with the tray in it, so that it is on the screen only while it holds a
 // tool: its pictures keep to the tray's height, and so does the window's floor, below which nothing
 // in the bowl is seen.
+// What stands in the basin shows only once the basin's rim is on the screen, so that a tall tool
+// never rises out of the bottom edge ahead of it.
 class BasinWithTheTray final : public Component {
  public:
   Ref<Node> tray;
   Vec3 home;
 
- private:
-  void OnLateUpdate() override {
+  void Follow() {
     const float below = tray->LocalPosition().y - kTrayPlace.y;
     if (auto* floor = node().Get<RectMask>()) {
       floor->area = Rect::Around({0, kBasinBottom + kCanvasSize.y / 2 + below}, kCanvasSize);
+      if (auto* contents = node().Get<CanvasGroup>())
+        contents->alpha = kTrayPlace.y + below + kBasinRim > -kCanvasSize.y / 2 ? 1 : 0;
       return;
     }
     node().SetLocalPosition({home.x, home.y + below, home.z});
   }
+
+ private:
+  void OnLateUpdate() override { Follow(); }
 };
 
 // Clears from dark as the scene starts, and is not asked for again.
@@ -265,10 +273,13 @@ LevelFrame AddLevelFrame(Scene& scene, int level, bool withPopup) {
   Node& front = canvas.Sprite("BasinFront", "foot/tray_front").At(kTrayPlace);
   tray.Add<PositionTweener>(Vec3{kTrayPlace.x, kTrayAway, 0}, Vec3{kTrayPlace.x, kTrayPlace.y, 0},
                             TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
+  window.Add<CanvasGroup>();
+  // Where the tray is from the first frame: the basin is never seen at its place before it comes.
   for (Node* part : {&basin, &window, &front}) {
     auto& follow = part->Add<BasinWithTheTray>();
     follow.tray = tray;
     follow.home = part->LocalPosition();
+    follow.Follow();
   }
   Node& services = canvas.Child("Services");
   auto& toolController = services.Add<ToolControllerScript>();

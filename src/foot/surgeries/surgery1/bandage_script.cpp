@@ -16,6 +16,8 @@ void BandageScript::OnContact(Node& other) {
   other.BringToFront();
   footBandage->Require<ScaleTweener>().PlayForward();
   if (roll) StartRoutine(&BandageScript::Unroll);
+  // Bandaged: the patient smiles as soon as it is on.
+  Cheer();
   Sounds().BandageSound();
   StartRoutine(&BandageScript::FinishGameplay);
 }
@@ -32,14 +34,13 @@ Routine BandageScript::Unroll() {
          {.time = seconds, .ease = Ease::OutCubic, .local = true});
   ScaleTo(*roll, roll->LocalScale() * 0.55f, {.time = seconds, .local = true});
   co_await Seconds(seconds);
-  roll->image().CrossFadeAlpha(0, 0.2f);
-  co_await Seconds(0.2f);
-  roll->SetActive(false);
+  // What is left of it goes home into the basin, which then takes it away.
+  roll->SetParent(*node().Parent());
+  MoveTo(*roll, FinalPos, {.time = 0.35f, .ease = Ease::InOutCubic, .local = true});
+  RotateTo(*roll, {0, 0, 0}, {.time = 0.35f, .local = true});
 }
 
 Routine BandageScript::FinishGameplay() {
-  // The bandage is on: the empty basin goes at once.
-  toolController->PutAway(0);
   co_await Seconds(1.2f);
   toolController->TrayReverseAnimation();
   co_await Seconds(0.5f);

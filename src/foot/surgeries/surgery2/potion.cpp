@@ -159,6 +159,8 @@ void G2DropperScript::OnClick() {
 
 Routine G2DropperScript::BoolEnable() {
   isClick = false;
+  // The tap hand waits while the drop falls, and comes back only once the dropper may be tapped.
+  hintToClick->SetActive(false);
   drop->image().SetEnabled(true);
   drop->Require<ScaleTweener>().PlayForward();
   co_await Seconds(0.5f);
@@ -174,10 +176,13 @@ Routine G2DropperScript::BoolEnable() {
   drop->Require<PositionTweener>().PlayReverse();
   co_await Seconds(1);
   isClick = true;
+  if (count > 1) hintToClick->SetActive(true);
   if (count-- == 1) StartRoutine(&G2DropperScript::FinishTool);
 }
 
 Routine G2DropperScript::FinishTool() {
+  // The last drop has soaked in: the patient smiles at once.
+  Cheer();
   isClick = false;
   hintToClick->SetActive(false);
   Freeze();

@@ -35,6 +35,7 @@ void G3ForcepScript::OnContact(Node& other) {
   SwitchCollider(placed, false);
   placed.SetParent(*other.Parent());
   placed.SetLocalPosition({0, 0, 0});
+  Wince();
   Sounds().InjectionInsertSound();
   Sounds().FinishParticlesSound(Sounds()._sadString);
   const bool first = forcepNo == 1;

@@ -222,7 +222,8 @@ Routine G3StaplerScript::ToolBack() {
     co_return;
   }
   // The used stapler sinks into the basin with the tray, so that it does not wait there for the
-  // popup.
+  // popup; the cut is closed, and the patient smiles.
+  Cheer();
   Freeze();
   toolController->TrayReverseAnimation();
   co_await Seconds(0.6f);

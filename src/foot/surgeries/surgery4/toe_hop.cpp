@@ -21,8 +21,7 @@ Routine ToeHop::Hop() {
   hopper->SetActive(true);
   foot->image().picture = footWithoutToe;
   foot->image().SetNativeSize();
-  // Loose once its bandage is off: it wiggles where it is, and the patient gasps.
-  if (face) face->SetMood(kit::Mood::MouthOpen);
+  // Loose once its bandage is off: it wiggles where it is, and the patient watches, brave.
   Sounds().PullOutObjectsSound();
   for (const float wiggle : {12.f, -10.f, 8.f, 0.f}) {
     RotateTo(*hopper, {0, 0, turnOnTheFoot + wiggle}, {.time = 0.08f, .local = true});

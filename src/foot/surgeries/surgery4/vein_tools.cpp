@@ -59,7 +59,9 @@ void G4MagnifyingGlassScript::OnContact(Node& other) {
   Freeze();
   for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
   // The lens, which is drawn a little above the handle's end, goes on over the join before the
-  // close-up opens from it.
+  // close-up opens from it; it is the foot's now, and the empty basin goes at once.
+  LandOn(*zoomPanel->Parent());
+  toolController->PutAway(0);
   const Vec3 cut = node().Parent()->WorldToLocal(other.LocalToWorld(Vec3{0, -40, 0}));
   MoveTo(node(), {cut.x, cut.y, node().LocalPosition().z}, Linear(kOntoTheJoin));
   StartRoutine(&G4MagnifyingGlassScript::FinishTool);
@@ -87,6 +89,7 @@ void G4MuscleClipperScript::OnContact(Node& other) {
   tempCollider = other;
   HintController::SwitchImage(*hints[n - 1], false);
   veinNo = n;
+  Wince();
   HintController::HintEnable(hintsTop[n - 1]);
   HintController::HintDisable(hints);
   Sounds().PullOutObjectsSound();

@@ -37,16 +37,20 @@ Node& AddSmallWound(Node& stage, std::string name, Vec2 place, Vec2 picture) {
   return wound;
 }
 
-// The close-up rises from below into its place; it shows only over the last of its way, so that
-// it is never seen behind the basin or cut by the screen's bottom edge.
+// The close-up grows out of the gash into its place, and is seen only under its shade: it fades
+// in as it leaves the gash.
 class RisesIntoSight final : public Component {
+ public:
+  Ref<Node> shade;
+
  private:
   void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp(1 + node().LocalPosition().y / 450, 0.f, 1.f);
+    const float shown = std::clamp(1 + node().LocalPosition().y / 450, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = shade && shade->IsActive() ? shown : 0;
   }
 };
 
-Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
+Node& AddZoomPanel(Node& stage, Node& shade, std::vector<Ref<Node>>& germs) {
   constexpr std::array<Vec2, 8> kGerms{{{-250, 120},
                                         {-120, 230},
                                         {40, 170},
@@ -56,9 +60,9 @@ Node& AddZoomPanel(Node& stage, std::vector<Ref<Node>>& germs) {
                                         {120, -150},
                                         {260, -40}}};
   Node& holder = stage.Child("ZoomHolder").At(kZoomCentre);
-  Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(0, -2400);
+  Node& panel = holder.Sprite("ZoomPanel", "foot/level1/zoom_panel").At(kGash - kZoomCentre);
   panel.Add<CanvasGroup>(0.f);
-  panel.Add<RisesIntoSight>();
+  panel.Add<RisesIntoSight>().shade = shade;
   // Closed by playing it back, so it rests open.
   panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1}, TweenerOptions{.time = 0.5f});
   for (std::size_t i = 0; i < kGerms.size(); ++i) {
@@ -137,9 +141,15 @@ Ailments AddAilments(Node& stage) {
   Node& swelling =
       AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
 
-  // Round the stitched gash, as narrow as the foot is there.
-  Node& bandageArea =
-      stage.Child("FootBandage").At(kGash).Scaled(0.8f, 1).Tagged("Bandage").BoxTrigger({420, 320});
+  // Round the stitched gash, on the middle of the sole there and as narrow as the foot is, so that
+  // it keeps within its outline.
+  constexpr Vec2 kWrapMiddle{40, kGash.y};
+  constexpr float kWrapWidth = 0.74f;
+  Node& bandageArea = stage.Child("FootBandage")
+                          .At(kWrapMiddle)
+                          .Scaled(kWrapWidth, 1)
+                          .Tagged("Bandage")
+                          .BoxTrigger({420, 320});
   // It unrolls from the sole's left edge to its right, behind the roll that lays it.
   Node& footBandage =
       bandageArea.Sprite("Wrap", "foot/level1/foot_bandage_wrap").At(-300, 0).Scaled(0, 1);
@@ -150,7 +160,7 @@ Ailments AddAilments(Node& stage) {
   // The roll, standing on its end, that rolls along the wrap's end as it is laid, thinner as it
   // goes, until it is used up at the sole's far edge.
   Node& roll = stage.Sprite("Unrolling", "foot/level1/bandage_tray")
-                   .At(kGash + Vec2{-240, 0})
+                   .At(kWrapMiddle + Vec2{-300 * kWrapWidth, 0})
                    .Turned(-90)
                    .Scaled(1.25f)
                    .Hidden();
@@ -159,7 +169,7 @@ Ailments AddAilments(Node& stage) {
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
   Node& dim = AddCloseUpShade(stage, "BlackImage");
   std::vector<Ref<Node>> germs;
-  Node& zoomPanel = AddZoomPanel(stage, germs);
+  Node& zoomPanel = AddZoomPanel(stage, dim, germs);
   return {.swelling = swelling,
           .pimple = pimple,
           .muds = muds,

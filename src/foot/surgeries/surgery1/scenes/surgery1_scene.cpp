@@ -33,6 +33,19 @@ class GoneUnderShade final : public Component {
   }
 };
 
+// Seen as far as its slide has brought it in: clear at the slide's start, solid at its end.
+class SeenAlongItsSlide final : public Component {
+ public:
+  Ref<PositionTweener> slide;
+
+ private:
+  void OnLateUpdate() override {
+    const float way = slide->to.x - slide->from.x;
+    const float done = (node().LocalPosition().x - slide->from.x) / way;
+    node().Require<CanvasGroup>().alpha = std::clamp(done, 0.f, 1.f);
+  }
+};
+
 using namespace surgery1;
 
 using Level = SurgeryLevel<Ailments>;
@@ -105,9 +118,12 @@ void WireIce(const Level& level, Tools& tools) {
   ice.injection = tools.syringe.node();
   ice.hints = {level.Ring(kSwelling, 150)};
   ice.medicine = level.foot.medicine;
-  Node& bar = level.frame.canvas.Sprite("IceBar", "foot/level1/ice_bar").At(700, 300);
-  bar.Add<PositionTweener>(Vec3{700, 300, 0}, Vec3{420, 300, 0},
+  // It slides in a short way and fades in as it comes, whole on the screen all the while.
+  Node& bar = level.frame.canvas.Sprite("IceBar", "foot/level1/ice_bar").At(470, 300);
+  bar.Add<CanvasGroup>(0.f);
+  bar.Add<PositionTweener>(Vec3{470, 300, 0}, Vec3{420, 300, 0},
                            TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
+  bar.Add<SeenAlongItsSlide>().slide = bar.Require<PositionTweener>();
   ice.iceBar = bar.Require<PositionTweener>();
   Image& fill = bar.Sprite("Fill", "foot/level1/ice_fill").image();
   fill.fill = Fill::FromBottom;
@@ -238,6 +254,7 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.toolController = level.frame.toolController;
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
+  zoom.growsFrom = 0.15f;
   // A magnifier beside the gash, gently swelling, for the child to tap and look closer.
   Node& badge = level.foot.hints.Sprite("LookCloser", "foot/level4/magnifier")
                     .At(kGash + Vec2{-150, 30})
@@ -264,7 +281,12 @@ void WireGash(const Level& level, Tools& tools) {
   laser.blackImage = level.foot.dim;
   laser.zoomScreen = level.foot.zoomPanel;
   laser.shrinksOnto = Vec3(kGash);
-  laser.hints = level.Rings(level.foot.germs, 60);
+  // In the close-up, round each germ, so that they grow and shrink with it.
+  for (const Ref<Node>& germ : level.foot.germs) {
+    Node& ring = RingHint(level.foot.zoomPanel, Vec2(germ->LocalPosition()), 60);
+    ring.Add<HintOfTarget>().target = germ;
+    laser.hints.push_back(ring);
+  }
   laser.stapler = tools.stapler.node();
 
   StaplerScript& stapler = tools.stapler;

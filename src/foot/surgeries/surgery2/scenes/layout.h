@@ -8,7 +8,7 @@ namespace foot::surgery2 {
 // The third cloud floats above the patient's frame, not over it.
 // The right-hand cloud far enough in that the spray, which works from its right, stays on the
 // screen.
-inline constexpr std::array<Vec2, 3> kClouds{{{-330, 470}, {210, 330}, {-330, 40}}};
+inline constexpr std::array<Vec2, 3> kClouds{{{-285, 470}, {210, 330}, {-285, 55}}};
 inline constexpr Vec2 kGum{150, 420};
 inline constexpr std::array<Vec2, 2> kInfections{{{-150, 330}, {20, 230}}};
 inline constexpr std::array<Vec2, 4> kNails{{{-196, 582}, {-48, 612}, {63, 594}, {158, 548}}};
@@ -32,10 +32,10 @@ inline constexpr std::array<Vec2, 2> kSqueezeEnds{{{94, 88}, {87, 98}}};
 inline constexpr Vec2 kSqueezeLength{150, 0};
 inline constexpr Vec2 kSyringeOnInfection{0, -181};
 inline constexpr Vec2 kTweezerJaws{-96, 49};
-// The dropper's tip, in the tray, where it leans over the foot: just above the dry patch and
+// The dropper's tip, in the tray, where it leans over the foot: at the dry patch's upper edge and
 // tilted towards it, so that its drops fall along it, a short way, onto the patch's middle.
-inline constexpr Vec2 kDropperOnFoot{88, 660};
-inline constexpr float kDropFalls = 75;
+inline constexpr Vec2 kDropperOnFoot{88, 630};
+inline constexpr float kDropFalls = 45;
 
 inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
 

@@ -14,6 +14,42 @@
 namespace foot {
 namespace {
 
+// A tap hand on the waiting bottle, until it is tapped: it says what to do while the bottle waits.
+class TapTheBottle final : public Component {
+ public:
+  Ref<G2PotionBottle> bottle;
+
+ private:
+  void OnLateUpdate() override {
+    const bool waiting = bottle->node().IsActive() && !bottle->isClicked && bottle->IsWaiting();
+    if (node().ChildAt(0).IsActive() != waiting) node().ChildAt(0).SetActive(waiting);
+  }
+};
+
+// A hand on the recipe's first ingredient while the table is open, until that one is taken.
+class StartWithTheFirst final : public Component {
+ public:
+  std::array<Ref<Node>, 2> firsts;
+
+ private:
+  void OnLateUpdate() override {
+    Node* first = nullptr;
+    for (const Ref<Node>& one : firsts) {
+      const Collider* trigger = one->Get<Collider>();
+      if (one->IsActive() && trigger && trigger->IsEnabled()) first = one.get();
+    }
+    Node& hand = node().ChildAt(0);
+    const bool show = first && first->LocalPosition() == start_[first == firsts[1].get()];
+    if (show) hand.SetLocalPosition(node().WorldToLocal(first->LocalToWorld(Vec3{30, -40, 0})));
+    if (hand.IsActive() != show) hand.SetActive(show);
+  }
+  void OnStart() override {
+    for (int i = 0; i < 2; ++i) start_[i] = firsts[i]->LocalPosition();
+  }
+
+  std::array<Vec3, 2> start_;
+};
+
 // Fades with every drop of the potion, and is gone with the last.
 class SoothedByDrops final : public Component {
  public:
@@ -255,6 +291,13 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bottle.bar2 = panel.bar2;
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
+  Node& tapBottle = level.frame.canvas.Child("TapTheBottle");
+  TapHint(tapBottle, kTrayPlace + Vec2(bottle.FinalPos) + Vec2{60, 40});
+  tapBottle.Add<TapTheBottle>().bottle = bottle;
+  Node& startHere = panel.root.Child("StartHere");
+  TapHint(startHere, {0, 0});
+  startHere.Add<StartWithTheFirst>().firsts = {panel.onionRecipe.front(),
+                                               panel.corianderRecipe.front()};
   // Over the bottle, drawn to its size: the potion filling it from the bottom.
   Image& inBottle = bottle.node().Sprite("Potion", {}).image();
   inBottle.SetEnabled(false);

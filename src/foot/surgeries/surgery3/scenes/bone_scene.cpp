@@ -278,7 +278,7 @@ void BuildBoneSurgery(Scene& scene) {
     Node& held = forceps.node().Sprite(fmt::format("Forcep{}", i + 1), Art("forceps")).Hidden();
     held.BoxTrigger({50, 50});
     (i == 0 ? forceps.forcep1InHand : forceps.forcep2InHand) = held;
-    forceps.hint[i] = RingHint(bone.hints, kCutMiddle + Vec2{i == 0 ? -170.f : 170.f, 0}, 70);
+    forceps.hint[i] = RingHint(bone.hints, kCutMiddle + Vec2{i == 0 ? -45.f : 45.f, 0}, 60);
   }
   forceps.opening = bone.opening;
   forceps.tube = tube.node();
