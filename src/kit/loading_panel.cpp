@@ -58,7 +58,8 @@ Node& LoadingPanel(Node& parent, std::string name) {
 
 Image& LoadingProgress(Node& loadingPanel) {
   const BarParts bar = Bar(loadingPanel, "Progress", Hue::Gold, 520);
-  bar.root.At(0, -200);
+  // Between the title and the badge, clear of the ambulance below.
+  bar.root.At(0, 270);
   return bar.fill;
 }
 
