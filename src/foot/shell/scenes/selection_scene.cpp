@@ -53,15 +53,6 @@ PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& n
   return strip;
 }
 
-void AddArrows(Node& screen, PanelNavigation& navigation) {
-  Node& left = kit::RoundButton(screen, "Left", kit::icon::kLeft, Hue::Gold).At(-290, -40);
-  Node& right = kit::RoundButton(screen, "Right", kit::icon::kRight, Hue::Gold).At(290, -40);
-  kit::OnClick(left).Add(navigation, &PanelNavigation::Left);
-  kit::OnClick(right).Add(navigation, &PanelNavigation::Right);
-  navigation.leftArrow = left.Require<Button>();
-  navigation.rightArrow = right.Require<Button>();
-}
-
 // Beside the nurse waits the patient of the card in view: the one the pool drew for the first
 // four levels, each leg level's own for the others.
 class WaitingPatient final : public Component {
@@ -115,6 +106,15 @@ float LetterWidth(char letter, float size) {
 }
 
 }  // namespace
+
+void AddArrows(Node& screen, PanelNavigation& navigation) {
+  Node& left = kit::RoundButton(screen, "Left", kit::icon::kLeft, Hue::Gold).At(-290, -40);
+  Node& right = kit::RoundButton(screen, "Right", kit::icon::kRight, Hue::Gold).At(290, -40);
+  kit::OnClick(left).Add(navigation, &PanelNavigation::Left);
+  kit::OnClick(right).Add(navigation, &PanelNavigation::Right);
+  navigation.leftArrow = left.Require<Button>();
+  navigation.rightArrow = right.Require<Button>();
+}
 
 // One letter a node, so that they can hop one after another.
 Node& AddHoppingTitle(Node& parent, std::string_view text) {

@@ -14,6 +14,11 @@ const LevelLook& LookOfLevel(int level);
 
 void BuildSelection(Scene& scene);
 
+class PanelNavigation;
+
+// The two arrows that turn a picker's pages.
+void AddArrows(Node& screen, PanelNavigation& navigation);
+
 // A title of one node a letter, whose letters hop one after another.
 Node& AddHoppingTitle(Node& parent, std::string_view text);
 

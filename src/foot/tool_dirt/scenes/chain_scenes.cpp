@@ -133,12 +133,7 @@ void AddLevelPages(Node& screen, SelectionScreenManager& selection) {
             .Scaled(0.75f));
   }
   selection.selectionParticles = kit::Twinkles(screen, {380, 320}, "SelectionParticles").node();
-  Node& left = kit::RoundButton(screen, "Left", kit::icon::kLeft, Hue::Gold).At(-290, -40);
-  Node& right = kit::RoundButton(screen, "Right", kit::icon::kRight, Hue::Gold).At(290, -40);
-  kit::OnClick(left).Add(navigation, &PanelNavigation::Left);
-  kit::OnClick(right).Add(navigation, &PanelNavigation::Right);
-  navigation.leftArrow = left.Require<Button>();
-  navigation.rightArrow = right.Require<Button>();
+  AddArrows(screen, navigation);
 }
 
 // The clinic's wallpaper of little feet, as its own selection has, drawn for the larger canvas.
