@@ -12,7 +12,7 @@ namespace {
 // -300 to its tip at 430. The bottle pours on the cut from where it works.
 constexpr float kFingerMiddle = -110;
 constexpr Vec2 kCut{kFingerMiddle, 250};
-constexpr Vec2 kSwelling{kFingerMiddle + 5, 50};
+constexpr Vec2 kSwelling{kFingerMiddle, 50};
 constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle + 45, 125},
                                        {kFingerMiddle - 45, -60},
@@ -20,17 +20,17 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle - 40, -170},
                                        {kFingerMiddle + 45, -205},
                                        {kFingerMiddle - 5, -262}}};
-// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand
-// and below the settings button, at about half its size elsewhere; once in, it stays there with
-// every splinter it is given, side by side in two rows.
+// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
+// inside the cushion's stitched border and below the settings button; once in, it stays there with
+// every splinter it is given, side by side in a row.
 constexpr float kDishHeight = 528;
-constexpr float kDishScale = 0.55f;
-constexpr Vec2 kDish{278, 352};
+constexpr float kDishScale = 0.65f;
+constexpr Vec2 kDish{236, 352};
 const Vec3 kSideTrayIn{kDish.x, kDish.y - kDishHeight, 0};
 const Vec3 kSideTrayOut{640, kDish.y - kDishHeight, 0};
 // Side by side, each leaning as it was pulled, far enough apart that all seven show.
 constexpr std::array<Vec2, 7> kInDish{
-    {{-50, -6}, {-36, -6}, {-22, -6}, {-8, -6}, {6, -6}, {20, -6}, {34, -6}}};
+    {{-58, -7}, {-42, -7}, {-26, -7}, {-10, -7}, {6, -7}, {22, -7}, {38, -7}}};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -108,6 +108,8 @@ void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
   auto& step = tool.Add<FingerTissueCollision>();
   step.dirtyTissue = AddDirtLayer(tool, Art("cool_cloth_dirt"));
   step.swelling = finger.swelling;
+  step.swellingLooks = {Art("swelling"), Art("swelling_2"), Art("swelling_3"), Art("swelling_4"),
+                        Art("swelling_5")};
   step.clotBlood = finger.clot;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
@@ -134,7 +136,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
                           .At(kInDish[i].x, kDishHeight + kInDish[i].y)
-                          .Scaled(0.5f)
+                          .Scaled(0.58f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
@@ -163,9 +165,9 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
   step.cut = finger.cut;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
-  // The roll's empty core, once the bandage is all wound on, goes into its tile as the level ends,
-  // and leaves with the tray.
-  AddLeftInTile(frame, finger.cut, Art("roll_core"), {0, 10, 0}, 0.8f);
+  // What is left of the roll, smaller once the bandage is wound on, goes back into its tile as the
+  // level ends, and leaves with the tray.
+  AddLeftInTile(frame, finger.cut, Art("bandage_roll"), {0, 0, 0}, 0.45f);
   return step;
 }
 

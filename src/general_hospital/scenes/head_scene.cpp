@@ -12,7 +12,9 @@ constexpr Vec2 kHeadMiddle{10, 170};
 // In canvas units. The plier pulls the nail out to where it was drawn.
 constexpr Vec2 kWound{-118, 312};
 constexpr Vec2 kNail{-143, 337};
-constexpr Vec2 kBoldInjury{150, 60};
+// The graze lies on her cheek, inside her face's outline and below her eye, so that the wipe
+// rubbing on it stays on her face.
+constexpr Vec2 kBoldInjury{95, 50};
 // A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
 // hairline, and the plaster stuck on it with it.
 constexpr Vec2 kSmallInjury{-110, 310};
@@ -30,12 +32,12 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   lids.image().SetEnabled(false);
 
   frame.body.Sprite("Cut", Art("cut")).At(kWound);
-  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({110, 90});
+  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({70, 60});
   Node& nail = frame.body.Sprite("Nail", Art("nail")).At(kNail).BoxTrigger({70, 70}, {10, -10});
   nail.Require<Collider>().SetEnabled(false);
 
   frame.body.Sprite("Graze", Art("graze")).At(kBoldInjury);
-  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({90, 80});
+  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({40, 36});
   bold.Require<Collider>().SetEnabled(false);
   Node& small = frame.body.Sprite("InjurySmall", Art("small_cut")).At(kSmallInjury);
   small.Turned(kSmallInjuryTurn);
@@ -48,10 +50,12 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
 }
 
 void AddCotton(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Cotton1", .picture = Tool("cotton"), .first = true});
+  // This level's own cotton ball, no bigger than the wound, and as big in its tile as elsewhere.
+  Node& tool = AddToolNode(
+      frame, {.name = "Cotton1", .picture = Art("cotton"), .restScale = 0.67f, .first = true});
   AddDragged(frame, tool, 0);
   auto& step = tool.Add<CottonCollision>();
-  step.dirtyCottonAlpha = AddDirtLayer(tool, Tool("cotton_dirt"));
+  step.dirtyCottonAlpha = AddDirtLayer(tool, Art("cotton_dirt"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
   // Done with the wound, it goes home out by her ear, round her eye, and not straight down over it.
@@ -101,12 +105,13 @@ void AddPlier(const LevelFrame& frame) {
 }
 
 void AddTissue(const LevelFrame& frame) {
-  // It wipes the graze with its upper edge, so that the rest of it hangs below her cheek, off her
-  // eye.
-  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue"), .tip = {0, 62}});
+  // This level's own wipe, small enough to lie on her cheek below her eye: it works with its
+  // middle, on the graze, and is as big in its tile as elsewhere.
+  Node& tool = AddToolNode(
+      frame, {.name = "Tissue1", .picture = Art("wipe"), .trigger = {20, 20}, .restScale = 0.7f});
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
-  step.dirtyTissueAlpha = AddDirtLayer(tool, Tool("tissue_dirt"));
+  step.dirtyTissueAlpha = AddDirtLayer(tool, Art("wipe_dirt"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
