@@ -60,10 +60,12 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(1, 0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  // The roll from the tray winds the bandage on and then, smaller, goes back into its tile, and
+  // leaves with the tray.
   AddWindingRoll(body, parts.wrap,
-                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f})
+                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f}, &frame.tray)
       .image()
-      .picture = Art("bandage_roll");  // the roll from the tray
+      .picture = Art("bandage_roll");
   for (int i = 0; i < 7; ++i) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
@@ -165,9 +167,6 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
   step.cut = finger.cut;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
-  // What is left of the roll, smaller once the bandage is wound on, goes back into its tile as the
-  // level ends, and leaves with the tray.
-  AddLeftInTile(frame, finger.cut, Art("bandage_roll"), {0, 0, 0}, 0.45f);
   return step;
 }
 
