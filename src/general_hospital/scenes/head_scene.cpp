@@ -37,7 +37,7 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   nail.Require<Collider>().SetEnabled(false);
 
   frame.body.Sprite("Graze", Art("graze")).At(kBoldInjury);
-  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({40, 36});
+  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({36, 32});
   bold.Require<Collider>().SetEnabled(false);
   Node& small = frame.body.Sprite("InjurySmall", Art("small_cut")).At(kSmallInjury);
   small.Turned(kSmallInjuryTurn);
@@ -108,7 +108,7 @@ void AddTissue(const LevelFrame& frame) {
   // This level's own wipe, small enough to lie on her cheek below her eye: it works with its
   // middle, on the graze, and is as big in its tile as elsewhere.
   Node& tool = AddToolNode(
-      frame, {.name = "Tissue1", .picture = Art("wipe"), .trigger = {20, 20}, .restScale = 0.7f});
+      frame, {.name = "Tissue1", .picture = Art("wipe"), .trigger = {16, 16}, .restScale = 0.7f});
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
   step.dirtyTissueAlpha = AddDirtLayer(tool, Art("wipe_dirt"));

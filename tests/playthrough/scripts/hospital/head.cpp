@@ -48,7 +48,7 @@ void PlayHead(Player& player) {
     player.WaitUntil(Pulsing("Tissue1"));
     player.Grab("Tissue1");
     player.Carry("InjuryBold");
-    player.Rub("InjuryBold", {34, 0}, 30, {.offset = {-8, 0}});
+    player.Rub("InjuryBold", {33, 0}, 30, {.offset = {-5, 0}});
   });
   player.AwaitTurn(Pulsing("Bandage"));
   player.Step("stick the plaster on", ChildOf("Bandage", "InjurySmall"), [&] {
