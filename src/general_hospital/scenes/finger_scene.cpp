@@ -24,13 +24,13 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
 // inside the cushion's stitched border and below the settings button; once in, it stays there with
 // every splinter it is given, side by side in a row.
 constexpr float kDishHeight = 528;
-constexpr float kDishScale = 0.65f;
-constexpr Vec2 kDish{236, 352};
+constexpr float kDishScale = 0.8f;
+constexpr Vec2 kDish{222, 346};
 const Vec3 kSideTrayIn{kDish.x, kDish.y - kDishHeight, 0};
 const Vec3 kSideTrayOut{640, kDish.y - kDishHeight, 0};
 // Side by side, each leaning as it was pulled, far enough apart that all seven show.
 constexpr std::array<Vec2, 7> kInDish{
-    {{-58, -7}, {-42, -7}, {-26, -7}, {-10, -7}, {6, -7}, {22, -7}, {38, -7}}};
+    {{-60, -9}, {-40, -9}, {-20, -9}, {0, -9}, {20, -9}, {40, -9}, {60, -9}}};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -138,7 +138,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
                           .At(kInDish[i].x, kDishHeight + kInDish[i].y)
-                          .Scaled(0.58f)
+                          .Scaled(0.75f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");

@@ -16,8 +16,8 @@ constexpr Vec2 kNail{-143, 337};
 // rubbing on it stays on her face.
 constexpr Vec2 kBoldInjury{95, 50};
 // A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
-// hairline, and the plaster stuck on it with it.
-constexpr Vec2 kSmallInjury{-110, 310};
+// hairline on the skin of her forehead, and the plaster stuck on it with it, clear of her hair.
+constexpr Vec2 kSmallInjury{-85, 302};
 constexpr float kSmallInjuryTurn = 28;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
@@ -112,6 +112,7 @@ void AddTissue(const LevelFrame& frame) {
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
   step.dirtyTissueAlpha = AddDirtLayer(tool, Art("wipe_dirt"));
+  step.graze = frame.body.Descendant("Graze");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
@@ -146,12 +147,11 @@ void BuildHead(Scene& scene) {
   AddPlier(frame);
   AddTissue(frame);
   BandageCollision& bandage = AddBandage(frame);
-  // She laughs once the plaster is on, and the graze the blood hid fades with her pain.
-  bandage.onHealed.Add([face = Ref(face), graze = Ref(*frame.body.Descendant("Graze"))] {
+  // She laughs once the plaster is on.
+  bandage.onHealed.Add([face = Ref(face)] {
     face->CallAfter(PortraitMood::kLandingSeconds * 0.5f, [face] {
       face->ShowFaces(Picture(Art("face_happy")), Picture(Art("face_happy")));
     });
-    graze->image().CrossFadeAlpha(0, 1.5f);
   });
   // Her whole face is in view behind the intro, so everyone in it keeps below her cheeks, clear of
   // the nail, her eyes and the graze: the two bubbles side by side over her chin, her portrait
@@ -171,7 +171,7 @@ void BuildHead(Scene& scene) {
   // Her portrait on the popup wears the plaster she was given, where it is on her temple.
   if (Node* popup = frame.canvas.Descendant("LevelEnd")) {
     if (Node* portrait = popup->Descendant("Portrait")) {
-      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-46, 44);
+      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-32, 42);
     }
   }
 }
