@@ -57,7 +57,7 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
       .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
       // No longer than a line until it is wound on along the finger.
-      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(1, 0)};
+      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{0, -10}).Scaled(1, 0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // The roll from the tray winds the bandage on and then, smaller, goes back into its tile, and
@@ -105,7 +105,8 @@ void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
   // An ice pack, which cools the swelling down and gathers drops of melted water as it works.
-  Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Art("cool_cloth")});
+  Node& tool = AddToolNode(
+      frame, {.name = "TissueFinger", .picture = Art("cool_cloth"), .restScale = 0.75f});
   AddDragged(frame, tool, 17);
   auto& step = tool.Add<FingerTissueCollision>();
   step.dirtyTissue = AddDirtLayer(tool, Art("cool_cloth_dirt"));
@@ -148,11 +149,13 @@ void AddTweezerAndTray(const LevelFrame& frame) {
 }
 
 void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
-  Node& tool = AddToolNode(frame, {.name = "CottonFinger1", .picture = Tool("cotton")});
+  // A fresh pad, so that it is not read as the first cotton come back clean.
+  Node& tool = AddToolNode(
+      frame, {.name = "CottonFinger1", .picture = Art("cotton_pad"), .restScale = 0.7f});
   AddGrouped(frame, tool);
   auto& step = tool.Add<FingerCottonInjruyCollision>();
   step.injuries = finger.wounds;
-  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.dirtyCotton = AddDirtLayer(tool, Art("cotton_pad_red"));
   step.steels = frame.body.Child("CleanSparkle").At(kFingerMiddle, -50);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.fingerCotton = tool;

@@ -17,7 +17,7 @@ constexpr Vec2 kNail{-143, 337};
 constexpr Vec2 kBoldInjury{95, 50};
 // A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
 // hairline on the skin of her forehead, and the plaster stuck on it with it, clear of her hair.
-constexpr Vec2 kSmallInjury{-85, 302};
+constexpr Vec2 kSmallInjury{-72, 296};
 constexpr float kSmallInjuryTurn = 28;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
@@ -32,7 +32,7 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   lids.image().SetEnabled(false);
 
   frame.body.Sprite("Cut", Art("cut")).At(kWound);
-  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({70, 60});
+  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({60, 50});
   Node& nail = frame.body.Sprite("Nail", Art("nail")).At(kNail).BoxTrigger({70, 70}, {10, -10});
   nail.Require<Collider>().SetEnabled(false);
 
@@ -58,8 +58,9 @@ void AddCotton(const LevelFrame& frame) {
   step.dirtyCottonAlpha = AddDirtLayer(tool, Art("cotton_dirt"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
-  // Done with the wound, it goes home out by her ear, round her eye, and not straight down over it.
-  frame.manager.HomeVia(tool, {-280, 620, 0});
+  // Done with the wound, it goes home out over her hair beside her ear, off her face, and not down
+  // over it.
+  frame.manager.HomeVia(tool, {-320, 620, 0});
 }
 
 void AddSpray(const LevelFrame& frame) {

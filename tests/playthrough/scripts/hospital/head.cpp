@@ -22,7 +22,7 @@ void PlayHead(Player& player) {
     ByHerTemple(player, "Cotton1", Thing("DirtyWound"), 125);
     player.Carry("DirtyWound");
     // To and fro along her hairline, on the wound and not out over her hair.
-    player.Rub("DirtyWound", {60, 28}, 30);
+    player.Rub("DirtyWound", {62, 28}, 30);
   });
   player.AwaitTurn(Pulsing("Spray1"));
   player.Step("spray DirtyWound", !TriggerLive("DirtyWound"), [&] {
