@@ -57,7 +57,7 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
       .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
       // No longer than a line until it is wound on along the finger.
-      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{0, -10}).Scaled(1, 0)};
+      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{0, -4}).Scaled(1, 0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // The roll from the tray winds the bandage on and then, smaller, goes back into its tile, and

@@ -17,7 +17,7 @@ constexpr Vec2 kNail{-143, 337};
 constexpr Vec2 kBoldInjury{95, 50};
 // A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
 // hairline on the skin of her forehead, and the plaster stuck on it with it, clear of her hair.
-constexpr Vec2 kSmallInjury{-72, 296};
+constexpr Vec2 kSmallInjury{-74, 306};
 constexpr float kSmallInjuryTurn = 28;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
@@ -120,7 +120,7 @@ void AddTissue(const LevelFrame& frame) {
 
 BandageCollision& AddBandage(const LevelFrame& frame) {
   Node& tool =
-      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage"), .restScale = 0.9f});
+      AddToolNode(frame, {.name = "Bandage", .picture = Art("plaster"), .restScale = 1.1f});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<BandageCollision>();
   step.particle = AddSparkle(frame.sparkles);
