@@ -117,16 +117,14 @@ LipParts AddLip(const LevelFrame& frame) {
                    .At(boilPlaces[i])
                    .BoxTrigger({60, 60});
   }
-  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
+  // Small, so that the plaster carried to it is laid from over its middle, where it lands.
+  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({40, 30});
   std::array<Ref<Image>, 3> stitches;
-  // Side by side across the cut, each square to it where it lies, so that all three show.
-  const std::array<Vec3, 3> kStrips{{{-30, 2, -10}, {0, 0, -2}, {30, 2, 8}}};
+  // One plaster along her lip across the cut: each strip carried is pressed onto the one before,
+  // so that what she wears is one plaster, not a row of them.
   for (int i = 0; i < 3; ++i) {
-    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(kStrips[i].x, kStrips[i].y)
-                      .Turned(kStrips[i].z)
-                      .Scaled(0.62f)  // small, to fit across her lip
-                      .image();
+    stitches[i] =
+        cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster")).At(0, -2).Turned(-4).image();
     stitches[i]->SetEnabled(false);
   }
   Node& paste = body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
@@ -290,14 +288,14 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
 
 LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   Node& tool = AddFineNeedle(frame, "LipNeedle", {0, 25, 0});
-  // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
+  // Held by the plaster's end (the plaster is drawn round its tip, 45 above the node), so that
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
-  ShowStripsLeft(tool, lip.stitches, "strips_row_", "strip_held_small");
+  ShowStripsLeft(tool, lip.stitches, "strips_row_", "plaster_held");
   // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
   // screen.
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {-15, 45};
+  pose.grip = {-40, 45};
   pose.mirrored = true;
   pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
