@@ -37,9 +37,10 @@ ArmParts AddArm(const LevelFrame& frame) {
       .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
       .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
       // On the arm's middle line, a little up from the cut, laid along the arm, so that
-      // it spans the arm. No wider than a line until it is wound on along the arm.
+      // it goes round the arm from one edge to the other. No wider than a line until it is wound
+      // on along the arm.
       .wrap =
-          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-20, 20}).Turned(45).Scaled(0, 0.85f)};
+          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-40, 40}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
