@@ -74,6 +74,7 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
                         .trigger = {40, 40},
                         .tip = {0, 0},  // its soft tip
                         .hitArea = {200, 300},
+                        .finger = {50, -110},  // on its stick, below and right of the tip
                         .slot = {0, 70, 0},
                         .first = true},
                        {0, 1}, {});
