@@ -35,15 +35,14 @@ struct EarParts {
 
 EarParts AddEar(const LevelFrame& frame) {
   Node& body = frame.body;
-  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 36});
+  // Small, so that the plaster carried to it is laid from over its middle, where it lands.
+  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({40, 24});
   std::array<Ref<Image>, 3> stitches;
-  // Side by side across the cut, as mending strips hold a cut shut.
-  const std::array<Vec3, 3> kStrips{{{-36, 0, -10}, {0, 2, -2}, {36, 4, 6}}};
+  // One plaster along the cut: each strip carried is pressed onto the one before, so that what
+  // she wears is one plaster.
   for (int i = 0; i < 3; ++i) {
-    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(kStrips[i].x, kStrips[i].y)
-                      .Turned(kStrips[i].z)
-                      .image();
+    stitches[i] =
+        cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch")).At(0, 0).Turned(4).image();
     stitches[i]->SetEnabled(false);
   }
   std::array<Ref<Node>, 3> waters;
@@ -191,10 +190,10 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
-  ShowStripsLeft(tool, ear.stitches);
-  // Held by the lower end of the strip it carries (drawn round its tip, 45 above the node), so
-  // that the hand is on what it lays.
-  tool.Add<HandPose>().grip = {0, 14};
+  ShowStripsLeft(tool, ear.stitches, "strips_", "plaster_held_big");
+  // Held by the end of the plaster it carries (drawn round its tip, 45 above the node), so that
+  // the hand is on what it lays.
+  tool.Add<HandPose>().grip = {-45, 40};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
