@@ -29,9 +29,9 @@ constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node. It slides in along the cabinet's top from
 // beyond the right edge, and stands whole on it.
-const Vec3 kSideTrayIn{245, -870, 0};
+const Vec3 kSideTrayIn{228, -870, 0};
 const Vec3 kSideTrayOut{720, -870, 0};
-constexpr Vec2 kCabinet{245, -481};
+constexpr Vec2 kCabinet{228, -481};  // whole, inside the screen's edge
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -131,19 +131,42 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
   tweezer.sideTray = tray;
 }
 
+// At rest in its slot a tool lies across the tray, as it fits there; anywhere else, it is as it
+// works: the dropper upright, the light pen big.
+class RestsInTile final : public Component {
+ public:
+  Picture resting, working;
+  Vec3 slot;
+
+  void OnLateUpdate() override {
+    Image& image = node().image();
+    const Vec3 at = node().LocalPosition();
+    const bool home = std::abs(at.x - slot.x) < 2 && std::abs(at.y - slot.y) < 2;
+    if (home && image.picture == working) image.picture = resting;
+    if (!home && image.picture == resting) image.picture = working;
+  }
+};
+
 void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, LaserLayout("Laser"));
+  // Big and slanted, its light at its tip and its body down to the right; in its tile it lies
+  // across it.
+  ToolLayout layout = LaserLayout("Laser");
+  layout.picture = Tool("laser_big_rest");
+  layout.hitArea = {240, 300};
+  layout.finger = {80, -60};
+  Node& tool = AddToolNode(frame, layout);
   AddGrouped(frame, tool);
-  // Held from the left, so that the hand's cuff keeps off the dish on the cabinet at the right.
-  auto& pose = tool.Add<HandPose>();
-  pose.grip = {0, -40};
-  pose.mirrored = true;
+  auto& rests = tool.Add<RestsInTile>();
+  rests.resting = Tool("laser_big_rest");
+  rests.working = Tool("laser_big");
+  // Held from the right, below the spots and above the dish on the cabinet.
+  tool.Add<HandPose>().grip = {85, -60};
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];
     auto& burn = pimple.Add<LaserCollision>();
-    burn.laser1 = Tool("laser");
-    burn.laser2 = Tool("laser_on");
+    burn.laser1 = Tool("laser_big");
+    burn.laser2 = Tool("laser_big_on");
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
     burn.particle = AddSparkle(frame.sparkles);
@@ -162,20 +185,6 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
 }
 
-// At rest in its slot the dropper lies across the tray; anywhere else, it is upright to work.
-class DropperRests final : public Component {
- public:
-  Picture resting, working;
-
-  void OnLateUpdate() override {
-    Image& image = node().image();
-    const Vec3 at = node().LocalPosition();
-    const bool home = std::abs(at.x - kDropperSlot.x) < 2 && std::abs(at.y - kDropperSlot.y) < 2;
-    if (home && image.picture == working) image.picture = resting;
-    if (!home && image.picture == resting) image.picture = working;
-  }
-};
-
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(
       frame, {.name = "Dropper",
@@ -187,9 +196,10 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
               .slot = {0, 47, 0},
               .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
-  auto& rests = tool.Add<DropperRests>();
+  auto& rests = tool.Add<RestsInTile>();
   rests.resting = Tool("dropper_rest");
   rests.working = Tool("dropper");
+  rests.slot = kDropperSlot;
   tool.image().picture = rests.resting;  // as it first comes in
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
