@@ -11,12 +11,13 @@ namespace {
 // In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
-// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut.
+// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
+// and of her bracelet.
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
+    {{-158, -140}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
-const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
+const Vec3 kSideTrayIn{201, -778, 0};  // the dish standing on the cabinet, within the screen
 const Vec3 kSideTrayOut{620, -778, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
