@@ -126,11 +126,12 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddLaser(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, LaserLayout("Laser"));
+  Node& tool = AddToolNode(frame, BigLaserLayout("Laser"));
   AddDragged(frame, tool, 3);
+  RestsAsBigLaser(tool);
   auto& burn = ear.spot.Add<EarLaserCollision>();
-  burn.openLaser = Tool("laser_on");
-  burn.closeLaser = Tool("laser");
+  burn.openLaser = Tool("laser_big_on");
+  burn.closeLaser = Tool("laser_big");
   burn.laser = tool;
   burn.particle = AddSparkle(frame.sparkles);
   frame.manager.laser = tool;

@@ -132,36 +132,10 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
   tweezer.sideTray = tray;
 }
 
-// At rest in its slot a tool lies across the tray, as it fits there; anywhere else, it is as it
-// works: the dropper upright, the light pen big.
-class RestsInTile final : public Component {
- public:
-  Picture resting, working;
-  Vec3 slot;
-
-  void OnLateUpdate() override {
-    Image& image = node().image();
-    const Vec3 at = node().LocalPosition();
-    const bool home = std::abs(at.x - slot.x) < 2 && std::abs(at.y - slot.y) < 2;
-    if (home && image.picture == working) image.picture = resting;
-    if (!home && image.picture == resting) image.picture = working;
-  }
-};
-
 void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
-  // Big and slanted, its light at its tip and its body down to the right; in its tile it lies
-  // across it.
-  ToolLayout layout = LaserLayout("Laser");
-  layout.picture = Tool("laser_big_rest");
-  layout.hitArea = {240, 300};
-  layout.finger = {80, -60};
-  Node& tool = AddToolNode(frame, layout);
+  Node& tool = AddToolNode(frame, BigLaserLayout("Laser"));
   AddGrouped(frame, tool);
-  auto& rests = tool.Add<RestsInTile>();
-  rests.resting = Tool("laser_big_rest");
-  rests.working = Tool("laser_big");
-  // Held from the right, below the spots and above the dish on the cabinet.
-  tool.Add<HandPose>().grip = {85, -60};
+  RestsAsBigLaser(tool);
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];
