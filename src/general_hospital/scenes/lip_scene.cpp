@@ -23,8 +23,9 @@ constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
 constexpr Vec2 kCut{30, -232};
 constexpr Vec2 kRedBlood{10, -245};
 constexpr Vec2 kDryBlood{-95, -150};
-// The spray's nozzle in its tipped-forward picture: (40, 110) turned 35 degrees clockwise.
-constexpr Vec2 kLipNozzle{96, 67};
+// The tip of the spray's nozzle, tilted up by 20 degrees, in its tipped-forward picture: (41, 118)
+// turned 35 degrees clockwise.
+constexpr Vec2 kLipNozzle{101, 74};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/lip/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -123,8 +124,9 @@ LipParts AddLip(const LevelFrame& frame) {
   // One plaster along her lip across the cut: each strip carried is pressed onto the one before,
   // so that what she wears is one plaster, not a row of them.
   for (int i = 0; i < 3; ++i) {
+    // Level, and within her lower lip.
     stitches[i] =
-        cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster")).At(0, -2).Turned(-4).image();
+        cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster")).At(0, 6).Scaled(0.8f).image();
     stitches[i]->SetEnabled(false);
   }
   Node& paste = body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
@@ -224,9 +226,9 @@ void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   // off her lips whichever sore it reaches.
   AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}}).heldTurn = 35;
   auto& step = tool.Add<LipSprayCollision>();
-  // From where it works, a hand's breadth beside each sore, level with it, the mist reaches it: the
-  // step tips the spray back by 35 degrees, which the jet's own slant undoes.
-  Particles& jet = kit::Spray(tool, -35, "Jet");
+  // From where it works, a hand's breadth beside and below each sore, the mist reaches it up along
+  // the nozzle: the step tips the spray back by 35 degrees, and the jet rises 20 above that.
+  Particles& jet = kit::Spray(tool, -15, "Jet");
   jet.style.duration = 0.5f;
   // A full cloud of mist that reaches the sore, not a wisp at the cap.
   jet.style.rate = 90;
@@ -295,7 +297,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
   // screen.
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {-40, 45};
+  pose.grip = {-32, 45};
   pose.mirrored = true;
   pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
