@@ -41,7 +41,7 @@ ArmParts AddArm(const LevelFrame& frame) {
       // it goes round the arm from one edge to the other. No wider than a line until it is wound
       // on along the arm.
       .wrap =
-          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-40, 40}).Turned(45).Scaled(0, 0.85f)};
+          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-17, 17}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
