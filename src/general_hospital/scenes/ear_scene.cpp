@@ -68,7 +68,9 @@ EarParts AddEar(const LevelFrame& frame) {
       .dirtyPatch =
           body.Sprite("SprayDirt", Art("dirty_patch")).At(kDirtyPatch).BoxTrigger({140, 110}),
       .waters = waters,
-      .redness = body.Sprite("IceInjury", Art("redness")).At(kLobe).BoxTrigger({110, 90})};
+      .redness = body.Sprite("IceInjury", Art("redness"))
+                     .At(kLobe)
+                     .BoxTrigger({50, 40})};  // small, so the ice first touches the swelling itself
   return parts;
 }
 
@@ -265,7 +267,7 @@ void BuildEar(Scene& scene) {
             .nurse = "Let's have a good look and fix it.",
             // Her portrait in the top corner, where her corner portrait comes, so that she leaves
             // over nothing that is treated.
-            .intro = IntroPlace{.portrait = {-254, 432},
+            .intro = IntroPlace{.portrait = {-224, 432},
                                 .bubble = {290, -30},
                                 .ailment = {170, -150},
                                 .portraitScale = 0.8f}},
