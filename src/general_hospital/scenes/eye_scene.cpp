@@ -23,7 +23,7 @@ struct Box {
 };
 constexpr Box kLowerLid{{150, 60}, {30, -140}};
 // Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
-constexpr Vec2 kOverTheLid{0, 130};
+constexpr Vec2 kOverTheLid{0, 118};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
@@ -50,7 +50,7 @@ EyeParts AddEye(const LevelFrame& frame) {
                    .At(kEye)
                    .BoxTrigger(kLowerLid.size, kLowerLid.offset);
   // The dropper is brought to the upper lid, over the eye, never onto it.
-  // Small, so that the dropper's tip meets it over the lashes and never over the iris.
+  // Small, so that the dropper's tip meets it in the open eye above the iris, never on it.
   Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(20, kOverTheLid);
   std::array<Ref<Node>, 3> pieces;
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
