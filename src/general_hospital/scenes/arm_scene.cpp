@@ -8,7 +8,7 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
+// In canvas units. The syringe's nozzle, 50 above its middle, is on the boils at the places its
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 // Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
@@ -171,7 +171,7 @@ void BuildArm(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
-  // The lips' taller tray, so that the suction cup lies inside its rim.
+  // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {

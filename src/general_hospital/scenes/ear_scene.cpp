@@ -236,7 +236,7 @@ void BuildEar(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
-  // The lips' taller tray, so that the pump's cup lies inside its rim.
+  // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);

@@ -436,7 +436,7 @@ ToolLayout SyringeLayout(std::string name, bool first) {
   return {.name = std::move(name),
           .picture = Tool("syringe"),
           .trigger = {30, 30},
-          .tip = {0, 50},  // the middle of its cup
+          .tip = {0, 50},  // the tip of its nozzle
           .hitArea = {200, 300},
           .finger = {0, 40},
           .slot = {0, 50, 0},
