@@ -199,7 +199,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.openDropper = Tool("dropper");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
-  AddHint(frame, 14, kEye + kOverTheLid, 60);
+  // Over the top of the iris, where the drops are to go, and the lid the dropper meets.
+  AddHint(frame, 14, kEye + Vec2{0, 70}, 70);
   return step;
 }
 
