@@ -38,11 +38,15 @@ EarParts AddEar(const LevelFrame& frame) {
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({40, 24});
   std::array<Ref<Image>, 3> stitches;
-  // One plaster along the cut: each strip carried is pressed onto the one before, so that what
-  // she wears is one plaster.
+  // Three small plasters end to end along the cut, each laid beside the one before, so that every
+  // strip taken from the sheet is seen on her.
+  const std::array<Vec3, 3> kPlasters{{{-50, -4, 6}, {0, 0, 0}, {50, 4, -4}}};
   for (int i = 0; i < 3; ++i) {
-    stitches[i] =
-        cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch")).At(0, 0).Turned(4).image();
+    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
+                      .At(kPlasters[i].x, kPlasters[i].y)
+                      .Turned(kPlasters[i].z)
+                      .Scaled(0.42f)
+                      .image();
     stitches[i]->SetEnabled(false);
   }
   std::array<Ref<Node>, 3> waters;
@@ -196,7 +200,7 @@ void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   ShowStripsLeft(tool, ear.stitches, "strips_", "plaster_held_big");
   // Held by the end of the plaster it carries (drawn round its tip, 45 above the node), so that
   // the hand is on what it lays.
-  tool.Add<HandPose>().grip = {-45, 40};
+  tool.Add<HandPose>().grip = {-20, 42};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;

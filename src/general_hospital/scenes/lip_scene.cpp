@@ -121,12 +121,15 @@ LipParts AddLip(const LevelFrame& frame) {
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({40, 30});
   std::array<Ref<Image>, 3> stitches;
-  // One plaster along her lip across the cut: each strip carried is pressed onto the one before,
-  // so that what she wears is one plaster, not a row of them.
+  // Three small plasters end to end along her lower lip, across the cut, each laid beside the one
+  // before, so that every strip taken from the box is seen on her.
+  const std::array<Vec3, 3> kPlasters{{{-56, 8, 6}, {0, 4, 0}, {56, 8, -6}}};
   for (int i = 0; i < 3; ++i) {
-    // Level, and within her lower lip.
-    stitches[i] =
-        cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster")).At(0, 6).Scaled(0.8f).image();
+    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
+                      .At(kPlasters[i].x, kPlasters[i].y)
+                      .Turned(kPlasters[i].z)
+                      .Scaled(0.54f)
+                      .image();
     stitches[i]->SetEnabled(false);
   }
   Node& paste = body.Sprite("Paste", Art("paste")).At(kCut).Scaled(0);
@@ -297,7 +300,7 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
   // screen.
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {-32, 45};
+  pose.grip = {-18, 45};
   pose.mirrored = true;
   pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
