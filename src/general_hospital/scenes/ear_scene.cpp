@@ -213,10 +213,8 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   // Big enough to fill its tray.
   Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice"), .restScale = 0.8f});
   AddDragged(frame, tool, 9);
-  // Held at its right side, so that the hand lies beside the lobe and not over the tray.
-  auto& pose = tool.Add<HandPose>();
-  pose.grip = {70, -10};
-  pose.turn = 55;
+  // Held with the fingertip on its middle, pressing it onto the lobe.
+  HoldAtMiddle(tool);
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
   step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
@@ -273,7 +271,7 @@ void BuildEar(Scene& scene) {
             // over nothing that is treated.
             .intro = IntroPlace{.portrait = {-224, 432},
                                 .bubble = {290, -30},
-                                .ailment = {170, -150},
+                                .ailment = {196, -186},
                                 .portraitScale = 0.8f}},
            ice);
 }
