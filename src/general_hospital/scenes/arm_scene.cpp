@@ -66,7 +66,8 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   auto& syringe = tool.Add<InjectionCollision>();
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
 
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
+  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
   syringe.hintToClick = pull;
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;

@@ -86,7 +86,8 @@ void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
   syringe.hint2 = frame.manager.hints[1];
   syringe.waters = ear.waters;
 
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
+  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;
