@@ -148,6 +148,14 @@ void BuildHead(Scene& scene) {
   AddPlier(frame);
   AddTissue(frame);
   BandageCollision& bandage = AddBandage(frame);
+  // She winces as the plier pulls the nail out, and is then only worried again.
+  frame.sounds.onHurt.Add([face = Ref(face)] {
+    const Picture ouch(Art("face_ouch"));
+    face->ShowFaces(ouch, ouch);
+    face->CallAfter(1.4f, [face, ouch] {
+      if (face->Shown() == ouch) face->ShowFaces(Picture(Art("face")), Picture(Art("lids")));
+    });
+  });
   // She laughs once the plaster is on.
   bandage.onHealed.Add([face = Ref(face)] {
     face->CallAfter(PortraitMood::kLandingSeconds * 0.5f, [face] {
