@@ -83,6 +83,9 @@ void G2PotionMakingScript::OnTriggerBegin(Node& other) {
   const bool last = --count == 0;
   if (found->tag == "Lavander") {
     other.image().SetEnabled(false);
+    // Hidden meanwhile where the sprig stands in the bowl, so that it is seen there once it has
+    // dripped, never back over the bowl.
+    other.SetLocalPosition({18, 106, 0});
     lavanderOnPotionBottle->SetActive(true);
     StartRoutine(&G2PotionMakingScript::LavanderDropAnimation, Ref(other), last);
     return;

@@ -50,19 +50,27 @@ class StartWithTheFirst final : public Component {
   std::array<Vec3, 2> start_;
 };
 
-// Fades with every drop of the potion, and is gone with the last.
+// Heals a third with every drop of the potion, the moment the drop lands on it: it fades and
+// shrinks, and is gone with the last.
 class SoothedByDrops final : public Component {
  public:
-  Ref<G2DropperScript> dropper;
+  Ref<Image> drop;
 
  private:
   void OnUpdate() override {
-    if (!dropper || dropper->count == left_) return;
-    left_ = dropper->count;
-    node().image().CrossFadeAlpha(static_cast<float>(std::max(left_, 0)) / 3, 0.6f);
+    const bool falling = drop && drop->IsEnabled();
+    if (falling_ && !falling && landed_ < 3) {
+      ++landed_;
+      const float left = static_cast<float>(3 - landed_) / 3;
+      node().image().CrossFadeAlpha(left, 0.3f);
+      ScaleTo(node(), Vec3{0.55f + 0.45f * left, 0.55f + 0.45f * left, 1},
+              {.time = 0.3f, .ease = Ease::OutBack, .local = true});
+    }
+    falling_ = falling;
   }
 
-  int left_ = 3;
+  bool falling_ = false;
+  int landed_ = 0;
 };
 
 }  // namespace
@@ -354,7 +362,7 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   // Where the drops land: a dry patch that each drop soothes a little more.
   Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
   patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
-  patch.Add<SoothedByDrops>().dropper = dropper;
+  patch.Add<SoothedByDrops>().drop = drop.image();
 }
 
 }  // namespace

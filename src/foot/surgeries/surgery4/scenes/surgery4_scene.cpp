@@ -18,7 +18,7 @@ constexpr Vec2 kCrookedToe{-234, 516};
 constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
 // The bandage sits on the crooked big toe; its picture is turned with it.
-constexpr Vec2 kBandage{-228, 508};
+constexpr Vec2 kBandage{-233, 514};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
@@ -110,7 +110,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
       AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
   // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
   // the toe and stay clear of the buttons above.
-  bandage.Scaled(0.5f);
+  bandage.Scaled(0.56f);
   bandage.image().fill = Fill::FromTop;
 
   G4ScissorScript& scissor = tools.scissor;
