@@ -48,7 +48,7 @@ void InjectionScript::OnClick() {
 Routine InjectionScript::FinishTool() {
   gameManager->EnableParticle(currentCollider);
   MoveHome();
-  toolController->PutAway(kHomeSeconds);
+  toolController->SinkIntoBasin(node(), kHomeSeconds);
   co_await Seconds(1);
   HandOver(*shower);
 }

@@ -77,7 +77,7 @@ Routine ShowerScript::FinishTool() {
   ShowPicture(1);
   SwitchTrigger(false);
   MoveHome();
-  toolController->PutAway(kHomeSeconds);
+  toolController->SinkIntoBasin(node(), kHomeSeconds);
   co_await Seconds(1);
   HandOver(*cotton);
 }

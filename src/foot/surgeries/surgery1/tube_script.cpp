@@ -74,7 +74,7 @@ Routine TubeScript::boolEnable(Ref<Node> obj) {
     Unfreeze();
     HintController::HintDisable(hints);
     MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-    toolController->PutAway(kHomeSeconds);
+    toolController->SinkIntoBasin(node(), kHomeSeconds);
     co_await Seconds(1);
     cap->cap->SetActive(false);
     HandOver(*ointment);
