@@ -60,9 +60,21 @@ Ref<Node> AddCut(Node& stage, int number) {
   return cut;
 }
 
+// The lather swells as the soap rubs it up and shrinks away as the shower rinses it, its
+// bubbles drawn smaller the fainter it is; where the shower finds it stays as it was.
+class FoamSwells final : public Component {
+ private:
+  void OnUpdate() override {
+    Image& picture = node().image();
+    const float size = 0.7f + 0.3f * std::clamp(picture.color.a, 0.f, 1.f);
+    picture.SetSize(picture.picture.Size() * size);
+  }
+};
+
 Node& AddFoam(Node& stage) {
   Node& foam = AddTarget(stage, "Foam", Art("foam"), {0, 40}, "ShowerBubble", {420, 520});
   foam.image().color.a = 0;
+  foam.Add<FoamSwells>();
   return foam;
 }
 
