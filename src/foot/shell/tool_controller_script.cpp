@@ -19,18 +19,6 @@ Routine ToolControllerScript::TrayOutAfter(float seconds) {
   TrayReverseAnimation();
 }
 
-void ToolControllerScript::SinkIntoBasin(Ref<Node> tool, float after) {
-  StartRoutine(&ToolControllerScript::SinkAfter, tool, after);
-}
-
-Routine ToolControllerScript::SinkAfter(Ref<Node> tool, float seconds) {
-  // Deep enough to go under the basin's near wall and out of its window below it.
-  constexpr float kDepth = 340;
-  co_await Seconds(seconds);
-  MoveTo(*tool, tool->LocalPosition() - Vec3{0, kDepth, 0},
-         {.time = 0.3f, .ease = Ease::InQuad, .local = true});
-}
-
 void ToolControllerScript::Wince() {
   if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Ouch, 1.2f);
 }

@@ -31,10 +31,6 @@ class ToolControllerScript final : public Component {
   // Takes the tray out after a while, with the used tool in it, ahead of a hand-over that comes
   // later: so that a tool whose work is done does not stand in the basin as if offered again.
   void PutAway(float after);
-  // The used tool, home in the basin after a while, sinks into it out of sight while the basin
-  // stays for the hand-over that follows: the tool is seen put down, and the floor is never left
-  // bare between one tool and the next.
-  void SinkIntoBasin(Ref<Node> tool, float after);
   // The patient winces at a tool that hurts as it begins its work, and is worried again after.
   void Wince();
   // The patient calms for a moment once a tool's work is done.
@@ -48,7 +44,6 @@ class ToolControllerScript final : public Component {
   void OnStart() override { TrayAnimation(); }
   Routine HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack);
   Routine TrayOutAfter(float seconds);
-  Routine SinkAfter(Ref<Node> tool, float seconds);
 };
 
 }  // namespace foot

@@ -78,6 +78,7 @@ void G2PotionMakingScript::OnTriggerBegin(Node& other) {
   const auto found = std::ranges::find(kIngredients, other.tag, &Ingredient::tag);
   if (found == kIngredients.end()) return;
   const int number = static_cast<int>(found - kIngredients.begin());
+  if (bowlFront) bowlFront->BringToFront();
   SwitchCollider(other, false);
   other.tag = shell::kNotMoveTag;
   const bool last = --count == 0;

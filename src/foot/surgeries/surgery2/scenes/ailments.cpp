@@ -106,8 +106,12 @@ Ailments AddAilments(Node& stage) {
   crack.image().color.a = 0;
   Node& layers = patch.Child("Layers");
   layers.Add<CanvasGroup>(0.f);
-  for (int i = 0; i < 6; ++i)
-    Marked(layers, fmt::format("Layer{}", i + 1), "layer", kLayers[i], "Layer", {70, 60});
+  // Drawn twice their size and shown at half, so that in the dish, where they lie at a third of
+  // the size they had, they still read as the layers that came off.
+  for (int i = 0; i < 6; ++i) {
+    Marked(layers, fmt::format("Layer{}", i + 1), "layer", kLayers[i], "Layer", {140, 120})
+        .Scaled(0.5f);
+  }
   auto plaques = MarkedRow(stage, "Plaque", "plaque", kNails, "Plaque", {70, 60});
   std::array<Ref<Node>, 2> infections;
   for (int i = 0; i < 2; ++i) {
@@ -123,8 +127,8 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  // The gum goes on at the dish's right and the layers at its left, round this middle.
-  Node& plate = AddKidneyDish(stage, {55, 30});
+  // The layers lie across the dish round this middle, and the gum at its right.
+  Node& plate = AddKidneyDish(stage, {25, 15});
   PotionPanel panel = AddPotionPanel(stage);
   return {.clouds = clouds,
           .gum = gum,

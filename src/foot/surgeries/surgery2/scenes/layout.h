@@ -49,6 +49,7 @@ struct PotionPanel {
   Ref<Image> potion;
   Ref<Node> sprig, sprigDrop;
   std::array<Ref<Particles>, 6> bursts;
+  Ref<Node> bowlFront;  // drawn over what lies in the bowl
 };
 
 struct Ailments {

@@ -181,6 +181,7 @@ void WireOpening(const Level& level, Tools& tools) {
   plate.tweezer = tweezer.node();
   plate.tweezerForLayer = tools.layerTweezer.node();
   plate.tweezerInHand = tweezer.inHand;
+  plate.layerTweezerInHand = tools.layerTweezer.inHand;
   plate.injection = tools.syringe.node();
   plate.blackHeadRemover = tools.remover.node();
   for (int i = 0; i < 6; ++i) {
@@ -318,6 +319,7 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bowl.lemonParticle = panel.bursts[4];
   bowl.roseParticle = panel.bursts[5];
   bowl.lavander = panel.onionRecipe[1];
+  bowl.bowlFront = panel.bowlFront;
   bowl.mint = panel.onionRecipe[2];
   bowl.lime = panel.corianderRecipe[1];
   bowl.rose = panel.corianderRecipe[2];
@@ -361,7 +363,8 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
   // Where the drops land: a dry patch that each drop soothes a little more.
   Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
-  patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
+  // On the skin, under the lather and the rinse's drops that lie over it.
+  patch.SetSiblingIndex(level.foot.foam.SiblingIndex());
   patch.Add<SoothedByDrops>().drop = drop.image();
 }
 

@@ -72,13 +72,13 @@ Tools AddTools(LevelFrame& frame) {
   auto& clipper =
       AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
                                {.trigger = {60, 60}, .grip = {220, 300}, .gripCentre = {0, -60}});
-  Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Hidden();
+  Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Scaled(1.15f).Hidden();
   auto& finger = AddTool<G4FingerScript>(frame, "Finger", Art("toe"),
                                          {.trigger = {80, 80}, .grip = {200, 200}}, true);
   finger.node().SetParent(dish);
   finger.FinalPos = {0, 20, 0};
-  // A little smaller in the dish than on the foot, so that it lies on the cushion.
-  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.8f);
+  // Smaller in the dish than on the foot, so that it lies whole on the cushion.
+  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.62f);
   finger.slot = dish;
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
@@ -160,8 +160,8 @@ void AddBandage(const Scene4& level, Tools& tools) {
   for (int i = 0; i < 2; ++i) {
     dish.banadagesOnPlate[i] =
         plate.Sprite(fmt::format("PieceOnPlate{}", i + 1), Art(fmt::format("piece_{}", i + 1)))
-            .At(static_cast<float>(i) * 70 - 35, 0)
-            .Scaled(0.5f)
+            .At(static_cast<float>(i) * 90 - 45, 0)
+            .Scaled(0.85f)
             .Hidden();
   }
   dish.fingerDish = tools.dish;
@@ -176,7 +176,6 @@ void AddToe(const Scene4& level, Tools& tools) {
   Node& plasters = tools.dish.Sprite("PlastersOff", Art("plasters_off")).Hidden();
   auto& peel = plasters.Add<PlastersOff>();
   peel.join = level.stage.Child("PlasterSpot").At(kPlaster);
-  peel.inTheDish = {0, 14, 0};
   finger.plasters = peel;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
