@@ -226,6 +226,13 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   clipper.veinParticle = sparks;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
+    // Each end runs on, faint, under the skin, so that the two read as one vessel cut in two.
+    panel.Sprite(fmt::format("UnderSkinTop{}", i + 1), Art("vessel_under_skin"))
+        .At(x + 2, kTopY + 78)
+        .Scaled(1, 0.6f);
+    panel.Sprite(fmt::format("UnderSkinBottom{}", i + 1), Art("vessel_under_skin"))
+        .At(x + 55, kBottomY - 74)
+        .Turned(200);
     Node& vein = panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined"))
                      .At(x, (kTopY + kBottomY) / 2)
                      .Scaled(0);
