@@ -60,21 +60,31 @@ Ref<Node> AddCut(Node& stage, int number) {
   return cut;
 }
 
-// The lather swells as the soap rubs it up and shrinks away as the shower rinses it, its
-// bubbles drawn smaller the fainter it is; where the shower finds it stays as it was.
-class FoamSwells final : public Component {
- private:
-  void OnUpdate() override {
-    Image& picture = node().image();
-    const float size = 0.7f + 0.3f * std::clamp(picture.color.a, 0.f, 1.f);
-    picture.SetSize(picture.picture.Size() * size);
-  }
-};
-
 Node& AddFoam(Node& stage) {
-  Node& foam = AddTarget(stage, "Foam", Art("foam"), {0, 40}, "ShowerBubble", {420, 520});
+  // The target keeps the lather's strength in its alpha; what is seen are its bubbles.
+  Node& foam = AddTarget(stage, "Foam", {}, {0, 40}, "ShowerBubble", {420, 520});
   foam.image().color.a = 0;
-  foam.Add<FoamSwells>();
+  auto& bubbles = foam.Add<FoamBubbles>();
+  const std::array<Vec3, 11> kBubbles{{{-170, 230, 1.3f},
+                                       {-50, 235, 1.5f},
+                                       {120, 216, 1.2f},
+                                       {-185, 80, 1.6f},
+                                       {0, 72, 1.8f},
+                                       {168, 28, 1.4f},
+                                       {-180, -120, 1.5f},
+                                       {32, -160, 1.6f},
+                                       {143, -156, 1.3f},
+                                       {-72, -216, 1.2f},
+                                       {66, -200, 1.1f}}};
+  // From the middle out, the order they come in as the soap rubs.
+  constexpr std::array<int, 11> kOrder{4, 1, 7, 3, 5, 8, 0, 2, 6, 9, 10};
+  for (const int i : kOrder) {
+    const Vec3& b = kBubbles[i];
+    Node& bubble =
+        foam.Sprite(fmt::format("Bubble{}", i + 1), Art("foam_bubble")).At(b.x, b.y).Scaled(0);
+    bubbles.bubbles.push_back(bubble);
+    bubbles.sizes.push_back(b.z);
+  }
   return foam;
 }
 
@@ -88,6 +98,40 @@ Node& AddDrops(Node& stage) {
 }
 
 }  // namespace
+
+void FoamBubbles::OnUpdate() {
+  const int n = static_cast<int>(bubbles.size());
+  const int wanted =
+      static_cast<int>(std::ceil(std::clamp(node().image().color.a, 0.f, 1.f) * n - 0.01f));
+  shown_.resize(n, false);
+  int count = static_cast<int>(std::ranges::count(shown_, true));
+  while (count < wanted) {
+    const auto next = std::ranges::find(shown_, false);
+    const auto i = static_cast<std::size_t>(next - shown_.begin());
+    shown_[i] = true;
+    ScaleTo(*bubbles[i], Vec3{sizes[i], sizes[i], 1},
+            {.time = 0.2f, .ease = Ease::OutBack, .local = true});
+    ++count;
+  }
+  while (count > wanted) {
+    // The one nearest where the water falls.
+    const Vec3 water =
+        shower ? shower->LocalToWorld(Vec3{0, 0, 0}) : node().LocalToWorld(Vec3{0, 0, 0});
+    std::size_t nearest = 0;
+    float best = 1e9f;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+      if (!shown_[i]) continue;
+      const float d = glm::length(bubbles[i]->LocalToWorld(Vec3{0, 0, 0}) - water);
+      if (d < best) best = d, nearest = i;
+    }
+    shown_[nearest] = false;
+    ScaleTo(*bubbles[nearest], Vec3{sizes[nearest] * 1.3f, sizes[nearest] * 1.3f, 1},
+            {.time = 0.06f, .local = true});
+    ScaleTo(*bubbles[nearest], Vec3{0, 0, 1},
+            {.time = 0.14f, .delay = 0.06f, .ease = Ease::InBack, .local = true});
+    --count;
+  }
+}
 
 PotionPanel AddPotionPanel(Node& stage);
 

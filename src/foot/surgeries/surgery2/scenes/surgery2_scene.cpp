@@ -276,6 +276,7 @@ void WireWashing(const Level& level, Tools& tools) {
   water.style.playOnEnable = false;
   shower.showerParticles = water;
   shower.soapBubble = level.foot.foam;
+  level.foot.foam.Require<FoamBubbles>().shower = shower.node();
   shower.soapGameObj = level.foot.soapArea;
   shower.drops = level.foot.drops.Require<CanvasGroup>();
   shower.hints = {level.Ring(Vec2{0, 40}, 180)};
