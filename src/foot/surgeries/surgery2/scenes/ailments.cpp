@@ -172,7 +172,7 @@ Ailments AddAilments(Node& stage) {
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
   // The layers lie across the dish round this middle, and the gum at its right.
-  Node& plate = AddKidneyDish(stage, {25, 15});
+  Node& plate = AddKidneyDish(stage, {40, 24});
   PotionPanel panel = AddPotionPanel(stage);
   return {.clouds = clouds,
           .gum = gum,
