@@ -45,6 +45,25 @@ class PlayWhenShown final : public Component {
 };
 
 constexpr float kWallpaperFade = 0.2f;
+constexpr std::string_view kTag = "LoadingPanel";
+
+// What a curtain coming down over the panel fades out.
+class Words final : public Component {
+ public:
+  Words(const CanvasGroup& panel, AlphaTweener& leave) : panel_(panel), leave_(leave) {}
+
+  bool Leave(float seconds) {
+    if (panel_.alpha < 1) return false;
+    leave_.options.time = seconds;
+    leave_.Rewind();
+    leave_.PlayForward();
+    return true;
+  }
+
+ private:
+  const CanvasGroup& panel_;
+  AlphaTweener& leave_;
+};
 
 Node& FaceOf(Node& panel) {
   for (int i = 0; i < panel.ChildCount(); ++i) {
@@ -56,7 +75,7 @@ Node& FaceOf(Node& panel) {
 }  // namespace
 
 Node& LoadingPanel(Node& parent, std::string name) {
-  Node& panel = ScreenHolder(parent, std::move(name)).Hidden();
+  Node& panel = ScreenHolder(parent, std::move(name)).Hidden().Tagged(kTag);
   // The curtain's own wallpaper and badge, so that the curtain that follows it, into the next
   // scene, reads as the same screen clearing rather than a second loading screen.
   panel.Add<Image>("kit/curtain");
@@ -65,7 +84,7 @@ Node& LoadingPanel(Node& parent, std::string name) {
   Node& face = panel.Child("Face");
   Ambulance(face);
   Bob(Title(face, "Loading...", 80).At(0, 440), {0, 12}, 0.6f).options.clock = Clock::Real;
-  panel.Add<CanvasGroup>();
+  const auto& group = panel.Add<CanvasGroup>();
   // From all but clear: a wholly clear panel would let the pointer through to the screen it covers.
   auto& wallpaper = panel.Add<AlphaTweener>(
       0.02f, 1.f, TweenerOptions{.time = kWallpaperFade, .clock = Clock::Real});
@@ -76,8 +95,16 @@ Node& LoadingPanel(Node& parent, std::string name) {
   face.Add<CanvasGroup>(0.f);
   auto& shown = face.Add<AlphaTweener>(
       0.f, 1.f, TweenerOptions{.time = 0.15f, .delay = kWallpaperFade, .clock = Clock::Real});
+  auto& leave = face.Add<AlphaTweener>(
+      1.f, 0.f, TweenerOptions{.ease = Ease::OutQuad, .clock = Clock::Real, .enabled = false});
+  panel.Add<Words>(group, leave);
   panel.Add<PlayWhenShown>(std::vector<Tweener*>{&wallpaper, &grow, &shown});
   return panel;
+}
+
+bool LeaveLoadingPanelToCurtain(float seconds) {
+  Node* panel = FindTagged(kTag);
+  return panel && panel->Require<Words>().Leave(seconds);
 }
 
 Image& LoadingProgress(Node& loadingPanel) {

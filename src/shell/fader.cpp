@@ -1,5 +1,7 @@
 #include "shell/fader.h"
 
+#include "kit/loading_panel.h"
+
 namespace shell {
 
 namespace {
@@ -60,14 +62,19 @@ void Fader::Darken(Kind kind, float seconds, Veil veil) {
   covering_ = true;
   imgOfFade->SetEnabled(true);
   imgOfFade->CrossFadeAlpha(0, 0);
-  imgOfFade->EaseAlpha(1, seconds, Covering(veil), Clock::Real);
+  // Over a loading panel, which already wears the curtain, only the panel's words go; the curtain
+  // then covers it at once. Drawn down over it, the curtain would tint the panel's heart purple.
+  coversAtOnce_ = veil == Veil::Curtain && kit::LeaveLoadingPanelToCurtain(seconds);
+  if (!coversAtOnce_) imgOfFade->EaseAlpha(1, seconds, Covering(veil), Clock::Real);
   StopRoutine(&Fader::TellWhenCovered);
   StartRoutine(&Fader::TellWhenCovered, seconds);
 }
 
 Routine Fader::TellWhenCovered(float seconds) {
   co_await RealSeconds(seconds);
-  if (covering_) onCovered.Raise();
+  if (!covering_) co_return;
+  if (coversAtOnce_) imgOfFade->CrossFadeAlpha(1, 0);
+  onCovered.Raise();
 }
 
 void Fader::Clear(Kind kind, float seconds) {

@@ -56,6 +56,7 @@ class Fader : public Component {
   Routine FadeInThenFadeOutAnimE();
   Routine DisableFadeImage(Kind kind, float seconds);
 
+  bool coversAtOnce_ = false;
   Picture curtain_;
   Color curtainColor_;
   Veil veil_ = Veil::Curtain;
