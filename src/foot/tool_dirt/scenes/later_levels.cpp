@@ -21,11 +21,14 @@ DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 plac
           .trigger = trigger};
 }
 
-// An ice bag lies on the upper half of each bruise, leaning on it, so that the bruise is seen
-// fading below it.
+// Where the ice bag's picture stands from a bruise's middle: its bag, below the cap, on the sore.
+const Vec2 kIceOnBruise{2, -6};
+
+// An ice bag lies over the middle of each bruise, leaning a little, its bag covering the sore
+// and the pale halo round it seen fading at its edges.
 IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
   for (const Vec2 place : places)
-    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {8, 52}, -8);
+    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), kIceOnBruise, -8);
   return AddIceBag(room, use);
 }
 
@@ -242,16 +245,23 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   ChainLeg(room, side, chain);
 }
 
+// Where a splinter stands from the middle of the boil it has caused: its point, low in its
+// picture, sunk in the skin at the boil's right rim.
+const Vec2 kBesideBoil{38, 24};
+
 void PinFirstLeg(const LegRoom& room) {
-  // The pus low enough that the pump's bulb on it stays below the shorts' hem; the lowest pin to
-  // the right, off the tweezers' way from the tray to the others.
+  // The pus low enough that the pump's bulb on it stays below the shorts' hem. Each splinter is
+  // stuck in the skin just beside its boil, its point at the boil's rim and its stick leaning away
+  // from the dome; the lowest to the right, off the tweezers' way from the tray to the others.
+  const std::array<Vec2, 2> boils{{{-30, 110}, {-10, -10}}};
   auto& tweezer =
-      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 110}, {30, -10}, {40, -200}}, "pin", false);
-  for (const Vec2 place : {Vec2{-30, 110}, Vec2{30, -10}}) {
+      AddPlucking(room, {kLeft, "Pin", 3, true},
+                  {boils[0] + kBesideBoil, boils[1] + kBesideBoil, {40, -200}}, "pin", false);
+  for (const Vec2 place : boils) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
-  // The splinters stick out of the pus round them, which is treated once they are out.
+  // The splinters are drawn whole over the boils' pale halos, which are treated once they are out.
   BringToFrontAll(room.Leg(kLeft), "Splinter");
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
   auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});

@@ -479,7 +479,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  HopOverTheBed(patientNode, legs);
+  PopAcrossTheBed(patientNode);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

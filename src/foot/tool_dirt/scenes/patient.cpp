@@ -34,6 +34,9 @@ class LegPatientFace final : public Component, public Expressions {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
     if (laughs_) return;
+    // While the legs change her face stays as it was: the coming leg's trouble shows in it once
+    // that leg lies in front of her.
+    if (ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving) return;
     const int left = LeftToMend();
     const bool clean = left == 0;
     // The last leg mended and its last tool's work seen through, she laughs a beat later.
@@ -48,7 +51,7 @@ class LegPatientFace final : public Component, public Expressions {
     if (left_ >= 0 && left < left_) pending_ = true;
     if (left_ >= 0 && left > left_) pending_ = false;
     left_ = left;
-    if (pending_ && !AnyToolAtWork()) {
+    if (pending_ && EveryToolAtRest() && !BoardOpen()) {
       pending_ = false;
       relief_ = kRelief;
     }
@@ -68,11 +71,24 @@ class LegPatientFace final : public Component, public Expressions {
     });
     return left;
   }
-  static bool AnyToolAtWork() {
+  // A step has visibly finished once its tool has lifted off the leg: on its way home, sliding
+  // away with its tile, or lying in it. A tool left standing on the leg or the board, as the
+  // bone tweezers between two pieces are, is still at work.
+  static bool EveryToolAtRest() {
     for (const MoveTool_Controller* tool : FindAll<MoveTool_Controller>()) {
-      if (tool->isOnDirt && !tool->isMovingBack) return true;
+      if (!tool->node().IsActive() || tool->isMovingBack || tool->IsSliding()) continue;
+      if (tool->isBegin || tool->isOnDirt) return false;
+      if (tool->slot && tool->node().Parent() != tool->slot.get()) return false;
+      const Vec3 off = tool->node().LocalPosition() - tool->slotPosition;
+      if (std::hypot(off.x, off.y) > kAtHome) return false;
     }
-    return false;
+    return true;
+  }
+  // On the bone's board nothing is mended until the board closes over the mended bone: while a
+  // hole, a bent half or a loose screw is left, her face stays worried.
+  static bool BoardOpen() {
+    const auto* board = Find<BoneBreakPanelScript>();
+    return board && board->node().IsActive();
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
   static bool OnLastLeg() {
@@ -90,6 +106,8 @@ class LegPatientFace final : public Component, public Expressions {
   }
 
   static constexpr float kBeat = 0.5f;
+  // How near its place in the tray a tool lies when it is home.
+  static constexpr float kAtHome = 40;
   // How long her face stays eased after a problem goes.
   static constexpr float kRelief = 1.2f;
   Ref<kit::PatientFace> face_;
@@ -103,33 +121,30 @@ class LegPatientFace final : public Component, public Expressions {
   int left_ = -1;
 };
 
-// As the patient crosses to the other side of the bed while the legs change, her frame hops up
-// over the head of the bed, highest half way across, drawn over the bed meanwhile, so that it is
-// never seen lying on the mat where a leg should be.
-class HopsOverTheBed final : public Component {
+// As the patient crosses to the other side of the bed while the legs change, her frame never
+// glides over the bed: it shrinks away in the corner she leaves and springs up in the one she goes
+// to, as the coming leg slides in.
+class PopsAcross final : public Component {
  public:
   Ref<Node> patient;
-  Ref<Node> legs;
 
  private:
   void OnLateUpdate() override {
     const float x = patient->LocalPosition().x;
     if (side_ == 0) side_ = std::abs(x);
-    const float across = side_ > 0 ? std::clamp(std::abs(x) / side_, 0.f, 1.f) : 1;
-    const bool hops = across < 0.999f;
-    node().SetLocalPosition({0, kHop * (1 - across * across), 0});
-    if (hops == over_ || !legs) return;
-    over_ = hops;
-    if (hops) {
-      patient->SetSiblingIndex(legs->SiblingIndex());
-    } else if (patient->SiblingIndex() > legs->SiblingIndex()) {
-      patient->SetSiblingIndex(legs->SiblingIndex());
-    }
+    if (side_ <= 0) return;
+    const float across = std::clamp(std::abs(x) / side_, 0.f, 1.f);
+    // Pinned to the nearer corner, whole at either end, gone half way.
+    const float corner = x < 0 ? -side_ : side_;
+    const float size = std::clamp((across - kGone) / (1 - kGone), 0.f, 1.f);
+    const float eased = size * size * (3 - 2 * size);
+    node().SetLocalPosition({(corner - x) / patient->LocalScale().x, 0, 0});
+    node().SetLocalScale({eased, eased, 1});
   }
 
-  static constexpr float kHop = 120;
+  // How far from the middle, as a share of the way to a corner, the frame is gone.
+  static constexpr float kGone = 0.3f;
   float side_ = 0;
-  bool over_ = false;
 };
 
 // Once the level-complete card is coming, with her laughing on it, her frame above the leg fades
@@ -156,11 +171,9 @@ class GoesAsTheCardComes final : public Component {
 
 }  // namespace
 
-void HopOverTheBed(Node& patient, Node& legs) {
+void PopAcrossTheBed(Node& patient) {
   Node& frame = patient.ChildAt(0);
-  auto& hop = frame.Add<HopsOverTheBed>();
-  hop.patient = patient;
-  hop.legs = legs;
+  frame.Add<PopsAcross>().patient = patient;
   frame.Add<CanvasGroup>(1.f);
   frame.Add<GoesAsTheCardComes>();
 }

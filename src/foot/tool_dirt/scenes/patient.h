@@ -13,7 +13,8 @@ constexpr int PatientOfLevel(int level) { return (level - 5) % 4; }
 // a SlideCharacter on the node.
 // A relaxed patient, as at the foot spa, waits calm rather than worried.
 Node& AddPatient(Node& parent, int patient, bool relaxed = false);
-// The patient's frame hops up over the head of the bed as she crosses it, over `legs`.
-void HopOverTheBed(Node& patient, Node& legs);
+// The patient's frame shrinks away in one corner and springs up in the other as she crosses the
+// bed, never seen over it.
+void PopAcrossTheBed(Node& patient);
 
 }  // namespace foot::tool_dirt
