@@ -48,7 +48,7 @@ class DishComesAndGoes final : public Component {
 
 // Where the pieces lie in the dish's water, side by side, clear of its rim.
 std::vector<Vec3> RestingPlaces(int chips) {
-  if (chips > 2) return {{-88, -4, 0}, {0, 8, 0}, {88, -4, 0}};
+  if (chips > 2) return {{-80, 0, 0}, {0, 8, 0}, {80, 0, 0}};
   return {{-50, 2, 0}, {50, 2, 0}};
 }
 

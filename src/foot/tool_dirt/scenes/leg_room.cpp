@@ -312,7 +312,9 @@ class TrayWhileToolsShow final : public Component {
     const TweenOptions way{.time = time, .ease = Ease::InOutQuad, .local = true};
     MoveTo(flying, rest, way);
     RotateTo(flying, {0, 0, controller.endingRotation}, way);
-    ScaleTo(flying, {1, 1, 1}, way);
+    // It is at its tray's size before it reaches its tile, so that it never stands out past the
+    // tile's rims.
+    ScaleTo(flying, {1, 1, 1}, {.time = time * kShrinkFirst, .ease = Ease::OutQuad, .local = true});
     homing_ = true;
     co_await Seconds(time);
     homing_ = false;
@@ -387,6 +389,8 @@ class TrayWhileToolsShow final : public Component {
   static constexpr float kDishTime = 0.5f;
   // The hoop on the leg is drawn larger than the one in the tray.
   static constexpr float kHoopOnLeg = 1.75f;
+  // The share of its way home over which a tool seen larger than in its tray shrinks to it.
+  static constexpr float kShrinkFirst = 0.6f;
   bool homing_ = false;
   Ref<XRayToolScript> xray_;
   bool scanning_ = false;

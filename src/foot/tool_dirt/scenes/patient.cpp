@@ -84,11 +84,15 @@ class LegPatientFace final : public Component, public Expressions {
     }
     return true;
   }
-  // On the bone's board nothing is mended until the board closes over the mended bone: while a
-  // hole, a bent half or a loose screw is left, her face stays worried.
+  // A broken bone is not mended until the board closes over it: through the scan that finds the
+  // break, and while a hole, a bent half or a loose screw is left, her face stays worried.
   static bool BoardOpen() {
     const auto* board = Find<BoneBreakPanelScript>();
-    return board && board->node().IsActive();
+    if (board && board->node().IsActive()) return true;
+    return FindNodeWhere([](Node& node) {
+             const Collider* trigger = node.tag == "Break" ? node.Get<Collider>() : nullptr;
+             return trigger && trigger->IsEnabled() && node.IsActive();
+           }) != nullptr;
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
   static bool OnLastLeg() {
