@@ -1,5 +1,6 @@
 // The patient's face in her frame above the leg, as the leg is mended.
 #include "foot/clinic_test.h"
+#include "foot/tool_dirt/move_tool_controller.h"
 #include "foot/tool_dirt/support.h"
 #include "kit/kit.h"
 
@@ -42,6 +43,33 @@ TEST_F(PatientTest, HerFaceEasesAsEachProblemGoesAndStaysEasedOnceTheLegIsClean)
   for (Node* dirt : left) Mend(*dirt);
   RunSeconds(2);
   EXPECT_EQ(Mood(), kit::Mood::Calm) << "the leg in view is clean, the other is not";
+}
+
+// It was: she smiled as a problem went while the tool that mended it still stood on the leg, as
+// the needle in a boil or the ice bag on its bruise. Now her face eases only once the tool has
+// lifted off.
+TEST_F(PatientTest, HerFaceEasesOnlyOnceTheToolThatMendedItHasLiftedOff) {
+  Enter("4-KanchGameplay");
+  RunFrames(2);
+  Node* dirt = FindNodeWhere([](Node& node) {
+    const Collider* trigger = node.Get<Collider>();
+    return node.IsActive() && node.Get<ToolDirtSupportScript>() && trigger && trigger->IsEnabled();
+  });
+  ASSERT_TRUE(dirt);
+  MoveTool_Controller* tool = nullptr;
+  for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
+    if (each->node().IsActive() && each->IsWaiting()) tool = each;
+  }
+  ASSERT_TRUE(tool);
+  // Left standing up on the leg, out of its tray, as the ice bag on its bruise is.
+  const Vec3 home = tool->node().LocalPosition();
+  tool->node().SetLocalPosition(home + Vec3{0, 300, 0});
+  Mend(*dirt);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Mood(), kit::Mood::Worried) << "eased with the tool still on the leg";
+  tool->node().SetLocalPosition(home);
+  RunFrames(2);
+  EXPECT_EQ(Mood(), kit::Mood::Calm) << "not eased with the tool back in its tray";
 }
 
 }  // namespace
