@@ -16,55 +16,56 @@ class PatientTest : public ClinicTest {
     return faces.empty() ? kit::Mood::Asleep : faces.front()->ShownMood();
   }
   static void Mend(Node& dirt) { dirt.Require<Collider>().SetEnabled(false); }
+  // What is still to be treated on the leg in view.
+  static std::vector<Node*> LeftOnTheLeg() {
+    std::vector<Node*> left;
+    Node& leg = Named("LeftLeg");
+    for (int i = 0; i < leg.ChildCount(); ++i) {
+      Node& dirt = leg.ChildAt(i);
+      const Collider* trigger = dirt.Get<Collider>();
+      if (dirt.IsActive() && dirt.Get<ToolDirtSupportScript>() && trigger && trigger->IsEnabled()) {
+        left.push_back(&dirt);
+      }
+    }
+    return left;
+  }
 };
 
-// It was: her face stayed worried while problem after problem went, until the very end. Now each
-// problem that goes eases it for a moment, and a leg left clean keeps it eased; she laughs only
-// once the other leg is mended too.
-TEST_F(PatientTest, HerFaceEasesAsEachProblemGoesAndStaysEasedOnceTheLegIsClean) {
+// It was: she smiled for a moment as each problem went, while others were still on the leg. Now
+// her face stays worried while anything is left to mend, and eases once the leg in view is clean;
+// she laughs only once the other leg is mended too.
+TEST_F(PatientTest, HerFaceStaysWorriedUntilTheLegIsCleanAndThenStaysEased) {
   Enter("4-KanchGameplay");
   RunFrames(2);
   EXPECT_EQ(Mood(), kit::Mood::Worried);
-  std::vector<Node*> left;
-  Node& leg = Named("LeftLeg");
-  for (int i = 0; i < leg.ChildCount(); ++i) {
-    Node& dirt = leg.ChildAt(i);
-    const Collider* trigger = dirt.Get<Collider>();
-    if (dirt.IsActive() && dirt.Get<ToolDirtSupportScript>() && trigger && trigger->IsEnabled()) {
-      left.push_back(&dirt);
-    }
-  }
+  const std::vector<Node*> left = LeftOnTheLeg();
   ASSERT_GE(left.size(), 2u);
   Mend(*left.front());
   RunFrames(2);
-  EXPECT_EQ(Mood(), kit::Mood::Calm) << "a problem went";
+  EXPECT_EQ(Mood(), kit::Mood::Worried) << "eased with others left";
   RunSeconds(1.5f);
-  EXPECT_EQ(Mood(), kit::Mood::Worried) << "others are left";
+  EXPECT_EQ(Mood(), kit::Mood::Worried) << "eased with others left";
   for (Node* dirt : left) Mend(*dirt);
+  RunFrames(2);
+  EXPECT_EQ(Mood(), kit::Mood::Calm) << "the leg in view is clean";
   RunSeconds(2);
   EXPECT_EQ(Mood(), kit::Mood::Calm) << "the leg in view is clean, the other is not";
 }
 
-// It was: she smiled as a problem went while the tool that mended it still stood on the leg, as
-// the needle in a boil or the ice bag on its bruise. Now her face eases only once the tool has
-// lifted off.
+// It was: she smiled as the leg's last problem went while the tool that mended it still stood on
+// the leg, as the ice bag on its bruise. Now her face eases only once the tool has lifted off.
 TEST_F(PatientTest, HerFaceEasesOnlyOnceTheToolThatMendedItHasLiftedOff) {
   Enter("4-KanchGameplay");
   RunFrames(2);
-  Node* dirt = FindNodeWhere([](Node& node) {
-    const Collider* trigger = node.Get<Collider>();
-    return node.IsActive() && node.Get<ToolDirtSupportScript>() && trigger && trigger->IsEnabled();
-  });
-  ASSERT_TRUE(dirt);
   MoveTool_Controller* tool = nullptr;
   for (MoveTool_Controller* each : FindAll<MoveTool_Controller>()) {
     if (each->node().IsActive() && each->IsWaiting()) tool = each;
   }
   ASSERT_TRUE(tool);
-  // Left standing up on the leg, out of its tray, as the ice bag on its bruise is.
+  // Left standing up on the leg, out of its tray.
   const Vec3 home = tool->node().LocalPosition();
   tool->node().SetLocalPosition(home + Vec3{0, 300, 0});
-  Mend(*dirt);
+  for (Node* dirt : LeftOnTheLeg()) Mend(*dirt);
   RunSeconds(0.5f);
   EXPECT_EQ(Mood(), kit::Mood::Worried) << "eased with the tool still on the leg";
   tool->node().SetLocalPosition(home);

@@ -213,17 +213,21 @@ void AddAches(const LegRoom& room, Side side, Node& massager,
   ShowOnTurnOf(ring, massager);
 }
 
+const Vec2 kMudAt{0, -88};
+
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   const std::vector<Ref<Image>> aches =
       tissue ? std::vector<Ref<Image>>{} : AddFootAches(room, side);
-  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
+  // Mud splashed on the front of the ankle; the hard skin low on the foot, on its ball above the
+  // toes, where it rubs.
+  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", kMudAt, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
   puff.style.playOnEnable = false;
   puff.style.rate = 0;
   puff.style.burst = 16;
   mud.Add<SoapToolSupportScript>().soapParticles = puff;
-  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {90, 70}));
+  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", kMudAt, {90, 70}));
   Image& bubbles = foam.ChildAt(0).image();
   bubbles.color.a = 0;
   auto& soap = AddSoap(room, {side, "SoapDirt", 1, true}, bubbles);
@@ -235,7 +239,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {-10, -226}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();

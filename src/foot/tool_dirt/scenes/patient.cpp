@@ -15,9 +15,9 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
-// Worried while something on the leg in view is left to mend (calm, at the spa). Each problem that
-// goes eases her face for a moment, and a leg left clean keeps it eased until the other comes
-// with its own; she laughs only once the last leg is mended, a beat after its last tool is done.
+// Worried while something on the leg in view is left to mend (calm, at the spa). A leg left clean
+// eases her face, once the last tool on it has lifted off, until the other comes with its own; she
+// laughs only once the last leg is mended, a beat after its last tool is done.
 class LegPatientFace final : public Component, public Expressions {
  public:
   LegPatientFace(kit::PatientFace& face, bool relaxed)
@@ -46,17 +46,10 @@ class LegPatientFace final : public Component, public Expressions {
       laughs_ = true;
       return;
     }
-    // Eased once the tool that mended it has done its work and lifted; not when what it did shows
-    // more to mend, as an x-ray that finds a break.
-    if (left_ >= 0 && left < left_) pending_ = true;
-    if (left_ >= 0 && left > left_) pending_ = false;
-    left_ = left;
-    if (pending_ && EveryToolAtRest() && !BoardOpen()) {
-      pending_ = false;
-      relief_ = kRelief;
-    }
-    relief_ = std::max(0.f, relief_ - DeltaTime());
-    const kit::Mood mood = (clean && !pending_) || relief_ > 0 ? kit::Mood::Calm : waiting_;
+    // Eased only once nothing on the leg in view is left to mend and the tool that mended the last
+    // of it has lifted off: while anything is still wrong, she stays as she waits.
+    const bool eased = clean && EveryToolAtRest() && !BoardOpen();
+    const kit::Mood mood = eased ? kit::Mood::Calm : waiting_;
     if (mood == shown_) return;
     shown_ = mood;
     face_->SetMood(mood);
@@ -112,17 +105,12 @@ class LegPatientFace final : public Component, public Expressions {
   static constexpr float kBeat = 0.5f;
   // How near its place in the tray a tool lies when it is home.
   static constexpr float kAtHome = 40;
-  // How long her face stays eased after a problem goes.
-  static constexpr float kRelief = 1.2f;
   Ref<kit::PatientFace> face_;
   kit::Mood waiting_;
   kit::Mood shown_;
   Ref<LastPopup> popup_;
   bool laughs_ = false;
   float mendedFor_ = 0;
-  float relief_ = 0;
-  bool pending_ = false;
-  int left_ = -1;
 };
 
 // As the patient crosses to the other side of the bed while the legs change, her frame never
