@@ -1,5 +1,6 @@
 // The patient's face in her frame above the leg, as the leg is mended.
 #include "foot/clinic_test.h"
+#include "foot/tool_dirt/legs.h"
 #include "foot/tool_dirt/move_tool_controller.h"
 #include "foot/tool_dirt/support.h"
 #include "kit/kit.h"
@@ -71,6 +72,52 @@ TEST_F(PatientTest, HerFaceEasesOnlyOnceTheToolThatMendedItHasLiftedOff) {
   tool->node().SetLocalPosition(home);
   RunFrames(2);
   EXPECT_EQ(Mood(), kit::Mood::Calm) << "not eased with the tool back in its tray";
+}
+
+// It was: at the change of legs her frame glided through the middle of the screen over the empty
+// bed, and then came back at the wrong size. Now it shrinks away in the corner she leaves and
+// springs up in the other, at its own size, and is never seen between the two.
+TEST_F(PatientTest, HerFrameLeavesOneCornerAndSpringsUpInTheOtherAtItsOwnSize) {
+  // The leg levels' canvas.
+  constexpr float kCanvasWidth = 720;
+  Enter("4-KanchGameplay");
+  RunFrames(2);
+  Node& patient = Find<SlideCharacter>()->node();
+  Node& frame = patient.ChildAt(0);
+  // Across the canvas, from its middle.
+  const auto across = [&] { return patient.Parent()->WorldToLocal(frame.Position()).x; };
+  const float size = frame.LocalScale().x;
+  const float corner = std::abs(across());
+  ASSERT_GT(corner, 100) << "not in a corner";
+  auto& legs = *ManagerLegsSwipe::_instance;
+  legs.LevelComplete(false);
+  bool gone = false;
+  for (int frames = 0; legs.moving; ++frames) {
+    ASSERT_LT(frames, 200) << "the swap never ends";
+    RunFrames(1);
+    const float shown = frame.LocalScale().x;
+    EXPECT_LE(shown, size + 0.001f) << "frame " << frames;
+    gone = gone || shown < 0.001f;
+    if (shown > 0.001f) {
+      EXPECT_NEAR(std::abs(across()), corner, 1) << "seen off its corner, " << frames;
+    }
+  }
+  RunFrames(2);
+  EXPECT_TRUE(gone) << "it never left the corner";
+  // Whole on the screen, its frame's right side inside the canvas's right edge.
+  float right = -1e9f;
+  std::function<void(Node&)> widest = [&](Node& node) {
+    if (const auto* picture = node.Get<Image>(); picture && picture->IsEnabled()) {
+      const Vec3 corner = patient.Parent()->WorldToLocal(
+          node.LocalToWorld(Vec3{picture->Area().max.x, picture->Area().max.y, 0}));
+      right = std::max(right, corner.x);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) widest(node.ChildAt(i));
+  };
+  widest(frame);
+  EXPECT_LE(right, kCanvasWidth / 2) << "cut off by the screen's edge";
+  EXPECT_NEAR(frame.LocalScale().x, size, 0.001f);
+  EXPECT_NEAR(across(), corner, 1) << "not in the other corner";
 }
 
 }  // namespace

@@ -252,6 +252,8 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
 // Where a splinter stands from the middle of the boil it has caused: its point, low in its
 // picture, sunk in the skin at the boil's right rim.
 const Vec2 kBesideBoil{38, 24};
+// Where a splinter stands from the middle of its sore, its point in the sore's middle.
+const Vec2 kInSore{-8, 30};
 
 void PinFirstLeg(const LegRoom& room) {
   // The pus low enough that the pump's bulb on it stays below the shorts' hem. Each splinter is
@@ -273,12 +275,14 @@ void PinFirstLeg(const LegRoom& room) {
 }
 
 void PinSecondLeg(const LegRoom& room) {
-  // The lower pin first, so that the tweezers on their way up to the other brush past none.
-  auto& tweezer =
-      AddPlucking(room, {kRight, "Pin", 2, true}, {{30, -90}, {-20, 100}}, "pin", false);
-  // Low enough that the swab wiping the upper sore stays on the skin, below the shorts.
-  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{30, -90}, {-20, 100}});
-  // As on the other leg, the splinters are drawn whole over the sore spots round them.
+  // The lower pin first, so that the tweezers on their way up to the other brush past none; each
+  // stuck in the middle of its sore, its stick standing up out of it. Low enough that the swab
+  // wiping the upper sore stays on the skin, below the shorts.
+  const std::array<Vec2, 2> sores{{{30, -90}, {-20, 100}}};
+  auto& tweezer = AddPlucking(room, {kRight, "Pin", 2, true},
+                              {sores[0] + kInSore, sores[1] + kInSore}, "pin", false);
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {sores.begin(), sores.end()});
+  // The splinters are drawn whole over the sore spots round them.
   BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
   // The ice bag ends the level; it hands over to nothing.

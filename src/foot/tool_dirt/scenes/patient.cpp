@@ -123,7 +123,10 @@ class PopsAcross final : public Component {
  private:
   void OnLateUpdate() override {
     const float x = patient->LocalPosition().x;
-    if (side_ == 0) side_ = std::abs(x);
+    if (side_ == 0) {
+      side_ = std::abs(x);
+      size_ = node().LocalScale().x;
+    }
     if (side_ <= 0) return;
     const float across = std::clamp(std::abs(x) / side_, 0.f, 1.f);
     // Pinned to the nearer corner, whole at either end, gone half way.
@@ -131,12 +134,14 @@ class PopsAcross final : public Component {
     const float size = std::clamp((across - kGone) / (1 - kGone), 0.f, 1.f);
     const float eased = size * size * (3 - 2 * size);
     node().SetLocalPosition({(corner - x) / patient->LocalScale().x, 0, 0});
-    node().SetLocalScale({eased, eased, 1});
+    node().SetLocalScale({size_ * eased, size_ * eased, 1});
   }
 
   // How far from the middle, as a share of the way to a corner, the frame is gone.
   static constexpr float kGone = 0.3f;
   float side_ = 0;
+  // The frame's own size, at either corner.
+  float size_ = 1;
 };
 
 // Once the level-complete card is coming, with her laughing on it, her frame above the leg fades
