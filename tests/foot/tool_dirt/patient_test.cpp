@@ -102,7 +102,8 @@ TEST_F(PatientTest, HerFrameLeavesOneCornerAndSpringsUpInTheOtherAtItsOwnSize) {
       EXPECT_NEAR(std::abs(across()), corner, 1) << "seen off its corner, " << frames;
     }
   }
-  RunFrames(2);
+  // It springs up once the coming leg lies in its place.
+  RunSeconds(0.3f);
   EXPECT_TRUE(gone) << "it never left the corner";
   // Whole on the screen, its frame's right side inside the canvas's right edge.
   float right = -1e9f;

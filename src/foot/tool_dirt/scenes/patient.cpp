@@ -114,8 +114,9 @@ class LegPatientFace final : public Component, public Expressions {
 };
 
 // As the patient crosses to the other side of the bed while the legs change, her frame never
-// glides over the bed: it shrinks away in the corner she leaves and springs up in the one she goes
-// to, as the coming leg slides in.
+// glides over the bed: it shrinks away in the corner she leaves as the going leg sets off, before
+// the coming leg slides in past that corner, and springs up in the one she goes to once that leg
+// lies in its place.
 class PopsAcross final : public Component {
  public:
   Ref<Node> patient;
@@ -128,20 +129,28 @@ class PopsAcross final : public Component {
       size_ = node().LocalScale().x;
     }
     if (side_ <= 0) return;
-    const float across = std::clamp(std::abs(x) / side_, 0.f, 1.f);
-    // Pinned to the nearer corner, whole at either end, gone half way.
+    // The going leg sets off once the tray has gone.
+    const bool changing = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    changingFor_ = changing ? changingFor_ + DeltaTime() : 0;
+    const bool leaving = changingFor_ > ManagerLegsSwipe::kTrayGone - kPop;
+    const bool crossing = std::abs(x) < side_ - 0.5f;
+    const float wanted = leaving || crossing ? 0.f : 1.f;
+    const float step = DeltaTime() / kPop;
+    shown_ = wanted > shown_ ? std::min(wanted, shown_ + step) : std::max(wanted, shown_ - step);
+    const float eased = shown_ * shown_ * (3 - 2 * shown_);
+    // Pinned to the nearer corner.
     const float corner = x < 0 ? -side_ : side_;
-    const float size = std::clamp((across - kGone) / (1 - kGone), 0.f, 1.f);
-    const float eased = size * size * (3 - 2 * size);
     node().SetLocalPosition({(corner - x) / patient->LocalScale().x, 0, 0});
     node().SetLocalScale({size_ * eased, size_ * eased, 1});
   }
 
-  // How far from the middle, as a share of the way to a corner, the frame is gone.
-  static constexpr float kGone = 0.3f;
+  // How long it takes to shrink away or spring up.
+  static constexpr float kPop = 0.15f;
   float side_ = 0;
   // The frame's own size, at either corner.
   float size_ = 1;
+  float shown_ = 1;
+  float changingFor_ = 0;
 };
 
 // Once the level-complete card is coming, with her laughing on it, her frame above the leg fades
