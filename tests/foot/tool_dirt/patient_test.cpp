@@ -75,9 +75,9 @@ TEST_F(PatientTest, HerFaceEasesOnlyOnceTheToolThatMendedItHasLiftedOff) {
 }
 
 // It was: at the change of legs her frame glided through the middle of the screen over the empty
-// bed, and then came back at the wrong size. Now it shrinks away in the corner she leaves and
-// springs up in the other, at its own size, and is never seen between the two.
-TEST_F(PatientTest, HerFrameLeavesOneCornerAndSpringsUpInTheOtherAtItsOwnSize) {
+// bed. Now it stays whole in her corner, at its own size, until the coming leg lies in its place,
+// and only then crosses to the other corner.
+TEST_F(PatientTest, HerFrameWaitsInItsCornerUntilTheComingLegIsInPlace) {
   // The leg levels' canvas.
   constexpr float kCanvasWidth = 720;
   Enter("4-KanchGameplay");
@@ -87,38 +87,30 @@ TEST_F(PatientTest, HerFrameLeavesOneCornerAndSpringsUpInTheOtherAtItsOwnSize) {
   // Across the canvas, from its middle.
   const auto across = [&] { return patient.Parent()->WorldToLocal(frame.Position()).x; };
   const float size = frame.LocalScale().x;
-  const float corner = std::abs(across());
-  ASSERT_GT(corner, 100) << "not in a corner";
+  const float corner = across();
+  ASSERT_LT(corner, -100) << "not in the left corner";
   auto& legs = *ManagerLegsSwipe::_instance;
   legs.LevelComplete(false);
-  bool gone = false;
   for (int frames = 0; legs.moving; ++frames) {
     ASSERT_LT(frames, 200) << "the swap never ends";
     RunFrames(1);
-    const float shown = frame.LocalScale().x;
-    EXPECT_LE(shown, size + 0.001f) << "frame " << frames;
-    gone = gone || shown < 0.001f;
-    if (shown > 0.001f) {
-      EXPECT_NEAR(std::abs(across()), corner, 1) << "seen off its corner, " << frames;
-    }
+    EXPECT_NEAR(frame.LocalScale().x, size, 0.001f) << "frame " << frames;
+    EXPECT_NEAR(across(), corner, 3) << "off its corner before the leg is in, " << frames;
   }
-  // It springs up once the coming leg lies in its place.
-  RunSeconds(0.3f);
-  EXPECT_TRUE(gone) << "it never left the corner";
+  RunSeconds(0.5f);
+  EXPECT_NEAR(across(), -corner, 1) << "not in the other corner";
   // Whole on the screen, its frame's right side inside the canvas's right edge.
   float right = -1e9f;
   std::function<void(Node&)> widest = [&](Node& node) {
     if (const auto* picture = node.Get<Image>(); picture && picture->IsEnabled()) {
-      const Vec3 corner = patient.Parent()->WorldToLocal(
+      const Vec3 edge = patient.Parent()->WorldToLocal(
           node.LocalToWorld(Vec3{picture->Area().max.x, picture->Area().max.y, 0}));
-      right = std::max(right, corner.x);
+      right = std::max(right, edge.x);
     }
     for (int i = 0; i < node.ChildCount(); ++i) widest(node.ChildAt(i));
   };
   widest(frame);
   EXPECT_LE(right, kCanvasWidth / 2) << "cut off by the screen's edge";
-  EXPECT_NEAR(frame.LocalScale().x, size, 0.001f);
-  EXPECT_NEAR(across(), corner, 1) << "not in the other corner";
 }
 
 }  // namespace

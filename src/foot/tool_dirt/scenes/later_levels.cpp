@@ -172,19 +172,6 @@ class AchesEaseUnderTheHead final : public Component {
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
 Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
 
-// The aches on the foot, on the massager's way, drawn before the dirts there: a small one between
-// the hard skin and the mud, and one on the ball of the foot where the way turns.
-std::vector<Ref<Image>> AddFootAches(const LegRoom& room, Side side) {
-  const float mirror = side == kRight ? 1.f : -1.f;
-  std::vector<Ref<Image>> aches;
-  for (const auto& [share, size] : {std::pair{0.7f, 0.6f}, std::pair{1.f, 0.85f}}) {
-    const Vec2 at = AlongTheWay(share);
-    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y).Scaled(size);
-    aches.emplace_back(ache.image());
-  }
-  return aches;
-}
-
 void AddAches(const LegRoom& room, Side side, Node& massager,
               const std::vector<Ref<Image>>& footAches) {
   const float mirror = side == kRight ? 1.f : -1.f;
@@ -216,8 +203,8 @@ void AddAches(const LegRoom& room, Side side, Node& massager,
 const Vec2 kMudAt{0, -88};
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  const std::vector<Ref<Image>> aches =
-      tissue ? std::vector<Ref<Image>>{} : AddFootAches(room, side);
+  // The tired shin aches only above the ankle, clear of the mud and the hard skin.
+  const std::vector<Ref<Image>> aches;
   // Mud splashed on the front of the ankle; the hard skin low on the foot, on its ball above the
   // toes, where it rubs.
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", kMudAt, {80, 64}));
@@ -249,28 +236,22 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   ChainLeg(room, side, chain);
 }
 
-// Where a splinter stands from the middle of the boil it has caused: its point, low in its
-// picture, sunk in the skin at the boil's right rim.
-const Vec2 kBesideBoil{38, 24};
 // Where a splinter stands from the middle of its sore, its point in the sore's middle.
 const Vec2 kInSore{-8, 30};
 
 void PinFirstLeg(const LegRoom& room) {
-  // The pus low enough that the pump's bulb on it stays below the shorts' hem. Each splinter is
-  // stuck in the skin just beside its boil, its point at the boil's rim and its stick leaning away
-  // from the dome; the lowest to the right, off the tweezers' way from the tray to the others.
-  const std::array<Vec2, 2> boils{{{-30, 110}, {-10, -10}}};
+  // The pus low enough that the pump's bulb on it stays below the shorts' hem. Each splinter stands
+  // in clear skin of its own, well away from the boils and the cuts: one beside each boil, the
+  // lowest on the foot, right of the lower cut, off the tweezers' way from the tray to the others.
+  const std::array<Vec2, 2> boils{{{-30, 110}, {30, 0}}};
   auto& tweezer =
-      AddPlucking(room, {kLeft, "Pin", 3, true},
-                  {boils[0] + kBesideBoil, boils[1] + kBesideBoil, {40, -200}}, "pin", false);
+      AddPlucking(room, {kLeft, "Pin", 3, true}, {{37, 136}, {-63, 6}, {54, -234}}, "pin", false);
   for (const Vec2 place : boils) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
-  // The splinters are drawn whole over the boils' pale halos, which are treated once they are out.
-  BringToFrontAll(room.Leg(kLeft), "Splinter");
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
-  auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
+  auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-40, -250}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
 }
 

@@ -34,9 +34,6 @@ class LegPatientFace final : public Component, public Expressions {
       if (auto* popup = Find<LastPopup>()) popup_ = *popup;
     }
     if (laughs_) return;
-    // While the legs change her face stays as it was: the coming leg's trouble shows in it once
-    // that leg lies in front of her.
-    if (ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving) return;
     const int left = LeftToMend();
     const bool clean = left == 0;
     // The last leg mended and its last tool's work seen through, she laughs a beat later.
@@ -77,15 +74,22 @@ class LegPatientFace final : public Component, public Expressions {
     }
     return true;
   }
-  // A broken bone is not mended until the board closes over it: through the scan that finds the
-  // break, and while a hole, a bent half or a loose screw is left, her face stays worried.
+  // A broken bone is not mended until the board closes over it: while it waits on the other leg,
+  // through the scan that finds the break, and while a hole, a bent half or a loose screw is left,
+  // her face stays worried.
   static bool BoardOpen() {
     const auto* board = Find<BoneBreakPanelScript>();
     if (board && board->node().IsActive()) return true;
-    return FindNodeWhere([](Node& node) {
-             const Collider* trigger = node.tag == "Break" ? node.Get<Collider>() : nullptr;
-             return trigger && trigger->IsEnabled() && node.IsActive();
-           }) != nullptr;
+    const auto& legs = ManagerLegsSwipe::_instance;
+    if (!legs) return false;
+    for (const Ref<Node>& leg : {legs->leftLeg, legs->rightLeg}) {
+      for (int i = 0; leg && i < leg->ChildCount(); ++i) {
+        const Node& mark = leg->ChildAt(i);
+        const Collider* trigger = mark.tag == "Break" ? mark.Get<Collider>() : nullptr;
+        if (trigger && trigger->IsEnabled()) return true;
+      }
+    }
+    return false;
   }
   bool Mended() const { return popup_ && popup_->IsComing(); }
   static bool OnLastLeg() {
@@ -113,44 +117,48 @@ class LegPatientFace final : public Component, public Expressions {
   float mendedFor_ = 0;
 };
 
-// As the patient crosses to the other side of the bed while the legs change, her frame never
-// glides over the bed: it shrinks away in the corner she leaves as the going leg sets off, before
-// the coming leg slides in past that corner, and springs up in the one she goes to once that leg
-// lies in its place.
-class PopsAcross final : public Component {
+// While the legs change, the patient's frame stays whole in the corner she leaves, drawn over the
+// legs so that the coming leg slides in beneath it; once that leg lies in its place, the frame hops
+// across the top of the bed, over the new leg's shorts, to the other corner.
+class CrossesOnceTheLegIsIn final : public Component {
  public:
   Ref<Node> patient;
+  Ref<Node> legs;
 
  private:
   void OnLateUpdate() override {
     const float x = patient->LocalPosition().x;
-    if (side_ == 0) {
-      side_ = std::abs(x);
-      size_ = node().LocalScale().x;
-    }
+    if (side_ == 0) side_ = std::abs(x);
     if (side_ <= 0) return;
-    // The going leg sets off once the tray has gone.
     const bool changing = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
-    changingFor_ = changing ? changingFor_ + DeltaTime() : 0;
-    const bool leaving = changingFor_ > ManagerLegsSwipe::kTrayGone - kPop;
-    const bool crossing = std::abs(x) < side_ - 0.5f;
-    const float wanted = leaving || crossing ? 0.f : 1.f;
-    const float step = DeltaTime() / kPop;
-    shown_ = wanted > shown_ ? std::min(wanted, shown_ + step) : std::max(wanted, shown_ - step);
-    const float eased = shown_ * shown_ * (3 - 2 * shown_);
-    // Pinned to the nearer corner.
-    const float corner = x < 0 ? -side_ : side_;
-    node().SetLocalPosition({(corner - x) / patient->LocalScale().x, 0, 0});
-    node().SetLocalScale({size_ * eased, size_ * eased, 1});
+    if (changing && !std::exchange(held_, true)) {
+      from_ = x < 0 ? -side_ : side_;
+      patient->SetSiblingIndex(legs->SiblingIndex());
+    }
+    if (!held_) return;
+    const float scale = patient->LocalScale().x;
+    if (changing) {
+      // Kept where she was, whatever the slide does meanwhile.
+      node().SetLocalPosition({(from_ - x) / scale, 0, 0});
+      return;
+    }
+    crossing_ = std::min(1.f, crossing_ + DeltaTime() / kCrossing);
+    const float t = Eased(Ease::InOutQuad, crossing_);
+    const float at = glm::mix(from_, x, t);
+    node().SetLocalPosition({(at - x) / scale, kHop * 4 * crossing_ * (1 - crossing_) / scale, 0});
+    if (crossing_ < 1) return;
+    held_ = false;
+    crossing_ = 0;
+    // Back under the legs, which never come near it in its corner.
+    if (patient->SiblingIndex() > legs->SiblingIndex())
+      patient->SetSiblingIndex(legs->SiblingIndex());
   }
 
-  // How long it takes to shrink away or spring up.
-  static constexpr float kPop = 0.15f;
-  float side_ = 0;
-  // The frame's own size, at either corner.
-  float size_ = 1;
-  float shown_ = 1;
-  float changingFor_ = 0;
+  static constexpr float kCrossing = 0.35f;
+  // How high it hops over the head of the bed, half way across.
+  static constexpr float kHop = 70;
+  float side_ = 0, from_ = 0, crossing_ = 0;
+  bool held_ = false;
 };
 
 // Once the level-complete card is coming, with her laughing on it, her frame above the leg fades
@@ -177,9 +185,11 @@ class GoesAsTheCardComes final : public Component {
 
 }  // namespace
 
-void PopAcrossTheBed(Node& patient) {
+void CrossOnceTheLegIsIn(Node& patient, Node& legs) {
   Node& frame = patient.ChildAt(0);
-  frame.Add<PopsAcross>().patient = patient;
+  auto& crosses = frame.Add<CrossesOnceTheLegIsIn>();
+  crosses.patient = patient;
+  crosses.legs = legs;
   frame.Add<CanvasGroup>(1.f);
   frame.Add<GoesAsTheCardComes>();
 }
