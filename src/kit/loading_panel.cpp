@@ -1,5 +1,7 @@
 #include "kit/loading_panel.h"
 
+#include <vector>
+
 #include "kit/bars.h"
 #include "kit/canvas.h"
 #include "kit/lettering.h"
@@ -23,19 +25,33 @@ void Ambulance(Node& panel) {
       Clock::Real;
 }
 
-// The panel comes in over the screen it leaves, as the curtain does, rather than cutting to it.
-class FadeInWhenShown final : public Component {
+// The panel comes in over the screen it leaves, as the curtain does, rather than cutting to it:
+// first the wallpaper, then what stands on it, so that its words never lie over the words of the
+// screen still showing through. The badge grows in rather than fading, as the curtain's shrinks
+// away: a red heart half see-through over the blue reads as a muddy purple one.
+class PlayWhenShown final : public Component {
  public:
-  explicit FadeInWhenShown(AlphaTweener& fade) : fade_(fade) {}
+  explicit PlayWhenShown(std::vector<Tweener*> tweens) : tweens_(std::move(tweens)) {}
 
  private:
   void OnEnable() override {
-    fade_.Rewind();
-    fade_.PlayForward();
+    for (Tweener* tween : tweens_) {
+      tween->Rewind();
+      tween->PlayForward();
+    }
   }
 
-  AlphaTweener& fade_;
+  std::vector<Tweener*> tweens_;
 };
+
+constexpr float kWallpaperFade = 0.2f;
+
+Node& FaceOf(Node& panel) {
+  for (int i = 0; i < panel.ChildCount(); ++i) {
+    if (panel.ChildAt(i).name == "Face") return panel.ChildAt(i);
+  }
+  return panel;
+}
 
 }  // namespace
 
@@ -45,19 +61,27 @@ Node& LoadingPanel(Node& parent, std::string name) {
   // scene, reads as the same screen clearing rather than a second loading screen.
   panel.Add<Image>("kit/curtain");
   panel.Pointer();
-  panel.Sprite("Badge", "kit/curtainBadge");
-  Ambulance(panel);
-  Bob(Title(panel, "Loading...", 80).At(0, 440), {0, 12}, 0.6f).options.clock = Clock::Real;
+  Node& badge = panel.Sprite("Badge", "kit/curtainBadge").Scaled(0);
+  Node& face = panel.Child("Face");
+  Ambulance(face);
+  Bob(Title(face, "Loading...", 80).At(0, 440), {0, 12}, 0.6f).options.clock = Clock::Real;
   panel.Add<CanvasGroup>();
   // From all but clear: a wholly clear panel would let the pointer through to the screen it covers.
-  auto& fade =
-      panel.Add<AlphaTweener>(0.02f, 1.f, TweenerOptions{.time = 0.3f, .clock = Clock::Real});
-  panel.Add<FadeInWhenShown>(fade);
+  auto& wallpaper = panel.Add<AlphaTweener>(
+      0.02f, 1.f, TweenerOptions{.time = kWallpaperFade, .clock = Clock::Real});
+  auto& grow = badge.Add<ScaleTweener>(
+      Uniform(0), Uniform(1),
+      TweenerOptions{
+          .time = 0.25f, .delay = kWallpaperFade, .ease = Ease::OutBack, .clock = Clock::Real});
+  face.Add<CanvasGroup>(0.f);
+  auto& shown = face.Add<AlphaTweener>(
+      0.f, 1.f, TweenerOptions{.time = 0.15f, .delay = kWallpaperFade, .clock = Clock::Real});
+  panel.Add<PlayWhenShown>(std::vector<Tweener*>{&wallpaper, &grow, &shown});
   return panel;
 }
 
 Image& LoadingProgress(Node& loadingPanel) {
-  const BarParts bar = Bar(loadingPanel, "Progress", Hue::Gold, 520);
+  const BarParts bar = Bar(FaceOf(loadingPanel), "Progress", Hue::Gold, 520);
   // Between the title and the badge, clear of the ambulance below.
   bar.root.At(0, 270);
   return bar.fill;
