@@ -92,9 +92,15 @@ Routine CharactersNarration::TransBgAlpha() {
   }
   auto& group = node().Require<CanvasGroup>();
   for (int step = 0; step < 10; ++step) {
-    // Her portrait in its corner comes once she and the nurse have left, never beside them.
-    constexpr int kTalkersGone = 8;
-    if (step == kTalkersGone && levelPortrait) levelPortrait->SetActive(true);
+    // Her portrait in its corner pops up just as her big one has slid off the screen: she is never
+    // shown twice, and her face is never gone for more than a moment.
+    constexpr int kTalkersLeaving = 5;
+    if (step == kTalkersLeaving && levelPortrait) {
+      const Vec3 size = levelPortrait->LocalScale();
+      levelPortrait->SetLocalScale(size * 0.8f);
+      levelPortrait->SetActive(true);
+      ScaleTo(*levelPortrait, size, {.time = 0.15f, .ease = Ease::OutBack, .local = true});
+    }
     group.alpha -= 0.1f;
     co_await Seconds(0.1f);
   }

@@ -49,7 +49,8 @@ class SoundController final : public shell::SoundBank {
   void GoodJobSound() { PlayClip(kGoodJob); }
   void ShowerSound() { PlayClip(kShower); }
   void GirlOuchSound() { PlayHurting(kGirlOuch); }
-  void PuchukSound() { PlayHurting(kPuchuk); }
+  // A spot dabbed open with a cotton bud is gentle too.
+  void PuchukSound() { PlayClip(kPuchuk); }
 
   // The laser's pause and stop: whatever the bank is sounding falls silent.
   void PauseAll() { aud->Pause(); }

@@ -121,11 +121,16 @@ Texture::~Texture() {
 Gpu::Gpu()
     : texturedProgram_(MakeProgram(kVertexShader, kTexturedShader)),
       flatProgram_(MakeProgram(kVertexShader, kFlatShader)) {
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+  glGenVertexArrays(kVertexBuffers, vertexArrays_);
+  glGenBuffers(kVertexBuffers, vertexBuffers_);
+  for (int i = 0; i < kVertexBuffers; ++i) {
+    glBindVertexArray(vertexArrays_[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[i]);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+  }
+  glBindVertexArray(0);
 
   glGenSamplers(2, samplers_);
   for (const GLuint sampler : samplers_) {
@@ -144,7 +149,8 @@ Gpu::~Gpu() {
   for (const Spare& spare : std::exchange(Spares(), {})) glDeleteTextures(1, &spare.name);
   glDeleteFramebuffers(1, &readFramebuffer_);
   glDeleteSamplers(2, samplers_);
-  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(kVertexBuffers, vertexArrays_);
+  glDeleteBuffers(kVertexBuffers, vertexBuffers_);
   glDeleteProgram(texturedProgram_);
   glDeleteProgram(flatProgram_);
   glDeleteProgram(solidProgram_);
@@ -200,14 +206,18 @@ void Gpu::DrawFlat(const Viewport& whole, const Viewport& area, std::span<const 
   glViewport(whole.x, whole.y, whole.width, whole.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.x, area.y, area.width, area.height);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   DrawBatches(vertices, batches);
   glDisable(GL_SCISSOR_TEST);
 }
 
 void Gpu::DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches) {
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  // The driver waits for the cores to finish with a buffer before it takes as many corners again
+  // into it, so each draw takes the next of a few.
+  nextBuffer_ = (nextBuffer_ + 1) % kVertexBuffers;
+  glBindVertexArray(vertexArrays_[nextBuffer_]);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[nextBuffer_]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
   for (const Batch& batch : batches) {
     glUseProgram(batch.texture ? texturedProgram_ : flatProgram_);
     batch.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
@@ -217,6 +227,7 @@ void Gpu::DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> b
     }
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
   }
+  glBindVertexArray(0);
 }
 
 void Gpu::Flush() { glFlush(); }
@@ -239,8 +250,6 @@ void Gpu::MeetSpriteStates(const Viewport& viewport) {
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, 0, 0);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   DrawBatches(triangle, batches);
   glDisable(GL_SCISSOR_TEST);
   glFlush();

@@ -157,7 +157,10 @@ class Gpu {
   unsigned readFramebuffer_ = 0;  // for reading a texture back
   unsigned texturedProgram_ = 0;
   unsigned flatProgram_ = 0;
-  unsigned vertexBuffer_ = 0;
+  static constexpr int kVertexBuffers = 4;
+  unsigned vertexArrays_[kVertexBuffers] = {};
+  unsigned vertexBuffers_[kVertexBuffers] = {};
+  int nextBuffer_ = 0;
   unsigned samplers_[2] = {};  // without and with mipmaps
   unsigned solidProgram_ = 0;
   unsigned solidIndices_ = 0;  // a pass's own triangles, sent afresh each time

@@ -442,6 +442,28 @@ TEST_F(MeshDrawing, TheWorldShowsUpToTheScreensOpaqueBars) {
   EXPECT_LT(Off(Seen({360, 100}), {0.5f, 0, 0.5f}), 0.05f);
 }
 
+// The screen layer above the rows that the only camera draws on is sent before the camera's meshes,
+// the rest after them, and a piece reaching over both is cut in two; the picture is the same to
+// the byte as with the layer sent whole after the meshes, as it is beside a second camera.
+TEST_F(MeshDrawing, TheLayerAboveTheWorldSentFirstLeavesThePictureAsItWas) {
+  AddCamera();
+  AddBox("Wall", {0, 0, 15}, kRed, 20);
+  BuildCanvas([](Node& canvas) {
+    canvas.Child("Bar").At(0, 540).Add<Image>(kBlue, Vec2(720, 200));
+    canvas.Child("Badge").At(-200, 560).Add<Image>(kRed.WithAlpha(0.7f), Vec2(100, 60));
+    canvas.Child("Veil").At(30, 437).Add<Image>(Color{1, 1, 1, 0.5f}, Vec2(601, 117));
+  });
+  const platform::Bitmap split = photographer.Photograph();
+  EXPECT_LT(Off(Seen({360, 1100}), {0.5f, 0.5f, 1}), 0.05f);  // the veil over the bar
+  EXPECT_LT(Off(Seen({360, 1040}), {1, 0.5f, 0.5f}), 0.05f);  // and over the world
+  Build([](Scene& scene) { scene.Child("Idle").Add<Camera>().viewport = {}; });
+  const platform::Bitmap whole = photographer.Photograph();
+  ASSERT_EQ(split.pixels.size(), whole.pixels.size());
+  EXPECT_TRUE(std::ranges::equal(split.pixels, whole.pixels, [](const auto& a, const auto& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  }));
+}
+
 // Of a mesh that reaches beyond what is drawn, only the triangles wholly outside are left out: a
 // tube of rings round the camera, from behind it to far ahead and up under an opaque bar, shows
 // at every edge of the view, in the row just under the bar, and bent as well as straight.

@@ -33,5 +33,28 @@ TEST_F(Finger, TheDishKeepsEverySplinterItIsGiven) {
   }
 }
 
+// The ice takes the swelling down a look at a time as it fades it, each smaller than the last,
+// and never shrinks it, so that its outline stays joined to the finger's; the clot on it fades
+// with it and dries up smaller.
+TEST_F(Finger, TheSwellingGoesDownLookByLookAtItsOwnSize) {
+  EnterLevel(6);
+  Manager().ActiveTissueFinger(Named("Cut").Require<Collider>());
+  TakeUp("TissueFinger");
+  std::vector<std::string> looks;
+  for (int rub = 1; rub <= 20; ++rub) {
+    Touch("TissueFinger", "Swelling");
+    const std::string look{Named("Swelling").image().picture.Name()};
+    if (looks.empty() || looks.back() != look) looks.push_back(look);
+    EXPECT_EQ(Named("Swelling").LocalScale(), Uniform(1)) << rub;
+  }
+  const std::string art = "general_hospital/finger/";
+  EXPECT_EQ(looks,
+            (std::vector<std::string>{art + "swelling", art + "swelling_2", art + "swelling_3",
+                                      art + "swelling_4", art + "swelling_5"}));
+  EXPECT_LE(AlphaOf("Swelling"), 0);
+  EXPECT_LT(Named("BloodDirt").LocalScale().x, 0.6f);
+  EXPECT_EQ(Named("TissueFinger").tag, "NotMove");
+}
+
 }  // namespace
 }  // namespace general_hospital

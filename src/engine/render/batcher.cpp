@@ -75,10 +75,12 @@ platform::Pixel Premultiplied(Color color) {
 
 }  // namespace
 
-void Batcher::Build(std::span<const Stamp> stamps) {
+void Batcher::Build(std::span<const Stamp> stamps, std::size_t barrier) {
   runCount_ = 0;
+  barrierRun_ = 0;
   FindCovers(stamps);
   for (std::size_t i = 0; i < stamps.size(); ++i) {
+    if (i == barrier) barrierRun_ = runCount_;
     const Stamp& stamp = stamps[i];
     if (!stamp.sprite || IsOpaque(stamp)) {
       AddUncovered(stamp, i, stamp.part, 0);
@@ -92,11 +94,12 @@ void Batcher::Build(std::span<const Stamp> stamps) {
       AddUncovered(stamp, i, inPicture.Within(strip).Mapped(stamp.toScreen), 0);
     }
   }
+  if (barrier >= stamps.size()) barrierRun_ = runCount_;
   Join();
 }
 
 Batcher::Run& Batcher::RunFor(const platform::Batch& look, const Rect& extent) {
-  const std::size_t searched = std::min(runCount_, kRunsSearched);
+  const std::size_t searched = std::min(runCount_ - barrierRun_, kRunsSearched);
   for (std::size_t back = 1; back <= searched; ++back) {
     Run& run = runs_[runCount_ - back];
     if (SameLook(run.look, look)) return run;

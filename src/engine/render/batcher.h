@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/polygon.h"
@@ -21,7 +22,10 @@ struct Stamp {
 // costs a software rasteriser dearly; pieces that share no pixel may be drawn in any order.
 class Batcher {
  public:
-  void Build(std::span<const Stamp> stamps);
+  // With a `barrier`, no piece of a stamp from there on joins a batch of the stamps before it, so
+  // that the first `BatchesBefore()` batches draw those alone.
+  void Build(std::span<const Stamp> stamps, std::size_t barrier = SIZE_MAX);
+  std::size_t BatchesBefore() const { return barrierRun_; }
 
   std::span<const platform::Vertex> vertices() const { return vertices_; }
   std::span<const platform::Batch> batches() const { return batches_; }
@@ -55,6 +59,7 @@ class Batcher {
   std::vector<Rect> bars_;
   std::vector<Run> runs_;  // back to front; only the first `runCount_` are this frame's
   std::size_t runCount_ = 0;
+  std::size_t barrierRun_ = 0;  // the first run that the stamps from the barrier on may join
   std::vector<platform::Vertex> vertices_;
   std::vector<platform::Batch> batches_;
 };

@@ -28,6 +28,10 @@ constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
 constexpr float kClearlyTurnedAway = 0.1f;
 // What shows beside the letterbox, as in a scene without cameras.
 constexpr platform::Pixel kBars{28, 41, 69, 255};
+// How far above the rows that a camera draws, in the screen's units, a piece of the screen layer
+// shares no pixel with them, whatever the rounding.
+constexpr float kLayerMargin = 2;
+constexpr float kFar = 1e9f;
 
 platform::Matrix Flat(const glm::mat4& matrix) {
   platform::Matrix flat;
@@ -252,11 +256,15 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     gpu_.Clear(kEverywhere, &kBars);
     // Gathered first, so that each camera can leave out what the layer's opaque bars will hide.
     GatherScreenLayer();
-    for (Camera* camera : cameras) DrawThrough(*camera, viewport);
-    // Batched while the cores fill what the cameras sent.
-    screenBatcher_.Build(screenStamps_);
-    gpu_.DrawInto(nullptr);
-    gpu_.DrawFlat(viewport, viewport, screenBatcher_.vertices(), screenBatcher_.batches());
+    if (cameras.size() == 1 && !cameras.front()->target) {
+      DrawWithLayerAbove(*cameras.front(), viewport);
+    } else {
+      for (Camera* camera : cameras) DrawThrough(*camera, viewport, {});
+      // Batched while the cores fill what the cameras sent.
+      screenBatcher_.Build(screenStamps_);
+      gpu_.DrawInto(nullptr);
+      gpu_.DrawFlat(viewport, viewport, screenBatcher_.vertices(), screenBatcher_.batches());
+    }
   }
   if (reading) {
     screenReader_.Deliver(gpu_.ReadBack(viewport));
@@ -301,7 +309,52 @@ void Renderer::GiveSprites() {
   GiveStampsTheirSprites();
 }
 
-void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
+void Renderer::DrawWithLayerAbove(Camera& camera, const platform::Viewport& window) {
+  std::size_t early = 0;
+  DrawThrough(camera, window, [&](const platform::Viewport& shown) {
+    // What the layer draws in the rows above the camera's goes first, since nothing the camera
+    // draws lies under it: the cores fill it while the meshes are still being set up, where they
+    // would otherwise fill it at the frame's end.
+    const float drawnTop =
+        static_cast<float>(shown.y + shown.height - window.y) * kScreenSize.y / window.height;
+    // Cut along one line, so that no pixel is left out or drawn twice.
+    const float cut = drawnTop + kLayerMargin;
+    const Rect aboveCut{{-kFar, cut}, {kFar, kFar}}, belowCut{{-kFar, -kFar}, {kFar, cut}};
+    layerInOrder_.clear();
+    for (const Stamp& stamp : screenStamps_) {
+      const Rect bounds = stamp.part.Bounds();
+      if (bounds.max.y <= cut) continue;
+      Stamp upper = stamp;
+      if (bounds.min.y < cut) upper.part = stamp.part.Within(aboveCut);
+      if (!upper.part.Empty()) layerInOrder_.push_back(upper);
+    }
+    early = layerInOrder_.size();
+    if (early == 0) return;
+    for (const Stamp& stamp : screenStamps_) {
+      const Rect bounds = stamp.part.Bounds();
+      if (bounds.min.y >= cut) continue;
+      Stamp lower = stamp;
+      if (bounds.max.y > cut) lower.part = stamp.part.Within(belowCut);
+      if (!lower.part.Empty()) layerInOrder_.push_back(lower);
+    }
+    screenBatcher_.Build(layerInOrder_, early);
+    gpu_.DrawFlat(window, window, screenBatcher_.vertices(),
+                  screenBatcher_.batches().first(screenBatcher_.BatchesBefore()));
+    gpu_.Flush();
+  });
+  if (early == 0) {
+    screenBatcher_.Build(screenStamps_);
+    gpu_.DrawInto(nullptr);
+    gpu_.DrawFlat(window, window, screenBatcher_.vertices(), screenBatcher_.batches());
+    return;
+  }
+  gpu_.DrawInto(nullptr);
+  gpu_.DrawFlat(window, window, screenBatcher_.vertices(),
+                screenBatcher_.batches().subspan(screenBatcher_.BatchesBefore()));
+}
+
+void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
+                           const std::function<void(const platform::Viewport&)>& afterClear) {
   if (!camera.IsUsable()) return;
   platform::RenderTarget* target = camera.target ? &TargetOf(camera) : nullptr;
   const platform::Viewport whole =
@@ -317,6 +370,7 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window) {
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.b) * 255 + 0.5f), 255};
   // Cleared whole all the same: the driver clears a part of the window by drawing over it.
   gpu_.Clear(area, camera.clearsColor ? &background : nullptr);
+  if (afterClear) afterClear(shown);
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
   if (shown.height > 0) {
     DrawMeshes(camera, area, shown);

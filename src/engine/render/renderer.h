@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/render/batcher.h"
@@ -39,7 +40,13 @@ class Renderer final : private Painter {
  private:
   // Everything in tree order, as in a scene without cameras.
   void DrawFixedView(const platform::Viewport& viewport);
-  void DrawThrough(Camera& camera, const platform::Viewport& window);
+  // `afterClear`, if any, draws once the camera has cleared its area, and is told which part of
+  // the window the camera then draws on.
+  void DrawThrough(Camera& camera, const platform::Viewport& window,
+                   const std::function<void(const platform::Viewport&)>& afterClear);
+  // The only camera, with the screen layer over it: what the layer draws above the rows that the
+  // camera draws on is sent before the camera's meshes.
+  void DrawWithLayerAbove(Camera& camera, const platform::Viewport& window);
   // The part of the camera's area that the screen layer leaves in sight.
   platform::Viewport Unhidden(const Camera& camera, const platform::Viewport& area,
                               const platform::Viewport& window) const;
@@ -91,6 +98,7 @@ class Renderer final : private Painter {
   Rect clip_;
   std::vector<Stamp> stamps_;
   std::vector<Stamp> screenStamps_;  // the screen layer's, gathered before the cameras draw
+  std::vector<Stamp> layerInOrder_;  // as they are sent: those above the camera's rows first
   std::vector<std::pair<std::size_t, Picture>> stampsAwaitingSprites_;
 
   std::map<const Mesh*, MeshSlot> meshes_;

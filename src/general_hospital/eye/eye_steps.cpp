@@ -141,8 +141,9 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(14, false);
   other.Require<Collider>().SetEnabled(false);
   Freeze();
-  // Over the open eye, its tip just above the pupil and its bulb below the eyebrow.
-  MoveTo(node(), {-33, 780, 0}, Evenly(1));
+  // Held above the open eye, its tip just over the tips of her lashes and its bulb below the
+  // eyebrow, so that each drop is seen to fall through them into the eye.
+  MoveTo(node(), {-33, 902, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -158,7 +159,7 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-20, -175, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
+  MoveTo(*drop, {-20, -490, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);

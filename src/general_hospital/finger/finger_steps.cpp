@@ -51,8 +51,14 @@ void FingerTissueCollision::OnTriggerBegin(Node& other) {
   if ((other.name != "BloodDirt" && other.name != "Swelling") || done_) return;
   sounds().RubbingSound();
   AddAlpha(other, -kRubStep);
-  // It goes down as it fades, a little at every wipe.
-  other.SetLocalScale(Uniform(0.5f + 0.5f * std::max(AlphaOf(other), 0.f)));
+  const float left = std::max(AlphaOf(other), 0.f);
+  if (other.name == "Swelling") {
+    // The finger's own outline comes in round it as it fades, a fifth of the way at a time.
+    const int look = std::clamp(static_cast<int>((1 - left) * 5), 0, 4);
+    other.image().picture = swellingLooks[look];
+  } else {
+    other.SetLocalScale(Uniform(0.5f + 0.5f * left));  // the clot dries up smaller
+  }
   AddAlpha(*dirtyTissue, 0.025f);
   if (AlphaOf(*swelling) > 0 || AlphaOf(*clotBlood) > 0) return;
   // Both stay touchable, so the end is kept from coming again.

@@ -27,6 +27,8 @@ class AntisepticCollision final : public ArmAntisepticCollision {
 class FingerTissueCollision final : public Step {
  public:
   Ref<Node> dirtyTissue, swelling, clotBlood;
+  // The swelling as it goes down, from the first look to the last, each over a fifth of its fade.
+  std::array<Picture, 5> swellingLooks;
 
  private:
   void OnTriggerBegin(Node& other) override;

@@ -119,6 +119,7 @@ void TissueCollision::OnTriggerBegin(Node& other) {
   sounds().RubbingSound();
   AddAlpha(*dirtyTissueAlpha, kRubStep);
   AddAlpha(other, -kRubStep);
+  if (graze) AddAlpha(*graze, -kRubStep);
   if (AlphaOf(*dirtyTissueAlpha) < 1) return;
   Freeze();
   SwitchOwnTrigger(false);

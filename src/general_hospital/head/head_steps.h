@@ -72,6 +72,8 @@ class PlierCollision final : public Step {
 class TissueCollision final : public Step {
  public:
   Ref<Node> dirtyTissueAlpha;
+  // The scrape the blood hid, which the wipe clears along with it, down to her own cheek.
+  Ref<Node> graze;
   Ref<ItemsDrag> _ItemsDrag;
 
  private:

@@ -94,6 +94,7 @@ void KneeBandageCollsion::OnTriggerBegin(Node& other) {
   other.Require<Collider>().SetEnabled(false);
   Freeze();
   node().image().SetEnabled(false);
+  bandage->image().SetEnabled(true);  // where the carried one was, at its size
   ScaleTo(*bandage, Uniform(0.7f), {.time = 1, .ease = Ease::OutBack, .local = true});
   Sparkle(other, {0, 0, -90});
   StartRoutine(&KneeBandageCollsion::SurgeryComplete);

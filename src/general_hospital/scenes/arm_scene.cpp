@@ -8,15 +8,16 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The syringe's cup, 50 above its middle, covers the boils at the places its
+// In canvas units. The syringe's nozzle, 50 above its middle, is on the boils at the places its
 // steps give.
 constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
-// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut.
+// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
+// and of her bracelet.
 constexpr std::array<Vec2, 5> kSteels{
-    {{-195, -185}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
+    {{-158, -140}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
 // The bottle pours on it from where it works.
 constexpr Vec2 kCut{150, 210};
-const Vec3 kSideTrayIn{215, -778, 0};  // the dish standing on the cabinet, within the screen
+const Vec3 kSideTrayIn{201, -778, 0};  // the dish standing on the cabinet, within the screen
 const Vec3 kSideTrayOut{620, -778, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
@@ -37,9 +38,10 @@ ArmParts AddArm(const LevelFrame& frame) {
       .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
       .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
       // On the arm's middle line, a little up from the cut, laid along the arm, so that
-      // it spans the arm. No wider than a line until it is wound on along the arm.
+      // it goes round the arm from one edge to the other. No wider than a line until it is wound
+      // on along the arm.
       .wrap =
-          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-20, 20}).Turned(45).Scaled(0, 0.85f)};
+          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-17, 17}).Turned(45).Scaled(0, 0.85f)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
@@ -64,7 +66,8 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   auto& syringe = tool.Add<InjectionCollision>();
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
 
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
+  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
   syringe.hintToClick = pull;
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
@@ -169,7 +172,7 @@ void BuildArm(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
-  // The lips' taller tray, so that the suction cup lies inside its rim.
+  // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {

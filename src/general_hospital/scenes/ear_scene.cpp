@@ -35,14 +35,17 @@ struct EarParts {
 
 EarParts AddEar(const LevelFrame& frame) {
   Node& body = frame.body;
-  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 36});
+  // Small, so that the plaster carried to it is laid from over its middle, where it lands.
+  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({40, 24});
   std::array<Ref<Image>, 3> stitches;
-  // Side by side across the cut, as mending strips hold a cut shut.
-  const std::array<Vec3, 3> kStrips{{{-36, 0, -10}, {0, 2, -2}, {36, 4, 6}}};
+  // Three small plasters end to end along the cut, each laid beside the one before, so that every
+  // strip taken from the sheet is seen on her.
+  const std::array<Vec3, 3> kPlasters{{{-50, -4, 6}, {0, 0, 0}, {50, 4, -4}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(kStrips[i].x, kStrips[i].y)
-                      .Turned(kStrips[i].z)
+                      .At(kPlasters[i].x, kPlasters[i].y)
+                      .Turned(kPlasters[i].z)
+                      .Scaled(0.42f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -69,7 +72,9 @@ EarParts AddEar(const LevelFrame& frame) {
       .dirtyPatch =
           body.Sprite("SprayDirt", Art("dirty_patch")).At(kDirtyPatch).BoxTrigger({140, 110}),
       .waters = waters,
-      .redness = body.Sprite("IceInjury", Art("redness")).At(kLobe).BoxTrigger({110, 90})};
+      .redness = body.Sprite("IceInjury", Art("redness"))
+                     .At(kLobe)
+                     .BoxTrigger({50, 40})};  // small, so the ice first touches the swelling itself
   return parts;
 }
 
@@ -81,7 +86,8 @@ void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
   syringe.hint2 = frame.manager.hints[1];
   syringe.waters = ear.waters;
 
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
+  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;
@@ -127,11 +133,12 @@ void AddBud(const LevelFrame& frame, const EarParts& ear) {
 }
 
 void AddLaser(const LevelFrame& frame, const EarParts& ear) {
-  Node& tool = AddToolNode(frame, LaserLayout("Laser"));
+  Node& tool = AddToolNode(frame, BigLaserLayout("Laser"));
   AddDragged(frame, tool, 3);
+  RestsAsBigLaser(tool);
   auto& burn = ear.spot.Add<EarLaserCollision>();
-  burn.openLaser = Tool("laser_on");
-  burn.closeLaser = Tool("laser");
+  burn.openLaser = Tool("laser_big_on");
+  burn.closeLaser = Tool("laser_big");
   burn.laser = tool;
   burn.particle = AddSparkle(frame.sparkles);
   frame.manager.laser = tool;
@@ -191,10 +198,10 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
-  ShowStripsLeft(tool, ear.stitches);
-  // Held by the lower end of the strip it carries (drawn round its tip, 45 above the node), so
-  // that the hand is on what it lays.
-  tool.Add<HandPose>().grip = {0, 14};
+  ShowStripsLeft(tool, ear.stitches, "strips_", "plaster_held_big");
+  // Held by the end of the plaster it carries (drawn round its tip, 45 above the node), so that
+  // the hand is on what it lays.
+  tool.Add<HandPose>().grip = {-20, 42};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
@@ -207,10 +214,8 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   // Big enough to fill its tray.
   Node& tool = AddToolNode(frame, {.name = "EarIce", .picture = Tool("ice"), .restScale = 0.8f});
   AddDragged(frame, tool, 9);
-  // Held at its right side, so that the hand lies beside the lobe and not over the tray.
-  auto& pose = tool.Add<HandPose>();
-  pose.grip = {70, -10};
-  pose.turn = 55;
+  // Held with the fingertip on its middle, pressing it onto the lobe.
+  HoldAtMiddle(tool);
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
   step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
@@ -234,7 +239,7 @@ void BuildEar(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
-  // The lips' taller tray, so that the pump's cup lies inside its rim.
+  // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const EarParts ear = AddEar(frame);
   AddImageHint(frame, 0, kPimple1, true, false);
@@ -265,9 +270,9 @@ void BuildEar(Scene& scene) {
             .nurse = "Let's have a good look and fix it.",
             // Her portrait in the top corner, where her corner portrait comes, so that she leaves
             // over nothing that is treated.
-            .intro = IntroPlace{.portrait = {-254, 432},
+            .intro = IntroPlace{.portrait = {-224, 432},
                                 .bubble = {290, -30},
-                                .ailment = {170, -150},
+                                .ailment = {196, -186},
                                 .portraitScale = 0.8f}},
            ice);
 }

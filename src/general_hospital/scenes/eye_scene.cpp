@@ -23,15 +23,15 @@ struct Box {
 };
 constexpr Box kLowerLid{{150, 60}, {30, -140}};
 // Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
-constexpr Vec2 kOverTheLid{0, 100};
+constexpr Vec2 kOverTheLid{0, 118};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node. It slides in along the cabinet's top from
 // beyond the right edge, and stands whole on it.
-const Vec3 kSideTrayIn{245, -870, 0};
+const Vec3 kSideTrayIn{228, -870, 0};
 const Vec3 kSideTrayOut{720, -870, 0};
-constexpr Vec2 kCabinet{245, -481};
+constexpr Vec2 kCabinet{228, -481};  // whole, inside the screen's edge
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -50,7 +50,8 @@ EyeParts AddEye(const LevelFrame& frame) {
                    .At(kEye)
                    .BoxTrigger(kLowerLid.size, kLowerLid.offset);
   // The dropper is brought to the upper lid, over the eye, never onto it.
-  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(40, kOverTheLid);
+  // Small, so that the dropper's tip meets it in the open eye above the iris, never on it.
+  Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(20, kOverTheLid);
   std::array<Ref<Node>, 3> pieces;
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
@@ -132,18 +133,15 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
 }
 
 void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, LaserLayout("Laser"));
+  Node& tool = AddToolNode(frame, BigLaserLayout("Laser"));
   AddGrouped(frame, tool);
-  // Held from the left, so that the hand's cuff keeps off the dish on the cabinet at the right.
-  auto& pose = tool.Add<HandPose>();
-  pose.grip = {0, -40};
-  pose.mirrored = true;
+  RestsAsBigLaser(tool);
   frame.manager.laser = tool;
   for (int i = 0; i < 4; ++i) {
     Node& pimple = *eye.pimples[i];
     auto& burn = pimple.Add<LaserCollision>();
-    burn.laser1 = Tool("laser");
-    burn.laser2 = Tool("laser_on");
+    burn.laser1 = Tool("laser_big");
+    burn.laser2 = Tool("laser_big_on");
     burn.laser = tool;
     burn.pimple = frame.body.Child(fmt::format("Scar{}", i + 1)).At(kPimples[i]);
     burn.particle = AddSparkle(frame.sparkles);
@@ -162,20 +160,6 @@ void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
   AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
 }
 
-// At rest in its slot the dropper lies across the tray; anywhere else, it is upright to work.
-class DropperRests final : public Component {
- public:
-  Picture resting, working;
-
-  void OnLateUpdate() override {
-    Image& image = node().image();
-    const Vec3 at = node().LocalPosition();
-    const bool home = std::abs(at.x - kDropperSlot.x) < 2 && std::abs(at.y - kDropperSlot.y) < 2;
-    if (home && image.picture == working) image.picture = resting;
-    if (!home && image.picture == resting) image.picture = working;
-  }
-};
-
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   Node& tool = AddToolNode(
       frame, {.name = "Dropper",
@@ -187,9 +171,10 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
               .slot = {0, 47, 0},
               .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
-  auto& rests = tool.Add<DropperRests>();
+  auto& rests = tool.Add<RestsInTile>();
   rests.resting = Tool("dropper_rest");
   rests.working = Tool("dropper");
+  rests.slot = kDropperSlot;
   tool.image().picture = rests.resting;  // as it first comes in
   auto& drag = tool.Add<ItemsDrag>();
   drag._HeadSurgeryGameManager = frame.manager;
@@ -214,7 +199,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.openDropper = Tool("dropper");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
-  AddHint(frame, 14, kEye + kOverTheLid, 60);
+  // Over the top of the iris, where the drops are to go, and the lid the dropper meets.
+  AddHint(frame, 14, kEye + Vec2{0, 70}, 70);
   return step;
 }
 

@@ -12,7 +12,7 @@ namespace {
 // -300 to its tip at 430. The bottle pours on the cut from where it works.
 constexpr float kFingerMiddle = -110;
 constexpr Vec2 kCut{kFingerMiddle, 250};
-constexpr Vec2 kSwelling{kFingerMiddle + 5, 50};
+constexpr Vec2 kSwelling{kFingerMiddle, 50};
 constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle + 45, 125},
                                        {kFingerMiddle - 45, -60},
@@ -20,17 +20,17 @@ constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
                                        {kFingerMiddle - 40, -170},
                                        {kFingerMiddle + 45, -205},
                                        {kFingerMiddle - 5, -262}}};
-// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand
-// and below the settings button, at about half its size elsewhere; once in, it stays there with
-// every splinter it is given, side by side in two rows.
+// The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
+// inside the cushion's stitched border and below the settings button; once in, it stays there with
+// every splinter it is given, side by side in a row.
 constexpr float kDishHeight = 528;
-constexpr float kDishScale = 0.55f;
-constexpr Vec2 kDish{278, 352};
+constexpr float kDishScale = 0.8f;
+constexpr Vec2 kDish{222, 346};
 const Vec3 kSideTrayIn{kDish.x, kDish.y - kDishHeight, 0};
 const Vec3 kSideTrayOut{640, kDish.y - kDishHeight, 0};
 // Side by side, each leaning as it was pulled, far enough apart that all seven show.
 constexpr std::array<Vec2, 7> kInDish{
-    {{-50, -6}, {-36, -6}, {-22, -6}, {-8, -6}, {6, -6}, {20, -6}, {34, -6}}};
+    {{-60, -9}, {-40, -9}, {-20, -9}, {0, -9}, {20, -9}, {40, -9}, {60, -9}}};
 
 // How far the bottle is tipped as it pours, as its step turns it.
 constexpr float kBottleTurn = AntisepticCollision::kTurn;
@@ -57,13 +57,15 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
       .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
       // No longer than a line until it is wound on along the finger.
-      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut).Scaled(1, 0)};
+      .wrap = body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{0, -4}).Scaled(1, 0)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
+  // The roll from the tray winds the bandage on and then, smaller, goes back into its tile, and
+  // leaves with the tray.
   AddWindingRoll(body, parts.wrap,
-                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f})
+                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f}, &frame.tray)
       .image()
-      .picture = Art("bandage_roll");  // the roll from the tray
+      .picture = Art("bandage_roll");
   for (int i = 0; i < 7; ++i) {
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
                           .At(kSteels[i])
@@ -103,11 +105,14 @@ void AddAntiseptic(const LevelFrame& frame, const FingerParts& finger) {
 
 void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
   // An ice pack, which cools the swelling down and gathers drops of melted water as it works.
-  Node& tool = AddToolNode(frame, {.name = "TissueFinger", .picture = Art("cool_cloth")});
+  Node& tool = AddToolNode(
+      frame, {.name = "TissueFinger", .picture = Art("cool_cloth"), .restScale = 0.75f});
   AddDragged(frame, tool, 17);
   auto& step = tool.Add<FingerTissueCollision>();
   step.dirtyTissue = AddDirtLayer(tool, Art("cool_cloth_dirt"));
   step.swelling = finger.swelling;
+  step.swellingLooks = {Art("swelling"), Art("swelling_2"), Art("swelling_3"), Art("swelling_4"),
+                        Art("swelling_5")};
   step.clotBlood = finger.clot;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
@@ -134,7 +139,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
   for (int i = 0; i < 7; ++i) {
     laying.nails[i] = tray.Sprite(fmt::format("OnTray{}", i + 1), Art("steel"))
                           .At(kInDish[i].x, kDishHeight + kInDish[i].y)
-                          .Scaled(0.5f)
+                          .Scaled(0.75f)
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
@@ -144,11 +149,13 @@ void AddTweezerAndTray(const LevelFrame& frame) {
 }
 
 void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
-  Node& tool = AddToolNode(frame, {.name = "CottonFinger1", .picture = Tool("cotton")});
+  // A fresh pad, so that it is not read as the first cotton come back clean.
+  Node& tool = AddToolNode(
+      frame, {.name = "CottonFinger1", .picture = Art("cotton_pad"), .restScale = 0.7f});
   AddGrouped(frame, tool);
   auto& step = tool.Add<FingerCottonInjruyCollision>();
   step.injuries = finger.wounds;
-  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.dirtyCotton = AddDirtLayer(tool, Art("cotton_pad_red"));
   step.steels = frame.body.Child("CleanSparkle").At(kFingerMiddle, -50);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.fingerCotton = tool;
@@ -163,9 +170,6 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
   step.cut = finger.cut;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
-  // The roll's empty core, once the bandage is all wound on, goes into its tile as the level ends,
-  // and leaves with the tray.
-  AddLeftInTile(frame, finger.cut, Art("roll_core"), {0, 10, 0}, 0.8f);
   return step;
 }
 

@@ -12,10 +12,12 @@ constexpr Vec2 kHeadMiddle{10, 170};
 // In canvas units. The plier pulls the nail out to where it was drawn.
 constexpr Vec2 kWound{-118, 312};
 constexpr Vec2 kNail{-143, 337};
-constexpr Vec2 kBoldInjury{150, 60};
+// The graze lies on her cheek, inside her face's outline and below her eye, so that the wipe
+// rubbing on it stays on her face.
+constexpr Vec2 kBoldInjury{95, 50};
 // A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
-// hairline, and the plaster stuck on it with it.
-constexpr Vec2 kSmallInjury{-110, 310};
+// hairline on the skin of her forehead, and the plaster stuck on it with it, clear of her hair.
+constexpr Vec2 kSmallInjury{-74, 306};
 constexpr float kSmallInjuryTurn = 28;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
@@ -30,12 +32,12 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
   lids.image().SetEnabled(false);
 
   frame.body.Sprite("Cut", Art("cut")).At(kWound);
-  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({110, 90});
+  frame.body.Sprite("DirtyWound", Art("dirt")).At(kWound).BoxTrigger({60, 50});
   Node& nail = frame.body.Sprite("Nail", Art("nail")).At(kNail).BoxTrigger({70, 70}, {10, -10});
   nail.Require<Collider>().SetEnabled(false);
 
   frame.body.Sprite("Graze", Art("graze")).At(kBoldInjury);
-  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({90, 80});
+  Node& bold = frame.body.Sprite("InjuryBold", Art("blood")).At(kBoldInjury).BoxTrigger({36, 32});
   bold.Require<Collider>().SetEnabled(false);
   Node& small = frame.body.Sprite("InjurySmall", Art("small_cut")).At(kSmallInjury);
   small.Turned(kSmallInjuryTurn);
@@ -48,14 +50,17 @@ EyeBlinkCanvas& AddHead(const LevelFrame& frame) {
 }
 
 void AddCotton(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, {.name = "Cotton1", .picture = Tool("cotton"), .first = true});
+  // This level's own cotton ball, no bigger than the wound, and as big in its tile as elsewhere.
+  Node& tool = AddToolNode(
+      frame, {.name = "Cotton1", .picture = Art("cotton"), .restScale = 0.67f, .first = true});
   AddDragged(frame, tool, 0);
   auto& step = tool.Add<CottonCollision>();
-  step.dirtyCottonAlpha = AddDirtLayer(tool, Tool("cotton_dirt"));
+  step.dirtyCottonAlpha = AddDirtLayer(tool, Art("cotton_dirt"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
-  // Done with the wound, it goes home out by her ear, round her eye, and not straight down over it.
-  frame.manager.HomeVia(tool, {-280, 620, 0});
+  // Done with the wound, it goes home out over her hair beside her ear, off her face, and not down
+  // over it.
+  frame.manager.HomeVia(tool, {-320, 620, 0});
 }
 
 void AddSpray(const LevelFrame& frame) {
@@ -101,19 +106,21 @@ void AddPlier(const LevelFrame& frame) {
 }
 
 void AddTissue(const LevelFrame& frame) {
-  // It wipes the graze with its upper edge, so that the rest of it hangs below her cheek, off her
-  // eye.
-  Node& tool = AddToolNode(frame, {.name = "Tissue1", .picture = Tool("tissue"), .tip = {0, 62}});
+  // This level's own wipe, small enough to lie on her cheek below her eye: it works with its
+  // middle, on the graze, and is as big in its tile as elsewhere.
+  Node& tool = AddToolNode(
+      frame, {.name = "Tissue1", .picture = Art("wipe"), .trigger = {16, 16}, .restScale = 0.7f});
   AddDragged(frame, tool, 3);
   auto& step = tool.Add<TissueCollision>();
-  step.dirtyTissueAlpha = AddDirtLayer(tool, Tool("tissue_dirt"));
+  step.dirtyTissueAlpha = AddDirtLayer(tool, Art("wipe_dirt"));
+  step.graze = frame.body.Descendant("Graze");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
 
 BandageCollision& AddBandage(const LevelFrame& frame) {
   Node& tool =
-      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage"), .restScale = 0.9f});
+      AddToolNode(frame, {.name = "Bandage", .picture = Art("plaster"), .restScale = 1.1f});
   AddDragged(frame, tool, 4);
   auto& step = tool.Add<BandageCollision>();
   step.particle = AddSparkle(frame.sparkles);
@@ -141,12 +148,19 @@ void BuildHead(Scene& scene) {
   AddPlier(frame);
   AddTissue(frame);
   BandageCollision& bandage = AddBandage(frame);
-  // She laughs once the plaster is on, and the graze the blood hid fades with her pain.
-  bandage.onHealed.Add([face = Ref(face), graze = Ref(*frame.body.Descendant("Graze"))] {
+  // She winces as the plier pulls the nail out, and is then only worried again.
+  frame.sounds.onHurt.Add([face = Ref(face)] {
+    const Picture ouch(Art("face_ouch"));
+    face->ShowFaces(ouch, ouch);
+    face->CallAfter(1.4f, [face, ouch] {
+      if (face->Shown() == ouch) face->ShowFaces(Picture(Art("face")), Picture(Art("lids")));
+    });
+  });
+  // She laughs once the plaster is on.
+  bandage.onHealed.Add([face = Ref(face)] {
     face->CallAfter(PortraitMood::kLandingSeconds * 0.5f, [face] {
       face->ShowFaces(Picture(Art("face_happy")), Picture(Art("face_happy")));
     });
-    graze->image().CrossFadeAlpha(0, 1.5f);
   });
   // Her whole face is in view behind the intro, so everyone in it keeps below her cheeks, clear of
   // the nail, her eyes and the graze: the two bubbles side by side over her chin, her portrait
@@ -166,7 +180,7 @@ void BuildHead(Scene& scene) {
   // Her portrait on the popup wears the plaster she was given, where it is on her temple.
   if (Node* popup = frame.canvas.Descendant("LevelEnd")) {
     if (Node* portrait = popup->Descendant("Portrait")) {
-      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-46, 44);
+      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-32, 42);
     }
   }
 }

@@ -16,6 +16,9 @@ constexpr Vec2 kBruise{10, 110};
 constexpr float kBruiseScale = 0.9f;
 constexpr float kPlasterWholeSeconds = 0.7f;
 
+// The plaster's size on the knee as it lands, which is its size in the hand.
+constexpr float kPlasterLanding = 0.62f;
+
 std::string Art(std::string_view name) { return fmt::format("general_hospital/knee/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
 
@@ -34,7 +37,10 @@ KneeParts AddKnee(const LevelFrame& frame) {
       .At(kBruise)
       .Scaled(kBruiseScale)
       .BoxTrigger({40, 30});
-  Node& wrap = frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-10, 0}).Scaled(0);
+  // Unseen until it lands, at the size the hand carries it, so that it only settles as it sticks.
+  Node& wrap =
+      frame.body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-10, 0}).Scaled(kPlasterLanding);
+  wrap.image().SetEnabled(false);
   return {cut, paste, wrap};
 }
 
@@ -98,7 +104,7 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
 // A sticking plaster, as the one that lands on the knee.
 KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) {
   Node& tool =
-      AddToolNode(frame, {.name = "Bandage", .picture = Tool("bandage"), .restScale = 0.9f});
+      AddToolNode(frame, {.name = "Bandage", .picture = Art("plaster"), .restScale = 0.62f});
   AddDragged(frame, tool, 5);
   auto& step = tool.Add<KneeBandageCollsion>();
   step.bandage = knee.wrap;

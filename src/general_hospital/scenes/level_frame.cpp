@@ -436,7 +436,7 @@ ToolLayout SyringeLayout(std::string name, bool first) {
   return {.name = std::move(name),
           .picture = Tool("syringe"),
           .trigger = {30, 30},
-          .tip = {0, 50},  // the middle of its cup
+          .tip = {0, 50},  // the tip of its nozzle
           .hitArea = {200, 300},
           .finger = {0, 40},
           .slot = {0, 50, 0},
@@ -459,6 +459,32 @@ ToolLayout LaserLayout(std::string name) {
   layout.picture = Tool("laser");
   layout.trigger = {30, 30};
   return layout;
+}
+
+ToolLayout BigLaserLayout(std::string name) {
+  ToolLayout layout = LaserLayout(std::move(name));
+  layout.picture = Tool("laser_big_rest");
+  layout.hitArea = {240, 300};
+  layout.finger = {80, -60};
+  return layout;
+}
+
+void RestsAsBigLaser(Node& tool) {
+  auto& rests = tool.Add<RestsInTile>();
+  rests.resting = Tool("laser_big_rest");
+  rests.working = Tool("laser_big");
+  rests.workingLit = Tool("laser_big_on");
+  rests.slot = tool.LocalPosition();
+  tool.Add<HandPose>().grip = {85, -60};
+}
+
+void RestsInTile::OnLateUpdate() {
+  Image& image = node().image();
+  const Vec3 at = node().LocalPosition();
+  const bool home = std::abs(at.x - slot.x) < 2 && std::abs(at.y - slot.y) < 2;
+  const bool atWork = image.picture == working || (workingLit && image.picture == workingLit);
+  if (home && atWork) image.picture = resting;
+  if (!home && image.picture == resting) image.picture = working;
 }
 
 ToolLayout SprayLayout(std::string name, Vec3 slot) {

@@ -44,6 +44,17 @@ class HandPose final : public Component {
 // finger.
 void HoldAtMiddle(Node& tool);
 
+// At rest in its slot a tool lies across its tile, as it fits there; anywhere else, it is as it
+// works.
+class RestsInTile final : public Component {
+ public:
+  Picture resting, working;
+  Picture workingLit;  // also rests, if it is sent home so
+  Vec3 slot;
+
+  void OnLateUpdate() override;
+};
+
 // The sound bank, the music, the canvas, the body's backdrop, the hints and the tray.
 LevelFrame BeginLevel(Scene& scene, int level, const Picture& backdrop);
 
@@ -119,6 +130,10 @@ ToolLayout TweezerLayout(std::string name);
 ToolLayout LaserLayout(std::string name);
 ToolLayout SprayLayout(std::string name, Vec3 slot = {});
 ToolLayout TubeLayout(std::string name, Vec3 slot = {});
+// The light pen drawn big and slanted, its light at its tip and its body down to the right; in its
+// tile it lies across it (`RestsAsBigLaser`), and the hand holds it from the right.
+ToolLayout BigLaserLayout(std::string name);
+void RestsAsBigLaser(Node& tool);
 
 // The fine needle that stitches at full size, with a gentler pulse.
 Node& AddFineNeedle(const LevelFrame& frame, std::string name, Vec3 slot);

@@ -23,8 +23,9 @@ constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
 constexpr Vec2 kCut{30, -232};
 constexpr Vec2 kRedBlood{10, -245};
 constexpr Vec2 kDryBlood{-95, -150};
-// The spray's nozzle in its tipped-forward picture: (40, 110) turned 35 degrees clockwise.
-constexpr Vec2 kLipNozzle{96, 67};
+// The tip of the spray's nozzle, tilted up by 20 degrees, in its tipped-forward picture: (41, 118)
+// turned 35 degrees clockwise.
+constexpr Vec2 kLipNozzle{101, 74};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/lip/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -117,15 +118,17 @@ LipParts AddLip(const LevelFrame& frame) {
                    .At(boilPlaces[i])
                    .BoxTrigger({60, 60});
   }
-  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({90, 40});
+  // Small, so that the plaster carried to it is laid from over its middle, where it lands.
+  Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({40, 30});
   std::array<Ref<Image>, 3> stitches;
-  // Side by side across the cut, each square to it where it lies, so that all three show.
-  const std::array<Vec3, 3> kStrips{{{-30, 2, -10}, {0, 0, -2}, {30, 2, 8}}};
+  // Three small plasters end to end along her lower lip, across the cut, each laid beside the one
+  // before, so that every strip taken from the box is seen on her.
+  const std::array<Vec3, 3> kPlasters{{{-56, 8, 6}, {0, 4, 0}, {56, 8, -6}}};
   for (int i = 0; i < 3; ++i) {
-    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
-                      .At(kStrips[i].x, kStrips[i].y)
-                      .Turned(kStrips[i].z)
-                      .Scaled(0.62f)  // small, to fit across her lip
+    stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
+                      .At(kPlasters[i].x, kPlasters[i].y)
+                      .Turned(kPlasters[i].z)
+                      .Scaled(0.54f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -226,9 +229,9 @@ void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   // off her lips whichever sore it reaches.
   AddOwnDrag(frame, tool, {.slot = {0, 39, 0}, .images = {2, 3, 4}}).heldTurn = 35;
   auto& step = tool.Add<LipSprayCollision>();
-  // From where it works, a hand's breadth beside each sore, level with it, the mist reaches it: the
-  // step tips the spray back by 35 degrees, which the jet's own slant undoes.
-  Particles& jet = kit::Spray(tool, -35, "Jet");
+  // From where it works, a hand's breadth beside and below each sore, the mist reaches it up along
+  // the nozzle: the step tips the spray back by 35 degrees, and the jet rises 20 above that.
+  Particles& jet = kit::Spray(tool, -15, "Jet");
   jet.style.duration = 0.5f;
   // A full cloud of mist that reaches the sore, not a wisp at the cap.
   jet.style.rate = 90;
@@ -290,14 +293,14 @@ void AddTube(const LevelFrame& frame, const LipParts& lip) {
 
 LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   Node& tool = AddFineNeedle(frame, "LipNeedle", {0, 25, 0});
-  // Held by the strip's lower end (the strip is drawn round its tip, 45 above the node), so that
+  // Held by the plaster's end (the plaster is drawn round its tip, 45 above the node), so that
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
-  ShowStripsLeft(tool, lip.stitches, "strips_row_", "strip_held_small");
+  ShowStripsLeft(tool, lip.stitches, "strips_row_", "plaster_held");
   // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
   // screen.
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {-15, 45};
+  pose.grip = {-18, 45};
   pose.mirrored = true;
   pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});

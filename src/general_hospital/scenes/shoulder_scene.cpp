@@ -20,7 +20,8 @@ struct Spot {
 };
 
 Spot AddSpot(Node& body, Vec2 place, bool big) {
-  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({60, 60});
+  // Small, so that only the nozzle laid on a spot gels it.
+  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({34, 34});
   Node& liquid = body.Sprite(big ? "Liquid1" : "Liquid2", Art("liquid")).At(place);
   liquid.BoxTrigger({70, 50}).SetActive(false);
   Node& gel = body.Sprite(big ? "Gel" : "Gel1", Art("gel")).At(place);
@@ -74,6 +75,7 @@ void AddZitTool(const LevelFrame& frame, const ShoulderParts& parts) {
                         .trigger = {40, 40},
                         .tip = {0, 0},  // its soft tip
                         .hitArea = {200, 300},
+                        .finger = {50, -110},  // on its stick, below and right of the tip
                         .slot = {0, 70, 0},
                         .first = true},
                        {0, 1}, {});

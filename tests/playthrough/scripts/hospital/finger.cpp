@@ -40,8 +40,8 @@ void PlayFinger(Player& player) {
     player.WaitUntil(Pulsing("TissueFinger"));
     player.Grab("TissueFinger");
     player.Carry("BloodDirt");  // onto it first
-    // Up and down along the finger, so that the swelling is seen to fade between the strokes.
-    player.Rub("BloodDirt", {0, 170}, 24);
+    // Up and down over the swelling, just off it each way, so that the pack stays on it.
+    player.Rub("BloodDirt", {0, 75}, 30);
     player.Release();
   });
   player.AwaitTurn(Pulsing("FingerTweezer"));
