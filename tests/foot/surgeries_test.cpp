@@ -281,9 +281,10 @@ TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
   EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
 }
 
-// Put back, the toe sheds both plasters into the empty dish, which sinks into the basin with them
-// before the magnifier comes up: nothing just vanishes, and nothing used waits in the basin.
-TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersIntoTheDishWhichSinksAway) {
+// Put back, the toe sheds both plasters, which lift off the join and puff away there, and the
+// empty dish sinks into the basin before the magnifier comes up: nothing used rides among the
+// tools.
+TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
   RunSeconds(1.8f);
@@ -294,7 +295,7 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersIntoTheDishWhichSinksAway) {
   Node& plasters = Named("PlastersOff");
   EXPECT_TRUE(plasters.IsActive()) << "they come off the join";
   RunSeconds(0.8f);
-  EXPECT_NEAR(plasters.LocalPosition().y, 14, 2) << "they lie in the dish";
+  EXPECT_FALSE(plasters.IsActive()) << "they are gone where they came off";
   RunSeconds(0.45f);
   EXPECT_FALSE(Named("Magnifier").IsActive());
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";

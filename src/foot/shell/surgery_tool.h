@@ -9,6 +9,8 @@ namespace foot {
 
 // How a tool glides home: a quarter of a second, at an even pace, in its slot.
 inline constexpr float kHomeSeconds = 0.25f;
+// How long a used tool is seen lying home in the basin before the basin takes it away.
+inline constexpr float kRestsInTheBasin = 0.2f;
 inline TweenOptions Linear(float seconds) {
   return {.time = seconds, .ease = Ease::Linear, .local = true};
 }

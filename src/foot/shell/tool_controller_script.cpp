@@ -24,7 +24,8 @@ void ToolControllerScript::Wince() {
 }
 
 void ToolControllerScript::Relief() {
-  if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Calm, 1.6f);
+  if (calmsBetweenTools && patient && patient->ShownMood() != kit::Mood::Happy)
+    patient->React(kit::Mood::Calm, 1.6f);
 }
 
 Routine ToolControllerScript::HandOver(Ref<Node> previous, Ref<Node> next, bool trayComesBack) {

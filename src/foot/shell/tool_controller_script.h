@@ -12,6 +12,8 @@ class ToolControllerScript final : public Component {
   Ref<Tweener> tray;
   // The patient in the portrait, who breathes out as each tool's work is done.
   Ref<kit::MoodKeeper> patient;
+  // Off where the patient should stay brave between tools, as while a wound is held open.
+  bool calmsBetweenTools = true;
 
   // The tray comes in quickly and settles; it goes out in a slide that is seen from its first
   // moment, easing off its place and on out of sight.

@@ -219,6 +219,9 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
 Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);
+  // A little narrower than the panel's own, so that its tails stay on the screen as the panel
+  // springs past its size.
+  parts.panel.Descendant("Ribbon")->Scaled(0.86f);
   // It comes in as the other clinics' popups do: the room dims over a moment, and the panel
   // springs up in the middle of it.
   parts.shade.Add<AlphaTweener>(0.f, parts.shade.image().color.a,

@@ -4,11 +4,9 @@
 
 namespace foot {
 
-// The way of the kidney dish between the basin, where it waits out of sight below the near rim,
-// and the blanket at the basin's left. Played forward, it rises straight out of the bowl, over the
-// far rim, and comes down onto the blanket; played back, it goes up over the basin again, tips
-// towards it, and drops into the bowl with whatever it holds. It is seen only once it has left the
-// bowl's floor, so that it never shows once the basin has gone at the level's end.
+// The way of the kidney dish between beyond the screen's left edge, where it waits, and the
+// blanket at the basin's left: played forward, it slides in along the blanket; played back, it
+// slides out the same way with whatever it holds. It leans a little into its slide.
 class DishSlide final : public TweenerOf<Vec3> {
  public:
   using TweenerOf::TweenerOf;
@@ -17,7 +15,7 @@ class DishSlide final : public TweenerOf<Vec3> {
   void Apply(float t) override;
 
   float lastT_ = 0;
-  float tilt_ = 0;
+  float lean_ = 0;
 };
 
 // The kidney dish that pulled-out things go into, with its `DishSlide`. The dish's picture and

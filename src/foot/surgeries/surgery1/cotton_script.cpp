@@ -26,7 +26,7 @@ void CottonScript::OnContact(Node& other) {
 
 Routine CottonScript::FinishTool() {
   MoveHome();
-  toolController->PutAway(kHomeSeconds);
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
   HandOver(*tweezer);
 }

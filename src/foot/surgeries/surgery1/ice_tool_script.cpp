@@ -48,8 +48,8 @@ Routine IceToolScript::FinishTool() {
   Sounds().FinishParticlesSound(Sounds()._happyString);
   gameManager->EnableParticle(swelling);
   MoveHome();
-  // Its work done, it sinks into the basin once home, rather than waiting there.
-  toolController->PutAway(kHomeSeconds);
+  // Its work done, it goes away with the basin once home, rather than waiting there as if offered.
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
   HandOver(*injection);
 }

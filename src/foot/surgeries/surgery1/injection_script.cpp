@@ -48,7 +48,7 @@ void InjectionScript::OnClick() {
 Routine InjectionScript::FinishTool() {
   gameManager->EnableParticle(currentCollider);
   MoveHome();
-  toolController->PutAway(kHomeSeconds);
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
   HandOver(*shower);
 }

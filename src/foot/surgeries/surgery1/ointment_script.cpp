@@ -68,7 +68,7 @@ Routine OintmentScript::OintmentFadingOut(Ref<Node> img, Ref<Node> obj) {
   cap->CapAnimation();
   image().picture = ointmentImages[1];
   if (count == 2) {
-    toolController->PutAway(kHomeSeconds);
+    toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
     co_await Seconds(1);
     HandOver(*bloodSucker);
   } else {

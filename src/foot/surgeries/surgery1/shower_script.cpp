@@ -77,7 +77,7 @@ Routine ShowerScript::FinishTool() {
   ShowPicture(1);
   SwitchTrigger(false);
   MoveHome();
-  toolController->PutAway(kHomeSeconds);
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
   HandOver(*cotton);
 }

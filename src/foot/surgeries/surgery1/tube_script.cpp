@@ -74,7 +74,7 @@ Routine TubeScript::boolEnable(Ref<Node> obj) {
     Unfreeze();
     HintController::HintDisable(hints);
     MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-    toolController->PutAway(kHomeSeconds);
+    toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
     co_await Seconds(1);
     cap->cap->SetActive(false);
     HandOver(*ointment);

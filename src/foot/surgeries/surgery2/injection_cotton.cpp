@@ -54,9 +54,12 @@ Routine G2InjcetionScript::InjectionRefillAnimation() {
   infection = {};
   co_await Seconds(1);
   toolController->TrayReverseAnimation();
-  injection->picture = injectionSprite.back();
   SwitchTrigger(true);
-  co_await Seconds(1);
+  // The full syringe goes with the basin, and is swapped for an empty one only once out of sight,
+  // so that a fresh syringe is seen to come back for the next infection.
+  co_await Seconds(0.45f);
+  injection->picture = injectionSprite.back();
+  co_await Seconds(0.55f);
   toolController->TrayAnimation();
   co_await Seconds(1);
   Unfreeze();

@@ -60,7 +60,7 @@ void G2PlateScript::OnTriggerBegin(Node& other) {
     Sounds().PlateObjectsSound();
     other.SetLocalPosition(layersPositions[count - 1]);
     other.SetLocalScale({0.3f, 0.3f, 0.3f});
-    gameManager->EnableParticle(tweezerInHand);
+    gameManager->EnableParticle(layerTweezerInHand ? layerTweezerInHand : tweezerInHand);
     Sounds().FinishParticlesSound("");
     --count;
     tweezerGreenLayerScript->isGreenLayerPicked = false;

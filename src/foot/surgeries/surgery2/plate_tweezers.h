@@ -50,6 +50,9 @@ class G2PlateScript final : public Component {
  public:
   Ref<Tweener> plate;
   Ref<Node> tweezer, tweezerForLayer, tweezerInHand;
+  // The layers' tweezers in the hand, where a layer's sparkles go off as it is put in the dish;
+  // without it, the gum's.
+  Ref<Node> layerTweezerInHand;
   Ref<Node> injection, blackHeadRemover;  // after the gum, after the sixth layer
   std::array<Vec3, 6> layersPositions;
   Ref<G2TweezerGreenLayerScript> tweezerGreenLayerScript;

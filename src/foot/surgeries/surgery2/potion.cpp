@@ -78,11 +78,15 @@ void G2PotionMakingScript::OnTriggerBegin(Node& other) {
   const auto found = std::ranges::find(kIngredients, other.tag, &Ingredient::tag);
   if (found == kIngredients.end()) return;
   const int number = static_cast<int>(found - kIngredients.begin());
+  if (bowlFront) bowlFront->BringToFront();
   SwitchCollider(other, false);
   other.tag = shell::kNotMoveTag;
   const bool last = --count == 0;
   if (found->tag == "Lavander") {
     other.image().SetEnabled(false);
+    // Hidden meanwhile where the sprig stands in the bowl, so that it is seen there once it has
+    // dripped, never back over the bowl.
+    other.SetLocalPosition({18, 106, 0});
     lavanderOnPotionBottle->SetActive(true);
     StartRoutine(&G2PotionMakingScript::LavanderDropAnimation, Ref(other), last);
     return;

@@ -37,6 +37,8 @@ class G2PotionMakingScript final : public Component {
   Ref<Particles> onionParticle, mintParticle, corianderParticle, lemonParticle, roseParticle;
   Ref<Node> lavander, mint, lime, rose;
   Ref<Node> lavanderOnPotionBottle, lavanderDrop;
+  // The bowl's near wall, kept over whatever has gone into the bowl.
+  Ref<Node> bowlFront;
   Ref<Image> potionImage, potionBottle;
   Ref<ViewVeil> veil;
   Ref<Node> potionPanel;

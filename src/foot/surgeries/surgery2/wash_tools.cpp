@@ -65,6 +65,10 @@ Routine G2TubeScript::FinishTool() {
 
 void G2SoapScript::OnContact(Node& other) {
   if (other.tag != "Bubble") return;
+  // Nothing hurts from the wash on: the patient is at ease while the foot is soaped and rinsed.
+  if (toolController && toolController->patient &&
+      toolController->patient->ShownMood() != kit::Mood::Happy)
+    toolController->patient->SetMood(kit::Mood::Calm);
   SetAlpha(*soapBubble, AlphaOf(*soapBubble) + 0.05f);
   Sounds().RubbingSound();
   isSoap = true;

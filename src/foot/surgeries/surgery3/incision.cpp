@@ -49,8 +49,8 @@ Routine G3XrayScript::ScanningAnimation() {
 
 Routine G3XrayScript::ShowTheBreak() {
   // A look at the break, which flashes where the bone is broken, before the scanner goes home;
-  // the scanner waits beside the sole meanwhile, clear of the bones.
-  Glide({370, 150, 0}, 0.5f);
+  // the scanner hovers over the toes meanwhile, its lens just above the break, pointing at it.
+  Glide({-14, 720, 0}, 0.5f);
   if (breakFlash) {
     breakFlash->SetActive(true);
     breakFlash->Require<ScaleTweener>().PlayForward();

@@ -56,17 +56,18 @@ void PlastersOff::PeelOff() {
 }
 
 Routine PlastersOff::Drop() {
-  // A little lift off the mended toe, then down in an arc into the dish, a little smaller there.
+  // A little lift off the mended toe, and then it is gone in a puff where it came off, never
+  // carried down among the tools.
   const Vec3 onTheFoot = node().LocalPosition();
-  const Vec3 lifted{(onTheFoot.x * 2 + inTheDish.x) / 3, onTheFoot.y + 50, 0};
+  const Vec3 lifted{onTheFoot.x + 20, onTheFoot.y + 50, 0};
   MoveTo(node(), lifted, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
   RotateTo(node(), {0, 0, 14}, {.time = 0.2f, .local = true});
   co_await Seconds(0.2f);
-  MoveTo(node(), inTheDish, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
-  RotateTo(node(), {0, 0, -6}, {.time = 0.3f, .local = true});
-  ScaleTo(node(), {0.8f, 0.8f, 1}, {.time = 0.3f, .local = true});
-  co_await Seconds(kSeconds - 0.2f);
   Sounds().PlateObjectsSound();
+  node().image().CrossFadeAlpha(0, 0.3f);
+  ScaleTo(node(), {0.3f, 0.3f, 1}, {.time = 0.3f, .ease = Ease::InBack, .local = true});
+  co_await Seconds(kSeconds - 0.2f);
+  node().SetActive(false);
 }
 
 }  // namespace foot

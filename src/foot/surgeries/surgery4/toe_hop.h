@@ -25,14 +25,13 @@ class ToeHop final : public Component {
 };
 
 // The two halves of the toe's plaster, a picture in the toe's dish: as the toe goes back on, they
-// come off the join together and drop into the empty dish, which then sinks away with them.
+// come off the join together and are gone in a puff there, before the empty dish sinks away.
 class PlastersOff final : public Component {
  public:
   Ref<Node> join;  // where they lie on the foot
-  Vec3 inTheDish;  // where they come to rest, in the dish
 
   void PeelOff();
-  // From the toe's touch to the plasters lying in the dish.
+  // From the toe's touch to the plasters gone.
   static constexpr float kSeconds = 0.52f;
 
  private:

@@ -14,9 +14,12 @@ inline void AwaitFadeIn(Player& player) {
   player.Wait(0.2f);
 }
 
-// The kidney dish out of the basin, on the blanket at its left, where a child sees it.
+// The kidney dish slid in from the left and resting on the blanket, where a child sees it whole.
 inline Condition DishOut() {
-  return {"the dish is out on the blanket", [] { return Thing("Plate").Spot().x < 150; }};
+  return {"the dish is out on the blanket", [] {
+            const float x = Thing("Plate").Spot().x;
+            return x > 85 && x < 150;
+          }};
 }
 
 }  // namespace playthrough

@@ -30,7 +30,9 @@ void Wash(Player& player) {
       // Just far enough to leave the graze and touch it anew, so that the swab stays on it.
       const float leaves =
           (Thing(graze).TriggerSize().x + Thing("Cotton").TriggerSize().x) / 2 + 10;
-      player.Rub(graze, {std::min(140.f, leaves), 0}, 14);
+      // On the graze until it is clean, as a child rubs, never letting go halfway.
+      for (int round = 0; round < 4 && TriggerLive(graze).holds(); ++round)
+        player.Rub(graze, {std::min(140.f, leaves), 0}, 8);
       player.Release();
     });
   }

@@ -141,9 +141,9 @@ Ailments AddAilments(Node& stage) {
   Node& swelling =
       AddTarget(stage, "Swelling", "foot/level1/swelling", kSwelling, "FingerSwell", {170, 200});
 
-  // Round the stitched gash, on the middle of the sole there and as narrow as the foot is, so that
-  // it keeps within its outline.
-  constexpr Vec2 kWrapMiddle{40, kGash.y};
+  // Round the stitched gash, on the middle of the sole there, its ends just inside the foot's
+  // outline as it narrows towards the heel.
+  constexpr Vec2 kWrapMiddle{3, kGash.y};
   constexpr float kWrapWidth = 0.74f;
   Node& bandageArea = stage.Child("FootBandage")
                           .At(kWrapMiddle)

@@ -255,12 +255,13 @@ void WireGash(const Level& level, Tools& tools) {
   zoom.hint = tapGash;
   zoom.blackImage = level.foot.dim;
   zoom.growsFrom = 0.15f;
-  // A magnifier beside the gash, gently swelling, for the child to tap and look closer.
+  // A big magnifier over the gash, gently swelling, its lens where the hand points, for the
+  // child to tap and look closer.
   Node& badge = level.foot.hints.Sprite("LookCloser", "foot/level4/magnifier")
-                    .At(kGash + Vec2{-150, 30})
-                    .Scaled(0.5f)
+                    .At(kGash + Vec2{0, 40})
+                    .Scaled(0.85f)
                     .Hidden();
-  badge.Add<ScaleTweener>(Vec3{0.45f, 0.45f, 1}, Vec3{0.55f, 0.55f, 1},
+  badge.Add<ScaleTweener>(Vec3{0.8f, 0.8f, 1}, Vec3{0.9f, 0.9f, 1},
                           TweenerOptions{.time = 0.5f, .loop = Loop::PingPong});
   zoom.badge = badge;
   // The tap's hand has done its work once the close-up opens: out of sight under the shade, so

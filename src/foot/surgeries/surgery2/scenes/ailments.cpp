@@ -61,8 +61,30 @@ Ref<Node> AddCut(Node& stage, int number) {
 }
 
 Node& AddFoam(Node& stage) {
-  Node& foam = AddTarget(stage, "Foam", Art("foam"), {0, 40}, "ShowerBubble", {420, 520});
+  // The target keeps the lather's strength in its alpha; what is seen are its bubbles.
+  Node& foam = AddTarget(stage, "Foam", {}, {0, 40}, "ShowerBubble", {420, 520});
   foam.image().color.a = 0;
+  auto& bubbles = foam.Add<FoamBubbles>();
+  const std::array<Vec3, 11> kBubbles{{{-170, 230, 1.3f},
+                                       {-50, 235, 1.5f},
+                                       {120, 216, 1.2f},
+                                       {-185, 80, 1.6f},
+                                       {0, 72, 1.8f},
+                                       {168, 28, 1.4f},
+                                       {-180, -120, 1.5f},
+                                       {32, -160, 1.6f},
+                                       {143, -156, 1.3f},
+                                       {-72, -216, 1.2f},
+                                       {66, -200, 1.1f}}};
+  // From the middle out, the order they come in as the soap rubs.
+  constexpr std::array<int, 11> kOrder{4, 1, 7, 3, 5, 8, 0, 2, 6, 9, 10};
+  for (const int i : kOrder) {
+    const Vec3& b = kBubbles[i];
+    Node& bubble =
+        foam.Sprite(fmt::format("Bubble{}", i + 1), Art("foam_bubble")).At(b.x, b.y).Scaled(0);
+    bubbles.bubbles.push_back(bubble);
+    bubbles.sizes.push_back(b.z);
+  }
   return foam;
 }
 
@@ -76,6 +98,40 @@ Node& AddDrops(Node& stage) {
 }
 
 }  // namespace
+
+void FoamBubbles::OnUpdate() {
+  const int n = static_cast<int>(bubbles.size());
+  const int wanted =
+      static_cast<int>(std::ceil(std::clamp(node().image().color.a, 0.f, 1.f) * n - 0.01f));
+  shown_.resize(n, false);
+  int count = static_cast<int>(std::ranges::count(shown_, true));
+  while (count < wanted) {
+    const auto next = std::ranges::find(shown_, false);
+    const auto i = static_cast<std::size_t>(next - shown_.begin());
+    shown_[i] = true;
+    ScaleTo(*bubbles[i], Vec3{sizes[i], sizes[i], 1},
+            {.time = 0.2f, .ease = Ease::OutBack, .local = true});
+    ++count;
+  }
+  while (count > wanted) {
+    // The one nearest where the water falls.
+    const Vec3 water =
+        shower ? shower->LocalToWorld(Vec3{0, 0, 0}) : node().LocalToWorld(Vec3{0, 0, 0});
+    std::size_t nearest = 0;
+    float best = 1e9f;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+      if (!shown_[i]) continue;
+      const float d = glm::length(bubbles[i]->LocalToWorld(Vec3{0, 0, 0}) - water);
+      if (d < best) best = d, nearest = i;
+    }
+    shown_[nearest] = false;
+    ScaleTo(*bubbles[nearest], Vec3{sizes[nearest] * 1.3f, sizes[nearest] * 1.3f, 1},
+            {.time = 0.06f, .local = true});
+    ScaleTo(*bubbles[nearest], Vec3{0, 0, 1},
+            {.time = 0.14f, .delay = 0.06f, .ease = Ease::InBack, .local = true});
+    --count;
+  }
+}
 
 PotionPanel AddPotionPanel(Node& stage);
 
@@ -94,8 +150,12 @@ Ailments AddAilments(Node& stage) {
   crack.image().color.a = 0;
   Node& layers = patch.Child("Layers");
   layers.Add<CanvasGroup>(0.f);
-  for (int i = 0; i < 6; ++i)
-    Marked(layers, fmt::format("Layer{}", i + 1), "layer", kLayers[i], "Layer", {70, 60});
+  // Drawn twice their size and shown at half, so that in the dish, where they lie at a third of
+  // the size they had, they still read as the layers that came off.
+  for (int i = 0; i < 6; ++i) {
+    Marked(layers, fmt::format("Layer{}", i + 1), "layer", kLayers[i], "Layer", {140, 120})
+        .Scaled(0.5f);
+  }
   auto plaques = MarkedRow(stage, "Plaque", "plaque", kNails, "Plaque", {70, 60});
   std::array<Ref<Node>, 2> infections;
   for (int i = 0; i < 2; ++i) {
@@ -111,8 +171,8 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  // The gum goes on at the dish's right and the layers at its left, round this middle.
-  Node& plate = AddKidneyDish(stage, {55, 30});
+  // The layers lie across the dish round this middle, and the gum at its right.
+  Node& plate = AddKidneyDish(stage, {40, 24});
   PotionPanel panel = AddPotionPanel(stage);
   return {.clouds = clouds,
           .gum = gum,

@@ -39,6 +39,22 @@ inline constexpr float kDropFalls = 45;
 
 inline Picture Art(std::string_view name) { return fmt::format("foot/level2/{}", name); }
 
+// The lather, bubble by bubble: its picture is the bubbles drawn one by one, as many as its
+// strength (the foam's own alpha, which the soap raises and the shower lowers) calls for. They
+// come in one after another as the soap rubs it up, and as the shower rinses it the bubble
+// nearest the water bursts first, so the foam goes where the water falls.
+class FoamBubbles final : public Component {
+ public:
+  Ref<Node> shower;
+  std::vector<Ref<Node>> bubbles;
+  std::vector<float> sizes;
+
+ private:
+  void OnUpdate() override;
+
+  std::vector<bool> shown_;
+};
+
 struct PotionPanel {
   Node& root;
   Node& bowl;
@@ -49,6 +65,7 @@ struct PotionPanel {
   Ref<Image> potion;
   Ref<Node> sprig, sprigDrop;
   std::array<Ref<Particles>, 6> bursts;
+  Ref<Node> bowlFront;  // drawn over what lies in the bowl
 };
 
 struct Ailments {

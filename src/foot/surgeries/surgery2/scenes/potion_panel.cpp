@@ -8,6 +8,8 @@ namespace {
 constexpr Vec2 kBowl{0, -230};
 // Where an ingredient is let go into the bowl, in the frame of the ingredients.
 constexpr Vec2 kIntoBowl{-0.7f, -157};
+// Where the lavender stands in the bowl, in the bowl's frame, once it is dropped in.
+constexpr Vec2 kSprigInBowl{80, 50};
 constexpr const char* kNames[6] = {"Onion", "Lavander", "Mint", "Coriander", "Lemon", "Rose"};
 constexpr const char* kPictures[6] = {"onion", "lavender", "mint", "coriander", "lemon", "rose"};
 
@@ -35,11 +37,13 @@ PotionPanel AddPotionPanel(Node& stage) {
   Node& bowl = root.Sprite("Bowl", Art("bowl")).At(kBowl).BoxTrigger({240, 120}, {0, 60});
   Image& potion = bowl.Sprite("Potion", {}).At(0, 20).image();
   potion.SetEnabled(false);
-  Node& sprig = bowl.Sprite("SprigOverBowl", Art("lavender")).At(60, 220).Hidden();
-  sprig.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 60},
+  // The dropped sprig stands in the bowl where the used lavender then stays, beside what hangs over
+  // the bowl's middle, and leans over the potion to let its drop fall from its flowers into it.
+  Node& sprig = bowl.Sprite("SprigOverBowl", Art("lavender")).At(kSprigInBowl).Hidden();
+  sprig.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -22},
                              TweenerOptions{.time = 0.3f, .enabled = false});
-  Node& drop = bowl.Sprite("LavenderDrop", Art("lavender_drop")).At(20, 160).Hidden();
-  drop.Add<PositionTweener>(Vec3{20, 160, 0}, Vec3{20, 40, 0},
+  Node& drop = bowl.Sprite("LavenderDrop", Art("lavender_drop")).At(115, 125).Hidden();
+  drop.Add<PositionTweener>(Vec3{115, 125, 0}, Vec3{100, 30, 0},
                             TweenerOptions{.time = 0.3f, .enabled = false});
   std::array<Ref<Particles>, 6> bursts;
   for (int i = 0; i < 6; ++i) {
@@ -53,7 +57,7 @@ PotionPanel AddPotionPanel(Node& stage) {
   std::vector<Ref<Node>> recipes[2];
   // The lavender, once it has dripped into the bowl, goes back to its own place, (18, 106) in its
   // frame: a frame of its own puts that place in the bowl, where the used sprig then stays.
-  const Vec2 lavenderFrame = kBowl + Vec2{10, 30} - Vec2{18, 106};
+  const Vec2 lavenderFrame = kBowl + kSprigInBowl - Vec2{18, 106};
   Node& lavenderShelf = root.Child("LavenderShelf").At(lavenderFrame);
   for (int i = 0; i < 6; ++i) {
     const int recipe = i / 3;
@@ -79,6 +83,9 @@ PotionPanel AddPotionPanel(Node& stage) {
     pointer.onEndDrag.Add(drag, &ItemsDrag::EndDrag);
     recipes[recipe].push_back(item);
   }
+  // The bowl's near wall over what is in it, so that the sprig stands in the bowl and what is
+  // dropped in sinks behind its rim.
+  Node& front = root.Sprite("BowlFront", Art("bowl_front")).At(kBowl);
   return {.root = root,
           .bowl = bowl,
           .bar1 = bar1,
@@ -89,7 +96,8 @@ PotionPanel AddPotionPanel(Node& stage) {
           .potion = potion,
           .sprig = sprig,
           .sprigDrop = drop,
-          .bursts = bursts};
+          .bursts = bursts,
+          .bowlFront = front};
 }
 
 }  // namespace foot::surgery2

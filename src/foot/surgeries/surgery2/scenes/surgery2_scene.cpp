@@ -50,19 +50,27 @@ class StartWithTheFirst final : public Component {
   std::array<Vec3, 2> start_;
 };
 
-// Fades with every drop of the potion, and is gone with the last.
+// Heals a third with every drop of the potion, the moment the drop lands on it: it fades and
+// shrinks, and is gone with the last.
 class SoothedByDrops final : public Component {
  public:
-  Ref<G2DropperScript> dropper;
+  Ref<Image> drop;
 
  private:
   void OnUpdate() override {
-    if (!dropper || dropper->count == left_) return;
-    left_ = dropper->count;
-    node().image().CrossFadeAlpha(static_cast<float>(std::max(left_, 0)) / 3, 0.6f);
+    const bool falling = drop && drop->IsEnabled();
+    if (falling_ && !falling && landed_ < 3) {
+      ++landed_;
+      const float left = static_cast<float>(3 - landed_) / 3;
+      node().image().CrossFadeAlpha(left, 0.3f);
+      ScaleTo(node(), Vec3{0.55f + 0.45f * left, 0.55f + 0.45f * left, 1},
+              {.time = 0.3f, .ease = Ease::OutBack, .local = true});
+    }
+    falling_ = falling;
   }
 
-  int left_ = 3;
+  bool falling_ = false;
+  int landed_ = 0;
 };
 
 }  // namespace
@@ -173,6 +181,7 @@ void WireOpening(const Level& level, Tools& tools) {
   plate.tweezer = tweezer.node();
   plate.tweezerForLayer = tools.layerTweezer.node();
   plate.tweezerInHand = tweezer.inHand;
+  plate.layerTweezerInHand = tools.layerTweezer.inHand;
   plate.injection = tools.syringe.node();
   plate.blackHeadRemover = tools.remover.node();
   for (int i = 0; i < 6; ++i) {
@@ -267,6 +276,7 @@ void WireWashing(const Level& level, Tools& tools) {
   water.style.playOnEnable = false;
   shower.showerParticles = water;
   shower.soapBubble = level.foot.foam;
+  level.foot.foam.Require<FoamBubbles>().shower = shower.node();
   shower.soapGameObj = level.foot.soapArea;
   shower.drops = level.foot.drops.Require<CanvasGroup>();
   shower.hints = {level.Ring(Vec2{0, 40}, 180)};
@@ -310,6 +320,7 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bowl.lemonParticle = panel.bursts[4];
   bowl.roseParticle = panel.bursts[5];
   bowl.lavander = panel.onionRecipe[1];
+  bowl.bowlFront = panel.bowlFront;
   bowl.mint = panel.onionRecipe[2];
   bowl.lime = panel.corianderRecipe[1];
   bowl.rose = panel.corianderRecipe[2];
@@ -353,8 +364,9 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
   // Where the drops land: a dry patch that each drop soothes a little more.
   Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
-  patch.SetSiblingIndex(level.foot.hints.SiblingIndex());
-  patch.Add<SoothedByDrops>().dropper = dropper;
+  // On the skin, under the lather and the rinse's drops that lie over it.
+  patch.SetSiblingIndex(level.foot.foam.SiblingIndex());
+  patch.Add<SoothedByDrops>().drop = drop.image();
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
+// What lies inside the wound shows only while it is open wide: it fades in as the wound opens and
+// away as the skin closes, so that the bone and the plate are never seen as a sliver in the slit.
+class ShownWhileWide final : public Component {
+ public:
+  Ref<Image> wound;
+
+ private:
+  void OnUpdate() override {
+    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 150) / 150, 0.f, 1.f);
+  }
+};
+
 // The sore place that the x-ray showed, hurting until the wound opened over it has been treated:
 // once the wound is wide open it is gone, so the foot closes well.
 class SoreUntilOpened final : public Component {
@@ -121,6 +133,8 @@ Bone AddBone(LevelFrame& frame) {
   mask.Add<RectMask>(Vec2{0, kWound.y});
   // What lies inside keeps its size; the skin closes over it from both sides as the wound narrows.
   Node& inside = mask.Child("Inside");
+  inside.Add<CanvasGroup>(0.f);
+  inside.Add<ShownWhileWide>().wound = mask.image();
   // Short enough to end inside the opening, above and below.
   inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
   for (Node* wound : {&flesh.node(), &mask}) {
@@ -224,6 +238,9 @@ void BuildBoneSurgery(Scene& scene) {
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   AddBlanket(frame);
   AddPatientPortrait(frame);
+  // The foot is open for most of the operation, which is no time for a smile: the patient stays
+  // worried between tools until the last staple is in.
+  frame.toolController.calmsBetweenTools = false;
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());

@@ -16,6 +16,9 @@ class GlowsWithTheBones final : public Component {
   void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
 };
 
+// Where it hurts, over the broken bone.
+constexpr Vec2 kSore{-40, 290};
+
 }  // namespace
 
 void BuildXray(Scene& scene) {
@@ -24,13 +27,14 @@ void BuildXray(Scene& scene) {
   AddRoom(frame);
   Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   // Where it hurts, over the broken bone, so that a child sees what the x-ray is for.
-  frame.stage.Sprite("Sore", "foot/level3/sore").At(-40, 290);
+  frame.stage.Sprite("Sore", "foot/level3/sore").At(kSore);
   // Under the blanket, as the foot is, so that the x-ray ends where the foot goes under it.
   Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
   bones.CrossFadeAlpha(0, 0);
   AddBlanket(frame);
   AddPatientPortrait(frame);
-  AddTarget(frame.stage, "Ankle", {}, {-26, -230}, "Ankle", {220, 180});
+  // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
+  AddTarget(frame.stage, "Ankle", {}, kSore, "Ankle", {220, 180});
   const auto line = [&](std::string name, const Picture& picture, float from, float to) -> Node& {
     Node& bar = frame.stage.Sprite(std::move(name), picture).At(0, from);
     bar.image().SetEnabled(false);
@@ -46,7 +50,7 @@ void BuildXray(Scene& scene) {
                                         {.trigger = {120, 120}, .grip = {280, 260}}, true);
   Node& held = scanner.node().Sprite("InHand", "foot/level3/scanner").Hidden();
   scanner.inHand = held;
-  scanner.hints = {RingHint(hints, {-26, -230}, 150)};
+  scanner.hints = {RingHint(hints, kSore, 150)};
   Node& glow = scanner.node().Sprite("ScanGlow", "foot/level3/scan_glow");
   glow.SetSiblingIndex(0);
   glow.image().color.a = 0;

@@ -18,7 +18,7 @@ constexpr Vec2 kCrookedToe{-234, 516};
 constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
 // The bandage sits on the crooked big toe; its picture is turned with it.
-constexpr Vec2 kBandage{-228, 508};
+constexpr Vec2 kBandage{-233, 514};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
 constexpr Vec2 kToeCut{-190, 420};
@@ -72,13 +72,13 @@ Tools AddTools(LevelFrame& frame) {
   auto& clipper =
       AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
                                {.trigger = {60, 60}, .grip = {220, 300}, .gripCentre = {0, -60}});
-  Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Hidden();
+  Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Scaled(1.15f).Hidden();
   auto& finger = AddTool<G4FingerScript>(frame, "Finger", Art("toe"),
                                          {.trigger = {80, 80}, .grip = {200, 200}}, true);
   finger.node().SetParent(dish);
   finger.FinalPos = {0, 20, 0};
-  // A little smaller in the dish than on the foot, so that it lies on the cushion.
-  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.8f);
+  // Smaller in the dish than on the foot, so that it lies whole on the cushion.
+  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.62f);
   finger.slot = dish;
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
@@ -110,7 +110,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
       AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
   // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
   // the toe and stay clear of the buttons above.
-  bandage.Scaled(0.5f);
+  bandage.Scaled(0.56f);
   bandage.image().fill = Fill::FromTop;
 
   G4ScissorScript& scissor = tools.scissor;
@@ -160,8 +160,8 @@ void AddBandage(const Scene4& level, Tools& tools) {
   for (int i = 0; i < 2; ++i) {
     dish.banadagesOnPlate[i] =
         plate.Sprite(fmt::format("PieceOnPlate{}", i + 1), Art(fmt::format("piece_{}", i + 1)))
-            .At(static_cast<float>(i) * 70 - 35, 0)
-            .Scaled(0.5f)
+            .At(static_cast<float>(i) * 90 - 45, 0)
+            .Scaled(0.85f)
             .Hidden();
   }
   dish.fingerDish = tools.dish;
@@ -176,7 +176,6 @@ void AddToe(const Scene4& level, Tools& tools) {
   Node& plasters = tools.dish.Sprite("PlastersOff", Art("plasters_off")).Hidden();
   auto& peel = plasters.Add<PlastersOff>();
   peel.join = level.stage.Child("PlasterSpot").At(kPlaster);
-  peel.inTheDish = {0, 14, 0};
   finger.plasters = peel;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
@@ -227,6 +226,13 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   clipper.veinParticle = sparks;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
+    // Each end runs on, faint, under the skin, so that the two read as one vessel cut in two.
+    panel.Sprite(fmt::format("UnderSkinTop{}", i + 1), Art("vessel_under_skin"))
+        .At(x + 2, kTopY + 78)
+        .Scaled(1, 0.6f);
+    panel.Sprite(fmt::format("UnderSkinBottom{}", i + 1), Art("vessel_under_skin"))
+        .At(x + 55, kBottomY - 74)
+        .Turned(200);
     Node& vein = panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined"))
                      .At(x, (kTopY + kBottomY) / 2)
                      .Scaled(0);
