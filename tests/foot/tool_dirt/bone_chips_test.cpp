@@ -86,5 +86,37 @@ TEST_F(BoneChipsTest, TheDishStaysUntilTheLastCleanPieceIsInTheBoneAndThenRollsA
   EXPECT_FALSE(Dish().IsActive());
 }
 
+// It was: the zigzag of the break stayed between the washed pieces put back until the plate went
+// on. Now it goes by a share as each piece fills its hole, and is gone once the last is in.
+TEST_F(BoneChipsTest, TheBreakKnitsAsEachCleanPieceGoesIn) {
+  Open();
+  for (int piece = 0; piece < 2; ++piece) {
+    Node* broken = Free("Chip", {"Lower", "Upper"});
+    ASSERT_TRUE(broken) << piece;
+    TakeUp(*broken);
+    LetGoOver(Dish());
+    RunSeconds(1.2f);
+  }
+  RunSeconds(2);
+  const Image& knit = Named("Knit").image();
+  EXPECT_FLOAT_EQ(knit.ShownAlpha(), 0) << "knitted before any piece is back";
+  std::vector<float> shown;
+  for (int piece = 0; piece < 2; ++piece) {
+    Node* clean = Free("CleanChip", {"HandPlate"});
+    ASSERT_TRUE(clean) << piece;
+    TakeUp(*clean);
+    RunSeconds(0.6f);
+    Node* gap = Free("Gap", {"Lower", "Upper"});
+    ASSERT_TRUE(gap) << piece;
+    LetGoOver(*gap);
+    RunSeconds(1.2f);
+    shown.push_back(knit.ShownAlpha());
+  }
+  EXPECT_GT(shown[0], 0.2f) << "the first piece in mends nothing of the break";
+  EXPECT_LT(shown[0], 0.8f) << "the first piece in mends the whole break";
+  EXPECT_FLOAT_EQ(shown[1], 1) << "the break still shows with every piece in";
+  EXPECT_FALSE(Named("FixedPlate").IsActive()) << "this was to be seen before the plate";
+}
+
 }  // namespace
 }  // namespace foot::tool_dirt

@@ -48,7 +48,7 @@ class DishComesAndGoes final : public Component {
 
 // Where the pieces lie in the dish's water, side by side, clear of its rim.
 std::vector<Vec3> RestingPlaces(int chips) {
-  if (chips > 2) return {{-88, -4, 0}, {0, 8, 0}, {88, -4, 0}};
+  if (chips > 2) return {{-80, 0, 0}, {0, 8, 0}, {80, 0, 0}};
   return {{-50, 2, 0}, {50, 2, 0}};
 }
 
@@ -101,6 +101,8 @@ const Vec2 kDishTrigger{250, 90};
 const Vec3 kHeldAt{-3, -10, 0};
 // A piece, and where it goes in the bone.
 const Vec2 kChipSize{80, 56};
+// How far each broken piece lies out of its hole, and how far it is turned.
+const std::array<Vec3, 3> kKnockedOut{{{7, 5, 13}, {-6, -4, -11}, {6, -3, 9}}};
 
 // While the dish swaps its broken pieces for the clean ones, the pieces are seen there all the
 // time, washing under the foam: from grubby to clean, where they lie.
@@ -217,7 +219,9 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
     const Vec2 place = kChipPlaces[i].place;
     Node& gap = Target(half, "Gap", kGap, Art("gap"), place, kChipSize);
     gap.Add<OutlineUntilFilled>();
-    Node& chip = Target(half, "Chip", kChip, Art("chip"), place, kChipSize);
+    // Knocked a little out of its hole, askew, so that it reads as a piece broken loose.
+    Node& chip = Target(half, "Chip", kChip, Art("chip"), place + kKnockedOut[i].xy(), kChipSize)
+                     .Turned(kKnockedOut[i].z);
     auto& loose = chip.Add<BrokenBoneScript>();
     loose.tagtoCheck = kDish;
     loose.positionAfterTrigger = plate.restingPlaces[i];

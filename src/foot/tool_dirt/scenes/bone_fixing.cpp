@@ -7,12 +7,12 @@ namespace foot::tool_dirt::bone {
 namespace {
 
 // How much larger than the room's the screws stand in their tray: as large as fits in it.
-float ScrewsInTray(int count) { return count > 2 ? 1.15f : 1.5f; }
+float ScrewsInTray(int count) { return count > 2 ? 1.f : 1.5f; }
 // Where each stands there, by its tip: one over the other in a zigzag down the middle of the tray,
 // each clear of the others, of the tray's rims and of its twinkles.
 Vec2 ScrewPlaceInTray(int index, int count) {
   const bool left = index % 2 == 0;
-  if (count > 2) return {left ? 0.f : 34.f, 40.f - 82.f * index};
+  if (count > 2) return {left ? 0.f : 24.f, 58.f - 96.f * index};
   return {left ? 6.f : 18.f, 12.f - 92.f * index};
 }
 // How far the screwdriver leans on a screw it turns.
@@ -143,19 +143,34 @@ void ForEachNamed(Node& under, std::string_view name, const std::function<void(N
   }
 }
 
-// The break comes whole as the plate goes on.
+// The zigzag of the break goes as the bone mends: by a share for each washed piece put back in
+// its hole, once the bone is straight, and wholly as the plate goes on.
 class KnitsWithThePlate final : public Component {
  public:
   Ref<Node> plate;
+  // The bone's lower half, straight once it is set.
+  Ref<Node> lower;
+  std::vector<Ref<Node>> pieces;
 
  private:
   void OnLateUpdate() override {
-    if (!plate || !plate->IsActive()) return;
-    node().image().CrossFadeAlpha(1, kKnitting);
-    SetEnabled(false);
+    float whole = 0;
+    if (plate && plate->IsActive()) {
+      whole = 1;
+    } else if (!pieces.empty() && lower && std::abs(lower->LocalRotation().z) < 0.5f) {
+      const auto in = std::ranges::count_if(pieces, [](const Ref<Node>& piece) {
+        return piece && piece->Parent() && piece->Parent()->tag == kGap;
+      });
+      whole = float(in) / float(pieces.size());
+    }
+    if (whole == shown_) return;
+    shown_ = whole;
+    node().image().CrossFadeAlpha(whole, kKnitting);
+    if (whole >= 1) SetEnabled(false);
   }
 
   static constexpr float kKnitting = 0.6f;
+  float shown_ = 0;
 };
 
 // The break's soreness on the board fades as the plate goes on.
@@ -343,7 +358,10 @@ Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Lin
                [&](Node& chip) { chip.Add<KnitsUnderThePlate>().plate = fixedPlate; });
   ForEachNamed(*panel.root, "Sore",
                [&](Node& sore) { sore.Add<SoreUntilPlated>().plate = fixedPlate; });
-  knit.Add<KnitsWithThePlate>().plate = fixedPlate;
+  auto& knits = knit.Add<KnitsWithThePlate>();
+  knits.plate = fixedPlate;
+  knits.lower = panel.lowerBone;
+  ForEachNamed(*panel.root, "CleanChip", [&](Node& chip) { knits.pieces.emplace_back(chip); });
 
   // The screws stand one over the other in the tray, big enough to fill it, and come into it fading
   // in.

@@ -175,9 +175,11 @@ void BuildChainMain(Scene& scene) {
   // A big card on which a happy patient greets the child from her gold frame, beside her foot
   // mended with a heart plaster, and the clinic's nurse who welcomes the patients.
   Node& emblem = kit::Card(screen, "Emblem", {440, 440}, Hue::Green).At(0, -50);
-  Node& portrait = emblem.Child("Greeting").At(-52, 12).Scaled(1.3f);
+  // The frame at the card's left and the foot beside it at its right, standing on nothing: clear
+  // of each other and of the card's rims.
+  Node& portrait = emblem.Child("Greeting").At(-78, 16).Scaled(0.98f);
   PatientInFrame(AddPortraitFrame(portrait), SkinOf(PatientOfLevel(kFirstLevel)), kit::Mood::Happy);
-  emblem.Sprite("Foot", "foot/tool_dirt/mended_foot").At(128, -64).Scaled(1.2f);
+  emblem.Sprite("Foot", "foot/tool_dirt/mended_foot").At(130, -30).Scaled(1.05f);
   AddBlinkingNurse(screen);
 
   auto& settings = screen.Add<SettingButtonsScript2>();

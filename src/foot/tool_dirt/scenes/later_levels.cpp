@@ -21,11 +21,14 @@ DirtLook Dirt(std::string name, std::string tag, std::string_view art, Vec2 plac
           .trigger = trigger};
 }
 
-// An ice bag lies on the upper half of each bruise, leaning on it, so that the bruise is seen
-// fading below it.
+// Where the ice bag's picture stands from a bruise's middle: its bag, below the cap, on the sore.
+const Vec2 kIceOnBruise{2, -6};
+
+// An ice bag lies over the middle of each bruise, leaning a little, its bag covering the sore
+// and the pale halo round it seen fading at its edges.
 IceBagToolScript& AddIcing(const LegRoom& room, const Use& use, std::vector<Vec2> places) {
   for (const Vec2 place : places)
-    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), {8, 52}, -8);
+    AddStayingDirt(room, use.side, Dirt("Bruise", use.tag, "bruise", place), kIceOnBruise, -8);
   return AddIceBag(room, use);
 }
 
@@ -169,19 +172,6 @@ class AchesEaseUnderTheHead final : public Component {
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
 Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
 
-// The aches on the foot, on the massager's way, drawn before the dirts there: a small one between
-// the hard skin and the mud, and one on the ball of the foot where the way turns.
-std::vector<Ref<Image>> AddFootAches(const LegRoom& room, Side side) {
-  const float mirror = side == kRight ? 1.f : -1.f;
-  std::vector<Ref<Image>> aches;
-  for (const auto& [share, size] : {std::pair{0.7f, 0.6f}, std::pair{1.f, 0.85f}}) {
-    const Vec2 at = AlongTheWay(share);
-    Node& ache = room.Leg(side).Sprite("Ache", Art("ache")).At(mirror * at.x, at.y).Scaled(size);
-    aches.emplace_back(ache.image());
-  }
-  return aches;
-}
-
 void AddAches(const LegRoom& room, Side side, Node& massager,
               const std::vector<Ref<Image>>& footAches) {
   const float mirror = side == kRight ? 1.f : -1.f;
@@ -210,17 +200,21 @@ void AddAches(const LegRoom& room, Side side, Node& massager,
   ShowOnTurnOf(ring, massager);
 }
 
+const Vec2 kMudAt{0, -88};
+
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  const std::vector<Ref<Image>> aches =
-      tissue ? std::vector<Ref<Image>>{} : AddFootAches(room, side);
-  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", {-10, -230}, {80, 64}));
+  // The tired shin aches only above the ankle, clear of the mud and the hard skin.
+  const std::vector<Ref<Image>> aches;
+  // Mud splashed on the front of the ankle; the hard skin low on the foot, on its ball above the
+  // toes, where it rubs.
+  Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", kMudAt, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
   puff.style.playOnEnable = false;
   puff.style.rate = 0;
   puff.style.burst = 16;
   mud.Add<SoapToolSupportScript>().soapParticles = puff;
-  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", {-10, -230}, {90, 70}));
+  Node& foam = AddDirt(room, side, Dirt("Foam", "ShowerDirt", "foam", kMudAt, {90, 70}));
   Image& bubbles = foam.ChildAt(0).image();
   bubbles.color.a = 0;
   auto& soap = AddSoap(room, {side, "SoapDirt", 1, true}, bubbles);
@@ -232,7 +226,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -100}, {100, 30}));
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {-10, -226}, {100, 30}));
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
@@ -242,29 +236,34 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   ChainLeg(room, side, chain);
 }
 
+// Where a splinter stands from the middle of its sore, its point in the sore's middle.
+const Vec2 kInSore{-8, 30};
+
 void PinFirstLeg(const LegRoom& room) {
-  // The pus low enough that the pump's bulb on it stays below the shorts' hem; the lowest pin to
-  // the right, off the tweezers' way from the tray to the others.
+  // The pus low enough that the pump's bulb on it stays below the shorts' hem. Each splinter stands
+  // in clear skin of its own, well away from the boils and the cuts: one beside each boil, the
+  // lowest on the foot, right of the lower cut, off the tweezers' way from the tray to the others.
+  const std::array<Vec2, 2> boils{{{-30, 110}, {30, 0}}};
   auto& tweezer =
-      AddPlucking(room, {kLeft, "Pin", 3, true}, {{-30, 110}, {30, -10}, {40, -200}}, "pin", false);
-  for (const Vec2 place : {Vec2{-30, 110}, Vec2{30, -10}}) {
+      AddPlucking(room, {kLeft, "Pin", 3, true}, {{37, 136}, {-63, 6}, {54, -234}}, "pin", false);
+  for (const Vec2 place : boils) {
     // Pus wears a yellow head, unlike the sores that the swab wipes.
     AddStayingDirt(room, kLeft, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
-  // The splinters stick out of the pus round them, which is treated once they are out.
-  BringToFrontAll(room.Leg(kLeft), "Splinter");
   auto& suction = AddSuction(room, {kLeft, "Pus", 2});
-  auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-20, -220}, {20, -120}});
+  auto& gel = AddGelling(room, {kLeft, "Cut", 2}, {{-40, -250}, {20, -120}});
   ChainLeg(room, kLeft, Nodes(tweezer, suction, gel));
 }
 
 void PinSecondLeg(const LegRoom& room) {
-  // The lower pin first, so that the tweezers on their way up to the other brush past none.
-  auto& tweezer =
-      AddPlucking(room, {kRight, "Pin", 2, true}, {{30, -90}, {-20, 100}}, "pin", false);
-  // Low enough that the swab wiping the upper sore stays on the skin, below the shorts.
-  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {{30, -90}, {-20, 100}});
-  // As on the other leg, the splinters are drawn whole over the sore spots round them.
+  // The lower pin first, so that the tweezers on their way up to the other brush past none; each
+  // stuck in the middle of its sore, its stick standing up out of it. Low enough that the swab
+  // wiping the upper sore stays on the skin, below the shorts.
+  const std::array<Vec2, 2> sores{{{30, -90}, {-20, 100}}};
+  auto& tweezer = AddPlucking(room, {kRight, "Pin", 2, true},
+                              {sores[0] + kInSore, sores[1] + kInSore}, "pin", false);
+  auto& cotton = AddWiping(room, {kRight, "CottonDirt", 2}, {sores.begin(), sores.end()});
+  // The splinters are drawn whole over the sore spots round them.
   BringToFrontAll(room.Leg(kRight), "Splinter");
   auto& ice = AddIcing(room, {kRight, "Bruise", 1}, {{0, -230}});
   // The ice bag ends the level; it hands over to nothing.

@@ -312,7 +312,9 @@ class TrayWhileToolsShow final : public Component {
     const TweenOptions way{.time = time, .ease = Ease::InOutQuad, .local = true};
     MoveTo(flying, rest, way);
     RotateTo(flying, {0, 0, controller.endingRotation}, way);
-    ScaleTo(flying, {1, 1, 1}, way);
+    // It is at its tray's size before it reaches its tile, so that it never stands out past the
+    // tile's rims.
+    ScaleTo(flying, {1, 1, 1}, {.time = time * kShrinkFirst, .ease = Ease::OutQuad, .local = true});
     homing_ = true;
     co_await Seconds(time);
     homing_ = false;
@@ -325,14 +327,15 @@ class TrayWhileToolsShow final : public Component {
         glm::vec3(canvas.WorldToLocal(a.Position()) - canvas.WorldToLocal(b.Position())));
   }
 
-  // The tray and the slot of the tool that comes rise together from below the screen, once the
-  // tile that leaves, if any, has gone, so that the two are never seen over each other.
+  // The tray and the slot of the tool that comes rise together from below the screen as the tile
+  // that leaves, if any, is all but gone off the left edge: the two are never seen over each
+  // other, and the corner is never without a tile between them.
   // Meanwhile a tile that waits for a tool on its way home stays in its place for it, empty.
   void Arrive(Node* slot, bool afterLeaving = false, float homeFirst = 0) {
     if (arriving_) arriving_->SetLocalPosition(arrivingHome_);
     arriving_ = slot ? Ref<Node>(*slot) : Ref<Node>();
     if (slot) arrivingHome_ = slot->LocalPosition();
-    arrival_ = afterLeaving ? -kSlideTime - homeFirst : 0;
+    arrival_ = afterLeaving ? -kSlideTime * kRisesAfter - homeFirst : 0;
     rising_ = true;
   }
   void Slide() {
@@ -379,6 +382,9 @@ class TrayWhileToolsShow final : public Component {
   // A tile's slide off the screen to the left, or in from below it.
   static constexpr float kSlideTime = 0.3f;
   static constexpr float kSlideAway = 360;
+  // The share of the leaving tile's slide after which the next one starts to rise: by then it is
+  // nearly off the screen, and the rising one only peeks in at the bottom.
+  static constexpr float kRisesAfter = 0.7f;
   static constexpr float kRise = 520;
   // Near enough to be over the dish.
   static constexpr float kAtDish = 120;
@@ -387,6 +393,8 @@ class TrayWhileToolsShow final : public Component {
   static constexpr float kDishTime = 0.5f;
   // The hoop on the leg is drawn larger than the one in the tray.
   static constexpr float kHoopOnLeg = 1.75f;
+  // The share of its way home over which a tool seen larger than in its tray shrinks to it.
+  static constexpr float kShrinkFirst = 0.6f;
   bool homing_ = false;
   Ref<XRayToolScript> xray_;
   bool scanning_ = false;
@@ -479,7 +487,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  HopOverTheBed(patientNode, legs);
+  CrossOnceTheLegIsIn(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

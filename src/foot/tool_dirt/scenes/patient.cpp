@@ -15,9 +15,9 @@ namespace {
 constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 
 // A face that answers the manager's "Happy", "Normal" and "Pain".
-// Worried while something on the leg in view is left to mend (calm, at the spa). Each problem that
-// goes eases her face for a moment, and a leg left clean keeps it eased until the other comes
-// with its own; she laughs only once the last leg is mended, a beat after its last tool is done.
+// Worried while something on the leg in view is left to mend (calm, at the spa). A leg left clean
+// eases her face, once the last tool on it has lifted off, until the other comes with its own; she
+// laughs only once the last leg is mended, a beat after its last tool is done.
 class LegPatientFace final : public Component, public Expressions {
  public:
   LegPatientFace(kit::PatientFace& face, bool relaxed)
@@ -43,17 +43,10 @@ class LegPatientFace final : public Component, public Expressions {
       laughs_ = true;
       return;
     }
-    // Eased once the tool that mended it has done its work and lifted; not when what it did shows
-    // more to mend, as an x-ray that finds a break.
-    if (left_ >= 0 && left < left_) pending_ = true;
-    if (left_ >= 0 && left > left_) pending_ = false;
-    left_ = left;
-    if (pending_ && !AnyToolAtWork()) {
-      pending_ = false;
-      relief_ = kRelief;
-    }
-    relief_ = std::max(0.f, relief_ - DeltaTime());
-    const kit::Mood mood = (clean && !pending_) || relief_ > 0 ? kit::Mood::Calm : waiting_;
+    // Eased only once nothing on the leg in view is left to mend and the tool that mended the last
+    // of it has lifted off: while anything is still wrong, she stays as she waits.
+    const bool eased = clean && EveryToolAtRest() && !BoardOpen();
+    const kit::Mood mood = eased ? kit::Mood::Calm : waiting_;
     if (mood == shown_) return;
     shown_ = mood;
     face_->SetMood(mood);
@@ -68,9 +61,33 @@ class LegPatientFace final : public Component, public Expressions {
     });
     return left;
   }
-  static bool AnyToolAtWork() {
+  // A step has visibly finished once its tool has lifted off the leg: on its way home, sliding
+  // away with its tile, or lying in it. A tool left standing on the leg or the board, as the
+  // bone tweezers between two pieces are, is still at work.
+  static bool EveryToolAtRest() {
     for (const MoveTool_Controller* tool : FindAll<MoveTool_Controller>()) {
-      if (tool->isOnDirt && !tool->isMovingBack) return true;
+      if (!tool->node().IsActive() || tool->isMovingBack || tool->IsSliding()) continue;
+      if (tool->isBegin || tool->isOnDirt) return false;
+      if (tool->slot && tool->node().Parent() != tool->slot.get()) return false;
+      const Vec3 off = tool->node().LocalPosition() - tool->slotPosition;
+      if (std::hypot(off.x, off.y) > kAtHome) return false;
+    }
+    return true;
+  }
+  // A broken bone is not mended until the board closes over it: while it waits on the other leg,
+  // through the scan that finds the break, and while a hole, a bent half or a loose screw is left,
+  // her face stays worried.
+  static bool BoardOpen() {
+    const auto* board = Find<BoneBreakPanelScript>();
+    if (board && board->node().IsActive()) return true;
+    const auto& legs = ManagerLegsSwipe::_instance;
+    if (!legs) return false;
+    for (const Ref<Node>& leg : {legs->leftLeg, legs->rightLeg}) {
+      for (int i = 0; leg && i < leg->ChildCount(); ++i) {
+        const Node& mark = leg->ChildAt(i);
+        const Collider* trigger = mark.tag == "Break" ? mark.Get<Collider>() : nullptr;
+        if (trigger && trigger->IsEnabled()) return true;
+      }
     }
     return false;
   }
@@ -90,23 +107,20 @@ class LegPatientFace final : public Component, public Expressions {
   }
 
   static constexpr float kBeat = 0.5f;
-  // How long her face stays eased after a problem goes.
-  static constexpr float kRelief = 1.2f;
+  // How near its place in the tray a tool lies when it is home.
+  static constexpr float kAtHome = 40;
   Ref<kit::PatientFace> face_;
   kit::Mood waiting_;
   kit::Mood shown_;
   Ref<LastPopup> popup_;
   bool laughs_ = false;
   float mendedFor_ = 0;
-  float relief_ = 0;
-  bool pending_ = false;
-  int left_ = -1;
 };
 
-// As the patient crosses to the other side of the bed while the legs change, her frame hops up
-// over the head of the bed, highest half way across, drawn over the bed meanwhile, so that it is
-// never seen lying on the mat where a leg should be.
-class HopsOverTheBed final : public Component {
+// While the legs change, the patient's frame stays whole in the corner she leaves, drawn over the
+// legs so that the coming leg slides in beneath it; once that leg lies in its place, the frame hops
+// across the top of the bed, over the new leg's shorts, to the other corner.
+class CrossesOnceTheLegIsIn final : public Component {
  public:
   Ref<Node> patient;
   Ref<Node> legs;
@@ -115,21 +129,36 @@ class HopsOverTheBed final : public Component {
   void OnLateUpdate() override {
     const float x = patient->LocalPosition().x;
     if (side_ == 0) side_ = std::abs(x);
-    const float across = side_ > 0 ? std::clamp(std::abs(x) / side_, 0.f, 1.f) : 1;
-    const bool hops = across < 0.999f;
-    node().SetLocalPosition({0, kHop * (1 - across * across), 0});
-    if (hops == over_ || !legs) return;
-    over_ = hops;
-    if (hops) {
-      patient->SetSiblingIndex(legs->SiblingIndex());
-    } else if (patient->SiblingIndex() > legs->SiblingIndex()) {
+    if (side_ <= 0) return;
+    const bool changing = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    if (changing && !std::exchange(held_, true)) {
+      from_ = x < 0 ? -side_ : side_;
       patient->SetSiblingIndex(legs->SiblingIndex());
     }
+    if (!held_) return;
+    const float scale = patient->LocalScale().x;
+    if (changing) {
+      // Kept where she was, whatever the slide does meanwhile.
+      node().SetLocalPosition({(from_ - x) / scale, 0, 0});
+      return;
+    }
+    crossing_ = std::min(1.f, crossing_ + DeltaTime() / kCrossing);
+    const float t = Eased(Ease::InOutQuad, crossing_);
+    const float at = glm::mix(from_, x, t);
+    node().SetLocalPosition({(at - x) / scale, kHop * 4 * crossing_ * (1 - crossing_) / scale, 0});
+    if (crossing_ < 1) return;
+    held_ = false;
+    crossing_ = 0;
+    // Back under the legs, which never come near it in its corner.
+    if (patient->SiblingIndex() > legs->SiblingIndex())
+      patient->SetSiblingIndex(legs->SiblingIndex());
   }
 
-  static constexpr float kHop = 120;
-  float side_ = 0;
-  bool over_ = false;
+  static constexpr float kCrossing = 0.35f;
+  // How high it hops over the head of the bed, half way across.
+  static constexpr float kHop = 70;
+  float side_ = 0, from_ = 0, crossing_ = 0;
+  bool held_ = false;
 };
 
 // Once the level-complete card is coming, with her laughing on it, her frame above the leg fades
@@ -156,11 +185,11 @@ class GoesAsTheCardComes final : public Component {
 
 }  // namespace
 
-void HopOverTheBed(Node& patient, Node& legs) {
+void CrossOnceTheLegIsIn(Node& patient, Node& legs) {
   Node& frame = patient.ChildAt(0);
-  auto& hop = frame.Add<HopsOverTheBed>();
-  hop.patient = patient;
-  hop.legs = legs;
+  auto& crosses = frame.Add<CrossesOnceTheLegIsIn>();
+  crosses.patient = patient;
+  crosses.legs = legs;
   frame.Add<CanvasGroup>(1.f);
   frame.Add<GoesAsTheCardComes>();
 }

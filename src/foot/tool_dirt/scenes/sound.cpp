@@ -12,15 +12,27 @@ namespace {
 
 Clip Ours(std::string_view name) { return fmt::format("foot/tool_dirt/{}", name); }
 
+constexpr float kStarsUp = 30;
+constexpr float kButtonsAt = -200;
+
 // On the panel the mended patient smiles out of the same gold frame as she waited in, so that her
 // braids and her shoulders stay inside it, clear of the stars below.
 void FramedOnThePanel(Node& panel, int kitPatient) {
   Node* round = panel.Descendant("HappyPatient");
   if (!round) return;
   Node& window = AddPortraitFrame(*round->Parent());
-  window.Parent()->At(round->LocalPosition() + Vec3{0, 8, 0}).Scaled(0.92f);
+  window.Parent()->At(round->LocalPosition() + Vec3{0, 16, 0}).Scaled(0.82f);
   PatientInFrame(window, kitPatient, kit::Mood::Happy);
   round->SetActive(false);
+  // The frame a little smaller, the stars and the buttons come up with it, so that the buttons
+  // stand inside the panel's inner border with room below them.
+  Node& card = *round->Parent();
+  for (int i = 0; i < card.ChildCount(); ++i) {
+    Node& each = card.ChildAt(i);
+    const Vec3 at = each.LocalPosition();
+    if (each.name == "Star") each.SetLocalPosition(at + Vec3{0, kStarsUp, 0});
+    if (each.name == "Home" || each.name == "Done") each.SetLocalPosition({at.x, kButtonsAt, 0});
+  }
 }
 
 }  // namespace

@@ -219,18 +219,20 @@ SprayToolScript& AddSpray(const LegRoom& room, const Use& use) {
   ParticleStyle& mist = spray.sprayParticles->style;
   mist.playOnEnable = false;
   // Each press is a thick puff of mist, not a flow that would go on once the bottle has gone. It
-  // fans out from the nozzle over the shin above and below, as far as the slime it washes.
+  // goes out of the nozzle in a narrow cone onto the rash in front of it and settles there, each
+  // droplet drawn once at its own size, none carried past the leg's edge.
   mist.duration = 0.5f;
-  mist.burst = 24;
-  mist.rate = 140;
-  mist.direction = {122, 252};
-  mist.speed = {420, 760};
-  mist.life = {0.5f, 0.8f};
-  mist.scale = {0.35f, 0.6f};
+  mist.burst = 18;
+  mist.rate = 90;
+  mist.direction = {170, 230};
+  mist.speed = {240, 460};
+  mist.drag = 3;
+  mist.life = {0.35f, 0.55f};
   // Outlined droplets of mist, as the game draws water.
   mist.pictures = {Art("mist_drop")};
   mist.colors = {Color{}};
-  mist.scale = {0.7f, 1.1f};
+  mist.scale = {0.5f, 0.8f};
+  mist.endScale = 1;
   return spray;
 }
 

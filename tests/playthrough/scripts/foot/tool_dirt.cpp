@@ -24,7 +24,9 @@ void CarryPieces(Player& player, const std::string& pieces, const std::string& p
     player.Carry(Thing::FirstLive(places).Pinned());
     player.Wait(0.4f);
     player.Release();
-    player.Wait(1.2f);
+    // Let go of a piece, a child takes the tweezers up again for the next at once, so that they
+    // never stand over the piece just put in.
+    player.Wait(0.3f);
   });
 }
 
