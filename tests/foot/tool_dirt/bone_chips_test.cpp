@@ -38,6 +38,18 @@ class BoneChipsTest : public ClinicTest {
   }
 
   static Node& Dish() { return Named("HandPlate"); }
+  // Both broken pieces into the dish, and left there until they are washed and back in it.
+  void WashBothPieces() {
+    for (int piece = 0; piece < 2; ++piece) {
+      Node* broken = Free("Chip", {"Lower", "Upper"});
+      ASSERT_TRUE(broken) << piece;
+      TakeUp(*broken);
+      LetGoOver(Dish());
+      RunSeconds(1.2f);
+    }
+    RunSeconds(2);
+  }
+
   // Its bowl wholly seen: active and inside the screen.
   static bool InSight(Node& node) {
     if (!node.IsActive()) return false;
@@ -51,15 +63,7 @@ class BoneChipsTest : public ClinicTest {
 // the bone, and then rolls away off the screen's right edge.
 TEST_F(BoneChipsTest, TheDishStaysUntilTheLastCleanPieceIsInTheBoneAndThenRollsAway) {
   Open();
-  for (int piece = 0; piece < 2; ++piece) {
-    Node* broken = Free("Chip", {"Lower", "Upper"});
-    ASSERT_TRUE(broken) << piece;
-    TakeUp(*broken);
-    LetGoOver(Dish());
-    RunSeconds(1.2f);
-  }
-  // Washed, and back in the dish.
-  RunSeconds(2);
+  ASSERT_NO_FATAL_FAILURE(WashBothPieces());
   for (int piece = 0; piece < 2; ++piece) {
     Node* clean = Free("CleanChip", {"HandPlate"});
     ASSERT_TRUE(clean) << "no clean piece in the dish, " << piece;
@@ -90,14 +94,7 @@ TEST_F(BoneChipsTest, TheDishStaysUntilTheLastCleanPieceIsInTheBoneAndThenRollsA
 // on. Now it goes by a share as each piece fills its hole, and is gone once the last is in.
 TEST_F(BoneChipsTest, TheBreakKnitsAsEachCleanPieceGoesIn) {
   Open();
-  for (int piece = 0; piece < 2; ++piece) {
-    Node* broken = Free("Chip", {"Lower", "Upper"});
-    ASSERT_TRUE(broken) << piece;
-    TakeUp(*broken);
-    LetGoOver(Dish());
-    RunSeconds(1.2f);
-  }
-  RunSeconds(2);
+  ASSERT_NO_FATAL_FAILURE(WashBothPieces());
   const Image& knit = Named("Knit").image();
   EXPECT_FLOAT_EQ(knit.ShownAlpha(), 0) << "knitted before any piece is back";
   std::vector<float> shown;
