@@ -67,7 +67,7 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
 
   // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
-  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   syringe.hintToClick = pull;
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;

@@ -87,7 +87,7 @@ void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
   syringe.waters = ear.waters;
 
   // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
-  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;

@@ -25,25 +25,14 @@ constexpr float kSpeechSize = 42;
 
 int ShownPatient() { return SelectionManager::characterNo + 1; }
 
-// The syringe's pull hint points at the thumb rest from beside it, from the side towards the middle
-// of the screen: below it, or on the side of the nearer edge, the hand would leave the screen.
-class PullHintSide final : public Component {
+// The syringe's pull hint points at the thumb rest from straight below, clear of what the syringe
+// works beside, wherever the hand's own motion would take it.
+class PullHintBelow final : public Component {
  public:
-  // From straight below instead, where the side would lie over what the syringe works beside.
-  bool fromBelow = false;
-
   void OnLateUpdate() override {
-    if (fromBelow) {
-      node().SetLocalPosition({0, -75, 0});  // its fingertip on the thumb rest's lower edge
-      node().SetLocalRotation({0, 0, 0});
-      node().SetLocalScale({1, 1, 1});
-      return;
-    }
-    const Node* syringe = node().Parent();
-    const float side = syringe && syringe->LocalPosition().x > 0 ? -1.f : 1.f;
-    node().SetLocalPosition({52 * side, -65, 0});  // its fingertip on the thumb rest
-    node().SetLocalRotation({0, 0, 70 * side});
-    node().SetLocalScale({side, 1, 1});  // the left one is the right one's mirror
+    node().SetLocalPosition({0, -75, 0});  // its fingertip on the thumb rest's lower edge
+    node().SetLocalRotation({0, 0, 0});
+    node().SetLocalScale({1, 1, 1});
   }
 };
 
@@ -693,14 +682,14 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
   return hint;
 }
 
-SyringeParts AddSyringeParts(Node& syringe, bool pullHintFromBelow) {
+SyringeParts AddSyringeParts(Node& syringe) {
   Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
   Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
   plunger.WithHitArea({150, 130}, {0, -20}).Pointer();
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
-  pull.Add<PullHintSide>().fromBelow = pullHintFromBelow;
+  pull.Add<PullHintBelow>();
   return {fill, plunger, pull};
 }
 

@@ -192,13 +192,13 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
 
 // The children of a syringe, in the order its steps count on: the fill, the plunger, the glass and
 // the hint on the plunger (child 3). Only the plunger's thumb rest takes the pointer. The hint
-// points at the thumb rest from the side nearer the middle of the screen, or from below.
+// points at the thumb rest from below.
 struct SyringeParts {
   Node& fill;
   Node& plunger;
   Node& pullHint;
 };
-SyringeParts AddSyringeParts(Node& syringe, bool pullHintFromBelow = false);
+SyringeParts AddSyringeParts(Node& syringe);
 
 // The roll a bandage comes off, on `body` beside its wrap: while the wrap grows along `along` (a
 // direction in its own frame, x or y) from nothing to `full`, the roll rides its growing end,

@@ -201,7 +201,7 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   syringe.hintsOnPhoray = hints;
 
   // Its pull hint comes from below, off her lips, whichever side of them the syringe works.
-  const auto [fill, plunger, pull] = AddSyringeParts(tool, true);
+  const auto [fill, plunger, pull] = AddSyringeParts(tool);
   auto& pulling = plunger.Add<LipInjectionBackDrag>();
   pulling.dirt = fill;
   pulling.injectionBack = plunger;
