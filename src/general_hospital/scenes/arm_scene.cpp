@@ -195,8 +195,8 @@ void BuildArm(Scene& scene) {
   AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
   EndLevel(frame,
-           {.patient = "I fell into a prickly bush! My arm hurts.",
-            .nurse = "Let's take care of every spot.",
+           {.patient = "Ouch! A prickly bush!",
+            .nurse = "Let's fix every spot!",
             .smilesAfter = PortraitMood::kWindingSeconds},
            bandage);
 }

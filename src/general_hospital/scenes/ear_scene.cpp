@@ -266,8 +266,8 @@ void BuildEar(Scene& scene) {
   EarIceCollision& ice = AddIce(frame, ear);
   // She stays worried under the ice until the last of the red has gone.
   EndLevel(frame,
-           {.patient = "My ear feels all funny and sore!",
-            .nurse = "Let's have a good look and fix it.",
+           {.patient = "My ear is sore!",
+            .nurse = "Let's take a look!",
             // Her portrait in the top corner, where her corner portrait comes, so that she leaves
             // over nothing that is treated.
             .intro = IntroPlace{.portrait = {-224, 432},

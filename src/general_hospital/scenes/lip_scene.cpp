@@ -4,6 +4,7 @@
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
 #include "kit/kit.h"
+#include "shell/popups/level_complete_popup.h"
 
 namespace general_hospital {
 namespace {
@@ -312,6 +313,21 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   return step;
 }
 
+// The tray stays in view under the popup here: the popup's card stands a little higher, and the
+// tray sinks and shrinks a little as it opens, so that the card's buttons lie over none of it.
+void KeepTrayClearOfPopup(const LevelFrame& frame, shell::LevelCompletePopup& popup) {
+  constexpr float kCardRaised = 40;
+  for (Node* onCard : {popup._rewardButton->Parent(), frame.canvas.Descendant("Signature"),
+                       frame.canvas.Descendant("Bursts")}) {
+    onCard->SetLocalPosition(onCard->LocalPosition() + Vec3{0, kCardRaised, 0});
+  }
+  popup.onOpen.Add([tray = Ref(frame.tray)] {
+    constexpr float kSeconds = 0.35f;
+    MoveTo(*tray, {kTrayPlace.x, kTrayPlace.y - 36, 0}, {.time = kSeconds, .local = true});
+    ScaleTo(*tray, Uniform(0.72f), {.time = kSeconds, .local = true});
+  });
+}
+
 }  // namespace
 
 void BuildLip(Scene& scene) {
@@ -336,10 +352,9 @@ void BuildLip(Scene& scene) {
   AddFace(frame, lip.head, needle);
   // Her own face is in view, so no portrait of her sits beside it.
   EndLevel(frame,
-           {.patient = "My lip hurts when I smile!",
-            .nurse = "Hold still, we'll make it all better!",
-            .faceInView = true},
+           {.patient = "My lip hurts!", .nurse = "We'll make it better!", .faceInView = true},
            needle);
+  KeepTrayClearOfPopup(frame, *needle.completePopup);
 }
 
 }  // namespace general_hospital
