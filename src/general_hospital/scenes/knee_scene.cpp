@@ -3,6 +3,7 @@
 #include "general_hospital/knee/knee_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -119,6 +120,7 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
 
 void BuildKnee(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 7, Art("patient"));
+  AddWard(frame, {.mattress = -420.f, .window = Vec2{-190, 330}, .monitor = Vec2{210, 330}});
   const KneeParts knee = AddKnee(frame);
   // Rings alone: a hand would sit on the tool at work.
   AddHint(frame, 0, kCut, 80, false);
