@@ -1,6 +1,7 @@
 #include "general_hospital/arm/arm_steps.h"
 
 #include "general_hospital/arm/arm_places.h"
+#include "general_hospital/ear/ear_places.h"
 
 #include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
@@ -141,11 +142,11 @@ void EarInjectionCollision::OnTriggerBegin(Node& other) {
   StopTweens(node(), TweenKind::Move);
   // The pimple's ring goes with it, so that no ring is left on the skin once it is drained.
   if (other.name == "InjectionInjury2") {
-    node().SetLocalPosition({-156, 621, 0});
+    node().SetLocalPosition(ear::AtWork(ear::kPimple2, {0, -50}));  // its nozzle on it
     pimple2 = true;
     hint2->SetActive(false);
   } else if (other.name == "InjectionInjury1") {
-    node().SetLocalPosition({225, 790, 0});
+    node().SetLocalPosition(ear::AtWork(ear::kPimple1, {0, -50}));
     pimple1 = true;
     hint1->SetActive(false);
   }

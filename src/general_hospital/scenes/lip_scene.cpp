@@ -1,29 +1,27 @@
 #include "general_hospital/scenes/lip_scene.h"
 
+#include "general_hospital/lip/lip_places.h"
 #include "general_hospital/lip/lip_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 #include "shell/popups/level_complete_popup.h"
 
 namespace general_hospital {
 namespace {
 
-// The head is drawn at four fifths of its size, 35 higher, so that it lies whole on its pillow
-// below the banner and clear of the tray: what is treated on it is in its own frame.
-constexpr float kHeadScale = 0.8f;
-constexpr Vec2 kHeadPlace{0, 35};
-constexpr Vec2 OnHead(Vec2 place) { return kHeadPlace + kHeadScale * place; }
+using lip::kBoil1;
+using lip::kBoil2;
+using lip::kBoil3;
+using lip::kCut;
+using lip::kDryBlood;
+using lip::kHeadPlace;
+using lip::kHeadScale;
+using lip::kRedBlood;
+using lip::OnHead;
+static_assert(lip::kTrayOnCanvas == kTrayPlace);
 
-// In the head's frame. Each boil leaves a sore where it was, which the spray reaches from its
-// place.
-constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
-constexpr Vec2 kBoil2{-230, -203};  // "Phora2", then "Chala3"
-constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
-// On her lower lip, under the blood that is wiped first.
-constexpr Vec2 kCut{30, -232};
-constexpr Vec2 kRedBlood{10, -245};
-constexpr Vec2 kDryBlood{-95, -150};
 // The tip of the spray's nozzle, tilted up by 20 degrees, in its tipped-forward picture: (41, 118)
 // turned 35 degrees clockwise.
 constexpr Vec2 kLipNozzle{101, 74};
@@ -332,6 +330,8 @@ void KeepTrayClearOfPopup(const LevelFrame& frame, shell::LevelCompletePopup& po
 
 void BuildLip(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
+  // Her head on its pillow at the top of her bed, the ward's wall round it.
+  AddWard(frame, {.bed = Vec2{0, 476}, .bedScale = 0.95f, .window = {}, .monitor = {}});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
   frame.manager.trayLook->image().picture = Tool("lip_tray");
