@@ -98,6 +98,12 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.inHand = Art("strip");
   step.usedUp = Tool("plaster_backing");
+  // The deck waits in the tile, under the strip carried off it.
+  Node& deck = frame.tray.Sprite("StripDeck", Art("strips_left_4")).At(tool.LocalPosition());
+  deck.SetLocalScale(tool.LocalScale());
+  deck.SetSiblingIndex(tool.SiblingIndex());
+  deck.SetActive(false);
+  step.deckInTile = deck;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
