@@ -57,7 +57,10 @@ Routine KneeTubeCollision::TubeAnim(Ref<Node> cut) {
   ScaleTo(*tubePaste, Uniform(1), {.time = 1, .ease = Ease::OutBack, .local = true});
   co_await Seconds(1.5f);
   if (soothedLook) cut->image().picture = *soothedLook;
-  tubePaste->Require<Image>().CrossFadeAlpha(0, 3);
+  // It soaks into the cut, going in as it fades, and leaves no ring of itself on the skin.
+  constexpr float kSoakSeconds = 1.2f;
+  tubePaste->Require<Image>().CrossFadeAlpha(0, kSoakSeconds);
+  ScaleTo(*tubePaste, Uniform(0.5f), {.time = kSoakSeconds, .ease = Ease::InSine, .local = true});
   node().SetLocalScale(Uniform(0.5f));
   MoveTo(node(), {0, 20, 0}, Evenly(0.5f));
   Sparkle(*cut, {0, 0, -90});

@@ -206,8 +206,8 @@ void BuildFinger(Scene& scene) {
   AddSecondCotton(frame, finger);
   FingerBandageCollision& bandage = AddBandage(frame, finger);
   EndLevel(frame,
-           {.patient = "I got splinters in my finger!",
-            .nurse = "Let's pull them out one by one.",
+           {.patient = "Splinters! Ouch!",
+            .nurse = "Out they come!",
             .portraitPlace = {-285, 465},  // small, in the corner, clear of the fingertip
             .portraitScale = 0.5f,
             .smilesAfter = PortraitMood::kLandingSeconds,

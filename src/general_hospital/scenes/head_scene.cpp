@@ -174,8 +174,8 @@ void BuildHead(Scene& scene) {
   // under hers at the bottom right with the picture of what hurts beside it, and the nurse under
   // hers at the bottom left.
   EndLevel(frame,
-           {.patient = "Help! A nail got stuck in my head!",
-            .nurse = "Don't worry, we'll fix you up!",
+           {.patient = "Ouch! A nail!",
+            .nurse = "We'll fix it!",
             .faceInView = true,
             .intro = IntroPlace{.portrait = {280, -310},
                                 .bubble = {-88, 220},

@@ -154,8 +154,8 @@ void BuildKnee(Scene& scene) {
   KneeBandageCollsion& bandage = AddBandage(frame, knee);
   // She smiles once the plaster has grown over the cut, which it has all but done as it overshoots.
   EndLevel(frame,
-           {.patient = "I fell off my bike and hurt my knee!",
-            .nurse = "Brave kid! Let's patch it up.",
+           {.patient = "I hurt my knee!",
+            .nurse = "Let's fix it!",
             .smilesAfter = kPlasterWholeSeconds,
             // Her portrait goes above the thigh, with her words up and right of it, their tail
             // pointing down at her, clear of the knee and of the settings button; the picture of
