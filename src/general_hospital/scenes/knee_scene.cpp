@@ -98,6 +98,12 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.inHand = Art("strip");
   step.usedUp = Tool("plaster_backing");
+  // The deck waits in the tile, under the strip carried off it.
+  Node& deck = frame.tray.Sprite("StripDeck", Art("strips_left_4")).At(tool.LocalPosition());
+  deck.SetLocalScale(tool.LocalScale());
+  deck.SetSiblingIndex(tool.SiblingIndex());
+  deck.SetActive(false);
+  step.deckInTile = deck;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
@@ -148,8 +154,8 @@ void BuildKnee(Scene& scene) {
   KneeBandageCollsion& bandage = AddBandage(frame, knee);
   // She smiles once the plaster has grown over the cut, which it has all but done as it overshoots.
   EndLevel(frame,
-           {.patient = "I fell off my bike and hurt my knee!",
-            .nurse = "Brave kid! Let's patch it up.",
+           {.patient = "I hurt my knee!",
+            .nurse = "Let's fix it!",
             .smilesAfter = kPlasterWholeSeconds,
             // Her portrait goes above the thigh, with her words up and right of it, their tail
             // pointing down at her, clear of the knee and of the settings button; the picture of
