@@ -118,12 +118,12 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
 }
 
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
-  Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
+  Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Art("cotton_pad")});
   AddGrouped(frame, tool);
   HoldAtMiddle(tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
-  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.dirtyCotton = AddDirtLayer(tool, Art("cotton_pad_red"));
   step.injury = frame.body.Child("CleanSparkle").At(0, 50);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
