@@ -44,12 +44,12 @@ EarParts AddEar(const LevelFrame& frame) {
   std::array<Ref<Image>, 3> stitches;
   // Three small plasters end to end along the cut, each laid beside the one before, so that every
   // strip taken from the sheet is seen on her.
-  const std::array<Vec3, 3> kPlasters{{{-50, -4, 6}, {0, 0, 0}, {50, 4, -4}}};
+  const std::array<Vec3, 3> kPlasters{{{-64, -5, 6}, {0, 0, 0}, {64, 5, -4}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.42f)
+                      .Scaled(0.54f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -205,7 +205,7 @@ void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   ShowStripsLeft(tool, ear.stitches, "strips_", "plaster_held_big");
   // Held by the end of the plaster it carries (drawn round its tip, 45 above the node), so that
   // the hand is on what it lays.
-  tool.Add<HandPose>().grip = {-16, 42};
+  tool.Add<HandPose>().grip = {-20, 42};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
