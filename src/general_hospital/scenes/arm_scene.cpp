@@ -203,8 +203,8 @@ void BuildArm(Scene& scene) {
   AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
   EndLevel(frame,
-           {.patient = "Ouch! A prickly bush!",
-            .nurse = "Let's fix every spot!",
+           {.patient = "Ouch! Thorns!",
+            .nurse = "Let's fix it!",
             .smilesAfter = PortraitMood::kWindingSeconds},
            bandage);
 }

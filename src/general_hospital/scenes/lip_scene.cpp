@@ -351,8 +351,7 @@ void BuildLip(Scene& scene) {
   LipNeedleCollision& needle = AddNeedle(frame, lip);
   AddFace(frame, lip.head, needle);
   // Her own face is in view, so no portrait of her sits beside it.
-  EndLevel(frame,
-           {.patient = "My lip hurts!", .nurse = "We'll make it better!", .faceInView = true},
+  EndLevel(frame, {.patient = "My lip hurts!", .nurse = "We'll fix it!", .faceInView = true},
            needle);
   KeepTrayClearOfPopup(frame, *needle.completePopup);
 }
