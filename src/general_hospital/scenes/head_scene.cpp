@@ -187,7 +187,7 @@ void BuildHead(Scene& scene) {
   // Her portrait on the popup wears the plaster she was given, where it is on her temple.
   if (Node* popup = frame.canvas.Descendant("LevelEnd")) {
     if (Node* portrait = popup->Descendant("Portrait")) {
-      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-32, 42);
+      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-24, 28);
     }
   }
 }
