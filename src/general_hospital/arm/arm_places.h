@@ -19,9 +19,10 @@ inline constexpr Vec2 kFramePlace = OnCanvas({0, 0});
 inline constexpr Vec2 kTrayOnCanvas{0, -520};
 constexpr Vec2 OnTray(Vec2 place) { return OnCanvas(place) - kTrayOnCanvas; }
 
-// In the arm's frame. The syringe's nozzle, 50 above its middle, goes onto the boils.
+// In the arm's frame, clear of her bracelet. The syringe's nozzle, 50 above its middle, goes onto
+// the boils.
 inline constexpr std::array<Vec2, 5> kBoils{
-    {{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
+    {{-196, 63}, {-200, -60}, {-94, -166}, {69, 93}, {69, 252}}};
 // Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
 // of her bracelet and of the boils, so that no boil's ring takes one in, and inside the arm's
 // edges.

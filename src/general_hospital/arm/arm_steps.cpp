@@ -15,7 +15,8 @@ constexpr float kDrawStep = 0.009f;
 // The syringe's places in the tray's frame, by boil: its nozzle, 50 above its middle, on the boil.
 // Each drained boil sends it to wait just over its tray, which is back under it there, and then
 // straight home, never aside on her arm or fingers.
-const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
+// Over its slot, the nozzle within the rim and the pulled plunger above the screen's edge.
+const Vec3 kOverTheTray{0, 80, 0};
 Vec3 NeedleOn(int boil) {
   const Vec2 place = arm::OnTray(arm::kBoils[boil]) - Vec2{0, 50};
   return {place.x, place.y, 0};
@@ -100,7 +101,7 @@ void InjectionBackDrag::DragEarInjection() {
   syringe.resetting = true;
   if (HeadSurgeryGameManager::earPhoraCount < 2) manager().onPieceDone.Raise();
   // Into its tray, which is back under it there, its cup within the rim, and emptied there.
-  sidePosInjection = {0, 50, 0};
+  sidePosInjection = kOverTheTray;
   StartRoutine(&InjectionBackDrag::EarInjectionReset, sidePosInjection, boil);
 }
 

@@ -122,8 +122,28 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
   tweezer.sideTray = tray;
 }
 
+// The pad is drawn big enough to fill its tile while it rests there at half size, and at a real
+// pad's size in the hand, so that the pricks it dabs show round it.
+class PadSizedByPlace final : public Component {
+ public:
+  Picture inTile, inHand;
+
+  void OnLateUpdate() override {
+    constexpr float kRestingAtMost = 0.75f;  // its scale, pulse and all
+    const bool resting = std::abs(node().LocalScale().y) < kRestingAtMost;
+    Image& image = node().image();
+    const Picture& wanted = resting ? inTile : inHand;
+    if (image.picture == wanted) return;
+    image.picture = wanted;
+    image.SetNativeSize();
+  }
+};
+
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
   Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Art("cotton_pad")});
+  auto& sized = tool.Add<PadSizedByPlace>();
+  sized.inTile = Art("cotton_pad");
+  sized.inHand = Art("cotton_pad_hand");
   AddGrouped(frame, tool);
   HoldAtMiddle(tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
@@ -146,6 +166,15 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   frame.manager.tissue = tool;
 }
 
+// What the bottle pours: a close stream of round, shining beads of liquid.
+ParticleStyle PouredStream() {
+  ParticleStyle stream = AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180});
+  stream.pictures = {Art("antiseptic_bead")};
+  stream.rate = 70;
+  stream.scale = {0.55f, 0.8f};
+  return stream;
+}
+
 void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
   Node& bottle = AddBottle(frame, "ArmBottle");
   // Held from the left, so that the hand stays on the screen while it pours by the right edge.
@@ -155,8 +184,7 @@ void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
   AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 37});
   auto& pour = bottle.Add<ArmAntisepticCollision>();
   pour.treatedLook = Art("cut_treated");
-  AddPouring(frame, bottle, pour, arm.ointment,
-             AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180}));
+  AddPouring(frame, bottle, pour, arm.ointment, PouredStream());
 }
 
 armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {

@@ -222,16 +222,18 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
   HoldAtMiddle(tool);
   auto& step = tool.Add<EarIceCollision>();
   step.redness = ear.redness;
-  step.smoke = tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff"},
-                                                               .colors = {Color::Hex(0xc4e8ff)},
-                                                               .rate = 10,
-                                                               .life = {0.6f, 1},
-                                                               .area = {120, 40},
-                                                               .direction = {70, 110},
-                                                               .speed = {30, 60},
-                                                               .scale = {0.3f, 0.5f},
-                                                               .endScale = 2,
-                                                               .playOnEnable = false});
+  // Puffs and snowflakes of cold rise from it at every chill.
+  step.smoke =
+      tool.Child("Cold").Add<Particles>(ParticleStyle{.pictures = {"kit/puff", Art("snowflake")},
+                                                      .colors = {Color::Hex(0xe6f6ff)},
+                                                      .rate = 14,
+                                                      .life = {0.6f, 1},
+                                                      .area = {120, 40},
+                                                      .direction = {70, 110},
+                                                      .speed = {30, 60},
+                                                      .scale = {0.3f, 0.5f},
+                                                      .endScale = 2,
+                                                      .playOnEnable = false});
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.ice = tool;
   return step;
@@ -279,7 +281,7 @@ void BuildEar(Scene& scene) {
             // over nothing that is treated.
             .intro = IntroPlace{.portrait = {-224, 432},
                                 .bubble = {290, -30},
-                                .ailment = {196, -186},
+                                .ailment = {196, -340},  // on the rim, clear of the pimples
                                 .portraitScale = 0.8f}},
            ice);
 }

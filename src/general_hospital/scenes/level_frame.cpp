@@ -30,7 +30,7 @@ int ShownPatient() { return SelectionManager::characterNo + 1; }
 class PullHintBelow final : public Component {
  public:
   void OnLateUpdate() override {
-    node().SetLocalPosition({0, -142, 0});  // its fingertip on the thumb rest's lower edge
+    node().SetLocalPosition({0, -136, 0});  // its fingertip on the thumb rest's lower edge
     node().SetLocalRotation({0, 0, 0});
     node().SetLocalScale({1, 1, 1});
   }
@@ -691,6 +691,8 @@ SyringeParts AddSyringeParts(Node& syringe) {
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
   pull.Add<PullHintBelow>();
+  // A hand carries it by its barrel, below the nozzle, so that its working end shows.
+  syringe.Add<HandPose>().grip = {0, -10};
   return {fill, plunger, pull};
 }
 

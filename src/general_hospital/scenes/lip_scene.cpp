@@ -122,14 +122,15 @@ LipParts AddLip(const LevelFrame& frame) {
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({40, 30});
   std::array<Ref<Image>, 3> stitches;
-  // Three plasters side by side across the cut, each down over her lower lip onto her chin, clear
-  // of her upper lip, laid beside the one before, so that every strip taken from the box is seen.
-  const std::array<Vec3, 3> kPlasters{{{-48, -20, 84}, {0, -18, 90}, {48, -20, 96}}};
+  // Three short strips side by side across the cut, each upright on her lower lip only, so that her
+  // lips and their corners show round them, laid beside the one before, so that every strip taken
+  // from the box is seen.
+  const std::array<Vec3, 3> kPlasters{{{-51, -20, 86}, {0, -18, 90}, {51, -20, 94}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.85f)
+                      .Scaled(0.714f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -296,13 +297,10 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // Held by the plaster's end (the plaster is drawn round its tip, 45 above the node), so that
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
-  ShowStripsLeft(tool, lip.stitches, "strips_row_", "plaster_held");
-  // The hand holds the strip it lays by its lower end, pointing up at it from her chin, whole on
-  // the screen.
-  auto& pose = tool.Add<HandPose>();
-  pose.grip = {0, 16};
-  pose.mirrored = true;
-  pose.turn = -30;
+  ShowStripsLeft(tool, lip.stitches, "strips_row_", "lip/plaster_held");
+  // The hand holds the strip it lays by its lower end, pointing up at it from below, whole on the
+  // screen.
+  tool.Add<HandPose>().grip = {0, 26};
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
   auto& step = tool.Add<LipNeedleCollision>();
   step.stitches = lip.stitches;

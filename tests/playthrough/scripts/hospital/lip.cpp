@@ -58,13 +58,13 @@ void PlayLip(Player& player) {
   player.Wait(1.5f);
   player.Shot("ointment");
   player.AwaitTurn(Pulsing("LipNeedle"));
-  // Each strip comes up beside her lips, from her left cheek, and only then across the cut.
+  // Each strip comes up from the box below her chin, and only then onto the cut.
   player.Step("wipe Cut", !TriggerLive("Cut"), [&] {
     player.WaitUntil(Pulsing("LipNeedle"));
     player.Grab("LipNeedle");
     // One at a time: each laid before the next comes up.
     for (int strip = 0; strip < 3 && TriggerLive("Cut").holds(); ++strip) {
-      player.Carry("Cut", {.offset = {-170, -20}});
+      player.Carry("Cut", {.offset = {0, -200}});
       player.Carry("Cut");
       player.Wait(0.6f);
     }
