@@ -28,8 +28,7 @@ struct Boil {
 const Vec3 kOverTheTray{0, 115, 0};
 const std::array<Boil, 3> kBoils{{
     {"Phora1", &LipInjectionCollision::isPhora1, 0, lip::kBoil1, kOverTheTray},
-    // From the upper boil it comes down on the right of her lips, to the tray's right half.
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, lip::kBoil3, {105, 130, 0}},
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, lip::kBoil3, kOverTheTray},
     {"Phora2", &LipInjectionCollision::isPhora2, 2, lip::kBoil2, kOverTheTray},
 }};
 
