@@ -250,8 +250,11 @@ void CopyLook(const Node& from, Node& into) {
 }  // namespace
 
 Routine HeadSurgeryGameManager::BringNextTray(Ref<Node> next) {
-  // As the tray with the used tool goes down, the next one comes up past it.
-  constexpr float kComesUpAfter = 1.2f;  // as the last begins to sink
+  // As the tray with the used tool goes down, the next one comes up behind it. The slide back eases
+  // in, so the used tray is in view until most of its way is done: the next one shows its top just
+  // as the used one's leaves the screen's edge, so that a tile is always in view and two are never
+  // seen one under the other.
+  constexpr float kComesUpAfter = 1.38f;
   co_await Seconds(kComesUpAfter);
   Node& coming = *nextTray;
   for (int i = 0; i < coming.ChildCount(); ++i) coming.ChildAt(i).DestroyAtOnce();
