@@ -345,7 +345,9 @@ BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
 TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Tissue", {40, 40}, {0, 10}, {170, 170});
   look.restShift = {14, 100};  // inside the tray's rims
-  return Add<TissueToolScript>(room, use, look);
+  auto& tissue = Add<TissueToolScript>(room, use, look);
+  tissue.bar = AddProgressBar(room, use, "TissueBar");
+  return tissue;
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
