@@ -57,7 +57,10 @@ Routine KneeTubeCollision::TubeAnim(Ref<Node> cut) {
   ScaleTo(*tubePaste, Uniform(1), {.time = 1, .ease = Ease::OutBack, .local = true});
   co_await Seconds(1.5f);
   if (soothedLook) cut->image().picture = *soothedLook;
-  tubePaste->Require<Image>().CrossFadeAlpha(0, 3);
+  // It soaks into the cut, going in as it fades, and leaves no ring of itself on the skin.
+  constexpr float kSoakSeconds = 1.2f;
+  tubePaste->Require<Image>().CrossFadeAlpha(0, kSoakSeconds);
+  ScaleTo(*tubePaste, Uniform(0.5f), {.time = kSoakSeconds, .ease = Ease::InSine, .local = true});
   node().SetLocalScale(Uniform(0.5f));
   MoveTo(node(), {0, 20, 0}, Evenly(0.5f));
   Sparkle(*cut, {0, 0, -90});
@@ -82,10 +85,25 @@ void KneeNeedleCollsion::OnTriggerBegin(Node& other) {
 
 void KneeNeedleCollsion::OnLateUpdate() {
   // The last strip is laid: the step has put the picture away.
-  if (stitchNo >= 5) return;
+  if (stitchNo >= 5) {
+    if (deckInTile) deckInTile->SetActive(false);
+    return;
+  }
   const auto* drag = node().Get<shell::DragTool>();
-  const Picture& shown = drag && drag->IsHeld() ? inHand : stripsLeft[4 - stitchNo];
+  const bool held = drag && drag->IsHeld();
+  const Picture& shown = held ? inHand : stripsLeft[4 - stitchNo];
   if (!(node().image().picture == shown)) node().image().picture = shown;
+  if (!deckInTile || !drag) return;
+  // Away from its tile with one strip, the rest wait there, one fewer than before it was taken.
+  const Vec3 off = node().LocalPosition() - drag->slotPosition;
+  const bool away = held || std::abs(off.x) + std::abs(off.y) > 2;
+  const int waiting = 4 - stitchNo;
+  deckInTile->SetActive(away && waiting > 0);
+  if (waiting > 0) deckInTile->image().picture = stripsLeft[waiting - 1];
+}
+
+void KneeNeedleCollsion::OnDisable() {
+  if (deckInTile) deckInTile->SetActive(false);
 }
 
 void KneeBandageCollsion::OnTriggerBegin(Node& other) {

@@ -1,28 +1,27 @@
 #include "general_hospital/scenes/lip_scene.h"
 
+#include "general_hospital/lip/lip_places.h"
 #include "general_hospital/lip/lip_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
+#include "shell/popups/level_complete_popup.h"
 
 namespace general_hospital {
 namespace {
 
-// The head is drawn at four fifths of its size, 35 higher, so that it lies whole on its pillow
-// below the banner and clear of the tray: what is treated on it is in its own frame.
-constexpr float kHeadScale = 0.8f;
-constexpr Vec2 kHeadPlace{0, 35};
-constexpr Vec2 OnHead(Vec2 place) { return kHeadPlace + kHeadScale * place; }
+using lip::kBoil1;
+using lip::kBoil2;
+using lip::kBoil3;
+using lip::kCut;
+using lip::kDryBlood;
+using lip::kHeadPlace;
+using lip::kHeadScale;
+using lip::kRedBlood;
+using lip::OnHead;
+static_assert(lip::kTrayOnCanvas == kTrayPlace);
 
-// In the head's frame. Each boil leaves a sore where it was, which the spray reaches from its
-// place.
-constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
-constexpr Vec2 kBoil2{-230, -203};  // "Phora2", then "Chala3"
-constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
-// On her lower lip, under the blood that is wiped first.
-constexpr Vec2 kCut{30, -232};
-constexpr Vec2 kRedBlood{10, -245};
-constexpr Vec2 kDryBlood{-95, -150};
 // The tip of the spray's nozzle, tilted up by 20 degrees, in its tipped-forward picture: (41, 118)
 // turned 35 degrees clockwise.
 constexpr Vec2 kLipNozzle{101, 74};
@@ -312,10 +311,27 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   return step;
 }
 
+// The tray stays in view under the popup here: the popup's card stands a little higher, and the
+// tray sinks and shrinks a little as it opens, so that the card's buttons lie over none of it.
+void KeepTrayClearOfPopup(const LevelFrame& frame, shell::LevelCompletePopup& popup) {
+  constexpr float kCardRaised = 40;
+  for (Node* onCard : {popup._rewardButton->Parent(), frame.canvas.Descendant("Signature"),
+                       frame.canvas.Descendant("Bursts")}) {
+    onCard->SetLocalPosition(onCard->LocalPosition() + Vec3{0, kCardRaised, 0});
+  }
+  popup.onOpen.Add([tray = Ref(frame.tray)] {
+    constexpr float kSeconds = 0.35f;
+    MoveTo(*tray, {kTrayPlace.x, kTrayPlace.y - 36, 0}, {.time = kSeconds, .local = true});
+    ScaleTo(*tray, Uniform(0.72f), {.time = kSeconds, .local = true});
+  });
+}
+
 }  // namespace
 
 void BuildLip(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
+  // Her head on its pillow at the top of her bed, the ward's wall round it.
+  AddWard(frame, {.bed = Vec2{0, 476}, .bedScale = 0.95f, .window = {}, .monitor = {}});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
   frame.manager.trayLook->image().picture = Tool("lip_tray");
@@ -336,10 +352,9 @@ void BuildLip(Scene& scene) {
   AddFace(frame, lip.head, needle);
   // Her own face is in view, so no portrait of her sits beside it.
   EndLevel(frame,
-           {.patient = "My lip hurts when I smile!",
-            .nurse = "Hold still, we'll make it all better!",
-            .faceInView = true},
+           {.patient = "My lip hurts!", .nurse = "We'll make it better!", .faceInView = true},
            needle);
+  KeepTrayClearOfPopup(frame, *needle.completePopup);
 }
 
 }  // namespace general_hospital
