@@ -33,23 +33,24 @@ TEST_F(Finger, TheDishKeepsEverySplinterItIsGiven) {
   }
 }
 
-// The ice takes the swelling down a look at a time as it fades it, each smaller than the last,
-// and never shrinks it, so that its outline stays joined to the finger's; the clot on it fades
-// with it and dries up smaller.
-TEST_F(Finger, TheSwellingGoesDownLookByLookAtItsOwnSize) {
+// The ice fades the swelling's flush and takes the puffed finger under it down a look at a time,
+// each smaller than the last, down to the finger as it is; the puff is never faded or shrunk, so
+// that only one outline is ever seen. The clot on it fades with it and dries up smaller.
+TEST_F(Finger, TheSwellingGoesDownLookByLookWithOneOutline) {
   EnterLevel(6);
   Manager().ActiveTissueFinger(Named("Cut").Require<Collider>());
   TakeUp("TissueFinger");
   std::vector<std::string> looks;
   for (int rub = 1; rub <= 20; ++rub) {
     Touch("TissueFinger", "Swelling");
-    const std::string look{Named("Swelling").image().picture.Name()};
+    const std::string look{Named("Puff").image().picture.Name()};
     if (looks.empty() || looks.back() != look) looks.push_back(look);
-    EXPECT_EQ(Named("Swelling").LocalScale(), Uniform(1)) << rub;
+    EXPECT_EQ(Named("Puff").LocalScale(), Uniform(1)) << rub;
+    EXPECT_EQ(AlphaOf("Puff"), 1) << rub;
   }
   const std::string art = "general_hospital/finger/";
   EXPECT_EQ(looks,
-            (std::vector<std::string>{art + "swelling", art + "swelling_2", art + "swelling_3",
+            (std::vector<std::string>{art + "swelling_1", art + "swelling_2", art + "swelling_3",
                                       art + "swelling_4", art + "swelling_5"}));
   EXPECT_LE(AlphaOf("Swelling"), 0);
   EXPECT_LT(Named("BloodDirt").LocalScale().x, 0.6f);

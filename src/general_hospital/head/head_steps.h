@@ -24,7 +24,7 @@ class CottonCollision final : public Step {
 class SprayCollision : public Step {
  public:
   SprayCollision()
-      : SprayCollision({"", {-233, 804, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}, -20}) {}
+      : SprayCollision({"", {-200, 810, 0}, 1, false, &Manager::ActivePlier, {0, 120, 0}, -20}) {}
 
   std::array<Picture, 2> spraySprites;  // at rest, spraying
   // What the spray leaves clean, and how it then looks: the touched target unless another is given.
