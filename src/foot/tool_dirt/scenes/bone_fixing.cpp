@@ -71,12 +71,13 @@ class ScrewSinks final : public Component {
   float sunk_ = 0;
 };
 
-// Once every screw is in and set, and the tile the screws came in has had time to leave, the
-// screwdriver lies in the tray, waiting for its turn, until it is handed in in that very place.
+// From the moment the last screw drops into its hole, the screwdriver lies in the tray that the
+// screws came in, waiting for its turn, until it is handed in in that very place: the tray is never
+// seen empty between the two.
 class WaitsForItsTurn final : public Component {
  public:
   Ref<Node> tool;
-  std::vector<Ref<Node>> holes, screws;
+  std::vector<Ref<Node>> holes;
 
  private:
   void OnLateUpdate() override {
@@ -84,17 +85,8 @@ class WaitsForItsTurn final : public Component {
       const Collider* trigger = hole->Get<Collider>();
       return trigger && trigger->IsEnabled();
     });
-    // The last screw is in the hand until it is set in its hole.
-    const bool set = std::ranges::none_of(screws, [](const Ref<Node>& screw) {
-      return screw->IsActive() && screw->Require<MoveTool_Controller>().isBegin;
-    });
-    since_ = filled && set ? since_ + DeltaTime() : 0;
-    node().image().SetEnabled(since_ >= kTileGone && !tool->IsActive());
+    node().image().SetEnabled(filled && !tool->IsActive());
   }
-
-  // A tile's slide away, and a little more.
-  static constexpr float kTileGone = 0.4f;
-  float since_ = 0;
 };
 
 // A ring round the screw that the screwdriver turns next, from when the screwdriver lies in the
@@ -400,7 +392,6 @@ Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Lin
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;
-  waits.screws = screws.screws;
   ShowTheWay(panel, GripOf(driver, {0, 100}), [] { return FirstOpen(kScrew); });
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
