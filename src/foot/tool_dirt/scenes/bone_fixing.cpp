@@ -106,6 +106,23 @@ class RingForTheDriver final : public Component {
   }
 };
 
+// The mended bone shines the moment its last screw lies flush, as the screwdriver lifts off it.
+class ShinesOnceAllFlush final : public Component {
+ public:
+  std::vector<Ref<Node>> heads;
+  Ref<Node> shine;
+
+ private:
+  void OnLateUpdate() override {
+    const bool flush = std::ranges::all_of(heads, [](const Ref<Node>& head) {
+      return head && head->IsActive() && head->image().IsEnabled();
+    });
+    if (!flush) return;
+    shine->SetActive(true);
+    SetEnabled(false);
+  }
+};
+
 // A washed piece put back knits into the bone once the plate holds it: it fades into the bone. A
 // piece beyond the plate's end stays in sight, mended, as the child put it back.
 class KnitsUnderThePlate final : public Component {
@@ -397,8 +414,22 @@ Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Lin
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
   turns.thisPanel = panel.root;
-  // The mended bone twinkles as the board closes; the cast goes on the leg itself, after.
-  turns.boneBandage = kit::Twinkles(*panel.fixings, {160, 300}).node().Hidden();
+  // The mended bone shines as the board closes, a burst of sparkles over it and twinkles along it,
+  // all inside the leg's outline; the cast goes on the leg itself, after.
+  Node& mended = panel.fixings->Child("MendedBone").Hidden();
+  auto& twinkles = kit::Twinkles(mended, {160, 360}).style;
+  twinkles.burst = 8;
+  twinkles.rate = 14;
+  auto& shine = kit::SparkleBurst(mended, "MendedShine").style;
+  shine.playOnEnable = true;
+  shine.burst = 18;
+  shine.area = {80, 260};
+  shine.speed = {80, 220};
+  shine.gravity = {0, 0};
+  turns.boneBandage = mended;
+  auto& shines = panel.fixings->Add<ShinesOnceAllFlush>();
+  shines.heads = screws.heads;
+  shines.shine = mended;
 
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
     auto& next = chain[i].out->Require<NextToolScript>();
