@@ -1,5 +1,6 @@
 // The bone board's screws, put into the plate's holes, and the screwdriver that comes after them.
 #include "foot/clinic_test.h"
+#include "foot/tool_dirt/messages.h"
 #include "foot/tool_dirt/move_tool_controller.h"
 #include "tool_test.h"
 
@@ -8,15 +9,18 @@ namespace {
 
 class BoneFixingTest : public ClinicTest {
  protected:
-  // The board open on the broken leg with the plate on the bone, its screws in their tray.
-  void PlateOn() {
+  // The board open on the broken leg, the x-ray and the tongs done with and gone from the tray.
+  void Open() {
     Enter("2-FingerBreakGameplay");
     Named("LeftLegTools").SetActive(false);
     Named("RightLegTools").SetActive(true);
     Named("BoneBreakPanel").SetActive(true);
-    // The x-ray, the tongs and the plate are done with, and gone from the tray.
     Named("XRay").SetActive(false);
     Named("SettingTweezer").SetActive(false);
+  }
+  // The same with the plate on the bone, its screws in their tray.
+  void PlateOn() {
+    Open();
     Named("BonePlate").SetActive(false);
     Named("FixedPlate").SetActive(true);
     Named("ScrewTray").SetActive(true);
@@ -52,6 +56,34 @@ class BoneFixingTest : public ClinicTest {
     Release();
   }
 };
+
+// It was: once the plate was on the bone, its tray stood empty and slid away before the screws'
+// came up in theirs. Now pictures of the screws lie in that tray from the moment the plate is on,
+// and the screws come in their place.
+TEST_F(BoneFixingTest, TheScrewsLieInThePlatesTrayFromTheMomentItIsOn) {
+  Open();
+  Node& plate = Named("BonePlate");
+  plate.SetActive(true);
+  SendByName(plate, "MoveIn");
+  RunSeconds(1);
+  Lift(plate);
+  RunFrames(1);
+  Aim(plate, Named("PlatePlace"));
+  RunFrames(3);
+  Release();
+  ASSERT_TRUE(Named("FixedPlate").IsActive()) << "the plate did not go on";
+  Node& tray = Named("Tray");
+  const Vec3 place = tray.LocalPosition();
+  Node& screws = Named("ScrewTray");
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    const bool lying = screws.IsActive() || Named("WaitingScrew").image().IsEnabled();
+    ASSERT_TRUE(lying) << "the tray stands empty, frame " << frame;
+    ASSERT_GT(tray.image().ShownAlpha(), 0.99f) << "frame " << frame;
+    ASSERT_LT(Apart(tray.LocalPosition(), place), 1) << "the tray leaves, frame " << frame;
+    RunFrames(1);
+  }
+  EXPECT_TRUE(screws.IsActive()) << "the screws never came";
+}
 
 // It was: once the last screw had dropped into its hole, the tray it came from stood empty for
 // two seconds before the screwdriver's came up. Now the screwdriver lies in that tray from the

@@ -89,6 +89,24 @@ class WaitsForItsTurn final : public Component {
   }
 };
 
+// From the moment the plate is on the bone, pictures of the screws lie in the tray it came from,
+// where the screws themselves then come, so that the tray never stands empty between the two.
+class ScrewsWaitInTray final : public Component {
+ public:
+  Ref<Node> plate, screws;
+
+ private:
+  void OnUpdate() override { Show(); }
+  void OnLateUpdate() override { Show(); }
+  void Show() {
+    // Once the screws have come, their pictures are done with for good.
+    done_ = done_ || screws->IsActive();
+    const bool shows = plate->IsActive() && !done_;
+    for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).image().SetEnabled(shows);
+  }
+  bool done_ = false;
+};
+
 // A ring round the screw that the screwdriver turns next, from when the screwdriver lies in the
 // tray, waiting or handed in, until it has turned them all: one ring at a time, and none while it
 // turns one.
@@ -377,6 +395,16 @@ Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Lin
   const float inTray = ScrewsInTray(surgery.screws);
   Node& tray = panel.tools->Child("ScrewTray").At(kTrayPlace).Scaled(inTray).Hidden();
   const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
+  Node& waitingScrews = panel.tools->Child("WaitingScrews").At(kTrayPlace).Scaled(inTray);
+  for (int i = 0; i < surgery.screws; ++i) {
+    Node& picture =
+        waitingScrews.Sprite("WaitingScrew", Art("screw")).At(ScrewPlaceInTray(i, surgery.screws));
+    picture.image().SetEnabled(false);
+    picture.Add<ShownInTray>();
+  }
+  auto& screwsWait = waitingScrews.Add<ScrewsWaitInTray>();
+  screwsWait.plate = fixedPlate;
+  screwsWait.screws = tray;
   ShowTheWay(
       panel,
       [screws = screws.screws]() -> Node* {
