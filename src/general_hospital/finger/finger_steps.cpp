@@ -53,9 +53,10 @@ void FingerTissueCollision::OnTriggerBegin(Node& other) {
   AddAlpha(other, -kRubStep);
   const float left = std::max(AlphaOf(other), 0.f);
   if (other.name == "Swelling") {
-    // The finger's own outline comes in round it as it fades, a fifth of the way at a time.
+    // Its flush fades, and the puffed finger under it goes down a look at a time, never faded, so
+    // that only one outline is ever seen; the last look is the finger as it is.
     const int look = std::clamp(static_cast<int>((1 - left) * 5), 0, 4);
-    other.image().picture = swellingLooks[look];
+    if (puff) puff->image().picture = swellingLooks[look];
   } else {
     other.SetLocalScale(Uniform(0.5f + 0.5f * left));  // the clot dries up smaller
   }

@@ -27,7 +27,9 @@ class AntisepticCollision final : public ArmAntisepticCollision {
 class FingerTissueCollision final : public Step {
  public:
   Ref<Node> dirtyTissue, swelling, clotBlood;
-  // The swelling as it goes down, from the first look to the last, each over a fifth of its fade.
+  // The puffed finger under the swelling's flush, and its looks as it goes down, from the first to
+  // the last, each over a fifth of the flush's fade.
+  Ref<Node> puff;
   std::array<Picture, 5> swellingLooks;
 
  private:

@@ -1,6 +1,7 @@
 #include "general_hospital/head/head_steps.h"
 
 #include "general_hospital/keys.h"
+#include "shell/drag_tool.h"
 
 namespace general_hospital {
 namespace {
@@ -8,9 +9,18 @@ namespace {
 constexpr float kRubStep = 0.05f;
 
 // Where the plier's jaws are round the nail, in the tray's frame, and the pull that draws the nail
-// out along its length.
-const Vec3 kGrip{-199, 738, 0};
-const Vec3 kPull{-40, 64, 0};
+// out along its length. It works a little smaller than it is carried, turned so that its handles
+// lie out over her hair and pillow, off her eye.
+const Vec3 kGrip{-196, 791, 0};
+const Vec3 kPull{-30, 48, 0};
+constexpr float kWorkScale = 0.85f;
+constexpr float kGripTurn = -75;
+constexpr float kPullTurn = -68;
+// Carried, its handles point down and out to the left, off her eye and inside the screen.
+constexpr float kCarriedTurn = -55;
+// Once drawn out, the nail lies along the jaws, its head pinched in their tips and its point out
+// beyond them, as a child sees a pulled nail held in pliers.
+constexpr float kNailInJaws = 157;
 constexpr float kReachSeconds = 0.3f;
 // Its tile, and its size there, as a tool let go of has it.
 const Vec3 kSlot{0, 23, 0};
@@ -76,12 +86,22 @@ void PlierCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(2, false);
   other.Require<Collider>().SetEnabled(false);
   SwitchOwnTrigger(false);
+  working_ = true;
   // Turned so that its handles lie towards her ear, off her eye, it brings its open jaws round the
   // nail, which stays in the skin until they close on it.
   MoveTo(node(), kGrip, Evenly(kReachSeconds));
-  RotateTo(node(), {0, 0, -50}, Evenly(kReachSeconds));
+  RotateTo(node(), {0, 0, kGripTurn}, Evenly(kReachSeconds));
+  ScaleTo(node(), Uniform(kWorkScale),
+          {.time = kReachSeconds, .ease = Ease::Linear, .local = true});
   Freeze();
   StartRoutine(&PlierCollision::PlierOnTray, Ref(other));
+}
+
+void PlierCollision::OnLateUpdate() {
+  if (working_) return;
+  const auto* drag = node().Get<shell::DragTool>();
+  const bool held = drag && drag->IsHeld();
+  node().SetLocalRotation({0, 0, held ? kCarriedTurn : 0.f});
 }
 
 Routine PlierCollision::PlierOnTray(Ref<Node> nail) {
@@ -96,7 +116,8 @@ Routine PlierCollision::PlierOnTray(Ref<Node> nail) {
   // Drawn out of the skin, up and away from her forehead.
   // Its handles swing a little down as it pulls, so that they stay on the screen.
   MoveTo(node(), kGrip + kPull, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
-  RotateTo(node(), {0, 0, -38}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
+  RotateTo(*nail, {0, 0, kNailInJaws}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
+  RotateTo(node(), {0, 0, kPullTurn}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
   co_await Seconds(0.7f);
   // The nail still in its jaws, it goes home into its tile, and the wound closes.
   RotateTo(node(), {0, 0, 0}, {.time = kHomeSeconds, .ease = Ease::InOutSine, .local = true});

@@ -65,7 +65,10 @@ class PlierCollision final : public Step {
 
  private:
   void OnTriggerBegin(Node& other) override;
+  // Carried, it is already turned as it works, its handles out towards her ear and off her face.
+  void OnLateUpdate() override;
   Routine PlierOnTray(Ref<Node> nail);
+  bool working_ = false;
 };
 
 // Wipes the bold injury until its own dirt is full.

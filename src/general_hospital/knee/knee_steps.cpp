@@ -82,10 +82,25 @@ void KneeNeedleCollsion::OnTriggerBegin(Node& other) {
 
 void KneeNeedleCollsion::OnLateUpdate() {
   // The last strip is laid: the step has put the picture away.
-  if (stitchNo >= 5) return;
+  if (stitchNo >= 5) {
+    if (deckInTile) deckInTile->SetActive(false);
+    return;
+  }
   const auto* drag = node().Get<shell::DragTool>();
-  const Picture& shown = drag && drag->IsHeld() ? inHand : stripsLeft[4 - stitchNo];
+  const bool held = drag && drag->IsHeld();
+  const Picture& shown = held ? inHand : stripsLeft[4 - stitchNo];
   if (!(node().image().picture == shown)) node().image().picture = shown;
+  if (!deckInTile || !drag) return;
+  // Away from its tile with one strip, the rest wait there, one fewer than before it was taken.
+  const Vec3 off = node().LocalPosition() - drag->slotPosition;
+  const bool away = held || std::abs(off.x) + std::abs(off.y) > 2;
+  const int waiting = 4 - stitchNo;
+  deckInTile->SetActive(away && waiting > 0);
+  if (waiting > 0) deckInTile->image().picture = stripsLeft[waiting - 1];
+}
+
+void KneeNeedleCollsion::OnDisable() {
+  if (deckInTile) deckInTile->SetActive(false);
 }
 
 void KneeBandageCollsion::OnTriggerBegin(Node& other) {

@@ -44,8 +44,6 @@ class KneeTubeCollision final : public Step {
   Routine TubeAnim(Ref<Node> cut);
 };
 
-// The needle's step lays five mending strips across the cut, one at each touch; what the hand
-// carries is the fan of those still to be laid.
 // Lays the strips one at a time: in the hand it is the one strip it lays next, in its tile the fan
 // of those still to be laid.
 class KneeNeedleCollsion final : public Step {
@@ -56,10 +54,13 @@ class KneeNeedleCollsion final : public Step {
   std::array<Picture, 5> stripsLeft;  // the fan with one to five
   Picture inHand;
   Picture usedUp;  // once all five are laid
+  // The deck as it waits in the tile, with the strips not yet taken, while one is carried.
+  Ref<Node> deckInTile;
 
  private:
   void OnTriggerBegin(Node& other) override;
   void OnLateUpdate() override;
+  void OnDisable() override;
 };
 
 class KneeBandageCollsion final : public FinalStep {

@@ -3,6 +3,7 @@
 #include "general_hospital/finger/finger_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -43,6 +44,7 @@ struct FingerParts {
   Node& cut;
   Node& blood;
   Node& ointment;
+  Node& puff;
   Node& swelling;
   Node& clot;
   Node& wrap;
@@ -54,6 +56,8 @@ FingerParts AddFinger(const LevelFrame& frame) {
       .cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({80, 50}),
       .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({110, 70}),
       .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
+      // The puffed finger, under the flush that fades as the ice works.
+      .puff = body.Sprite("Puff", Art("swelling_1")).At(kSwelling),
       .swelling = body.Sprite("Swelling", Art("swelling")).At(kSwelling).BoxTrigger({100, 80}),
       .clot = body.Sprite("BloodDirt", Art("clot")).At(kSwelling).BoxTrigger({60, 50}),
       // No longer than a line until it is wound on along the finger.
@@ -111,8 +115,8 @@ void AddTissue(const LevelFrame& frame, const FingerParts& finger) {
   auto& step = tool.Add<FingerTissueCollision>();
   step.dirtyTissue = AddDirtLayer(tool, Art("cool_cloth_dirt"));
   step.swelling = finger.swelling;
-  step.swellingLooks = {Art("swelling"), Art("swelling_2"), Art("swelling_3"), Art("swelling_4"),
-                        Art("swelling_5")};
+  step.puff = finger.puff;
+  for (int n = 1; n <= 5; ++n) step.swellingLooks[n - 1] = Art(fmt::format("swelling_{}", n));
   step.clotBlood = finger.clot;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
@@ -177,6 +181,12 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
 
 void BuildFinger(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 6, Art("patient"));
+  // Her hand lies on a cushion on her bed, near the head of it, under the window.
+  AddWard(frame, {.bed = Vec2{0, 400},
+                  .bedScale = 1.3f,
+                  .window = Vec2{40, 500},
+                  .monitor = {},
+                  .scale = 0.6f});
   const FingerParts finger = AddFinger(frame);
   // Rings alone: a hand would sit on the tool at work.
   AddHint(frame, 15, kCut, 60, false);

@@ -3,6 +3,7 @@
 #include "general_hospital/head/head_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -10,14 +11,14 @@ namespace {
 
 constexpr Vec2 kHeadMiddle{10, 170};
 // In canvas units. The plier pulls the nail out to where it was drawn.
-constexpr Vec2 kWound{-118, 312};
-constexpr Vec2 kNail{-143, 337};
-// The graze lies on her cheek, inside her face's outline and below her eye, so that the wipe
-// rubbing on it stays on her face.
-constexpr Vec2 kBoldInjury{95, 50};
-// A second, small cut beside the nail's wound, so that the plaster covers both. It lies along the
-// hairline on the skin of her forehead, and the plaster stuck on it with it, clear of her hair.
-constexpr Vec2 kSmallInjury{-74, 306};
+constexpr Vec2 kWound{-85, 318};
+constexpr Vec2 kNail{-110, 343};
+// The graze lies on her cheek, inside her face's outline, below her eye and beside her mouth, so
+// that the wipe rubbing on it stays on her face and covers neither.
+constexpr Vec2 kBoldInjury{145, 72};
+// A second, small cut beside the nail's wound, so that the plaster covers both. It lies on the
+// bare skin of her forehead, below her fringe, and the plaster stuck on it with it.
+constexpr Vec2 kSmallInjury{-41, 312};
 constexpr float kSmallInjuryTurn = 28;
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/head/{}", name); }
@@ -136,6 +137,12 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
 
 void BuildHead(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 1, Art("patient"));
+  // Her bed's frame round her, and the heart monitor on the wall above it.
+  AddWard(frame, {.bed = Vec2{0, 420},
+                  .bedScale = 1.09f,
+                  .window = {},
+                  .monitor = Vec2{-250, 470},
+                  .scale = 0.8f});
   EyeBlinkCanvas& face = AddHead(frame);
   // Rings alone: a hand would sit on the tool at work.
   AddHint(frame, 0, kWound, 60, false);

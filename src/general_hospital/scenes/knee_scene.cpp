@@ -3,6 +3,7 @@
 #include "general_hospital/knee/knee_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -97,6 +98,12 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.inHand = Art("strip");
   step.usedUp = Tool("plaster_backing");
+  // The deck waits in the tile, under the strip carried off it.
+  Node& deck = frame.tray.Sprite("StripDeck", Art("strips_left_4")).At(tool.LocalPosition());
+  deck.SetLocalScale(tool.LocalScale());
+  deck.SetSiblingIndex(tool.SiblingIndex());
+  deck.SetActive(false);
+  step.deckInTile = deck;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.stitch = tool;
 }
@@ -119,6 +126,7 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
 
 void BuildKnee(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 7, Art("patient"));
+  AddWard(frame, {.mattress = -420.f, .window = Vec2{-190, 330}, .monitor = Vec2{210, 330}});
   const KneeParts knee = AddKnee(frame);
   // Rings alone: a hand would sit on the tool at work.
   AddHint(frame, 0, kCut, 80, false);
