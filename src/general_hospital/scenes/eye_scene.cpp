@@ -3,6 +3,7 @@
 #include "general_hospital/eye/eye_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
@@ -282,6 +283,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 
 void BuildEye(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  // Her bed's frame round her, near, under the ward's wall.
+  AddWard(frame, {.bed = Vec2{0, 470}, .bedScale = 1.1f, .window = {}, .monitor = {}});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
   const EyeParts eye = AddEye(frame);
