@@ -26,7 +26,7 @@ struct Box {
   Vec2 size, offset;
 };
 // The sore rim of the lower lid, under the eye's white.
-constexpr Box kLowerLid{{180, 44}, {0, -72}};
+constexpr Box kLowerLid{{150, 44}, {0, -72}};
 // Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
 constexpr Vec2 kOverTheLid{0, 95};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
@@ -299,7 +299,7 @@ void BuildEye(Scene& scene) {
   // the nurse under hers at the bottom left.
   EndLevel(frame,
            {.patient = "My eye itches!",
-            .nurse = "Let's clean it!",
+            .nurse = "Let's fix it!",
             .faceInView = true,
             .intro = IntroPlace{.portrait = {280, -330},
                                 .bubble = {-88, 220},

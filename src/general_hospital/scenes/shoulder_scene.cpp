@@ -196,11 +196,9 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 void BuildShoulder(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
   // She sits up in her bed by the ward's window, the heart monitor on the wall beside her.
-  AddWard(frame, {.mattress = -300.f,
-                  .floor = -120.f,
-                  .window = Vec2{-250, 400},
-                  .monitor = Vec2{262, 300},
-                  .scale = 0.55f});
+  AddWard(
+      frame,
+      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{262, 300}, .scale = 0.55f});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
