@@ -184,9 +184,9 @@ void BuildFinger(Scene& scene) {
   // Her hand lies on a cushion on her bed, near the head of it, under the window.
   AddWard(frame, {.bed = Vec2{0, 400},
                   .bedScale = 1.3f,
-                  .window = Vec2{40, 500},
+                  .window = Vec2{70, 468},
                   .monitor = {},
-                  .scale = 0.6f});
+                  .scale = 0.4f});
   const FingerParts finger = AddFinger(frame);
   // Rings alone: a hand would sit on the tool at work.
   AddHint(frame, 15, kCut, 60, false);

@@ -141,7 +141,7 @@ void BuildHead(Scene& scene) {
   AddWard(frame, {.bed = Vec2{0, 420},
                   .bedScale = 1.09f,
                   .window = {},
-                  .monitor = Vec2{-250, 470},
+                  .monitor = Vec2{-250, 462},
                   .scale = 0.8f});
   EyeBlinkCanvas& face = AddHead(frame);
   // Rings alone: a hand would sit on the tool at work.
@@ -187,7 +187,7 @@ void BuildHead(Scene& scene) {
   // Her portrait on the popup wears the plaster she was given, where it is on her temple.
   if (Node* popup = frame.canvas.Descendant("LevelEnd")) {
     if (Node* portrait = popup->Descendant("Portrait")) {
-      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-32, 42);
+      portrait->Sprite("Plaster", Art("portrait_plaster")).At(-24, 28);
     }
   }
 }

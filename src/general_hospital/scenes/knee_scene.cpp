@@ -126,7 +126,8 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
 
 void BuildKnee(Scene& scene) {
   const LevelFrame frame = BeginLevel(scene, 7, Art("patient"));
-  AddWard(frame, {.mattress = -420.f, .window = Vec2{-190, 330}, .monitor = Vec2{210, 330}});
+  // She sits up in her bed by the window, clear of her corner portrait, and the monitor.
+  AddWard(frame, {.mattress = -420.f, .window = Vec2{-20, 350}, .monitor = Vec2{225, 330}});
   const KneeParts knee = AddKnee(frame);
   // Rings alone: a hand would sit on the tool at work.
   AddHint(frame, 0, kCut, 80, false);
