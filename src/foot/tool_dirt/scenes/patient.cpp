@@ -140,7 +140,11 @@ class CrossesClearOfTheLegs final : public Component {
     if (!held_) return;
     const float scale = patient->LocalScale().x;
     const float share = changing ? manager->swapShare : 1.f;
-    const float at = glm::mix(from_, -from_, Eased(Ease::InOutQuad, share));
+    // Half way across as the one leg gives way to the other, keeping behind the one and ahead of
+    // the other as they speed away and slow down.
+    const float at = share < 0.5f
+                         ? glm::mix(from_, 0.f, Eased(ManagerLegsSwipe::kGoing, 2 * share))
+                         : glm::mix(0.f, -from_, Eased(ManagerLegsSwipe::kComing, 2 * share - 1));
     node().SetLocalPosition({(at - x) / scale, kHop * 4 * share * (1 - share) / scale, 0});
     // Once the change is over, kept in the far corner until the patient's own slide is there too.
     if (changing || std::abs(at - x) > 0.5f) return;
