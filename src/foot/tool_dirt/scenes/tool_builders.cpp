@@ -426,6 +426,8 @@ Node& AddPlucked(const LegRoom& room, Side side, std::string tag, Vec2 place,
       room, side,
       {.name = "Splinter", .tag = tag, .picture = picture, .place = place, .trigger = {70, 70}});
   auto& support = dirt.Add<TweezerToolSupportScript>();
+  // Each waiting piece is ringed in its turn, so that once one is out the child sees the next.
+  AddHint(dirt);
   if (bleeds) {
     support.blood = dirt.Sprite("Blood", Art("blood")).At(0, -14).Hidden();
   }
