@@ -101,14 +101,19 @@ class HeartsOnceMended final : public Component {
 void AddHeartsOnceMended(Node& parent) {
   Particles& hearts = kit::HeartBurst(parent, "Mended");
   hearts.node().At(kLegPlace);
-  ParticleStyle& style = hearts.style;
-  style.burst = 16;
-  style.area = {200, 560};
-  style.life = {1.0f, 1.6f};
-  style.direction = {60, 120};
-  style.speed = {60, 160};
-  style.gravity = {0, 60};
-  style.scale = {0.35f, 0.6f};
+  // Born all over the leg, they drift gently up.
+  hearts.style = {.pictures = hearts.style.pictures,
+                  .burst = 16,
+                  .life = {1.0f, 1.6f},
+                  .area = {200, 560},
+                  .direction = {60, 120},
+                  .speed = {60, 160},
+                  .gravity = {0, 60},
+                  .drag = hearts.style.drag,
+                  .scale = {0.35f, 0.6f},
+                  .spin = hearts.style.spin,
+                  .followsNode = false,
+                  .playOnEnable = false};
   parent.Add<HeartsOnceMended>().hearts = hearts;
 }
 
