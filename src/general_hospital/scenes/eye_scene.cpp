@@ -79,8 +79,9 @@ class EyeFace final : public Component {
     const Picture open = Art(fmt::format("face_{}", mood));
     face->ShowFaces(open, blinks ? Art(fmt::format("face_{}_shut", mood)) : open);
   }
+  // While much is left she still sweats through it; once little is, she eases.
   void Phew(float seconds) {
-    Show("relieved");
+    Show(stepsDone_ < slightAfterSteps ? "relieved" : "eased");
     Later(seconds);
   }
   void Later(float seconds) {
