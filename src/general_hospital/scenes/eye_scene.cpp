@@ -306,8 +306,8 @@ void BuildEye(Scene& scene) {
                                 .bubble = {-88, 220},
                                 .ailment = {-72, -220},
                                 .portraitScale = 0.55f,
-                                .nurse = Vec2{-220, -400},
-                                .nurseBubble = Vec2{-160, -110}}},
+                                .nurse = Vec2{-232, -416},
+                                .nurseBubble = Vec2{-140, -110}}},
            dropper);
 }
 
