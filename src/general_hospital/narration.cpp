@@ -109,6 +109,8 @@ Routine CharactersNarration::TransBgAlpha() {
 }
 
 Routine EyeBlinkCanvas::Blink() {
+  // A face first seen with its eyes shut reads as asleep or fainting, so it is seen open first.
+  co_await Seconds(0.6f);
   while (true) {
     ran = RandomInt(1, 3);
     imgOfEyeBlink->SetEnabled(true);
