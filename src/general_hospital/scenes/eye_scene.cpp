@@ -298,7 +298,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 void BuildEye(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
   // Her bed's frame round her, near, under the ward's wall.
-  AddWard(frame, {.bed = Vec2{0, 410}, .window = Vec2{-240, 478}, .monitor = {}, .scale = 0.46f});
+  AddWard(frame, {.bed = Vec2{0, 410}, .window = Vec2{-240, 470}, .monitor = {}, .scale = 0.4f});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
   Node& closeup = frame.body.Child("Closeup").At(kCloseupAt).Scaled(kCloseupScale);

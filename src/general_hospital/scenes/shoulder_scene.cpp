@@ -44,7 +44,7 @@ struct ShoulderParts {
 
 ShoulderParts AddShoulder(const LevelFrame& frame) {
   Node& body = frame.body;
-  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({90, 100});
+  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({60, 100});
   Node& wound = body.Sprite("Wound", Art("wound")).At(kWound).Tagged("Chalay").BoxTrigger({90, 60});
   Node& veins = body.Sprite("Veins", Art("veins")).At(kWound);
   SetAlpha(veins, 0.8f);
@@ -141,7 +141,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& ice = AddTool(
       frame,
       {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}, .restScale = 0.75f}, {2},
-      {}, 0.9f);
+      {}, 1.15f);  // in the hand, as big as the sore it cools
   auto& cool = ice.Add<ShoulderIceCollision>();
   cool.redness = parts.redness;
   cool.particle = AddSparkle(frame.sparkles);

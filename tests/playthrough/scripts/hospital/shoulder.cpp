@@ -36,7 +36,7 @@ void PlayShoulder(Player& player) {
     player.Carry("ChalaSmall");
     player.Release();
   });
-  RubAll(player, "ShoulderIce", {"RedInjury"}, 72);  // just off the sore's middle at each end
+  RubAll(player, "ShoulderIce", {"RedInjury"}, 56);  // just off the sore's middle at each end
   player.AwaitTurn(Pulsing("Bottle"));
   player.Apply("Bottle", "Wound", Tagged("Bottle", "NotMove"));
   player.Wait(2.5f);
