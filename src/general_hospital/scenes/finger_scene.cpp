@@ -14,12 +14,13 @@ namespace {
 constexpr float kFingerMiddle = -110;
 constexpr Vec2 kCut{kFingerMiddle, 250};
 constexpr Vec2 kSwelling{kFingerMiddle, 50};
-constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
-                                       {kFingerMiddle + 45, 125},
-                                       {kFingerMiddle - 45, -60},
-                                       {kFingerMiddle + 45, -95},
-                                       {kFingerMiddle - 40, -170},
-                                       {kFingerMiddle + 45, -205},
+// Well inside the finger's sides, so that the pad that cleans each prick stays on the finger.
+constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 36, 150},
+                                       {kFingerMiddle + 36, 125},
+                                       {kFingerMiddle - 36, -60},
+                                       {kFingerMiddle + 36, -95},
+                                       {kFingerMiddle - 32, -170},
+                                       {kFingerMiddle + 36, -205},
                                        {kFingerMiddle - 5, -262}}};
 // The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
 // inside the cushion's stitched border and below the settings button; once in, it stays there with
@@ -81,11 +82,13 @@ FingerParts AddFinger(const LevelFrame& frame) {
 }
 
 void AddCotton(const LevelFrame& frame) {
-  Node& tool =
-      AddToolNode(frame, {.name = "CottonFinger", .picture = Tool("cotton"), .first = true});
+  // No wider than the finger, and as big in its tile.
+  Node& tool = AddToolNode(
+      frame,
+      {.name = "CottonFinger", .picture = Art("cotton"), .restScale = 0.75f, .first = true});
   AddDragged(frame, tool, 15);
   auto& step = tool.Add<FingerCottonCollision>();
-  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.dirtyCotton = AddDirtLayer(tool, Art("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
 }
@@ -155,7 +158,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
 void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
   // A fresh pad, so that it is not read as the first cotton come back clean.
   Node& tool = AddToolNode(
-      frame, {.name = "CottonFinger1", .picture = Art("cotton_pad"), .restScale = 0.7f});
+      frame, {.name = "CottonFinger1", .picture = Art("cotton_pad"), .restScale = 0.8f});
   AddGrouped(frame, tool);
   auto& step = tool.Add<FingerCottonInjruyCollision>();
   step.injuries = finger.wounds;
