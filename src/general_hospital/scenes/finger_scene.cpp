@@ -67,8 +67,11 @@ FingerParts AddFinger(const LevelFrame& frame) {
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // The roll from the tray winds the bandage on and then, smaller, goes back into its tile, and
   // leaves with the tray.
-  AddWindingRoll(body, parts.wrap,
-                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f}, &frame.tray)
+  AddWindingRoll(
+      body, parts.wrap,
+      // What is left of the roll, smaller, goes home.
+      {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f, .homeScale = 0.4f},
+      &frame.tray)
       .image()
       .picture = Art("bandage_roll");
   for (int i = 0; i < 7; ++i) {
@@ -84,8 +87,7 @@ FingerParts AddFinger(const LevelFrame& frame) {
 void AddCotton(const LevelFrame& frame) {
   // No wider than the finger, and as big in its tile.
   Node& tool = AddToolNode(
-      frame,
-      {.name = "CottonFinger", .picture = Art("cotton"), .restScale = 0.75f, .first = true});
+      frame, {.name = "CottonFinger", .picture = Art("cotton"), .restScale = 0.75f, .first = true});
   AddDragged(frame, tool, 15);
   auto& step = tool.Add<FingerCottonCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Art("cotton_red"));
@@ -150,6 +152,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
+  laying.leavesTo = kSideTrayOut;
   laying._FingerTweezerCollision = tweezer;
   laying.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
@@ -213,7 +216,12 @@ void BuildFinger(Scene& scene) {
             .nurse = "Out they come!",
             .portraitPlace = {-285, 465},  // small, in the corner, clear of the fingertip
             .portraitScale = 0.5f,
-            .smilesAfter = PortraitMood::kLandingSeconds,
+            // She smiles once the bandage is round the finger, and grows over her other
+            // fingers as she does, to laugh before the popup opens.
+            .smilesAfter = PortraitMood::kWindingSeconds,
+            .laughsAfter = 0.3f,
+            .joyScale = 2,
+            .joyPlace = Vec2{150, 230},
             // Everyone in the intro keeps to the right of the hurt finger and below the settings
             // button: her bubble over the other fingertips, her portrait below it with the
             // picture of what hurts beside it, and the nurse coming in from the right below her,

@@ -160,6 +160,11 @@ void BuildKnee(Scene& scene) {
            {.patient = "I hurt my knee!",
             .nurse = "Let's fix it!",
             .smilesAfter = kPlasterWholeSeconds,
+            // She grows as she smiles, over the wall beside her knee, to laugh before the popup
+            // opens.
+            .laughsAfter = 0.3f,
+            .joyScale = 1.6f,
+            .joyPlace = Vec2{150, 315},
             // Her portrait goes above the thigh, with her words up and right of it, their tail
             // pointing down at her, clear of the knee and of the settings button; the picture of
             // what hurts beside the knee, and the Ready
