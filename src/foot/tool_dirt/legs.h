@@ -26,6 +26,9 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   bool moving = false;
   // How often the legs have changed in view.
   int changes = 0;
+  // How far a change has come, from 0 as the going leg sets off to 1 as the coming one lies in
+  // its place; the patient's frame crosses by it, clear of both legs.
+  float swapShare = 0;
   // Opens the level-complete popup on GO_DonePopUp.
   Event openPopup;
 

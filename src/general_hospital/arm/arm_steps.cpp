@@ -1,5 +1,8 @@
 #include "general_hospital/arm/arm_steps.h"
 
+#include "general_hospital/arm/arm_places.h"
+#include "general_hospital/ear/ear_places.h"
+
 #include "general_hospital/items_drag.h"
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
@@ -9,21 +12,14 @@ namespace {
 
 constexpr float kDrawStep = 0.009f;
 
-struct Boil {
-  Vec3 needle, side;
-};
-
-// The syringe's places in the tray's frame, by boil: its cup on the boil. Each drained boil sends
-// it to wait just over its tray, which is back under it there, and then straight home, never aside
-// on her arm or fingers.
+// The syringe's places in the tray's frame, by boil: its nozzle, 50 above its middle, on the boil.
+// Each drained boil sends it to wait just over its tray, which is back under it there, and then
+// straight home, never aside on her arm or fingers.
 const Vec3 kOverTheTray{0, 50, 0};  // its slot: the cup within the rim
-const std::array<Boil, 5> kBoils{{
-    {{-196, 533, 0}, kOverTheTray},
-    {{-225, 380, 0}, kOverTheTray},
-    {{-94, 304, 0}, kOverTheTray},
-    {{69, 563, 0}, kOverTheTray},
-    {{69, 722, 0}, kOverTheTray},
-}};
+Vec3 NeedleOn(int boil) {
+  const Vec2 place = arm::OnTray(arm::kBoils[boil]) - Vec2{0, 50};
+  return {place.x, place.y, 0};
+}
 
 // The number at the end of a name such as "Phora3", if it is one of `prefix` 1 to `count`.
 std::optional<int> NumberOf(std::string_view name, std::string_view prefix, int count) {
@@ -46,7 +42,7 @@ void InjectionCollision::OnTriggerBegin(Node& other) {
   sounds().InjectionInsertSound();
   SwitchOwnTrigger(false);
   Freeze();
-  MoveTo(node(), kBoils[*boil - 1].needle, Evenly(0.5f));
+  MoveTo(node(), NeedleOn(*boil - 1), Evenly(0.5f));
   StartRoutine(&InjectionCollision::HintDisable);
   isClicked = true;
   FlagOf(*boil) = true;
@@ -87,7 +83,7 @@ void InjectionBackDrag::Drag() {
   syringe.FlagOf(boil) = false;
   // One boil fewer: she feels it, though more are left.
   if (syringe.phoraCount > 0) manager().onPieceDone.Raise();
-  sidePosInjection = kBoils[boil - 1].side;
+  sidePosInjection = kOverTheTray;
   StartRoutine(&InjectionBackDrag::InjectionReset, sidePosInjection, phoras[boil - 1]);
 }
 
@@ -146,11 +142,11 @@ void EarInjectionCollision::OnTriggerBegin(Node& other) {
   StopTweens(node(), TweenKind::Move);
   // The pimple's ring goes with it, so that no ring is left on the skin once it is drained.
   if (other.name == "InjectionInjury2") {
-    node().SetLocalPosition({-156, 621, 0});
+    node().SetLocalPosition(ear::AtWork(ear::kPimple2, {0, -50}));  // its nozzle on it
     pimple2 = true;
     hint2->SetActive(false);
   } else if (other.name == "InjectionInjury1") {
-    node().SetLocalPosition({225, 790, 0});
+    node().SetLocalPosition(ear::AtWork(ear::kPimple1, {0, -50}));
     pimple1 = true;
     hint1->SetActive(false);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "general_hospital/arm/arm_places.h"
 #include "general_hospital/step.h"
 
 namespace general_hospital {
@@ -114,7 +115,7 @@ class ArmTissueCollision final : public Step {
 // with other numbers.
 class ArmAntisepticCollision : public Step {
  public:
-  ArmAntisepticCollision() : ArmAntisepticCollision({37, {204, 798, 0}, 80, {}, false}) {}
+  ArmAntisepticCollision() : ArmAntisepticCollision({37, BottleAtWork(), 80, {}, false}) {}
 
   void PyodineBeginDrag();
   void PyodineEndDrag();
@@ -134,6 +135,11 @@ class ArmAntisepticCollision : public Step {
     bool handsTheCutOver;               // the hand-over opens the cut's trigger, or the bottle does
   };
   explicit ArmAntisepticCollision(Setting setting) : setting_(setting) {}
+  // Over the arm's cut, where it pours.
+  static Vec3 BottleAtWork() {
+    const Vec2 place = arm::OnTray(arm::kCut) + arm::kBottleFromCut;
+    return {place.x, place.y, 0};
+  }
 
  private:
   Setting setting_;

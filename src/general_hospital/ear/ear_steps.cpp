@@ -1,5 +1,7 @@
 #include "general_hospital/ear/ear_steps.h"
 
+#include "general_hospital/ear/ear_places.h"
+
 #include "general_hospital/keys.h"
 #include "general_hospital/selection_manager.h"
 
@@ -76,7 +78,8 @@ void EarTubeCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(4, false);
   Freeze();
   SwitchOwnTrigger(false);
-  MoveTo(node(), {-150, 542, 0}, Evenly(0.5f));
+  // Mirrored, its nozzle on the cut from below and left of it.
+  MoveTo(node(), ear::AtWork(ear::kCut, {-173, -206}), Evenly(0.5f));
   StartRoutine(&EarTubeCollision::TubeAnim, Ref(other));
 }
 
@@ -186,7 +189,7 @@ void EarIceCollision::OnTriggerBegin(Node& other) {
   if (other.name != "IceInjury" || node().tag == shell::kNotMoveTag) return;
   SwitchOwnTrigger(false);
   Freeze();
-  MoveTo(node(), {-37, 232, 0}, Evenly(0.6f));
+  MoveTo(node(), ear::AtWork(ear::kLobe), Evenly(0.6f));  // on the lobe
   manager().ShowHint(9, false);
   CallEvery(0.5f, 0.5f, &EarIceCollision::ActiveParticle);
 }

@@ -86,6 +86,7 @@ class DropperCollision final : public FinalStep {
   Routine hintActive();
   Routine DropAnim();
   Routine DropEnableFalse();
+  Routine GoHome();
   void OnLateUpdate() override {
     if (bead) bead->SetActive(isDropFall && dropCount > 0);
   }

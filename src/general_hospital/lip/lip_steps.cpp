@@ -1,6 +1,7 @@
 #include "general_hospital/lip/lip_steps.h"
 
 #include "general_hospital/keys.h"
+#include "general_hospital/lip/lip_places.h"
 
 namespace general_hospital {
 namespace {
@@ -12,34 +13,51 @@ struct Boil {
   std::string_view name;
   bool LipInjectionCollision::*flag;
   int hint;  // in hintsOnPhoray
-  Vec3 needle, parking;
+  Vec2 place;
+  Vec3 parking;
+
+  // In the tray's frame: the syringe's nozzle, 50 above its middle, on the boil.
+  Vec3 Needle() const {
+    const Vec2 needle = lip::OnTray(place) - Vec2{0, 50};
+    return {needle.x, needle.y, 0};
+  }
 };
 
-// In the order the syringe tests them. In the tray's frame, round the head as the scene draws it:
-// at four fifths of its size. Each parks its syringe just over the tray it goes back down into, off
-// the lips and away from her eyes.
+// In the order the syringe tests them. Each parks its syringe just over the tray it goes back down
+// into, off the lips and away from her eyes.
 const Vec3 kOverTheTray{0, 115, 0};
 const std::array<Boil, 3> kBoils{{
-    {"Phora1", &LipInjectionCollision::isPhora1, 0, {191, 344, 0}, kOverTheTray},
+    {"Phora1", &LipInjectionCollision::isPhora1, 0, lip::kBoil1, kOverTheTray},
     // From the upper boil it comes down on the right of her lips, to the tray's right half.
-    {"Phora3", &LipInjectionCollision::isPhora3, 1, {158, 475, 0}, {105, 130, 0}},
-    {"Phora2", &LipInjectionCollision::isPhora2, 2, {-184, 343, 0}, kOverTheTray},
+    {"Phora3", &LipInjectionCollision::isPhora3, 1, lip::kBoil3, {105, 130, 0}},
+    {"Phora2", &LipInjectionCollision::isPhora2, 2, lip::kBoil2, kOverTheTray},
 }};
 
 // The spray works a hand's breadth below each sore and beside it, clear of her lips: on the side
 // away from them, mirrored, where there is room, and otherwise under her lips' corner.
 struct Blister {
   std::string_view name;
-  Vec3 workPlace;
+  Vec2 sore;
   int hint;
   bool mirrored;  // it sprays to the left
+
+  Vec3 WorkPlace() const {
+    const Vec2 work = lip::OnTray(sore) + Vec2{mirrored ? 81.f : -81.f, -115};
+    return {work.x, work.y, 0};
+  }
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", {110, 279, 0}, 2, false},
-    {"Chala2", {239, 410, 0}, 3, true},
-    {"Chala3", {-103, 278, 0}, 4, true},
+    {"Chala1", lip::kBoil1, 2, false},
+    {"Chala2", lip::kBoil3, 3, true},
+    {"Chala3", lip::kBoil2, 4, true},
 }};
+
+// The tube's nozzle on the cut, its body coming from her cheek as it is held, off her lips.
+Vec3 TubeAtWork() {
+  const Vec2 work = lip::OnTray(lip::kCut) + Vec2{-233, -134};
+  return {work.x, work.y, 0};
+}
 
 }  // namespace
 
@@ -83,7 +101,7 @@ void LipInjectionCollision::OnTriggerBegin(Node& other) {
   HintDisable();
   hintsOnPhoray[boil->hint]->SetActive(false);
   sounds().InjectionInsertSound();
-  MoveTo(node(), boil->needle, Evenly(0.25f));
+  MoveTo(node(), boil->Needle(), Evenly(0.25f));
   node().ChildAt(3).SetActive(true);
 }
 
@@ -147,7 +165,7 @@ void LipSprayCollision::OnTriggerBegin(Node& other) {
   // Tipped back, so that its nozzle points up at the sore from where it works below it.
   constexpr float kTip = 35;
   node().SetLocalRotation({0, blister->mirrored ? 180.f : 0.f, kTip});
-  MoveTo(node(), blister->workPlace, Evenly(0.25f));
+  MoveTo(node(), blister->WorkPlace(), Evenly(0.25f));
   StartRoutine(&LipSprayCollision::SprayAnim, Ref(other));
   ++chalayCount;
   for (const int hint : {2, 3, 4}) {
@@ -185,8 +203,7 @@ void LipTubeCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Tube" || node().tag == shell::kNotMoveTag) return;
   Freeze();
   SwitchOwnTrigger(false);
-  // Its nozzle on the cut, its body coming from her cheek as it is held, off her lips.
-  MoveTo(node(), {-209, 235, 0}, Evenly(0.25f));
+  MoveTo(node(), TubeAtWork(), Evenly(0.25f));
   manager().ShowHint(5, false);
   StartRoutine(&LipTubeCollision::TubeAnim);
 }

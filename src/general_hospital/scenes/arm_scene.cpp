@@ -1,24 +1,27 @@
 #include "general_hospital/scenes/arm_scene.h"
 
+#include "general_hospital/arm/arm_places.h"
 #include "general_hospital/arm/arm_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
 namespace {
 
-// In canvas units. The syringe's nozzle, 50 above its middle, is on the boils at the places its
-// steps give.
-constexpr std::array<Vec2, 5> kBoils{{{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
-// Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
-// and of her bracelet.
-constexpr std::array<Vec2, 5> kSteels{
-    {{-158, -140}, {-20, -30}, {180, 10}, {-60, 130}, {-110, 300}}};
-// The bottle pours on it from where it works.
-constexpr Vec2 kCut{150, 210};
-const Vec3 kSideTrayIn{201, -778, 0};  // the dish standing on the cabinet, within the screen
-const Vec3 kSideTrayOut{620, -778, 0};
+using arm::kBoils;
+using arm::kCut;
+using arm::kThorns;
+using arm::OnCanvas;
+static_assert(arm::kTrayOnCanvas == kTrayPlace);
+
+// The dish, drawn a little smaller, stands on the cabinet left of the glass on it, within the
+// screen.
+constexpr float kDishScale = 0.75f;
+constexpr float kDishHeight = 456;
+const Vec3 kSideTrayIn{180, -322 - kDishScale* kDishHeight, 0};
+const Vec3 kSideTrayOut{620, kSideTrayIn.y, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -32,7 +35,8 @@ struct ArmParts {
 };
 
 ArmParts AddArm(const LevelFrame& frame) {
-  Node& body = frame.body;
+  // Everything on the arm is in its own frame, drawn smaller round her wrist.
+  Node& body = frame.body.At(arm::kFramePlace).Scaled(arm::kScale);
   ArmParts parts{
       .cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
       .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
@@ -52,10 +56,10 @@ ArmParts AddArm(const LevelFrame& frame) {
     parts.boils[i] =
         body.Sprite(fmt::format("Phora{}", i + 1), Art("boil")).At(kBoils[i]).BoxTrigger({60, 60});
     parts.wounds[i] = body.Sprite(fmt::format("SteelInjury{}", i + 1), Art("steel_wound"))
-                          .At(kSteels[i])
+                          .At(kThorns[i])
                           .BoxTrigger({56, 56});
     parts.wounds[i]->Sprite("Dot", Art("steel_wound_dot"));
-    body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kSteels[i]).BoxTrigger({50, 50});
+    body.Sprite(fmt::format("Steel{}", i + 1), Art("steel")).At(kThorns[i]).BoxTrigger({50, 50});
   }
   return parts;
 }
@@ -99,9 +103,10 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
   Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
-                                   .dishHeight = 456,
+                                   .dishHeight = kDishHeight,
                                    .slideSeconds = 0.6f,
                                    .staysOnceIn = true});
+  tray.Scaled(kDishScale);
   // Under the tools, so that the tweezers are seen in front of the dish as they lay a thorn in it
   // and leave it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
@@ -118,12 +123,12 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
 }
 
 void AddCotton(const LevelFrame& frame, const ArmParts& arm) {
-  Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Tool("cotton")});
+  Node& tool = AddToolNode(frame, {.name = "ArmCotton", .picture = Art("cotton_pad")});
   AddGrouped(frame, tool);
   HoldAtMiddle(tool);
   auto& step = tool.Add<ArmCottonInjuryCollision>();
   step.injuries = arm.wounds;
-  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.dirtyCotton = AddDirtLayer(tool, Art("cotton_pad_red"));
   step.injury = frame.body.Child("CleanSparkle").At(0, 50);
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
@@ -170,6 +175,15 @@ armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
 
 void BuildArm(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 5, Art("patient"));
+  // Her arm lies on the bed's sheet, the window behind her portrait, and the dish's cabinet by the
+  // bed.
+  Node& ward = AddWard(frame, {.bed = Vec2{0, 330},
+                               .bedScale = 1.3f,
+                               .window = Vec2{-170, 420},
+                               .monitor = {},
+                               .cabinet = Vec2{220, -356}});
+  // Beside the bed, in front of its sheet, and wide enough for the dish beside its glass.
+  ward.Descendant("Cabinet")->Scaled(1.1f).BringToFront();
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
@@ -177,17 +191,17 @@ void BuildArm(Scene& scene) {
   const ArmParts arm = AddArm(frame);
   for (int i = 0; i < 5; ++i) {
     // On its boil, and gone once the syringe has drained it.
-    Node& onBoil = AddImageHint(frame, 26 + i, kBoils[i], true, false);
+    Node& onBoil = AddImageHint(frame, 26 + i, OnCanvas(kBoils[i]), true, false);
     onBoil.SetParent(*arm.boils[i]);
     onBoil.SetLocalPosition({0, 0, 0});
     // Over a steel piece and then its wound, and gone with the wound.
-    Node& hint = AddImageHint(frame, 31 + i, kSteels[i], false, true);
+    Node& hint = AddImageHint(frame, 31 + i, OnCanvas(kThorns[i]), false, true);
     hint.SetParent(*arm.wounds[i]);
     hint.SetLocalPosition({0, 0, 0});
   }
-  AddHint(frame, 36, kCut, 70);
-  AddHint(frame, 37, kCut, 60);
-  AddHint(frame, 38, kCut, 60);
+  AddHint(frame, 36, OnCanvas(kCut), 60);
+  AddHint(frame, 37, OnCanvas(kCut), 50);
+  AddHint(frame, 38, OnCanvas(kCut), 50);
   AddSyringe(frame, arm);
   AddSteelTray(frame, AddTweezer(frame));
   AddCotton(frame, arm);
@@ -195,8 +209,8 @@ void BuildArm(Scene& scene) {
   AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
   EndLevel(frame,
-           {.patient = "I fell into a prickly bush! My arm hurts.",
-            .nurse = "Let's take care of every spot.",
+           {.patient = "Ouch! Thorns!",
+            .nurse = "Let's fix it!",
             .smilesAfter = PortraitMood::kWindingSeconds},
            bandage);
 }

@@ -1,22 +1,25 @@
 #include "general_hospital/scenes/ear_scene.h"
 
+#include "general_hospital/ear/ear_places.h"
 #include "general_hospital/ear/ear_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
 namespace {
 
-// In canvas units. The syringe, the mirrored tube and the ice pack go to places their steps fix.
-constexpr Vec2 kPimple1{225, 320};  // clear of the settings button
-constexpr Vec2 kPimple2{-156, 151};
-constexpr Vec2 kCut{23, 228};
-constexpr Vec2 kLobe{-37, -288};
-constexpr Vec2 kCanal{70, 20};  // wax at the mouth of the ear, on the bowl, not in the canal
-constexpr Vec2 kSpot{160, 120};
-constexpr Vec2 kDirtyPatch{-100, -130};
-constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};
+using ear::kCanal;
+using ear::kCut;
+using ear::kDirtyPatch;
+using ear::kLobe;
+using ear::kPimple1;
+using ear::kPimple2;
+using ear::kSpot;
+using ear::kWaters;
+using ear::OnCanvas;
+static_assert(ear::kTrayOnCanvas == kTrayPlace);
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/ear/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -34,18 +37,19 @@ struct EarParts {
 };
 
 EarParts AddEar(const LevelFrame& frame) {
-  Node& body = frame.body;
+  // Everything on the ear is in its own frame, drawn smaller round the ear's middle.
+  Node& body = frame.body.At(ear::kFramePlace).Scaled(ear::kScale);
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({40, 24});
   std::array<Ref<Image>, 3> stitches;
-  // Three small plasters end to end along the cut, each laid beside the one before, so that every
+  // Three plasters side by side across the cut, each laid beside the one before, so that every
   // strip taken from the sheet is seen on her.
-  const std::array<Vec3, 3> kPlasters{{{-50, -4, 6}, {0, 0, 0}, {50, 4, -4}}};
+  const std::array<Vec3, 3> kPlasters{{{-56, 0, 84}, {0, 2, 90}, {56, 0, 96}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.42f)
+                      .Scaled(0.845f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -191,7 +195,7 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
   step.waters = ear.waters;
   for (std::size_t i = 0; i < step.rings.size(); ++i) step.rings[i] = frame.manager.hints.at(6 + i);
   step.waterTissue = AddDirtLayer(tool, Tool("tissue_wet"));
-  step.splash = frame.body.Child("DrySparkle").At(kDirtyPatch);
+  step.splash = frame.body.Child("DrySparkle").At(kDirtyPatch);  // in the ear's frame
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
 }
@@ -199,9 +203,9 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
   ShowStripsLeft(tool, ear.stitches, "strips_", "plaster_held_big");
-  // Held by the end of the plaster it carries (drawn round its tip, 45 above the node), so that
-  // the hand is on what it lays.
-  tool.Add<HandPose>().grip = {-20, 42};
+  // Held by the lower end of the plaster it carries (drawn round its tip, 45 above the node), so
+  // that the hand is on what it lays.
+  tool.Add<HandPose>().grip = {0, 8};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;
@@ -237,25 +241,28 @@ EarIceCollision& AddIce(const LevelFrame& frame, const EarParts& ear) {
 
 void BuildEar(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 8, Art("patient"));
+  // Her head lies on its pillow on the bed's sheet.
+  AddWard(frame, {.sheet = true, .window = {}, .monitor = {}});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
   frame.tray.image().picture = Tool("lip_tray");
   const EarParts ear = AddEar(frame);
-  AddImageHint(frame, 0, kPimple1, true, false);
-  AddImageHint(frame, 1, kPimple2, true, false);
-  AddHint(frame, 2, kCanal, 50, false);  // a hand would hide the thin bud that works there
-  AddHint(frame, 3, kSpot, 44);
-  AddHint(frame, 4, kCut, 50);
-  AddHint(frame, 5, kDirtyPatch, 80);
+  AddImageHint(frame, 0, OnCanvas(kPimple1), true, false);
+  AddImageHint(frame, 1, OnCanvas(kPimple2), true, false);
+  AddHint(frame, 2, OnCanvas(kCanal), 50,
+          false);  // a hand would hide the thin bud that works there
+  AddHint(frame, 3, OnCanvas(kSpot), 44);
+  AddHint(frame, 4, OnCanvas(kCut), 50);
+  AddHint(frame, 5, OnCanvas(kDirtyPatch), 80);
   for (int i = 0; i < 3; ++i) {
     // Gone with the water it points at.
     Node& hint = AddImageHint(frame, 6 + i, kWaters[i], true, false);
     hint.SetParent(*ear.waters[i]);
     hint.SetLocalPosition({0, 0, 0});
   }
-  AddHint(frame, 9, kLobe, 70);
-  AddHint(frame, 10, kCut, 50);
+  AddHint(frame, 9, OnCanvas(kLobe), 70);
+  AddHint(frame, 10, OnCanvas(kCut), 50);
   AddSyringe(frame, ear);
   AddBud(frame, ear);
   AddLaser(frame, ear);
@@ -266,8 +273,8 @@ void BuildEar(Scene& scene) {
   EarIceCollision& ice = AddIce(frame, ear);
   // She stays worried under the ice until the last of the red has gone.
   EndLevel(frame,
-           {.patient = "My ear feels all funny and sore!",
-            .nurse = "Let's have a good look and fix it.",
+           {.patient = "My ear is sore!",
+            .nurse = "Let's take a look!",
             // Her portrait in the top corner, where her corner portrait comes, so that she leaves
             // over nothing that is treated.
             .intro = IntroPlace{.portrait = {-224, 432},

@@ -1,40 +1,118 @@
 #include "general_hospital/scenes/eye_scene.h"
 
 #include "general_hospital/eye/eye_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
 namespace {
 
-// In canvas units. The eye sits low enough under her eyebrow that the dropper, which works from
-// above it, hangs clear of the brow with its tip just over the lashes.
-constexpr Vec2 kEye{-41, 187};
+// In canvas units. Her whole face lies on her pillow, and her right eye, on the left of the screen,
+// is held open for the close-up, low enough under her brow that the dropper's tip hangs between
+// them, just over her lashes.
+constexpr Vec2 kEye{-140, 100};
 // Welling along the lower lid, with a drop about to run down.
-constexpr Vec2 kTears = kEye + Vec2{-10, -122};
+constexpr Vec2 kTears = kEye + Vec2{0, -78};
+// In the white of the eye, either side of the iris, the lash lowest.
 constexpr std::array<Vec2, 3> kPieces{
-    {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
+    {kEye + Vec2{-82, 20}, kEye + Vec2{80, 10}, kEye + Vec2{-64, -32}}};
 // On her cheek under the eye, so that the light pen, which hangs down from its tip in the hand,
 // lies on her cheek while it works and never over her eye.
-constexpr std::array<Vec2, 4> kPimples{{kEye + Vec2{-190, -180}, kEye + Vec2{-75, -240},
-                                        kEye + Vec2{55, -245}, kEye + Vec2{140, -195}}};
+constexpr std::array<Vec2, 4> kPimples{{kEye + Vec2{-114, -112}, kEye + Vec2{-50, -156},
+                                        kEye + Vec2{25, -166}, kEye + Vec2{90, -140}}};
 struct Box {
   Vec2 size, offset;
 };
-constexpr Box kLowerLid{{150, 60}, {30, -140}};
+// The sore rim of the lower lid, under the eye's white.
+constexpr Box kLowerLid{{150, 44}, {0, -72}};
 // Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
-constexpr Vec2 kOverTheLid{0, 118};
+constexpr Vec2 kOverTheLid{0, 95};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
 const Vec3 kDropperSlot{0, 47, 0};
-// In view, the side tray's dish is 560 above its node. It slides in along the cabinet's top from
-// beyond the right edge, and stands whole on it.
-const Vec3 kSideTrayIn{228, -870, 0};
-const Vec3 kSideTrayOut{720, -870, 0};
-constexpr Vec2 kCabinet{228, -481};  // whole, inside the screen's edge
+// In view, the side tray's dish is 560 above its node. It slides in along her blanket from beyond
+// the right edge, beside the tray, and stands whole on it.
+const Vec3 kSideTrayIn{228, -960, 0};
+const Vec3 kSideTrayOut{720, -960, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+// Her face in the close-up follows what is left on her, as her portrait does elsewhere: worried and
+// sweating while much is left, only uneasy once little is, calm with the last tool in the hand, a
+// wince while a step hurts and a short "phew" as a step or a piece of one is done; a quiet smile
+// only once she is healed, and a laugh a moment later. Her treated eye stays open throughout, as
+// the close-up holds it, and only her other eye blinks.
+class EyeFace final : public Component {
+ public:
+  Ref<EyeBlinkCanvas> face;
+  int slightAfterSteps = 2;
+  int nearlyWellAfterSteps = 4;
+
+  void Hurt() {
+    if (healed_) return;
+    Show("ouch", false);
+    Later(kHurtSeconds);
+  }
+  void Relieved() {
+    if (healed_) return;
+    ++stepsDone_;
+    Phew(kPhewSeconds);
+  }
+  void Eased() {
+    if (!healed_) Phew(kPhewSeconds);
+  }
+  void Healed() {
+    healed_ = true;
+    CancelCall(&EyeFace::StillWrong);
+    Show("calm");
+    CallAfter(PortraitMood::kLandingSeconds, &EyeFace::Laugh);
+  }
+
+ private:
+  static constexpr float kHurtSeconds = 1.1f;
+  static constexpr float kPhewSeconds = 1.2f;
+
+  void Show(std::string_view mood, bool blinks = true) {
+    const Picture open = Art(fmt::format("face_{}", mood));
+    face->ShowFaces(open, blinks ? Art(fmt::format("face_{}_shut", mood)) : open);
+  }
+  void Phew(float seconds) {
+    Show("relieved");
+    Later(seconds);
+  }
+  void Later(float seconds) {
+    CancelCall(&EyeFace::StillWrong);
+    CallAfter(seconds, &EyeFace::StillWrong);
+  }
+  void Laugh() { Show("happy", false); }
+  void StillWrong() {
+    Show(stepsDone_ >= nearlyWellAfterSteps ? "better"
+         : stepsDone_ >= slightAfterSteps   ? "uneasy"
+                                            : "worried");
+  }
+  bool healed_ = false;
+  int stepsDone_ = 0;
+};
+
+// Her brows, other eye and mouth over the close-up, under all that is treated on it.
+void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
+  Node& features = frame.body.Sprite("Face", Art("face_worried"));
+  features.SetSiblingIndex(0);
+  auto& blink = features.Add<EyeBlinkCanvas>();
+  blink.parentImg = features.image();
+  Node& shut = features.Sprite("Shut", Art("face_worried_shut"));
+  blink.imgOfEyeBlink = shut.image();
+  shut.image().SetEnabled(false);
+  auto& mood = features.Add<EyeFace>();
+  mood.face = blink;
+  frame.manager.onPieceDone.Add(mood, &EyeFace::Eased);
+  frame.manager.onStepDone.Add(mood, &EyeFace::Relieved);
+  frame.sounds.onHurt.Add(mood, &EyeFace::Hurt);
+  finalStep.onHealed.Add(mood, &EyeFace::Healed);
+}
 
 struct EyeParts {
   Node& eye;
@@ -56,7 +134,7 @@ EyeParts AddEye(const LevelFrame& frame) {
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
   for (int i = 0; i < 3; ++i) {
-    pieces[i] = frame.body.Sprite(kNames[i], Art(kPictures[i])).At(kPieces[i]).BoxTrigger({50, 50});
+    pieces[i] = frame.body.Sprite(kNames[i], Art(kPictures[i])).At(kPieces[i]).BoxTrigger({40, 40});
   }
   std::array<Ref<Node>, 4> pimples;
   for (int i = 0; i < 4; ++i) {
@@ -107,17 +185,14 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
 }
 
 void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
-  // It slides onto the cabinet at the first pick and stands on its top from then on.
+  // It slides onto her blanket at the first pick and stands there from then on.
   Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
                                    .dishHeight = 560,
                                    .trigger = {200, 110},
                                    .staysOnceIn = true});
-  // Over the cabinet it stands on, and under the tools, so that the tweezers reach into it.
-  frame.canvas.Sprite("Cabinet", Art("cabinet"))
-      .At(kCabinet)
-      .SetSiblingIndex(frame.tray.SiblingIndex());
+  // Under the tools, so that the tweezers reach into it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& step = tray.Add<SideTrayCollision>();
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
@@ -200,7 +275,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
   // Over the top of the iris, where the drops are to go, and the lid the dropper meets.
-  AddHint(frame, 14, kEye + Vec2{0, 70}, 70);
+  AddHint(frame, 14, kEye + kOverTheLid, 50);
   return step;
 }
 
@@ -208,6 +283,8 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 
 void BuildEye(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  // Her bed's frame round her, near, under the ward's wall.
+  AddWard(frame, {.bed = Vec2{0, 470}, .bedScale = 1.1f, .window = {}, .monitor = {}});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
   const EyeParts eye = AddEye(frame);
@@ -216,15 +293,20 @@ void BuildEye(Scene& scene) {
   AddLaser(frame, eye);
   AddCotton(frame, eye);
   DropperCollision& dropper = AddDropper(frame, eye);
-  // The dropper works from the top left.
+  AddFace(frame, dropper);
+  // Her whole face is in view behind the intro, so everyone in it keeps below her eyes: the two
+  // bubbles side by side over her mouth, her portrait small under hers at the bottom right, and
+  // the nurse under hers at the bottom left.
   EndLevel(frame,
-           {.patient = "My eye itches and it won't stop watering!",
-            .nurse = "Let's clean it and make it better!",
-            // Big, for the eye's bubble comes from her.
-            .portraitPlace = {-236, -488},
-            .portraitScale = 0.85f,
-            // She flinches, but her eye stays open, as the close-up shows it.
-            .portraitShutsEyes = false},
+           {.patient = "My eye itches!",
+            .nurse = "Let's fix it!",
+            .faceInView = true,
+            .intro = IntroPlace{.portrait = {280, -330},
+                                .bubble = {-88, 220},
+                                .ailment = {-72, -220},
+                                .portraitScale = 0.55f,
+                                .nurse = Vec2{-220, -400},
+                                .nurseBubble = Vec2{-160, -110}}},
            dropper);
 }
 

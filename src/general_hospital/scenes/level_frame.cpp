@@ -30,7 +30,7 @@ int ShownPatient() { return SelectionManager::characterNo + 1; }
 class PullHintBelow final : public Component {
  public:
   void OnLateUpdate() override {
-    node().SetLocalPosition({0, -75, 0});  // its fingertip on the thumb rest's lower edge
+    node().SetLocalPosition({0, -142, 0});  // its fingertip on the thumb rest's lower edge
     node().SetLocalRotation({0, 0, 0});
     node().SetLocalScale({1, 1, 1});
   }
@@ -686,9 +686,10 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
 }
 
 SyringeParts AddSyringeParts(Node& syringe) {
-  Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, -14).Scaled(1, 0);
+  // The fill hangs from the barrel's top, by the nozzle, and grows down as the stopper is drawn.
+  Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, 16).Scaled(1, 0);
   Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
-  plunger.WithHitArea({150, 130}, {0, -20}).Pointer();
+  plunger.WithHitArea({160, 130}, {0, -80}).Pointer();  // round its thumb rest
   plunger.image().takesPointer = false;
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();

@@ -1,28 +1,27 @@
 #include "general_hospital/scenes/lip_scene.h"
 
+#include "general_hospital/lip/lip_places.h"
 #include "general_hospital/lip/lip_steps.h"
 #include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
+#include "shell/popups/level_complete_popup.h"
 
 namespace general_hospital {
 namespace {
 
-// The head is drawn at four fifths of its size, 35 higher, so that it lies whole on its pillow
-// below the banner and clear of the tray: what is treated on it is in its own frame.
-constexpr float kHeadScale = 0.8f;
-constexpr Vec2 kHeadPlace{0, 35};
-constexpr Vec2 OnHead(Vec2 place) { return kHeadPlace + kHeadScale * place; }
+using lip::kBoil1;
+using lip::kBoil2;
+using lip::kBoil3;
+using lip::kCut;
+using lip::kDryBlood;
+using lip::kHeadPlace;
+using lip::kHeadScale;
+using lip::kRedBlood;
+using lip::OnHead;
+static_assert(lip::kTrayOnCanvas == kTrayPlace);
 
-// In the head's frame. Each boil leaves a sore where it was, which the spray reaches from its
-// place.
-constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
-constexpr Vec2 kBoil2{-230, -203};  // "Phora2", then "Chala3"
-constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
-// On her lower lip, under the blood that is wiped first.
-constexpr Vec2 kCut{30, -232};
-constexpr Vec2 kRedBlood{10, -245};
-constexpr Vec2 kDryBlood{-95, -150};
 // The tip of the spray's nozzle, tilted up by 20 degrees, in its tipped-forward picture: (41, 118)
 // turned 35 degrees clockwise.
 constexpr Vec2 kLipNozzle{101, 74};
@@ -60,7 +59,9 @@ class LipFace final : public Component {
   void Relieved() {
     if (healed_) return;
     ++stepsDone_;
-    node().image().picture = Art("eyes_calm");
+    // While her boils are still on her she stays worried, and only her lips ease for a moment.
+    const bool boilsLeft = stepsDone_ < slightAfterSteps;
+    node().image().picture = Art(boilsLeft ? "eyes_worried" : "eyes_calm");
     lips->image().picture = Art("lips_eased");
     CancelCall(&LipFace::StillWrong);
     CallAfter(kReliefSeconds, &LipFace::StillWrong);
@@ -121,14 +122,14 @@ LipParts AddLip(const LevelFrame& frame) {
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({40, 30});
   std::array<Ref<Image>, 3> stitches;
-  // Three small plasters end to end along her lower lip, across the cut, each laid beside the one
-  // before, so that every strip taken from the box is seen on her.
-  const std::array<Vec3, 3> kPlasters{{{-56, 8, 6}, {0, 4, 0}, {56, 8, -6}}};
+  // Three plasters side by side across the cut, each down over her lower lip onto her chin, clear
+  // of her upper lip, laid beside the one before, so that every strip taken from the box is seen.
+  const std::array<Vec3, 3> kPlasters{{{-48, -20, 84}, {0, -18, 90}, {48, -20, 96}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.54f)
+                      .Scaled(0.85f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -248,17 +249,16 @@ void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   frame.manager.spray = tool;
 }
 
-// The tube lies upright in its tray while it rests in its slot, and is the slanted tube that works
-// everywhere else, whatever its step shows.
+// The tube lies upright in its tray at its resting size, in its slot and on its way back to it, so
+// that it fits its tile, and is the slanted tube that works everywhere else, whatever its step
+// shows.
 class TubeRests final : public Component {
  public:
   Picture resting, working;
 
   void OnLateUpdate() override {
     constexpr float kRestingAtMost = 0.6f;  // its scale, pulse and all
-    const Vec3 off = node().LocalPosition() - kSlot;
-    const bool rests =
-        node().LocalScale().y < kRestingAtMost && std::abs(off.x) + std::abs(off.y) < 1;
+    const bool rests = std::abs(node().LocalScale().y) < kRestingAtMost;
     Image& image = node().image();
     if (rests && image.picture == working) image.picture = resting;
     if (!rests && image.picture == resting) image.picture = working;
@@ -297,10 +297,10 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
   ShowStripsLeft(tool, lip.stitches, "strips_row_", "plaster_held");
-  // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
-  // screen.
+  // The hand holds the strip it lays by its lower end, pointing up at it from her chin, whole on
+  // the screen.
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {-18, 45};
+  pose.grip = {0, 16};
   pose.mirrored = true;
   pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
@@ -312,10 +312,27 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   return step;
 }
 
+// The tray stays in view under the popup here: the popup's card stands a little higher, and the
+// tray sinks and shrinks a little as it opens, so that the card's buttons lie over none of it.
+void KeepTrayClearOfPopup(const LevelFrame& frame, shell::LevelCompletePopup& popup) {
+  constexpr float kCardRaised = 40;
+  for (Node* onCard : {popup._rewardButton->Parent(), frame.canvas.Descendant("Signature"),
+                       frame.canvas.Descendant("Bursts")}) {
+    onCard->SetLocalPosition(onCard->LocalPosition() + Vec3{0, kCardRaised, 0});
+  }
+  popup.onOpen.Add([tray = Ref(frame.tray)] {
+    constexpr float kSeconds = 0.35f;
+    MoveTo(*tray, {kTrayPlace.x, kTrayPlace.y - 36, 0}, {.time = kSeconds, .local = true});
+    ScaleTo(*tray, Uniform(0.72f), {.time = kSeconds, .local = true});
+  });
+}
+
 }  // namespace
 
 void BuildLip(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 3, Art("patient"));
+  // Her head on its pillow at the top of her bed, the ward's wall round it.
+  AddWard(frame, {.bed = Vec2{0, 476}, .bedScale = 0.95f, .window = {}, .monitor = {}});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
   frame.manager.trayLook->image().picture = Tool("lip_tray");
@@ -335,11 +352,9 @@ void BuildLip(Scene& scene) {
   LipNeedleCollision& needle = AddNeedle(frame, lip);
   AddFace(frame, lip.head, needle);
   // Her own face is in view, so no portrait of her sits beside it.
-  EndLevel(frame,
-           {.patient = "My lip hurts when I smile!",
-            .nurse = "Hold still, we'll make it all better!",
-            .faceInView = true},
+  EndLevel(frame, {.patient = "My lip hurts!", .nurse = "We'll fix it!", .faceInView = true},
            needle);
+  KeepTrayClearOfPopup(frame, *needle.completePopup);
 }
 
 }  // namespace general_hospital

@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/shoulder_scene.h"
 
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "general_hospital/shoulder/shoulder_steps.h"
 #include "kit/kit.h"
 
@@ -20,8 +21,8 @@ struct Spot {
 };
 
 Spot AddSpot(Node& body, Vec2 place, bool big) {
-  // Small, so that only the nozzle laid on a spot gels it.
-  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({34, 34});
+  // Small, so that only the nozzle laid on a spot gels it, and the gel comes out on it.
+  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({20, 20});
   Node& liquid = body.Sprite(big ? "Liquid1" : "Liquid2", Art("liquid")).At(place);
   liquid.BoxTrigger({70, 50}).SetActive(false);
   Node& gel = body.Sprite(big ? "Gel" : "Gel1", Art("gel")).At(place);
@@ -120,8 +121,8 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& tube = AddTool(frame,
                        {.name = "GelTube",
                         .picture = Tool("gel_tube"),
-                        .trigger = {36, 36},
-                        .tip = {-103, -22},  // the nozzle, down and left of the tube
+                        .trigger = {20, 20},
+                        .tip = {-78, 40},  // the nozzle, down and left of the tube
                         .hitArea = {240, 260},
                         .finger = {20, 120},
                         // Drawn 120 above its node, so that at rest it lies across the middle of
@@ -194,6 +195,10 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 
 void BuildShoulder(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
+  // She sits up in her bed by the ward's window, the heart monitor on the wall beside her.
+  AddWard(
+      frame,
+      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{262, 300}, .scale = 0.55f});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
@@ -216,9 +221,17 @@ void BuildShoulder(Scene& scene) {
   }
   // The back of her head fills the top left, so her portrait goes to the bottom left.
   EndLevel(frame,
-           {.patient = "My shoulder is sore and spotty!",
-            .nurse = "We'll have it smooth in no time.",
-            .portraitPlace = {-262, -528}},
+           {.patient = "My shoulder hurts!",
+            .nurse = "We'll fix it!",
+            .portraitPlace = {-262, -528},
+            // Clear of the sore and the spots on her back: she and her bubble over the window and
+            // her head, the nurse and hers on the blanket.
+            .intro = IntroPlace{.portrait = {-230, 380},
+                                .bubble = {250, 20},
+                                .ailment = {0, -190},
+                                .portraitScale = 0.8f,
+                                .nurse = Vec2{-230, -400},
+                                .nurseBubble = Vec2{70, -300}}},
            spray);
 }
 

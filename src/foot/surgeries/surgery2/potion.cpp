@@ -109,6 +109,8 @@ Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool las
   StartRoutine(&G2PotionMakingScript::PotionImageChange, 1, lavender, last);
   co_await Seconds(0.5f);
   lavanderOnPotionBottle->SetActive(false);
+  // It stays leaning on the rim as the sprig lay.
+  lavender->SetLocalRotation(lavanderOnPotionBottle->LocalRotation());
   lavender->image().SetEnabled(true);
   MoveTo(*lavender, {18, 106, 0}, Linear(0.5f));
   co_await Seconds(0.5f);

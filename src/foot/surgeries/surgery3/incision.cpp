@@ -121,7 +121,7 @@ void G3KnifeScript::OnContact(Node& other) {
   Sounds().FinishParticlesSound(Sounds()._sadString);
   knifeInHand->SetLocalRotation({0, 0, 0});
   MoveTo(*knifeInHand, {-88, -100, 0}, Linear(0.5f));
-  MoveTo(node(), {0, 0, 0}, Linear(kHomeSeconds));
+  MoveHome();
   LetGo();
 }
 
@@ -140,7 +140,8 @@ void G3KnifeDragOnCut::Drag() {
   HintController::SwitchImage(*hint, false);
   node().tag = shell::kNotMoveTag;
   node().SetParent(*knife->Parent());
-  node().SetLocalRotation({0, 0, -45});
+  // Home to lie in the basin where the tray's knife lay.
+  RotateTo(node(), {0, 0, -80}, Linear(kHomeSeconds));
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
   gameManager->EnableParticle(Vec3{147, -147, -100});
   Sounds().FinishParticlesSound("");

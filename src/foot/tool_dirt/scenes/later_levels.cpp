@@ -130,43 +130,59 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
-// Where the leg is tired and sore: aches all along the massager's way down the shin and over the
-// foot, shown from the start, a throbbing one at its top, just below the shorts, where the way
-// begins and ends. Those on the foot lie between and beside the hard skin and the mud, which are
-// drawn over their edges, so that nothing a tool clears leaves a new sore behind.
-// Each eases as the massager's head rolls over it, half at its first pass and the rest at its
-// second, the one at the way's far end, where the head turns, at once; so the head works on aches
-// all the way, and the last goes just as the massage ends, with the head on it.
+// Where the leg is tired and sore: aches all along the massager's way down the shin, shown from
+// the start, a throbbing one at its top, just below the shorts, where the way begins and ends.
+// Each eases as the massager's head rolls over it, most of the way at its first pass and the rest
+// at its second, the one at the way's far end, where the head turns, at once; an ache that goes
+// leaves a puff of little hearts. So the head works on aches all the way, and the last goes just
+// as the massage ends, with the head on it, while the bar on the floor fills as the massage goes
+// on.
 class AchesEaseUnderTheHead final : public Component {
  public:
   struct Ache {
     Ref<Image> picture;
+    Ref<Particles> soothed;
     int passes = 2;
     bool under = false;
     int done = 0;
   };
   Ref<Node> head;
+  Ref<ProgressBar> bar;
   std::vector<Ache> aches;
 
  private:
   void OnUpdate() override {
     if (!head || node().Require<Collider>().IsEnabled()) return;
+    since_ += DeltaTime();
+    ShowProgress();
     const Vec3 at = head->Position();
     for (Ache& ache : aches) {
       const Vec3 local = ache.picture->node().Parent()->WorldToLocal(at);
       const bool under =
           glm::distance(local.xy(), ache.picture->node().LocalPosition().xy()) < kReach;
-      if (under && !ache.under) {
-        ache.done = std::min(ache.passes, ache.done + 1);
-        const float left = 1 - static_cast<float>(ache.done) / static_cast<float>(ache.passes);
-        ache.picture->CrossFadeAlpha(left, kEase);
+      if (under && !ache.under && ache.done < ache.passes) {
+        ++ache.done;
+        const bool gone = ache.done == ache.passes;
+        ache.picture->CrossFadeAlpha(gone ? 0.f : kEasedOnce, kEase);
+        if (gone && ache.soothed) ache.soothed->Play();
       }
       ache.under = under;
     }
   }
+  void ShowProgress() {
+    if (!bar) return;
+    const bool shown = since_ < kMassage + DirtTool::kBarStaysFull;
+    if (bar->node().IsActive() != shown) bar->node().SetActive(shown);
+    bar->fillValue = std::min(1.f, since_ / kMassage);
+  }
 
   static constexpr float kReach = 48;
   static constexpr float kEase = 0.35f;
+  // What is left of an ache after the head's first pass over it.
+  static constexpr float kEasedOnce = 0.3f;
+  // The massager's way up, down and up the shin again.
+  static constexpr float kMassage = 4.5f;
+  float since_ = 0;
 };
 
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
@@ -190,7 +206,19 @@ void AddAches(const LegRoom& room, Side side, Node& massager,
   }
   for (const Ref<Image>& each : footAches) ease.aches.push_back({.picture = each});
   ease.aches.back().passes = 1;
-  for (const auto& ache : ease.aches) kit::Pulse(ache.picture->node(), 1.08f, 0.6f);
+  for (auto& ache : ease.aches) {
+    Node& sore = ache.picture->node();
+    kit::Pulse(sore, 1.08f, 0.6f);
+    // Over the ache, rising from it, a few small hearts.
+    Particles& hearts = kit::HeartBurst(*sore.Parent(), "Soothed");
+    hearts.node().At(sore.LocalPosition());
+    hearts.style.burst = 5;
+    hearts.style.speed = {90, 180};
+    hearts.style.direction = {50, 130};
+    hearts.style.scale = {0.25f, 0.45f};
+    ache.soothed = hearts;
+  }
+  ease.bar = AddProgressBar(room, {side, "MassageDirt"}, "MassageBar");
   // The ring shows once the massager has come.
   Node& ring = tired.Sprite("Hint", Art("hint_ring"));
   OneRingAtATime::Mark(ring);

@@ -71,9 +71,11 @@ void AddFinishParticle(Node& parent) {
   finish.thisParticle = kit::SparkleBurst(holder);
   ParticleStyle& burst = finish.thisParticle->style;
   burst.playOnEnable = false;
-  // They twinkle round what was mended, on the leg, rather than fall off it onto the floor.
-  burst.speed = {140, 320};
-  burst.gravity = {0, -40};
+  // They twinkle up from what was mended, staying on the leg, rather than fall off it onto the
+  // floor at its foot.
+  burst.direction = {25, 155};
+  burst.speed = {120, 260};
+  burst.gravity = {0, 30};
   FinishParticleController::_finishParticle = finish;
 }
 
@@ -487,7 +489,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  CrossOnceTheLegIsIn(patientNode, legs);
+  CrossClearOfTheLegs(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();

@@ -345,7 +345,9 @@ BandageToolScript& AddBandage(const LegRoom& room, const Use& use) {
 TissueToolScript& AddTissue(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Tissue", {40, 40}, {0, 10}, {170, 170});
   look.restShift = {14, 100};  // inside the tray's rims
-  return Add<TissueToolScript>(room, use, look);
+  auto& tissue = Add<TissueToolScript>(room, use, look);
+  tissue.bar = AddProgressBar(room, use, "TissueBar");
+  return tissue;
 }
 
 CrackerToolScript& AddCracker(const LegRoom& room, const Use& use) {
@@ -390,7 +392,7 @@ MassagerToolScript& AddMassager(const LegRoom& room, const Use& use) {
   // The small tip in the middle of its head lands it close to the ache's middle.
   ToolLook look = Look("Massager", {40, 36}, {-24, 12}, {190, 150});
   // In the middle of the tray; the slot stays where the way runs down the shin.
-  look.restShift = {38, 140};
+  look.restShift = {28, 134};
   look.slotOffset = Vec2{-63, 85} - look.restShift;
   return Add<MassagerToolScript>(room, use, look);
 }

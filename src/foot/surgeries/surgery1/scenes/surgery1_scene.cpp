@@ -79,9 +79,12 @@ Tools AddTools(LevelFrame& frame) {
       .shower = AddTool<ShowerScript>(
           frame, "Shower", picture("shower_tray"),
           {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
-      .cotton =
-          AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
-                                {.trigger = {30, 30}, .grip = {200, 320}, .gripCentre = {0, -130}}),
+      .cotton = AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
+                                      {.trigger = {30, 30},
+                                       .grip = {200, 320},
+                                       .gripCentre = {0, 120},
+                                       .lyingTurn = -80,
+                                       .liesAt = {-115, 8}}),
       .tweezer = AddTool<TweezerScript>(
           frame, "Tweezer", picture("tweezer"),
           {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
@@ -94,9 +97,12 @@ Tools AddTools(LevelFrame& frame) {
       .jar = AddTool<OintmentScript>(
           frame, "Jar", picture("jar_closed"),
           {.trigger = {80, 80}, .tip = kJarMouth, .grip = {240, 260}, .gripCentre = {0, -80}}),
-      .sucker = AddTool<BloodSuckerScript>(
-          frame, "BloodSucker", picture("sucker_tray"),
-          {.trigger = {70, 70}, .grip = {220, 320}, .gripCentre = {0, -140}}),
+      .sucker = AddTool<BloodSuckerScript>(frame, "BloodSucker", picture("sucker_tray"),
+                                           {.trigger = {70, 70},
+                                            .grip = {220, 320},
+                                            .gripCentre = {0, 130},
+                                            .lyingTurn = -78,
+                                            .liesAt = {-120, 4}}),
       .laser = AddTool<PimpleMachineScript>(
           frame, "Laser", picture("laser_lying"),
           {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}}),
@@ -182,7 +188,8 @@ void WirePulling(const Level& level, Tools& tools) {
   plier.pliers = {"foot/level1/plier_hand", "foot/level1/plier_tray"};
   plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
                        "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
-  plier.screwOut = "foot/level1/plier_screw_out";
+  plier.screwLoose = "foot/level1/screw_loose";
+  plier.plate = level.foot.plate;
   plier.tray = level.frame.tray;
   plier.cameraShake = StageShake(level.frame);
   plier.hints = {level.Ring(kScrew, 70)};

@@ -33,15 +33,16 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// What lies inside the wound shows only while it is open wide: it fades in as the wound opens and
-// away as the skin closes, so that the bone and the plate are never seen as a sliver in the slit.
+// What lies inside the wound shows only while it is open: the skin is first seen to close over
+// the plate and the bone from both sides, and only once it is narrower than the plate does what is
+// left of them fade, so that they are never seen as a sliver in the slit.
 class ShownWhileWide final : public Component {
  public:
   Ref<Image> wound;
 
  private:
   void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 150) / 150, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 70) / 110, 0.f, 1.f);
   }
 };
 
@@ -248,9 +249,13 @@ void BuildBoneSurgery(Scene& scene) {
   healing.wound = bone.opening.OpenBody;
   healing.fullWidth = kWound.x;
 
-  auto& knife = AddTool<G3KnifeScript>(
-      frame, "Knife", Art("knife"),
-      {.trigger = {50, 50}, .grip = {200, 300}, .gripCentre = {0, 120}}, true);
+  auto& knife = AddTool<G3KnifeScript>(frame, "Knife", Art("knife"),
+                                       {.trigger = {50, 50},
+                                        .grip = {200, 300},
+                                        .gripCentre = {0, 150},
+                                        .lyingTurn = -80,
+                                        .liesAt = {-160, 5}},
+                                       true);
   auto& forceps =
       AddTool<G3ForcepScript>(frame, "Forceps", Art("forceps"),
                               {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, 100}});
@@ -259,9 +264,12 @@ void BuildBoneSurgery(Scene& scene) {
       {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}});
   auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate"),
                                        {.trigger = {90, 90}, .grip = {220, 280}});
-  auto& screw =
-      AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
-                             {.trigger = {16, 16}, .grip = {200, 260}, .gripCentre = {0, 80}});
+  auto& screw = AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
+                                       {.trigger = {16, 16},
+                                        .grip = {200, 260},
+                                        .gripCentre = {0, 80},
+                                        .lyingTurn = -80,
+                                        .liesAt = {-75, 5}});
   auto& drill =
       AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
@@ -280,6 +288,7 @@ void BuildBoneSurgery(Scene& scene) {
   auto& cutting = blade.Add<G3KnifeDragOnCut>();
   cutting.cut = bone.cut.image();
   cutting.knife = knife.node();
+  cutting.FinalPos = knife.FinalPos;
   cutting.forceps = forceps.node();
   cutting.hint = knife.cutHint;
   cutting.guideLine = bone.guide.image();
