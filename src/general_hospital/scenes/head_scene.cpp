@@ -141,7 +141,7 @@ void BuildHead(Scene& scene) {
   AddWard(frame, {.bed = Vec2{0, 420},
                   .bedScale = 1.09f,
                   .window = {},
-                  .monitor = Vec2{-250, 462},
+                  .monitor = Vec2{-262, 462},
                   .scale = 0.8f});
   EyeBlinkCanvas& face = AddHead(frame);
   // Rings alone: a hand would sit on the tool at work.
