@@ -23,9 +23,10 @@ constexpr Vec2 OnTray(Vec2 place) { return OnCanvas(place) - kTrayOnCanvas; }
 inline constexpr std::array<Vec2, 5> kBoils{
     {{-196, 63}, {-225, -90}, {-94, -166}, {69, 93}, {69, 252}}};
 // Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
-// and of her bracelet, and inside the arm's edges.
+// of her bracelet and of the boils, so that no boil's ring takes one in, and inside the arm's
+// edges.
 inline constexpr std::array<Vec2, 5> kThorns{
-    {{-158, -140}, {-20, -30}, {150, 30}, {-60, 130}, {-40, 240}}};
+    {{-130, -40}, {-20, -30}, {150, 30}, {-60, 130}, {-40, 240}}};
 // The bottle pours on it from where it works, above and right of it.
 inline constexpr Vec2 kCut{150, 210};
 inline constexpr Vec2 kBottleFromCut{54, 68};

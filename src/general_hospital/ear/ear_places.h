@@ -25,7 +25,7 @@ inline constexpr Vec2 kPimple1{225, 320};
 inline constexpr Vec2 kPimple2{-156, 151};
 inline constexpr Vec2 kCut{23, 228};
 inline constexpr Vec2 kLobe{-37, -288};
-inline constexpr Vec2 kCanal{70, 20};  // wax at the mouth of the ear, on the bowl, not in the canal
+inline constexpr Vec2 kCanal{26, -30};  // wax in the mouth of the canal, coming out of it
 inline constexpr Vec2 kSpot{160, 120};
 inline constexpr Vec2 kDirtyPatch{-100, -130};
 inline constexpr std::array<Vec2, 3> kWaters{{{-140, -110}, {-60, -175}, {-85, -70}}};

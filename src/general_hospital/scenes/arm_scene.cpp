@@ -16,8 +16,12 @@ using arm::kThorns;
 using arm::OnCanvas;
 static_assert(arm::kTrayOnCanvas == kTrayPlace);
 
-const Vec3 kSideTrayIn{201, -778, 0};  // the dish standing on the cabinet, within the screen
-const Vec3 kSideTrayOut{620, -778, 0};
+// The dish, drawn a little smaller, stands on the cabinet left of the glass on it, within the
+// screen.
+constexpr float kDishScale = 0.75f;
+constexpr float kDishHeight = 456;
+const Vec3 kSideTrayIn{180, -322 - kDishScale* kDishHeight, 0};
+const Vec3 kSideTrayOut{620, kSideTrayIn.y, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/arm/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
@@ -99,9 +103,10 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
   Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
-                                   .dishHeight = 456,
+                                   .dishHeight = kDishHeight,
                                    .slideSeconds = 0.6f,
                                    .staysOnceIn = true});
+  tray.Scaled(kDishScale);
   // Under the tools, so that the tweezers are seen in front of the dish as they lay a thorn in it
   // and leave it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
@@ -176,8 +181,9 @@ void BuildArm(Scene& scene) {
                                .bedScale = 1.3f,
                                .window = Vec2{-170, 420},
                                .monitor = {},
-                               .cabinet = Vec2{228, -356}});
-  ward.Descendant("Cabinet")->BringToFront();  // beside the bed, in front of its sheet
+                               .cabinet = Vec2{220, -356}});
+  // Beside the bed, in front of its sheet, and wide enough for the dish beside its glass.
+  ward.Descendant("Cabinet")->Scaled(1.1f).BringToFront();
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
@@ -203,8 +209,8 @@ void BuildArm(Scene& scene) {
   AddAntiseptic(frame, arm);
   armBandageCollision& bandage = AddBandage(frame, arm);
   EndLevel(frame,
-           {.patient = "Ouch! A prickly bush!",
-            .nurse = "Let's fix every spot!",
+           {.patient = "Ouch! Thorns!",
+            .nurse = "Let's fix it!",
             .smilesAfter = PortraitMood::kWindingSeconds},
            bandage);
 }

@@ -42,14 +42,14 @@ EarParts AddEar(const LevelFrame& frame) {
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({40, 24});
   std::array<Ref<Image>, 3> stitches;
-  // Three small plasters end to end along the cut, each laid beside the one before, so that every
+  // Three plasters side by side across the cut, each laid beside the one before, so that every
   // strip taken from the sheet is seen on her.
-  const std::array<Vec3, 3> kPlasters{{{-50, -4, 6}, {0, 0, 0}, {50, 4, -4}}};
+  const std::array<Vec3, 3> kPlasters{{{-56, 0, 84}, {0, 2, 90}, {56, 0, 96}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("stitch"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.42f)
+                      .Scaled(0.845f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -203,9 +203,9 @@ void AddTissue(const LevelFrame& frame, const EarParts& ear) {
 void AddNeedle(const LevelFrame& frame, const EarParts& ear) {
   Node& tool = AddFineNeedle(frame, "EarNeedle", {0, 28, 0});
   ShowStripsLeft(tool, ear.stitches, "strips_", "plaster_held_big");
-  // Held by the end of the plaster it carries (drawn round its tip, 45 above the node), so that
-  // the hand is on what it lays.
-  tool.Add<HandPose>().grip = {-16, 42};
+  // Held by the lower end of the plaster it carries (drawn round its tip, 45 above the node), so
+  // that the hand is on what it lays.
+  tool.Add<HandPose>().grip = {0, 8};
   AddOwnDrag(frame, tool, {.held = 1.3f, .released = 1, .slot = {0, 28, 0}, .hint = 10});
   auto& step = tool.Add<EarNeedleCollision>();
   step.stitches = ear.stitches;

@@ -59,7 +59,9 @@ class LipFace final : public Component {
   void Relieved() {
     if (healed_) return;
     ++stepsDone_;
-    node().image().picture = Art("eyes_calm");
+    // While her boils are still on her she stays worried, and only her lips ease for a moment.
+    const bool boilsLeft = stepsDone_ < slightAfterSteps;
+    node().image().picture = Art(boilsLeft ? "eyes_worried" : "eyes_calm");
     lips->image().picture = Art("lips_eased");
     CancelCall(&LipFace::StillWrong);
     CallAfter(kReliefSeconds, &LipFace::StillWrong);
@@ -120,14 +122,14 @@ LipParts AddLip(const LevelFrame& frame) {
   // Small, so that the plaster carried to it is laid from over its middle, where it lands.
   Node& cut = body.Sprite("Cut", Art("cut")).At(kCut).Tagged("Tube").BoxTrigger({40, 30});
   std::array<Ref<Image>, 3> stitches;
-  // Three small plasters end to end along her lower lip, across the cut, each laid beside the one
-  // before, so that every strip taken from the box is seen on her.
-  const std::array<Vec3, 3> kPlasters{{{-56, 8, 6}, {0, 4, 0}, {56, 8, -6}}};
+  // Three plasters side by side across the cut, each down over her lower lip onto her chin, clear
+  // of her upper lip, laid beside the one before, so that every strip taken from the box is seen.
+  const std::array<Vec3, 3> kPlasters{{{-48, -20, 84}, {0, -18, 90}, {48, -20, 96}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.54f)
+                      .Scaled(0.85f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -247,17 +249,16 @@ void AddSpray(const LevelFrame& frame, const LipParts& lip) {
   frame.manager.spray = tool;
 }
 
-// The tube lies upright in its tray while it rests in its slot, and is the slanted tube that works
-// everywhere else, whatever its step shows.
+// The tube lies upright in its tray at its resting size, in its slot and on its way back to it, so
+// that it fits its tile, and is the slanted tube that works everywhere else, whatever its step
+// shows.
 class TubeRests final : public Component {
  public:
   Picture resting, working;
 
   void OnLateUpdate() override {
     constexpr float kRestingAtMost = 0.6f;  // its scale, pulse and all
-    const Vec3 off = node().LocalPosition() - kSlot;
-    const bool rests =
-        node().LocalScale().y < kRestingAtMost && std::abs(off.x) + std::abs(off.y) < 1;
+    const bool rests = std::abs(node().LocalScale().y) < kRestingAtMost;
     Image& image = node().image();
     if (rests && image.picture == working) image.picture = resting;
     if (!rests && image.picture == resting) image.picture = working;
@@ -296,10 +297,10 @@ LipNeedleCollision& AddNeedle(const LevelFrame& frame, const LipParts& lip) {
   // the hand that carries it is on it.
   tool.Require<HitArea>().area = Rect::Around({0, 20}, {140, 200});
   ShowStripsLeft(tool, lip.stitches, "strips_row_", "plaster_held");
-  // The hand holds the strip it lays by its side, pointing up at it from her cheek, whole on the
-  // screen.
+  // The hand holds the strip it lays by its lower end, pointing up at it from her chin, whole on
+  // the screen.
   auto& pose = tool.Add<HandPose>();
-  pose.grip = {-18, 45};
+  pose.grip = {0, 16};
   pose.mirrored = true;
   pose.turn = -30;
   AddOwnDrag(frame, tool, {.held = 1.5f, .released = 1, .slot = {0, 25, 0}, .hint = 6});
@@ -351,8 +352,7 @@ void BuildLip(Scene& scene) {
   LipNeedleCollision& needle = AddNeedle(frame, lip);
   AddFace(frame, lip.head, needle);
   // Her own face is in view, so no portrait of her sits beside it.
-  EndLevel(frame,
-           {.patient = "My lip hurts!", .nurse = "We'll make it better!", .faceInView = true},
+  EndLevel(frame, {.patient = "My lip hurts!", .nurse = "We'll fix it!", .faceInView = true},
            needle);
   KeepTrayClearOfPopup(frame, *needle.completePopup);
 }
