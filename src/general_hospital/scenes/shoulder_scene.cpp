@@ -195,8 +195,10 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 
 void BuildShoulder(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
-  // She sits up in her bed by the ward's window.
-  AddWard(frame, {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = {}, .scale = 0.55f});
+  // She sits up in her bed by the ward's window, the heart monitor on its arm on the wall.
+  AddWard(
+      frame,
+      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{250, 330}, .scale = 0.55f});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
