@@ -9,9 +9,14 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. Her whole face lies on her pillow, and her right eye, on the left of the screen,
-// is held open for the close-up, low enough under her brow that the dropper's tip hangs between
-// them, just over her lashes.
+// Her whole face lies on her pillow, drawn a little smaller than the picture's own units so that
+// her bed is whole inside the screen: what is on her is placed in the picture's units, under a node
+// at `kCloseupAt` of the canvas, `kCloseupScale` as big.
+constexpr Vec2 kCloseupAt{0, 15};
+constexpr float kCloseupScale = 0.85f;
+constexpr Vec2 OnScreen(Vec2 place) { return kCloseupAt + kCloseupScale * place; }
+// Her right eye, on the left of the screen, is held open for the close-up, low enough under her
+// brow that the dropper's tip hangs between them, just over her upper lid.
 constexpr Vec2 kEye{-140, 100};
 // Welling along the lower lid, with a drop about to run down.
 constexpr Vec2 kTears = kEye + Vec2{0, -78};
@@ -27,10 +32,12 @@ struct Box {
 };
 // The sore rim of the lower lid, under the eye's white.
 constexpr Box kLowerLid{{150, 44}, {0, -72}};
-// Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
-constexpr Vec2 kOverTheLid{0, 95};
+// Where the dropper is brought, from the middle of the eye: the top of the iris, under the upper
+// lid, whence it rises just over the lid to work.
+constexpr Vec2 kOverTheLid{0, 60};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
+constexpr float kCottonScale = 0.8f;
 const Vec3 kDropperSlot{0, 47, 0};
 // In view, the side tray's dish is 560 above its node. It slides in along her blanket from beyond
 // the right edge, beside the tray, and stands whole on it.
@@ -53,7 +60,7 @@ class EyeFace final : public Component {
 
   void Hurt() {
     if (healed_) return;
-    Show("ouch", false);
+    Show(stepsDone_ < slightAfterSteps ? "wincing" : "ouch", false);  // sweating still, early on
     Later(kHurtSeconds);
   }
   void Relieved() {
@@ -79,8 +86,9 @@ class EyeFace final : public Component {
     const Picture open = Art(fmt::format("face_{}", mood));
     face->ShowFaces(open, blinks ? Art(fmt::format("face_{}_shut", mood)) : open);
   }
+  // While much is left she still sweats through it; once little is, she eases.
   void Phew(float seconds) {
-    Show("relieved");
+    Show(stepsDone_ < slightAfterSteps ? "relieved" : "eased");
     Later(seconds);
   }
   void Later(float seconds) {
@@ -118,15 +126,18 @@ struct EyeParts {
   Node& eye;
   Node& tears;
   Node& ring;
+  Node& redness;
   std::array<Ref<Node>, 3> pieces;
   std::array<Ref<Node>, 4> pimples;
 };
 
 EyeParts AddEye(const LevelFrame& frame) {
-  // The cotton wipes the redness along the lower lid, not the eye itself.
+  // The cotton wipes the sore rim along the lower lid, not the eye itself.
   Node& ring = frame.body.Sprite("RedCircle", Art("red_ring"))
                    .At(kEye)
                    .BoxTrigger(kLowerLid.size, kLowerLid.offset);
+  // The red in the white of the eye, which the drops clear.
+  Node& redness = frame.body.Sprite("RedEye", Art("red_eye")).At(kEye);
   // The dropper is brought to the upper lid, over the eye, never onto it.
   // Small, so that the dropper's tip meets it in the open eye above the iris, never on it.
   Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(20, kOverTheLid);
@@ -144,7 +155,7 @@ EyeParts AddEye(const LevelFrame& frame) {
                      .BoxTrigger({50, 50});
   }
   Node& tears = frame.body.Sprite("Water", Art("tears")).At(kTears).BoxTrigger({150, 50});
-  return {eye, tears, ring, pieces, pimples};
+  return {eye, tears, ring, redness, pieces, pimples};
 }
 
 // A hint that lives on the thing it points at, and goes when that goes.
@@ -167,7 +178,7 @@ void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
   step.wateryTissue = wet;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
-  AddHint(frame, 5, kTears);
+  AddHint(frame, 5, OnScreen(kTears));
 }
 
 TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
@@ -224,15 +235,17 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
   }
 }
 
-void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
+void AddCotton(const LevelFrame& frame) {
+  // Big enough in its tile to be seen as the next tool.
+  Node& tool = AddToolNode(
+      frame, {.name = "CottonEye", .picture = Tool("cotton"), .restScale = kCottonScale});
   AddDragged(frame, tool, 13);
   HoldAtMiddle(tool);
   auto& step = tool.Add<CottonEyeCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
-  AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
+  AddHint(frame, 13, OnScreen(kEye + kLowerLid.offset), 50);
 }
 
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
@@ -270,12 +283,13 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.hintOnDropper =
       kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
+  step.redness = eye.redness;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
   // Over the top of the iris, where the drops are to go, and the lid the dropper meets.
-  AddHint(frame, 14, kEye + kOverTheLid, 50);
+  AddHint(frame, 14, OnScreen(kEye + Vec2{0, 40}), 55);
   return step;
 }
 
@@ -284,16 +298,20 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 void BuildEye(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
   // Her bed's frame round her, near, under the ward's wall.
-  AddWard(frame, {.bed = Vec2{0, 470}, .bedScale = 1.1f, .window = {}, .monitor = {}});
+  AddWard(frame, {.bed = Vec2{0, 410}, .window = Vec2{-240, 470}, .monitor = {}, .scale = 0.4f});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
-  const EyeParts eye = AddEye(frame);
-  AddTissue(frame, eye);
-  AddPieceTray(frame, AddTweezer(frame, eye));
-  AddLaser(frame, eye);
-  AddCotton(frame, eye);
-  DropperCollision& dropper = AddDropper(frame, eye);
-  AddFace(frame, dropper);
+  Node& closeup = frame.body.Child("Closeup").At(kCloseupAt).Scaled(kCloseupScale);
+  const LevelFrame onFace{frame.canvas, closeup,        frame.hints,
+                          frame.tray,   frame.sparkles, frame.manager,
+                          frame.sounds, frame.level,    frame.handHoldsTool};
+  const EyeParts eye = AddEye(onFace);
+  AddTissue(onFace, eye);
+  AddPieceTray(onFace, AddTweezer(onFace, eye));
+  AddLaser(onFace, eye);
+  AddCotton(onFace);
+  DropperCollision& dropper = AddDropper(onFace, eye);
+  AddFace(onFace, dropper);
   // Her whole face is in view behind the intro, so everyone in it keeps below her eyes: the two
   // bubbles side by side over her mouth, her portrait small under hers at the bottom right, and
   // the nurse under hers at the bottom left.
@@ -305,8 +323,8 @@ void BuildEye(Scene& scene) {
                                 .bubble = {-88, 220},
                                 .ailment = {-72, -220},
                                 .portraitScale = 0.55f,
-                                .nurse = Vec2{-220, -400},
-                                .nurseBubble = Vec2{-160, -110}}},
+                                .nurse = Vec2{-232, -416},
+                                .nurseBubble = Vec2{-140, -110}}},
            dropper);
 }
 

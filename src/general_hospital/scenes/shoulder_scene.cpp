@@ -28,7 +28,7 @@ Spot AddSpot(Node& body, Vec2 place, bool big) {
   Node& gel = body.Sprite(big ? "Gel" : "Gel1", Art("gel")).At(place);
   Node& zit =
       body.Sprite(big ? "BigZit" : "SmallZit", Art(big ? "zit_big" : "zit_small")).At(place);
-  zit.BoxTrigger({56, 56});
+  zit.BoxTrigger({40, 40});  // small, so the bud dabs on its head
   Node& splash =
       body.Sprite(fmt::format("Splash{}", big ? 1 : 2), Art("splash")).At(place).Scaled(0);
   return {zit, splash, liquid, gel};
@@ -44,7 +44,7 @@ struct ShoulderParts {
 
 ShoulderParts AddShoulder(const LevelFrame& frame) {
   Node& body = frame.body;
-  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({130, 100});
+  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({60, 100});
   Node& wound = body.Sprite("Wound", Art("wound")).At(kWound).Tagged("Chalay").BoxTrigger({90, 60});
   Node& veins = body.Sprite("Veins", Art("veins")).At(kWound);
   SetAlpha(veins, 0.8f);
@@ -141,7 +141,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& ice = AddTool(
       frame,
       {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}, .restScale = 0.75f}, {2},
-      {}, 0.9f);
+      {}, 1.15f);  // in the hand, as big as the sore it cools
   auto& cool = ice.Add<ShoulderIceCollision>();
   cool.redness = parts.redness;
   cool.particle = AddSparkle(frame.sparkles);
@@ -195,10 +195,10 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 
 void BuildShoulder(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
-  // She sits up in her bed by the ward's window, the heart monitor on the wall beside her.
+  // She sits up in her bed by the ward's window, the heart monitor on its arm on the wall.
   AddWard(
       frame,
-      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{262, 300}, .scale = 0.55f});
+      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{250, 330}, .scale = 0.55f});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
