@@ -39,7 +39,7 @@ TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
 }
 
 // Taps on the plier while it pulls start overlapping pulls; once the screw is out, none starts,
-// and the tube's turn comes once.
+// the screw ends in the kidney dish, and the tube's turn comes once.
 TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   Enter(kLevelScenes[0]);
   Named("Plier").SetActive(true);
@@ -54,6 +54,7 @@ TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   }
   EXPECT_TRUE(Named("Tube").IsActive());
   EXPECT_FALSE(Named("Plier").IsActive());
+  EXPECT_EQ(Named("Screw").Parent(), &Named("Plate"));
 }
 
 // Forceps let go away from the cut spring back in a tenth of a second; the other tools take a
