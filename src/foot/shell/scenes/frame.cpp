@@ -216,6 +216,37 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   return face;
 }
 
+namespace {
+
+// Shows its letters while the patient sleeps.
+class ZsWhileAsleep final : public Component {
+ public:
+  Ref<kit::PatientFace> face;
+  Ref<Node> letters;
+
+ private:
+  void OnLateUpdate() override { letters->SetActive(face->ShownMood() == kit::Mood::Asleep); }
+};
+
+}  // namespace
+
+void FallAsleep(LevelFrame& frame, kit::PatientFace& face) {
+  face.SetMood(kit::Mood::Asleep);
+  frame.toolController.winces = false;
+  frame.toolController.calmsBetweenTools = false;
+  // Over the portrait's top right corner, clear of his face.
+  Node& portrait = *face.node().Parent()->Parent();
+  Node& letters = portrait.Child("Sleeping").At(96, 118);
+  for (int i = 0; i < 3; ++i) {
+    Node& z = kit::Title(letters, "z", 44 + 14 * static_cast<float>(i), kit::Hue::Blue)
+                  .At(28 * static_cast<float>(i), 30 * static_cast<float>(i));
+    kit::Bob(z, {0, 10}, 0.9f + 0.2f * static_cast<float>(i));
+  }
+  auto& shown = portrait.Add<ZsWhileAsleep>();
+  shown.face = face;
+  shown.letters = letters;
+}
+
 Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {
   const kit::PopupParts parts =
       kit::Popup(parent, "FinishPop", "Well done!", {580, 640}, kit::Hue::Green);

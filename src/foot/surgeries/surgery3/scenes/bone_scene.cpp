@@ -238,10 +238,9 @@ void BuildBoneSurgery(Scene& scene) {
   AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
-  // The foot is open for most of the operation, which is no time for a smile: the patient stays
-  // worried between tools until the last staple is in.
-  frame.toolController.calmsBetweenTools = false;
+  // The patient sleeps through the operation, and feels nothing of it: he wakes up smiling once
+  // the last staple is in.
+  FallAsleep(frame, AddPatientPortrait(frame));
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
