@@ -57,9 +57,18 @@ class HappyAtTheEnd final : public Component {
   void OnUpdate() override {
     // The mended patient smiles as the popup is on its way, not first in "Well done!".
     if (!popup || !popup->IsComing()) return;
-    face->SetMood(kit::Mood::Happy);
-    SetEnabled(false);
+    if (!cheered_) face->SetMood(kit::Mood::Happy);
+    cheered_ = true;
+    // Then the portrait fades as the room dims, so that none of it shows beside the panel, which
+    // has the same smiling face.
+    Node& portrait = *face->node().Parent()->Parent();
+    auto* group = portrait.Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : portrait.Add<CanvasGroup>();
+    look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.3f);
+    if (look.alpha == 0) SetEnabled(false);
   }
+
+  bool cheered_ = false;
 };
 
 // The target a waiting tool goes to next: the first of its rings whose target is still to be

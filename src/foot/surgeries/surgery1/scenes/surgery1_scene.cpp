@@ -139,8 +139,10 @@ void WireIce(const Level& level, Tools& tools) {
 
 void WireWashing(const Level& level, Tools& tools) {
   InjectionScript& syringe = tools.syringe;
-  // Small enough to lie within the basin, tip in the middle.
-  syringe.node().Turned(70).Scaled(0.75f);
+  // Small enough to lie within the basin, its needle towards the right rim and its plunger inside
+  // the left one.
+  syringe.FinalPos = {130, 12, 0};
+  syringe.node().At(syringe.FinalPos).Turned(70).Scaled(0.75f);
   syringe.pimple = level.foot.pimple;
   syringe.tray = level.frame.tray;
   syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};
