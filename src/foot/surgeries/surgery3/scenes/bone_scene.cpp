@@ -71,15 +71,16 @@ class GlueSetting final : public Component {
   }
 };
 
-// Places on the canvas. The cut runs down the middle of the foot.
-constexpr Vec2 kCutTop{0, 330};
+// Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
+// the x-ray showed broken.
+constexpr Vec2 kCutTop{-30, 340};
 constexpr float kCutLength = 448;  // 112 moves of 4
-constexpr Vec2 kCutMiddle{0, kCutTop.y - kCutLength / 2};
+constexpr Vec2 kCutMiddle{kCutTop.x, kCutTop.y - kCutLength / 2};
 constexpr Vec2 kWound{385, 685};
-constexpr Vec2 kCrack{0, 170};
-constexpr Vec2 kBone{0, 40};
+constexpr Vec2 kCrack{-30, 180};
+constexpr Vec2 kBone{-30, 50};
 // The plate's middle on the bone, over the mended break, which its windows show.
-constexpr Vec2 kPlate{0, 150};
+constexpr Vec2 kPlate{-30, 160};
 // Poses that the tools fix, and the parents placed to suit them.
 constexpr Vec2 kKnifeInLine{-88, -100};
 constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
@@ -107,7 +108,7 @@ Vec2 OnDrillFrame(Vec2 pose) {
 constexpr std::array<int, 5> kHolesBottomUp{4, 3, 2, 0, 1};
 constexpr Vec2 kStaplerOnStitch{48, -4};
 // Where it hurts, as the x-ray showed, over the crack.
-constexpr Vec2 kSore{-40, 290};
+constexpr Vec2 kSore{-40, 215};
 
 struct Bone {
   Node& cut;

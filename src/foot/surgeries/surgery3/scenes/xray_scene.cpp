@@ -17,7 +17,7 @@ class GlowsWithTheBones final : public Component {
 };
 
 // Where it hurts, over the broken bone.
-constexpr Vec2 kSore{-40, 290};
+constexpr Vec2 kSore{-40, 215};
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void BuildXray(Scene& scene) {
   scanner.greenLine = green;
   scanner.bone = bones;
   scanner.foot = foot;
-  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(-40, 300).Hidden();
+  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(-45, 200).Hidden();
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
