@@ -85,15 +85,21 @@ Tools AddTools(LevelFrame& frame) {
                                        .gripCentre = {0, 120},
                                        .lyingTurn = -80,
                                        .liesAt = {-115, 8}}),
-      .tweezer = AddTool<TweezerScript>(
-          frame, "Tweezer", picture("tweezer"),
-          {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
+      .tweezer = AddTool<TweezerScript>(frame, "Tweezer", picture("tweezer"),
+                                        {.trigger = {50, 50},
+                                         .tip = kTweezerTip,
+                                         .grip = {300, 220},
+                                         .gripCentre = {-60, 20},
+                                         .restSize = 1.3f}),
       .plier = AddTool<PlierScript>(
           frame, "Plier", picture("plier_tray"),
           {.trigger = {50, 50}, .tip = kPlierJaws, .grip = {280, 260}, .gripCentre = {-30, -20}}),
-      .tube = AddTool<TubeScript>(
-          frame, "Tube", picture("tube_closed"),
-          {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}}),
+      .tube = AddTool<TubeScript>(frame, "Tube", picture("tube_closed"),
+                                  {.trigger = {50, 50},
+                                   .tip = kNozzle,
+                                   .grip = {320, 240},
+                                   .gripCentre = {-90, -40},
+                                   .restSize = 1.2f}),
       .jar = AddTool<OintmentScript>(
           frame, "Jar", picture("jar_closed"),
           {.trigger = {80, 80}, .tip = kJarMouth, .grip = {240, 260}, .gripCentre = {0, -80}}),
@@ -111,8 +117,9 @@ Tools AddTools(LevelFrame& frame) {
                                          .tip = -kStaplerOnStitch,
                                          .grip = {300, 220},
                                          .gripCentre = {60, 0}}),
-      .bandage = AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
-                                        {.trigger = {120, 120}, .grip = {300, 260}}),
+      .bandage =
+          AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
+                                 {.trigger = {120, 120}, .grip = {300, 260}, .restSize = 1.35f}),
   };
 }
 

@@ -269,7 +269,8 @@ void BuildBoneSurgery(Scene& scene) {
                                         .grip = {200, 260},
                                         .gripCentre = {0, 80},
                                         .lyingTurn = -80,
-                                        .liesAt = {-75, 5}});
+                                        .liesAt = {-120, 5},
+                                        .restSize = 1.8f});
   auto& drill =
       AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
