@@ -46,8 +46,9 @@ void BuildXray(Scene& scene) {
   Node& green = line("GreenLine", "foot/level3/scan_green", -380, 660);
   Node& hints = frame.stage.Child("Hints");
 
-  auto& scanner = AddTool<G3XrayScript>(frame, "Scanner", "foot/level3/scanner",
-                                        {.trigger = {120, 120}, .grip = {280, 260}}, true);
+  auto& scanner =
+      AddTool<G3XrayScript>(frame, "Scanner", "foot/level3/scanner",
+                            {.trigger = {120, 120}, .grip = {280, 260}, .restSize = 0.8f}, true);
   Node& held = scanner.node().Sprite("InHand", "foot/level3/scanner").Hidden();
   scanner.inHand = held;
   scanner.hints = {RingHint(hints, kSore, 150)};
@@ -68,7 +69,7 @@ void BuildXray(Scene& scene) {
   // basin has gone, with a hand tapping on it.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
                                 kit::icon::kNext, kit::Hue::Green)
-                   .At(0, -300)
+                   .At(0, -190)
                    .Scaled(0);
   kit::HintHand(next, "TapNext").At(14, -14).Scaled(0.8f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
