@@ -80,6 +80,8 @@ Routine PlierScript::FinishTool(Ref<Node> other) {
   MoveTo(node(), JawsOver(kScrewInTheDish + Vec3{0, 50, 0}),
          {.time = kCarrySeconds, .ease = Ease::InOutSine});
   co_await Seconds(kCarrySeconds);
+  // Out of the screw's frame before the screw lies down small in the dish.
+  node().SetParent(*tray);
   Node& screw = *other;
   screw.SetParent(*plate);
   screw.SetLocalPosition(kScrewInTheDish);
@@ -92,7 +94,6 @@ Routine PlierScript::FinishTool(Ref<Node> other) {
   image().SetNativeSize();
   Sounds().PlateObjectsSound();
   co_await Seconds(0.2f);
-  node().SetParent(*tray);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
   RotateTo(node(), {0, 0, 0}, Linear(kHomeSeconds));
   co_await Seconds(kHomeSeconds + 0.2f);
