@@ -180,9 +180,9 @@ void WireOpening(const Level& level, Tools& tools) {
   spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
-  // Out of the nozzle, to the left and a little up, as the tilted can sprays the cloud beside it.
+  // Out of the nozzle, to the left and a little down, into the cloud beside the tilted can.
   Particles& mist = kit::Spray(held, 160, "Mist");
-  mist.node().At(-34, 132).Scaled(1.5f);
+  mist.node().At(-34, 132).Turned(22).Scaled(1.5f);
   mist.style.playOnEnable = false;
   spray.sprayParticle = mist;
   spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 20},
