@@ -302,6 +302,21 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
 }
 
+// The patient sleeps through level 3's operation: the knife's cut makes him wince no more than the
+// tools between it do.
+TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
+  Enter(kBoneSurgeryScene);
+  RunFrames(2);
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+  Grab("Knife");
+  Aim(Named("Knife"), Named("GuideLine"));
+  RunFrames(3);
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+}
+
 // The patient smiles as soon as the spray's plaster is on, before the popup is on its way.
 TEST_F(SurgeriesTest, ThePatientSmilesOnceTheSprayHasLaidThePlaster) {
   Enter(kLevelScenes[3]);
