@@ -79,6 +79,39 @@ void AddFinishParticle(Node& parent) {
   FinishParticleController::_finishParticle = finish;
 }
 
+// Once the last leg is mended and the patient laughs, little hearts rise all along it, so that the
+// leg reads as well again before the card comes.
+class HeartsOnceMended final : public Component {
+ public:
+  Ref<Particles> hearts;
+
+ private:
+  void OnLateUpdate() override {
+    if (played_) return;
+    for (const kit::PatientFace* face : FindAll<kit::PatientFace>()) {
+      if (!face->node().IsActive() || face->ShownMood() != kit::Mood::Happy) continue;
+      hearts->Play();
+      played_ = true;
+      return;
+    }
+  }
+  bool played_ = false;
+};
+
+void AddHeartsOnceMended(Node& parent) {
+  Particles& hearts = kit::HeartBurst(parent, "Mended");
+  hearts.node().At(kLegPlace);
+  ParticleStyle& style = hearts.style;
+  style.burst = 16;
+  style.area = {200, 560};
+  style.life = {1.0f, 1.6f};
+  style.direction = {60, 120};
+  style.speed = {60, 160};
+  style.gravity = {0, 60};
+  style.scale = {0.35f, 0.6f};
+  parent.Add<HeartsOnceMended>().hearts = hearts;
+}
+
 // A picture of a tool's part shows as much of it as the part does, as the pus in a nozzle.
 void CopyFill(const Image& from, Image& to) {
   to.fill = from.fill;
@@ -497,6 +530,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
   AddFinishParticle(*room.overlay);
+  AddHeartsOnceMended(*room.overlay);
 
   auto& manager = canvas.Child("ManagerLegsSwipe").Add<ManagerLegsSwipe>();
   manager.level = level;
