@@ -93,6 +93,7 @@ class CastAfterCloseUp final : public Component {
     film.Add<RectMask>(Vec2{0, 0}).area = {{-kFilmWide, kFilmFoot}, {kFilmWide, kFilmTop}};
     film_ = film;
     line_ = holder->Sprite("LiftingLine", Art("scan_line")).Scaled(kLineWide, 1.6f);
+    line_->SetPosition(film.LocalToWorld({0, kFilmFoot, 0}));
   }
 
   // The cast's reach round its middle, and the time it takes to wrap with no x-ray over it.
@@ -101,7 +102,7 @@ class CastAfterCloseUp final : public Component {
   // The x-ray's lifting off the leg, a little longer than the wrapping, and its reach in the
   // board's frame, past its toes and the hem.
   static constexpr float kLifting = 0.5f;
-  static constexpr float kFilmWide = 360, kFilmFoot = -720, kFilmTop = 560;
+  static constexpr float kFilmWide = 360, kFilmFoot = -680, kFilmTop = 560;
   // How much wider than the scanner's the line is, to reach across the leg and its cast.
   static constexpr float kLineWide = 1.3f;
   Ref<Node> film_, line_;
