@@ -633,13 +633,14 @@ void ShowOnTurnOf(Node& ring, Node& tool) {
   ring.image().SetEnabled(false);
 }
 
-void AddHint(Node& dirt) {
+Node& AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();
   Node& ring = dirt.Sprite("Hint", fmt::format("{}hint_ring", kFolder));
   kit::Pulse(ring, 1.1f, 0.5f);
   OneRingAtATime::Mark(ring);
   support.thisHint = ring;
   support.hasHint = true;
+  return ring;
 }
 
 }  // namespace foot::tool_dirt

@@ -14,6 +14,9 @@ class ShownWithParent final : public Component {
 // On the floor at the foot of the bed, on the other side from the tray.
 const Vec2 kPluckDish{190, -572};
 
+// From where a plucked piece stands in the skin to its middle.
+const Vec2 kRoundThePiece{8, 8};
+
 // A tool drawn round its middle, not from its tip, rests up in the middle of the tray.
 const Vec2 kMiddleOfTray{22, 130};
 
@@ -426,8 +429,9 @@ Node& AddPlucked(const LegRoom& room, Side side, std::string tag, Vec2 place,
       room, side,
       {.name = "Splinter", .tag = tag, .picture = picture, .place = place, .trigger = {70, 70}});
   auto& support = dirt.Add<TweezerToolSupportScript>();
-  // Each waiting piece is ringed in its turn, so that once one is out the child sees the next.
-  AddHint(dirt);
+  // Each waiting piece is ringed in its turn, so that once one is out the child sees the next;
+  // the ring goes round the piece, which stands up out of its place.
+  AddHint(dirt).At(kRoundThePiece);
   if (bleeds) {
     support.blood = dirt.Sprite("Blood", Art("blood")).At(0, -14).Hidden();
   }
