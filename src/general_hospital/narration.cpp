@@ -109,6 +109,8 @@ Routine CharactersNarration::TransBgAlpha() {
 }
 
 Routine EyeBlinkCanvas::Blink() {
+  // A face first seen with its eyes shut reads as asleep or fainting, so it is seen open first.
+  co_await Seconds(0.6f);
   while (true) {
     ran = RandomInt(1, 3);
     imgOfEyeBlink->SetEnabled(true);
@@ -168,7 +170,18 @@ void PortraitMood::Healed() {
 
 void PortraitMood::Smile() {
   face->ShowFaces(kit::Portrait(patient, kit::Mood::Calm), ShutPortrait(patient, "calm"));
-  CallAfter(kLandingSeconds, &PortraitMood::Laugh);
+  if (joyScale > 1) {
+    constexpr float kGrowSeconds = 0.35f;
+    StopTweens(node(), TweenKind::Scale);
+    if (!restScale_) restScale_ = node().LocalScale();
+    joyfulScale_ = *restScale_ * joyScale;
+    ScaleTo(node(), joyfulScale_, {.time = kGrowSeconds, .ease = Ease::OutBack, .local = true});
+    if (joyPlace) {
+      MoveTo(node(), Vec3(*joyPlace),
+             {.time = kGrowSeconds, .ease = Ease::OutCubic, .local = true});
+    }
+  }
+  CallAfter(laughsAfter, &PortraitMood::Laugh);
 }
 
 void PortraitMood::Laugh() {
@@ -180,7 +193,7 @@ void PortraitMood::Laugh() {
 void PortraitMood::Bounce(float by) {
   StopTweens(node(), TweenKind::Scale);
   if (!restScale_) restScale_ = node().LocalScale();
-  node().SetLocalScale(*restScale_);
+  node().SetLocalScale(healed && joyScale > 1 ? joyfulScale_ : *restScale_);
   PunchScale(node(), Uniform(by), {.time = 0.6f});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace general_hospital {
@@ -76,7 +78,12 @@ class PortraitMood final : public Component {
   int patient = 1;
   // Whether a wince shuts her eyes; not while a close-up holds her eye open.
   bool shutsEyes = true;
-  float smilesAfter = 0;  // from the moment she is healed
+  float smilesAfter = 0;                // from the moment she is healed
+  float laughsAfter = kLandingSeconds;  // from her smile
+  // Where a small corner portrait has nothing on her face to show, she grows as she smiles, to
+  // this many times her size and to this place, so that her joy is seen before the popup opens.
+  float joyScale = 1;
+  std::optional<Vec2> joyPlace;
   // After this many steps only slight things are left on her, and she stops sweating; after
   // `nearlyWellAfterSteps` only the last touch is to come, and she is calm, though she does not
   // smile yet.
@@ -105,6 +112,7 @@ class PortraitMood final : public Component {
   bool healed = false;
   int stepsDone_ = 0;
   std::optional<Vec3> restScale_;
+  Vec3 joyfulScale_{1, 1, 1};
 };
 
 }  // namespace general_hospital

@@ -26,6 +26,11 @@ class SurgeryToolTest : public ClinicScenesTest {
       AddTarget(frame.stage, "Target", {}, {0, -300}, "Target", {120, 120});
       AddTool<Counter>(frame, "Counter", "foot/level1/ice_pack", {}, true);
     });
+    catalogue.Add("LongTool", [](Scene& scene) {
+      LevelFrame frame = AddLevelFrame(scene, 1);
+      AddTool<Counter>(frame, "Counter", "foot/level1/cotton_fresh",
+                       {.lyingTurn = -80, .liesAt = {-115, 8}}, true);
+    });
   }
   static Counter& Tool() { return *Find<Counter>(); }
 };
@@ -52,6 +57,24 @@ TEST_F(SurgeryToolTest, OnlyAToolInTheHandAndFreeCountsAContact) {
   Release();
   EXPECT_EQ(Tool().touches, 1);
   EXPECT_NEAR(Tool().node().LocalPosition().y, Tool().FinalPos.y, 1);
+}
+
+// A long tool lies in the basin, never on its tip: turned at rest, upright in the hand, and laid
+// down again once it is home.
+TEST_F(SurgeryToolTest, ALongToolLiesInTheBasinAndIsUprightInTheHand) {
+  Enter("LongTool");
+  RunFrames(2);
+  const auto turn = [] { return Tool().node().LocalRotation().z; };
+  EXPECT_NEAR(turn(), -80, 0.5f) << "lying from its first frame";
+  Grab("Counter");
+  MovePointer(PointerPosition() + Vec2{0, 200});
+  RunFrames(2);
+  EXPECT_NEAR(turn(), 0, 0.5f) << "upright in the hand";
+  Release();
+  RunFrames(8);
+  EXPECT_NEAR(turn(), 0, 0.5f) << "upright on its way home";
+  RunSeconds(0.5f);
+  EXPECT_NEAR(turn(), -80, 0.5f) << "lying again at home";
 }
 
 // No empty basin waits between tools: the basin comes up with its tool and goes away with it.

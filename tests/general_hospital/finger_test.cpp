@@ -5,9 +5,9 @@ namespace {
 
 using Finger = HospitalTest;
 
-// The dish comes in at the first splinter and stays where it came, with every splinter laid in
-// it, after the last as well.
-TEST_F(Finger, TheDishKeepsEverySplinterItIsGiven) {
+// The dish comes in at the first splinter and stays where it came while the splinters are laid in
+// it; after the last it goes, with all of them, and leaves the mended hand clear.
+TEST_F(Finger, TheDishKeepsEverySplinterItIsGivenAndTakesThemAway) {
   EnterLevel(6);
   Manager().ActiveFingerTweezer();
   Node& dish = Named("SideTray");
@@ -24,10 +24,16 @@ TEST_F(Finger, TheDishKeepsEverySplinterItIsGiven) {
     for (int laid = 1; laid <= 7; ++laid) {
       EXPECT_EQ(Named(fmt::format("OnTray{}", laid)).IsActive(), laid <= piece) << piece;
     }
+    // It waits where it came in for the next, and never slides away between splinters.
+    RunSeconds(0.5f);
+    if (piece < 7) {
+      EXPECT_LT(glm::length(dish.LocalPosition() - *in), 1.f) << piece;
+    }
   }
+  // Once the last is laid it goes off the screen's right edge, with every splinter in it.
   ASSERT_TRUE(RunUntil([] { return Named("CottonFinger1").IsActive(); }, 6));
-  RunSeconds(1);
-  EXPECT_LT(glm::length(dish.LocalPosition() - *in), 1.f);
+  RunSeconds(2);
+  EXPECT_GT(dish.LocalPosition().x, 360 + 100);
   for (int laid = 1; laid <= 7; ++laid) {
     EXPECT_TRUE(Named(fmt::format("OnTray{}", laid)).IsActive());
   }

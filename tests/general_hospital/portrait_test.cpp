@@ -122,10 +122,13 @@ TEST_F(Portrait, TheCornerPortraitReactsToTheTreatment) {
   CarryTo("Bandage", "Cut");
   RunFrames(1);
   EXPECT_EQ(PictureOf("Portrait"), worried);  // the plaster is still growing over the cut
-  RunSeconds(PortraitMood::kLandingSeconds);
+  const float small = Named("Portrait").LocalScale().x;
+  RunSeconds(0.8f);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Calm));  // it is whole
-  RunSeconds(PortraitMood::kLandingSeconds);
+  // She laughs soon after, grown out of her corner, before the popup opens.
+  RunSeconds(0.4f);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));
+  EXPECT_GT(Named("Portrait").LocalScale().x, 1.4f * small);
   Manager().ActiveKneeBandage();
   RunSeconds(4);
   EXPECT_EQ(PictureOf("Portrait"), kit::Portrait(1, kit::Mood::Happy));

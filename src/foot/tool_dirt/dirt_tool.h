@@ -16,6 +16,8 @@ class DirtTool : public Component {
   int dirtCount = 0;
   int numberOfDirtsToRemove = 1;
   Ref<Node> GO_gameplayManager;
+  // How long a full bar shows before it goes.
+  static constexpr float kBarStaysFull = 0.6f;
 
  protected:
   void OnCreate() override;
@@ -44,7 +46,6 @@ class DirtTool : public Component {
 
  private:
   Routine HideBarSoon(Ref<ProgressBar> bar);
-  static constexpr float kBarStaysFull = 0.6f;
 };
 
 // Wipes a dirt away, a tenth at each new contact.

@@ -26,6 +26,9 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   bool moving = false;
   // How often the legs have changed in view.
   int changes = 0;
+  // How far a change has come, from 0 as the going leg sets off to 1 as the coming one lies in
+  // its place; the patient's frame crosses by it, clear of both legs.
+  float swapShare = 0;
   // Opens the level-complete popup on GO_DonePopUp.
   Event openPopup;
 
@@ -35,6 +38,10 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   static constexpr float kHalfSwap = 0.25f;
   // The tray's slide at a change, and what the last tool left fading, which the turn waits for.
   static constexpr float kTrayGone = 0.5f;
+  // The going leg gathers speed as it slides away and the coming one slows as it settles, so that
+  // the bed is never long without a leg; the patient's frame keeps pace with them.
+  static constexpr Ease kGoing = Ease::InQuad;
+  static constexpr Ease kComing = Ease::OutQuad;
 
  private:
   void OnCreate() override { _instance = *this; }

@@ -34,6 +34,7 @@ void TissueToolScript::OnContact(Node& /*dirt*/) {
 void TissueToolScript::OnTriggerEnd(Node& /*other*/) { Tell(&PatientMessages::CharacterIsNormal); }
 
 void TissueToolScript::Finish(Node& dirt) {
+  BarDoneWithDirt(bar);
   WithSound([](auto& sound) { sound.Play_FinishParticle(""); });
   PlayWideFinish(dirt);
   SwitchOffCollider(dirt);

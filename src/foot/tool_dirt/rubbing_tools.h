@@ -31,10 +31,12 @@ class TissueToolScript final : public RubbingTool {
   void GamePlayDone();
 
   Ref<Node> GO_DonePopUp;
+  Ref<ProgressBar> bar;
 
  private:
   void OnContact(Node& dirt) override;
   void OnTriggerEnd(Node& other) override;
+  void ShowProgress(float alpha) override { ShowShareDone(bar, alpha); }
   void Finish(Node& dirt) override;
   Routine Done() override;
 };

@@ -143,7 +143,7 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   Freeze();
   // Held above the open eye, its tip just over the tips of her lashes and its bulb below the
   // eyebrow, so that each drop is seen to fall through them into the eye.
-  MoveTo(node(), {-33, 902, 0}, Evenly(1));
+  MoveTo(node(), {-111, 757, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -159,24 +159,41 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-20, -490, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
+  MoveTo(*drop, {-20, -327, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);
   drop->SetLocalPosition({-20, -127, 0});
   StopTweens(*drop);
-  if (--dropCount > 0) {
+  --dropCount;
+  if (redness) redness->Require<Image>().CrossFadeAlpha(static_cast<float>(dropCount) / 3, 0.3f);
+  if (dropCount > 0) {
     StartRoutine(&DropperCollision::DropEnableFalse);
     co_return;
   }
   hintOnDropper->SetActive(false);
   Freeze();
-  MoveTo(node(), {0, 47, 0}, Evenly(1));
+  StartRoutine(&DropperCollision::GoHome);
   manager().TrayAnim(14);
   MyUtils::SetBool(MyConstants_Genral::LEVEL_3_UNLOCK, true);
   onHealed.Raise();
-  Sparkle(*eye, {190, 40, -90});  // by the corner of her eye, which it leaves in view
+  Sparkle(*eye, {0, 20, -90});  // over the eye it has mended
   StartRoutine(&DropperCollision::SurgeryComplete);
+}
+
+// Home in its second, by the far side of her eye, along her hair and cheek, so that it never
+// crosses the eye it has just treated.
+Routine DropperCollision::GoHome() {
+  struct Leg {
+    Vec3 to;
+    float seconds;
+  };
+  const std::array<Leg, 3> kWay{
+      {{{-300, 800, 0}, 0.18f}, {{-300, 450, 0}, 0.33f}, {{0, 47, 0}, 0.49f}}};
+  for (const Leg& leg : kWay) {
+    MoveTo(node(), leg.to, Evenly(leg.seconds));
+    co_await Seconds(leg.seconds);
+  }
 }
 
 Routine DropperCollision::DropEnableFalse() {

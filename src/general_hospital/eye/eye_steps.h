@@ -77,6 +77,7 @@ class DropperCollision final : public FinalStep {
   Ref<Node> bead;
   Ref<Node> hintOnDropper;
   Ref<Node> eye;
+  Ref<Node> redness;  // the red in the white of the eye, which each drop clears a third of
   Picture squeezeDropper, openDropper;
   bool isDropFall = false;
   int dropCount = 3;
@@ -86,6 +87,7 @@ class DropperCollision final : public FinalStep {
   Routine hintActive();
   Routine DropAnim();
   Routine DropEnableFalse();
+  Routine GoHome();
   void OnLateUpdate() override {
     if (bead) bead->SetActive(isDropFall && dropCount > 0);
   }

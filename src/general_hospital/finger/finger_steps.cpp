@@ -113,6 +113,9 @@ void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
 Routine FingerSideTrayCollision::ParticleActive() {
   co_await Seconds(1.5f);
   Sparkle(node(), {0, 528, -90});
+  // Done with, it goes off the way it came, with every splinter in it, and leaves the hand clear.
+  co_await Seconds(0.6f);
+  MoveTo(node(), leavesTo, {.time = 0.5f, .ease = Ease::InCubic, .local = true});
 }
 
 void FingerCottonInjruyCollision::OnTriggerBegin(Node& other) {

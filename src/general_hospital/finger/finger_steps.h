@@ -54,6 +54,8 @@ class FingerSideTrayCollision final : public Step {
   std::array<Ref<Node>, 7> nails;
   Ref<FingerTweezerCollision> _FingerTweezerCollision;
   Picture openTweezer;
+  // Where it slides away to with the splinters once the last is laid, in its parent's frame.
+  Vec3 leavesTo{0, 0, 0};
 
  private:
   void OnTriggerBegin(Node& other) override;

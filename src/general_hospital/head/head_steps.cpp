@@ -21,6 +21,7 @@ constexpr float kCarriedTurn = -55;
 // Once drawn out, the nail lies along the jaws, its head pinched in their tips and its point out
 // beyond them, as a child sees a pulled nail held in pliers.
 constexpr float kNailInJaws = 157;
+constexpr float kNailInJawsScale = 1.5f;
 constexpr float kReachSeconds = 0.3f;
 // Its tile, and its size there, as a tool let go of has it.
 const Vec3 kSlot{0, 23, 0};
@@ -117,6 +118,8 @@ Routine PlierCollision::PlierOnTray(Ref<Node> nail) {
   // Its handles swing a little down as it pulls, so that they stay on the screen.
   MoveTo(node(), kGrip + kPull, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
   RotateTo(*nail, {0, 0, kNailInJaws}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
+  // Big enough in the jaws to be seen there all the way home, and in the tile.
+  ScaleTo(*nail, Uniform(kNailInJawsScale), {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
   RotateTo(node(), {0, 0, kPullTurn}, {.time = 0.6f, .ease = Ease::OutCubic, .local = true});
   co_await Seconds(0.7f);
   // The nail still in its jaws, it goes home into its tile, and the wound closes.

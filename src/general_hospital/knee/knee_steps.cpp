@@ -44,7 +44,7 @@ void KneeTubeCollision::OnTriggerBegin(Node& other) {
   manager().ShowHint(3, false);
   Freeze();
   SwitchOwnTrigger(false);
-  MoveTo(node(), {143, 334, 0}, Evenly(0.5f));
+  MoveTo(node(), {173, 419, 0}, Evenly(0.5f));  // its nozzle on the gash
   StartRoutine(&KneeTubeCollision::TubeAnim, Ref(other));
 }
 

@@ -29,7 +29,7 @@ class KneeSprayCollision final : public SprayCollision {
  public:
   KneeSprayCollision()
       : SprayCollision(
-            {"Cut", {-138, 507, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}, -15}) {}
+            {"Cut", {-108, 557, 0}, 2, true, &Manager::ActiveKneeTube, {0, 0, -90}, -15}) {}
 };
 
 // Squeezes its paste onto the cut, which then soaks in and leaves the cut calmer.

@@ -1,54 +1,143 @@
 #include "general_hospital/scenes/eye_scene.h"
 
 #include "general_hospital/eye/eye_steps.h"
+#include "general_hospital/narration.h"
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "kit/kit.h"
 
 namespace general_hospital {
 namespace {
 
-// In canvas units. The eye sits low enough under her eyebrow that the dropper, which works from
-// above it, hangs clear of the brow with its tip just over the lashes.
-constexpr Vec2 kEye{-41, 187};
+// Her whole face lies on her pillow, drawn a little smaller than the picture's own units so that
+// her bed is whole inside the screen: what is on her is placed in the picture's units, under a node
+// at `kCloseupAt` of the canvas, `kCloseupScale` as big.
+constexpr Vec2 kCloseupAt{0, 15};
+constexpr float kCloseupScale = 0.85f;
+constexpr Vec2 OnScreen(Vec2 place) { return kCloseupAt + kCloseupScale * place; }
+// Her right eye, on the left of the screen, is held open for the close-up, low enough under her
+// brow that the dropper's tip hangs between them, just over her upper lid.
+constexpr Vec2 kEye{-140, 100};
 // Welling along the lower lid, with a drop about to run down.
-constexpr Vec2 kTears = kEye + Vec2{-10, -122};
+constexpr Vec2 kTears = kEye + Vec2{0, -78};
+// In the white of the eye, either side of the iris, the lash lowest.
 constexpr std::array<Vec2, 3> kPieces{
-    {kEye + Vec2{-160, 50}, kEye + Vec2{165, 20}, kEye + Vec2{-150, -40}}};
+    {kEye + Vec2{-82, 20}, kEye + Vec2{80, 10}, kEye + Vec2{-64, -32}}};
 // On her cheek under the eye, so that the light pen, which hangs down from its tip in the hand,
 // lies on her cheek while it works and never over her eye.
-constexpr std::array<Vec2, 4> kPimples{{kEye + Vec2{-190, -180}, kEye + Vec2{-75, -240},
-                                        kEye + Vec2{55, -245}, kEye + Vec2{140, -195}}};
+constexpr std::array<Vec2, 4> kPimples{{kEye + Vec2{-114, -112}, kEye + Vec2{-50, -156},
+                                        kEye + Vec2{25, -166}, kEye + Vec2{90, -140}}};
 struct Box {
   Vec2 size, offset;
 };
-constexpr Box kLowerLid{{150, 60}, {30, -140}};
-// Where the dropper is brought, from the middle of the eye: over its top, whence it rises to work.
-constexpr Vec2 kOverTheLid{0, 118};
+// The sore rim of the lower lid, under the eye's white.
+constexpr Box kLowerLid{{150, 44}, {0, -72}};
+// Where the dropper is brought, from the middle of the eye: the top of the iris, under the upper
+// lid, whence it rises just over the lid to work.
+constexpr Vec2 kOverTheLid{0, 60};
 // The dropper is drawn small by its node, which shortens the fall of its drops to match.
 constexpr float kDropperScale = 0.42f;
+constexpr float kCottonScale = 0.8f;
 const Vec3 kDropperSlot{0, 47, 0};
-// In view, the side tray's dish is 560 above its node. It slides in along the cabinet's top from
-// beyond the right edge, and stands whole on it.
-const Vec3 kSideTrayIn{228, -870, 0};
-const Vec3 kSideTrayOut{720, -870, 0};
-constexpr Vec2 kCabinet{228, -481};  // whole, inside the screen's edge
+// In view, the side tray's dish is 560 above its node. It slides in along her blanket from beyond
+// the right edge, beside the tray, and stands whole on it.
+const Vec3 kSideTrayIn{228, -960, 0};
+const Vec3 kSideTrayOut{720, -960, 0};
 
 std::string Art(std::string_view name) { return fmt::format("general_hospital/eye/{}", name); }
 std::string Tool(std::string_view name) { return fmt::format("general_hospital/{}", name); }
+
+// Her face in the close-up follows what is left on her, as her portrait does elsewhere: worried and
+// sweating while much is left, only uneasy once little is, calm with the last tool in the hand, a
+// wince while a step hurts and a short "phew" as a step or a piece of one is done; a quiet smile
+// only once she is healed, and a laugh a moment later. Her treated eye stays open throughout, as
+// the close-up holds it, and only her other eye blinks.
+class EyeFace final : public Component {
+ public:
+  Ref<EyeBlinkCanvas> face;
+  int slightAfterSteps = 2;
+  int nearlyWellAfterSteps = 4;
+
+  void Hurt() {
+    if (healed_) return;
+    Show(stepsDone_ < slightAfterSteps ? "wincing" : "ouch", false);  // sweating still, early on
+    Later(kHurtSeconds);
+  }
+  void Relieved() {
+    if (healed_) return;
+    ++stepsDone_;
+    Phew(kPhewSeconds);
+  }
+  void Eased() {
+    if (!healed_) Phew(kPhewSeconds);
+  }
+  void Healed() {
+    healed_ = true;
+    CancelCall(&EyeFace::StillWrong);
+    Show("calm");
+    CallAfter(PortraitMood::kLandingSeconds, &EyeFace::Laugh);
+  }
+
+ private:
+  static constexpr float kHurtSeconds = 1.1f;
+  static constexpr float kPhewSeconds = 1.2f;
+
+  void Show(std::string_view mood, bool blinks = true) {
+    const Picture open = Art(fmt::format("face_{}", mood));
+    face->ShowFaces(open, blinks ? Art(fmt::format("face_{}_shut", mood)) : open);
+  }
+  // While much is left she still sweats through it; once little is, she eases.
+  void Phew(float seconds) {
+    Show(stepsDone_ < slightAfterSteps ? "relieved" : "eased");
+    Later(seconds);
+  }
+  void Later(float seconds) {
+    CancelCall(&EyeFace::StillWrong);
+    CallAfter(seconds, &EyeFace::StillWrong);
+  }
+  void Laugh() { Show("happy", false); }
+  void StillWrong() {
+    Show(stepsDone_ >= nearlyWellAfterSteps ? "better"
+         : stepsDone_ >= slightAfterSteps   ? "uneasy"
+                                            : "worried");
+  }
+  bool healed_ = false;
+  int stepsDone_ = 0;
+};
+
+// Her brows, other eye and mouth over the close-up, under all that is treated on it.
+void AddFace(const LevelFrame& frame, FinalStep& finalStep) {
+  Node& features = frame.body.Sprite("Face", Art("face_worried"));
+  features.SetSiblingIndex(0);
+  auto& blink = features.Add<EyeBlinkCanvas>();
+  blink.parentImg = features.image();
+  Node& shut = features.Sprite("Shut", Art("face_worried_shut"));
+  blink.imgOfEyeBlink = shut.image();
+  shut.image().SetEnabled(false);
+  auto& mood = features.Add<EyeFace>();
+  mood.face = blink;
+  frame.manager.onPieceDone.Add(mood, &EyeFace::Eased);
+  frame.manager.onStepDone.Add(mood, &EyeFace::Relieved);
+  frame.sounds.onHurt.Add(mood, &EyeFace::Hurt);
+  finalStep.onHealed.Add(mood, &EyeFace::Healed);
+}
 
 struct EyeParts {
   Node& eye;
   Node& tears;
   Node& ring;
+  Node& redness;
   std::array<Ref<Node>, 3> pieces;
   std::array<Ref<Node>, 4> pimples;
 };
 
 EyeParts AddEye(const LevelFrame& frame) {
-  // The cotton wipes the redness along the lower lid, not the eye itself.
+  // The cotton wipes the sore rim along the lower lid, not the eye itself.
   Node& ring = frame.body.Sprite("RedCircle", Art("red_ring"))
                    .At(kEye)
                    .BoxTrigger(kLowerLid.size, kLowerLid.offset);
+  // The red in the white of the eye, which the drops clear.
+  Node& redness = frame.body.Sprite("RedEye", Art("red_eye")).At(kEye);
   // The dropper is brought to the upper lid, over the eye, never onto it.
   // Small, so that the dropper's tip meets it in the open eye above the iris, never on it.
   Node& eye = frame.body.Sprite("Eye", Art("iris")).At(kEye).CircleTrigger(20, kOverTheLid);
@@ -56,7 +145,7 @@ EyeParts AddEye(const LevelFrame& frame) {
   constexpr std::array<const char*, 3> kNames{"dirt1", "greenDirt", "pin"};
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
   for (int i = 0; i < 3; ++i) {
-    pieces[i] = frame.body.Sprite(kNames[i], Art(kPictures[i])).At(kPieces[i]).BoxTrigger({50, 50});
+    pieces[i] = frame.body.Sprite(kNames[i], Art(kPictures[i])).At(kPieces[i]).BoxTrigger({40, 40});
   }
   std::array<Ref<Node>, 4> pimples;
   for (int i = 0; i < 4; ++i) {
@@ -66,7 +155,7 @@ EyeParts AddEye(const LevelFrame& frame) {
                      .BoxTrigger({50, 50});
   }
   Node& tears = frame.body.Sprite("Water", Art("tears")).At(kTears).BoxTrigger({150, 50});
-  return {eye, tears, ring, pieces, pimples};
+  return {eye, tears, ring, redness, pieces, pimples};
 }
 
 // A hint that lives on the thing it points at, and goes when that goes.
@@ -89,7 +178,7 @@ void AddTissue(const LevelFrame& frame, const EyeParts& eye) {
   step.wateryTissue = wet;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.tissue = tool;
-  AddHint(frame, 5, kTears);
+  AddHint(frame, 5, OnScreen(kTears));
 }
 
 TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
@@ -107,17 +196,14 @@ TweezerCollision& AddTweezer(const LevelFrame& frame, const EyeParts& eye) {
 }
 
 void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
-  // It slides onto the cabinet at the first pick and stands on its top from then on.
+  // It slides onto her blanket at the first pick and stands there from then on.
   Node& tray = AddSideTray(frame, {.dish = Art("side_tray"),
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
                                    .dishHeight = 560,
                                    .trigger = {200, 110},
                                    .staysOnceIn = true});
-  // Over the cabinet it stands on, and under the tools, so that the tweezers reach into it.
-  frame.canvas.Sprite("Cabinet", Art("cabinet"))
-      .At(kCabinet)
-      .SetSiblingIndex(frame.tray.SiblingIndex());
+  // Under the tools, so that the tweezers reach into it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
   auto& step = tray.Add<SideTrayCollision>();
   constexpr std::array<const char*, 3> kPictures{"dirt1", "green_dirt", "pin"};
@@ -149,15 +235,17 @@ void AddLaser(const LevelFrame& frame, const EyeParts& eye) {
   }
 }
 
-void AddCotton(const LevelFrame& frame, const EyeParts& eye) {
-  Node& tool = AddToolNode(frame, {.name = "CottonEye", .picture = Tool("cotton")});
+void AddCotton(const LevelFrame& frame) {
+  // Big enough in its tile to be seen as the next tool.
+  Node& tool = AddToolNode(
+      frame, {.name = "CottonEye", .picture = Tool("cotton"), .restScale = kCottonScale});
   AddDragged(frame, tool, 13);
   HoldAtMiddle(tool);
   auto& step = tool.Add<CottonEyeCollision>();
   step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
-  AddHint(frame, 13, eye.ring.LocalPosition().xy() + kLowerLid.offset, 50);
+  AddHint(frame, 13, OnScreen(kEye + kLowerLid.offset), 50);
 }
 
 DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
@@ -195,12 +283,13 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.hintOnDropper =
       kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
+  step.redness = eye.redness;
   step.squeezeDropper = Tool("dropper_squeeze");
   step.openDropper = Tool("dropper");
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.dropper = tool;
   // Over the top of the iris, where the drops are to go, and the lid the dropper meets.
-  AddHint(frame, 14, kEye + Vec2{0, 70}, 70);
+  AddHint(frame, 14, OnScreen(kEye + Vec2{0, 40}), 55);
   return step;
 }
 
@@ -208,23 +297,34 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
 
 void BuildEye(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 2, Art("patient"));
+  // Her bed's frame round her, near, under the ward's wall.
+  AddWard(frame, {.bed = Vec2{0, 410}, .window = Vec2{-240, 470}, .monitor = {}, .scale = 0.4f});
   frame.handHoldsTool = true;
   LeaveTrayInView(frame);
-  const EyeParts eye = AddEye(frame);
-  AddTissue(frame, eye);
-  AddPieceTray(frame, AddTweezer(frame, eye));
-  AddLaser(frame, eye);
-  AddCotton(frame, eye);
-  DropperCollision& dropper = AddDropper(frame, eye);
-  // The dropper works from the top left.
+  Node& closeup = frame.body.Child("Closeup").At(kCloseupAt).Scaled(kCloseupScale);
+  const LevelFrame onFace{frame.canvas, closeup,        frame.hints,
+                          frame.tray,   frame.sparkles, frame.manager,
+                          frame.sounds, frame.level,    frame.handHoldsTool};
+  const EyeParts eye = AddEye(onFace);
+  AddTissue(onFace, eye);
+  AddPieceTray(onFace, AddTweezer(onFace, eye));
+  AddLaser(onFace, eye);
+  AddCotton(onFace);
+  DropperCollision& dropper = AddDropper(onFace, eye);
+  AddFace(onFace, dropper);
+  // Her whole face is in view behind the intro, so everyone in it keeps below her eyes: the two
+  // bubbles side by side over her mouth, her portrait small under hers at the bottom right, and
+  // the nurse under hers at the bottom left.
   EndLevel(frame,
-           {.patient = "My eye itches and it won't stop watering!",
-            .nurse = "Let's clean it and make it better!",
-            // Big, for the eye's bubble comes from her.
-            .portraitPlace = {-236, -488},
-            .portraitScale = 0.85f,
-            // She flinches, but her eye stays open, as the close-up shows it.
-            .portraitShutsEyes = false},
+           {.patient = "My eye itches!",
+            .nurse = "Let's fix it!",
+            .faceInView = true,
+            .intro = IntroPlace{.portrait = {280, -330},
+                                .bubble = {-88, 220},
+                                .ailment = {-72, -220},
+                                .portraitScale = 0.55f,
+                                .nurse = Vec2{-232, -416},
+                                .nurseBubble = Vec2{-140, -110}}},
            dropper);
 }
 

@@ -14,12 +14,13 @@ namespace {
 constexpr float kFingerMiddle = -110;
 constexpr Vec2 kCut{kFingerMiddle, 250};
 constexpr Vec2 kSwelling{kFingerMiddle, 50};
-constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 45, 150},
-                                       {kFingerMiddle + 45, 125},
-                                       {kFingerMiddle - 45, -60},
-                                       {kFingerMiddle + 45, -95},
-                                       {kFingerMiddle - 40, -170},
-                                       {kFingerMiddle + 45, -205},
+// Well inside the finger's sides, so that the pad that cleans each prick stays on the finger.
+constexpr std::array<Vec2, 7> kSteels{{{kFingerMiddle - 36, 150},
+                                       {kFingerMiddle + 36, 125},
+                                       {kFingerMiddle - 36, -60},
+                                       {kFingerMiddle + 36, -95},
+                                       {kFingerMiddle - 32, -170},
+                                       {kFingerMiddle + 36, -205},
                                        {kFingerMiddle - 5, -262}}};
 // The splinters' dish stands on the cushion above the ring and little fingers, clear of the hand,
 // inside the cushion's stitched border and below the settings button; once in, it stays there with
@@ -66,8 +67,11 @@ FingerParts AddFinger(const LevelFrame& frame) {
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // The roll from the tray winds the bandage on and then, smaller, goes back into its tile, and
   // leaves with the tray.
-  AddWindingRoll(body, parts.wrap,
-                 {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f}, &frame.tray)
+  AddWindingRoll(
+      body, parts.wrap,
+      // What is left of the roll, smaller, goes home.
+      {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f, .homeScale = 0.4f},
+      &frame.tray)
       .image()
       .picture = Art("bandage_roll");
   for (int i = 0; i < 7; ++i) {
@@ -81,11 +85,12 @@ FingerParts AddFinger(const LevelFrame& frame) {
 }
 
 void AddCotton(const LevelFrame& frame) {
-  Node& tool =
-      AddToolNode(frame, {.name = "CottonFinger", .picture = Tool("cotton"), .first = true});
+  // No wider than the finger, and as big in its tile.
+  Node& tool = AddToolNode(
+      frame, {.name = "CottonFinger", .picture = Art("cotton"), .restScale = 0.75f, .first = true});
   AddDragged(frame, tool, 15);
   auto& step = tool.Add<FingerCottonCollision>();
-  step.dirtyCotton = AddDirtLayer(tool, Tool("cotton_red"));
+  step.dirtyCotton = AddDirtLayer(tool, Art("cotton_red"));
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.cotton = tool;
 }
@@ -147,6 +152,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
                           .Hidden();
   }
   laying.openTweezer = Tool("tweezer");
+  laying.leavesTo = kSideTrayOut;
   laying._FingerTweezerCollision = tweezer;
   laying.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
@@ -155,7 +161,7 @@ void AddTweezerAndTray(const LevelFrame& frame) {
 void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
   // A fresh pad, so that it is not read as the first cotton come back clean.
   Node& tool = AddToolNode(
-      frame, {.name = "CottonFinger1", .picture = Art("cotton_pad"), .restScale = 0.7f});
+      frame, {.name = "CottonFinger1", .picture = Art("cotton_pad"), .restScale = 0.8f});
   AddGrouped(frame, tool);
   auto& step = tool.Add<FingerCottonInjruyCollision>();
   step.injuries = finger.wounds;
@@ -210,7 +216,12 @@ void BuildFinger(Scene& scene) {
             .nurse = "Out they come!",
             .portraitPlace = {-285, 465},  // small, in the corner, clear of the fingertip
             .portraitScale = 0.5f,
-            .smilesAfter = PortraitMood::kLandingSeconds,
+            // She smiles once the bandage is round the finger, and grows over her other
+            // fingers as she does, to laugh before the popup opens.
+            .smilesAfter = PortraitMood::kWindingSeconds,
+            .laughsAfter = 0.3f,
+            .joyScale = 2,
+            .joyPlace = Vec2{150, 230},
             // Everyone in the intro keeps to the right of the hurt finger and below the settings
             // button: her bubble over the other fingertips, her portrait below it with the
             // picture of what hurts beside it, and the nurse coming in from the right below her,

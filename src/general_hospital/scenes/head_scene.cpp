@@ -141,7 +141,7 @@ void BuildHead(Scene& scene) {
   AddWard(frame, {.bed = Vec2{0, 420},
                   .bedScale = 1.09f,
                   .window = {},
-                  .monitor = Vec2{-250, 462},
+                  .monitor = Vec2{-262, 462},
                   .scale = 0.8f});
   EyeBlinkCanvas& face = AddHead(frame);
   // Rings alone: a hand would sit on the tool at work.
@@ -182,7 +182,7 @@ void BuildHead(Scene& scene) {
                                 .ailment = {-72, -220},
                                 .portraitScale = 0.55f,
                                 .nurse = Vec2{-220, -400},
-                                .nurseBubble = Vec2{-160, -90}}},
+                                .nurseBubble = Vec2{-150, -40}}},
            bandage);
   // Her portrait on the popup wears the plaster she was given, where it is on her temple.
   if (Node* popup = frame.canvas.Descendant("LevelEnd")) {

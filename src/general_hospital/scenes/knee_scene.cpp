@@ -10,10 +10,10 @@ namespace general_hospital {
 namespace {
 
 // In canvas units. The spray and the tube work on the cut from where their steps put them.
-constexpr Vec2 kCut{-30, 20};
+constexpr Vec2 kCut{0, 70};
 // The bruise lies on the kneecap, far enough inside the leg's outline that the ice pack rubbing on
 // it stays inside too.
-constexpr Vec2 kBruise{10, 110};
+constexpr Vec2 kBruise{50, 160};
 constexpr float kBruiseScale = 0.9f;
 constexpr float kPlasterWholeSeconds = 0.7f;
 
@@ -63,7 +63,9 @@ void AddSpray(const LevelFrame& frame) {
   Particles& mist = kit::Spray(tool, 0, "Mist");
   mist.style.duration = 0.6f;
   mist.style.playOnEnable = false;
-  mist.style.scale = {0.4f, 0.7f};
+  // A puff that reaches along the whole gash from its left end.
+  mist.style.scale = {0.6f, 0.9f};
+  mist.style.life = {0.5f, 0.8f};
   mist.node().At(48, 112).SetSiblingIndex(0);
   AddDragged(frame, tool, 2);
   auto& step = tool.Add<KneeSprayCollision>();
@@ -158,6 +160,11 @@ void BuildKnee(Scene& scene) {
            {.patient = "I hurt my knee!",
             .nurse = "Let's fix it!",
             .smilesAfter = kPlasterWholeSeconds,
+            // She grows as she smiles, over the wall beside her knee, to laugh before the popup
+            // opens.
+            .laughsAfter = 0.3f,
+            .joyScale = 1.6f,
+            .joyPlace = Vec2{150, 315},
             // Her portrait goes above the thigh, with her words up and right of it, their tail
             // pointing down at her, clear of the knee and of the settings button; the picture of
             // what hurts beside the knee, and the Ready

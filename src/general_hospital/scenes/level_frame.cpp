@@ -170,6 +170,9 @@ void AddCornerPortrait(const LevelFrame& frame, const Narration& words, FinalSte
   mood.patient = ShownPatient();
   mood.shutsEyes = words.portraitShutsEyes;
   mood.smilesAfter = words.smilesAfter;
+  if (words.laughsAfter) mood.laughsAfter = *words.laughsAfter;
+  mood.joyScale = words.joyScale;
+  mood.joyPlace = words.joyPlace;
   int tools = 0;
   for (int i = 0; i < frame.tray.ChildCount(); ++i) {
     if (frame.tray.ChildAt(i).Get<shell::DragTool>()) ++tools;
@@ -715,7 +718,7 @@ class WindingRoll final : public Component {
       node().SetParent(*homeTray);
       node().SetLocalRotation({0, 0, 0});
       MoveTo(node(), Vec3(layout.homeSlot), {.time = 0.5f, .ease = Ease::InOutSine, .local = true});
-      ScaleTo(node(), Uniform(0.6f), {.time = 0.5f, .local = true});
+      ScaleTo(node(), Uniform(layout.homeScale), {.time = 0.5f, .local = true});
       return;
     }
     const bool rolling = !wound_ && grown > 0.02f;

@@ -81,8 +81,12 @@ struct Narration {
   bool faceInView = false;
   Vec2 portraitPlace = {-262, 440};
   float portraitScale = 0.6f;
-  bool portraitShutsEyes = true;  // as she winces
-  float smilesAfter = 0;          // once she is healed
+  bool portraitShutsEyes = true;          // as she winces
+  float smilesAfter = 0;                  // once she is healed
+  std::optional<float> laughsAfter = {};  // once she smiles
+  // A small corner portrait grows as she smiles, to this many times its size and this place.
+  float joyScale = 1;
+  std::optional<Vec2> joyPlace = {};
   // After how many steps only slight things are left on her, so that she stops sweating; or else
   // once half her tools have been used.
   std::optional<int> slightAfterSteps = {};
@@ -208,6 +212,7 @@ struct WindingRollLayout {
   Vec2 along;
   float reach, full, turn, scale;
   Vec2 homeSlot = {0, 0};
+  float homeScale = 0.6f;  // what is left of it, in its tile
 };
 Node& AddWindingRoll(Node& body, Node& wrap, const WindingRollLayout& layout,
                      Node* homeTray = nullptr);

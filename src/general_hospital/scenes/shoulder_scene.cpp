@@ -1,6 +1,7 @@
 #include "general_hospital/scenes/shoulder_scene.h"
 
 #include "general_hospital/scenes/level_frame.h"
+#include "general_hospital/scenes/ward.h"
 #include "general_hospital/shoulder/shoulder_steps.h"
 #include "kit/kit.h"
 
@@ -20,14 +21,14 @@ struct Spot {
 };
 
 Spot AddSpot(Node& body, Vec2 place, bool big) {
-  // Small, so that only the nozzle laid on a spot gels it.
-  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({34, 34});
+  // Small, so that only the nozzle laid on a spot gels it, and the gel comes out on it.
+  body.Sprite(big ? "ChalaBig" : "ChalaSmall", Art("spot")).At(place).BoxTrigger({20, 20});
   Node& liquid = body.Sprite(big ? "Liquid1" : "Liquid2", Art("liquid")).At(place);
   liquid.BoxTrigger({70, 50}).SetActive(false);
   Node& gel = body.Sprite(big ? "Gel" : "Gel1", Art("gel")).At(place);
   Node& zit =
       body.Sprite(big ? "BigZit" : "SmallZit", Art(big ? "zit_big" : "zit_small")).At(place);
-  zit.BoxTrigger({56, 56});
+  zit.BoxTrigger({40, 40});  // small, so the bud dabs on its head
   Node& splash =
       body.Sprite(fmt::format("Splash{}", big ? 1 : 2), Art("splash")).At(place).Scaled(0);
   return {zit, splash, liquid, gel};
@@ -43,7 +44,7 @@ struct ShoulderParts {
 
 ShoulderParts AddShoulder(const LevelFrame& frame) {
   Node& body = frame.body;
-  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({130, 100});
+  Node& redness = body.Sprite("RedInjury", Art("redness")).At(kWound).BoxTrigger({60, 100});
   Node& wound = body.Sprite("Wound", Art("wound")).At(kWound).Tagged("Chalay").BoxTrigger({90, 60});
   Node& veins = body.Sprite("Veins", Art("veins")).At(kWound);
   SetAlpha(veins, 0.8f);
@@ -120,8 +121,8 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& tube = AddTool(frame,
                        {.name = "GelTube",
                         .picture = Tool("gel_tube"),
-                        .trigger = {36, 36},
-                        .tip = {-103, -22},  // the nozzle, down and left of the tube
+                        .trigger = {20, 20},
+                        .tip = {-78, 40},  // the nozzle, down and left of the tube
                         .hitArea = {240, 260},
                         .finger = {20, 120},
                         // Drawn 120 above its node, so that at rest it lies across the middle of
@@ -140,7 +141,7 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& ice = AddTool(
       frame,
       {.name = "ShoulderIce", .picture = Tool("ice"), .slot = {0, 30, 0}, .restScale = 0.75f}, {2},
-      {}, 0.9f);
+      {}, 1.15f);  // in the hand, as big as the sore it cools
   auto& cool = ice.Add<ShoulderIceCollision>();
   cool.redness = parts.redness;
   cool.particle = AddSparkle(frame.sparkles);
@@ -194,6 +195,10 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 
 void BuildShoulder(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
+  // She sits up in her bed by the ward's window, the heart monitor on its arm on the wall.
+  AddWard(
+      frame,
+      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{250, 330}, .scale = 0.55f});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);
@@ -216,9 +221,17 @@ void BuildShoulder(Scene& scene) {
   }
   // The back of her head fills the top left, so her portrait goes to the bottom left.
   EndLevel(frame,
-           {.patient = "My shoulder is sore and spotty!",
-            .nurse = "We'll have it smooth in no time.",
-            .portraitPlace = {-262, -528}},
+           {.patient = "My shoulder hurts!",
+            .nurse = "We'll fix it!",
+            .portraitPlace = {-262, -528},
+            // Clear of the sore and the spots on her back: she and her bubble over the window and
+            // her head, the nurse and hers on the blanket.
+            .intro = IntroPlace{.portrait = {-230, 380},
+                                .bubble = {250, 20},
+                                .ailment = {0, -190},
+                                .portraitScale = 0.8f,
+                                .nurse = Vec2{-230, -400},
+                                .nurseBubble = Vec2{70, -300}}},
            spray);
 }
 

@@ -15,8 +15,13 @@ Node& AddWard(const LevelFrame& frame, const WardLayout& layout) {
   ward.Sprite("Wall", Piece("wall"));
   if (layout.floor) ward.Sprite("Floor", Piece("floor")).At(0, *layout.floor);
   if (layout.window) ward.Sprite("Window", Piece("window")).At(*layout.window).Scaled(layout.scale);
-  if (layout.monitor)
-    ward.Sprite("Monitor", Piece("monitor")).At(*layout.monitor).Scaled(layout.scale);
+  if (layout.monitor) {
+    // Its arm reaches in from the wall, towards the screen's middle.
+    const float side = layout.monitor->x < 0 ? -1.f : 1.f;
+    ward.Sprite("Monitor", Piece("monitor"))
+        .At(*layout.monitor)
+        .Scaled(side * layout.scale, layout.scale);
+  }
   if (layout.cabinet)
     ward.Sprite("Cabinet", Piece("cabinet")).At(*layout.cabinet).Scaled(layout.scale);
   if (layout.bed) ward.Sprite("Bed", Piece("bed")).At(*layout.bed).Scaled(layout.bedScale);

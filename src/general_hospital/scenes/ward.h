@@ -22,6 +22,8 @@ struct WardLayout {
   // Where the floor's skirting runs across, behind the bed.
   std::optional<float> floor = {};
   std::optional<Vec2> window = Vec2{-200, 420};
+  // The monitor's middle; its arm reaches 150 (at scale 1) from its middle to the wall, on the
+  // side away from the screen's middle.
   std::optional<Vec2> monitor = Vec2{220, 430};
   // The middle of the cabinet's flat top.
   std::optional<Vec2> cabinet = {};

@@ -115,7 +115,7 @@ void ShoulderTubeCollision::OnTriggerBegin(Node& other) {
     ++gelCount;
     sounds().TubeSound();
     Ref<Node> gel = big ? gel1 : gel2;
-    gel->Require<Image>().CrossFadeAlpha(1, 0.3f);  // at once under the nozzle
+    gel->Require<Image>().CrossFadeAlpha(1, 0.08f);  // at once under the nozzle
     other.Require<Image>().picture = soothedSpot;
     manager().hints[big ? 0 : 1]->Require<Image>().SetEnabled(false);
     StartRoutine(&ShoulderTubeCollision::GelDisappear, gel);

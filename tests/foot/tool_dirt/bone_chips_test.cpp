@@ -90,6 +90,34 @@ TEST_F(BoneChipsTest, TheDishStaysUntilTheLastCleanPieceIsInTheBoneAndThenRollsA
   EXPECT_FALSE(Dish().IsActive());
 }
 
+// It was: a piece rode beside the tongs' jaws, hidden under their paddles, and the tongs let it go
+// as soon as they touched the dish's far rim, so that it was seen lying on the rim. Now it is drawn
+// in the jaws, over them, and brought down onto the dish from above it is let go over the water.
+TEST_F(BoneChipsTest, APieceRidesInTheJawsAndIsLetGoOverTheWater) {
+  Open();
+  Node* piece = Free("Chip", {"Lower", "Upper"});
+  ASSERT_TRUE(piece);
+  TakeUp(*piece);
+  RunSeconds(0.6f);
+  Node& jaws = *piece->Parent();
+  ASSERT_EQ(jaws.name, "InHand") << "not taken up";
+  EXPECT_EQ(piece->SiblingIndex(), jaws.ChildCount() - 1) << "hidden under the paddles";
+  // Over the middle of the dish, then down onto it, a little at a time.
+  RunSeconds(0.5f);
+  MovePointer(PointerPosition() + Vec2{PixelOf(Dish()).x - PixelOf(*piece).x, 0});
+  RunFrames(2);
+  const float down = PixelOf(Dish()).y > PixelOf(*piece).y ? 4.f : -4.f;
+  for (int step = 0; step < 200 && piece->Parent() != &Dish(); ++step) {
+    MovePointer(PointerPosition() + Vec2{0, down});
+    RunFrames(1);
+  }
+  ASSERT_EQ(piece->Parent(), &Dish()) << "never let go over the dish";
+  // Where it was let go, against the water's oval in the dish's picture.
+  const Vec3 at = Dish().WorldToLocal(piece->Position());
+  const float x = at.x / 174, y = (at.y - 2) / 62;
+  EXPECT_LE(x * x + y * y, 1.f) << "let go on the rim, at " << at.x << ", " << at.y;
+}
+
 // It was: the zigzag of the break stayed between the washed pieces put back until the plate went
 // on. Now it goes by a share as each piece fills its hole, and is gone once the last is in.
 TEST_F(BoneChipsTest, TheBreakKnitsAsEachCleanPieceGoesIn) {

@@ -40,17 +40,10 @@ TEST_F(LegsTest, TheSwapIgnoresACompletionAndTheCompletionStoresTheMarkAndLogsFi
 }
 
 // At every frame of a swap one leg is seen, never both and never none, whole, never squashed, and
-// opaque, never beyond where a leg waits out of sight and never under the portrait, which crosses
-// to the other corner on its way rather than in one jump.
-TEST_F(LegsTest, TheSwapShowsOneWholeOpaqueLegAtATimeAndThePortraitCrossesClearOfIt) {
-  // Half the width of the leg with its pillow, its top above its middle, and the portrait's frame's
-  // half width and half height, as the room draws them.
-  constexpr float kLegHalf = 155;
-  constexpr float kLegTop = 430;
-  constexpr float kPortraitHalf = 97;
-  constexpr float kPortraitHalfHeight = 110;
+// opaque, and never beyond where a leg waits out of sight. (Her frame's way is the patient's.)
+TEST_F(LegsTest, TheSwapShowsOneWholeOpaqueLegAtATime) {
   auto& manager = AddManager(7);
-  Node& portrait = canvas().Child("Patient").At(-254, 266);
+  Node& portrait = canvas().Child("Patient").At(-262, 266);
   portrait.Add<SlideCharacter>();
   Start();
   manager.Move();
@@ -59,42 +52,34 @@ TEST_F(LegsTest, TheSwapShowsOneWholeOpaqueLegAtATimeAndThePortraitCrossesClearO
   };
   bool leftSeenAfterRight = false;
   bool rightSeen = false;
-  bool crossedTheMiddle = false;
-  float portraitWas = portrait.LocalPosition().x;
+  float share = 0;
   for (int frame = 0; manager.moving; ++frame) {
     ASSERT_LT(frame, 200) << "the swap never ends";
     EXPECT_NE(seen(*manager.leftLeg), seen(*manager.rightLeg)) << "frame " << frame;
-    const float portraitAt = portrait.LocalPosition().x;
-    EXPECT_LT(std::abs(portraitAt - portraitWas), 60) << "the portrait jumped, frame " << frame;
-    crossedTheMiddle = crossedTheMiddle || std::abs(portraitAt) < 60;
-    portraitWas = portraitAt;
+    EXPECT_GE(manager.swapShare, share) << "the change went back, frame " << frame;
+    share = manager.swapShare;
     for (const Node* leg : {&*manager.leftLeg, &*manager.rightLeg}) {
       if (!seen(*leg)) continue;
       const auto* look = leg->Get<CanvasGroup>();
       EXPECT_TRUE(!look || look->alpha >= 1) << "a see-through leg, frame " << frame;
-      const float x = leg->LocalPosition().x;
       const Vec3 scale = leg->LocalScale();
       EXPECT_NEAR(scale.x, scale.y, 0.001f) << "a squashed leg, frame " << frame;
       EXPECT_GE(scale.x, 0.5f) << "a leg too small to be one, frame " << frame;
-      const float half = kLegHalf * std::abs(scale.x);
-      const float top = leg->LocalPosition().y + kLegTop * scale.y;
-      const float portraitBottom = portrait.LocalPosition().y - kPortraitHalfHeight;
-      EXPECT_LE(std::abs(x), ManagerLegsSwipe::kLegShift + 0.01f) << "frame " << frame;
-      EXPECT_TRUE(std::abs(x - portraitAt) > half + kPortraitHalf - 0.5f || top < portraitBottom)
-          << "the leg under the portrait, frame " << frame << " x " << x << " half " << half
-          << " top " << top << " portrait " << portraitAt;
+      EXPECT_LE(std::abs(leg->LocalPosition().x), ManagerLegsSwipe::kLegShift + 0.01f)
+          << "frame " << frame;
     }
     rightSeen = rightSeen || seen(*manager.rightLeg);
     leftSeenAfterRight = leftSeenAfterRight || (rightSeen && seen(*manager.leftLeg));
     RunFrames(1);
   }
   EXPECT_FALSE(leftSeenAfterRight);
-  EXPECT_TRUE(crossedTheMiddle) << "the portrait jumped across";
   EXPECT_FALSE(manager.leftLeg->IsActive());
   EXPECT_TRUE(seen(*manager.rightLeg));
   EXPECT_NEAR(manager.rightLeg->LocalScale().x, 1, 0.001f);
   EXPECT_NEAR(manager.rightLeg->LocalPosition().x, 0, 0.01f);
-  EXPECT_NEAR(portrait.LocalPosition().x, 254, 0.5f) << "the portrait is in the other corner";
+  EXPECT_NEAR(manager.swapShare, 1, 0.001f);
+  RunSeconds(0.1f);
+  EXPECT_NEAR(portrait.LocalPosition().x, 262, 0.5f) << "the patient is on the other side";
 }
 
 TEST_F(LegsTest, TheLaserBurnsForTenBlinksAndOnAGermShrinksNothing) {

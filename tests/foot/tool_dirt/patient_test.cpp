@@ -74,43 +74,60 @@ TEST_F(PatientTest, HerFaceEasesOnlyOnceTheToolThatMendedItHasLiftedOff) {
   EXPECT_EQ(Mood(), kit::Mood::Calm) << "not eased with the tool back in its tray";
 }
 
-// It was: at the change of legs her frame glided through the middle of the screen over the empty
-// bed. Now it stays whole in her corner, at its own size, until the coming leg lies in its place,
-// and only then crosses to the other corner.
-TEST_F(PatientTest, HerFrameWaitsInItsCornerUntilTheComingLegIsInPlace) {
-  // The leg levels' canvas.
+// It was: at the change of legs her frame glided over the empty bed, and then hopped over the new
+// leg once it was in. Now it hops through the room between the two legs: at every frame it lies
+// clear of the leg in view, at its own size, and it ends whole in the other corner.
+TEST_F(PatientTest, HerFrameCrossesToTheOtherCornerClearOfBothLegs) {
+  // The leg levels' canvas, and half the width of a leg's foot rest, as the leg's picture draws it.
   constexpr float kCanvasWidth = 720;
+  constexpr float kRestHalf = 168;
   Enter("4-KanchGameplay");
   RunFrames(2);
   Node& patient = Find<SlideCharacter>()->node();
+  Node& canvas = *patient.Parent();
   Node& frame = patient.ChildAt(0);
-  // Across the canvas, from its middle.
-  const auto across = [&] { return patient.Parent()->WorldToLocal(frame.Position()).x; };
+  // The frame's left and right edges across the canvas, from its middle.
+  const auto edges = [&] {
+    std::pair<float, float> seen{1e9f, -1e9f};
+    std::function<void(Node&)> visit = [&](Node& node) {
+      if (!node.IsActive()) return;
+      if (const auto* picture = node.Get<Image>(); picture && picture->IsEnabled()) {
+        const Rect area = picture->Area();
+        for (const float x : {area.min.x, area.max.x}) {
+          const float at = canvas.WorldToLocal(node.LocalToWorld(Vec3{x, area.min.y, 0})).x;
+          seen = {std::min(seen.first, at), std::max(seen.second, at)};
+        }
+      }
+      for (int i = 0; i < node.ChildCount(); ++i) visit(node.ChildAt(i));
+    };
+    visit(frame);
+    return seen;
+  };
   const float size = frame.LocalScale().x;
-  const float corner = across();
-  ASSERT_LT(corner, -100) << "not in the left corner";
+  const auto [left, right] = edges();
+  ASSERT_LT(right, 0) << "not in the left corner";
   auto& legs = *ManagerLegsSwipe::_instance;
   legs.LevelComplete(false);
+  float was = left;
   for (int frames = 0; legs.moving; ++frames) {
     ASSERT_LT(frames, 200) << "the swap never ends";
     RunFrames(1);
     EXPECT_NEAR(frame.LocalScale().x, size, 0.001f) << "frame " << frames;
-    EXPECT_NEAR(across(), corner, 3) << "off its corner before the leg is in, " << frames;
+    const auto [from, to] = edges();
+    EXPECT_LT(std::abs(from - was), 60) << "it jumped, frame " << frames;
+    was = from;
+    for (const Ref<Node>& leg : {legs.leftLeg, legs.rightLeg}) {
+      if (!leg->IsActive()) continue;
+      const float x = canvas.WorldToLocal(leg->Position()).x;
+      EXPECT_TRUE(to < x - kRestHalf || from > x + kRestHalf)
+          << "over a leg, frame " << frames << ": " << from << " to " << to << ", leg at " << x;
+    }
   }
   RunSeconds(0.5f);
-  EXPECT_NEAR(across(), -corner, 1) << "not in the other corner";
-  // Whole on the screen, its frame's right side inside the canvas's right edge.
-  float right = -1e9f;
-  std::function<void(Node&)> widest = [&](Node& node) {
-    if (const auto* picture = node.Get<Image>(); picture && picture->IsEnabled()) {
-      const Vec3 edge = patient.Parent()->WorldToLocal(
-          node.LocalToWorld(Vec3{picture->Area().max.x, picture->Area().max.y, 0}));
-      right = std::max(right, edge.x);
-    }
-    for (int i = 0; i < node.ChildCount(); ++i) widest(node.ChildAt(i));
-  };
-  widest(frame);
-  EXPECT_LE(right, kCanvasWidth / 2) << "cut off by the screen's edge";
+  const auto [from, to] = edges();
+  EXPECT_NEAR(from, -right, 1) << "not in the other corner";
+  EXPECT_LE(to, kCanvasWidth / 2) << "cut off by the screen's edge";
+  EXPECT_GT(from, kRestHalf) << "over the leg in its corner";
 }
 
 }  // namespace

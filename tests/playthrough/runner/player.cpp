@@ -205,6 +205,10 @@ void Player::Expect(const Condition& condition) {
 
 void Player::Shot(const std::string& label) { hand_.stage.Shot(label); }
 
+void Player::TimeFromHere() { hand_.stage.SetTimed(true); }
+
+void Player::TimeNoMore() { hand_.stage.SetTimed(false); }
+
 void Player::Picture(const std::string& moment) {
   if (step_.empty() || std::ranges::count(picturesTaken_, moment) > 0) return;
   picturesTaken_.push_back(moment);

@@ -96,6 +96,10 @@ void Stage::SetInLevel(bool inLevel) {
   if (bench_) bench_->SetInLevel(inLevel);
 }
 
+void Stage::SetTimed(bool timed) {
+  if (bench_) bench_->SetInLevel(timed);
+}
+
 void Stage::NoteMemory(std::string label) {
   if (bench_) bench_->NoteMemory(std::move(label));
 }

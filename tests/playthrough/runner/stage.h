@@ -15,6 +15,8 @@ class Stage {
   void Frame();
   void Shot(const std::string& label);
   void SetInLevel(bool inLevel);
+  // Under --bench, the frames that count, with pictures and checks as they were.
+  void SetTimed(bool timed);
   // Into the benchmark's report, if there is one.
   void NoteMemory(std::string label);
   // Prints the benchmark, if there is one.

@@ -32,6 +32,16 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
 
 constexpr float kPageWidth = 720;  // in the kit's screen
 
+// A hand that taps on an open card, so that a child who cannot read knows where to start; a
+// locked card has none.
+class TapCueWhileOpen final : public Component {
+ public:
+  Ref<Node> cue;
+
+ private:
+  void OnLateUpdate() override { cue->SetActive(node().Require<Button>().interactable); }
+};
+
 // One big card a page, on a strip that follows the navigation.
 PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {
   Node& window = screen.Child("Pages").At(0, -40);
@@ -45,6 +55,8 @@ PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& n
         kit::LevelCard(window, level, fmt::format("foot/selection/emblem_{}", level),
                        {.hue = hue, .size = {440, 520}, .caption = caption, .locked = level != 1});
     card.At(kPageWidth * static_cast<float>(i), 0);
+    // On the picture's lower right, clear of the ailment in its middle and of the caption.
+    card.Add<TapCueWhileOpen>().cue = kit::HintHand(card, "TapCue").At(80, -80).Scaled(0.7f);
     if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
     kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
                            std::string(kLevelScenes[i]));

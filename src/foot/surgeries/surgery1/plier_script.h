@@ -13,8 +13,7 @@ class PlierScript final : public SurgeryTool {
   // Bound to a tap on the plier, with the screw.
   void OnClick(Ref<Node> coll);
 
-  Vec3 FinalPos2;
-  Picture screwOut;               // in the jaws on the way home and in the basin
+  Picture screwLoose;             // the screw as it lies in the kidney dish
   std::array<Picture, 2> pliers;  // in the hand, in the tray
   std::array<Picture, 4> screwSprite;
   Ref<Node> hintToClick;
@@ -22,6 +21,7 @@ class PlierScript final : public SurgeryTool {
   int count = 0;
   Ref<Node> tube;  // the next tool
   Ref<Node> tray;
+  Ref<Node> plate;                      // the kidney dish, which takes the screw
   Ref<shell::TweenPlayer> cameraShake;  // optional
 
  private:
@@ -30,6 +30,8 @@ class PlierScript final : public SurgeryTool {
   void OnContact(Node& other) override;
   Routine ScrewAnim(Ref<Node> coll);
   Routine FinishTool(Ref<Node> other);
+  // Where the plier stands with its jaws over `spot` on the dish.
+  Vec3 JawsOver(Vec3 spot);
 
   bool finishing_ = false;
 };

@@ -109,6 +109,8 @@ Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool las
   StartRoutine(&G2PotionMakingScript::PotionImageChange, 1, lavender, last);
   co_await Seconds(0.5f);
   lavanderOnPotionBottle->SetActive(false);
+  // It stays leaning on the rim as the sprig lay.
+  lavender->SetLocalRotation(lavanderOnPotionBottle->LocalRotation());
   lavender->image().SetEnabled(true);
   MoveTo(*lavender, {18, 106, 0}, Linear(0.5f));
   co_await Seconds(0.5f);
@@ -175,6 +177,7 @@ Routine G2DropperScript::BoolEnable() {
   drop->image().SetEnabled(false);
   gameManager->Sparkles().SetParent(*foot);
   Sounds().FinishParticlesSound("");
+  if (count == 1) StartRoutine(&G2DropperScript::HomeAfterTheLastDrop);
   co_await Seconds(1);
   drop->Require<ScaleTweener>().PlayReverse();
   drop->Require<PositionTweener>().PlayReverse();
@@ -182,6 +185,13 @@ Routine G2DropperScript::BoolEnable() {
   isClick = true;
   if (count > 1) hintToClick->SetActive(true);
   if (count-- == 1) StartRoutine(&G2DropperScript::FinishTool);
+}
+
+Routine G2DropperScript::HomeAfterTheLastDrop() {
+  Cheer();
+  node().Require<RotationTweener>().PlayReverse();
+  co_await Seconds(0.4f);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
 }
 
 Routine G2DropperScript::FinishTool() {

@@ -123,6 +123,8 @@ void G2ShowerScript::OnUpdate() {
   if (AlphaOf(*soapBubble) > 0 || finishing_) return;
   finishing_ = true;
   isBubbles = false;
+  // Rinsed: it stays where it poured, over the clean skin, until it goes home.
+  Freeze();
   Sounds().PauseSound();
   SwitchCollider(*soapBubble, false);
   showerParticles->Stop();

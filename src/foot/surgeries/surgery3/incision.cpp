@@ -62,8 +62,10 @@ Routine G3XrayScript::ShowTheBreak() {
   Freeze();
   MoveTo(node(), {0, 53, 0}, Linear(kHomeSeconds));
   Glide({0, 0, 0}, kHomeSeconds);
+  // The scanner's work is done: it goes with the basin before the way on shows.
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
-  ScaleTo(*nextButton, Vec3{1.2f, 1.2f, 1.2f}, {.time = 1, .ease = Ease::Spring, .local = true});
+  ScaleTo(*nextButton, Vec3{1.6f, 1.6f, 1.6f}, {.time = 1, .ease = Ease::Spring, .local = true});
   Sounds().InjectionInsertSound();
   co_await Seconds(1);
 }
@@ -121,7 +123,7 @@ void G3KnifeScript::OnContact(Node& other) {
   Sounds().FinishParticlesSound(Sounds()._sadString);
   knifeInHand->SetLocalRotation({0, 0, 0});
   MoveTo(*knifeInHand, {-88, -100, 0}, Linear(0.5f));
-  MoveTo(node(), {0, 0, 0}, Linear(kHomeSeconds));
+  MoveHome();
   LetGo();
 }
 
@@ -140,7 +142,8 @@ void G3KnifeDragOnCut::Drag() {
   HintController::SwitchImage(*hint, false);
   node().tag = shell::kNotMoveTag;
   node().SetParent(*knife->Parent());
-  node().SetLocalRotation({0, 0, -45});
+  // Home to lie in the basin where the tray's knife lay.
+  RotateTo(node(), {0, 0, -80}, Linear(kHomeSeconds));
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
   gameManager->EnableParticle(Vec3{147, -147, -100});
   Sounds().FinishParticlesSound("");

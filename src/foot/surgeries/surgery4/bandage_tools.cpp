@@ -43,12 +43,12 @@ void G4DragScissorOnBandage::Drag() {
   SwitchBlades(false);
   HintController::SwitchImage(*hint, false);
   scissorParent->SetLocalPosition(scissorScript->ItemPos);
+  // From where it stopped cutting it glides home, growing to its own size again in the tray and
+  // turning to lie there, blades to the left, as the tray's own picture shows it.
   node().SetParent(*scissorParent);
-  node().SetLocalPosition({0, 0, 0});
-  // Its own size again in the tray.
-  node().SetLocalRotation({0, 0, 0});
-  node().SetLocalScale({1, 1, 1});
   MoveTo(node(), {0.7f, 0, 0}, Linear(kHomeSeconds));
+  RotateTo(node(), {0, 0, 90}, Linear(kHomeSeconds));
+  ScaleTo(node(), {1, 1, 1}, Linear(kHomeSeconds));
   gameManager->EnableParticle(Ref(footBandage->node()));
   Sounds().FinishParticlesSound("");
   StartRoutine(&G4DragScissorOnBandage::FinishTool);
@@ -71,6 +71,8 @@ void G4DragScissorOnBandage::SwitchBlades(bool on) {
 }
 
 Routine G4DragScissorOnBandage::FinishTool() {
+  // Home first, and only then put down as the tray's own picture shows it.
+  co_await Seconds(kHomeSeconds);
   scissorParent->image().SetEnabled(true);
   scissor2->image().SetEnabled(false);
   scissor1->image().SetEnabled(false);
@@ -78,7 +80,7 @@ Routine G4DragScissorOnBandage::FinishTool() {
   node().image().SetEnabled(false);
   // It has no more to cut: it sinks into the basin at once.
   toolController->PutAway(0);
-  co_await Seconds(1);
+  co_await Seconds(1 - kHomeSeconds);
   toolController->ToolChange(scissorParent, clipper);
 }
 

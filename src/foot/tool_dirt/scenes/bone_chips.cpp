@@ -48,8 +48,8 @@ class DishComesAndGoes final : public Component {
 
 // Where the pieces lie in the dish's water, side by side, clear of its rim.
 std::vector<Vec3> RestingPlaces(int chips) {
-  if (chips > 2) return {{-80, 0, 0}, {0, 8, 0}, {80, 0, 0}};
-  return {{-50, 2, 0}, {50, 2, 0}};
+  if (chips > 2) return {{-104, 0, 0}, {0, 8, 0}, {104, 0, 0}};
+  return {{-60, 2, 0}, {60, 2, 0}};
 }
 
 // The forceps in the hand lean less, as far as upright, wherever their hinge would be cut by the
@@ -95,12 +95,30 @@ class LeansClearOfTheEdge final : public Component {
 // A clean piece on the dish is taken up only once the tips are on it, so that it goes into them
 // from where it lies and never hangs below the dish on its way.
 const Vec2 kOnDish{56, 44};
-// The tweezers let a piece go into the dish only once it is over the dish's bowl.
-const Vec2 kDishTrigger{250, 90};
-// Where a piece lies in the tongs' picture in hand, from their tips: between their paddles' ends.
-const Vec3 kHeldAt{-3, -10, 0};
+// The tweezers let a piece go into the dish only once the piece in their jaws is over the water:
+// the place that takes them lies below the middle of the bowl, and a little to the right, as the
+// piece rides above and to the left of their tips.
+const Vec2 kDishTrigger{250, 52};
+const Vec2 kDishTriggerAt{40, -74};
+// Where a piece lies in the tongs' picture in hand, from their tips: where the ends of the two
+// paddles close on it.
+const Vec3 kHeldAt{12, 20, 0};
+constexpr float kJawOnPiece = 4;
+
+// The piece in the tongs is drawn over their paddles, which are larger than it is, so that it is
+// seen held in the jaws rather than hidden by them.
+class HeldPieceOnTop final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const int last = node().ChildCount() - 1;
+    for (int i = 0; i < last; ++i) {
+      Node& child = node().ChildAt(i);
+      if (child.tag == kChip || child.tag == kClean) child.SetSiblingIndex(last);
+    }
+  }
+};
 // A piece, and where it goes in the bone.
-const Vec2 kChipSize{80, 56};
+const Vec2 kChipSize{96, 66};
 // How far each broken piece lies out of its hole, and how far it is turned.
 const std::array<Vec3, 3> kKnockedOut{{{7, 5, 13}, {-6, -4, -11}, {6, -3, 9}}};
 
@@ -156,7 +174,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
                    .At(kDishPlace)
                    .Scaled(1 / kShelfScale)
                    .Tagged(kDish)
-                   .BoxTrigger(kDishTrigger);
+                   .BoxTrigger(kDishTrigger, kDishTriggerAt);
   dish.Hidden();
   // The tools waiting in the tray lie over the dish, which comes back beside them.
   panel.tools->BringToFront();
@@ -172,8 +190,17 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   plate.washBubbles->style.playOnEnable = false;
   plate.washBubbles->style.rate = 0;
   plate.washBubbles->style.burst = 26;
-  plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 20).Scaled(1.6f));
-  plate.cleanSparkle->style.playOnEnable = false;
+  // The clean pieces twinkle where they lie: the sparkles rise a little off the water and fade
+  // over the bowl, never falling past its rim onto the floor.
+  plate.cleanSparkle = kit::SparkleBurst(dish.Child("CleanSparkle").At(0, 10).Scaled(1.6f));
+  auto& twinkle = plate.cleanSparkle->style;
+  twinkle.playOnEnable = false;
+  twinkle.burst = 14;
+  twinkle.area = {200, 40};
+  twinkle.direction = {40, 140};
+  twinkle.speed = {40, 140};
+  twinkle.gravity = {0, 30};
+  twinkle.life = {0.45f, 0.75f};
 
   auto& controller =
       AddPanelTool(*panel.tools, "BoneTweezers", Art("bone_tweezer_pair"), {40, 40}, first);
@@ -184,6 +211,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   // shorts and away from the portrait.
   Node& inHand = tool.Child("InHand").Scaled(-1, 1).Turned(kTweezersLean).Hidden();
   inHand.Add<LeansClearOfTheEdge>().lean = kTweezersLean;
+  inHand.Add<HeldPieceOnTop>();
   inHand.Sprite("Arm", Art("bone_tweezer"));
   // The jaw turns about the joint at the arm's far end.
   Node& jaw = inHand.Sprite("Jaw", Art("bone_tweezer_jaw")).At(110, 200);
@@ -204,7 +232,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
   tweezers.handPlate = plate;
   tweezers.numberOfDirtsToRemove = chips;
   tweezers.numberOfDirtsToAttach = chips;
-  tweezers.rotationToPickDirt = 8;
+  tweezers.rotationToPickDirt = kJawOnPiece;
   tweezers.rotationToLeaveDirt = 0;
   // A piece in the tongs is pinched between the ends of their paddles.
   tweezers.dirtPositionOnTool = kHeldAt;

@@ -71,12 +71,13 @@ class ScrewSinks final : public Component {
   float sunk_ = 0;
 };
 
-// Once every screw is in and set, and the tile the screws came in has had time to leave, the
-// screwdriver lies in the tray, waiting for its turn, until it is handed in in that very place.
+// From the moment the last screw drops into its hole, the screwdriver lies in the tray that the
+// screws came in, waiting for its turn, until it is handed in in that very place: the tray is never
+// seen empty between the two.
 class WaitsForItsTurn final : public Component {
  public:
   Ref<Node> tool;
-  std::vector<Ref<Node>> holes, screws;
+  std::vector<Ref<Node>> holes;
 
  private:
   void OnLateUpdate() override {
@@ -84,17 +85,26 @@ class WaitsForItsTurn final : public Component {
       const Collider* trigger = hole->Get<Collider>();
       return trigger && trigger->IsEnabled();
     });
-    // The last screw is in the hand until it is set in its hole.
-    const bool set = std::ranges::none_of(screws, [](const Ref<Node>& screw) {
-      return screw->IsActive() && screw->Require<MoveTool_Controller>().isBegin;
-    });
-    since_ = filled && set ? since_ + DeltaTime() : 0;
-    node().image().SetEnabled(since_ >= kTileGone && !tool->IsActive());
+    node().image().SetEnabled(filled && !tool->IsActive());
   }
+};
 
-  // A tile's slide away, and a little more.
-  static constexpr float kTileGone = 0.4f;
-  float since_ = 0;
+// From the moment the plate is on the bone, pictures of the screws lie in the tray it came from,
+// where the screws themselves then come, so that the tray never stands empty between the two.
+class ScrewsWaitInTray final : public Component {
+ public:
+  Ref<Node> plate, screws;
+
+ private:
+  void OnUpdate() override { Show(); }
+  void OnLateUpdate() override { Show(); }
+  void Show() {
+    // Once the screws have come, their pictures are done with for good.
+    done_ = done_ || screws->IsActive();
+    const bool shows = plate->IsActive() && !done_;
+    for (int i = 0; i < node().ChildCount(); ++i) node().ChildAt(i).image().SetEnabled(shows);
+  }
+  bool done_ = false;
 };
 
 // A ring round the screw that the screwdriver turns next, from when the screwdriver lies in the
@@ -111,6 +121,23 @@ class RingForTheDriver final : public Component {
     // Not while the screwdriver turns a screw: the next is shown once that one is in.
     const bool turning = driver && driver->Require<MoveTool_Controller>().isOnDirt;
     node().image().SetEnabled(there && !turning && FirstOpen(kScrew) == &screw);
+  }
+};
+
+// The mended bone shines the moment its last screw lies flush, as the screwdriver lifts off it.
+class ShinesOnceAllFlush final : public Component {
+ public:
+  std::vector<Ref<Node>> heads;
+  Ref<Node> shine;
+
+ private:
+  void OnLateUpdate() override {
+    const bool flush = std::ranges::all_of(heads, [](const Ref<Node>& head) {
+      return head && head->IsActive() && head->image().IsEnabled();
+    });
+    if (!flush) return;
+    shine->SetActive(true);
+    SetEnabled(false);
   }
 };
 
@@ -254,6 +281,9 @@ struct Screws {
   std::vector<Ref<Node>> screws, holes, heads;
 };
 
+// The screws' heads on the board are smaller than the plate's round ends, so that the plate shows
+// round them, standing proud as when flush.
+constexpr float kHeadSize = 0.8f;
 // How much larger than the board's a screw is as it comes to its hole.
 constexpr float kByTheHole = 1.3f;
 
@@ -265,8 +295,11 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     auto& support = hole.Add<ScrewSupportScript>();
     // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
     // its head.
-    Node& head =
-        hole.Sprite("ScrewHead", Art("screw_head")).Tagged(kScrew).BoxTrigger({52, 52}).Hidden();
+    Node& head = hole.Sprite("ScrewHead", Art("screw_head"))
+                     .Scaled(kHeadSize)
+                     .Tagged(kScrew)
+                     .BoxTrigger({52, 52})
+                     .Hidden();
     head.image().SetEnabled(false);
     head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
     kit::Spin(head.ChildAt(0), 1);
@@ -293,8 +326,8 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     script.tagtoCheck = kHole;
     script.numberOfDirtsToRemove = count;
     // In its hole it is the size of the board's screw that stands there.
-    script.settleScale = kPanelScale / inTray;
-    script.settleAt = ScrewSinks::kTipUnderHead;
+    script.settleScale = kHeadSize * kPanelScale / inTray;
+    script.settleAt = ScrewSinks::kTipUnderHead * kHeadSize;
     auto& nears = screw.Add<NearsItsSize>();
     nears.byTheHole = std::min(1.f, kByTheHole * script.settleScale);
     screw.Add<NextToolScript>();
@@ -368,6 +401,16 @@ Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Lin
   const float inTray = ScrewsInTray(surgery.screws);
   Node& tray = panel.tools->Child("ScrewTray").At(kTrayPlace).Scaled(inTray).Hidden();
   const Screws screws = AddScrews(fixedPlate, surgery.screws, tray, inTray, plate);
+  Node& waitingScrews = panel.tools->Child("WaitingScrews").At(kTrayPlace).Scaled(inTray);
+  for (int i = 0; i < surgery.screws; ++i) {
+    Node& picture =
+        waitingScrews.Sprite("WaitingScrew", Art("screw")).At(ScrewPlaceInTray(i, surgery.screws));
+    picture.image().SetEnabled(false);
+    picture.Add<ShownInTray>();
+  }
+  auto& screwsWait = waitingScrews.Add<ScrewsWaitInTray>();
+  screwsWait.plate = fixedPlate;
+  screwsWait.screws = tray;
   ShowTheWay(
       panel,
       [screws = screws.screws]() -> Node* {
@@ -400,14 +443,27 @@ Node& AddFixings(const Panel& panel, const BoneSurgery& surgery, std::vector<Lin
   auto& waits = waiting.Add<WaitsForItsTurn>();
   waits.tool = driver.node();
   waits.holes = screws.holes;
-  waits.screws = screws.screws;
   ShowTheWay(panel, GripOf(driver, {0, 100}), [] { return FirstOpen(kScrew); });
   auto& turns = driver.node().Add<ScrewDriverToolScript>();
   turns.tagtoCheck = kScrew;
   turns.numberOfDirtsToRemove = surgery.screws;
   turns.thisPanel = panel.root;
-  // The mended bone twinkles as the board closes; the cast goes on the leg itself, after.
-  turns.boneBandage = kit::Twinkles(*panel.fixings, {160, 300}).node().Hidden();
+  // The mended bone shines as the board closes, a burst of sparkles over it and twinkles along it,
+  // all inside the leg's outline; the cast goes on the leg itself, after.
+  Node& mended = panel.fixings->Child("MendedBone").Hidden();
+  auto& twinkles = kit::Twinkles(mended, {160, 360}).style;
+  twinkles.burst = 8;
+  twinkles.rate = 14;
+  auto& shine = kit::SparkleBurst(mended, "MendedShine").style;
+  shine.playOnEnable = true;
+  shine.burst = 18;
+  shine.area = {80, 260};
+  shine.speed = {80, 220};
+  shine.gravity = {0, 0};
+  turns.boneBandage = mended;
+  auto& shines = panel.fixings->Add<ShinesOnceAllFlush>();
+  shines.heads = screws.heads;
+  shines.shine = mended;
 
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
     auto& next = chain[i].out->Require<NextToolScript>();

@@ -71,10 +71,50 @@ void AddFinishParticle(Node& parent) {
   finish.thisParticle = kit::SparkleBurst(holder);
   ParticleStyle& burst = finish.thisParticle->style;
   burst.playOnEnable = false;
-  // They twinkle round what was mended, on the leg, rather than fall off it onto the floor.
-  burst.speed = {140, 320};
-  burst.gravity = {0, -40};
+  // They twinkle up from what was mended, staying on the leg, rather than fall off it onto the
+  // floor at its foot.
+  burst.direction = {25, 155};
+  burst.speed = {120, 260};
+  burst.gravity = {0, 30};
   FinishParticleController::_finishParticle = finish;
+}
+
+// Once the last leg is mended and the patient laughs, little hearts rise all along it, so that the
+// leg reads as well again before the card comes.
+class HeartsOnceMended final : public Component {
+ public:
+  Ref<Particles> hearts;
+
+ private:
+  void OnLateUpdate() override {
+    if (played_) return;
+    for (const kit::PatientFace* face : FindAll<kit::PatientFace>()) {
+      if (!face->node().IsActive() || face->ShownMood() != kit::Mood::Happy) continue;
+      hearts->Play();
+      played_ = true;
+      return;
+    }
+  }
+  bool played_ = false;
+};
+
+void AddHeartsOnceMended(Node& parent) {
+  Particles& hearts = kit::HeartBurst(parent, "Mended");
+  hearts.node().At(kLegPlace);
+  // Born all over the leg, they drift gently up.
+  hearts.style = {.pictures = hearts.style.pictures,
+                  .burst = 16,
+                  .life = {1.0f, 1.6f},
+                  .area = {200, 560},
+                  .direction = {60, 120},
+                  .speed = {60, 160},
+                  .gravity = {0, 60},
+                  .drag = hearts.style.drag,
+                  .scale = {0.35f, 0.6f},
+                  .spin = hearts.style.spin,
+                  .followsNode = false,
+                  .playOnEnable = false};
+  parent.Add<HeartsOnceMended>().hearts = hearts;
 }
 
 // A picture of a tool's part shows as much of it as the part does, as the pus in a nozzle.
@@ -487,7 +527,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
   room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
-  CrossOnceTheLegIsIn(patientNode, legs);
+  CrossClearOfTheLegs(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).
   patientNode.Add<LoadSceneScript>();
@@ -495,6 +535,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
   AddFinishParticle(*room.overlay);
+  AddHeartsOnceMended(*room.overlay);
 
   auto& manager = canvas.Child("ManagerLegsSwipe").Add<ManagerLegsSwipe>();
   manager.level = level;
@@ -592,13 +633,14 @@ void ShowOnTurnOf(Node& ring, Node& tool) {
   ring.image().SetEnabled(false);
 }
 
-void AddHint(Node& dirt) {
+Node& AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();
   Node& ring = dirt.Sprite("Hint", fmt::format("{}hint_ring", kFolder));
   kit::Pulse(ring, 1.1f, 0.5f);
   OneRingAtATime::Mark(ring);
   support.thisHint = ring;
   support.hasHint = true;
+  return ring;
 }
 
 }  // namespace foot::tool_dirt

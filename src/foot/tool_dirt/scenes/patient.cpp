@@ -117,10 +117,11 @@ class LegPatientFace final : public Component, public Expressions {
   float mendedFor_ = 0;
 };
 
-// While the legs change, the patient's frame stays whole in the corner she leaves, drawn over the
-// legs so that the coming leg slides in beneath it; once that leg lies in its place, the frame hops
-// across the top of the bed, over the new leg's shorts, to the other corner.
-class CrossesOnceTheLegIsIn final : public Component {
+// While the legs change, the patient's frame, whole and drawn over the legs, hops across the top of
+// the screen to the other corner along with the going leg, which slides away to the side she is
+// going to, just behind it, never over it; it waits there for the coming leg, which slides in from
+// the other side.
+class CrossesClearOfTheLegs final : public Component {
  public:
   Ref<Node> patient;
   Ref<Node> legs;
@@ -130,34 +131,35 @@ class CrossesOnceTheLegIsIn final : public Component {
     const float x = patient->LocalPosition().x;
     if (side_ == 0) side_ = std::abs(x);
     if (side_ <= 0) return;
-    const bool changing = ManagerLegsSwipe::_instance && ManagerLegsSwipe::_instance->moving;
+    const auto& manager = ManagerLegsSwipe::_instance;
+    const bool changing = manager && manager->moving;
     if (changing && !std::exchange(held_, true)) {
       from_ = x < 0 ? -side_ : side_;
       patient->SetSiblingIndex(legs->SiblingIndex());
     }
     if (!held_) return;
     const float scale = patient->LocalScale().x;
-    if (changing) {
-      // Kept where she was, whatever the slide does meanwhile.
-      node().SetLocalPosition({(from_ - x) / scale, 0, 0});
-      return;
-    }
-    crossing_ = std::min(1.f, crossing_ + DeltaTime() / kCrossing);
-    const float t = Eased(Ease::InOutQuad, crossing_);
-    const float at = glm::mix(from_, x, t);
-    node().SetLocalPosition({(at - x) / scale, kHop * 4 * crossing_ * (1 - crossing_) / scale, 0});
-    if (crossing_ < 1) return;
+    // It goes along with the going leg, just behind it, and is in the other corner before the
+    // coming one is in.
+    const float going = std::min(1.f, (changing ? manager->swapShare : 1.f) / kCrossing);
+    const float at = glm::mix(from_, -from_, Eased(Ease::InOutQuad, going));
+    const float hop = kHop * 4 * going * (1 - going);
+    node().SetLocalPosition({(at - x) / scale, hop / scale, 0});
+    // Once the change is over, kept in the far corner until the patient's own slide is there too.
+    if (changing || std::abs(at - x) > 0.5f) return;
+    node().SetLocalPosition({0, 0, 0});
     held_ = false;
-    crossing_ = 0;
     // Back under the legs, which never come near it in its corner.
     if (patient->SiblingIndex() > legs->SiblingIndex())
       patient->SetSiblingIndex(legs->SiblingIndex());
   }
 
-  static constexpr float kCrossing = 0.35f;
-  // How high it hops over the head of the bed, half way across.
-  static constexpr float kHop = 70;
-  float side_ = 0, from_ = 0, crossing_ = 0;
+  // How high it hops, half way across, over the empty room between the two legs.
+  static constexpr float kHop = 50;
+  // The share of the change over which it crosses: a little more than the going leg's slide, so
+  // that it stays behind that leg, which gathers speed, and lands while the coming one settles.
+  static constexpr float kCrossing = 0.725f;
+  float side_ = 0, from_ = 0;
   bool held_ = false;
 };
 
@@ -185,9 +187,9 @@ class GoesAsTheCardComes final : public Component {
 
 }  // namespace
 
-void CrossOnceTheLegIsIn(Node& patient, Node& legs) {
+void CrossClearOfTheLegs(Node& patient, Node& legs) {
   Node& frame = patient.ChildAt(0);
-  auto& crosses = frame.Add<CrossesOnceTheLegIsIn>();
+  auto& crosses = frame.Add<CrossesClearOfTheLegs>();
   crosses.patient = patient;
   crosses.legs = legs;
   frame.Add<CanvasGroup>(1.f);

@@ -13,8 +13,8 @@ constexpr int PatientOfLevel(int level) { return (level - 5) % 4; }
 // a SlideCharacter on the node.
 // A relaxed patient, as at the foot spa, waits calm rather than worried.
 Node& AddPatient(Node& parent, int patient, bool relaxed = false);
-// The patient's frame stays whole in its corner, over `legs`, while they change, and hops across
-// the top of the bed to the other corner once the coming leg lies in its place.
-void CrossOnceTheLegIsIn(Node& patient, Node& legs);
+// While the legs change, the patient's frame hops, whole and over `legs`, to the other corner
+// through the room between them, never over a leg.
+void CrossClearOfTheLegs(Node& patient, Node& legs);
 
 }  // namespace foot::tool_dirt

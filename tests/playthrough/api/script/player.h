@@ -58,6 +58,11 @@ class Player {
   void Wait(float seconds);
   void WaitUntil(const Condition& condition, float seconds = 30);
   void Expect(const Condition& condition);
+  // Under --bench, only the frames from TimeFromHere to TimeNoMore count, as a level counts from
+  // its choice to the press on its popup: a script that goes through the hub to a game times the
+  // game alone.
+  void TimeFromHere();
+  void TimeNoMore();
   // One more picture, under --shots.
   void Shot(const std::string& label);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "foot/tool_dirt.h"
@@ -17,11 +18,14 @@ void CarryPieces(Player& player, const std::string& pieces, const std::string& p
     // A piece gripped before a slip is in the tweezers still, and no longer where it lay.
     // A piece is aimed at where it lies now: once gripped, it is no longer the next to take, and
     // it rides in the tweezers.
+    std::optional<Thing> held;
     if (const Thing piece = Thing::FirstLive(pieces); piece.node()) {
+      held = piece.Pinned();
       player.CarryTo(piece.Spot());
       player.Wait(0.8f);
     }
-    player.Carry(Thing::FirstLive(places).Pinned());
+    // What a child sees and aims is the piece in the jaws, not the tips.
+    player.Carry(Thing::FirstLive(places).Pinned(), {.tip = held});
     player.Wait(0.4f);
     player.Release();
     // Let go of a piece, a child takes the tweezers up again for the next at once, so that they

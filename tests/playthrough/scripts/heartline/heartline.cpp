@@ -145,6 +145,7 @@ void BuyAndLose(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
   player.TapUntil("HeartLineCard", InScene("HeartLine"));
+  player.TimeFromHere();
   player.Expect({"the game is bought", [] { return StoredInt("MODE_7_unlock") == 1; }});
   player.Expect({"it cost 100 coins", [] { return Coins() == 0; }});
   Start(player, 1);
@@ -162,6 +163,7 @@ void BuyAndLose(Player& player) {
   Fly(player, Lost(), 1);
   player.WaitUntil(Lost(), 2);
   player.Expect(Sent("Failed", 1, 2));
+  player.TimeNoMore();
   player.TapUntil("LevelCompletePanal/Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");

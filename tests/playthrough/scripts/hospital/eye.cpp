@@ -45,7 +45,7 @@ void PlayEye(Player& player) {
   player.AwaitTurn(Pulsing("CottonEye"));
   // Along the redness of the lower lid, low on it, so that the pad keeps off the iris.
   player.Step("wipe the lower lid", !Active("CottonEye") || Tagged("CottonEye", "NotMove"), [&] {
-    const Carrying low{.offset = {0, -45}};
+    const Carrying low{.offset = {0, -36}};
     player.WaitUntil(Pulsing("CottonEye"));
     player.Grab("CottonEye");
     player.Carry("RedCircle", low);

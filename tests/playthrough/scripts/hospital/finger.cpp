@@ -30,7 +30,8 @@ void TakeOut(Player& player, int piece) {
 
 void PlayFinger(Player& player) {
   Listen(player);
-  Wipe(player, "CottonFinger", "Blood", Tagged("CottonFinger", "NotMove"));
+  // Up and down along the finger, as a child wipes it.
+  Wipe(player, "CottonFinger", "Blood", Tagged("CottonFinger", "NotMove"), {0, 80});
   player.AwaitTurn(Pulsing("FingerBottle"));
   player.Apply("FingerBottle", "Cut", Tagged("FingerBottle", "NotMove"));
   player.Wait(2.5f);

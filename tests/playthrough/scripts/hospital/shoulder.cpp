@@ -27,7 +27,7 @@ void RubAll(Player& player, const std::string& tool, const std::vector<std::stri
 
 void PlayShoulder(Player& player) {
   Listen(player);
-  RubAll(player, "Zit", {"BigZit", "SmallZit"}, 70);
+  RubAll(player, "Zit", {"BigZit", "SmallZit"}, 46);
   RubAll(player, "ShoulderTissue", {"Liquid1", "Liquid2"}, 70);
   player.AwaitTurn(Pulsing("GelTube"));
   player.Step("gel the spots", Tagged("GelTube", "NotMove"), [&] {
@@ -36,7 +36,7 @@ void PlayShoulder(Player& player) {
     player.Carry("ChalaSmall");
     player.Release();
   });
-  RubAll(player, "ShoulderIce", {"RedInjury"}, 92);  // just off the sore at each end
+  RubAll(player, "ShoulderIce", {"RedInjury"}, 56);  // just off the sore's middle at each end
   player.AwaitTurn(Pulsing("Bottle"));
   player.Apply("Bottle", "Wound", Tagged("Bottle", "NotMove"));
   player.Wait(2.5f);

@@ -122,6 +122,7 @@ void BuyLoseAndChoose(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
   player.TapUntil("JumpCard", InScene("Main"));
+  player.TimeFromHere();
   player.Expect({"the game is bought", [] { return StoredInt("MODE_5_unlock") == 1; }});
   player.Expect({"it cost 100 coins", [] { return Coins() == 0; }});
   Start(player, 1);
@@ -177,6 +178,7 @@ void BuyLoseAndChoose(Player& player) {
   player.Shot("the settings");
   SwitchTheMusic(player, true);
   player.TapUntil("CloseSettings", !Active("SettingsPanel"));
+  player.TimeNoMore();
   player.TapUntil("Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");

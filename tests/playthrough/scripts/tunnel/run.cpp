@@ -252,8 +252,10 @@ void BuyAndRide(Player& player, Hands hands) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
   player.TapUntil("TunnelCard", InScene("Tunnel"));
+  player.TimeFromHere();
   player.Expect({"the game is bought", [] { return StoredInt("MODE_6_unlock") == 1; }});
   RideAndCrash(player, hands);
+  player.TimeNoMore();
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
   player.Shot("the hub again");

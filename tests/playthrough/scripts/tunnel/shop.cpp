@@ -33,6 +33,7 @@ void BuyABoard(Player& player) {
   EnterHub(player);
   player.TapUntil("GamesCard", Active("MiniGames"));
   player.TapUntil("TunnelCard", InScene("Tunnel"));
+  player.TimeFromHere();
   player.WaitUntil(Reachable("Boards"), 8);
   player.TapUntil("Boards", Active("BoardShopPanel"));
   player.Wait(0.6f);
@@ -64,6 +65,7 @@ void BuyABoard(Player& player) {
   PressInTray(player, "Steering", "steer_hold");
   PressInTray(player, "Steering", "steer_tap");
   player.TapUntil("SettingsDrawer/Settings", !Active("Mute"));
+  player.TimeNoMore();
   player.TapUntil("Main Menu UI/Home", InScene("ModeSelection"));
   player.Wait(1);
 }

@@ -79,24 +79,36 @@ Tools AddTools(LevelFrame& frame) {
       .shower = AddTool<ShowerScript>(
           frame, "Shower", picture("shower_tray"),
           {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
-      .cotton =
-          AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
-                                {.trigger = {30, 30}, .grip = {200, 320}, .gripCentre = {0, -130}}),
-      .tweezer = AddTool<TweezerScript>(
-          frame, "Tweezer", picture("tweezer"),
-          {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
+      .cotton = AddTool<CottonScript>(frame, "Cotton", picture("cotton_fresh"),
+                                      {.trigger = {30, 30},
+                                       .grip = {200, 320},
+                                       .gripCentre = {0, 120},
+                                       .lyingTurn = -80,
+                                       .liesAt = {-115, 8}}),
+      .tweezer = AddTool<TweezerScript>(frame, "Tweezer", picture("tweezer"),
+                                        {.trigger = {50, 50},
+                                         .tip = kTweezerTip,
+                                         .grip = {300, 220},
+                                         .gripCentre = {-60, 20},
+                                         .restSize = 1.3f}),
       .plier = AddTool<PlierScript>(
           frame, "Plier", picture("plier_tray"),
           {.trigger = {50, 50}, .tip = kPlierJaws, .grip = {280, 260}, .gripCentre = {-30, -20}}),
-      .tube = AddTool<TubeScript>(
-          frame, "Tube", picture("tube_closed"),
-          {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}}),
+      .tube = AddTool<TubeScript>(frame, "Tube", picture("tube_closed"),
+                                  {.trigger = {50, 50},
+                                   .tip = kNozzle,
+                                   .grip = {320, 240},
+                                   .gripCentre = {-90, -40},
+                                   .restSize = 1.2f}),
       .jar = AddTool<OintmentScript>(
           frame, "Jar", picture("jar_closed"),
           {.trigger = {80, 80}, .tip = kJarMouth, .grip = {240, 260}, .gripCentre = {0, -80}}),
-      .sucker = AddTool<BloodSuckerScript>(
-          frame, "BloodSucker", picture("sucker_tray"),
-          {.trigger = {70, 70}, .grip = {220, 320}, .gripCentre = {0, -140}}),
+      .sucker = AddTool<BloodSuckerScript>(frame, "BloodSucker", picture("sucker_tray"),
+                                           {.trigger = {70, 70},
+                                            .grip = {220, 320},
+                                            .gripCentre = {0, 130},
+                                            .lyingTurn = -78,
+                                            .liesAt = {-120, 4}}),
       .laser = AddTool<PimpleMachineScript>(
           frame, "Laser", picture("laser_lying"),
           {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}}),
@@ -105,8 +117,9 @@ Tools AddTools(LevelFrame& frame) {
                                          .tip = -kStaplerOnStitch,
                                          .grip = {300, 220},
                                          .gripCentre = {60, 0}}),
-      .bandage = AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
-                                        {.trigger = {120, 120}, .grip = {300, 260}}),
+      .bandage =
+          AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
+                                 {.trigger = {120, 120}, .grip = {300, 260}, .restSize = 1.35f}),
   };
 }
 
@@ -133,8 +146,10 @@ void WireIce(const Level& level, Tools& tools) {
 
 void WireWashing(const Level& level, Tools& tools) {
   InjectionScript& syringe = tools.syringe;
-  // Small enough to lie within the basin, tip in the middle.
-  syringe.node().Turned(70).Scaled(0.75f);
+  // Small enough to lie within the basin, its needle towards the right rim and its plunger inside
+  // the left one.
+  syringe.FinalPos = {130, 12, 0};
+  syringe.node().At(syringe.FinalPos).Turned(70).Scaled(0.75f);
   syringe.pimple = level.foot.pimple;
   syringe.tray = level.frame.tray;
   syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};
@@ -182,7 +197,8 @@ void WirePulling(const Level& level, Tools& tools) {
   plier.pliers = {"foot/level1/plier_hand", "foot/level1/plier_tray"};
   plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
                        "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
-  plier.screwOut = "foot/level1/plier_screw_out";
+  plier.screwLoose = "foot/level1/screw_loose";
+  plier.plate = level.foot.plate;
   plier.tray = level.frame.tray;
   plier.cameraShake = StageShake(level.frame);
   plier.hints = {level.Ring(kScrew, 70)};

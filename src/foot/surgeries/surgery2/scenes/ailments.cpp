@@ -101,8 +101,9 @@ Node& AddDrops(Node& stage) {
 
 void FoamBubbles::OnUpdate() {
   const int n = static_cast<int>(bubbles.size());
+  // The last bubble bursts a little before the lather is all gone, while the water still falls.
   const int wanted =
-      static_cast<int>(std::ceil(std::clamp(node().image().color.a, 0.f, 1.f) * n - 0.01f));
+      static_cast<int>(std::ceil(std::clamp(node().image().color.a, 0.f, 1.f) * n - 0.6f));
   shown_.resize(n, false);
   int count = static_cast<int>(std::ranges::count(shown_, true));
   while (count < wanted) {

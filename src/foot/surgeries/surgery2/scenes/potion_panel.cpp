@@ -9,7 +9,10 @@ constexpr Vec2 kBowl{0, -230};
 // Where an ingredient is let go into the bowl, in the frame of the ingredients.
 constexpr Vec2 kIntoBowl{-0.7f, -157};
 // Where the lavender stands in the bowl, in the bowl's frame, once it is dropped in.
-constexpr Vec2 kSprigInBowl{80, 50};
+constexpr Vec2 kSprigInBowl{62, 36};
+// How far it leans on the bowl's rim once dropped in, its stem in the potion and its flowers
+// resting over the rim.
+constexpr float kSprigLean = -52;
 constexpr const char* kNames[6] = {"Onion", "Lavander", "Mint", "Coriander", "Lemon", "Rose"};
 constexpr const char* kPictures[6] = {"onion", "lavender", "mint", "coriander", "lemon", "rose"};
 
@@ -37,13 +40,14 @@ PotionPanel AddPotionPanel(Node& stage) {
   Node& bowl = root.Sprite("Bowl", Art("bowl")).At(kBowl).BoxTrigger({240, 120}, {0, 60});
   Image& potion = bowl.Sprite("Potion", {}).At(0, 20).image();
   potion.SetEnabled(false);
-  // The dropped sprig stands in the bowl where the used lavender then stays, beside what hangs over
-  // the bowl's middle, and leans over the potion to let its drop fall from its flowers into it.
-  Node& sprig = bowl.Sprite("SprigOverBowl", Art("lavender")).At(kSprigInBowl).Hidden();
-  sprig.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -22},
-                             TweenerOptions{.time = 0.3f, .enabled = false});
-  Node& drop = bowl.Sprite("LavenderDrop", Art("lavender_drop")).At(115, 125).Hidden();
-  drop.Add<PositionTweener>(Vec3{115, 125, 0}, Vec3{100, 30, 0},
+  // The dropped sprig falls into the bowl where the used lavender then stays, beside what hangs
+  // over the bowl's middle, and tips over onto the rim, its drop falling from its flowers into the
+  // potion.
+  Node& sprig = bowl.Sprite("SprigOverBowl", Art("lavender")).At(kSprigInBowl).Turned(-12).Hidden();
+  sprig.Add<RotationTweener>(Vec3{0, 0, -12}, Vec3{0, 0, kSprigLean},
+                             TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
+  Node& drop = bowl.Sprite("LavenderDrop", Art("lavender_drop")).At(112, 86).Hidden();
+  drop.Add<PositionTweener>(Vec3{112, 86, 0}, Vec3{96, 26, 0},
                             TweenerOptions{.time = 0.3f, .enabled = false});
   std::array<Ref<Particles>, 6> bursts;
   for (int i = 0; i < 6; ++i) {

@@ -33,15 +33,16 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// What lies inside the wound shows only while it is open wide: it fades in as the wound opens and
-// away as the skin closes, so that the bone and the plate are never seen as a sliver in the slit.
+// What lies inside the wound shows only while it is open: the skin is first seen to close over
+// the plate and the bone from both sides, and only once it is narrower than the plate does what is
+// left of them fade, so that they are never seen as a sliver in the slit.
 class ShownWhileWide final : public Component {
  public:
   Ref<Image> wound;
 
  private:
   void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 150) / 150, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 70) / 110, 0.f, 1.f);
   }
 };
 
@@ -70,15 +71,16 @@ class GlueSetting final : public Component {
   }
 };
 
-// Places on the canvas. The cut runs down the middle of the foot.
-constexpr Vec2 kCutTop{0, 330};
+// Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
+// the x-ray showed broken.
+constexpr Vec2 kCutTop{-30, 340};
 constexpr float kCutLength = 448;  // 112 moves of 4
-constexpr Vec2 kCutMiddle{0, kCutTop.y - kCutLength / 2};
+constexpr Vec2 kCutMiddle{kCutTop.x, kCutTop.y - kCutLength / 2};
 constexpr Vec2 kWound{385, 685};
-constexpr Vec2 kCrack{0, 170};
-constexpr Vec2 kBone{0, 40};
+constexpr Vec2 kCrack{-30, 180};
+constexpr Vec2 kBone{-30, 50};
 // The plate's middle on the bone, over the mended break, which its windows show.
-constexpr Vec2 kPlate{0, 150};
+constexpr Vec2 kPlate{-30, 160};
 // Poses that the tools fix, and the parents placed to suit them.
 constexpr Vec2 kKnifeInLine{-88, -100};
 constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
@@ -106,7 +108,7 @@ Vec2 OnDrillFrame(Vec2 pose) {
 constexpr std::array<int, 5> kHolesBottomUp{4, 3, 2, 0, 1};
 constexpr Vec2 kStaplerOnStitch{48, -4};
 // Where it hurts, as the x-ray showed, over the crack.
-constexpr Vec2 kSore{-40, 290};
+constexpr Vec2 kSore{-40, 215};
 
 struct Bone {
   Node& cut;
@@ -237,10 +239,9 @@ void BuildBoneSurgery(Scene& scene) {
   AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
-  // The foot is open for most of the operation, which is no time for a smile: the patient stays
-  // worried between tools until the last staple is in.
-  frame.toolController.calmsBetweenTools = false;
+  // The patient sleeps through the operation, and feels nothing of it: he wakes up smiling once
+  // the last staple is in.
+  FallAsleep(frame, AddPatientPortrait(frame));
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
@@ -248,9 +249,13 @@ void BuildBoneSurgery(Scene& scene) {
   healing.wound = bone.opening.OpenBody;
   healing.fullWidth = kWound.x;
 
-  auto& knife = AddTool<G3KnifeScript>(
-      frame, "Knife", Art("knife"),
-      {.trigger = {50, 50}, .grip = {200, 300}, .gripCentre = {0, 120}}, true);
+  auto& knife = AddTool<G3KnifeScript>(frame, "Knife", Art("knife"),
+                                       {.trigger = {50, 50},
+                                        .grip = {200, 300},
+                                        .gripCentre = {0, 150},
+                                        .lyingTurn = -80,
+                                        .liesAt = {-160, 5}},
+                                       true);
   auto& forceps =
       AddTool<G3ForcepScript>(frame, "Forceps", Art("forceps"),
                               {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, 100}});
@@ -259,9 +264,13 @@ void BuildBoneSurgery(Scene& scene) {
       {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}});
   auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate"),
                                        {.trigger = {90, 90}, .grip = {220, 280}});
-  auto& screw =
-      AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
-                             {.trigger = {16, 16}, .grip = {200, 260}, .gripCentre = {0, 80}});
+  auto& screw = AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
+                                       {.trigger = {16, 16},
+                                        .grip = {200, 260},
+                                        .gripCentre = {0, 80},
+                                        .lyingTurn = -80,
+                                        .liesAt = {-120, 5},
+                                        .restSize = 1.8f});
   auto& drill =
       AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});
@@ -280,6 +289,7 @@ void BuildBoneSurgery(Scene& scene) {
   auto& cutting = blade.Add<G3KnifeDragOnCut>();
   cutting.cut = bone.cut.image();
   cutting.knife = knife.node();
+  cutting.FinalPos = knife.FinalPos;
   cutting.forceps = forceps.node();
   cutting.hint = knife.cutHint;
   cutting.guideLine = bone.guide.image();

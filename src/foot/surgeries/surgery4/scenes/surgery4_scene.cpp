@@ -69,9 +69,12 @@ Tools AddTools(LevelFrame& frame) {
   auto& scissor = AddTool<G4ScissorScript>(
       frame, "Scissor", Art("scissor_lying"),
       {.trigger = {70, 70}, .grip = {220, 300}, .gripCentre = {0, -60}}, true);
-  auto& clipper =
-      AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
-                               {.trigger = {60, 60}, .grip = {220, 300}, .gripCentre = {0, -60}});
+  auto& clipper = AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
+                                           {.trigger = {60, 60},
+                                            .grip = {220, 300},
+                                            .gripCentre = {0, 140},
+                                            .lyingTurn = -80,
+                                            .liesAt = {-140, 5}});
   Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Scaled(1.15f).Hidden();
   auto& finger = AddTool<G4FingerScript>(frame, "Finger", Art("toe"),
                                          {.trigger = {80, 80}, .grip = {200, 200}}, true);
@@ -83,9 +86,13 @@ Tools AddTools(LevelFrame& frame) {
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
       {.trigger = {100, 100}, .grip = {240, 300}, .gripCentre = {0, -60}});
-  auto& muscleClipper = AddTool<G4MuscleClipperScript>(
-      frame, "MuscleClipper", Art("muscle_clipper"),
-      {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, -80}});
+  auto& muscleClipper =
+      AddTool<G4MuscleClipperScript>(frame, "MuscleClipper", Art("muscle_clipper"),
+                                     {.trigger = {10, 10},
+                                      .grip = {220, 300},
+                                      .gripCentre = {0, 140},
+                                      .lyingTurn = -80,
+                                      .liesAt = {-140, -10}});
   auto& laser =
       AddTool<G4LaserScript>(frame, "Laser", "foot/level1/laser_lying",
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
@@ -215,9 +222,6 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
       TweenerOptions{.time = 0.3f, .ease = Ease::OutCubic, .enabled = false});
   G4MuscleClipperScript& clipper = tools.muscleClipper;
   G4LaserScript& laser = tools.laser;
-  // Low in the basin, so that its handle stays clear of the close-up's rim above.
-  clipper.FinalPos = {0, -60, 0};
-  clipper.node().At(clipper.FinalPos);
   Node& held = InHand(clipper, Art("muscle_clipper"));
   held.Tagged("MuscleClipper").BoxTrigger({50, 50});
   clipper.node().Require<Collider>().SetEnabled(false);
@@ -320,6 +324,8 @@ void BuildSurgery4(Scene& scene) {
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
   AddBlanket(frame);
   kit::PatientFace& face = AddPatientPortrait(frame);
+  // A toy's toe coming off and going back hurts nobody: he watches, worried, but never cries.
+  frame.toolController.winces = false;
   Node& hints = frame.stage.Child("Hints");
   const Scene4 level{frame, frame.stage, foot, hints, face};
   Tools tools = AddTools(frame);
