@@ -27,8 +27,8 @@ TEST_F(Knee, TheIcePackFadesTheBruiseAndTakesItDown) {
 }
 
 // Each touch of the cut lays the strip in the hand on it, and the hand carries the next; in its
-// tile the deck shows the strips still to be laid. The fifth leaves only the deck's backing in the
-// hand, ends the step and brings the plaster.
+// tile the deck shows the strips still to be laid. The fifth leaves only the strips' shut box in
+// the hand, ends the step and brings the plaster.
 TEST_F(Knee, EachTouchLaysTheStripInTheHandAndTheFanShowsThoseLeft) {
   const auto fan = [](int left) {
     return Picture(fmt::format("general_hospital/knee/strips_left_{}", left));
@@ -49,6 +49,11 @@ TEST_F(Knee, EachTouchLaysTheStripInTheHandAndTheFanShowsThoseLeft) {
     RunFrames(2);
     if (laid == 5) break;
     EXPECT_EQ(Named("StitchNeedle").image().picture, strip) << laid;
+    // The rest of the deck waits in the tile while one strip is carried.
+    if (laid < 4) {
+      EXPECT_TRUE(Named("StripDeck").IsActive()) << laid;
+      EXPECT_EQ(Named("StripDeck").image().picture, fan(4 - laid)) << laid;
+    }
     // Let go of after the second, it is home with the three left.
     if (laid == 2) {
       Release();
@@ -57,8 +62,8 @@ TEST_F(Knee, EachTouchLaysTheStripInTheHandAndTheFanShowsThoseLeft) {
       TakeUp("StitchNeedle");
     }
   }
-  // What is left of the deck is its backing, which goes home.
-  EXPECT_EQ(Named("StitchNeedle").image().picture, Picture("general_hospital/plaster_backing"));
+  // What is left is the strips' box, shut, which goes home.
+  EXPECT_EQ(Named("StitchNeedle").image().picture, Picture("general_hospital/strips_row_0"));
   EXPECT_EQ(Named("StitchNeedle").tag, "NotMove");
   Release();
   EXPECT_TRUE(RunUntil([] { return Named("Bandage").IsActive(); }, 6));

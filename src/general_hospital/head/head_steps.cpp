@@ -18,10 +18,10 @@ constexpr float kGripTurn = -75;
 constexpr float kPullTurn = -68;
 // Carried, its handles point down and out to the left, off her eye and inside the screen.
 constexpr float kCarriedTurn = -55;
-// Once drawn out, the nail lies along the jaws, its head pinched in their tips and its point out
-// beyond them, as a child sees a pulled nail held in pliers.
-constexpr float kNailInJaws = 157;
-constexpr float kNailInJawsScale = 1.5f;
+// Once drawn out, the nail is held across the jaws' tips, as pliers hold it, a little bigger, so
+// that it is seen there all the way home and lies inside the tile.
+constexpr float kNailInJaws = 67;
+constexpr float kNailInJawsScale = 1.2f;
 constexpr float kReachSeconds = 0.3f;
 // Its tile, and its size there, as a tool let go of has it.
 const Vec3 kSlot{0, 23, 0};

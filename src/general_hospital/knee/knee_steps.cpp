@@ -61,7 +61,7 @@ Routine KneeTubeCollision::TubeAnim(Ref<Node> cut) {
   constexpr float kSoakSeconds = 1.2f;
   tubePaste->Require<Image>().CrossFadeAlpha(0, kSoakSeconds);
   ScaleTo(*tubePaste, Uniform(0.5f), {.time = kSoakSeconds, .ease = Ease::InSine, .local = true});
-  node().SetLocalScale(Uniform(0.5f));
+  node().SetLocalScale(Uniform(kRestScale));
   MoveTo(node(), {0, 20, 0}, Evenly(0.5f));
   Sparkle(*cut, {0, 0, -90});
   manager().ActiveKneeStitch();

@@ -35,7 +35,8 @@ class KneeSprayCollision final : public SprayCollision {
 // Squeezes its paste onto the cut, which then soaks in and leaves the cut calmer.
 class KneeTubeCollision final : public Step {
  public:
-  std::array<Picture, 2> tube;  // as it is, squeezed
+  static constexpr float kRestScale = 0.4f;  // in its tile
+  std::array<Picture, 2> tube;               // as it is, squeezed
   Ref<Node> tubePaste;
   std::optional<Picture> soothedLook;  // the cut's, under the paste as it soaks in
 

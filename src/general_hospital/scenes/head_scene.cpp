@@ -126,10 +126,11 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   auto& step = tool.Add<BandageCollision>();
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
-  // Its peeled-off backing goes into its tile as the level ends, and leaves with the tray: from
-  // beside her temple, so that it crosses no eye on its way down.
+  // What is left of it, the plasters' box, shut, goes into its tile as the level ends, and leaves
+  // with the tray: from beside her temple, so that it crosses no eye on its way down. No rubbish is
+  // left in the tray while she laughs.
   Node& peeled = frame.body.Child("PeeledOff").At(kSmallInjury + Vec2{-140, 0});
-  AddLeftInTile(frame, peeled, Tool("plaster_backing"));
+  AddLeftInTile(frame, peeled, Tool("strips_row_0"));
   return step;
 }
 

@@ -76,7 +76,10 @@ void AddSpray(const LevelFrame& frame) {
 }
 
 void AddTube(const LevelFrame& frame, const KneeParts& knee) {
-  Node& tool = AddToolNode(frame, TubeLayout("KneeTube", kKneeTubeSlot));
+  // Small enough in its tile to lie inside it, across it.
+  ToolLayout layout = TubeLayout("KneeTube", kKneeTubeSlot);
+  layout.restScale = KneeTubeCollision::kRestScale;
+  Node& tool = AddToolNode(frame, layout);
   AddDragged(frame, tool, 3).pointerOffset = {60, -40};
   auto& step = tool.Add<KneeTubeCollision>();
   step.tube = {Picture(Tool("knee_tube")), Picture(Tool("knee_tube_squeezed"))};
@@ -99,7 +102,7 @@ void AddNeedle(const LevelFrame& frame, const KneeParts& knee) {
   for (int n = 1; n <= 5; ++n) step.stitches[n - 1] = Art(fmt::format("stitch_{}", n));
   for (int n = 1; n <= 5; ++n) step.stripsLeft[n - 1] = Art(fmt::format("strips_left_{}", n));
   step.inHand = Art("strip");
-  step.usedUp = Tool("plaster_backing");
+  step.usedUp = Tool("strips_row_0");  // the strips' box, shut
   // The deck waits in the tile, under the strip carried off it.
   Node& deck = frame.tray.Sprite("StripDeck", Art("strips_left_4")).At(tool.LocalPosition());
   deck.SetLocalScale(tool.LocalScale());
@@ -119,8 +122,11 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
   step.bandage = knee.wrap;
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.bandage = tool;
-  // Its peeled-off backing goes into its tile as the level ends, and leaves with the tray.
-  AddLeftInTile(frame, knee.cut, Tool("plaster_backing"));
+  // The plasters' box, shut, goes into its tile as the level ends, and leaves with the tray: no
+  // rubbish is left in the tray while she laughs.
+  // It comes from beside her knee, not out of the plaster.
+  Node& beside = frame.body.Child("BesideTheKnee").At(260, 60);
+  AddLeftInTile(frame, beside, Tool("strips_row_0"));
   return step;
 }
 
@@ -160,11 +166,11 @@ void BuildKnee(Scene& scene) {
            {.patient = "I hurt my knee!",
             .nurse = "Let's fix it!",
             .smilesAfter = kPlasterWholeSeconds,
-            // She grows as she smiles, over the wall beside her knee, to laugh before the popup
-            // opens.
+            // She grows in her corner as she smiles, clear of the knee and the monitor, to laugh
+            // before the popup opens.
             .laughsAfter = 0.3f,
             .joyScale = 1.6f,
-            .joyPlace = Vec2{150, 315},
+            .joyPlace = Vec2{-215, 395},
             // Her portrait goes above the thigh, with her words up and right of it, their tail
             // pointing down at her, clear of the knee and of the settings button; the picture of
             // what hurts beside the knee, and the Ready

@@ -6,7 +6,7 @@ namespace {
 void PlayKnee(Player& player) {
   Listen(player);
   Wipe(player, "KneeCotton", "Blood", !Active("KneeCotton") || Tagged("KneeCotton", "NotMove"),
-       {0, 100});
+       {0, 70});
   player.AwaitTurn(Pulsing("Ice"));
   // Pressed on the bruise, in short strokes that keep the pack on it.
   Wipe(player, "Ice", "IceInjury", !Active("Ice") || Tagged("Ice", "NotMove"), {40, 0});
