@@ -103,7 +103,8 @@ void LeaveTrayInView(const LevelFrame& frame);
 
 // What is left of the last tool once it is used up, in its tile at `slot` (the tray's frame): it
 // comes there from `usedOn`, where the tool was used, as the level ends, so that the tray leaves
-// with it. "general_hospital/plaster_backing" is a plaster's peeled-off backing.
+// with it. "general_hospital/strips_row_0", the plasters' shut box, is what a plaster leaves: a
+// tidy thing, where its torn wrapper would be rubbish in the tray.
 Node& AddLeftInTile(const LevelFrame& frame, Node& usedOn, const Picture& picture,
                     Vec3 slot = {0, 20, 0}, float scale = 0.6f);
 
