@@ -23,6 +23,9 @@ struct LevelCompleteParts {
   ScaleTweener& donePopIn;
 };
 
+// How far the buttons and the card's foot rise once the video button has gone, into its row.
+inline constexpr float kVideoRowHeight = 134;
+
 LevelCompleteParts LevelCompletePanel(Node& parent, int patient, int videoCoins = 100);
 
 }  // namespace kit

@@ -39,7 +39,7 @@ TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
 }
 
 // Taps on the plier while it pulls start overlapping pulls; once the screw is out, none starts,
-// and the tube's turn comes once.
+// the screw ends in the kidney dish, and the tube's turn comes once.
 TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   Enter(kLevelScenes[0]);
   Named("Plier").SetActive(true);
@@ -54,6 +54,7 @@ TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   }
   EXPECT_TRUE(Named("Tube").IsActive());
   EXPECT_FALSE(Named("Plier").IsActive());
+  EXPECT_EQ(Named("Screw").Parent(), &Named("Plate"));
 }
 
 // Forceps let go away from the cut spring back in a tenth of a second; the other tools take a
@@ -299,6 +300,21 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   RunSeconds(0.45f);
   EXPECT_FALSE(Named("Magnifier").IsActive());
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
+}
+
+// The patient sleeps through level 3's operation: the knife's cut makes him wince no more than the
+// tools between it do.
+TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
+  Enter(kBoneSurgeryScene);
+  RunFrames(2);
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+  Grab("Knife");
+  Aim(Named("Knife"), Named("GuideLine"));
+  RunFrames(3);
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
 }
 
 // The patient smiles as soon as the spray's plaster is on, before the popup is on its way.

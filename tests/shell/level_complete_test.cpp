@@ -1,3 +1,4 @@
+#include "kit/level_complete_panel.h"
 #include "shell/scenes/popups.h"
 #include "shell/wallet.h"
 #include "shell_test.h"
@@ -70,6 +71,27 @@ TEST_F(LevelCompleteTest, EveryVideoPaysEvenWhenItsSceneHasGone) {
   ASSERT_FALSE(popup);
   WatchVideo();
   EXPECT_EQ(wallet::Coins(), 300);
+}
+
+TEST_F(LevelCompleteTest, WithOneVideoOnlyItsButtonGoesAndTheButtonsRiseIntoItsRow) {
+  StartAds();
+  BuildLevel();
+  popup->oneVideoOnly = true;
+  popup->ShowLevelCompletePopup();
+  RunSeconds(3);
+  const float cardTop = popup->card->node().LocalPosition().y + popup->card->Area().max.y;
+  const float done = popup->doneButton->LocalPosition().y;
+  const float cardFoot = popup->card->Area().min.y;
+  TapOn("Video");
+  WatchVideo();
+  RunSeconds(1);
+  EXPECT_EQ(wallet::Coins(), 200);
+  EXPECT_FALSE(popup->_rewardButton->IsActive());
+  EXPECT_NEAR(popup->doneButton->LocalPosition().y, done + kit::kVideoRowHeight, 0.01f);
+  EXPECT_NEAR(popup->card->Area().min.y, cardFoot + kit::kVideoRowHeight, 0.01f);
+  EXPECT_NEAR(popup->card->node().LocalPosition().y + popup->card->Area().max.y, cardTop, 0.01f);
+  TapOn("Done");
+  EXPECT_TRUE(Shows("Loading"));
 }
 
 constexpr std::string_view kFootKeys[] = {"level_2_unlock_Foot", "level_3_unlock_Foot",

@@ -20,7 +20,8 @@ Routine ToolControllerScript::TrayOutAfter(float seconds) {
 }
 
 void ToolControllerScript::Wince() {
-  if (patient && patient->ShownMood() != kit::Mood::Happy) patient->React(kit::Mood::Ouch, 1.2f);
+  if (winces && patient && patient->ShownMood() != kit::Mood::Happy)
+    patient->React(kit::Mood::Ouch, 1.2f);
 }
 
 void ToolControllerScript::Relief() {

@@ -14,6 +14,9 @@ class ToolControllerScript final : public Component {
   Ref<kit::MoodKeeper> patient;
   // Off where the patient should stay brave between tools, as while a wound is held open.
   bool calmsBetweenTools = true;
+  // Off where nothing the tools do hurts: the patient sleeps through an operation, or is only
+  // having a toy toe put back.
+  bool winces = true;
 
   // The tray comes in quickly and settles; it goes out in a slide that is seen from its first
   // moment, easing off its place and on out of sight.

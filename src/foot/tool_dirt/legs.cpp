@@ -33,9 +33,10 @@ void ManagerLegsSwipe::LevelComplete(bool done) {
   orientation = orientation == Orientation::Left ? Orientation::Right : Orientation::Left;
 }
 
-// The going leg slides away whole on its foot rest, off the bed to the side the patient is going
-// to, and then the coming one slides in whole on its own from the other side, the last sliver of
-// the one leaving the screen in the frame before the first of the other enters it. Each leg stays
+// The going leg slides away whole on its foot rest, faster and faster, off the bed to the side the
+// patient is going to, and then the coming one slides in whole on its own from the other side,
+// slowing as it settles, the last sliver of the one leaving the screen in the frame before the
+// first of the other enters it. Each leg stays
 // whole and opaque, at its own size, its top along the bed's head; one of them is seen at every
 // frame, never both, and no rest is ever seen bare.
 Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
@@ -51,7 +52,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   if (time > 0) {
     co_await Seconds(kTrayGone);
     for (float t = 0; t < time; t += DeltaTime()) {
-      outgoing.SetLocalPosition(home + away * (t / time));
+      outgoing.SetLocalPosition(home + away * Eased(kGoing, t / time));
       swapShare = 0.5f * t / time;
       co_await NextFrame();
     }
@@ -62,7 +63,7 @@ Routine ManagerLegsSwipe::ChangeLeg(bool leftToRight, float time) {
   incoming.SetActive(true);
   incoming.BringToFront();
   for (float t = 0; t < time; t += DeltaTime()) {
-    incoming.SetLocalPosition(home - away * (1 - t / time));
+    incoming.SetLocalPosition(home - away * (1 - Eased(kComing, t / time)));
     swapShare = 0.5f + 0.5f * t / time;
     co_await NextFrame();
   }

@@ -38,6 +38,10 @@ class ManagerLegsSwipe final : public Component, public NamedMessages {
   static constexpr float kHalfSwap = 0.25f;
   // The tray's slide at a change, and what the last tool left fading, which the turn waits for.
   static constexpr float kTrayGone = 0.5f;
+  // The going leg gathers speed as it slides away and the coming one slows as it settles, so that
+  // the bed is never long without a leg; the patient's frame keeps pace with them.
+  static constexpr Ease kGoing = Ease::InQuad;
+  static constexpr Ease kComing = Ease::OutQuad;
 
  private:
   void OnCreate() override { _instance = *this; }

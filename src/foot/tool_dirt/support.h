@@ -54,8 +54,9 @@ class FinishParticleController final : public Component {
   Vec3 defaultParticleScale{1, 1, 1};
 
   // The scale the rubbing tools, the spray and the massager ask for. It is in the units of a
-  // burst whose own size is 60, so the burst plays at the scene's size, stretched upwards.
-  static inline const Vec3 kWideScale{60, 120, 30};
+  // burst whose own size is 60, so the burst plays at the scene's size; never stretched, so that
+  // its stars stay stars rather than jagged flashes.
+  static inline const Vec3 kWideScale{60, 60, 60};
   static constexpr float kUnitScale = 60;
   // Plays at the middle of `dirt`, at `scale` in the units of kWideScale.
   void PlayScaledAt(Node& dirt, Vec3 scale) {

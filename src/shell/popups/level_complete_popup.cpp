@@ -1,5 +1,7 @@
 #include "shell/popups/level_complete_popup.h"
 
+#include "kit/level_complete_panel.h"
+
 #include "shell/loading_ads.h"
 #include "shell/wallet.h"
 
@@ -66,7 +68,27 @@ void LevelCompletePopup::Give_VedioReward() {
 
 Routine LevelCompletePopup::Vedio_Reward() {
   co_await TextCounter(wallet::kVideoReward);
-  if (oneVideoOnly) _rewardButton->SetActive(false);
+  if (!oneVideoOnly) co_return;
+  _rewardButton->SetActive(false);
+  StartRoutine(&LevelCompletePopup::CloseTheVideoRow);
+}
+
+// The buttons rise into the row the video button leaves, and the card's foot with them while its
+// top stays, so that no bare band is left above the buttons.
+Routine LevelCompletePopup::CloseTheVideoRow() {
+  constexpr float kSeconds = 0.3f;
+  const TweenOptions rise{.time = kSeconds, .ease = Ease::OutQuad, .local = true};
+  for (Ref<Node> button : {homeButton, doneButton}) {
+    if (button) MoveTo(*button, button->LocalPosition() + Vec3{0, kit::kVideoRowHeight, 0}, rise);
+  }
+  if (!card) co_return;
+  const Vec2 size = card->Size();
+  for (float seconds = 0; seconds < kSeconds;) {
+    seconds = std::min(seconds + DeltaTime(), kSeconds);
+    const float height = size.y - kit::kVideoRowHeight * Eased(Ease::OutQuad, seconds / kSeconds);
+    card->SetSize({size.x, height}).SetPivot({0.5f, 1 - size.y / 2 / height});
+    co_await NextFrame();
+  }
 }
 
 void LevelCompletePopup::Choose(Event& way) {

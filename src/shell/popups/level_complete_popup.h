@@ -50,6 +50,9 @@ class LevelCompletePopup final : public Component {
   Ref<Slider> _skillsSlider, _dedicationSlider;
   Ref<Tweener> _buttonTween, _buttonTween2;
   Ref<Node> _rewardButton;
+  // What rises into the video button's row when it goes.
+  Ref<Image> card;
+  Ref<Node> homeButton, doneButton;
   Ref<Node> Loading;
 
  private:
@@ -57,6 +60,7 @@ class LevelCompletePopup final : public Component {
   Routine ShowSKillAnimation(int skills);
   void CountVideoReward() { StartRoutine(&LevelCompletePopup::Vedio_Reward); }
   Routine Vedio_Reward();
+  Routine CloseTheVideoRow();
   Routine TextCounter(int coins);
   Routine Leave(std::string scene);
   void Choose(Event& way);

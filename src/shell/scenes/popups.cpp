@@ -89,6 +89,9 @@ LevelCompletePopup& AddLevelCompletePopup(Node& canvas, int patient) {
   popup._buttonTween = parts.donePopIn;
   popup._buttonTween2 = parts.homePopIn;
   popup._rewardButton = parts.video;
+  popup.card = parts.panel.image();
+  popup.homeButton = parts.home;
+  popup.doneButton = parts.done;
   popup.Loading = kit::LoadingPanel(popup.node());
   OnClick(parts.video).Add(popup, &LevelCompletePopup::ShowRewardVedio);
   OnClick(parts.done).Add(popup, &LevelCompletePopup::DonePressed);

@@ -2,6 +2,7 @@
 #include "foot/clinic_test.h"
 #include "foot/tool_dirt/messages.h"
 #include "foot/tool_dirt/move_tool_controller.h"
+#include "foot/tool_dirt/xray.h"
 #include "tool_test.h"
 
 namespace foot::tool_dirt {
@@ -13,6 +14,8 @@ class BoneFixingTest : public ClinicTest {
   void Open() {
     Enter("2-FingerBreakGameplay");
     Named("LeftLegTools").SetActive(false);
+    Named("LeftLeg").SetActive(false);
+    Named("RightLeg").SetActive(true);
     Named("RightLegTools").SetActive(true);
     Named("BoneBreakPanel").SetActive(true);
     Named("XRay").SetActive(false);
@@ -110,6 +113,32 @@ TEST_F(BoneFixingTest, TheScrewdriverLiesInTheTrayFromTheMomentTheLastScrewIsIn)
     RunFrames(1);
   }
   EXPECT_TRUE(driver.IsActive()) << "never handed in";
+}
+
+// It was: the board went at the brightest of a pale wash over the whole room and its buttons, and
+// the bare leg showed for a moment before the cast. Now nothing washes the room, and from the frame
+// the board goes its x-ray lies on the leg, lifting off from the toes up as the cast goes on.
+TEST_F(BoneFixingTest, TheBoardsXRayLiftsOffTheLegAsTheCastGoesOn) {
+  PlateOn();
+  Node& board = Named("BoneBreakPanel");
+  Node& cast = Named("LegCast");
+  const Image& wash = Named("Dim").image();
+  board.Send(&BoneBreakPanelScript::DisableBoneBreakPanel, 0);
+  bool filmSeen = false;
+  for (int frame = 0; frame < kFramesPerSecond * 3; ++frame) {
+    RunFrames(1);
+    ASSERT_TRUE(!wash.IsEnabled() || wash.Size().x * wash.ShownAlpha() == 0)
+        << "the room is washed, frame " << frame;
+    const bool boardSeen = board.IsActive() && board.LocalScale().x > 0;
+    Node* film = FindNode("MendedFilm");
+    filmSeen = filmSeen || film;
+    if (filmSeen) continue;
+    ASSERT_TRUE(boardSeen) << "the bare leg shows between the board and the cast, frame " << frame;
+    ASSERT_FALSE(cast.IsActive()) << "the cast is on under the board, frame " << frame;
+  }
+  EXPECT_TRUE(filmSeen) << "the board never went";
+  EXPECT_TRUE(cast.IsActive());
+  EXPECT_FALSE(FindNode("MendedFilm")) << "the x-ray stays on the leg";
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(MendsTest, ASoapCountsAFinishedDirtOnce) {
 }
 
 // It was: the finish sparkle of a rubbing tool took the wide scale as it stood, sixty times its own
-// size, and flashed the whole screen. It plays at the dirt, at the scene's size, stretched upwards.
+// size, and flashed the whole screen; later it was stretched upwards, and its stars read as jagged
+// flashes. It plays at the dirt, at the scene's size, its stars round.
 TEST_F(MendsTest, ARubbingToolsFinishSparklePlaysAtTheDirtAtTheScenesSize) {
   Node& holder = canvas().Child("FinishParticle");
   auto& finish = holder.Add<FinishParticleController>();
@@ -56,7 +57,7 @@ TEST_F(MendsTest, ARubbingToolsFinishSparklePlaysAtTheDirtAtTheScenesSize) {
   ASSERT_EQ(tissue.dirtCount, 1);
   const Vec3 played = finish.thisParticle->node().LocalScale();
   EXPECT_FLOAT_EQ(played.x, own.x);
-  EXPECT_FLOAT_EQ(played.y, 2 * own.y);
+  EXPECT_FLOAT_EQ(played.y, own.y);
   EXPECT_LT(Apart(finish.thisParticle->node().Position(), dirt.Position()), 0.01f);
 }
 

@@ -57,9 +57,18 @@ class HappyAtTheEnd final : public Component {
   void OnUpdate() override {
     // The mended patient smiles as the popup is on its way, not first in "Well done!".
     if (!popup || !popup->IsComing()) return;
-    face->SetMood(kit::Mood::Happy);
-    SetEnabled(false);
+    if (!cheered_) face->SetMood(kit::Mood::Happy);
+    cheered_ = true;
+    // Then the portrait fades as the room dims, so that none of it shows beside the panel, which
+    // has the same smiling face.
+    Node& portrait = *face->node().Parent()->Parent();
+    auto* group = portrait.Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : portrait.Add<CanvasGroup>();
+    look.alpha = std::max(0.f, look.alpha - DeltaTime() / 0.3f);
+    if (look.alpha == 0) SetEnabled(false);
   }
+
+  bool cheered_ = false;
 };
 
 // The target a waiting tool goes to next: the first of its rings whose target is still to be
@@ -202,7 +211,7 @@ void AddBlanket(LevelFrame& frame) { frame.stage.Sprite("Blanket", "foot/blanket
 
 kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   Node& window = AddPortraitFrame(frame.stage);
-  window.Parent()->At(-433, -170).Scaled(0.8f);
+  window.Parent()->At(-420, -170).Scaled(0.92f);
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
   auto& face = patient.Require<kit::PatientFace>();
@@ -214,6 +223,37 @@ kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   cheer.face = face;
   cheer.popup = frame.popup;
   return face;
+}
+
+namespace {
+
+// Shows its letters while the patient sleeps.
+class ZsWhileAsleep final : public Component {
+ public:
+  Ref<kit::PatientFace> face;
+  Ref<Node> letters;
+
+ private:
+  void OnLateUpdate() override { letters->SetActive(face->ShownMood() == kit::Mood::Asleep); }
+};
+
+}  // namespace
+
+void FallAsleep(LevelFrame& frame, kit::PatientFace& face) {
+  face.SetMood(kit::Mood::Asleep);
+  frame.toolController.winces = false;
+  frame.toolController.calmsBetweenTools = false;
+  // Over the portrait's top right corner, clear of his face.
+  Node& portrait = *face.node().Parent()->Parent();
+  Node& letters = portrait.Child("Sleeping").At(96, 118);
+  for (int i = 0; i < 3; ++i) {
+    Node& z = kit::Title(letters, "z", 44 + 14 * static_cast<float>(i), kit::Hue::Blue)
+                  .At(28 * static_cast<float>(i), 30 * static_cast<float>(i));
+    kit::Bob(z, {0, 10}, 0.9f + 0.2f * static_cast<float>(i));
+  }
+  auto& shown = portrait.Add<ZsWhileAsleep>();
+  shown.face = face;
+  shown.letters = letters;
 }
 
 Node& AddFinishPanel(Node& parent, LastPopup& popup, int kitPatient) {

@@ -15,6 +15,8 @@ struct ToolShape {
   // A long tool lies in the basin turned by this much about its tip, which rests at `liesAt`.
   float lyingTurn = 0;
   Vec2 liesAt{0, 0};
+  // A small one rests in it this much larger than it is in the hand.
+  float restSize = 1;
 };
 
 // A tool in the tray at its slot, wired to the frame and to the pointer, hidden until its turn.
@@ -24,11 +26,12 @@ Tool& AddTool(LevelFrame& frame, std::string name, const Picture& picture, const
   Node& node = frame.tray.Sprite(std::move(name), picture);
   node.BoxTrigger(shape.trigger, shape.tip).WithBody().WithHitArea(shape.grip, shape.gripCentre);
   Tool& tool = node.Add<Tool>();
-  if (shape.lyingTurn != 0) {
-    tool.FinalPos = Vec3(shape.liesAt);
+  if (shape.lyingTurn != 0 || shape.restSize != 1) {
+    if (shape.lyingTurn != 0) tool.FinalPos = Vec3(shape.liesAt);
     auto& lying = node.Add<LiesInTheBasin>();
     lying.tool = tool;
     lying.turn = shape.lyingTurn;
+    lying.size = shape.restSize;
   }
   node.At(tool.FinalPos);
   tool.hintController = frame.hintController;

@@ -15,9 +15,12 @@ void BandageScript::OnContact(Node& other) {
   image().SetEnabled(false);
   other.BringToFront();
   footBandage->Require<ScaleTweener>().PlayForward();
-  if (roll) StartRoutine(&BandageScript::Unroll);
-  // Bandaged: the patient smiles as soon as it is on.
-  Cheer();
+  // Bandaged: the patient smiles as soon as it is all on.
+  if (roll) {
+    StartRoutine(&BandageScript::Unroll);
+  } else {
+    Cheer();
+  }
   Sounds().BandageSound();
   StartRoutine(&BandageScript::FinishGameplay);
 }
@@ -34,10 +37,11 @@ Routine BandageScript::Unroll() {
          {.time = seconds, .ease = Ease::OutCubic, .local = true});
   ScaleTo(*roll, roll->LocalScale() * 0.55f, {.time = seconds, .local = true});
   co_await Seconds(seconds);
-  // What is left of it goes home into the basin, which then takes it away.
-  roll->SetParent(*node().Parent());
-  MoveTo(*roll, FinalPos, {.time = 0.35f, .ease = Ease::InOutCubic, .local = true});
-  RotateTo(*roll, {0, 0, 0}, {.time = 0.35f, .local = true});
+  Cheer();
+  // It is used up at the sole's far edge: the last of it winds on into the wrap.
+  ScaleTo(*roll, Vec3{0, 0, 1}, {.time = 0.25f, .ease = Ease::InBack, .local = true});
+  co_await Seconds(0.25f);
+  roll->SetActive(false);
 }
 
 Routine BandageScript::FinishGameplay() {

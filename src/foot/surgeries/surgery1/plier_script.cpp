@@ -11,6 +11,8 @@ namespace {
 const Vec3 kScrewInTheDish{6, -34, 0};
 const Vec3 kJaws{-108, -80, 0};
 constexpr float kCarrySeconds = 0.5f;
+// As far as the pictures of the pulls draw the skin lower each time.
+constexpr float kPullRise = 30;
 
 }  // namespace
 
@@ -35,12 +37,21 @@ void PlierScript::OnClick(Ref<Node> coll) {
 }
 
 Routine PlierScript::ScrewAnim(Ref<Node> coll) {
-  if (count > 0) node().SetLocalPosition(node().LocalPosition() + Vec3{-8, 8, 0});
+  // Each pull lifts the plier, and the screw in its jaws, a good way out of the sole, with a
+  // twist of the wrist.
+  if (count > 0) {
+    MoveTo(node(), node().LocalPosition() + Vec3{0, kPullRise, 0},
+           {.time = 0.2f, .ease = Ease::OutBack, .local = true});
+  }
   image().picture = screwSprite.at(count);
+  image().SetNativeSize();
+  RotateTo(node(), {0, 0, -10}, {.time = 0.1f, .local = true});
   Sounds().TapAndNailOutSound();
   Wince();
   if (cameraShake) cameraShake->PlayTween();
-  co_await Seconds(1);
+  co_await Seconds(0.1f);
+  RotateTo(node(), {0, 0, 0}, {.time = 0.2f, .ease = Ease::OutBack, .local = true});
+  co_await Seconds(0.9f);
   clickEnable = true;
   ++count;
   if (count > 3 && !finishing_) {
@@ -69,6 +80,8 @@ Routine PlierScript::FinishTool(Ref<Node> other) {
   MoveTo(node(), JawsOver(kScrewInTheDish + Vec3{0, 50, 0}),
          {.time = kCarrySeconds, .ease = Ease::InOutSine});
   co_await Seconds(kCarrySeconds);
+  // Out of the screw's frame before the screw lies down small in the dish.
+  node().SetParent(*tray);
   Node& screw = *other;
   screw.SetParent(*plate);
   screw.SetLocalPosition(kScrewInTheDish);
@@ -81,7 +94,6 @@ Routine PlierScript::FinishTool(Ref<Node> other) {
   image().SetNativeSize();
   Sounds().PlateObjectsSound();
   co_await Seconds(0.2f);
-  node().SetParent(*tray);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
   RotateTo(node(), {0, 0, 0}, Linear(kHomeSeconds));
   co_await Seconds(kHomeSeconds + 0.2f);

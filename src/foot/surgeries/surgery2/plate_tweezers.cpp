@@ -48,7 +48,8 @@ void G2PlateScript::OnTriggerBegin(Node& other) {
     gumTaken_ = true;
     Sounds().PlateObjectsSound();
     other.SetParent(node());
-    other.SetLocalPosition({123, 71, 0});
+    // It drops from the jaws into the middle of the dish, which is drawn round (40, 24).
+    MoveTo(other, {46, 30, 0}, {.time = 0.15f, .ease = Ease::OutQuad, .local = true});
     plate->PlayReverse();
     gameManager->EnableParticle(tweezerInHand);
     Sounds().FinishParticlesSound("");

@@ -177,6 +177,7 @@ Routine G2DropperScript::BoolEnable() {
   drop->image().SetEnabled(false);
   gameManager->Sparkles().SetParent(*foot);
   Sounds().FinishParticlesSound("");
+  if (count == 1) StartRoutine(&G2DropperScript::HomeAfterTheLastDrop);
   co_await Seconds(1);
   drop->Require<ScaleTweener>().PlayReverse();
   drop->Require<PositionTweener>().PlayReverse();
@@ -184,6 +185,13 @@ Routine G2DropperScript::BoolEnable() {
   isClick = true;
   if (count > 1) hintToClick->SetActive(true);
   if (count-- == 1) StartRoutine(&G2DropperScript::FinishTool);
+}
+
+Routine G2DropperScript::HomeAfterTheLastDrop() {
+  Cheer();
+  node().Require<RotationTweener>().PlayReverse();
+  co_await Seconds(0.4f);
+  MoveTo(node(), FinalPos, Linear(kHomeSeconds));
 }
 
 Routine G2DropperScript::FinishTool() {

@@ -77,6 +77,8 @@ class G2DropperScript final : public SurgeryTool {
   Routine DropperAnimation();
   Routine BoolEnable();
   Routine FinishTool();
+  // Once the last drop has landed, the dropper has no more to do over the healed skin.
+  Routine HomeAfterTheLastDrop();
 };
 
 // The potion table comes in, or goes, while the veil dims the screen: the view turns at the

@@ -62,8 +62,10 @@ Routine G3XrayScript::ShowTheBreak() {
   Freeze();
   MoveTo(node(), {0, 53, 0}, Linear(kHomeSeconds));
   Glide({0, 0, 0}, kHomeSeconds);
+  // The scanner's work is done: it goes with the basin before the way on shows.
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
-  ScaleTo(*nextButton, Vec3{1.2f, 1.2f, 1.2f}, {.time = 1, .ease = Ease::Spring, .local = true});
+  ScaleTo(*nextButton, Vec3{1.6f, 1.6f, 1.6f}, {.time = 1, .ease = Ease::Spring, .local = true});
   Sounds().InjectionInsertSound();
   co_await Seconds(1);
 }

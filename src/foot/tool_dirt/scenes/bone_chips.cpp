@@ -48,8 +48,8 @@ class DishComesAndGoes final : public Component {
 
 // Where the pieces lie in the dish's water, side by side, clear of its rim.
 std::vector<Vec3> RestingPlaces(int chips) {
-  if (chips > 2) return {{-80, 0, 0}, {0, 8, 0}, {80, 0, 0}};
-  return {{-50, 2, 0}, {50, 2, 0}};
+  if (chips > 2) return {{-104, 0, 0}, {0, 8, 0}, {104, 0, 0}};
+  return {{-60, 2, 0}, {60, 2, 0}};
 }
 
 // The forceps in the hand lean less, as far as upright, wherever their hinge would be cut by the
@@ -118,7 +118,7 @@ class HeldPieceOnTop final : public Component {
   }
 };
 // A piece, and where it goes in the bone.
-const Vec2 kChipSize{80, 56};
+const Vec2 kChipSize{96, 66};
 // How far each broken piece lies out of its hole, and how far it is turned.
 const std::array<Vec3, 3> kKnockedOut{{{7, 5, 13}, {-6, -4, -11}, {6, -3, 9}}};
 

@@ -281,6 +281,9 @@ struct Screws {
   std::vector<Ref<Node>> screws, holes, heads;
 };
 
+// The screws' heads on the board are smaller than the plate's round ends, so that the plate shows
+// round them, standing proud as when flush.
+constexpr float kHeadSize = 0.8f;
 // How much larger than the board's a screw is as it comes to its hole.
 constexpr float kByTheHole = 1.3f;
 
@@ -292,8 +295,11 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     auto& support = hole.Add<ScrewSupportScript>();
     // Flush once turned; till then the screw stands out of its hole, and the screwdriver goes on
     // its head.
-    Node& head =
-        hole.Sprite("ScrewHead", Art("screw_head")).Tagged(kScrew).BoxTrigger({52, 52}).Hidden();
+    Node& head = hole.Sprite("ScrewHead", Art("screw_head"))
+                     .Scaled(kHeadSize)
+                     .Tagged(kScrew)
+                     .BoxTrigger({52, 52})
+                     .Hidden();
     head.image().SetEnabled(false);
     head.Sprite("Turning", Art("screw_turning")).Hidden().SetSiblingIndex(0);
     kit::Spin(head.ChildAt(0), 1);
@@ -320,8 +326,8 @@ Screws AddScrews(Node& fixedPlate, int count, Node& tray, float inTray, const Pl
     script.tagtoCheck = kHole;
     script.numberOfDirtsToRemove = count;
     // In its hole it is the size of the board's screw that stands there.
-    script.settleScale = kPanelScale / inTray;
-    script.settleAt = ScrewSinks::kTipUnderHead;
+    script.settleScale = kHeadSize * kPanelScale / inTray;
+    script.settleAt = ScrewSinks::kTipUnderHead * kHeadSize;
     auto& nears = screw.Add<NearsItsSize>();
     nears.byTheHole = std::min(1.f, kByTheHole * script.settleScale);
     screw.Add<NextToolScript>();

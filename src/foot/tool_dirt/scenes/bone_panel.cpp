@@ -77,6 +77,9 @@ Panel AddPanel(const LegRoom& room) {
 }  // namespace
 
 void AddBoneSurgery(const LegRoom& room, const BoneSurgery& surgery) {
+  // The board comes over the leg that the scan has turned to its x-ray, and goes as the cast is
+  // wrapped on, the one fading into the other: no pale wash over the whole room and its buttons.
+  if (Node* wash = room.canvas->Descendant("Dim")) wash->image().SetSize({0, 0});
   const Panel panel = AddPanel(room);
   AddXRay(room, surgery, *panel.root);
 

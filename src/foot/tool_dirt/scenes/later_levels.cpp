@@ -130,13 +130,13 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
-// Where the leg is tired and sore: aches all along the massager's way down the shin, shown from
-// the start, a throbbing one at its top, just below the shorts, where the way begins and ends.
-// Each eases as the massager's head rolls over it, most of the way at its first pass and the rest
-// at its second, the one at the way's far end, where the head turns, at once; an ache that goes
-// leaves a puff of little hearts. So the head works on aches all the way, and the last goes just
-// as the massage ends, with the head on it, while the bar on the floor fills as the massage goes
-// on.
+// Where the leg is tired and sore: aches all along the massager's way down the shin and over the
+// foot, a throbbing one at its top, just below the shorts, where the way begins and ends, those on
+// the shin shown from the start and those lower down once the massager comes. Each eases as the
+// roller rolls over it, most of the way at its first pass and the rest at its second, the one at
+// the way's far end, where the roller turns, at once; an ache that goes leaves a puff of little
+// hearts. So the roller works on aches all the way, and the last goes just as the massage ends,
+// with the roller on it, while the bar on the floor fills a share at each pass over an ache.
 class AchesEaseUnderTheHead final : public Component {
  public:
   struct Ache {
@@ -169,18 +169,24 @@ class AchesEaseUnderTheHead final : public Component {
       ache.under = under;
     }
   }
+  // The bar fills only as the roller works on an ache, a share at each pass over one.
   void ShowProgress() {
     if (!bar) return;
+    int passes = 0, done = 0;
+    for (const Ache& ache : aches) {
+      passes += ache.passes;
+      done += ache.done;
+    }
     const bool shown = since_ < kMassage + DirtTool::kBarStaysFull;
     if (bar->node().IsActive() != shown) bar->node().SetActive(shown);
-    bar->fillValue = std::min(1.f, since_ / kMassage);
+    bar->fillValue = static_cast<float>(done) / static_cast<float>(std::max(1, passes));
   }
 
   static constexpr float kReach = 48;
   static constexpr float kEase = 0.35f;
   // What is left of an ache after the head's first pass over it.
   static constexpr float kEasedOnce = 0.3f;
-  // The massager's way up, down and up the shin again.
+  // The massager's way up, down and up the shin again, after which the bar goes.
   static constexpr float kMassage = 4.5f;
   float since_ = 0;
 };
@@ -188,8 +194,21 @@ class AchesEaseUnderTheHead final : public Component {
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
 Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
 
-void AddAches(const LegRoom& room, Side side, Node& massager,
-              const std::vector<Ref<Image>>& footAches) {
+// Where the ankle and the foot ache, once scrubbed: aches that show as the massager comes, where
+// the mud and the hard skin were, so that the roller works on an ache all along its way.
+class ShowsOnTurnOf final : public Component {
+ public:
+  Ref<Node> tool;
+
+ private:
+  void OnLateUpdate() override {
+    Color& look = node().image().color;
+    if (tool && tool->IsActive()) look.a = std::min(1.f, look.a + DeltaTime() / kShowing);
+  }
+  static constexpr float kShowing = 0.4f;
+};
+
+void AddAches(const LegRoom& room, Side side, Node& massager) {
   const float mirror = side == kRight ? 1.f : -1.f;
   const Vec2 top = AlongTheWay(0);
   // Dirts are placed for the left leg and mirrored on the right.
@@ -204,7 +223,13 @@ void AddAches(const LegRoom& room, Side side, Node& massager,
     Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.85f);
     ease.aches.push_back({.picture = lower.image()});
   }
-  for (const Ref<Image>& each : footAches) ease.aches.push_back({.picture = each});
+  for (const float share : {0.6f, 0.8f, 1.f}) {
+    const Vec2 next = AlongTheWay(share) - top;
+    Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.75f);
+    lower.image().color.a = 0;
+    lower.Add<ShowsOnTurnOf>().tool = massager;
+    ease.aches.push_back({.picture = lower.image()});
+  }
   ease.aches.back().passes = 1;
   for (auto& ache : ease.aches) {
     Node& sore = ache.picture->node();
@@ -231,8 +256,6 @@ void AddAches(const LegRoom& room, Side side, Node& massager,
 const Vec2 kMudAt{0, -88};
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  // The tired shin aches only above the ankle, clear of the mud and the hard skin.
-  const std::vector<Ref<Image>> aches;
   // Mud splashed on the front of the ankle; the hard skin low on the foot, on its ball above the
   // toes, where it rubs.
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", kMudAt, {80, 64}));
@@ -258,7 +281,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();
-    AddAches(room, side, massager, aches);
+    AddAches(room, side, massager);
     chain.emplace_back(massager);
   }
   ChainLeg(room, side, chain);

@@ -79,6 +79,44 @@ void AddFinishParticle(Node& parent) {
   FinishParticleController::_finishParticle = finish;
 }
 
+// Once the last leg is mended and the patient laughs, little hearts rise all along it, so that the
+// leg reads as well again before the card comes.
+class HeartsOnceMended final : public Component {
+ public:
+  Ref<Particles> hearts;
+
+ private:
+  void OnLateUpdate() override {
+    if (played_) return;
+    for (const kit::PatientFace* face : FindAll<kit::PatientFace>()) {
+      if (!face->node().IsActive() || face->ShownMood() != kit::Mood::Happy) continue;
+      hearts->Play();
+      played_ = true;
+      return;
+    }
+  }
+  bool played_ = false;
+};
+
+void AddHeartsOnceMended(Node& parent) {
+  Particles& hearts = kit::HeartBurst(parent, "Mended");
+  hearts.node().At(kLegPlace);
+  // Born all over the leg, they drift gently up.
+  hearts.style = {.pictures = hearts.style.pictures,
+                  .burst = 16,
+                  .life = {1.0f, 1.6f},
+                  .area = {200, 560},
+                  .direction = {60, 120},
+                  .speed = {60, 160},
+                  .gravity = {0, 60},
+                  .drag = hearts.style.drag,
+                  .scale = {0.35f, 0.6f},
+                  .spin = hearts.style.spin,
+                  .followsNode = false,
+                  .playOnEnable = false};
+  parent.Add<HeartsOnceMended>().hearts = hearts;
+}
+
 // A picture of a tool's part shows as much of it as the part does, as the pus in a nozzle.
 void CopyFill(const Image& from, Image& to) {
   to.fill = from.fill;
@@ -497,6 +535,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   room.tools = {canvas.Child("LeftLegTools"), canvas.Child("RightLegTools").Hidden()};
   room.overlay = canvas.Child("Overlay");
   AddFinishParticle(*room.overlay);
+  AddHeartsOnceMended(*room.overlay);
 
   auto& manager = canvas.Child("ManagerLegsSwipe").Add<ManagerLegsSwipe>();
   manager.level = level;
@@ -594,13 +633,14 @@ void ShowOnTurnOf(Node& ring, Node& tool) {
   ring.image().SetEnabled(false);
 }
 
-void AddHint(Node& dirt) {
+Node& AddHint(Node& dirt) {
   auto& support = dirt.Require<ToolDirtSupportScript>();
   Node& ring = dirt.Sprite("Hint", fmt::format("{}hint_ring", kFolder));
   kit::Pulse(ring, 1.1f, 0.5f);
   OneRingAtATime::Mark(ring);
   support.thisHint = ring;
   support.hasHint = true;
+  return ring;
 }
 
 }  // namespace foot::tool_dirt

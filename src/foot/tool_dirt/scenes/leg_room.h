@@ -103,6 +103,6 @@ void HandOverToOtherLeg(const LegRoom& room, Node& lastTool);
 void ShowOnTurnOf(Node& ring, Node& tool);
 
 // A glowing ring that points at a dirt until its tool starts on it.
-void AddHint(Node& dirt);
+Node& AddHint(Node& dirt);
 
 }  // namespace foot::tool_dirt

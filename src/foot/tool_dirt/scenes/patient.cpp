@@ -118,9 +118,9 @@ class LegPatientFace final : public Component, public Expressions {
 };
 
 // While the legs change, the patient's frame, whole and drawn over the legs, hops across the top of
-// the screen to the other corner, never over a leg: it sets off behind the going leg, which slides
-// away to the side she is going to, and lands in the far corner ahead of the coming leg, which
-// slides in from the other side. Between the two, no leg lies where it passes.
+// the screen to the other corner along with the going leg, which slides away to the side she is
+// going to, just behind it, never over it; it waits there for the coming leg, which slides in from
+// the other side.
 class CrossesClearOfTheLegs final : public Component {
  public:
   Ref<Node> patient;
@@ -139,9 +139,12 @@ class CrossesClearOfTheLegs final : public Component {
     }
     if (!held_) return;
     const float scale = patient->LocalScale().x;
-    const float share = changing ? manager->swapShare : 1.f;
-    const float at = glm::mix(from_, -from_, Eased(Ease::InOutQuad, share));
-    node().SetLocalPosition({(at - x) / scale, kHop * 4 * share * (1 - share) / scale, 0});
+    // It goes along with the going leg, just behind it, and is in the other corner before the
+    // coming one is in.
+    const float going = std::min(1.f, (changing ? manager->swapShare : 1.f) / kCrossing);
+    const float at = glm::mix(from_, -from_, Eased(Ease::InOutQuad, going));
+    const float hop = kHop * 4 * going * (1 - going);
+    node().SetLocalPosition({(at - x) / scale, hop / scale, 0});
     // Once the change is over, kept in the far corner until the patient's own slide is there too.
     if (changing || std::abs(at - x) > 0.5f) return;
     node().SetLocalPosition({0, 0, 0});
@@ -153,6 +156,9 @@ class CrossesClearOfTheLegs final : public Component {
 
   // How high it hops, half way across, over the empty room between the two legs.
   static constexpr float kHop = 50;
+  // The share of the change over which it crosses: a little more than the going leg's slide, so
+  // that it stays behind that leg, which gathers speed, and lands while the coming one settles.
+  static constexpr float kCrossing = 0.725f;
   float side_ = 0, from_ = 0;
   bool held_ = false;
 };

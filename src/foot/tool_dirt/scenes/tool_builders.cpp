@@ -14,6 +14,9 @@ class ShownWithParent final : public Component {
 // On the floor at the foot of the bed, on the other side from the tray.
 const Vec2 kPluckDish{190, -572};
 
+// From where a plucked piece stands in the skin to its middle.
+const Vec2 kRoundThePiece{8, 8};
+
 // A tool drawn round its middle, not from its tip, rests up in the middle of the tray.
 const Vec2 kMiddleOfTray{22, 130};
 
@@ -96,33 +99,34 @@ class GooRises final : public Component {
   static constexpr float kDraw = 1.3f;
 };
 
-// What the syringe has drawn up vanishes in a twinkle once it is home, the plunger going back
-// down, rather than gone in one frame: these pictures of the barrel's pus and of the plunger
-// follow the syringe's own, which are not drawn, up at once and down a little more slowly.
-class EmptiesOutOfTheNeedle final : public Component {
+// The syringe keeps what it has drawn, as the squeeze bulb does: these pictures of the barrel's pus
+// and of the plunger, over the syringe's own, which are not drawn and empty for each new boil,
+// fill a share of the barrel and draw the plunger up a share at each boil, never going back, so
+// that it comes home and is put away holding all it took.
+class KeepsWhatItDrew final : public Component {
  public:
+  Ref<InjectionToolScript> syringe;
   Ref<Image> medicine, shownMedicine;
-  Ref<Node> plunger, shownPlunger;
-  Ref<Particles> twinkle;
+  Ref<Node> shownPlunger;
+  Vec3 plungerDown{}, plungerUp{};
 
  private:
   void OnLateUpdate() override {
+    const float each = 1.f / static_cast<float>(std::max(1, syringe->numberOfDirtsToRemove));
     const float drawn = medicine->FillAmount();
-    const float shown = shownMedicine->FillAmount();
-    const bool empties = drawn < shown - 0.01f;
-    shownMedicine->SetFillAmount(empties ? std::max(drawn, shown - DeltaTime() / kEmptying)
-                                         : drawn);
-    const Vec3 to = plunger->LocalPosition();
-    const Vec3 at = shownPlunger->LocalPosition();
-    const float share = std::min(1.f, DeltaTime() / kEmptying * 3);
-    // It is pulled up with the syringe's own, and pushed back as the barrel empties.
-    const bool pushed = empties || (to.y < at.y - 1);
-    shownPlunger->SetLocalPosition(pushed ? Vec3(at + (to - at) * share) : to);
-    if (empties && !emptying_) twinkle->Play();
-    emptying_ = empties;
+    if (drawn >= 0.999f && !full_) {
+      full_ = true;
+      banked_ += each;
+    }
+    // Emptied out of sight for the next boil.
+    if (drawn < 0.5f) full_ = false;
+    const float holds = std::min(1.f, full_ ? banked_ : banked_ + drawn * each);
+    shown_ = std::max(shown_, holds);
+    shownMedicine->SetFillAmount(shown_);
+    shownPlunger->SetLocalPosition(plungerDown + (plungerUp - plungerDown) * shown_);
   }
-  static constexpr float kEmptying = 0.4f;
-  bool emptying_ = false;
+  float banked_ = 0, shown_ = 0;
+  bool full_ = false;
 };
 
 }  // namespace
@@ -317,19 +321,13 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   Node& shownPlunger = syringe.node().Sprite("ShownPlunger", Art("syringe_plunger")).At(0, 222);
   medicine.image().SetEnabled(false);
   plunger.image().SetEnabled(false);
-  // Over the barrel.
-  Particles& twinkle = kit::SparkleBurst(syringe.node(), "Emptied");
-  twinkle.node().At(0, 115);
-  twinkle.style.burst = 10;
-  twinkle.style.speed = {60, 160};
-  twinkle.style.gravity = {0, 0};
-  twinkle.style.scale = {0.3f, 0.55f};
-  auto& empties = syringe.node().Add<EmptiesOutOfTheNeedle>();
-  empties.medicine = medicine.image();
-  empties.shownMedicine = shownMedicine.image();
-  empties.plunger = plunger;
-  empties.shownPlunger = shownPlunger;
-  empties.twinkle = twinkle;
+  auto& keeps = syringe.node().Add<KeepsWhatItDrew>();
+  keeps.syringe = syringe;
+  keeps.medicine = medicine.image();
+  keeps.shownMedicine = shownMedicine.image();
+  keeps.shownPlunger = shownPlunger;
+  keeps.plungerDown = plunger.LocalPosition();
+  keeps.plungerUp = syringe.injectionStickTweenPosition;
   syringe.node().Pointer().onDown.Add(syringe, &InjectionToolScript::StartSucking);
   return syringe;
 }
@@ -431,6 +429,9 @@ Node& AddPlucked(const LegRoom& room, Side side, std::string tag, Vec2 place,
       room, side,
       {.name = "Splinter", .tag = tag, .picture = picture, .place = place, .trigger = {70, 70}});
   auto& support = dirt.Add<TweezerToolSupportScript>();
+  // Each waiting piece is ringed in its turn, so that once one is out the child sees the next;
+  // the ring goes round the piece, which stands up out of its place.
+  AddHint(dirt).At(kRoundThePiece);
   if (bleeds) {
     support.blood = dirt.Sprite("Blood", Art("blood")).At(0, -14).Hidden();
   }

@@ -85,15 +85,21 @@ Tools AddTools(LevelFrame& frame) {
                                        .gripCentre = {0, 120},
                                        .lyingTurn = -80,
                                        .liesAt = {-115, 8}}),
-      .tweezer = AddTool<TweezerScript>(
-          frame, "Tweezer", picture("tweezer"),
-          {.trigger = {50, 50}, .tip = kTweezerTip, .grip = {300, 220}, .gripCentre = {-60, 20}}),
+      .tweezer = AddTool<TweezerScript>(frame, "Tweezer", picture("tweezer"),
+                                        {.trigger = {50, 50},
+                                         .tip = kTweezerTip,
+                                         .grip = {300, 220},
+                                         .gripCentre = {-60, 20},
+                                         .restSize = 1.3f}),
       .plier = AddTool<PlierScript>(
           frame, "Plier", picture("plier_tray"),
           {.trigger = {50, 50}, .tip = kPlierJaws, .grip = {280, 260}, .gripCentre = {-30, -20}}),
-      .tube = AddTool<TubeScript>(
-          frame, "Tube", picture("tube_closed"),
-          {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}}),
+      .tube = AddTool<TubeScript>(frame, "Tube", picture("tube_closed"),
+                                  {.trigger = {50, 50},
+                                   .tip = kNozzle,
+                                   .grip = {320, 240},
+                                   .gripCentre = {-90, -40},
+                                   .restSize = 1.2f}),
       .jar = AddTool<OintmentScript>(
           frame, "Jar", picture("jar_closed"),
           {.trigger = {80, 80}, .tip = kJarMouth, .grip = {240, 260}, .gripCentre = {0, -80}}),
@@ -111,8 +117,9 @@ Tools AddTools(LevelFrame& frame) {
                                          .tip = -kStaplerOnStitch,
                                          .grip = {300, 220},
                                          .gripCentre = {60, 0}}),
-      .bandage = AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
-                                        {.trigger = {120, 120}, .grip = {300, 260}}),
+      .bandage =
+          AddTool<BandageScript>(frame, "Bandage", picture("bandage_tray"),
+                                 {.trigger = {120, 120}, .grip = {300, 260}, .restSize = 1.35f}),
   };
 }
 
@@ -139,8 +146,10 @@ void WireIce(const Level& level, Tools& tools) {
 
 void WireWashing(const Level& level, Tools& tools) {
   InjectionScript& syringe = tools.syringe;
-  // Small enough to lie within the basin, tip in the middle.
-  syringe.node().Turned(70).Scaled(0.75f);
+  // Small enough to lie within the basin, its needle towards the right rim and its plunger inside
+  // the left one.
+  syringe.FinalPos = {130, 12, 0};
+  syringe.node().At(syringe.FinalPos).Turned(70).Scaled(0.75f);
   syringe.pimple = level.foot.pimple;
   syringe.tray = level.frame.tray;
   syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};

@@ -110,9 +110,12 @@ Tools AddTools(LevelFrame& frame) {
       .spray = AddTool<SprayScript>(
           frame, "Spray", Art("spray"),
           {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}}, true),
-      .gumTweezer = AddTool<G2TweezerScript>(
-          frame, "GumTweezer", Art("tweezer_tray"),
-          {.trigger = {60, 60}, .tip = kTweezerJaws, .grip = {300, 220}, .gripCentre = {-40, 20}}),
+      .gumTweezer = AddTool<G2TweezerScript>(frame, "GumTweezer", Art("tweezer_tray"),
+                                             {.trigger = {60, 60},
+                                              .tip = kTweezerJaws,
+                                              .grip = {300, 220},
+                                              .gripCentre = {-40, 20},
+                                              .restSize = 1.3f}),
       .syringe = AddTool<G2InjcetionScript>(
           frame, "Syringe", "foot/level1/syringe",
           {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
@@ -129,9 +132,12 @@ Tools AddTools(LevelFrame& frame) {
                                  .gripCentre = {0, 100},
                                  .lyingTurn = -80,
                                  .liesAt = {-85, 10}}),
-      .layerTweezer = AddTool<G2TweezerGreenLayerScript>(
-          frame, "LayerTweezer", Art("tweezer_tray"),
-          {.trigger = {60, 60}, .tip = kTweezerJaws, .grip = {300, 220}, .gripCentre = {-40, 20}}),
+      .layerTweezer = AddTool<G2TweezerGreenLayerScript>(frame, "LayerTweezer", Art("tweezer_tray"),
+                                                         {.trigger = {60, 60},
+                                                          .tip = kTweezerJaws,
+                                                          .grip = {300, 220},
+                                                          .gripCentre = {-40, 20},
+                                                          .restSize = 1.3f}),
       .remover = AddTool<G2BlackHeadRemoverScript>(frame, "Remover", Art("remover"),
                                                    {.trigger = {50, 50},
                                                     .grip = {200, 320},
@@ -144,9 +150,12 @@ Tools AddTools(LevelFrame& frame) {
                                        .gripCentre = {0, 160},
                                        .lyingTurn = -80,
                                        .liesAt = {-160, 5}}),
-      .tube = AddTool<G2TubeScript>(
-          frame, "Tube", "foot/level1/tube_closed",
-          {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}}),
+      .tube = AddTool<G2TubeScript>(frame, "Tube", "foot/level1/tube_closed",
+                                    {.trigger = {50, 50},
+                                     .tip = kNozzle,
+                                     .grip = {320, 240},
+                                     .gripCentre = {-90, -40},
+                                     .restSize = 1.2f}),
       .soap = AddTool<G2SoapScript>(frame, "Soap", Art("soap"),
                                     {.trigger = {110, 80}, .grip = {260, 220}}),
       .shower = AddTool<G2ShowerScript>(
@@ -171,9 +180,9 @@ void WireOpening(const Level& level, Tools& tools) {
   spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
-  // Out of the nozzle, to the left and a little up, as the tilted can sprays the cloud beside it.
+  // Out of the nozzle, to the left and a little down, into the cloud beside the tilted can.
   Particles& mist = kit::Spray(held, 160, "Mist");
-  mist.node().At(-34, 132).Scaled(1.5f);
+  mist.node().At(-34, 132).Turned(22).Scaled(1.5f);
   mist.style.playOnEnable = false;
   spray.sprayParticle = mist;
   spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 20},

@@ -71,15 +71,16 @@ class GlueSetting final : public Component {
   }
 };
 
-// Places on the canvas. The cut runs down the middle of the foot.
-constexpr Vec2 kCutTop{0, 330};
+// Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
+// the x-ray showed broken.
+constexpr Vec2 kCutTop{-30, 340};
 constexpr float kCutLength = 448;  // 112 moves of 4
-constexpr Vec2 kCutMiddle{0, kCutTop.y - kCutLength / 2};
+constexpr Vec2 kCutMiddle{kCutTop.x, kCutTop.y - kCutLength / 2};
 constexpr Vec2 kWound{385, 685};
-constexpr Vec2 kCrack{0, 170};
-constexpr Vec2 kBone{0, 40};
+constexpr Vec2 kCrack{-30, 180};
+constexpr Vec2 kBone{-30, 50};
 // The plate's middle on the bone, over the mended break, which its windows show.
-constexpr Vec2 kPlate{0, 150};
+constexpr Vec2 kPlate{-30, 160};
 // Poses that the tools fix, and the parents placed to suit them.
 constexpr Vec2 kKnifeInLine{-88, -100};
 constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
@@ -107,7 +108,7 @@ Vec2 OnDrillFrame(Vec2 pose) {
 constexpr std::array<int, 5> kHolesBottomUp{4, 3, 2, 0, 1};
 constexpr Vec2 kStaplerOnStitch{48, -4};
 // Where it hurts, as the x-ray showed, over the crack.
-constexpr Vec2 kSore{-40, 290};
+constexpr Vec2 kSore{-40, 215};
 
 struct Bone {
   Node& cut;
@@ -238,10 +239,9 @@ void BuildBoneSurgery(Scene& scene) {
   AddRoom(frame);
   frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
-  // The foot is open for most of the operation, which is no time for a smile: the patient stays
-  // worried between tools until the last staple is in.
-  frame.toolController.calmsBetweenTools = false;
+  // The patient sleeps through the operation, and feels nothing of it: he wakes up smiling once
+  // the last staple is in.
+  FallAsleep(frame, AddPatientPortrait(frame));
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
@@ -269,7 +269,8 @@ void BuildBoneSurgery(Scene& scene) {
                                         .grip = {200, 260},
                                         .gripCentre = {0, 80},
                                         .lyingTurn = -80,
-                                        .liesAt = {-75, 5}});
+                                        .liesAt = {-120, 5},
+                                        .restSize = 1.8f});
   auto& drill =
       AddTool<G3DrillScript>(frame, "Drill", Art("drill_lying"),
                              {.trigger = {40, 40}, .grip = {240, 300}, .gripCentre = {40, 120}});

@@ -17,7 +17,7 @@ class GlowsWithTheBones final : public Component {
 };
 
 // Where it hurts, over the broken bone.
-constexpr Vec2 kSore{-40, 290};
+constexpr Vec2 kSore{-40, 215};
 
 }  // namespace
 
@@ -46,8 +46,9 @@ void BuildXray(Scene& scene) {
   Node& green = line("GreenLine", "foot/level3/scan_green", -380, 660);
   Node& hints = frame.stage.Child("Hints");
 
-  auto& scanner = AddTool<G3XrayScript>(frame, "Scanner", "foot/level3/scanner",
-                                        {.trigger = {120, 120}, .grip = {280, 260}}, true);
+  auto& scanner =
+      AddTool<G3XrayScript>(frame, "Scanner", "foot/level3/scanner",
+                            {.trigger = {120, 120}, .grip = {280, 260}, .restSize = 0.8f}, true);
   Node& held = scanner.node().Sprite("InHand", "foot/level3/scanner").Hidden();
   scanner.inHand = held;
   scanner.hints = {RingHint(hints, kSore, 150)};
@@ -60,16 +61,17 @@ void BuildXray(Scene& scene) {
   scanner.greenLine = green;
   scanner.bone = bones;
   scanner.foot = foot;
-  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(-40, 300).Hidden();
+  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(-45, 200).Hidden();
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // An arrow alone, which a child who cannot read still follows, in the bottom corner clear of
-  // the foot and the tray.
+  // An arrow alone, which a child who cannot read still follows, big over the heel once the
+  // basin has gone, with a hand tapping on it.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
                                 kit::icon::kNext, kit::Hue::Green)
-                   .At(272, -520)
+                   .At(0, -190)
                    .Scaled(0);
+  kit::HintHand(next, "TapNext").At(14, -14).Scaled(0.8f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   scanner.nextButton = next;
   AddLevelCurtain(scene);

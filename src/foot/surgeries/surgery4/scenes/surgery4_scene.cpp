@@ -324,6 +324,8 @@ void BuildSurgery4(Scene& scene) {
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
   AddBlanket(frame);
   kit::PatientFace& face = AddPatientPortrait(frame);
+  // A toy's toe coming off and going back hurts nobody: he watches, worried, but never cries.
+  frame.toolController.winces = false;
   Node& hints = frame.stage.Child("Hints");
   const Scene4 level{frame, frame.stage, foot, hints, face};
   Tools tools = AddTools(frame);
