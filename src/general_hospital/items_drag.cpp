@@ -20,7 +20,8 @@ Vec3 HeldScaleOf(std::string_view name) {
   if (name == "Spray1" || name == "KneeTube") return Uniform(0.8f);
   if (name == "Tube") return {-0.8f, 0.8f, 0.8f};
   if (name == "EarIce") return Uniform(0.6f);
-  if (name == "CottonEye") return Uniform(0.8f);  // no bigger than the eye whose lid it wipes
+  // No bigger than the eye whose lid they wipe.
+  if (name == "CottonEye" || name == "TissueEye") return Uniform(0.8f);
   return Uniform(1);
 }
 

@@ -143,7 +143,7 @@ void DropperCollision::OnTriggerBegin(Node& other) {
   Freeze();
   // Held above the open eye, its tip just over the tips of her lashes and its bulb below the
   // eyebrow, so that each drop is seen to fall through them into the eye.
-  MoveTo(node(), {-111, 757, 0}, Evenly(1));
+  MoveTo(node(), {-111, 743, 0}, Evenly(1));
   isDropFall = true;
   StartRoutine(&DropperCollision::hintActive);
 }
@@ -159,7 +159,7 @@ Routine DropperCollision::DropAnim() {
   node().image().picture = squeezeDropper;
   drop->SetActive(true);
   sounds().DropSound();
-  MoveTo(*drop, {-20, -327, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
+  MoveTo(*drop, {-20, -294, 0}, Evenly(0.5f));  // straight down from the tip, into the pupil
   co_await Seconds(0.5f);
   node().image().picture = openDropper;
   drop->SetActive(false);
@@ -181,15 +181,17 @@ Routine DropperCollision::DropAnim() {
   StartRoutine(&DropperCollision::SurgeryComplete);
 }
 
-// Home in its second, by the far side of her eye, along her hair and cheek, so that it never
-// crosses the eye it has just treated.
+// Home in its second, up off the lid first, then along her brow, down beside her ear and in, so
+// that it never crosses the eye it has just treated.
 Routine DropperCollision::GoHome() {
   struct Leg {
     Vec3 to;
     float seconds;
   };
-  const std::array<Leg, 3> kWay{
-      {{{-300, 800, 0}, 0.18f}, {{-300, 450, 0}, 0.33f}, {{0, 47, 0}, 0.49f}}};
+  const std::array<Leg, 4> kWay{{{{-111, 860, 0}, 0.15f},
+                                 {{-300, 860, 0}, 0.2f},
+                                 {{-300, 450, 0}, 0.25f},
+                                 {{0, 47, 0}, 0.4f}}};
   for (const Leg& leg : kWay) {
     MoveTo(node(), leg.to, Evenly(leg.seconds));
     co_await Seconds(leg.seconds);

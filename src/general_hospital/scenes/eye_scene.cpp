@@ -324,8 +324,16 @@ void BuildEye(Scene& scene) {
                                 .ailment = {-72, -220},
                                 .portraitScale = 0.55f,
                                 .nurse = Vec2{-232, -416},
-                                .nurseBubble = Vec2{-140, -110}}},
+                                .nurseBubble = Vec2{-178, -110}}},
            dropper);
+  // The dish leaves with the tray at the end, with what it was given, so that nothing is left
+  // under the popup.
+  if (Node* dish = frame.canvas.Descendant("SideTray")) {
+    dropper.onHealed.Add([dish = Ref(*dish)] {
+      MoveTo(*dish, kSideTrayOut,
+             {.time = 0.5f, .delay = 0.9f, .ease = Ease::InCubic, .local = true});
+    });
+  }
 }
 
 }  // namespace general_hospital

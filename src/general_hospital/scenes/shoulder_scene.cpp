@@ -8,8 +8,9 @@
 namespace general_hospital {
 namespace {
 
-// In canvas units. The bottle pours and the spray sprays on the wound from where they work.
-constexpr Vec2 kWound{-50, 100};
+// In canvas units. The graze is up on her left shoulder blade, towards the round of her shoulder;
+// the bottle pours and the spray sprays on it from where their steps settle them.
+constexpr Vec2 kWound{-110, 140};
 constexpr Vec2 kBigZit{170, 10};
 constexpr Vec2 kSmallZit{140, -140};
 
@@ -225,13 +226,13 @@ void BuildShoulder(Scene& scene) {
             .nurse = "We'll fix it!",
             .portraitPlace = {-262, -528},
             // Clear of the sore and the spots on her back: she and her bubble over the window and
-            // her head, the nurse and hers on the blanket.
+            // her head, the nurse on the blanket with hers above her, its tail at her.
             .intro = IntroPlace{.portrait = {-230, 380},
                                 .bubble = {250, 20},
                                 .ailment = {0, -190},
                                 .portraitScale = 0.8f,
-                                .nurse = Vec2{-230, -400},
-                                .nurseBubble = Vec2{70, -300}}},
+                                .nurse = Vec2{-240, -425},
+                                .nurseBubble = Vec2{-125, -75}}},
            spray);
 }
 

@@ -169,7 +169,7 @@ void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
   // Tipped over above the wound's right half, its mouth down at it. The drops fall from a frame
   // kept upright, so that they fall down and not along the tipped bottle.
-  SettleAt({87, 744, 0}, kPourTip);
+  SettleAt({27, 784, 0}, kPourTip);
   liquidParticle->node().SetLocalRotation({0, 0, -kPourTip});
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderAntisepticCollision::AntisepticParticlesEnable);
@@ -214,7 +214,7 @@ void TissueAntisepticCollsion::OnTriggerBegin(Node& other) {
 void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
   // Upright, right of the wound, its nozzle a little down at it.
-  SettleAt({60, 544, 0}, 10);
+  SettleAt({0, 584, 0}, 10);
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderSprayCollision::ActiveParticle, Ref(other));
 }
