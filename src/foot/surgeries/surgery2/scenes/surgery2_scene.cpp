@@ -270,7 +270,9 @@ void WireWashing(const Level& level, Tools& tools) {
   InHand(tube, "foot/level1/tube_open");
   tube.tray = level.frame.tray;
   for (int i = 0; i < 2; ++i) tube.tubePos[i] = Vec3(kSqueezeEnds[i] + kSqueezeLength);
-  Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
+  // The cap's moves stay, but it shows nothing: the tube has a flip nozzle and no cap to float
+  // beside it.
+  Node& cap = tube.node().Sprite("Cap", {}).At(kNozzle).Hidden();
   // A flip-top cap: it swings back onto the tube's shoulder, clear of the nozzle and the cream,
   // and stays on the tube.
   cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{36, 56}),
