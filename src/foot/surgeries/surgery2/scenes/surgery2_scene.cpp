@@ -188,7 +188,7 @@ void WireOpening(const Level& level, Tools& tools) {
   spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 20},
                                     TweenerOptions{.time = 0.3f, .enabled = false});
   for (int i = 0; i < 3; ++i)
-    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{215, -20} - kTrayPlace);
+    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{195, -20} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
   spray.tweezer = tools.gumTweezer.node();
 
@@ -389,8 +389,9 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
   // Where the drops land: a dry patch that each drop soothes a little more.
   Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
-  // On the skin, under the lather and the rinse's drops that lie over it.
-  patch.SetSiblingIndex(level.foot.foam.SiblingIndex());
+  // On the skin, under the lather and the rinse's drops that lie over it, and under the mould's
+  // flakes beside it.
+  patch.SetSiblingIndex(std::min(level.foot.foam.SiblingIndex(), level.foot.patch.SiblingIndex()));
   patch.Add<SoothedByDrops>().drop = drop.image();
 }
 
