@@ -211,7 +211,7 @@ void AddBlanket(LevelFrame& frame) { frame.stage.Sprite("Blanket", "foot/blanket
 
 kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   Node& window = AddPortraitFrame(frame.stage);
-  window.Parent()->At(-420, -170).Scaled(0.92f);
+  window.Parent()->At(-430, -175).Scaled(0.84f);
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
   auto& face = patient.Require<kit::PatientFace>();

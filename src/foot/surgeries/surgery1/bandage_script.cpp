@@ -45,9 +45,10 @@ Routine BandageScript::Unroll() {
 }
 
 Routine BandageScript::FinishGameplay() {
-  co_await Seconds(1.2f);
+  // The basin goes as soon as the roll is used up, never waiting empty.
+  co_await Seconds(0.85f);
   toolController->TrayReverseAnimation();
-  co_await Seconds(0.5f);
+  co_await Seconds(0.85f);
   gameManager->EnableParticle(Ref(*footBandage->Parent()));
   Sounds().FinishParticlesSound("");
   co_await Seconds(1);

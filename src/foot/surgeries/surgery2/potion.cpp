@@ -113,6 +113,7 @@ Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool las
   lavender->SetLocalRotation(lavanderOnPotionBottle->LocalRotation());
   lavender->image().SetEnabled(true);
   MoveTo(*lavender, {18, 106, 0}, Linear(0.5f));
+  lavenderInTheBowl_ = true;
   co_await Seconds(0.5f);
   SwitchCollider(*mint, true);
   lavender->tag = "Lavander";
@@ -130,6 +131,10 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   ticks[number]->SetEnabled(true);
   // Only the third ingredient's turn ends the mixing, however quickly the three were dropped.
   if (!last) co_return;
+  // Brewed: the sprig that leant in the bowl is stirred in with the rest.
+  if (lavenderInTheBowl_ && lavander) {
+    ScaleTo(*lavander, Vec3{0, 0, 1}, {.time = 0.4f, .ease = Ease::InBack, .local = true});
+  }
   bottle->tag = shell::kNotMoveTag;
   potionBottle->SetEnabled(true);
   potionBottle->picture = bottlePotions[number];

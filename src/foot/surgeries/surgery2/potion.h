@@ -56,6 +56,8 @@ class G2PotionMakingScript final : public Component {
   void OnTriggerBegin(Node& other) override;
   Routine LavanderDropAnimation(Ref<Node> lavender, bool last);
   Routine PotionImageChange(int number, Ref<Node> ingredient, bool last);
+
+  bool lavenderInTheBowl_ = false;
 };
 
 // The dropper that ends level 2: set above the foot, three taps let three drops fall.

@@ -16,7 +16,7 @@ inline constexpr Vec2 kScrew{20, -55};
 inline constexpr std::array<Vec2, 2> kPinCuts{{{-125, -40}, {145, -150}}};
 inline constexpr Vec2 kGash{-25, -265};
 inline constexpr std::array<Vec2, 5> kStitches{{{-80, 0}, {-40, 4}, {0, 6}, {40, 4}, {80, 0}}};
-inline constexpr Vec2 kZoomCentre{0, 170};
+inline constexpr Vec2 kZoomCentre{40, 215};
 
 // Poses the tools take on their targets, fixed by the tools: the targets' parents are placed to
 // suit them, so that each tool's tip lands on its target.

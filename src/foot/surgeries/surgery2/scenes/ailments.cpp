@@ -30,7 +30,9 @@ std::array<Ref<Node>, N> MarkedRow(Node& parent, std::string_view name, std::str
 std::array<Ref<Node>, 3> AddClouds(Node& stage) {
   std::array<Ref<Node>, 3> clouds;
   for (int i = 0; i < 3; ++i) {
-    Node& cloud = stage.Sprite(fmt::format("Smell ({})", i + 1), Art("smell")).At(kClouds[i]);
+    // Small enough that the sole is not lost under them.
+    Node& cloud =
+        stage.Sprite(fmt::format("Smell ({})", i + 1), Art("smell")).At(kClouds[i]).Scaled(0.8f);
     cloud.BoxTrigger({210, 170});
     cloud.Add<SmellAnimation>();
     cloud.Sprite("Lines", Art("smell_lines"));

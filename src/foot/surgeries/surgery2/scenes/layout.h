@@ -8,7 +8,8 @@ namespace foot::surgery2 {
 // The third cloud floats above the patient's frame, not over it.
 // The right-hand cloud far enough in that the spray, which works from its right, stays on the
 // screen.
-inline constexpr std::array<Vec2, 3> kClouds{{{-285, 470}, {210, 330}, {-285, 55}}};
+// Over the foot, clear of the portrait.
+inline constexpr std::array<Vec2, 3> kClouds{{{-250, 470}, {200, 330}, {-235, 80}}};
 inline constexpr Vec2 kGum{150, 420};
 inline constexpr std::array<Vec2, 2> kInfections{{{-150, 330}, {20, 230}}};
 inline constexpr std::array<Vec2, 4> kNails{{{-196, 582}, {-48, 612}, {63, 594}, {158, 548}}};

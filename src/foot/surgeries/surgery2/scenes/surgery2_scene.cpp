@@ -188,7 +188,7 @@ void WireOpening(const Level& level, Tools& tools) {
   spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 20},
                                     TweenerOptions{.time = 0.3f, .enabled = false});
   for (int i = 0; i < 3; ++i)
-    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{215, -20} - kTrayPlace);
+    spray.sprayPositions[i] = Vec3(kClouds[i] + Vec2{195, -20} - kTrayPlace);
   spray.hints = level.Rings(kClouds, level.foot.clouds, 120);
   spray.tweezer = tools.gumTweezer.node();
 
@@ -270,7 +270,9 @@ void WireWashing(const Level& level, Tools& tools) {
   InHand(tube, "foot/level1/tube_open");
   tube.tray = level.frame.tray;
   for (int i = 0; i < 2; ++i) tube.tubePos[i] = Vec3(kSqueezeEnds[i] + kSqueezeLength);
-  Node& cap = tube.node().Sprite("Cap", "foot/level1/tube_cap").At(kNozzle).Hidden();
+  // The cap's moves stay, but it shows nothing: the tube has a flip nozzle and no cap to float
+  // beside it.
+  Node& cap = tube.node().Sprite("Cap", {}).At(kNozzle).Hidden();
   // A flip-top cap: it swings back onto the tube's shoulder, clear of the nozzle and the cream,
   // and stays on the tube.
   cap.Add<PositionTweener>(Vec3(kNozzle), Vec3(kNozzle + Vec2{36, 56}),
@@ -387,8 +389,9 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   dropper.node().Pointer().onClick.Add(dropper, &G2DropperScript::OnClick);
   // Where the drops land: a dry patch that each drop soothes a little more.
   Node& patch = level.foot.hints.Parent()->Sprite("DryPatch", Art("dry_patch")).At(kDryPatch);
-  // On the skin, under the lather and the rinse's drops that lie over it.
-  patch.SetSiblingIndex(level.foot.foam.SiblingIndex());
+  // On the skin, under the lather and the rinse's drops that lie over it, and under the mould's
+  // flakes beside it.
+  patch.SetSiblingIndex(std::min(level.foot.foam.SiblingIndex(), level.foot.patch.SiblingIndex()));
   patch.Add<SoothedByDrops>().drop = drop.image();
 }
 

@@ -137,21 +137,25 @@ Bone AddBone(LevelFrame& frame) {
   Node& inside = mask.Child("Inside");
   inside.Add<CanvasGroup>(0.f);
   inside.Add<ShownWhileWide>().wound = mask.image();
-  // Short enough to end inside the opening, above and below.
-  inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle);
+  // Short enough to end inside the opening, above and below, and as wide as the plate laid on it.
+  constexpr float kBoneWidth = 1.3f;
+  inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle).Scaled(kBoneWidth, 1);
   for (Node* wound : {&flesh.node(), &mask}) {
     wound->Add<AsLongAsTheCutWhileNarrow>().cutShare = kCutLength / kWound.y;
   }
-  Node& crack = AddTarget(inside, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70});
+  Node& crack = AddTarget(inside, "Crack", Art("crack"), kCrack - kCutMiddle, "Crack", {120, 70})
+                    .Scaled(kBoneWidth, 1);
   Node& broken = inside.Sprite("BrokenBone", Art("bone_piece"))
                      .At(kCrack - kCutMiddle + Vec2{0, 60})
-                     .Turned(-18);
+                     .Turned(-18)
+                     .Scaled(kBoneWidth, 1);
   broken.Add<RotationTweener>(
       Vec3{0, 0, -18}, Vec3{0, 0, 0},
       TweenerOptions{.time = 0.3f, .ease = Ease::OutBack, .enabled = false});
   broken.WithHitArea({160, 160});
   // The glue, set where the bone was mended.
-  Node& glueSet = inside.Sprite("GlueSet", Art("glue_set")).At(kCrack - kCutMiddle);
+  Node& glueSet =
+      inside.Sprite("GlueSet", Art("glue_set")).At(kCrack - kCutMiddle).Scaled(kBoneWidth, 1);
   glueSet.image().color = Color{1, 1, 1, 0};
   // Turned against the plate's own turn on it, so that the plate lies straight along the bone.
   Node& boneParent = inside.Child("BoneParent")

@@ -43,7 +43,9 @@ void BuildXray(Scene& scene) {
     return bar;
   };
   Node& blue = line("BlueLine", "foot/level3/scan_blue", 660, -380);
-  Node& green = line("GreenLine", "foot/level3/scan_green", -380, 660);
+  // The sweep back keeps its moves but shows nothing, so that only one bar of light is ever on the
+  // foot: the scanner's.
+  Node& green = line("GreenLine", {}, -380, 660);
   Node& hints = frame.stage.Child("Hints");
 
   auto& scanner =

@@ -18,9 +18,9 @@ constexpr Vec2 kCrookedToe{-234, 516};
 constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
 // The bandage sits on the crooked big toe; its picture is turned with it.
-constexpr Vec2 kBandage{-233, 514};
+constexpr Vec2 kBandage{-208, 505};
 // Both on the big toe, none over the gap beside it.
-constexpr std::array<Vec2, 2> kPieces{{{-250, 470}, {-190, 540}}};
+constexpr std::array<Vec2, 2> kPieces{{{-232, 468}, {-178, 536}}};
 constexpr Vec2 kToeCut{-190, 420};
 // Where the toe's plaster and the end's meet once the toe is back on.
 constexpr Vec2 kPlaster{-196, 456};
@@ -28,7 +28,7 @@ constexpr Vec2 kPlaster{-196, 456};
 constexpr Vec2 kJoin{-196, 424};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
 // above it, where the close-up's tail points; far enough right to keep clear of the portrait.
-constexpr Vec2 kZoomCentre{95, 20};
+constexpr Vec2 kZoomCentre{100, 34};
 constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
 // In the close-up: the five veins, each torn between a top and a bottom end.
 // Close enough together that the outer veins' ends stay inside the lens.
@@ -117,7 +117,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
       AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
   // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
   // the toe and stay clear of the buttons above.
-  bandage.Scaled(0.56f);
+  bandage.Scaled(0.5f);
   bandage.image().fill = Fill::FromTop;
 
   G4ScissorScript& scissor = tools.scissor;
@@ -215,7 +215,9 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Node& panel = level.stage.Sprite("ZoomPanel", Art("zoom_panel")).At(kZoomCentre).Scaled(0);
   // It grows out of the magnifier's lens on the join, and shrinks back into it. It is at its place
   // before it is full size, and never grows past it, so that it keeps clear of the portrait.
-  panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{1, 1, 1},
+  // A little smaller than drawn, so that its rim keeps clear of the portrait and of the screen's
+  // edge.
+  panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{0.96f, 0.96f, 1},
                           TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   panel.Add<PositionTweener>(
       Vec3(kToeCut), Vec3(kZoomCentre),
