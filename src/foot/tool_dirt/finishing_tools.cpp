@@ -42,12 +42,15 @@ void BandageToolScript::OnTriggerBegin(Node& other) {
 Routine BandageToolScript::Done() {
   co_await Seconds(0.5f);
   controller().MoveBack();
-  co_await Seconds(1);
+  // A fresh plaster hangs from the roll as soon as it lies back in its tray, so that the tray never
+  // shows a bare roll while a wound is still waiting for one.
+  co_await Seconds(kBackHome);
+  if (GO_bandageSprite && dirtCount + 1 < numberOfDirtsToRemove) GO_bandageSprite->SetActive(true);
+  co_await Seconds(1 - kBackHome);
   controller().isNotMoving();
   ++dirtCount;
   if (!IsLastDirt()) {
     co_await Seconds(0.45f);
-    if (GO_bandageSprite) GO_bandageSprite->SetActive(true);
     co_return;
   }
   co_await Seconds(1.5f);

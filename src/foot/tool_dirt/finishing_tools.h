@@ -29,6 +29,9 @@ class BandageToolScript final : public DirtTool {
  private:
   void OnTriggerBegin(Node& other) override;
   Routine Done();
+
+  // Its glide home from a wound, which takes half a second.
+  static constexpr float kBackHome = 0.55f;
 };
 
 // Sprays once, and completes the level.

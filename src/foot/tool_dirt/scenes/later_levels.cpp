@@ -130,13 +130,13 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
-// Where the leg is tired and sore: aches all along the massager's way down the shin and over the
-// foot, a throbbing one at its top, just below the shorts, where the way begins and ends, those on
-// the shin shown from the start and those lower down once the massager comes. Each eases as the
-// roller rolls over it, most of the way at its first pass and the rest at its second, the one at
-// the way's far end, where the roller turns, at once; an ache that goes leaves a puff of little
-// hearts. So the roller works on aches all the way, and the last goes just as the massage ends,
-// with the roller on it, while the bar on the floor fills a share at each pass over an ache.
+// Where the leg is tired and sore: aches down the massager's way along the shin, shown from the
+// start, a throbbing one at its top, just below the shorts, where the way begins and ends, and
+// smaller ones below it, clear of the mud and the hard skin, so that nothing a tool clears leaves
+// a sore. Each eases as the roller rolls over it, most of the way at its first pass and the rest
+// at its second, the lowest at once; an ache that goes leaves a puff of little hearts. The last
+// goes just as the massage ends, with the roller on it, and the bar on the floor fills a share at
+// each pass over an ache, and not while the roller is on the foot.
 class AchesEaseUnderTheHead final : public Component {
  public:
   struct Ache {
@@ -194,20 +194,6 @@ class AchesEaseUnderTheHead final : public Component {
 // The massager's way in the leg's frame, for the right leg, from its top (0) to its far end (1).
 Vec2 AlongTheWay(float share) { return {25 - 50 * share, 176 - 480 * share}; }
 
-// Where the ankle and the foot ache, once scrubbed: aches that show as the massager comes, where
-// the mud and the hard skin were, so that the roller works on an ache all along its way.
-class ShowsOnTurnOf final : public Component {
- public:
-  Ref<Node> tool;
-
- private:
-  void OnLateUpdate() override {
-    Color& look = node().image().color;
-    if (tool && tool->IsActive()) look.a = std::min(1.f, look.a + DeltaTime() / kShowing);
-  }
-  static constexpr float kShowing = 0.4f;
-};
-
 void AddAches(const LegRoom& room, Side side, Node& massager) {
   const float mirror = side == kRight ? 1.f : -1.f;
   const Vec2 top = AlongTheWay(0);
@@ -221,13 +207,6 @@ void AddAches(const LegRoom& room, Side side, Node& massager) {
   for (const float share : {0.2f, 0.4f}) {
     const Vec2 next = AlongTheWay(share) - top;
     Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.85f);
-    ease.aches.push_back({.picture = lower.image()});
-  }
-  for (const float share : {0.6f, 0.8f, 1.f}) {
-    const Vec2 next = AlongTheWay(share) - top;
-    Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.75f);
-    lower.image().color.a = 0;
-    lower.Add<ShowsOnTurnOf>().tool = massager;
     ease.aches.push_back({.picture = lower.image()});
   }
   ease.aches.back().passes = 1;
