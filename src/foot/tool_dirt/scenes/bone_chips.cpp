@@ -8,8 +8,9 @@ namespace {
 // The dish stands on its trolley at the bottom right, beside the foot, in a frame of its own in the
 // panel's, drawn a twenty-fifth of the size, so that when it slides out to the left, as it does to
 // swap its pieces, it only stirs a little, as it would in the wash, and stays where it is. The dish
-// itself is drawn at the panel's size again.
-const Vec2 kDishShelf{250, -790};
+// itself is drawn at the panel's size again. It stands clear of the couch's foot end, far enough to
+// the right that the tongs' way to it passes few toes.
+const Vec2 kDishShelf{353, -816};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.04f;
 // How far the bone tweezers, mirrored in the hand, lean further to the left.
