@@ -33,6 +33,9 @@ void BandageToolScript::OnTriggerBegin(Node& other) {
   controller().canMove = false;
   DisableHintOf(other);
   if (GO_bandageSprite) GO_bandageSprite->SetActive(false);
+  // The roll lifts off the plaster it has laid, so that the plaster is seen on the wound at once.
+  MoveTo(node(), node().LocalPosition() + kLiftOff,
+         {.time = 0.2f, .ease = Ease::OutQuad, .local = true});
   WithSound([](auto& sound) { sound.Play_Bandage(); });
   FinishParticleController::FinishParticle().PlayAt(other);
   if (auto* wound = other.Get<BandageToolSupportScript>()) wound->EnableBandage();

@@ -32,6 +32,8 @@ class BandageToolScript final : public DirtTool {
 
   // Its glide home from a wound, which takes half a second.
   static constexpr float kBackHome = 0.55f;
+  // From where it lays a plaster to where it waits beside it, clear of it.
+  static inline const Vec3 kLiftOff{40, 56, 0};
 };
 
 // Sprays once, and completes the level.
