@@ -216,12 +216,12 @@ void BuildFinger(Scene& scene) {
             .nurse = "Out they come!",
             .portraitPlace = {-285, 465},  // small, in the corner, clear of the fingertip
             .portraitScale = 0.5f,
-            // She smiles once the bandage is round the finger, and grows over the cushion
-            // above her little fingers as she does, to laugh before the popup opens.
+            // She smiles once the bandage is round the finger, and grows where she is as she
+            // does, to laugh before the popup opens.
             .smilesAfter = PortraitMood::kWindingSeconds,
             .laughsAfter = 0.3f,
-            .joyScale = 1.4f,
-            .joyPlace = Vec2{245, 345},
+            .joyScale = 1.35f,
+            .joyPlace = Vec2{-268, 448},
             // Everyone in the intro keeps to the right of the hurt finger and below the settings
             // button: her bubble over the other fingertips, her portrait below it with the
             // picture of what hurts beside it, and the nurse coming in from the right below her,

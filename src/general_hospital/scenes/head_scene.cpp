@@ -130,7 +130,7 @@ BandageCollision& AddBandage(const LevelFrame& frame) {
   // with the tray: from beside her temple, so that it crosses no eye on its way down. No rubbish is
   // left in the tray while she laughs.
   Node& peeled = frame.body.Child("PeeledOff").At(kSmallInjury + Vec2{-140, 0});
-  AddLeftInTile(frame, peeled, Tool("strips_row_0"));
+  LeftInTileWaitsUnder(tool, AddLeftInTile(frame, peeled, Tool("strips_row_0"), {0, 0, 0}, 0.8f));
   return step;
 }
 

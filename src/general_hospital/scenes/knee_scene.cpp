@@ -126,7 +126,7 @@ KneeBandageCollsion& AddBandage(const LevelFrame& frame, const KneeParts& knee) 
   // rubbish is left in the tray while she laughs.
   // It comes from beside her knee, not out of the plaster.
   Node& beside = frame.body.Child("BesideTheKnee").At(260, 60);
-  AddLeftInTile(frame, beside, Tool("strips_row_0"));
+  LeftInTileWaitsUnder(tool, AddLeftInTile(frame, beside, Tool("strips_row_0"), {0, 0, 0}, 0.8f));
   return step;
 }
 

@@ -398,6 +398,23 @@ Node& AddLeftInTile(const LevelFrame& frame, Node& usedOn, const Picture& pictur
   return left;
 }
 
+namespace {
+
+class ShowsWithTool final : public Component {
+ public:
+  Ref<Node> shown;
+  void OnEnable() override {
+    if (shown) shown->SetActive(true);
+  }
+};
+
+}  // namespace
+
+void LeftInTileWaitsUnder(Node& tool, Node& left) {
+  left.SetSiblingIndex(tool.SiblingIndex());
+  tool.Add<ShowsWithTool>().shown = left;
+}
+
 Node& AddHint(const LevelFrame& frame, int index, Vec2 place, float radius, bool withHand) {
   auto& hints = frame.manager.hints;
   if (static_cast<int>(hints.size()) <= index) hints.resize(index + 1);

@@ -107,6 +107,9 @@ void LeaveTrayInView(const LevelFrame& frame);
 // tidy thing, where its torn wrapper would be rubbish in the tray.
 Node& AddLeftInTile(const LevelFrame& frame, Node& usedOn, const Picture& picture,
                     Vec3 slot = {0, 20, 0}, float scale = 0.6f);
+// What is left of `tool` waits in its tile, under it, from the moment the tool comes, so that what
+// stays there at the end is nothing new.
+void LeftInTileWaitsUnder(Node& tool, Node& left);
 
 // A hint: a ring round the place a tool goes, and a hand that taps on it. In canvas units. Of a
 // group of hints on together, the manager shows one at a time.
