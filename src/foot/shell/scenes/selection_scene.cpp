@@ -55,8 +55,8 @@ PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& n
         kit::LevelCard(window, level, fmt::format("foot/selection/emblem_{}", level),
                        {.hue = hue, .size = {440, 520}, .caption = caption, .locked = level != 1});
     card.At(kPageWidth * static_cast<float>(i), 0);
-    // On the picture's lower right, clear of the ailment in its middle and of the caption.
-    card.Add<TapCueWhileOpen>().cue = kit::HintHand(card, "TapCue").At(80, -80).Scaled(0.7f);
+    // On the picture's right, clear of the ailment in its middle and of the caption.
+    card.Add<TapCueWhileOpen>().cue = kit::HintHand(card, "TapCue").At(100, 10).Scaled(0.7f);
     if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
     kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
                            std::string(kLevelScenes[i]));

@@ -45,6 +45,8 @@ void G4FingerScript::OnContact(Node& other) {
   // The plaster's halves come off into the empty dish, which then sinks away with them.
   if (plasters) plasters->PeelOff();
   toolController->PutAway(PlastersOff::kSeconds);
+  // His toe is back: he is content from now on, until the plaster makes him laugh.
+  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   StartRoutine(&G4FingerScript::FinishTool);
 }
 

@@ -67,11 +67,11 @@ void BuildXray(Scene& scene) {
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // An arrow alone, which a child who cannot read still follows, big over the heel once the
-  // basin has gone, with a hand tapping on it.
+  // An arrow alone, which a child who cannot read still follows, big on the blanket below the foot
+  // once the basin has gone, with a hand tapping on it.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
                                 kit::icon::kNext, kit::Hue::Green)
-                   .At(0, -190)
+                   .At(0, -345)
                    .Scaled(0);
   kit::HintHand(next, "TapNext").At(14, -14).Scaled(0.8f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
