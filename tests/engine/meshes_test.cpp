@@ -584,6 +584,24 @@ TEST_F(Meshes, LeavingEveryCamerasSightIsToldOnlyAfterBeingSeen) {
   EXPECT_EQ(culls, 2);
 }
 
+// Nothing is judged for a node that nobody listens on; one that joins later hears what holds then.
+TEST_F(Meshes, AListenerThatJoinsLaterHearsOfWhatIsInSightThen) {
+  AddCamera();
+  MeshRenderer& coin = AddBox("Coin", {0, 0, 5}, kRed);
+  MeshRenderer& unseen = AddBox("Unseen", {0, 0, -5}, kRed);
+  RunFrames(2);
+  Build([&](Scene&) {
+    coin.node().Add<Watcher>(journal);
+    unseen.node().Add<Watcher>(journal);
+  });
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), ElementsAre("Coin visible"));
+  unseen.node().SetPosition({0, 0, 6});
+  coin.node().SetPosition({0, 0, -5});
+  RunFrames(1);
+  EXPECT_THAT(journal.Take(), testing::UnorderedElementsAre("Unseen visible", "Coin invisible"));
+}
+
 TEST_F(Meshes, ASpriteUnderAnOrthographicCameraIsWatchedToo) {
   Build([&](Scene& scene) {
     scene.Child("Camera").At({0, 0, -10}).Add<Camera>();

@@ -92,8 +92,9 @@ std::vector<Contacts::Contact> Contacts::FindOverlaps() {
   std::vector<Candidate> all;
   for (const Spell& spell : colliders_) {
     Trigger& trigger = *spell.collider;
-    // Volume is final, so its type tells it without a cast; its box is its solid's, taken once.
-    auto* volume = typeid(trigger) == typeid(Volume) ? static_cast<Volume*>(&trigger) : nullptr;
+    // Volume is final, so its type tells it without a cast (by address, as in Node::Get); its box
+    // is its solid's, taken once.
+    auto* volume = &typeid(trigger) == &typeid(Volume) ? static_cast<Volume*>(&trigger) : nullptr;
     Candidate side{&trigger, spell.serial, BodyOf(trigger), {}};
     if (volume) {
       side.solid = Solid::Of(*volume);

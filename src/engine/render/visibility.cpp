@@ -26,7 +26,20 @@ void Seen::JudgeAll() {
   }
 }
 
+bool Seen::IsHeard() {
+  const Node& here = node();
+  if (here.Additions() != heardAsOf_) {
+    heardAsOf_ = here.Additions();
+    heard_ = false;
+    for (int i = 0; i < here.ComponentCount() && !heard_; ++i) {
+      heard_ = dynamic_cast<const VisibilityListener*>(&here.ComponentAt(i)) != nullptr;
+    }
+  }
+  return heard_;
+}
+
 void Seen::Judge(const std::vector<Camera*>& cameras) {
+  if (!IsHeard()) return;
   const Box3 box = LocalBox();
   const bool inSight = std::ranges::any_of(cameras, [&](const Camera* camera) {
     return camera->Sees(node(), box) && camera->Shows(node());

@@ -23,9 +23,10 @@ class VisibilityListener {
 
 // Something whose sight by the cameras is judged once a frame, after the late updates, on the
 // processor, so that it works with no window. Only cameras judge: without one nothing is seen.
+// A node with no listener is not judged at all, which spares the camera tests of every mesh of a
+// world that nothing asks about; it is judged from the frame a listener joins it.
 class Seen : public Component {
  public:
-  bool IsVisible() const { return visible_; }
   // The box to test, in the node's own units.
   virtual Box3 LocalBox() const = 0;
 
@@ -38,8 +39,11 @@ class Seen : public Component {
 
  private:
   void Judge(const std::vector<Camera*>& cameras);
+  bool IsHeard();
 
   bool visible_ = false;
+  bool heard_ = false;
+  std::uint32_t heardAsOf_ = 0;  // the node's additions when `heard_` was found
 };
 
 // Lets a node's image hear of its visibility, as a mesh renderer's node does.

@@ -15,6 +15,13 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsLive() const { return enabled_ && node_->IsActive(); }
+
+std::uint8_t Component::BitOf(void (Component::*hook)()) {
+  if (hook == &Component::OnPhysicsStep) return kPhysicsStep;
+  if (hook == &Component::OnUpdate) return kUpdate;
+  if (hook == &Component::OnLateUpdate) return kLateUpdate;
+  return 0;
+}
 void Component::Destroy() { Game::Current().world.Doom(*this); }
 
 void Component::Launch(MethodId id, Routine routine) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/core/event.h"
@@ -61,9 +62,11 @@ class Component : public Tracked {
   virtual void OnEnable() {}
   // Once, before the first update and after every create of the frame.
   virtual void OnStart() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  // Called every step or frame. A component that does not override one is not called for it
+  // again after the first time, so that the many that only draw or hold cost nothing each frame.
+  virtual void OnPhysicsStep() { leftAlone_ |= kPhysicsStep; }
+  virtual void OnUpdate() { leftAlone_ |= kUpdate; }
+  virtual void OnLateUpdate() { leftAlone_ |= kLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -81,6 +84,10 @@ class Component : public Tracked {
   friend class Node;
   friend class World;
 
+  enum EveryFrame : std::uint8_t { kPhysicsStep = 1, kUpdate = 2, kLateUpdate = 4 };
+  // The bit of `leftAlone_` that stands for `hook`, or 0 for any other.
+  static std::uint8_t BitOf(void (Component::*hook)());
+
   void Launch(MethodId id, Routine routine);
   void Book(MethodId id, float delay, std::optional<float> period, Action call);
 
@@ -89,6 +96,7 @@ class Component : public Tracked {
   bool created_ = false;
   bool awake_ = false;  // between OnEnable and OnDisable
   bool started_ = false;
+  std::uint8_t leftAlone_ = 0;  // the per-frame hooks it does not override
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ Node& Node::Child(std::string childName) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
+  ++additions_;
   Game::Current().world.Welcome(*component);
   return *components_.emplace_back(std::move(component));
 }

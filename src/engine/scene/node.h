@@ -84,8 +84,10 @@ class Node final : public Tracked {
     for (auto& component : components_) {
       if constexpr (std::is_final_v<T>) {
         // Nothing derives from a final class, so its exact type tells, at a fraction of the
-        // cost of a cast that searches the hierarchy: the contacts ask every step.
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        // cost of a cast that searches the hierarchy: the contacts ask every step, the pointer
+        // at every press. The game is one program, linked statically, so each type has one
+        // type_info, and its address tells it without comparing names.
+        if (&typeid(*component) == &typeid(T)) return static_cast<T*>(component.get());
       } else if (T* found = detail::CastTo<T>(component.get())) {
         return found;
       }
@@ -113,6 +115,8 @@ class Node final : public Tracked {
     }
   }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
+  // How many components were ever added to it: a reader that remembers it knows when to look again.
+  std::uint32_t Additions() const { return additions_; }
   const Component& ComponentAt(int index) const { return *components_[index]; }
 
   // The tree.
@@ -185,6 +189,7 @@ class Node final : public Tracked {
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint32_t additions_ = 0;
   std::vector<std::unique_ptr<Node>> children_;
   bool switchedOn_ = true;
   bool active_ = true;

@@ -95,9 +95,10 @@ void World::StartPending(const Node& scope) {
 
 void World::Tick(void (Component::*hook)(), const Node& scope) {
   const bool everywhere = &scope == &root_;
+  const std::uint8_t bit = Component::BitOf(hook);
   for (const auto& ref : started_) {
     Component* component = ref.get();
-    if (!component || !component->awake_) continue;
+    if (!component || !component->awake_ || (component->leftAlone_ & bit)) continue;
     if (everywhere || component->node().IsWithin(scope)) Call(*component, hook);
   }
   CreateNewcomers();

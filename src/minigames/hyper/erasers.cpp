@@ -15,11 +15,10 @@ std::optional<RayHit> Below(const Node& tool) {
 
 void ErasablePicture::Load(const PixelPicture& source) {
   texture_ = PixelPicture(source.Width(), source.Height());
-  colours_.assign(source.Pixels().begin(), source.Pixels().end());
-  texture_.SetPixels(colours_);
-  clearInArt_ = static_cast<int>(std::ranges::count(colours_, Rgba{}));
+  texture_.SetPixels(source.Pixels());
+  clearInArt_ = static_cast<int>(std::ranges::count(source.Pixels(), Rgba{}));
   inArt_.clear();
-  for (const Rgba& colour : colours_) inArt_.push_back(colour != Rgba{});
+  for (const Rgba& colour : source.Pixels()) inArt_.push_back(colour != Rgba{});
 }
 
 bool ErasablePicture::InArt(glm::ivec2 at) const {
@@ -52,23 +51,23 @@ int ErasablePicture::Erase(glm::ivec2 from, glm::ivec2 to, int radius, bool stro
   // A stroke that has not moved has nothing left to clear in its brush.
   if (stroke && length2 == 0) return 0;
   int erased = 0;
-  for (int x = low.x; x < high.x; ++x) {
-    for (int y = low.y; y < high.y; ++y) {
+  // Row by row, as the pixels lie; each cleared one is written alone, since copying the whole
+  // picture for the few hundred of a stroke cost more than the rest of the frame's logic.
+  const std::span<const Rgba> pixels = texture_.Pixels();
+  for (int y = low.y; y < high.y; ++y) {
+    for (int x = low.x; x < high.x; ++x) {
       const Vec2 pixel(x, y);
       const float t =
           length2 > 0 ? std::clamp(glm::dot(segment, pixel - start) / length2, 0.f, 1.f) : 0.f;
       const Vec2 nearest = start + segment * t;
       const Vec2 away = pixel - nearest;
       if (glm::dot(away, away) > static_cast<float>(radius * radius)) continue;
-      if (texture_.Get(x, y) == Rgba{}) continue;
-      Rgba& colour = colours_[y * Width() + x];
-      if (colour == Rgba{}) continue;
-      colour = {};
+      if (pixels[static_cast<std::size_t>(y * Width() + x)] == Rgba{}) continue;
+      texture_.Set(x, y, {});
       ++erased;
       if (each) each();
     }
   }
-  if (erased > 0) texture_.SetPixels(colours_);
   return erased;
 }
 

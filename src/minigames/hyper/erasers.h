@@ -35,7 +35,6 @@ class ErasablePicture {
 
  private:
   PixelPicture texture_;
-  std::vector<Rgba> colours_;
   std::vector<bool> inArt_;
   int clearInArt_ = 0;
 };
