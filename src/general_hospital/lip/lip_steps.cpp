@@ -138,7 +138,7 @@ void LipInjectionBackDrag::InjBackDrag() {
 
 Routine LipInjectionBackDrag::InjectionReset(Vec3 position, Ref<Node> boil) {
   const bool last = _LipInjectionCollision->phoraCount <= 0;
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, position, manager(), last);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, cup, position, manager(), last);
   if (!last) co_return;
   phora->SetPosition(boil->Position());  // on the boil just drained
   Sparkle(*phora, {0, 0, -90});
@@ -214,7 +214,8 @@ Routine LipTubeCollision::TubeAnim() {
   sounds().TubeSound();
   ScaleTo(*paste, Uniform(1), Evenly(0.5f));
   co_await Seconds(1);
-  paste->Require<Image>().CrossFadeAlpha(0, 1);
+  // It soaks in slowly, and leaves its sheen on the cut.
+  paste->Require<Image>().CrossFadeAlpha(0, 2.5f);
   if (soothedLook) cut->image().picture = *soothedLook;
   node().SetLocalScale(Uniform(0.5f));
   node().SetLocalRotation({0, 0, 0});
