@@ -14,7 +14,14 @@ void SetAlpha(Node& node, float alpha) { node.Require<Image>().color = Color{1, 
 void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change); }
 
 void PusCup::OnLateUpdate() {
-  const bool shown = syringe && syringe->IsActive();
+  // While the tray comes back unseen under the picture of it, the cup waits too.
+  const auto* group = node().Parent() ? node().Parent()->Get<CanvasGroup>() : nullptr;
+  const bool shown = syringe && syringe->IsActive() && (!group || group->alpha > 0.5f);
+  // It is set down beside the tray once its tile is there, not there at once.
+  if (shown && !node().image().IsEnabled()) {
+    node().SetLocalScale(Uniform(0.2f));
+    ScaleTo(node(), Uniform(1), {.time = 0.3f, .ease = Ease::OutBack, .local = true});
+  }
   node().image().SetEnabled(shown);
   pool->image().SetEnabled(shown && squirts > 0);
 }
@@ -33,9 +40,11 @@ Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<
   const float reach = (kNozzle + kSquirt) * syringe->LocalScale().y;
   const Vec3 mouth = cup->LocalPosition() + Vec3{PusCup::kMouth.x, PusCup::kMouth.y, 0};
   const Vec3 over = mouth - Vec3{-reach * std::sin(turn), reach * std::cos(turn), 0};
-  MoveTo(*syringe, over, Evenly(0.35f));
-  RotateTo(*syringe, {0, 0, kTip}, Evenly(0.35f));
-  co_await Seconds(0.4f);
+  // Over the cup upright, and only there tipped, so that it is seen to tip its nozzle into it.
+  MoveTo(*syringe, over, {.time = 0.3f, .ease = Ease::InOutSine, .local = true});
+  co_await Seconds(0.3f);
+  RotateTo(*syringe, {0, 0, kTip}, {.time = 0.25f, .ease = Ease::InOutSine, .local = true});
+  co_await Seconds(0.3f);
   // The plunger pushed home squirts what it drew into the cup, whose pool grows.
   Node& squirt = *syringe->Descendant("Squirt");
   squirt.image().SetEnabled(true);
