@@ -125,7 +125,7 @@ LipParts AddLip(const LevelFrame& frame) {
   // Three short strips side by side across the cut, each upright on her lower lip only, so that her
   // lips and their corners show round them, laid beside the one before, so that every strip taken
   // from the box is seen.
-  const std::array<Vec3, 3> kPlasters{{{-51, -20, 86}, {0, -18, 90}, {51, -20, 94}}};
+  const std::array<Vec3, 3> kPlasters{{{-51, -4, 86}, {0, -2, 90}, {51, -4, 94}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
                       .At(kPlasters[i].x, kPlasters[i].y)
