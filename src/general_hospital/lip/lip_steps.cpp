@@ -16,9 +16,10 @@ struct Boil {
   Vec2 place;
   Vec3 parking;
 
-  // In the tray's frame: the syringe's nozzle, 50 above its middle, on the boil.
+  // In the tray's frame: the syringe's nozzle, 50 above its middle at full size and a little less
+  // as it is let go of, on the boil's yellow head.
   Vec3 Needle() const {
-    const Vec2 needle = lip::OnTray(place) - Vec2{0, 50};
+    const Vec2 needle = lip::OnTray(place) - Vec2{0, 40};
     return {needle.x, needle.y, 0};
   }
 };
@@ -47,7 +48,7 @@ struct Blister {
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", lip::kBoil1, 2, false},
+    {"Chala1", lip::kBoil1, 2, true},
     {"Chala2", lip::kBoil3, 3, true},
     {"Chala3", lip::kBoil2, 4, true},
 }};

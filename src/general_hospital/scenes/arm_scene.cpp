@@ -176,6 +176,14 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   frame.manager.tissue = tool;
 }
 
+// A child that keeps upright on the screen as its parent turns.
+class StaysUpright final : public Component {
+ public:
+  void OnLateUpdate() override {
+    node().SetLocalRotation({0, 0, -node().Parent()->LocalRotation().z});
+  }
+};
+
 // What the bottle pours: a close stream of round, shining beads of liquid.
 ParticleStyle PouredStream() {
   ParticleStyle stream = AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180});
@@ -201,6 +209,9 @@ void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
   // Its lid flipped back on its hinge, off the spout, and a short stream from the spout that
   // hangs straight down onto the cut however the bottle is tipped.
   pour.cap->image().picture = Art("bottle_cap_flipped");
+  // A round label whose red cross stays upright however the bottle is tipped, never an X.
+  bottle.image().picture = Art("bottle_round_label");
+  bottle.Sprite("Cross", Art("bottle_cross")).At(0, -40).Add<StaysUpright>();
   pour.stream = bottle.Sprite("Stream", Art("antiseptic_stream"))
                     .At(0, 118)
                     .Turned(-arm::kBottleTurn)
@@ -229,9 +240,10 @@ void BuildArm(Scene& scene) {
                                .bedScale = 1.3f,
                                .window = Vec2{-170, 420},
                                .monitor = {},
-                               .cabinet = Vec2{220, -356}});
-  // Beside the bed, in front of its sheet, and wide enough for the dish beside its glass.
-  ward.Descendant("Cabinet")->Scaled(1.1f).BringToFront();
+                               .cabinet = Vec2{236, -356}});
+  // Beside the bed, in front of its sheet, wide enough for the dish beside its glass, and clear of
+  // the tray's tile.
+  ward.Descendant("Cabinet")->Scaled(0.95f).BringToFront();
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   // The lips' taller tray, so that the syringe's nozzle lies inside its rim.
