@@ -1,5 +1,7 @@
 #include "general_hospital/step.h"
 
+#include <numbers>
+
 #include "services/gameplay_ads.h"
 #include "shell/popups/level_complete_popup.h"
 
@@ -11,21 +13,57 @@ void SetAlpha(Node& node, float alpha) { node.Require<Image>().color = Color{1, 
 
 void AddAlpha(Node& node, float change) { SetAlpha(node, AlphaOf(node) + change); }
 
+void PusCup::OnLateUpdate() {
+  // While the tray comes back unseen under the picture of it, the cup waits too.
+  const auto* group = node().Parent() ? node().Parent()->Get<CanvasGroup>() : nullptr;
+  const bool shown = syringe && syringe->IsActive() && (!group || group->alpha > 0.5f);
+  // It is set down beside the tray once its tile is there, not there at once.
+  if (shown && !node().image().IsEnabled()) {
+    node().SetLocalScale(Uniform(0.2f));
+    ScaleTo(node(), Uniform(1), {.time = 0.3f, .ease = Ease::OutBack, .local = true});
+  }
+  node().image().SetEnabled(shown);
+  pool->image().SetEnabled(shown && squirts > 0);
+}
+
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
-                      Vec3 side, HeadSurgeryGameManager& manager, bool last) {
-  MoveTo(*syringe, side, Evenly(0.2f));
+                      Ref<Node> cup, Vec3 side, HeadSurgeryGameManager& manager, bool last) {
   // Where it parks right over its slot, it goes straight home once emptied. After the last boil
   // too, for its tray leaves with it.
   const bool overItsSlot = std::abs(side.x) <= 150;
-  co_await Seconds(0.1f);
   if (overItsSlot) manager.ShowTray(true);
-  co_await Seconds(0.7f);
-  fill->SetLocalScale({1, 0, 1});
-  plunger->SetLocalPosition({0, -40, 0});
+  // Tipped anticlockwise, its nozzle pointing down and left, over the cup's mouth, so that the
+  // squirt from its nozzle lands in it.
+  constexpr float kTip = 135;
+  constexpr float kNozzle = 50, kSquirt = 34;  // from its middle, and beyond the nozzle
+  const float turn = kTip * std::numbers::pi_v<float> / 180;
+  const float reach = (kNozzle + kSquirt) * syringe->LocalScale().y;
+  const Vec3 mouth = cup->LocalPosition() + Vec3{PusCup::kMouth.x, PusCup::kMouth.y, 0};
+  const Vec3 over = mouth - Vec3{-reach * std::sin(turn), reach * std::cos(turn), 0};
+  // Over the cup upright, and only there tipped, so that it is seen to tip its nozzle into it.
+  MoveTo(*syringe, over, {.time = 0.3f, .ease = Ease::InOutSine, .local = true});
+  co_await Seconds(0.3f);
+  RotateTo(*syringe, {0, 0, kTip}, {.time = 0.25f, .ease = Ease::InOutSine, .local = true});
+  co_await Seconds(0.3f);
+  // The plunger pushed home squirts what it drew into the cup, whose pool grows.
+  Node& squirt = *syringe->Descendant("Squirt");
+  squirt.image().SetEnabled(true);
+  PunchScale(squirt, {0.15f, 0.25f, 0}, {.time = 0.6f});
+  constexpr float kPush = 0.6f;
+  MoveTo(*plunger, {0, -40, 0}, Evenly(kPush));
+  ScaleTo(*fill, {1, 0, 1}, Evenly(kPush));
+  auto& inCup = cup->Require<PusCup>();
+  ++inCup.squirts;
+  ScaleTo(*inCup.pool, Uniform(std::min(1.f, 0.5f + 0.2f * static_cast<float>(inCup.squirts))),
+          Evenly(kPush));
+  co_await Seconds(kPush);
+  squirt.image().SetEnabled(false);
   boil->Require<Collider>().SetEnabled(false);
-  co_await Seconds(0.5f);
+  RotateTo(*syringe, {0, 0, 0}, Evenly(0.3f));
   if (!last || overItsSlot) {
-    MoveTo(*syringe, {overItsSlot ? 0 : side.x, 50, 0}, Evenly(0.5f));
+    MoveTo(*syringe, {overItsSlot ? 0 : side.x, 50, 0}, Evenly(0.4f));
+  } else {
+    MoveTo(*syringe, side, Evenly(0.4f));
   }
   syringe->Require<ScaleTweener>().SetEnabled(true);
   syringe->tag = kUntagged;

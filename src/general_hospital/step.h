@@ -23,11 +23,27 @@ inline TweenOptions Evenly(float seconds) {
   return {.time = seconds, .ease = Ease::Linear, .local = true};
 }
 
-// A syringe that has drained a boil: aside to `side`, emptied, then along the tray and home to its
-// slot, live again. The boil takes it no more. After the `last` boil it
-// stays aside, for its hand-over retires it there.
+// The cup beside a syringe's tile that the syringe empties what it draws into: in view while the
+// syringe is the tray's tool, and leaving with the tray's slide. Its pool of pus shows once the
+// first squirt has gone in, and grows with each.
+class PusCup final : public Component {
+ public:
+  // Its mouth, from its middle.
+  static constexpr Vec2 kMouth{0, 20};
+
+  Ref<Node> syringe;
+  Ref<Node> pool;
+  int squirts = 0;
+
+  void OnLateUpdate() override;
+};
+
+// A syringe that has drained a boil: over its cup, tipped nozzle-down into it, and emptied there,
+// its plunger pushed home as what it drew squirts out; then upright, over `side`, and home to its
+// slot, live again. The boil takes it no more. After the `last` boil it stays over `side`, unless
+// that is over its slot, for its hand-over takes it from there.
 Routine ReturnSyringe(Ref<Node> syringe, Ref<Node> plunger, Ref<Node> fill, Ref<Node> boil,
-                      Vec3 side, HeadSurgeryGameManager& manager, bool last);
+                      Ref<Node> cup, Vec3 side, HeadSurgeryGameManager& manager, bool last);
 
 // One rub of a wiping tool on a wound: the tool's dirt shows more, the wound fades by `step`,
 // shrinking, and goes once clear. True when every one of `wounds` is clear.

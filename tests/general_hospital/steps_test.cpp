@@ -71,6 +71,40 @@ TEST_F(Steps, TheEarSyringeNeedsBothPimples) {
   EXPECT_TRUE(RunUntil([] { return Named("CottonBud").IsActive(); }, 5));
 }
 
+// A drained syringe is seen to empty before it goes home: tipped nozzle-down over the cup beside
+// its tray, its plunger going home as its fill goes down and its squirt runs into the cup, and
+// upright and empty once it is free, with what it drew left in the cup.
+TEST_F(Steps, TheSyringeEmptiesIntoItsCupBeforeItGoesHome) {
+  EnterLevel(8);
+  Node& syringe = Named("EarInjection");
+  Node& fill = *syringe.Descendant("Dirt");
+  const Node& squirt = *syringe.Descendant("Squirt");
+  const Node& pool = *Named("PusCup").Descendant("Pool");
+  EXPECT_TRUE(Named("PusCup").image().IsEnabled());
+  EXPECT_FALSE(pool.Get<Image>()->IsEnabled());
+  TakeUpBarrel();
+  CarryTo("EarInjection", "InjectionInjury2");
+  RunFrames(3);
+  Release();
+  RunFrames(2);
+  Grab("Plunger");
+  for (int pull = 0; pull < 112 && fill.LocalScale().y < 1; ++pull)
+    MovePointer(PointerPosition() + Vec2{0, pull % 2 ? 4.f : -4.f});
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return squirt.Get<Image>()->IsEnabled(); }, 2));
+  RunSeconds(0.3f);
+  EXPECT_NEAR(syringe.LocalRotation().z, 135, 1);
+  EXPECT_GT(fill.LocalScale().y, 0.1f);
+  EXPECT_LT(fill.LocalScale().y, 0.9f);
+  ASSERT_TRUE(RunUntil([&] { return syringe.tag == kUntagged; }, 2));
+  EXPECT_FALSE(squirt.Get<Image>()->IsEnabled());
+  EXPECT_EQ(fill.LocalScale().y, 0);
+  EXPECT_TRUE(pool.Get<Image>()->IsEnabled());
+  EXPECT_GT(pool.LocalScale().x, 0.5f);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(syringe.LocalRotation().z, 0, 0.5f);
+}
+
 // The eye's hand holds the carried tool at its grip and goes when it is let go of in the tray; it
 // stays with the dropper as its step takes it up over the eye, and gives way to the press hint.
 TEST_F(Steps, AHandHoldsTheEyesCarriedToolAndTheDropperAsItRises) {

@@ -20,16 +20,21 @@ inline constexpr Vec2 kTrayOnCanvas{0, -520};
 constexpr Vec2 OnTray(Vec2 place) { return OnCanvas(place) - kTrayOnCanvas; }
 
 // In the arm's frame, clear of her bracelet. The syringe's nozzle, 50 above its middle, goes onto
-// the boils.
+// the boils. Their rings light them in this order, the nearest the tray first, so that the way up
+// to each passes only boils already drained.
 inline constexpr std::array<Vec2, 5> kBoils{
-    {{-196, 63}, {-200, -60}, {-94, -166}, {69, 93}, {69, 252}}};
+    {{-103, -157}, {-200, -60}, {-185, 58}, {69, 93}, {69, 252}}};
 // Well clear of the cut, so that the cotton on a prick is never taken for a wipe beside the cut,
 // of her bracelet and of the boils, so that no boil's ring takes one in, and inside the arm's
 // edges.
 inline constexpr std::array<Vec2, 5> kThorns{
-    {{-130, -40}, {-20, -30}, {150, 30}, {-60, 130}, {-40, 240}}};
-// The bottle pours on it from where it works, above and right of it.
+    {{-130, -40}, {-20, -30}, {140, 58}, {-60, 130}, {-20, 220}}};
+// The bottle pours on it from where it works, above and right of it, tipped mouth-down, its spout
+// a short stream above the cut.
 inline constexpr Vec2 kCut{150, 210};
-inline constexpr Vec2 kBottleFromCut{54, 68};
+inline constexpr Vec2 kBottleFromCut{63, 111};
+inline constexpr float kBottleTurn = 135;
+// The bandage's wrap, across the arm, as wide as the forearm with its edges round it.
+inline constexpr float kWrapAcross = 0.72f;
 
 }  // namespace general_hospital::arm

@@ -107,7 +107,7 @@ void InjectionBackDrag::DragEarInjection() {
 
 Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
   const bool last = _InjectionCollision->phoraCount <= 0;
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, cup, side, manager(), last);
   if (!last) {
     // Back in its tray, it points at the next boil to drain, for there are more. Of the rings on,
     // the manager shows one; a drained boil's is gone with it.
@@ -121,7 +121,7 @@ Routine InjectionBackDrag::InjectionReset(Vec3 side, Ref<Node> boil) {
 
 Routine InjectionBackDrag::EarInjectionReset(Vec3 side, Ref<Node> boil) {
   const bool last = HeadSurgeryGameManager::earPhoraCount > 1;
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, side, manager(), last);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, cup, side, manager(), last);
   _EarInjectionCollision->resetting = false;
   if (!last) co_return;
   phora->SetPosition(boil->Position());  // on the pimple just drained
@@ -194,7 +194,7 @@ void ArmSideTrayCollision::OnTriggerBegin(Node& other) {
 
 Routine ArmSideTrayCollision::ParticleCoroutine() {
   co_await Seconds(1);
-  Sparkle(node(), {0, 456, -90});
+  Sparkle(*doneAt, {0, 0, -90});
 }
 
 void ArmCottonInjuryCollision::OnTriggerBegin(Node& other) {
@@ -255,9 +255,15 @@ void ArmAntisepticCollision::OnTriggerBegin(Node& other) {
 Routine ArmAntisepticCollision::OintmentAppear(Ref<Node> cut) {
   co_await Seconds(0.5f);
   sounds().OintmentSound();
-  antisepticLiquid->Play();
+  if (stream) {
+    stream->SetActive(true);
+  } else {
+    antisepticLiquid->Play();
+  }
   ointmentOnCut->Require<Image>().CrossFadeAlpha(1, 2.5f);
-  co_await Seconds(3.5f);
+  co_await Seconds(2.5f);
+  if (stream) stream->SetActive(false);
+  co_await Seconds(1);
   ointmentOnCut->Require<Image>().CrossFadeAlpha(0, 1.5f);
   if (treatedLook) cut->image().picture = *treatedLook;
   node().SetLocalRotation({0, 0, 0});
@@ -283,7 +289,8 @@ void armBandageCollision::OnTriggerBegin(Node& other) {
   Freeze();
   node().image().SetEnabled(false);
   MoveTo(node(), {-10, 3, 0}, Evenly(0.4f));
-  ScaleTo(*bandage, {0.9f, 0.85f, 0.9f}, {.time = 1, .ease = Ease::OutBack, .local = true});
+  ScaleTo(*bandage, {0.9f, arm::kWrapAcross, 0.9f},
+          {.time = 1, .ease = Ease::OutBack, .local = true});
   Sparkle(other, {0, 0, -90});
   StartRoutine(&armBandageCollision::SurgeryComplete);
   manager().TrayAnim(38);

@@ -48,6 +48,7 @@ class InjectionBackDrag final : public Step {
   void DragEarInjection();
 
   Ref<Node> dirt;
+  Ref<Node> cup;  // beside the tray, where it empties
   Ref<Node> injectionBack;
   std::array<Ref<Node>, 5> phoras;  // phora1 to phora5
   Vec3 sidePosInjection;
@@ -82,6 +83,8 @@ class ArmSideTrayCollision final : public Step {
   Picture openTweezer;
   std::array<Ref<Node>, 5> nails;
   int nailCount = 5;
+  // Where the step's end sparkles: on the arm, not on the dish, which stays.
+  Ref<Node> doneAt;
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -115,13 +118,16 @@ class ArmTissueCollision final : public Step {
 // with other numbers.
 class ArmAntisepticCollision : public Step {
  public:
-  ArmAntisepticCollision() : ArmAntisepticCollision({37, BottleAtWork(), 80, {}, false}) {}
+  ArmAntisepticCollision()
+      : ArmAntisepticCollision({37, BottleAtWork(), arm::kBottleTurn, {}, false}) {}
 
   void PyodineBeginDrag();
   void PyodineEndDrag();
 
   Ref<Node> cap;  // laid on the tray while the bottle is out
   Ref<Particles> antisepticLiquid;
+  // Where given, a stream from its spout pours in place of the drops.
+  Ref<Node> stream;
   Ref<Node> ointmentOnCut;
   // The cut's look once the antiseptic has soaked in, so that the pour leaves its mark.
   std::optional<Picture> treatedLook;

@@ -16,9 +16,11 @@ constexpr Vec2 OnTray(Vec2 place) { return OnHead(place) - kTrayOnCanvas; }
 
 // In the head's frame. Each boil leaves a sore where it was, which the spray reaches from its
 // place.
-inline constexpr Vec2 kBoil1{239, -201};   // "Phora1", then "Chala1"
-inline constexpr Vec2 kBoil2{-230, -203};  // "Phora2", then "Chala3"
-inline constexpr Vec2 kBoil3{197, -37};    // "Phora3", then "Chala2"
+// Two beside her lips' corners, inside her round cheeks, and one high on her cheek, out from her
+// eye.
+inline constexpr Vec2 kBoil1{200, -175};   // "Phora1", then "Chala1"
+inline constexpr Vec2 kBoil2{-200, -177};  // "Phora2", then "Chala3"
+inline constexpr Vec2 kBoil3{252, -79};    // "Phora3", then "Chala2"
 // On her lower lip, under the blood that is wiped first.
 inline constexpr Vec2 kCut{30, -232};
 inline constexpr Vec2 kRedBlood{10, -245};

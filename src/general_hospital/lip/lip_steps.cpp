@@ -16,9 +16,10 @@ struct Boil {
   Vec2 place;
   Vec3 parking;
 
-  // In the tray's frame: the syringe's nozzle, 50 above its middle, on the boil.
+  // In the tray's frame: the syringe's nozzle, 50 above its middle at full size and a little less
+  // as it is let go of, on the boil's yellow head.
   Vec3 Needle() const {
-    const Vec2 needle = lip::OnTray(place) - Vec2{0, 50};
+    const Vec2 needle = lip::OnTray(place) - Vec2{0, 40};
     return {needle.x, needle.y, 0};
   }
 };
@@ -47,7 +48,7 @@ struct Blister {
 };
 
 const std::array<Blister, 3> kBlisters{{
-    {"Chala1", lip::kBoil1, 2, false},
+    {"Chala1", lip::kBoil1, 2, true},
     {"Chala2", lip::kBoil3, 3, true},
     {"Chala3", lip::kBoil2, 4, true},
 }};
@@ -138,7 +139,7 @@ void LipInjectionBackDrag::InjBackDrag() {
 
 Routine LipInjectionBackDrag::InjectionReset(Vec3 position, Ref<Node> boil) {
   const bool last = _LipInjectionCollision->phoraCount <= 0;
-  co_await ReturnSyringe(injection, injectionBack, dirt, boil, position, manager(), last);
+  co_await ReturnSyringe(injection, injectionBack, dirt, boil, cup, position, manager(), last);
   if (!last) co_return;
   phora->SetPosition(boil->Position());  // on the boil just drained
   Sparkle(*phora, {0, 0, -90});
@@ -214,7 +215,8 @@ Routine LipTubeCollision::TubeAnim() {
   sounds().TubeSound();
   ScaleTo(*paste, Uniform(1), Evenly(0.5f));
   co_await Seconds(1);
-  paste->Require<Image>().CrossFadeAlpha(0, 1);
+  // It soaks in slowly, and leaves its sheen on the cut.
+  paste->Require<Image>().CrossFadeAlpha(0, 2.5f);
   if (soothedLook) cut->image().picture = *soothedLook;
   node().SetLocalScale(Uniform(0.5f));
   node().SetLocalRotation({0, 0, 0});

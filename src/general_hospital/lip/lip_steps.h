@@ -47,6 +47,7 @@ class LipInjectionBackDrag final : public Step {
   void InjBackDrag();
 
   Ref<Node> dirt;  // its height is the fill
+  Ref<Node> cup;   // beside the tray, where it empties
   Ref<Node> injectionBack;
   Ref<Node> phora1, phora2, phora3;
   Ref<Node> hintToClick;

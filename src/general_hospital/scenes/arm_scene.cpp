@@ -37,15 +37,16 @@ struct ArmParts {
 ArmParts AddArm(const LevelFrame& frame) {
   // Everything on the arm is in its own frame, drawn smaller round her wrist.
   Node& body = frame.body.At(arm::kFramePlace).Scaled(arm::kScale);
-  ArmParts parts{
-      .cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
-      .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
-      .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
-      // On the arm's middle line, a little up from the cut, laid along the arm, so that
-      // it goes round the arm from one edge to the other. No wider than a line until it is wound
-      // on along the arm.
-      .wrap =
-          body.Sprite("Wrap", Art("wrap")).At(kCut + Vec2{-17, 17}).Turned(45).Scaled(0, 0.85f)};
+  ArmParts parts{.cut = body.Sprite("Cut", Art("cut")).At(kCut).BoxTrigger({90, 70}),
+                 .blood = body.Sprite("Blood", Art("blood")).At(kCut).BoxTrigger({120, 80}),
+                 .ointment = body.Sprite("Ointment", Art("ointment")).At(kCut),
+                 // On the arm's middle line, a little up from the cut, laid along the arm, so that
+                 // it goes round the arm from one edge to the other. No wider than a line until it
+                 // is wound on along the arm.
+                 .wrap = body.Sprite("Wrap", Art("wrap"))
+                             .At(kCut + Vec2{-17, 17})
+                             .Turned(45)
+                             .Scaled(0, arm::kWrapAcross)};
   // Hidden until the bottle pours it.
   parts.ointment.Require<Image>().CrossFadeAlpha(0, 0);
   // Along the arm, its axis across it.
@@ -71,10 +72,12 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   for (int i = 0; i < 5; ++i) syringe.hints[i] = frame.manager.hints[26 + i];
 
   // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // It empties into its cup on the sheet, left of the tray and below her fingertips.
+  const auto [fill, plunger, pull, cup] = AddSyringeParts(tool, {-212, -46});
   syringe.hintToClick = pull;
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
+  pulling.cup = cup;
   pulling.injectionBack = plunger;
   pulling.phoras = arm.boils;
   pulling.hintToClick = pull;
@@ -88,8 +91,14 @@ void AddSyringe(const LevelFrame& frame, const ArmParts& arm) {
   frame.manager.injection = tool;
 }
 
+// The tools that are thin in their tile stand in its middle, two thirds of its height.
+const Vec3 kTileMiddle{0, 28, 0};
+
 ArmTweezerCollsion& AddTweezer(const LevelFrame& frame) {
-  Node& tool = AddToolNode(frame, TweezerLayout("ArmTweezer"));
+  ToolLayout layout = TweezerLayout("ArmTweezer");
+  layout.slot = kTileMiddle;
+  layout.restScale = 0.62f;
+  Node& tool = AddToolNode(frame, layout);
   AddGrouped(frame, tool);
   auto& step = tool.Add<ArmTweezerCollsion>();
   step.closeTweezer = Tool("tweezer_splinter");  // the thorn shows in its tips
@@ -118,6 +127,7 @@ void AddSteelTray(const LevelFrame& frame, ArmTweezerCollsion& tweezer) {
     step.nails[i] = laid;
   }
   step.openTweezer = Tool("tweezer");
+  step.doneAt = frame.body.Child("PickedSparkle").At(kThorns[1]);
   step.particle = AddSparkle(frame.sparkles);
   tweezer.sideTray = tray;
 }
@@ -166,6 +176,14 @@ void AddTissue(const LevelFrame& frame, const ArmParts& arm) {
   frame.manager.tissue = tool;
 }
 
+// A child that keeps upright on the screen as its parent turns.
+class StaysUpright final : public Component {
+ public:
+  void OnLateUpdate() override {
+    node().SetLocalRotation({0, 0, -node().Parent()->LocalRotation().z});
+  }
+};
+
 // What the bottle pours: a close stream of round, shining beads of liquid.
 ParticleStyle PouredStream() {
   ParticleStyle stream = AntisepticDrops(2, {0.5f, 0.7f}, {140, 170}, {100, 180});
@@ -176,15 +194,28 @@ ParticleStyle PouredStream() {
 }
 
 void AddAntiseptic(const LevelFrame& frame, const ArmParts& arm) {
-  Node& bottle = AddBottle(frame, "ArmBottle");
-  // Held from the left, so that the hand stays on the screen while it pours by the right edge.
-  auto& pose = bottle.Add<HandPose>();
-  pose.grip = {0, -70};
-  pose.mirrored = true;
-  AddOwnDrag(frame, bottle, {.held = 0.8f, .hint = 37});
+  Node& bottle = AddBottle(frame, "ArmBottle", kTileMiddle);
+  constexpr float kInTile = 0.56f;
+  bottle.SetLocalScale(Uniform(kInTile));
+  auto& pulse = bottle.Require<ScaleTweener>();
+  pulse.from = Uniform(kInTile);
+  pulse.to = Uniform(kInTile * 1.1f);
+  // Held by its base, the hand below and right of it, off the spout as it pours mouth-down.
+  bottle.Add<HandPose>().grip = {0, -70};
+  AddOwnDrag(frame, bottle, {.held = 0.8f, .released = kInTile, .slot = kTileMiddle, .hint = 37});
   auto& pour = bottle.Add<ArmAntisepticCollision>();
   pour.treatedLook = Art("cut_treated");
   AddPouring(frame, bottle, pour, arm.ointment, PouredStream());
+  // Its lid flipped back on its hinge, off the spout, and a short stream from the spout that
+  // hangs straight down onto the cut however the bottle is tipped.
+  pour.cap->image().picture = Art("bottle_cap_flipped");
+  // A round label whose red cross stays upright however the bottle is tipped, never an X.
+  bottle.image().picture = Art("bottle_round_label");
+  bottle.Sprite("Cross", Art("bottle_cross")).At(0, -40).Add<StaysUpright>();
+  pour.stream = bottle.Sprite("Stream", Art("antiseptic_stream"))
+                    .At(0, 118)
+                    .Turned(-arm::kBottleTurn)
+                    .Hidden();
 }
 
 armBandageCollision& AddBandage(const LevelFrame& frame, const ArmParts& arm) {
@@ -209,9 +240,10 @@ void BuildArm(Scene& scene) {
                                .bedScale = 1.3f,
                                .window = Vec2{-170, 420},
                                .monitor = {},
-                               .cabinet = Vec2{220, -356}});
-  // Beside the bed, in front of its sheet, and wide enough for the dish beside its glass.
-  ward.Descendant("Cabinet")->Scaled(1.1f).BringToFront();
+                               .cabinet = Vec2{236, -356}});
+  // Beside the bed, in front of its sheet, wide enough for the dish beside its glass, and clear of
+  // the tray's tile.
+  ward.Descendant("Cabinet")->Scaled(0.95f).BringToFront();
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   // The lips' taller tray, so that the syringe's nozzle lies inside its rim.

@@ -91,9 +91,11 @@ void AddSyringe(const LevelFrame& frame, const EarParts& ear) {
   syringe.waters = ear.waters;
 
   // Its pull hint comes from below, its fingertip on the thumb rest, as the hand that pulls it.
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // It empties into its cup on her blanket, left of the tray.
+  const auto [fill, plunger, pull, cup] = AddSyringeParts(tool, {-200, -10});
   auto& pulling = plunger.Add<InjectionBackDrag>();
   pulling.dirt = fill;
+  pulling.cup = cup;
   pulling.injectionBack = plunger;
   pulling.phoras[0] = ear.pimples[0];
   pulling.phoras[1] = ear.pimples[1];
@@ -168,7 +170,9 @@ void AddTube(const LevelFrame& frame, const EarParts& ear) {
 }
 
 EarSprayCollision& AddSpray(const LevelFrame& frame, const EarParts& ear) {
-  ToolLayout layout = SprayLayout("Spray");
+  // In the middle of its tile, two thirds of its height.
+  ToolLayout layout = SprayLayout("Spray", {0, 28, 0});
+  layout.restScale = 0.62f;
   layout.tip = {150, 110};  // where its mist lands, so that it stands beside the wax it sprays
   Node& tool = AddToolNode(frame, layout);
   AddDragged(frame, tool, 5);

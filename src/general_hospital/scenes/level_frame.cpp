@@ -702,7 +702,7 @@ Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn
   return hint;
 }
 
-SyringeParts AddSyringeParts(Node& syringe) {
+SyringeParts AddSyringeParts(Node& syringe, Vec2 cup) {
   // The fill hangs from the barrel's top, by the nozzle, and grows down as the stopper is drawn.
   Node& fill = syringe.Sprite("Dirt", "general_hospital/syringe_fill").At(0, 16).Scaled(1, 0);
   Node& plunger = syringe.Sprite("Plunger", "general_hospital/plunger").At(0, -40);
@@ -711,9 +711,16 @@ SyringeParts AddSyringeParts(Node& syringe) {
   syringe.Sprite("Glass", "general_hospital/syringe_glass");
   Node& pull = kit::HintHand(syringe, "PullHint").Hidden();
   pull.Add<PullHintBelow>();
+  syringe.Sprite("Squirt", "general_hospital/syringe_squirt").At(0, 50).image().SetEnabled(false);
   // A hand carries it by its barrel, below the nozzle, so that its working end shows.
   syringe.Add<HandPose>().grip = {0, -10};
-  return {fill, plunger, pull};
+  // Under the syringe, so that its nozzle is seen over the cup's mouth as it empties.
+  Node& pusCup = syringe.Parent()->Sprite("PusCup", "general_hospital/pus_cup").At(cup);
+  pusCup.SetSiblingIndex(syringe.SiblingIndex());
+  auto& shown = pusCup.Add<PusCup>();
+  shown.syringe = syringe;
+  shown.pool = pusCup.Sprite("Pool", "general_hospital/pus_cup_pool").At(PusCup::kMouth).Scaled(0);
+  return {fill, plunger, pull, pusCup};
 }
 
 namespace {

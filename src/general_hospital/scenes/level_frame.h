@@ -198,15 +198,17 @@ OwnDrag& AddOwnDrag(const LevelFrame& frame, Node& tool, OwnDragLayout layout);
 // A hint that is a picture of its own, for the steps that light hints by their images.
 Node& AddImageHint(const LevelFrame& frame, int index, Vec2 place, bool objectOn, bool imageOn);
 
-// The children of a syringe, in the order its steps count on: the fill, the plunger, the glass and
-// the hint on the plunger (child 3). Only the plunger's thumb rest takes the pointer. The hint
-// points at the thumb rest from below.
+// The children of a syringe, in the order its steps count on: the fill, the plunger, the glass,
+// the hint on the plunger (child 3) and the squirt it empties with. Only the plunger's thumb rest
+// takes the pointer. The hint points at the thumb rest from below. Beside its tile, at `cup` in the
+// tray's frame, stands the cup it empties what it draws into, in view while it is the tray's tool.
 struct SyringeParts {
   Node& fill;
   Node& plunger;
   Node& pullHint;
+  Node& cup;
 };
-SyringeParts AddSyringeParts(Node& syringe);
+SyringeParts AddSyringeParts(Node& syringe, Vec2 cup);
 
 // The roll a bandage comes off, on `body` beside its wrap: while the wrap grows along `along` (a
 // direction in its own frame, x or y) from nothing to `full`, the roll rides its growing end,

@@ -97,8 +97,8 @@ class LipFace final : public Component {
 // Her lips and eyes, under all that is treated on them.
 void AddFace(const LevelFrame& frame, Node& head, FinalStep& finalStep) {
   Node& lips = head.Sprite("Lips", Art("lips")).At(0, -195);
-  // A child's: big, and halfway down her round head.
-  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, 150).Scaled(1.2f);
+  // Her portrait's eyes, where they are on her head.
+  Node& eyes = head.Sprite("Eyes", Art("eyes_worried")).At(0, -2);
   lips.SetSiblingIndex(0);
   eyes.SetSiblingIndex(0);
   auto& face = eyes.Add<LipFace>();
@@ -125,12 +125,12 @@ LipParts AddLip(const LevelFrame& frame) {
   // Three short strips side by side across the cut, each upright on her lower lip only, so that her
   // lips and their corners show round them, laid beside the one before, so that every strip taken
   // from the box is seen.
-  const std::array<Vec3, 3> kPlasters{{{-51, -20, 86}, {0, -18, 90}, {51, -20, 94}}};
+  const std::array<Vec3, 3> kPlasters{{{-51, -4, 86}, {0, -2, 90}, {51, -4, 94}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.714f)
+                      .Scaled(0.857f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
@@ -203,9 +203,11 @@ void AddSyringe(const LevelFrame& frame, const LipParts& lip) {
   syringe.hintsOnPhoray = hints;
 
   // Its pull hint comes from below, off her lips, whichever side of them the syringe works.
-  const auto [fill, plunger, pull] = AddSyringeParts(tool);
+  // It empties into its cup on her blanket, left of the tray.
+  const auto [fill, plunger, pull, cup] = AddSyringeParts(tool, {-196, 8});
   auto& pulling = plunger.Add<LipInjectionBackDrag>();
   pulling.dirt = fill;
+  pulling.cup = cup;
   pulling.injectionBack = plunger;
   pulling.phora1 = lip.boils[0];
   pulling.phora2 = lip.boils[1];
