@@ -173,6 +173,9 @@ void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
   // Tipped over from her shoulder, its mouth just above the wound's middle. The drops fall from a
   // frame kept upright (in the mirrored bottle, turned as it is), so that they fall straight down.
   SettleAt({-167, 775, 0}, kPourTip);
+  // It tips as it goes there, and pours only once it is over the wound.
+  node().SetLocalRotation({0, 0, 0});
+  RotateTo(node(), {0, 0, kPourTip}, Evenly(0.9f));
   const Vec3 held = node().LocalScale();
   node().SetLocalScale({-std::abs(held.x), held.y, held.z});
   liquidParticle->node().SetLocalRotation({0, 0, kPourTip});
