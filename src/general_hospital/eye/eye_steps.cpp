@@ -69,9 +69,10 @@ void SideTrayCollision::TweezerTrayCollision(Node& piece, Node& tweezer) {
   HeadSurgeryGameManager::isCollide = false;
 }
 
+// Over the eye that is clear of all three pieces: the dish, which stays, has nothing to celebrate.
 Routine SideTrayCollision::ParticleEnab() {
   co_await Seconds(1.3f);
-  Sparkle(node(), {0, 560, -90});
+  if (Node* eye = FindNode("Eye")) Sparkle(*eye, {0, 20, -90});
 }
 
 bool& LaserCollision::FlagOf(int number) {

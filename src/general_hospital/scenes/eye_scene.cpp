@@ -201,7 +201,9 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
                                    .dishHeight = 560,
-                                   .trigger = {200, 110},
+                                   // Its bowl, so that a piece is laid only once the
+                                   // tweezers' tip is over the dish.
+                                   .trigger = {160, 76},
                                    .staysOnceIn = true});
   // Under the tools, so that the tweezers reach into it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
