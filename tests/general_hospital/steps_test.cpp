@@ -152,9 +152,9 @@ TEST_F(Steps, TheEyesDropperGoesHomeAfterItsLastDrop) {
     Tap(dropper);
     RunSeconds(drop < 2 ? 1.1f : 0.6f);
   }
-  // On its way home, a second long.
+  // On its way home, a little over half a second long, so that it is soon off her smiling face.
   const Node& hand = Named("HoldingHand").ChildAt(0);
-  for (int frame = 0; frame < 50; ++frame) {
+  for (int frame = 0; frame < 25; ++frame) {
     RunFrames(1);
     ASSERT_GT(dropper.LocalScale().x, 0.3f);
     EXPECT_TRUE(hand.IsActive());  // it is carried all the way

@@ -69,9 +69,10 @@ void SideTrayCollision::TweezerTrayCollision(Node& piece, Node& tweezer) {
   HeadSurgeryGameManager::isCollide = false;
 }
 
+// Over the eye that is clear of all three pieces: the dish, which stays, has nothing to celebrate.
 Routine SideTrayCollision::ParticleEnab() {
   co_await Seconds(1.3f);
-  Sparkle(node(), {0, 560, -90});
+  if (Node* eye = FindNode("Eye")) Sparkle(*eye, {0, 20, -90});
 }
 
 bool& LaserCollision::FlagOf(int number) {
@@ -181,17 +182,17 @@ Routine DropperCollision::DropAnim() {
   StartRoutine(&DropperCollision::SurgeryComplete);
 }
 
-// Home in its second, up off the lid first, then along her brow, down beside her ear and in, so
-// that it never crosses the eye it has just treated.
+// Home in a little over half a second, up off the lid first, then along her brow, down beside her
+// ear and in, so that it never crosses the eye it has just treated, nor hangs over her smile.
 Routine DropperCollision::GoHome() {
   struct Leg {
     Vec3 to;
     float seconds;
   };
-  const std::array<Leg, 4> kWay{{{{-111, 860, 0}, 0.15f},
-                                 {{-300, 860, 0}, 0.2f},
-                                 {{-300, 450, 0}, 0.25f},
-                                 {{0, 47, 0}, 0.4f}}};
+  const std::array<Leg, 4> kWay{{{{-111, 860, 0}, 0.08f},
+                                 {{-300, 860, 0}, 0.12f},
+                                 {{-300, 450, 0}, 0.12f},
+                                 {{0, 47, 0}, 0.26f}}};
   for (const Leg& leg : kWay) {
     MoveTo(node(), leg.to, Evenly(leg.seconds));
     co_await Seconds(leg.seconds);

@@ -201,7 +201,9 @@ void AddPieceTray(const LevelFrame& frame, TweezerCollision& tweezer) {
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
                                    .dishHeight = 560,
-                                   .trigger = {200, 110},
+                                   // Its bowl, so that a piece is laid only once the
+                                   // tweezers' tip is over the dish.
+                                   .trigger = {160, 76},
                                    .staysOnceIn = true});
   // Under the tools, so that the tweezers reach into it.
   tray.SetSiblingIndex(frame.tray.SiblingIndex());
@@ -255,7 +257,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
               .trigger = {40, 40},
               .tip = {-20, -100},
               .hitArea = {360, 460},  // at the node's small scale, still a finger's size
-              .finger = {50, 90},
+              .finger = {30, 110},    // where the bulb meets the tube
               .slot = {0, 47, 0},
               .restScale = kDropperScale});
   tool.Require<ScaleTweener>().to = Uniform(kDropperScale * 1.06f);
@@ -281,7 +283,7 @@ DropperCollision& AddDropper(const LevelFrame& frame, const EyeParts& eye) {
   step.bead = tool.Sprite("Bead", Tool("drop")).At(-20, -122).Scaled(1.4f).Hidden();
   step.bead->SetSiblingIndex(0);
   step.hintOnDropper =
-      kit::HintHand(tool, "PressHint").At(110, 150).Scaled(1.2f).Hidden();  // on the bulb
+      kit::HintHand(tool, "PressHint").At(20, 186).Scaled(1.2f).Hidden();  // on the bulb
   step.eye = eye.eye;
   step.redness = eye.redness;
   step.squeezeDropper = Tool("dropper_squeeze");

@@ -69,8 +69,8 @@ FingerParts AddFinger(const LevelFrame& frame) {
   // leaves with the tray.
   AddWindingRoll(
       body, parts.wrap,
-      // What is left of the roll, smaller, goes home.
-      {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f, .homeScale = 0.4f},
+      // What is left of the roll, a little smaller, goes home.
+      {.along = {0, 1}, .reach = 60, .full = 1, .turn = 0, .scale = 0.6f, .homeScale = 0.7f},
       &frame.tray)
       .image()
       .picture = Art("bandage_roll");
@@ -139,7 +139,9 @@ void AddTweezerAndTray(const LevelFrame& frame) {
                                    .in = kSideTrayIn,
                                    .out = kSideTrayOut,
                                    .dishHeight = kDishHeight,
-                                   .trigger = Vec2{220, 110} * kDishScale,
+                                   // Its bowl, so that a splinter is laid only once the
+                                   // tweezers' tip is over the dish.
+                                   .trigger = Vec2{150, 70} * kDishScale,
                                    .staysOnceIn = true});
   tray.ChildAt(0).SetLocalScale(Uniform(kDishScale));  // the dish
   // Under the tray's tools, so that the tweezers are seen over the dish as they lay a splinter in.
@@ -173,7 +175,11 @@ void AddSecondCotton(const LevelFrame& frame, const FingerParts& finger) {
 
 FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& finger) {
   Node& tool =
-      AddToolNode(frame, {.name = "Bandage", .picture = Art("bandage_roll"), .restScale = 0.7f});
+      // Big enough to fill most of its tile; its trigger as small on the screen as ever.
+      AddToolNode(frame, {.name = "Bandage",
+                          .picture = Art("bandage_roll"),
+                          .trigger = {32, 32},
+                          .restScale = 0.95f});
   AddDragged(frame, tool, 25);
   auto& step = tool.Add<FingerBandageCollision>();
   step.bandage = finger.wrap;
@@ -186,7 +192,9 @@ FingerBandageCollision& AddBandage(const LevelFrame& frame, const FingerParts& f
 }  // namespace
 
 void BuildFinger(Scene& scene) {
-  const LevelFrame frame = BeginLevel(scene, 6, Art("patient"));
+  LevelFrame frame = BeginLevel(scene, 6, Art("patient"));
+  // A hand holds whatever tool is carried, as in the other levels, and puts it away.
+  frame.handHoldsTool = true;
   // Her hand lies on a cushion on her bed, near the head of it, under the window.
   AddWard(frame, {.bed = Vec2{0, 400},
                   .bedScale = 1.3f,

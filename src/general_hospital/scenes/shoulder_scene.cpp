@@ -151,6 +151,11 @@ void AddGelAndIce(const LevelFrame& frame, const ShoulderParts& parts) {
 
 void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   Node& bottle = AddBottle(frame, "Bottle", {0, 30, 0});
+  // Held from below on the left, so that the hand stays off the wound while the bottle pours from
+  // her shoulder.
+  auto& pose = bottle.Add<HandPose>();
+  pose.grip = {0, -60};
+  pose.mirrored = true;
   AddOwnDrag(frame, bottle, {.slot = {0, 30, 0}, .objects = {3}});
   auto& pour = bottle.Add<ShoulderAntisepticCollision>();
   PointerEvents& pointer = bottle.Pointer();
@@ -160,8 +165,9 @@ void AddAntiseptic(const LevelFrame& frame, const ShoulderParts& parts) {
   pour.LiquidOnCut = parts.antiseptic;
   pour.wound = parts.wound;
   pour.treatedLook = Art("wound_treated");
+  // Straight down from its mouth, 75 above the wound, dying on the wound's middle.
   pour.liquidParticle = bottle.Child("Pour").At(0, 100).Add<Particles>(
-      AntisepticDrops(1.5f, {0.5f, 0.7f}, {200, 235}, {120, 200}));
+      AntisepticDrops(1.5f, {0.33f, 0.5f}, {262, 278}, {40, 80}));
   pour.particle = AddSparkle(frame.sparkles);
   pour.particle->node().At(kWound);
   frame.manager.pyodine = bottle;
@@ -175,17 +181,18 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
                                    .finger = {0, -60},
                                    .slot = {0, 35, 0}});
   Particles& jet = kit::Spray(tool, 180, "Jet");  // from the nozzle, at the wound left of it
-  jet.style.duration = 0.6f;
-  // A pale blue mist, big enough to see on her skin, which hangs over the wound a while after
-  // each puff.
-  jet.style.life = {0.8f, 1.2f};
-  jet.style.scale = {0.7f, 1.1f};
-  jet.style.colors = {Color::Hex(0xbfe6ff)};
+  // Small puffs that fly along the drawn mist and die on the graze, so that it stays in view.
+  jet.style.duration = 0.5f;
+  jet.style.life = {0.45f, 0.6f};
+  jet.style.speed = {380, 520};
+  jet.style.direction = {172, 188};
+  jet.style.scale = {0.3f, 0.5f};
+  jet.style.endScale = 2;
   jet.style.playOnEnable = false;
   jet.node().At(-48, 112).SetSiblingIndex(0);
   AddOwnDrag(frame, tool, {.slot = {0, 35, 0}, .objects = {3}});
   auto& step = tool.Add<ShoulderSprayCollision>();
-  step.spraySprites = {Tool("spray_left"), Tool("spray_left_on")};
+  step.spraySprites = {Tool("spray_left"), Art("spray_misting")};
   step.puffLooks = {Art("wound_puffed1"), Art("wound_puffed2")};
   step.particle = AddSparkle(frame.sparkles);
   frame.manager.spray = tool;
@@ -197,9 +204,10 @@ ShoulderSprayCollision& AddSpray(const LevelFrame& frame) {
 void BuildShoulder(Scene& scene) {
   LevelFrame frame = BeginLevel(scene, 4, Art("patient"));
   // She sits up in her bed by the ward's window, the heart monitor on its arm on the wall.
+  // Both big enough to be seen at a glance beside her head.
   AddWard(
       frame,
-      {.mattress = -300.f, .window = Vec2{-250, 400}, .monitor = Vec2{250, 330}, .scale = 0.55f});
+      {.mattress = -300.f, .window = Vec2{-240, 405}, .monitor = Vec2{255, 320}, .scale = 0.66f});
   // A hand holds whatever tool is carried, and puts each away in its tray when it is done.
   frame.handHoldsTool = true;
   const ShoulderParts parts = AddShoulder(frame);

@@ -1,5 +1,7 @@
 #include "general_hospital/shoulder/shoulder_steps.h"
 
+#include <cmath>
+
 #include "general_hospital/keys.h"
 
 namespace general_hospital {
@@ -7,8 +9,9 @@ namespace {
 
 constexpr float kRubStep = 0.05f;
 constexpr int kSqueezes = 5;
-// Degrees the iodine bottle turns to pour.
-constexpr float kPourTip = 125;
+// Degrees the iodine bottle turns to pour: clockwise, mirrored, so that it tips over her shoulder
+// from the left, clear of her hair, its cap's lid on top.
+constexpr float kPourTip = -125;
 
 void FadeOut(std::string_view name) {
   if (Node* node = FindNode(name)) node->Require<Image>().CrossFadeAlpha(0, 0.01f);
@@ -167,10 +170,15 @@ Routine ShoulderAntisepticCollision::CapDeactive() {
 
 void ShoulderAntisepticCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  // Tipped over above the wound's right half, its mouth down at it. The drops fall from a frame
-  // kept upright, so that they fall down and not along the tipped bottle.
-  SettleAt({27, 784, 0}, kPourTip);
-  liquidParticle->node().SetLocalRotation({0, 0, -kPourTip});
+  // Tipped over from her shoulder, its mouth just above the wound's middle. The drops fall from a
+  // frame kept upright (in the mirrored bottle, turned as it is), so that they fall straight down.
+  SettleAt({-167, 775, 0}, kPourTip);
+  // It tips as it goes there, and pours only once it is over the wound.
+  node().SetLocalRotation({0, 0, 0});
+  RotateTo(node(), {0, 0, kPourTip}, Evenly(0.9f));
+  const Vec3 held = node().LocalScale();
+  node().SetLocalScale({-std::abs(held.x), held.y, held.z});
+  liquidParticle->node().SetLocalRotation({0, 0, kPourTip});
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderAntisepticCollision::AntisepticParticlesEnable);
 }
@@ -213,8 +221,9 @@ void TissueAntisepticCollsion::OnTriggerBegin(Node& other) {
 
 void ShoulderSprayCollision::OnTriggerBegin(Node& other) {
   if (other.tag != "Chalay" || node().tag == shell::kNotMoveTag) return;
-  // Upright, right of the wound, its nozzle a little down at it.
-  SettleAt({0, 584, 0}, 10);
+  // Upright beside her spine, its nozzle level with the wound and far enough from it that its mist
+  // is seen to fan out onto it.
+  SettleAt({45, 578, 0}, 0);
   manager().ShowHint(3, false);
   StartRoutine(&ShoulderSprayCollision::ActiveParticle, Ref(other));
 }
@@ -227,6 +236,8 @@ Routine ShoulderSprayCollision::ActiveParticle(Ref<Node> wound) {
     }
   };
   co_await SprayThreeTimes(spraySprites, healsALittle);
+  // Home at once, so that it is not left moving alone on her mended back.
+  MoveTo(node(), {0, 35, 0}, Evenly(0.35f));
   Sparkle(*wound, {0, 0, -90});
   StartRoutine(&ShoulderSprayCollision::SurgeryComplete);
   manager().TrayAnim(3);
