@@ -13,6 +13,10 @@ constexpr Vec2 kOffScreen{-740, kTrayPlace.y + 170};
 constexpr Vec2 kOnBlanket{-400, kTrayPlace.y + 170};
 // How far it leans into its slide, as a dish pushed along a cloth does, upright once it stops.
 constexpr float kLeanDegrees = 6;
+// Along its way in, from where it is wholly on the screen on, it is wholly seen; it fades from
+// there out to where it is a quarter beyond the edge.
+constexpr float kWholeFrom = 0.93f;
+constexpr float kFadedBelow = 0.75f;
 
 }  // namespace
 
@@ -24,7 +28,9 @@ void DishSlide::Apply(float t) {
   const float way = t - lastT_;
   if (std::abs(way) > 1e-4f) lean_ = (way > 0 ? -1.f : 1.f) * kLeanDegrees;
   node().SetLocalRotation({0, 0, lean_ * 4 * t * (1 - t)});
-  node().Require<CanvasGroup>().alpha = t > 1e-4f ? 1.f : 0.f;
+  // Faded out over the last of its way off the screen, so that it is never seen cut by the edge.
+  node().Require<CanvasGroup>().alpha =
+      std::clamp((t - kFadedBelow) / (kWholeFrom - kFadedBelow), 0.f, 1.f);
   lastT_ = t;
 }
 

@@ -69,11 +69,12 @@ Tools AddTools(LevelFrame& frame) {
   auto& scissor = AddTool<G4ScissorScript>(
       frame, "Scissor", Art("scissor_lying"),
       {.trigger = {70, 70}, .grip = {220, 300}, .gripCentre = {0, -60}}, true);
+  // Drawn leaning 25 degrees to the right: it lies across the basin as the other long tools do.
   auto& clipper = AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
                                            {.trigger = {60, 60},
                                             .grip = {220, 300},
-                                            .gripCentre = {0, 140},
-                                            .lyingTurn = -80,
+                                            .gripCentre = {50, 130},
+                                            .lyingTurn = -55,
                                             .liesAt = {-140, 5}});
   Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Scaled(1.15f).Hidden();
   auto& finger = AddTool<G4FingerScript>(frame, "Finger", Art("toe"),
