@@ -143,8 +143,8 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     Vec3 inBasin;  // across the bowl, in the tray
     float flat;    // lying down, turned the shorter way round
   };
-  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {20, 48, 0}, 0},
-                                 {forcep2InHand, {330, -380, 0}, {-20, -8, 0}, 180}}};
+  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {20, -18, 0}, 0},
+                                 {forcep2InHand, {330, -380, 0}, {-20, -52, 0}, 180}}};
   const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
   // They lie under the drill's node, which waits unseen in the basin, so that they go with it
   // when the basin takes it away.
