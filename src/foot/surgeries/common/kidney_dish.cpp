@@ -5,12 +5,12 @@
 namespace foot {
 namespace {
 
-// Out beyond the screen's left edge, and on the blanket at the basin's left, above the basin's rim
-// and clear of the screen's edge, so that the tweezers that bring things to it, held with their
-// handles to the right, stay on the screen. It slides between the two along the blanket, never
-// through the basin.
-constexpr Vec2 kOffScreen{-740, kTrayPlace.y + 170};
-constexpr Vec2 kOnBlanket{-400, kTrayPlace.y + 170};
+// Out beyond the screen's left edge, and on the blanket at the basin's left, lying on the blanket
+// itself and clear of the screen's edge, so that the tweezers that bring things to it, held with
+// their handles to the right, stay on the screen. It slides between the two along the blanket,
+// never through the basin.
+constexpr Vec2 kOffScreen{-740, kTrayPlace.y + 60};
+constexpr Vec2 kOnBlanket{-400, kTrayPlace.y + 60};
 // How far it leans into its slide, as a dish pushed along a cloth does, upright once it stops.
 constexpr float kLeanDegrees = 6;
 // Along its way in, from where it is wholly on the screen on, it is wholly seen; it fades from
@@ -36,8 +36,10 @@ void DishSlide::Apply(float t) {
 
 Node& AddKidneyDish(Node& stage, Vec2 middle) {
   // On the stage, over the blanket and under the tools in the hand.
+  // A little smaller than drawn, so that it keeps clear of the screen's edge.
   Node& dish = stage.Sprite("Plate", "foot/level1/plate")
                    .At(kOffScreen - middle)
+                   .Scaled(0.9f)
                    .BoxTrigger({230, 150}, middle);
   // The picture itself is moved, not a child of the dish: what is put on it are its children.
   Image& picture = dish.image();

@@ -149,10 +149,19 @@ Routine G2PotionMakingScript::Pour(int number) {
   // Where the potion stands in the bottle once it is all in: the bottle's lower part.
   constexpr float kFullBottle = 0.47f;
   const int recipe = g2PotionBottle->rand != 0 ? 1 : 0;
-  // Tipped to the right, its lip over the bottle's neck.
+  // Tipped to the right on the foot of its right side, which stays on the counter, its lip over
+  // the bottle's neck.
+  constexpr float kTipDegrees = -20;
+  const Vec2 foot{100, -58};
+  const float a = glm::radians(kTipDegrees);
+  const Vec2 turned{foot.x * std::cos(a) - foot.y * std::sin(a),
+                    foot.x * std::sin(a) + foot.y * std::cos(a)};
+  const Vec3 upright = node().LocalPosition();
+  const Vec3 tippedAt = upright + Vec3{foot.x - turned.x, foot.y - turned.y, 0};
   for (Node* tipped : {&node(), bowlFront.get()}) {
-    if (tipped)
-      RotateTo(*tipped, {0, 0, -20}, {.time = kTip, .ease = Ease::OutCubic, .local = true});
+    if (!tipped) continue;
+    RotateTo(*tipped, {0, 0, kTipDegrees}, {.time = kTip, .ease = Ease::OutCubic, .local = true});
+    MoveTo(*tipped, tippedAt, {.time = kTip, .ease = Ease::OutCubic, .local = true});
   }
   co_await Seconds(kTip);
   Sounds().DropSound();
@@ -188,8 +197,9 @@ Routine G2PotionMakingScript::Pour(int number) {
   }
   pour->SetEnabled(false);
   for (Node* tipped : {&node(), bowlFront.get()}) {
-    if (tipped)
-      RotateTo(*tipped, {0, 0, 0}, {.time = kTip, .ease = Ease::InOutSine, .local = true});
+    if (!tipped) continue;
+    RotateTo(*tipped, {0, 0, 0}, {.time = kTip, .ease = Ease::InOutSine, .local = true});
+    MoveTo(*tipped, upright, {.time = kTip, .ease = Ease::InOutSine, .local = true});
   }
   dropper->image().picture = droppers[recipe];
   dropper->ChildAt(0).image().picture = drops[recipe];

@@ -144,7 +144,7 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     float flat;    // lying down, turned the shorter way round
   };
   const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {20, -18, 0}, 0},
-                                 {forcep2InHand, {330, -380, 0}, {-20, -52, 0}, 180}}};
+                                 {forcep2InHand, {250, -420, 0}, {-20, -52, 0}, 180}}};
   const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
   // They lie under the drill's node, which waits unseen in the basin, so that they go with it
   // when the basin takes it away.

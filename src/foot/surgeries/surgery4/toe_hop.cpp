@@ -36,8 +36,13 @@ Routine ToeHop::Hop() {
   co_await Seconds(0.3f);
   MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
   RotateTo(*hopper, {0, 0, 90}, {.time = 0.4f, .local = true});
-  // As small as the toe that waits in the dish.
-  ScaleTo(*hopper, toe->node().LocalScale(), {.time = 0.4f, .local = true});
+  // As large as the toe that waits in the dish looks, in the hopper's own frame, so that it does
+  // not change size as the one takes the other's place.
+  const auto across = [](const Node& node) {
+    return glm::length(node.LocalToWorld(Vec3{1, 0, 0}) - node.LocalToWorld(Vec3{0, 0, 0}));
+  };
+  const float size = across(toe->node()) / across(parent);
+  ScaleTo(*hopper, Vec3{size, size, 1}, {.time = 0.4f, .local = true});
   co_await Seconds(0.42f);
   hopper->SetActive(false);
   toe->node().image().SetEnabled(true);

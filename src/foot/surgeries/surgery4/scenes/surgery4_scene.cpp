@@ -18,7 +18,7 @@ constexpr Vec2 kCrookedToe{-234, 516};
 constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
 // The bandage sits on the crooked big toe; its picture is turned with it.
-constexpr Vec2 kBandage{-208, 505};
+constexpr Vec2 kBandage{-228, 512};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-232, 468}, {-178, 536}}};
 constexpr Vec2 kToeCut{-190, 420};
