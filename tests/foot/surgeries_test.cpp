@@ -171,7 +171,7 @@ TEST_F(SurgeriesTest, OnlyTheThirdIngredientFinishesThePotion) {
   RunSeconds(1);
   ASSERT_TRUE(inBottle.IsEnabled());
   EXPECT_EQ(inBottle.picture, Picture("foot/level2/bottle_potion_6"));
-  RunSeconds(3);
+  RunSeconds(4);
   EXPECT_EQ(Named("Dropper").tag, kUntagged);
   EXPECT_FALSE(Named("PotionPanel").IsActive());
 }
@@ -203,8 +203,8 @@ TEST_F(SurgeriesTest, TheDropperIsFreeOnlyOnceTheTableHasGoneAndTheVeilHasCleare
   EXPECT_FALSE(dims());
 }
 
-// The bones come through once under the scanner and stay; the next button fades them away before
-// the operation loads.
+// The bones come through once, behind the scanner's beam as it sweeps up from the heel, and stay;
+// the next button fades them away before the operation loads.
 TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
   Enter(kLevelScenes[2]);
   Grab("Scanner");
@@ -212,13 +212,25 @@ TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
   RunFrames(3);
   Release();
   const Image& bones = Named("Bones").image();
-  float most = 0;
+  const Node& beam = Named("Beam");
+  float most = 0, shown = 0;
+  bool halfwayBehindTheBeam = false;
   for (int frame = 0; frame < 600; ++frame) {
     RunFrames(1);
     ASSERT_GE(bones.ShownAlpha(), most - 0.001f) << "the x-ray dimmed at frame " << frame;
+    ASSERT_GE(bones.FillAmount(), shown) << "the x-ray went back at frame " << frame;
     most = std::max(most, bones.ShownAlpha());
+    shown = bones.FillAmount();
+    // Halfway up, the bones show up to about where the beam is, and not beyond.
+    if (shown > 0.45f && shown < 0.55f) {
+      const float edge = bones.Area().min.y + shown * bones.Size().y;
+      const float beamAt = bones.node().WorldToLocal(beam.LocalToWorld(Vec3{0, 0, 0})).y;
+      halfwayBehindTheBeam = std::abs(edge - beamAt) < 120;
+    }
   }
   EXPECT_GT(most, 0.99f);
+  EXPECT_FLOAT_EQ(shown, 1);
+  EXPECT_TRUE(halfwayBehindTheBeam);
 
   Tap(Named("Next"));
   RunSeconds(0.65f);
@@ -282,9 +294,8 @@ TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
   EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
 }
 
-// Put back, the toe sheds both plasters, which lift off the join and puff away there, and the
-// empty dish sinks into the basin before the magnifier comes up: nothing used rides among the
-// tools.
+// Put back, the toe sheds both plasters, which lift off the join and are carried down into the
+// empty dish, which sinks into the basin with them before the magnifier comes up.
 TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
@@ -295,8 +306,9 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   ASSERT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
   Node& plasters = Named("PlastersOff");
   EXPECT_TRUE(plasters.IsActive()) << "they come off the join";
-  RunSeconds(0.8f);
-  EXPECT_FALSE(plasters.IsActive()) << "they are gone where they came off";
+  RunSeconds(0.9f);
+  EXPECT_TRUE(plasters.IsActive()) << "they are not gone on the way";
+  EXPECT_LT(glm::length(plasters.LocalPosition().xy()), 20.f) << "they lie in the dish";
   RunSeconds(0.45f);
   EXPECT_FALSE(Named("Magnifier").IsActive());
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";

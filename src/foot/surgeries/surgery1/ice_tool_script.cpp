@@ -4,7 +4,8 @@
 
 namespace foot {
 
-IceToolScript::IceToolScript() { FinalPos = {0, 0, 0}; }
+// Low in the basin, below its rim.
+IceToolScript::IceToolScript() { FinalPos = {0, -18, 0}; }
 
 void IceToolScript::OnStart() {
   // By the cross-fade, so that the jar can fade each one in again.

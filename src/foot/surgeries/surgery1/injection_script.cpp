@@ -6,7 +6,7 @@ namespace foot {
 
 InjectionScript::InjectionScript() { FinalPos = {0, 15, 0}; }
 
-void InjectionScript::OnEndDrag() { node().SetLocalRotation({0, 0, 70}); }
+void InjectionScript::OnEndDrag() { node().SetLocalRotation({0, 0, kLying}); }
 
 void InjectionScript::OnContact(Node& other) {
   if (other.tag != "Pimple") return;
@@ -38,7 +38,7 @@ void InjectionScript::OnClick() {
   StartRoutine(&InjectionScript::BoolEnable);
   if (i == 2) {
     Freeze();
-    node().SetLocalRotation({0, 0, 70});
+    node().SetLocalRotation({0, 0, kLying});
     MoveHome();
     HintController::HintDisable(hintToClick);
     StartRoutine(&InjectionScript::FinishTool);

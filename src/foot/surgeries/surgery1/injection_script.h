@@ -10,6 +10,8 @@ class InjectionScript final : public SurgeryTool {
  public:
   InjectionScript();
   void OnClick();
+  // How it is turned, in the hand and lying in the basin: its needle to the right, nearly flat.
+  static constexpr float kLying = 80;
 
   Vec3 initialScale;
   Ref<Node> hintToClick;

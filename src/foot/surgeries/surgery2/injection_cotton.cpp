@@ -89,6 +89,25 @@ void G2CottonScript::OnContact(Node& other) {
   }
 }
 
+void G2CottonScript::OnLateUpdate() {
+  // Drawn all the way in this near, and not at all from this far, smoothly between.
+  constexpr float kNear = 70, kFar = 110, kPull = 0.6f;
+  if (!cottonInHand) return;
+  Vec2 pull{0, 0};
+  float nearest = kFar;
+  if (IsHeld()) {
+    for (const Ref<Node>& plaque : plaques) {
+      if (!plaque || !plaque->IsActive()) continue;
+      const Vec2 at = node().WorldToLocal(plaque->LocalToWorld(Vec3{0, 0, 0})).xy();
+      const float away = glm::length(at);
+      if (away >= nearest) continue;
+      nearest = away;
+      pull = at * kPull * std::clamp((kFar - away) / (kFar - kNear), 0.f, 1.f);
+    }
+  }
+  cottonInHand->SetLocalPosition({pull.x, pull.y, 0});
+}
+
 Routine G2CottonScript::FinishTool() {
   cottonStick->SetEnabled(true);
   cottonInHand->SetActive(false);

@@ -36,11 +36,15 @@ class G2CottonScript final : public SurgeryTool {
   Ref<Image> cleanCottonStick;
   int count = 4;
   Ref<Node> UV;  // the next tool
+  // The nails' plaques, towards which the bud in the hand is drawn as it rubs them.
+  std::array<Ref<Node>, 4> plaques;
 
  private:
   void OnBeginDrag() override { cottonStick->SetEnabled(false); }
   void OnEndDrag() override { cottonStick->SetEnabled(true); }
   void OnContact(Node& other) override;
+  // Near a plaque, the bud keeps on it while the finger rubs to and fro across it.
+  void OnLateUpdate() override;
   Routine FinishTool();
 };
 

@@ -50,7 +50,8 @@ void G2PotionBottle::CloseTable(Ref<Node> dropper) {
 }
 
 Routine G2PotionBottle::TableAway(Ref<Node> dropper) {
-  co_await Seconds(2);
+  // A moment to see the bowl empty and the bottle full.
+  co_await Seconds(1);
   veil->Dim();
   co_await FadeTable(potionPanel, false);
   // In the open bottle, taller than the basin, the dropper would stand over the table's edge: it
@@ -131,16 +132,75 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   ticks[number]->SetEnabled(true);
   // Only the third ingredient's turn ends the mixing, however quickly the three were dropped.
   if (!last) co_return;
-  // Brewed: the sprig that leant in the bowl is stirred in with the rest.
+  // Brewed: the sprig that leant in the bowl is stirred in with the rest, and the bottle is
+  // uncorked for the potion.
   if (lavenderInTheBowl_ && lavander) {
     ScaleTo(*lavander, Vec3{0, 0, 1}, {.time = 0.4f, .ease = Ease::InBack, .local = true});
   }
   bottle->tag = shell::kNotMoveTag;
-  potionBottle->SetEnabled(true);
-  potionBottle->picture = bottlePotions[number];
   bottle->image().picture = bottleWithoutCap;
   bottle->image().SetNativeSize();
+  StartRoutine(&G2PotionMakingScript::Pour, number);
+}
+
+Routine G2PotionMakingScript::Pour(int number) {
+  constexpr float kTip = 0.25f;
+  constexpr int kStreamFrames = 6, kPourFrames = 60;
+  // Where the potion stands in the bottle once it is all in: the bottle's lower part.
+  constexpr float kFullBottle = 0.47f;
   const int recipe = g2PotionBottle->rand != 0 ? 1 : 0;
+  // Tipped to the right on the foot of its right side, which stays on the counter, its lip over
+  // the bottle's neck.
+  constexpr float kTipDegrees = -20;
+  const Vec2 foot{100, -58};
+  const float a = glm::radians(kTipDegrees);
+  const Vec2 turned{foot.x * std::cos(a) - foot.y * std::sin(a),
+                    foot.x * std::sin(a) + foot.y * std::cos(a)};
+  const Vec3 upright = node().LocalPosition();
+  const Vec3 tippedAt = upright + Vec3{foot.x - turned.x, foot.y - turned.y, 0};
+  for (Node* tipped : {&node(), bowlFront.get()}) {
+    if (!tipped) continue;
+    RotateTo(*tipped, {0, 0, kTipDegrees}, {.time = kTip, .ease = Ease::OutCubic, .local = true});
+    MoveTo(*tipped, tippedAt, {.time = kTip, .ease = Ease::OutCubic, .local = true});
+  }
+  co_await Seconds(kTip);
+  Sounds().DropSound();
+  pour->picture = pours[recipe];
+  pour->fill = Fill::FromTop;
+  pour->SetFillAmount(0);
+  pour->SetEnabled(true);
+  for (int frame = 1; frame <= kStreamFrames; ++frame) {
+    pour->SetFillAmount(static_cast<float>(frame) / kStreamFrames);
+    co_await NextFrame();
+  }
+  // The bowl empties as the bottle fills from the bottom.
+  potionBottle->picture = bottlePotions[number];
+  potionBottle->fill = Fill::FromBottom;
+  potionBottle->SetFillAmount(0);
+  potionBottle->SetEnabled(true);
+  Node& surface = potionImage->node();
+  const Vec3 full = surface.LocalScale();
+  for (int frame = 1; frame <= kPourFrames; ++frame) {
+    const float share = static_cast<float>(frame) / kPourFrames;
+    potionBottle->SetFillAmount(share * kFullBottle);
+    surface.SetLocalScale(full * (1 - 0.6f * share));
+    potionImage->color.a = 1 - share;
+    co_await NextFrame();
+  }
+  potionImage->SetEnabled(false);
+  potionBottle->SetFillAmount(1);
+  // The last of the stream falls into the bottle.
+  pour->fill = Fill::FromBottom;
+  for (int frame = kStreamFrames - 1; frame >= 0; --frame) {
+    pour->SetFillAmount(static_cast<float>(frame) / kStreamFrames);
+    co_await NextFrame();
+  }
+  pour->SetEnabled(false);
+  for (Node* tipped : {&node(), bowlFront.get()}) {
+    if (!tipped) continue;
+    RotateTo(*tipped, {0, 0, 0}, {.time = kTip, .ease = Ease::InOutSine, .local = true});
+    MoveTo(*tipped, upright, {.time = kTip, .ease = Ease::InOutSine, .local = true});
+  }
   dropper->image().picture = droppers[recipe];
   dropper->ChildAt(0).image().picture = drops[recipe];
   g2PotionBottle->CloseTable(dropper);

@@ -10,8 +10,9 @@ namespace foot {
 // recipes drawn at random.
 class G2PotionBottle final : public SurgeryTool {
  public:
-  // Low enough in the basin that its cork keeps clear of the potion table's edge.
-  G2PotionBottle() { FinalPos = {0, 40, 0}; }
+  // Low enough in the basin that its cork keeps clear of the potion table's edge, and under the
+  // bowl's right lip, where the potion is poured into it.
+  G2PotionBottle() { FinalPos = {150, 0, 0}; }
   void PanelAnimation();
   // Once the potion is in the bottle: the table goes, and then the dropper is free.
   void CloseTable(Ref<Node> dropper);
@@ -40,6 +41,9 @@ class G2PotionMakingScript final : public Component {
   // The bowl's near wall, kept over whatever has gone into the bowl.
   Ref<Node> bowlFront;
   Ref<Image> potionImage, potionBottle;
+  // The brewed potion's stream from the tipped bowl down into the bottle, one for each recipe.
+  Ref<Image> pour;
+  std::array<Picture, 2> pours;
   Ref<ViewVeil> veil;
   Ref<Node> potionPanel;
   std::array<Picture, 6> potions;        // its top in the bowl
@@ -56,6 +60,8 @@ class G2PotionMakingScript final : public Component {
   void OnTriggerBegin(Node& other) override;
   Routine LavanderDropAnimation(Ref<Node> lavender, bool last);
   Routine PotionImageChange(int number, Ref<Node> ingredient, bool last);
+  // The bowl tips and pours the brewed potion into the open bottle, and is empty after.
+  Routine Pour(int number);
 
   bool lavenderInTheBowl_ = false;
 };
@@ -63,7 +69,8 @@ class G2PotionMakingScript final : public Component {
 // The dropper that ends level 2: set above the foot, three taps let three drops fall.
 class G2DropperScript final : public SurgeryTool {
  public:
-  G2DropperScript() { FinalPos = {-1, 42, 0}; }
+  // In the open bottle.
+  G2DropperScript() { FinalPos = {149, 2, 0}; }
   void OnClick();
 
   Ref<Node> hintToClick;

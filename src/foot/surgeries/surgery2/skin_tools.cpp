@@ -96,6 +96,14 @@ void G2BlackHeadRemoverScript::OnContact(Node& other) {
 
 Routine G2BlackHeadRemoverScript::ParticleMovement(Ref<Node> pimple) {
   gameManager->EnableParticle(pimple);
+  // The loop is pressed onto the blackhead's middle, wherever the edge of its reach met it, and
+  // comes back to the finger after.
+  if (removerInHand) {
+    const Vec3 onIt = node().WorldToLocal(pimple->LocalToWorld(Vec3{0, 0, 0}));
+    removerInHand->SetLocalPosition({onIt.x, onIt.y, 0});
+    MoveTo(*removerInHand, Vec3{0, 0, 0},
+           {.time = 0.3f, .delay = 0.25f, .ease = Ease::InOutSine, .local = true});
+  }
   co_await NextFrame();
   gameManager->Sparkles().SetParent(*node().Parent()->Parent());
 }

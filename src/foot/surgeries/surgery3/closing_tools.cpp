@@ -108,9 +108,8 @@ Routine G3DrillScript::BoolDisable(Ref<Node> spot) {
   if (count != 0) {
     StartRoutine(&G3DrillScript::TagChange);
   } else {
-    // The last screw is in: the used drill goes away with the basin once home in it, while the
-    // wound closes.
-    toolController->PutAway(kHomeSeconds);
+    // The last screw is in: the used drill lies in the basin, which waits for the forceps while
+    // the wound closes, and then takes all three away.
     StartRoutine(&G3DrillScript::ForcepReverseAnimation);
   }
 }
@@ -120,12 +119,6 @@ Routine G3DrillScript::TagChange() {
   Unfreeze();
 }
 
-void G3DrillScript::BasinBackForTheForceps() {
-  // Without the drill, which has gone for good.
-  image().SetEnabled(false);
-  toolController->TrayAnimation();
-}
-
 Routine G3DrillScript::ForcepReverseAnimation() {
   MoveTo(*forcep1InHand, kForcep1Closed, Linear(1.3f));
   RotateTo(*forcep1InHand, {0, 0, -46}, Linear(1.5f));
@@ -133,9 +126,6 @@ Routine G3DrillScript::ForcepReverseAnimation() {
   RotateTo(*forcep2InHand, {0, 0, 119}, Linear(1.5f));
   width = 385;
   height = 685;
-  // The basin, out with the drill, comes back for the forceps as the cut closes, so that they need
-  // not wait on the skin once it has.
-  CallAfter(0.7f, &G3DrillScript::BasinBackForTheForceps);
   while (width != 0) {
     width -= 5;
     opening.ForMask->image().SetSize({width, height});
@@ -143,37 +133,43 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     co_await Seconds(0.01f);
     opening.OpenBody->SetSize({width, height});
   }
-  // The forceps go back into the basin one after the other: each is lifted off the foot, a
-  // little nearer, out past the sole's edge on its own side, and lies down flat in the bowl, where
-  // it stays until the basin takes it away and brings the stapler.
+  // The forceps go back into the basin together as the cut shuts, so that neither rests on the
+  // closed skin: each is lifted off the foot, a little nearer, out past the sole's edge on its own
+  // side, and lies down flat in the bowl beside the drill, until the basin takes them away and
+  // brings the stapler.
   struct Way {
     Ref<Node> forcep;
     Vec3 aside;    // beside the sole, clear of the heel, on the canvas
     Vec3 inBasin;  // across the bowl, in the tray
     float flat;    // lying down, turned the shorter way round
   };
-  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {20, 48, 0}, 0},
-                                 {forcep2InHand, {330, -380, 0}, {-20, -8, 0}, 180}}};
+  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {20, -18, 0}, 0},
+                                 {forcep2InHand, {250, -420, 0}, {-20, -52, 0}, 180}}};
   const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
   // They lie under the drill's node, which waits unseen in the basin, so that they go with it
   // when the basin takes it away.
   const auto inTheDrill = [&](Vec3 inTheTray) {
     return node().WorldToLocal(tray->LocalToWorld(inTheTray));
   };
-  for (const Way& way : ways) {
-    Node& forcep = *way.forcep;
+  std::array<Vec3, 2> sizes{};
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    Node& forcep = *ways[i].forcep;
     forcep.SetParent(node());
-    MoveTo(forcep, inTheDrill(way.aside - trayAt),
+    sizes[i] = forcep.LocalScale();
+    MoveTo(forcep, inTheDrill(ways[i].aside - trayAt),
            {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
-    RotateTo(forcep, {0, 0, way.flat}, {.time = 0.3f, .local = true});
-    ScaleTo(forcep, forcep.LocalScale() * 1.08f, {.time = 0.15f, .local = true});
-    co_await Seconds(0.3f);
-    MoveTo(forcep, inTheDrill(way.inBasin),
-           {.time = 0.3f, .ease = Ease::InOutCubic, .local = true});
-    ScaleTo(forcep, forcep.LocalScale() / 1.08f, {.time = 0.3f, .local = true});
-    co_await Seconds(0.35f);
-    Sounds().PlateObjectsSound();
+    RotateTo(forcep, {0, 0, ways[i].flat}, {.time = 0.3f, .local = true});
+    ScaleTo(forcep, sizes[i] * 1.08f, {.time = 0.15f, .local = true});
   }
+  co_await Seconds(0.3f);
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    Node& forcep = *ways[i].forcep;
+    MoveTo(forcep, inTheDrill(ways[i].inBasin),
+           {.time = 0.3f, .ease = Ease::InOutCubic, .local = true});
+    ScaleTo(forcep, sizes[i], {.time = 0.3f, .local = true});
+  }
+  co_await Seconds(0.35f);
+  Sounds().PlateObjectsSound();
   gameManager->EnableParticle(foot);
   Sounds().FinishParticlesSound("");
   co_await Seconds(1);

@@ -40,7 +40,6 @@ class G3DrillScript final : public SurgeryTool {
   Routine BoolDisable(Ref<Node> spot);
   Routine TagChange();
   Routine ForcepReverseAnimation();
-  void BasinBackForTheForceps();
   void LieDown() { image().picture = lyingPicture; }
 
   bool drilling_ = false;

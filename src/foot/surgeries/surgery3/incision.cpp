@@ -11,46 +11,43 @@ void G3XrayScript::OnContact(Node& other) {
   SwitchCollider(other, false);
   for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
   Freeze();
-  MoveTo(node(), {-26, 420, 0}, Linear(kHomeSeconds));
+  MoveTo(node(), kScanStart, Linear(kHomeSeconds));
+  lookRests_.clear();
+  for (const Ref<Node>& look : looks) lookRests_.push_back(look->LocalPosition());
   StartRoutine(&G3XrayScript::ScanningAnimation);
 }
 
-void G3XrayScript::Glide(Vec3 offset, float seconds) {
-  for (const Ref<Node>& look : looks) {
-    MoveTo(*look, offset, {.time = seconds, .ease = Ease::InOutSine, .local = true});
+void G3XrayScript::Glide(float up, float seconds) {
+  for (std::size_t i = 0; i < looks.size() && i < lookRests_.size(); ++i) {
+    MoveTo(*looks[i], lookRests_[i] + Vec3{0, up, 0},
+           {.time = seconds, .ease = Ease::InOutSine, .local = true});
   }
 }
 
 Routine G3XrayScript::ScanningAnimation() {
-  // Up the sole over the first sweep, down to the ankle over the second.
-  Glide(count == 2 ? Vec3{0, 420, 0} : Vec3{0, 0, 0}, 2.5f);
-  co_await Seconds(0.5f);
-  // The bones come through once, under the first sweep, and stay while the scanner works.
-  if (count == 2) bone->CrossFadeAlpha(1, 1);
-  blueLine->image().SetEnabled(true);
-  greenLine->image().SetEnabled(true);
-  blueLine->Require<PositionTweener>().PlayForward();
+  constexpr float kSweepSeconds = 2;
+  // Up the sole over the first sweep, its beam showing the bones as it passes; back down to the
+  // ankle over the second, past the break without stopping on it.
+  co_await Seconds(kHomeSeconds);
+  beam->image().SetEnabled(true);
+  beam->image().CrossFadeAlpha(1, 0.2f);
+  if (count == 2) bone->CrossFadeAlpha(1, 0.3f);
   Sounds().XraySound();
-  greenLine->Require<PositionTweener>().PlayForward();
-  co_await Seconds(1);
-  blueLine->Require<PositionTweener>().PlayReverse();
-  greenLine->Require<PositionTweener>().PlayReverse();
-  co_await Seconds(1);
+  Glide(count == 2 ? kSweepHeight : 0, kSweepSeconds);
+  co_await Seconds(kSweepSeconds);
   if (count-- != 1) {
     StartRoutine(&G3XrayScript::ScanningAnimation);
     co_return;
   }
   Sounds().PauseSound();
-  blueLine->image().CrossFadeAlpha(0, 0.5f);
-  greenLine->image().CrossFadeAlpha(0, 0.5f);
-  co_await Seconds(1);
+  beam->image().CrossFadeAlpha(0, 0.4f);
+  co_await Seconds(0.5f);
   StartRoutine(&G3XrayScript::ShowTheBreak);
 }
 
 Routine G3XrayScript::ShowTheBreak() {
-  // A look at the break, which flashes where the bone is broken, before the scanner goes home;
-  // the scanner hovers over the toes meanwhile, its lens just above the break, pointing at it.
-  Glide({-14, 720, 0}, 0.5f);
+  // The scanner waits at the heel, clear of the break, which flashes where the bone is broken,
+  // before it goes home.
   if (breakFlash) {
     breakFlash->SetActive(true);
     breakFlash->Require<ScaleTweener>().PlayForward();
@@ -61,7 +58,6 @@ Routine G3XrayScript::ShowTheBreak() {
   Sounds().FinishParticlesSound(Sounds()._happyString);
   Freeze();
   MoveTo(node(), {0, 53, 0}, Linear(kHomeSeconds));
-  Glide({0, 0, 0}, kHomeSeconds);
   // The scanner's work is done: it goes with the basin before the way on shows.
   toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);

@@ -4,8 +4,14 @@
 
 namespace foot {
 
-// The x-ray scanner of level 3's first scene: set on the ankle, it sweeps twice while the broken
-// bone shows through; then the next button grows, and leads on once the x-ray has faded.
+// Where the scanner works from, in the tray's frame, once it has been set on the ankle; and how far
+// up the sole its first sweep carries it.
+inline const Vec3 kScanStart{-26, 420, 0};
+inline constexpr float kSweepHeight = 840;
+
+// The x-ray scanner of level 3's first scene: set on the ankle, it sweeps up the sole and back
+// with its beam, which shows the bones as it passes; then it waits at the heel, clear of the
+// break, while the break flashes, and the next button grows, leading on once the x-ray has faded.
 class G3XrayScript final : public SurgeryTool {
  public:
   G3XrayScript() { FinalPos = {0, 16, 0}; }
@@ -13,13 +19,12 @@ class G3XrayScript final : public SurgeryTool {
 
   int count = 2;
   Ref<Node>& xrayInHand = inHand;
-  Ref<Node> blueLine, greenLine;  // each sweeps by its position tweener
+  Ref<Node> beam;  // the line of light from the lens, on while it scans
   Ref<Image> bone;
   Ref<Node> nextButton;
   Ref<Node> foot;
   Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done
-  // The scanner's looks, its light too, which glide up the sole and back while it scans, and
-  // aside, off the bones, while the break shows.
+  // The scanner's looks, its light and its beam too, which glide up the sole and back together.
   std::vector<Ref<Node>> looks;
 
  private:
@@ -28,9 +33,11 @@ class G3XrayScript final : public SurgeryTool {
   Routine ScanningAnimation();
   Routine ShowTheBreak();
   Routine LeaveForTheOperation();
-  void Glide(Vec3 offset, float seconds);
+  // Each look by this much from where it rests on the scanner.
+  void Glide(float up, float seconds);
 
   bool leaving_ = false;
+  std::vector<Vec3> lookRests_;
 };
 
 // The dashed line that shows where to cut, blinking while the knife is held.

@@ -36,8 +36,13 @@ Routine ToeHop::Hop() {
   co_await Seconds(0.3f);
   MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
   RotateTo(*hopper, {0, 0, 90}, {.time = 0.4f, .local = true});
-  // As small as the toe that waits in the dish.
-  ScaleTo(*hopper, toe->node().LocalScale(), {.time = 0.4f, .local = true});
+  // As large as the toe that waits in the dish looks, in the hopper's own frame, so that it does
+  // not change size as the one takes the other's place.
+  const auto across = [](const Node& node) {
+    return glm::length(node.LocalToWorld(Vec3{1, 0, 0}) - node.LocalToWorld(Vec3{0, 0, 0}));
+  };
+  const float size = across(toe->node()) / across(parent);
+  ScaleTo(*hopper, Vec3{size, size, 1}, {.time = 0.4f, .local = true});
   co_await Seconds(0.42f);
   hopper->SetActive(false);
   toe->node().image().SetEnabled(true);
@@ -56,18 +61,18 @@ void PlastersOff::PeelOff() {
 }
 
 Routine PlastersOff::Drop() {
-  // A little lift off the mended toe, and then it is gone in a puff where it came off, never
-  // carried down among the tools.
+  // Peeled off the mended toe, a little lift and a turn, and then carried down into the empty dish,
+  // where it lies on the cushion as the dish sinks away with it.
   const Vec3 onTheFoot = node().LocalPosition();
-  const Vec3 lifted{onTheFoot.x + 20, onTheFoot.y + 50, 0};
-  MoveTo(node(), lifted, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
-  RotateTo(node(), {0, 0, 14}, {.time = 0.2f, .local = true});
-  co_await Seconds(0.2f);
+  const Vec3 lifted{onTheFoot.x + 30, onTheFoot.y + 60, 0};
+  MoveTo(node(), lifted, {.time = kLift, .ease = Ease::OutCubic, .local = true});
+  RotateTo(node(), {0, 0, 20}, {.time = kLift, .local = true});
+  co_await Seconds(kLift);
+  MoveTo(node(), Vec3{0, 6, 0}, {.time = kCarry, .ease = Ease::InOutCubic, .local = true});
+  RotateTo(node(), {0, 0, -6}, {.time = kCarry, .local = true});
+  ScaleTo(node(), {0.8f, 0.8f, 1}, {.time = kCarry, .local = true});
+  co_await Seconds(kCarry);
   Sounds().PlateObjectsSound();
-  node().image().CrossFadeAlpha(0, 0.3f);
-  ScaleTo(node(), {0.3f, 0.3f, 1}, {.time = 0.3f, .ease = Ease::InBack, .local = true});
-  co_await Seconds(kSeconds - 0.2f);
-  node().SetActive(false);
 }
 
 }  // namespace foot

@@ -51,7 +51,8 @@ void G4FingerScript::OnContact(Node& other) {
 }
 
 Routine G4FingerScript::FinishTool() {
-  co_await Seconds(1);
+  // Once the dish has sunk away with the plasters in it.
+  co_await Seconds(PlastersOff::kSeconds + 0.5f);
   toolController->ToolChange(fingerDish, magnifyingGlass);
 }
 

@@ -71,11 +71,13 @@ Tools AddTools(LevelFrame& frame) {
     return Picture(fmt::format("foot/level1/{}", name));
   };
   return {
+      // Resting a little smaller than in the hand, so that it stays below the basin's rim.
       .ice = AddTool<IceToolScript>(frame, "IcePack", picture("ice_pack"),
-                                    {.trigger = {120, 120}, .grip = {300, 260}}, true),
+                                    {.trigger = {120, 120}, .grip = {300, 260}, .restSize = 0.78f},
+                                    true),
       .syringe = AddTool<InjectionScript>(
           frame, "Syringe", picture("syringe"),
-          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}, .restSize = 0.85f}),
       .shower = AddTool<ShowerScript>(
           frame, "Shower", picture("shower_tray"),
           {.trigger = {100, 100}, .tip = {0, -30}, .grip = {340, 420}, .gripCentre = {120, 110}}),
@@ -146,10 +148,10 @@ void WireIce(const Level& level, Tools& tools) {
 
 void WireWashing(const Level& level, Tools& tools) {
   InjectionScript& syringe = tools.syringe;
-  // Small enough to lie within the basin, its needle towards the right rim and its plunger inside
-  // the left one.
-  syringe.FinalPos = {130, 12, 0};
-  syringe.node().At(syringe.FinalPos).Turned(70).Scaled(0.75f);
+  // Small enough, and lying flat enough, to lie within the basin below its rim, its needle towards
+  // the right rim and its plunger inside the left one.
+  syringe.FinalPos = {130, 8, 0};
+  syringe.node().At(syringe.FinalPos).Turned(InjectionScript::kLying).Scaled(0.75f);
   syringe.pimple = level.foot.pimple;
   syringe.tray = level.frame.tray;
   syringe.injectionRefill = {"foot/level1/syringe_1", "foot/level1/syringe_2"};

@@ -67,6 +67,7 @@ struct PotionPanel {
   Ref<Node> sprig, sprigDrop;
   std::array<Ref<Particles>, 6> bursts;
   Ref<Node> bowlFront;  // drawn over what lies in the bowl
+  Ref<Image> pour;      // the potion's stream into the bottle, once it is brewed
 };
 
 struct Ailments {

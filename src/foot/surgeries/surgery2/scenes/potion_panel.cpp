@@ -6,6 +6,8 @@ namespace foot::surgery2 {
 namespace {
 
 constexpr Vec2 kBowl{0, -230};
+// A little way inside the mouth of the bottle in the basin, on the stage, where the stream ends.
+constexpr Vec2 kBottleMouth{150, -575};
 // Where an ingredient is let go into the bowl, in the frame of the ingredients.
 constexpr Vec2 kIntoBowl{-0.7f, -157};
 // Where the lavender stands in the bowl, in the bowl's frame, once it is dropped in.
@@ -90,6 +92,9 @@ PotionPanel AddPotionPanel(Node& stage) {
   // The bowl's near wall over what is in it, so that the sprig stands in the bowl and what is
   // dropped in sinks behind its rim.
   Node& front = root.Sprite("BowlFront", Art("bowl_front")).At(kBowl);
+  // From the tipped bowl's lip into the bottle's mouth, which is drawn over its end.
+  Image& pour = root.Sprite("Pour", {}).At(kBottleMouth).image();
+  pour.SetEnabled(false);
   return {.root = root,
           .bowl = bowl,
           .bar1 = bar1,
@@ -101,7 +106,8 @@ PotionPanel AddPotionPanel(Node& stage) {
           .sprig = sprig,
           .sprigDrop = drop,
           .bursts = bursts,
-          .bowlFront = front};
+          .bowlFront = front,
+          .pour = pour};
 }
 
 }  // namespace foot::surgery2

@@ -233,6 +233,7 @@ void WireCleaning(const Level& level, Tools& tools) {
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
   cotton.hints = level.Rings(kNails, level.foot.plaques, 70);
+  cotton.plaques = level.foot.plaques;
   cotton.UV = tools.uv.node();
 
   G2UVScript& uv = tools.uv;
@@ -353,6 +354,8 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bowl.lavanderDrop = panel.sprigDrop;
   bowl.potionImage = panel.potion;
   bowl.potionBottle = inBottle;
+  bowl.pour = panel.pour;
+  bowl.pours = {Art("pour_1"), Art("pour_2")};
   bowl.potionPanel = panel.root;
   for (int i = 0; i < 6; ++i) {
     bowl.potions[i] = Art(fmt::format("potion_{}", i + 1));

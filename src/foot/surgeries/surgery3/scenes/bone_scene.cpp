@@ -107,8 +107,8 @@ Vec2 OnDrillFrame(Vec2 pose) {
 // so the order in which their rings show.
 constexpr std::array<int, 5> kHolesBottomUp{4, 3, 2, 0, 1};
 constexpr Vec2 kStaplerOnStitch{48, -4};
-// Where it hurts, as the x-ray showed, over the crack.
-constexpr Vec2 kSore{-40, 215};
+// Where it hurts, as the x-ray showed, over the break.
+constexpr Vec2 kSore{-55, 250};
 
 struct Bone {
   Node& cut;

@@ -16,8 +16,29 @@ class GlowsWithTheBones final : public Component {
   void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
 };
 
+// The x-ray shows the bones as the scanner's beam passes over them, from the heel up, once and for
+// good: over the first sweep it runs from the picture's foot to its top, a little ahead of the
+// beam near the toes, under the scanner's case.
+class ShownBehindTheBeam final : public Component {
+ public:
+  Ref<Node> beam;
+  // The beam's height in the picture's frame as the first sweep begins, and how far it goes.
+  float from = 0, sweep = 1;
+
+ private:
+  void OnUpdate() override {
+    if (!beam->image().IsEnabled()) return;
+    Image& bones = node().image();
+    const float y = node().WorldToLocal(beam->LocalToWorld(Vec3{0, 0, 0})).y;
+    bones.SetFillAmount(std::max(bones.FillAmount(), (y - from) / sweep));
+  }
+};
+
 // Where it hurts, over the broken bone.
-constexpr Vec2 kSore{-40, 215};
+constexpr Vec2 kSore{-55, 250};
+// The bones' middle, and the scanner's lens below its own middle.
+constexpr Vec2 kBones{0, 100};
+constexpr float kLensBelow = 134;
 
 }  // namespace
 
@@ -29,23 +50,14 @@ void BuildXray(Scene& scene) {
   // Where it hurts, over the broken bone, so that a child sees what the x-ray is for.
   frame.stage.Sprite("Sore", "foot/level3/sore").At(kSore);
   // Under the blanket, as the foot is, so that the x-ray ends where the foot goes under it.
-  Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(0, 100).image();
+  Image& bones = frame.stage.Sprite("Bones", "foot/level3/xray_bones").At(kBones).image();
   bones.CrossFadeAlpha(0, 0);
+  bones.fill = Fill::FromBottom;
+  bones.SetFillAmount(0);
   AddBlanket(frame);
   AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
   AddTarget(frame.stage, "Ankle", {}, kSore, "Ankle", {220, 180});
-  const auto line = [&](std::string name, const Picture& picture, float from, float to) -> Node& {
-    Node& bar = frame.stage.Sprite(std::move(name), picture).At(0, from);
-    bar.image().SetEnabled(false);
-    bar.Add<PositionTweener>(Vec3{0, from, 0}, Vec3{0, to, 0},
-                             TweenerOptions{.time = 1, .enabled = false});
-    return bar;
-  };
-  Node& blue = line("BlueLine", "foot/level3/scan_blue", 660, -380);
-  // The sweep back keeps its moves but shows nothing, so that only one bar of light is ever on the
-  // foot: the scanner's.
-  Node& green = line("GreenLine", {}, -380, 660);
   Node& hints = frame.stage.Child("Hints");
 
   auto& scanner =
@@ -58,12 +70,19 @@ void BuildXray(Scene& scene) {
   glow.SetSiblingIndex(0);
   glow.image().color.a = 0;
   glow.Add<GlowsWithTheBones>().bones = bones;
-  scanner.looks = {held, glow};
-  scanner.blueLine = blue;
-  scanner.greenLine = green;
+  // The beam comes out of the lens, across the sole, and goes where the scanner goes.
+  Node& beam = scanner.node().Sprite("Beam", "foot/level3/scan_blue").At(0, -kLensBelow);
+  beam.SetSiblingIndex(1);
+  beam.image().SetEnabled(false);
+  scanner.looks = {held, glow, beam};
+  scanner.beam = beam;
   scanner.bone = bones;
+  auto& shown = bones.node().Add<ShownBehindTheBeam>();
+  shown.beam = beam;
+  shown.from = kTrayPlace.y + kScanStart.y - kLensBelow - kBones.y;
+  shown.sweep = kSweepHeight;
   scanner.foot = foot;
-  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(-45, 200).Hidden();
+  Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(kSore).Hidden();
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;

@@ -18,7 +18,7 @@ constexpr Vec2 kCrookedToe{-234, 516};
 constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe{-196, 524};
 // The bandage sits on the crooked big toe; its picture is turned with it.
-constexpr Vec2 kBandage{-208, 505};
+constexpr Vec2 kBandage{-228, 512};
 // Both on the big toe, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{{-232, 468}, {-178, 536}}};
 constexpr Vec2 kToeCut{-190, 420};
@@ -69,11 +69,12 @@ Tools AddTools(LevelFrame& frame) {
   auto& scissor = AddTool<G4ScissorScript>(
       frame, "Scissor", Art("scissor_lying"),
       {.trigger = {70, 70}, .grip = {220, 300}, .gripCentre = {0, -60}}, true);
+  // Drawn leaning 25 degrees to the right: it lies across the basin as the other long tools do.
   auto& clipper = AddTool<G4ClipperScript>(frame, "Clipper", Art("clipper"),
                                            {.trigger = {60, 60},
                                             .grip = {220, 300},
-                                            .gripCentre = {0, 140},
-                                            .lyingTurn = -80,
+                                            .gripCentre = {50, 130},
+                                            .lyingTurn = -55,
                                             .liesAt = {-140, 5}});
   Node& dish = frame.tray.Sprite("FingerDish", Art("dish")).At(0, 30).Scaled(1.15f).Hidden();
   auto& finger = AddTool<G4FingerScript>(frame, "Finger", Art("toe"),
