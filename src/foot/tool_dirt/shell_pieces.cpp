@@ -133,7 +133,14 @@ Routine EyeBlinkCanvas::EyeBlinkAnimE() {
   while (true) {
     ran = RandomInt(1, 3);
     imgOfEyeBlink->SetEnabled(true);
-    co_await Seconds(0.1f);
+    if (halfLids) {
+      for (const Picture* lids : {&halfLids, &closedLids, &halfLids}) {
+        imgOfEyeBlink->picture = *lids;
+        co_await Seconds(lids == &closedLids ? 0.04f : 0.03f);
+      }
+    } else {
+      co_await Seconds(0.1f);
+    }
     imgOfEyeBlink->SetEnabled(false);
     co_await Seconds(0.1f);
     co_await Seconds(static_cast<float>(ran));

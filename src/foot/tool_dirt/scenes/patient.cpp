@@ -216,7 +216,10 @@ Node& AddPatient(Node& parent, int patient, bool relaxed) {
     Image& lids = face.lids();
     lids.picture = kit::ClosedLids(kSkins[i]);
     lids.SetEnabled(false);
-    lids.node().Add<EyeBlinkCanvas>().imgOfEyeBlink = lids;
+    auto& blink = lids.node().Add<EyeBlinkCanvas>();
+    blink.imgOfEyeBlink = lids;
+    blink.halfLids = kit::HalfClosedLids(kSkins[i]);
+    blink.closedLids = lids.picture;
     manager.characters.emplace_back(variant);
     if (i != patient) variant.Hidden();
   }
