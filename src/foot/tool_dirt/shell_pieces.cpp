@@ -134,9 +134,11 @@ Routine EyeBlinkCanvas::EyeBlinkAnimE() {
     ran = RandomInt(1, 3);
     imgOfEyeBlink->SetEnabled(true);
     if (halfLids) {
-      for (const Picture* lids : {&halfLids, &closedLids, &halfLids}) {
+      const Picture& shut = shutsFully ? closedLids : halfLids;
+      const std::array<const Picture*, 3> frames{&halfLids, &shut, &halfLids};
+      for (const Picture* lids : frames) {
         imgOfEyeBlink->picture = *lids;
-        co_await Seconds(lids == &closedLids ? 0.04f : 0.03f);
+        co_await Seconds(lids == &shut ? 0.04f : 0.03f);
       }
     } else {
       co_await Seconds(0.1f);
