@@ -254,7 +254,7 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   std::vector<Ref<Node>> chain = Nodes(soap, shower);
   if (tissue) {
     // On the pads of the big toe, the middle toe and the fourth.
-    for (const Vec2 place : {Vec2{52, -344}, Vec2{0, -362}, Vec2{-46, -350}}) {
+    for (const Vec2 place : {Vec2{-52, -344}, Vec2{0, -362}, Vec2{46, -350}}) {
       AddDirt(room, side, Dirt("Smudge", "TissueDirt", "smudge", place, {44, 44}));
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());

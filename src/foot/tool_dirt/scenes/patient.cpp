@@ -82,16 +82,18 @@ class LegPatientFace final : public Component, public Expressions {
     }
     return true;
   }
-  // A broken bone is not mended until the board closes over it: while it waits on the other leg,
-  // through the scan that finds the break, and while a hole, a bent half or a loose screw is left,
-  // her face stays worried.
+  // A broken bone on the leg in view is not mended until the board closes over it: through the
+  // scan that finds the break, and while a hole, a bent half or a loose screw is left, her face
+  // stays worried. One still waiting on the other leg does not keep her from easing once the leg in
+  // view is clean.
   static bool BoardOpen() {
     const auto* board = Find<BoneBreakPanelScript>();
     if (board && board->node().IsActive()) return true;
     const auto& legs = ManagerLegsSwipe::_instance;
     if (!legs) return false;
     for (const Ref<Node>& leg : {legs->leftLeg, legs->rightLeg}) {
-      for (int i = 0; leg && i < leg->ChildCount(); ++i) {
+      if (!leg || !leg->IsActive()) continue;
+      for (int i = 0; i < leg->ChildCount(); ++i) {
         const Node& mark = leg->ChildAt(i);
         const Collider* trigger = mark.tag == "Break" ? mark.Get<Collider>() : nullptr;
         if (trigger && trigger->IsEnabled()) return true;

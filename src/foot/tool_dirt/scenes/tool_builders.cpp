@@ -185,7 +185,7 @@ ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string nam
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Shower", {60, 40}, {60, 84}, {190, 200});
-  look.restShift = {-36, 80};  // the head, its handle and its hose in the middle of the tray
+  look.restShift = {-22, 92};  // the head and its handle in the middle of the tray
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
