@@ -144,7 +144,7 @@ Routine MassagerToolScript::Massage(Ref<Node> dirt) {
   MoveTo(node(), kHigh, Evenly(1.5f));
   co_await Seconds(1.5f);
   MoveTo(node(), kLow, Evenly(1.5f));
-  RotateTo(node(), {0, 0, -45}, Overshooting(1.5f, true));
+  RotateTo(node(), {0, 0, -25}, Overshooting(1.5f, true));
   co_await Seconds(1.5f);
   MoveTo(node(), kHigh, Evenly(1.5f));
   RotateTo(node(), {0, 0, 0}, Overshooting(1.5f, false));

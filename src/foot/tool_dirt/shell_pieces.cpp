@@ -133,7 +133,16 @@ Routine EyeBlinkCanvas::EyeBlinkAnimE() {
   while (true) {
     ran = RandomInt(1, 3);
     imgOfEyeBlink->SetEnabled(true);
-    co_await Seconds(0.1f);
+    if (halfLids) {
+      const Picture& shut = shutsFully ? closedLids : halfLids;
+      const std::array<const Picture*, 3> frames{&halfLids, &shut, &halfLids};
+      for (const Picture* lids : frames) {
+        imgOfEyeBlink->picture = *lids;
+        co_await Seconds(lids == &shut ? 0.04f : 0.03f);
+      }
+    } else {
+      co_await Seconds(0.1f);
+    }
     imgOfEyeBlink->SetEnabled(false);
     co_await Seconds(0.1f);
     co_await Seconds(static_cast<float>(ran));

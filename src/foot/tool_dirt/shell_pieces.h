@@ -46,10 +46,15 @@ class SettingButtonsScript2 final : public Component {
   void Fan(Node& button, Vec3 to, bool last);
 };
 
-// Shows the closed eyes for a tenth of a second, every one or two seconds.
+// Shows the closed eyes for a tenth of a second, every one or two seconds. With half-closed lids
+// given, a blink is quick, half shut, shut and half shut again; one that does not shut fully only
+// droops the lids, as a worried face's blink does, so that shut eyes over a worried mouth never
+// read as a wince.
 class EyeBlinkCanvas final : public Component {
  public:
   Ref<Image> imgOfEyeBlink;
+  Picture halfLids, closedLids;
+  bool shutsFully = true;
   int ran = 1;
   bool isFirstTimeRunningScript = true;
 

@@ -8,11 +8,13 @@ namespace {
 // The dish stands on its trolley at the bottom right, beside the foot, in a frame of its own in the
 // panel's, drawn a twenty-fifth of the size, so that when it slides out to the left, as it does to
 // swap its pieces, it only stirs a little, as it would in the wash, and stays where it is. The dish
-// itself is drawn at the panel's size again. It stands clear of the couch's foot end, far enough to
-// the right that the tongs' way to it passes few toes.
-const Vec2 kDishShelf{353, -816};
+// itself is drawn a little smaller than the panel's size again, so that it stands on the floor
+// beside the couch, clear of it and of the screen's edges, far enough to the right that the tongs'
+// way to it passes few toes.
+const Vec2 kDishShelf{428, -803};
 const Vec2 kDishPlace{0, 0};
 constexpr float kShelfScale = 0.04f;
+constexpr float kDishSize = 0.82f;
 // How far the bone tweezers, mirrored in the hand, lean further to the left.
 constexpr float kTweezersLean = 25;
 
@@ -173,7 +175,7 @@ Node& AddChipTweezers(const Panel& panel, int chips, bool first) {
                    .Scaled(kShelfScale)
                    .Sprite("HandPlate", Art("dish"))
                    .At(kDishPlace)
-                   .Scaled(1 / kShelfScale)
+                   .Scaled(kDishSize / kShelfScale)
                    .Tagged(kDish)
                    .BoxTrigger(kDishTrigger, kDishTriggerAt);
   dish.Hidden();

@@ -85,7 +85,7 @@ void BoilsFirstLeg(const LegRoom& room) {
 void BoilsSecondLeg(const LegRoom& room) {
   // Clear of the shorts' hem, so that the pump's bulb stays on the skin; the lower first, so that
   // the pump on its way up to the other passes none.
-  for (const Vec2 place : {Vec2{30, -10}, Vec2{-20, 104}}) {
+  for (const Vec2 place : {Vec2{16, -10}, Vec2{-20, 104}}) {
     AddStayingDirt(room, kRight, Dirt("Pus", "Pus", "boil", place), {0, 0});
   }
   // The laser's ray touches a lump only near its middle, and settles on the middle.
@@ -94,7 +94,8 @@ void BoilsSecondLeg(const LegRoom& room) {
   }
   auto& suction = AddSuction(room, {kRight, "Pus", 2, true});
   auto& laser = AddLaser(room, {kRight, "Lump", 2}, false);
-  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{30, -10}, {-20, 104}});
+  // The lower plaster well inside the leg's outline, where the shin narrows.
+  auto& bandage = AddBandaging(room, {kRight, "Wound", 2}, {{16, -10}, {-20, 104}});
   // The pus is drawn over the grazes it leaves, so that it shows from the start.
   BringToFrontAll(room.Leg(kRight), "Pus");
   ChainLeg(room, kRight, Nodes(suction, laser, bandage));
@@ -130,13 +131,13 @@ void GlassSecondLeg(const LegRoom& room) {
   ChainLeg(room, kRight, Nodes(tweezer, gel, bandage));
 }
 
-// Where the leg is tired and sore: aches down the massager's way along the shin, shown from the
-// start, a throbbing one at its top, just below the shorts, where the way begins and ends, and
-// smaller ones below it, clear of the mud and the hard skin, so that nothing a tool clears leaves
-// a sore. Each eases as the roller rolls over it, most of the way at its first pass and the rest
-// at its second, the lowest at once; an ache that goes leaves a puff of little hearts. The last
-// goes just as the massage ends, with the roller on it, and the bar on the floor fills a share at
-// each pass over an ache, and not while the roller is on the foot.
+// Where the leg is tired and sore: aches down the massager's way along the calf, shown from the
+// start, a throbbing one at its top, just below the shorts, where the way begins and ends, a
+// smaller one lower on the calf and one on the ball of the foot, where the way turns, clear of the
+// mud and the hard skin, so that nothing a tool clears leaves a sore. Each eases as the roller
+// rolls over it, most of the way at its first pass and the rest at its second, the lowest at once;
+// an ache that goes leaves a puff of little hearts. The last goes just as the massage ends, with
+// the roller on it, and the bar on the floor fills a share at each pass over an ache.
 class AchesEaseUnderTheHead final : public Component {
  public:
   struct Ache {
@@ -203,8 +204,9 @@ void AddAches(const LegRoom& room, Side side, Node& massager) {
   auto& ease = tired.Add<AchesEaseUnderTheHead>();
   ease.head = massager;
   ease.aches.push_back({.picture = tired.ChildAt(0).image()});
-  // A fifth and two fifths of the way down, above the hard skin.
-  for (const float share : {0.2f, 0.4f}) {
+  // Lower on the calf, above the mud, and at the way's far end on the ball of the foot, where the
+  // roller turns, so that it is on an ache wherever it stops.
+  for (const float share : {0.2f, 1.f}) {
     const Vec2 next = AlongTheWay(share) - top;
     Node& lower = tired.Sprite("Ache", Art("ache")).At(mirror * next.x, next.y).Scaled(0.85f);
     ease.aches.push_back({.picture = lower.image()});
@@ -232,11 +234,11 @@ void AddAches(const LegRoom& room, Side side, Node& massager) {
   ShowOnTurnOf(ring, massager);
 }
 
-const Vec2 kMudAt{0, -88};
+const Vec2 kMudAt{0, -30};
 
 void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
-  // Mud splashed on the front of the ankle; the hard skin low on the foot, on its ball above the
-  // toes, where it rubs.
+  // The leg lies face down in the spa: mud splashed on the back of the calf above the ankle, and
+  // the hard skin on the heel, where it rubs.
   Node& mud = AddDirt(room, side, Dirt("Mud", "SoapDirt", "mud", kMudAt, {80, 64}));
   // A puff of bubbles where the soap has washed the mud off.
   Particles& puff = kit::Bubbles(mud);
@@ -251,12 +253,16 @@ void PedicureLeg(const LegRoom& room, Side side, bool tissue) {
   auto& shower = AddShower(room, {side, "ShowerDirt", 1});
   std::vector<Ref<Node>> chain = Nodes(soap, shower);
   if (tissue) {
-    for (const Vec2 place : {Vec2{-60, -320}, Vec2{10, -340}, Vec2{70, -320}}) {
+    // On the pads of the big toe, the middle toe and the fourth.
+    for (const Vec2 place : {Vec2{-52, -344}, Vec2{0, -362}, Vec2{46, -350}}) {
       AddDirt(room, side, Dirt("Smudge", "TissueDirt", "smudge", place, {44, 44}));
     }
     chain.emplace_back(AddTissue(room, {side, "TissueDirt", 3}).node());
   }
-  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {-10, -226}, {100, 30}));
+  // As wide as the heel, no wider.
+  AddDirt(room, side, Dirt("HardSkin", "CrackerDirt", "hard_skin", {0, -164}, {80, 26}))
+      .ChildAt(0)
+      .Scaled(0.8f);
   chain.emplace_back(AddCracker(room, {side, "CrackerDirt", 1}).node());
   if (!tissue) {
     Node& massager = AddMassager(room, {side, "MassageDirt", 1}).node();

@@ -25,9 +25,14 @@ const Vec3 kLegPlace{0, -20, 0};
 // Below the buttons in the top corners.
 const Vec2 kPatientPlace{-262, 266};
 
-Node& AddLeg(Node& parent, Side side, int skin) {
+// The foot spa's leg lies face down in its tub of water, its sole up, so that the file works on
+// the hard skin of its heel; every other leg lies on its back on the couch.
+constexpr int kFootSpaLevel = 10;
+
+Node& AddLeg(Node& parent, Side side, int skin, int level) {
   Node& leg = parent.Child(side == kLeft ? "LeftLeg" : "RightLeg");
-  Node& picture = leg.Sprite("LegPicture", fmt::format("{}leg_{}", kFolder, skin));
+  const char* look = level == kFootSpaLevel ? "spa_leg" : "leg";
+  Node& picture = leg.Sprite("LegPicture", fmt::format("{}{}_{}", kFolder, look, skin));
   if (side == kRight) {
     picture.Scaled(-1, 1);
     leg.At(kLegPlace - Vec3{ManagerLegsSwipe::kLegShift, 0, 0}).Hidden();
@@ -526,7 +531,7 @@ LegRoom BuildLegRoom(Scene& scene, int level, int patient) {
   // is drawn over the portrait's frame.
   Node& patientNode = AddPatient(canvas, patient).At(kPatientPlace);
   Node& legs = canvas.Child("Legs");
-  room.legs = {AddLeg(legs, kLeft, room.skin), AddLeg(legs, kRight, room.skin)};
+  room.legs = {AddLeg(legs, kLeft, room.skin, level), AddLeg(legs, kRight, room.skin, level)};
   CrossClearOfTheLegs(patientNode, legs);
   room.patient = patientNode.Require<GamePlayManager>();
   // Picks the patient of the level that follows in the levels' own chain (see BuildChainSelection).

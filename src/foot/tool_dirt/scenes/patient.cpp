@@ -20,8 +20,13 @@ constexpr std::array<int, 4> kSkins{1, 3, 2, 4};
 // laughs only once the last leg is mended, a beat after its last tool is done.
 class LegPatientFace final : public Component, public Expressions {
  public:
-  LegPatientFace(kit::PatientFace& face, bool relaxed)
-      : face_(face), waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried), shown_(waiting_) {}
+  LegPatientFace(kit::PatientFace& face, bool relaxed, EyeBlinkCanvas& blink)
+      : face_(face),
+        blink_(blink),
+        waiting_(relaxed ? kit::Mood::Calm : kit::Mood::Worried),
+        shown_(waiting_) {
+    blink.shutsFully = shown_ != kit::Mood::Worried;
+  }
   // A step that goes well shows in her face as what it mended goes, not before.
   void Happy() override {}
   void Normal() override {}
@@ -40,6 +45,7 @@ class LegPatientFace final : public Component, public Expressions {
     mendedFor_ = clean && OnLastLeg() ? mendedFor_ + DeltaTime() : 0;
     if (Mended() || mendedFor_ >= kBeat) {
       face_->SetMood(kit::Mood::Happy);
+      blink_->shutsFully = true;
       laughs_ = true;
       return;
     }
@@ -50,6 +56,8 @@ class LegPatientFace final : public Component, public Expressions {
     if (mood == shown_) return;
     shown_ = mood;
     face_->SetMood(mood);
+    // A worried face's blink only droops its lids.
+    blink_->shutsFully = mood != kit::Mood::Worried;
   }
   // What is still to be treated on the leg in view.
   static int LeftToMend() {
@@ -74,16 +82,18 @@ class LegPatientFace final : public Component, public Expressions {
     }
     return true;
   }
-  // A broken bone is not mended until the board closes over it: while it waits on the other leg,
-  // through the scan that finds the break, and while a hole, a bent half or a loose screw is left,
-  // her face stays worried.
+  // A broken bone on the leg in view is not mended until the board closes over it: through the
+  // scan that finds the break, and while a hole, a bent half or a loose screw is left, her face
+  // stays worried. One still waiting on the other leg does not keep her from easing once the leg in
+  // view is clean.
   static bool BoardOpen() {
     const auto* board = Find<BoneBreakPanelScript>();
     if (board && board->node().IsActive()) return true;
     const auto& legs = ManagerLegsSwipe::_instance;
     if (!legs) return false;
     for (const Ref<Node>& leg : {legs->leftLeg, legs->rightLeg}) {
-      for (int i = 0; leg && i < leg->ChildCount(); ++i) {
+      if (!leg || !leg->IsActive()) continue;
+      for (int i = 0; i < leg->ChildCount(); ++i) {
         const Node& mark = leg->ChildAt(i);
         const Collider* trigger = mark.tag == "Break" ? mark.Get<Collider>() : nullptr;
         if (trigger && trigger->IsEnabled()) return true;
@@ -110,6 +120,7 @@ class LegPatientFace final : public Component, public Expressions {
   // How near its place in the tray a tool lies when it is home.
   static constexpr float kAtHome = 40;
   Ref<kit::PatientFace> face_;
+  Ref<EyeBlinkCanvas> blink_;
   kit::Mood waiting_;
   kit::Mood shown_;
   Ref<LastPopup> popup_;
@@ -211,12 +222,15 @@ Node& AddPatient(Node& parent, int patient, bool relaxed) {
         PatientInFrame(window, kSkins[i], relaxed ? kit::Mood::Calm : kit::Mood::Worried);
     auto& face = variant.Require<kit::PatientFace>();
     face.blinks = false;
-    variant.Add<LegPatientFace>(face, relaxed);
     // The eyes blink by themselves, with the kit's closed lids.
     Image& lids = face.lids();
     lids.picture = kit::ClosedLids(kSkins[i]);
     lids.SetEnabled(false);
-    lids.node().Add<EyeBlinkCanvas>().imgOfEyeBlink = lids;
+    auto& blink = lids.node().Add<EyeBlinkCanvas>();
+    blink.imgOfEyeBlink = lids;
+    blink.halfLids = kit::HalfClosedLids(kSkins[i]);
+    blink.closedLids = lids.picture;
+    variant.Add<LegPatientFace>(face, relaxed, blink);
     manager.characters.emplace_back(variant);
     if (i != patient) variant.Hidden();
   }

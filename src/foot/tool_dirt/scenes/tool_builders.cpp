@@ -11,6 +11,34 @@ class ShownWithParent final : public Component {
   void OnLateUpdate() override { node().image().SetEnabled(node().Parent()->image().IsEnabled()); }
 };
 
+// The swab's bud takes up what it wipes: its soil shows once the first stroke lands and darkens as
+// the bar fills, never lightening, so that the swab goes home dirty. It shows only while the swab's
+// own picture does.
+class SoilsAsItWipes final : public Component {
+ public:
+  Ref<ProgressBar> bar;
+
+ private:
+  void OnLateUpdate() override {
+    if (bar) done_ = std::max(done_, bar->fillValue);
+    Image& soil = node().image();
+    soil.SetEnabled(node().Parent()->image().IsEnabled() && done_ > 0);
+    soil.color.a = kFirst + (1 - kFirst) * done_;
+  }
+  static constexpr float kFirst = 0.45f;
+  float done_ = 0;
+};
+
+// What a swab wiping the dirts of `tag` on that leg takes up: mud, or a sore's pink.
+std::string_view SoilOf(Node& leg, std::string_view tag) {
+  for (int i = 0; i < leg.ChildCount(); ++i) {
+    Node& dirt = leg.ChildAt(i);
+    if (dirt.tag != tag || dirt.ChildCount() == 0) continue;
+    return dirt.ChildAt(0).image().picture.Name().ends_with("/mud") ? "mud" : "sore";
+  }
+  return "sore";
+}
+
 // On the floor at the foot of the bed, on the other side from the tray.
 const Vec2 kPluckDish{190, -572};
 
@@ -156,8 +184,8 @@ ProgressBar& AddProgressBar(const LegRoom& room, const Use& use, std::string nam
 }
 
 ShowerToolScript& AddShower(const LegRoom& room, const Use& use) {
-  ToolLook look = Look("Shower", {60, 40}, {80, 90}, {190, 200});
-  look.restShift = {-44, 60};  // the can in the middle of the tray
+  ToolLook look = Look("Shower", {60, 40}, {60, 84}, {190, 200});
+  look.restShift = {-22, 92};  // the head and its handle in the middle of the tray
   auto& shower = Add<ShowerToolScript>(room, use, look);
   Particles& water = kit::Drops(shower.node());
   water.node().At(0, -10);
@@ -199,6 +227,12 @@ CottonToolScript& AddCotton(const LegRoom& room, const Use& use) {
   look.restShift = right ? Vec2{35, 92} : Vec2{-6, 70};
   auto& cotton = Add<CottonToolScript>(room, use, look);
   cotton.bar = AddProgressBar(room, use, "CottonBar");
+  Node& soil =
+      cotton.node()
+          .Sprite("Soil", Art(fmt::format("cotton_soil_{}", SoilOf(room.Leg(use.side), use.tag))))
+          .Scaled(right ? -1.f : 1.f, 1);
+  soil.image().SetEnabled(false);
+  soil.Add<SoilsAsItWipes>().bar = cotton.bar;
   return cotton;
 }
 
@@ -305,7 +339,8 @@ TweezerToolScript& AddTweezer(const LegRoom& room, const Use& use, const Picture
 
 InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   ToolLook look = Look("Syringe", {30, 40}, {0, 150}, {120, 280});
-  look.restShift = {0, 16};  // its needle inside the tray's frame
+  // Its needle inside the tray's frame, and its plunger, drawn up to the full, below the top rim.
+  look.restShift = {0, 6};
   auto& syringe = Add<InjectionToolScript>(room, use, look);
   // Drawn where the barrel is, so that what it draws up fills the barrel.
   Node& medicine = syringe.node().Sprite("Medicine", Art("syringe_medicine"));
@@ -314,7 +349,7 @@ InjectionToolScript& AddInjection(const LegRoom& room, const Use& use) {
   syringe.GO_medicine = medicine;
   Node& plunger = syringe.node().Sprite("Plunger", Art("syringe_plunger")).At(0, 222);
   syringe.GO_InjectionStick = plunger;
-  syringe.injectionStickTweenPosition = {0, 290, 0};
+  syringe.injectionStickTweenPosition = {0, 276, 0};
   Node& shownMedicine = syringe.node().Sprite("ShownMedicine", Art("syringe_medicine"));
   shownMedicine.image().fill = Fill::FromBottom;
   shownMedicine.image().SetFillAmount(0);
