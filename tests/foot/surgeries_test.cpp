@@ -314,12 +314,14 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
 }
 
-// The patient sleeps through level 3's operation: the knife's cut makes him wince no more than the
-// tools between it do.
+// The patient yawns and falls asleep as level 3's operation begins, and sleeps through it: the
+// knife's cut makes him wince no more than the tools between it do.
 TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
-  Enter(kBoneSurgeryScene);
+  LoadScene(kBoneSurgeryScene);
   RunFrames(2);
   const kit::PatientFace& face = *Find<kit::PatientFace>();
+  EXPECT_NE(face.ShownMood(), kit::Mood::Asleep) << "asleep before he has yawned";
+  RunSeconds(2.2f);
   EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
   Grab("Knife");
   Aim(Named("Knife"), Named("GuideLine"));

@@ -237,10 +237,26 @@ class ZsWhileAsleep final : public Component {
   void OnLateUpdate() override { letters->SetActive(face->ShownMood() == kit::Mood::Asleep); }
 };
 
+// Drifts off as the operation begins: calm a moment, a big yawn, then asleep.
+class DriftsOff final : public Component {
+ public:
+  Ref<kit::PatientFace> face;
+
+ private:
+  void OnStart() override { StartRoutine(&DriftsOff::Drift); }
+  Routine Drift() {
+    face->SetMood(kit::Mood::Calm);
+    co_await Seconds(0.4f);
+    face->React(kit::Mood::MouthOpen, 0.7f);
+    co_await Seconds(0.7f);
+    face->SetMood(kit::Mood::Asleep);
+  }
+};
+
 }  // namespace
 
 void FallAsleep(LevelFrame& frame, kit::PatientFace& face) {
-  face.SetMood(kit::Mood::Asleep);
+  face.node().Add<DriftsOff>().face = face;
   frame.toolController.winces = false;
   frame.toolController.calmsBetweenTools = false;
   // Over the portrait's top right corner, clear of his face.

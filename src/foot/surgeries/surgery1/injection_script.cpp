@@ -6,7 +6,13 @@ namespace foot {
 
 InjectionScript::InjectionScript() { FinalPos = {0, 15, 0}; }
 
-void InjectionScript::OnEndDrag() { node().SetLocalRotation({0, 0, kLying}); }
+// Upright on its way home, and lying down once it is there, so that it never crosses the sole
+// sideways.
+void InjectionScript::LieDownAtHome() {
+  RotateTo(node(), {0, 0, kLying}, {.time = 0.15f, .delay = homeSeconds, .local = true});
+}
+
+void InjectionScript::OnEndDrag() { LieDownAtHome(); }
 
 void InjectionScript::OnContact(Node& other) {
   if (other.tag != "Pimple") return;
@@ -38,7 +44,8 @@ void InjectionScript::OnClick() {
   StartRoutine(&InjectionScript::BoolEnable);
   if (i == 2) {
     Freeze();
-    node().SetLocalRotation({0, 0, kLying});
+    node().SetLocalRotation({0, 0, 0});
+    LieDownAtHome();
     MoveHome();
     HintController::HintDisable(hintToClick);
     StartRoutine(&InjectionScript::FinishTool);

@@ -10,7 +10,7 @@ class InjectionScript final : public SurgeryTool {
  public:
   InjectionScript();
   void OnClick();
-  // How it is turned, in the hand and lying in the basin: its needle to the right, nearly flat.
+  // How it is turned lying in the basin: its needle to the right, nearly flat.
   static constexpr float kLying = 80;
 
   Vec3 initialScale;
@@ -24,8 +24,12 @@ class InjectionScript final : public SurgeryTool {
   Ref<Node> currentCollider;
 
  private:
-  void OnBeginDrag() override { node().SetLocalRotation({0, 0, 0}); }
+  void OnBeginDrag() override {
+    StopTweens(node(), TweenKind::Rotate);
+    node().SetLocalRotation({0, 0, 0});
+  }
   void OnEndDrag() override;
+  void LieDownAtHome();
   void OnContact(Node& other) override;
   Routine BoolEnable();
   Routine FinishTool();
