@@ -94,12 +94,10 @@ void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
     HeadSurgeryGameManager::isCollide = false;
     nails[k]->SetActive(true);
     other.image().picture = openTweezer;
+    // Its splinter laid down, the tweezer leaves the hand for its slot.
+    if (auto* drag = other.Get<ItemsDrag1>()) drag->EndDrag();
   }
-  if (_FingerTweezerCollision->nailCount > 0) {
-    if (k >= 0 && k < 7) StartRoutine(&FingerSideTrayCollision::LayDown, Ref(other), k, false);
-    return;
-  }
-  if (std::exchange(emptied_, true)) return;
+  if (_FingerTweezerCollision->nailCount > 0 || std::exchange(emptied_, true)) return;
   // The rings go back on the pricks the splinters left, to light while the cotton is held, so that
   // it cleans them one by one.
   for (const Ref<Node>& ring : _FingerTweezerCollision->pointers) {
@@ -107,27 +105,7 @@ void FingerSideTrayCollision::OnTriggerBegin(Node& other) {
     ring->SetActive(true);
     ring->Require<Image>().SetEnabled(false);
   }
-  StartRoutine(&FingerSideTrayCollision::LayDown, Ref(other), k, true);
-}
-
-Routine FingerSideTrayCollision::LayDown(Ref<Node> tweezer, int piece, bool last) {
-  // Held there, let go of or not, its tips dipped onto the splinter it has laid in the dish.
-  tweezer->tag = shell::kNotMoveTag;
-  if (piece >= 0 && piece < 7 && tweezer->Parent()) {
-    constexpr float kTipAbove = 110;  // the tweezers' tips, above their node
-    const Vec3 laid = tweezer->Parent()->WorldToLocal(nails[piece]->Position());
-    MoveTo(*tweezer, laid - Vec3{0, kTipAbove * tweezer->LocalScale().y, 0}, Evenly(0.12f));
-  }
-  co_await Seconds(0.3f);
-  tweezer->tag = kUntagged;
-  if (!last) {
-    // Its splinter laid down, the tweezer leaves the hand for its slot.
-    if (auto* drag = tweezer->Get<ItemsDrag1>()) drag->EndDrag();
-    tweezer->SetLocalScale(Uniform(0.5f));
-    MoveTo(*tweezer, {0, 0, 0}, Evenly(0.3f));
-    co_return;
-  }
-  CloseSideTray(node(), *tweezer);
+  CloseSideTray(node(), other);
   manager().ActiveFingerCotton();
   StartRoutine(&FingerSideTrayCollision::ParticleActive);
 }

@@ -59,9 +59,6 @@ class FingerSideTrayCollision final : public Step {
 
  private:
   void OnTriggerBegin(Node& other) override;
-  // The tweezers, open, stay over the dish a moment with the splinter laid in it, and only then
-  // leave for their slot, the last time with the dish.
-  Routine LayDown(Ref<Node> tweezer, int piece, bool last);
   Routine ParticleActive();
   bool emptied_ = false;
 };
