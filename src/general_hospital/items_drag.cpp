@@ -19,7 +19,8 @@ Vec3 SlotOf(std::string_view name) {
 Vec3 HeldScaleOf(std::string_view name) {
   if (name == "Spray1" || name == "KneeTube") return Uniform(0.8f);
   if (name == "Tube") return {-0.8f, 0.8f, 0.8f};
-  if (name == "EarIce") return Uniform(0.6f);
+  // Wider than the swollen lobe it cools.
+  if (name == "EarIce") return Uniform(0.8f);
   // No bigger than the eye whose lid they wipe.
   if (name == "CottonEye" || name == "TissueEye") return Uniform(0.8f);
   return Uniform(1);

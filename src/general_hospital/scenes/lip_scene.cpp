@@ -125,12 +125,12 @@ LipParts AddLip(const LevelFrame& frame) {
   // Three short strips side by side across the cut, each upright on her lower lip only, so that her
   // lips and their corners show round them, laid beside the one before, so that every strip taken
   // from the box is seen.
-  const std::array<Vec3, 3> kPlasters{{{-51, -4, 86}, {0, -2, 90}, {51, -4, 94}}};
+  const std::array<Vec3, 3> kPlasters{{{-46, -2, 60}, {0, 0, 60}, {46, -2, 60}}};
   for (int i = 0; i < 3; ++i) {
     stitches[i] = cut.Sprite(fmt::format("Stitch{}", i + 1), Art("plaster"))
                       .At(kPlasters[i].x, kPlasters[i].y)
                       .Turned(kPlasters[i].z)
-                      .Scaled(0.857f)
+                      .Scaled(0.75f)
                       .image();
     stitches[i]->SetEnabled(false);
   }
