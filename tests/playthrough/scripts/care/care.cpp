@@ -76,8 +76,12 @@ void Sweep(Player& player, const std::string& tool, const std::string& targets) 
                            : left.begin();
     const Vec2 at = next->Position();
     left.erase(next);
-    PressOver(player, tool, at + Vec2{-30, 0});
-    player.MoveFinger({60, 0}, 200);
+    // The shower washes a patch when its water first touches it, and a clumsy stroke may leave it
+    // over a patch that the soap brought out under it: so each stroke of it comes from beside the
+    // patch, as a child's would, and crosses it.
+    const float lead = tool == "Shower" ? 150.f : 30.f;
+    PressOver(player, tool, at + Vec2{-lead, 0});
+    player.MoveFinger({lead + 30, 0}, tool == "Shower" ? 400 : 200);
     player.Release();
     player.Wait(0.15f);
     from = at;
