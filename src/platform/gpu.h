@@ -142,7 +142,7 @@ class Gpu {
   void DrawFlat(const Viewport& whole, const Viewport& area, std::span<const Vertex> vertices,
                 std::span<const Batch> batches);
   // Seen through `area`, of which only `shown` is drawn on. `indices` holds the triangles of the
-  // draws that give only some of their mesh's.
+  // draws that give only some of their mesh's. The last of them is left unflushed.
   void DrawSolids(const Viewport& area, const Viewport& shown, const SolidPass& pass,
                   std::span<const SolidDraw> draws, std::span<const std::uint32_t> indices);
 

@@ -180,7 +180,8 @@ void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPas
       ++part;
     }
   }
-  glFlush();
+  // The last part is not flushed here: what the caller draws next joins it, where a flush of its
+  // own would cost the cores one more start and wait.
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -261,6 +261,7 @@ void Renderer::Draw(const platform::Viewport& viewport) {
     } else {
       for (Camera* camera : cameras) DrawThrough(*camera, viewport, {});
       // Batched while the cores fill what the cameras sent.
+      gpu_.Flush();
       screenBatcher_.Build(screenStamps_);
       gpu_.DrawInto(nullptr);
       gpu_.DrawFlat(viewport, viewport, screenBatcher_.vertices(), screenBatcher_.batches());
@@ -374,7 +375,11 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
   if (shown.height > 0) {
     DrawMeshes(camera, area, shown);
-    if (camera.projection == Projection::Orthographic) DrawFlat(camera, whole, shown);
+    if (camera.projection == Projection::Orthographic) {
+      // Filled while its sprites are gathered.
+      gpu_.Flush();
+      DrawFlat(camera, whole, shown);
+    }
   }
   if (target) {
     camera.target->pixels = gpu_.ReadBack(whole);
