@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "engine/render/batcher.h"
 #include "engine/render/lettering.h"
+#include "engine/render/sprite.h"
 #include "support/game_test.h"
 #include "support/photographer.h"
 
@@ -77,7 +79,8 @@ TEST_F(Drawing, FillsGrowFromTheirEdge) {
   }
 }
 
-// A tint just short of opaque looks the same, but hides nothing from the batcher.
+// A tint just short of opaque looks the same, but hides nothing from the batcher and is blended
+// throughout.
 TEST_F(Drawing, SkippingWhatIsCoveredChangesNoPixel) {
   const auto photograph = [&](float alpha) {
     return Photograph([&](Node& canvas) {
@@ -93,6 +96,42 @@ TEST_F(Drawing, SkippingWhatIsCoveredChangesNoPixel) {
     different += std::abs(skipping.pixels[i].g - whole.pixels[i].g) > 12;
   }
   EXPECT_EQ(different, 0);
+}
+
+// A round-cornered card: its opaque middle goes unblended, its corners blended, and together they
+// fill the card once, no pixel left out or drawn twice.
+TEST_F(Drawing, AnOpaqueMiddleIsDrawnUnblendedAndTheRestBlended) {
+  platform::Bitmap card{200, 200, std::vector<platform::Pixel>(200 * 200, {200, 80, 40, 255})};
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const int dx = std::max({20 - x, x - 179, 0}), dy = std::max({20 - y, y - 179, 0});
+      if (dx * dx + dy * dy > 400) card.pixels[y * 200 + x] = {};
+    }
+  }
+  const Sprite sprite{Cutout(std::move(card))};
+  const Rect place{{-200, -200}, {200, 200}};
+  Batcher batcher;
+  const auto areas = [&](Color tint) {
+    const Stamp stamp{&sprite, Affine::Onto(place), Polygon(place), tint};
+    batcher.Build(std::span(&stamp, 1));
+    std::array<double, 2> area{};  // unblended, blended
+    for (const platform::Batch& batch : batcher.batches()) {
+      for (int i = batch.first; i + 2 < batch.first + batch.count; i += 3) {
+        const auto& [a, b, c] =
+            std::tie(batcher.vertices()[i], batcher.vertices()[i + 1], batcher.vertices()[i + 2]);
+        area[batch.blend] += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 *
+                             kScreenSize.x * kScreenSize.y / 4;
+      }
+    }
+    return area;
+  };
+  const auto opaque = areas(Color{1, 1, 1});
+  EXPECT_GT(opaque[0], 300.0 * 300);
+  EXPECT_NEAR(opaque[0] + opaque[1], 400.0 * 400, 400.0 * 400 * 0.01);
+  // A tint short of opaque leaves every pixel blended.
+  const auto faded = areas(Color{1, 1, 1}.WithAlpha(0.9f));
+  EXPECT_EQ(faded[0], 0);
+  EXPECT_NEAR(faded[1], opaque[0] + opaque[1], 1);
 }
 
 // Batches are joined across other draws, which must not change what lies on top of what.

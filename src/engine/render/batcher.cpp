@@ -1,5 +1,7 @@
 #include "engine/render/batcher.h"
 
+#include <array>
+
 #include "engine/core/screen.h"
 
 namespace engine {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr float kSmallestCover = 200 * 200;
 constexpr std::size_t kMostCovers = 8;
+// An opaque middle smaller than this is blended with the rest of its picture, for fewer draws.
+constexpr float kSmallestUnblended = 120 * 120;
 // Plain filtering starts to skip pixels of the picture at about this reduction.
 constexpr float kMipmapReduction = 2.4f;
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
@@ -56,6 +60,23 @@ bool NeedsMipmaps(const Stamp& stamp) {
   return std::min(reduction.x, reduction.y) > kMipmapReduction;
 }
 
+// Where a picture with clear parts is wholly opaque, in the screen's pixels, drawn without
+// blending: blending costs a software rasteriser a read of every pixel it fills, and the pixels
+// come out the same but for rounding. Mipmaps would blur clear pixels further in than `CoverOf`
+// allows.
+Rect UnblendedMiddle(const Stamp& stamp) {
+  if (NeedsMipmaps(stamp)) return {};
+  const Rect middle = CoverOf(stamp, SolidPart(stamp), false);
+  return middle.Size().x * middle.Size().y >= kSmallestUnblended ? middle : Rect{};
+}
+
+// Below, above, left and right of `inner`, within `outer`.
+std::array<Rect, 4> Around(const Rect& outer, const Rect& inner) {
+  return {Rect{outer.min, {outer.max.x, inner.min.y}}, Rect{{outer.min.x, inner.max.y}, outer.max},
+          Rect{{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+          Rect{{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}};
+}
+
 bool SameLook(const platform::Batch& a, const platform::Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.mipmaps == b.mipmaps;
 }
@@ -83,15 +104,16 @@ void Batcher::Build(std::span<const Stamp> stamps, std::size_t barrier) {
     if (i == barrier) barrierRun_ = runCount_;
     const Stamp& stamp = stamps[i];
     if (!stamp.sprite || IsOpaque(stamp)) {
-      AddUncovered(stamp, i, stamp.part, 0);
+      AddUncovered(stamp, i, stamp.part, 0, !IsOpaque(stamp));
       continue;
     }
     const Polygon inPicture = stamp.part.Unmapped(stamp.toScreen);
     const Cutout& shape = stamp.sprite->shape;
     if (shape.strips.empty()) continue;
+    const Rect middle = UnblendedMiddle(stamp);
     // Slanted strips would not meet exactly, and specks would show between them.
     for (const Rect& strip : IsUpright(stamp) ? shape.strips : std::span(&shape.area, 1)) {
-      AddUncovered(stamp, i, inPicture.Within(strip).Mapped(stamp.toScreen), 0);
+      AddAroundMiddle(stamp, i, inPicture.Within(strip).Mapped(stamp.toScreen), middle);
     }
   }
   if (barrier >= stamps.size()) barrierRun_ = runCount_;
@@ -150,27 +172,37 @@ void Batcher::FindBars(std::span<const Stamp> stamps) {
   }
 }
 
+void Batcher::AddAroundMiddle(const Stamp& stamp, std::size_t index, const Polygon& piece,
+                              const Rect& middle) {
+  const Rect bounds = piece.Bounds();
+  const Rect inside = middle.Overlap(bounds);
+  if (inside.Empty()) {
+    AddUncovered(stamp, index, piece, 0, true);
+    return;
+  }
+  AddUncovered(stamp, index, piece.Within(inside), 0, false);
+  for (const Rect& rest : Around(bounds, inside)) {
+    if (!rest.Empty()) AddUncovered(stamp, index, piece.Within(rest), 0, true);
+  }
+}
+
 void Batcher::AddUncovered(const Stamp& stamp, std::size_t index, const Polygon& piece,
-                           std::size_t firstCover) {
+                           std::size_t firstCover, bool blend) {
   if (piece.Empty()) return;
   const Rect bounds = piece.Bounds();
   for (std::size_t c = firstCover; c < covers_.size() && covers_[c].stamp > index; ++c) {
     const Rect hidden = covers_[c].area.Overlap(bounds);
     if (hidden.Empty()) continue;
-    // Below, above, left and right of what is hidden.
-    for (const Rect& rest : {Rect{bounds.min, {bounds.max.x, hidden.min.y}},
-                             Rect{{bounds.min.x, hidden.max.y}, bounds.max},
-                             Rect{{bounds.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
-                             Rect{{hidden.max.x, hidden.min.y}, {bounds.max.x, hidden.max.y}}}) {
-      if (!rest.Empty()) AddUncovered(stamp, index, piece.Within(rest), c + 1);
+    for (const Rect& rest : Around(bounds, hidden)) {
+      if (!rest.Empty()) AddUncovered(stamp, index, piece.Within(rest), c + 1, blend);
     }
     return;
   }
-  AddTriangles(stamp, piece);
+  AddTriangles(stamp, piece, blend);
 }
 
-void Batcher::AddTriangles(const Stamp& stamp, const Polygon& piece) {
-  const platform::Batch look{stamp.sprite ? stamp.sprite->texture.get() : nullptr, !IsOpaque(stamp),
+void Batcher::AddTriangles(const Stamp& stamp, const Polygon& piece, bool blend) {
+  const platform::Batch look{stamp.sprite ? stamp.sprite->texture.get() : nullptr, blend,
                              NeedsMipmaps(stamp), 0, 0};
   const Rect extent = piece.Bounds();
   Run& run = RunFor(look, extent);

@@ -17,7 +17,8 @@ struct Stamp {
 };
 
 // Turns a frame's stamps, back to front, into triangles. It leaves out clear margins and whatever
-// lies behind a large opaque area, because filled pixels are what a frame costs. A piece joins an
+// lies behind a large opaque area, and blends no large opaque middle, because filled pixels are
+// what a frame costs. A piece joins an
 // earlier batch drawn the same way when nothing between them overlaps it, since each draw call
 // costs a software rasteriser dearly; pieces that share no pixel may be drawn in any order.
 class Batcher {
@@ -48,9 +49,12 @@ class Batcher {
   };
 
   void FindCovers(std::span<const Stamp> stamps);
+  // A piece of a picture with clear parts: what lies within `middle` unblended, the rest blended.
+  void AddAroundMiddle(const Stamp& stamp, std::size_t index, const Polygon& piece,
+                       const Rect& middle);
   void AddUncovered(const Stamp& stamp, std::size_t index, const Polygon& piece,
-                    std::size_t firstCover);
-  void AddTriangles(const Stamp& stamp, const Polygon& piece);
+                    std::size_t firstCover, bool blend);
+  void AddTriangles(const Stamp& stamp, const Polygon& piece, bool blend);
   // The run that a piece of this look and extent can join, made if need be.
   Run& RunFor(const platform::Batch& look, const Rect& extent);
   void Join();
