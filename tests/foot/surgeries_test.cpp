@@ -312,6 +312,8 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   RunSeconds(0.45f);
   EXPECT_FALSE(Named("Magnifier").IsActive());
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
+  EXPECT_EQ(Find<kit::PatientFace>()->ShownMood(), kit::Mood::Worried)
+      << "worried, as the toe is, until its join is sewn";
 }
 
 // The patient yawns and falls asleep as level 3's operation begins, and sleeps through it: the
@@ -416,7 +418,7 @@ TEST_F(VeinTest, AnEmptyClipperLetGoOrBroughtBackToAJoinedVeinDoesNothing) {
   Release();
 }
 
-TEST_F(VeinTest, ALaserPassStitchesTheJoinItSeals) {
+TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
   Grab("MuscleClipper");
   CarryClipperTo("CellDown (1)");
   CarryClipperTo("CellTop (1)");
@@ -424,6 +426,10 @@ TEST_F(VeinTest, ALaserPassStitchesTheJoinItSeals) {
   RunSeconds(3);
   Node& seal = *Named("CellTop (1)").Descendant("Seal");
   EXPECT_FALSE(seal.IsActive()) << "joined, not yet sealed";
+  // The pulled end runs on into the joined vein, without the open mouth it had; the others keep
+  // theirs.
+  EXPECT_EQ(Named("CellDown (1)").image().picture, Picture("foot/level4/vein_end_joined"));
+  EXPECT_EQ(Named("CellDown (2)").image().picture, Picture("foot/level4/vein_end"));
 
   Grab("Laser");
   Aim(Named("Laser"), Named("CellTop (1)"));
