@@ -333,6 +333,20 @@ TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
   EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
 }
 
+// Laughing, the patient's portrait stays until the popup's panel comes, and only then fades.
+TEST_F(SurgeriesTest, ThePortraitStaysUntilThePopupsPanelComes) {
+  Enter(kLevelScenes[3]);
+  Node& portrait = *Find<kit::PatientFace>()->node().Parent()->Parent();
+  Find<LastPopup>()->LastPopUpScaleUp();
+  RunSeconds(1);
+  const CanvasGroup* look = portrait.Get<CanvasGroup>();
+  EXPECT_TRUE(!look || look->alpha == 1) << "gone before the panel";
+  EXPECT_EQ(Find<kit::PatientFace>()->ShownMood(), kit::Mood::Happy);
+  RunSeconds(0.6f);
+  ASSERT_TRUE(portrait.Get<CanvasGroup>());
+  EXPECT_EQ(portrait.Get<CanvasGroup>()->alpha, 0) << "beside the panel";
+}
+
 // The patient smiles as soon as the spray's plaster is on, before the popup is on its way.
 TEST_F(SurgeriesTest, ThePatientSmilesOnceTheSprayHasLaidThePlaster) {
   Enter(kLevelScenes[3]);

@@ -124,10 +124,9 @@ void AddBandage(const Scene4& level, Tools& tools) {
   G4ScissorScript& scissor = tools.scissor;
   Node& cutting = InHand(scissor, Art("scissor_open"));
   scissor.hints = {RingHint(level.hints, kBandage, 200)};
-  scissor.hintToDragScissor = kit::HintArrow(level.hints, 90, "DragUp")
-                                  .At(kBandage + Vec2{120, -120})
-                                  .Scaled(1.5f)
-                                  .Hidden();
+  // On the bandage, beside the scissor's blades, up along the cut they make.
+  scissor.hintToDragScissor =
+      kit::HintArrow(level.hints, 90, "DragUp").At(kBandage + Vec2{50, -10}).Scaled(1.1f).Hidden();
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
   // The blades turn about the scissor's pivot, where the handles cross, below the blades, which
   // point up the way the scissor cuts.
