@@ -205,6 +205,10 @@ void AddToe(const Scene4& level, Tools& tools) {
   hop.onTheFoot = Vec3(kCrookedToe);
   hop.turnOnTheFoot = kCrookedTurn;
   hop.face = level.face;
+  Particles& twinkles = kit::Twinkles(tools.dish, {220, 90}, "ToeRests");
+  twinkles.node().At(0, 40);
+  twinkles.style.playOnEnable = false;
+  hop.twinkles = twinkles;
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
