@@ -312,6 +312,8 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   RunSeconds(0.45f);
   EXPECT_FALSE(Named("Magnifier").IsActive());
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
+  EXPECT_EQ(Find<kit::PatientFace>()->ShownMood(), kit::Mood::Worried)
+      << "worried, as the toe is, until its join is sewn";
 }
 
 // The patient yawns and falls asleep as level 3's operation begins, and sleeps through it: the
@@ -329,6 +331,20 @@ TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
   Release();
   RunSeconds(0.5f);
   EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+}
+
+// Laughing, the patient's portrait stays until the popup's panel comes, and only then fades.
+TEST_F(SurgeriesTest, ThePortraitStaysUntilThePopupsPanelComes) {
+  Enter(kLevelScenes[3]);
+  Node& portrait = *Find<kit::PatientFace>()->node().Parent()->Parent();
+  Find<LastPopup>()->LastPopUpScaleUp();
+  RunSeconds(1);
+  const CanvasGroup* look = portrait.Get<CanvasGroup>();
+  EXPECT_TRUE(!look || look->alpha == 1) << "gone before the panel";
+  EXPECT_EQ(Find<kit::PatientFace>()->ShownMood(), kit::Mood::Happy);
+  RunSeconds(0.6f);
+  ASSERT_TRUE(portrait.Get<CanvasGroup>());
+  EXPECT_EQ(portrait.Get<CanvasGroup>()->alpha, 0) << "beside the panel";
 }
 
 // The patient smiles as soon as the spray's plaster is on, before the popup is on its way.
@@ -416,7 +432,7 @@ TEST_F(VeinTest, AnEmptyClipperLetGoOrBroughtBackToAJoinedVeinDoesNothing) {
   Release();
 }
 
-TEST_F(VeinTest, ALaserPassStitchesTheJoinItSeals) {
+TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
   Grab("MuscleClipper");
   CarryClipperTo("CellDown (1)");
   CarryClipperTo("CellTop (1)");
@@ -424,6 +440,10 @@ TEST_F(VeinTest, ALaserPassStitchesTheJoinItSeals) {
   RunSeconds(3);
   Node& seal = *Named("CellTop (1)").Descendant("Seal");
   EXPECT_FALSE(seal.IsActive()) << "joined, not yet sealed";
+  // The pulled end runs on into the joined vein, without the open mouth it had; the others keep
+  // theirs.
+  EXPECT_EQ(Named("CellDown (1)").image().picture, Picture("foot/level4/vein_end_joined"));
+  EXPECT_EQ(Named("CellDown (2)").image().picture, Picture("foot/level4/vein_end"));
 
   Grab("Laser");
   Aim(Named("Laser"), Named("CellTop (1)"));

@@ -59,8 +59,9 @@ class HappyAtTheEnd final : public Component {
     if (!popup || !popup->IsComing()) return;
     if (!cheered_) face->SetMood(kit::Mood::Happy);
     cheered_ = true;
-    // Then the portrait fades as the room dims, so that none of it shows beside the panel, which
-    // has the same smiling face.
+    // Then, laughing until the panel comes, the portrait fades as the room dims behind it, so that
+    // none of it shows beside the panel, which has the same smiling face.
+    if (!popup->FinishPop || !popup->FinishPop->IsActive()) return;
     Node& portrait = *face->node().Parent()->Parent();
     auto* group = portrait.Get<CanvasGroup>();
     CanvasGroup& look = group ? *group : portrait.Add<CanvasGroup>();

@@ -48,6 +48,8 @@ Routine ToeHop::Hop() {
   toe->node().image().SetEnabled(true);
   toe->node().tag = kUntagged;
   Sounds().PlateObjectsSound();
+  // Resting on its soft cushion does it good: the dish twinkles round it.
+  if (twinkles) twinkles->Play();
   if (face) face->SetMood(kit::Mood::Worried);
 }
 

@@ -17,6 +17,7 @@ class ToeHop final : public Component {
   Vec3 onTheFoot;        // where the hopper starts, in its parent, and its turn there
   float turnOnTheFoot = 0;
   Ref<kit::PatientFace> face;  // the patient, surprised while the toe wiggles and hops
+  Ref<Particles> twinkles;     // the cushion's, as the toe lands on it to rest
 
  private:
   void OnEnable() override;

@@ -45,8 +45,6 @@ void G4FingerScript::OnContact(Node& other) {
   // The plaster's halves come off into the empty dish, which then sinks away with them.
   if (plasters) plasters->PeelOff();
   toolController->PutAway(PlastersOff::kSeconds);
-  // His toe is back: he is content from now on, until the plaster makes him laugh.
-  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   StartRoutine(&G4FingerScript::FinishTool);
 }
 
@@ -147,6 +145,8 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
   if (n == 0 || VeinOf(kUpperEnds, node().name) != n) return;
   HintController::SwitchImage(node().ChildAt(0), false);
   SwitchCollider(parentClipper->ChildAt(0), false);
+  // The pulled end runs on into the joined vein: its open mouth and drop are gone.
+  clipper.tempCollider->image().picture = joinedEnd;
   veinParticle->Stop();
   Sounds().InjectionInsertSound();
   ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
@@ -241,7 +241,9 @@ Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
+  // Sewn, the toe is mended and smiles, and so does he, until the plaster makes him laugh.
   foot->image().picture = footSewn;
+  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);

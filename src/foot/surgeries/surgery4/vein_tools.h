@@ -77,7 +77,8 @@ class G4VeinjointScript final : public Component {
   Ref<Node> parentClipper;
   std::array<Ref<Node>, kVeins> veins;
   Ref<Particles> veinParticle;
-  Ref<Node> laser;  // the next tool
+  Picture joinedEnd;  // the pulled end's look once it is joined
+  Ref<Node> laser;    // the next tool
   Ref<ToolControllerScript> toolController;
 
  private:
@@ -101,7 +102,7 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> zoomPanel, zoomPanelBG;
   Hints veinMarks;  // their pictures show while the laser is held
   Ref<Node> foot;
-  Picture footSewn;  // the toe's join sewn, once the close-up is done
+  Picture footSewn;  // the toe's join sewn and its hurt gone, once the close-up is done
 
  private:
   void OnBeginDrag() override { HintController::HintGameObjectEnable(veinMarks); }

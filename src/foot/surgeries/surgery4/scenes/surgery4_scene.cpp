@@ -124,10 +124,9 @@ void AddBandage(const Scene4& level, Tools& tools) {
   G4ScissorScript& scissor = tools.scissor;
   Node& cutting = InHand(scissor, Art("scissor_open"));
   scissor.hints = {RingHint(level.hints, kBandage, 200)};
-  scissor.hintToDragScissor = kit::HintArrow(level.hints, 90, "DragUp")
-                                  .At(kBandage + Vec2{120, -120})
-                                  .Scaled(1.5f)
-                                  .Hidden();
+  // On the bandage, beside the scissor's blades, up along the cut they make.
+  scissor.hintToDragScissor =
+      kit::HintArrow(level.hints, 90, "DragUp").At(kBandage + Vec2{50, -10}).Scaled(1.1f).Hidden();
   auto& cutter = cutting.Add<G4DragScissorOnBandage>();
   // The blades turn about the scissor's pivot, where the handles cross, below the blades, which
   // point up the way the scissor cuts.
@@ -159,7 +158,12 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate = AddKidneyDish(level.stage);
-  clipper.plate = plate.Require<DishSlide>();
+  // A little smaller and higher on the blanket than the other levels' dish, so that it stands
+  // clear of the basin's rounded corner.
+  plate.Scaled(0.8f);
+  DishSlide& slide = plate.Require<DishSlide>();
+  slide.to = slide.to + Vec3{-10, 45, 0};
+  clipper.plate = slide;
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
   dish.clipperScript = clipper;
@@ -201,6 +205,10 @@ void AddToe(const Scene4& level, Tools& tools) {
   hop.onTheFoot = Vec3(kCrookedToe);
   hop.turnOnTheFoot = kCrookedTurn;
   hop.face = level.face;
+  Particles& twinkles = kit::Twinkles(tools.dish, {220, 90}, "ToeRests");
+  twinkles.node().At(0, 40);
+  twinkles.style.playOnEnable = false;
+  hop.twinkles = twinkles;
 
   AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
@@ -265,6 +273,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     joint.muscleClipperScript = clipper;
     joint.parentClipper = clipper.node();
     joint.veinParticle = sparks;
+    joint.joinedEnd = Art("vein_end_joined");
     joint.laser = laser.node();
     joint.toolController = level.frame.toolController;
     (void)vein;
@@ -327,8 +336,10 @@ void BuildSurgery4(Scene& scene) {
   Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
   AddBlanket(frame);
   kit::PatientFace& face = AddPatientPortrait(frame);
-  // A toy's toe coming off and going back hurts nobody: he watches, worried, but never cries.
+  // A toy's toe coming off and going back hurts nobody: he watches, worried, but never cries,
+  // and stays worried, as the sore toe does, until its join is sewn.
   frame.toolController.winces = false;
+  frame.toolController.calmsBetweenTools = false;
   Node& hints = frame.stage.Child("Hints");
   const Scene4 level{frame, frame.stage, foot, hints, face};
   Tools tools = AddTools(frame);
