@@ -14,8 +14,10 @@ namespace {
 
 constexpr float kPressedBrightness = 0.85f;
 constexpr float kFaintestAlpha = 0.5f / 255;
-// A mesh spanning less of the screen's height than this is drawn with its plainer copy.
-constexpr float kPlainBelow = 0.15f;
+// A mesh spanning less of the screen's height than this is drawn with its plainer copy: the
+// tunnel's rider, at a fifth of it, shows its outline a pixel or two coarser, for 40% fewer
+// triangles.
+constexpr float kPlainBelow = 0.25f;
 constexpr std::chrono::microseconds kDecodingPoll(500);
 // What a quiet frame spends on taking up pictures ahead of need, and the size of those it leaves
 // to the frame that shows them: a full-screen picture takes several milliseconds on its own.
