@@ -256,11 +256,11 @@ Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
-  // Sewn, the toe is mended and smiles, and so does he, until the plaster makes him laugh.
-  foot->image().picture = footSewn;
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
-  // Only once the mended toe is seen.
+  // Sewn, the toe is mended and smiles, and so does he, until the plaster makes him laugh: only
+  // once the close-up has closed, never beside its open cut.
+  foot->image().picture = footSewn;
   if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
   co_await Seconds(kShadeSeconds);
