@@ -294,8 +294,8 @@ TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
   EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
 }
 
-// Put back, the toe sheds both plasters, which lift off the join and are carried down into the
-// empty dish, which sinks into the basin with them before the magnifier comes up.
+// Put back, the toe sheds both plasters, which come loose and fade where they lay, never
+// crossing the sole; the empty dish sinks into the basin before the magnifier comes up.
 TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
@@ -306,9 +306,12 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   ASSERT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
   Node& plasters = Named("PlastersOff");
   EXPECT_TRUE(plasters.IsActive()) << "they come off the join";
-  RunSeconds(0.9f);
-  EXPECT_TRUE(plasters.IsActive()) << "they are not gone on the way";
-  EXPECT_LT(glm::length(plasters.LocalPosition().xy()), 20.f) << "they lie in the dish";
+  const Vec3 onTheJoin = plasters.Position();
+  RunSeconds(0.5f);
+  EXPECT_LT(glm::length(plasters.Position() - onTheJoin), 30.f) << "nothing carries them off";
+  EXPECT_LT(plasters.image().ShownAlpha(), 1.f) << "fading";
+  RunSeconds(0.4f);
+  EXPECT_FALSE(plasters.IsActive());
   RunSeconds(0.45f);
   EXPECT_FALSE(Named("Magnifier").IsActive());
   EXPECT_LT(Named("Tray").LocalPosition().y, kTrayPlace.y - 300) << "the dish has sunk";
@@ -388,6 +391,27 @@ TEST_F(SurgeriesTest, TheMagnifierSettlesOnTheJoinBeforeTheCloseUpOpens) {
   RunSeconds(0.3f);
   EXPECT_GT(Named("ZoomPanel").LocalScale().x, 0.5f);
   EXPECT_FALSE(glass.ChildAt(0).image().IsEnabled());
+}
+
+// The magnifier's lens shows plain skin over the sole, and the crack only over the toe's join.
+TEST_F(SurgeriesTest, TheMagnifierShowsTheCrackOnlyOverTheJoin) {
+  Enter(kLevelScenes[3]);
+  Named("Magnifier").SetActive(true);
+  RunFrames(2);
+  Node& crack = Named("CrackInLens");
+  Grab("Magnifier");
+  RunFrames(2);
+  EXPECT_TRUE(!crack.IsActive() || crack.image().ShownAlpha() == 0) << "over the basin";
+  Aim(Named("Magnifier"), Named("ToeCut"), {0, 300});
+  RunFrames(2);
+  EXPECT_TRUE(!crack.IsActive() || crack.image().ShownAlpha() == 0) << "over the sole";
+  // Touching the join, it settles its lens over it.
+  Aim(Named("Magnifier"), Named("ToeCut"));
+  RunFrames(3);
+  Release();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(crack.IsActive());
+  EXPECT_GT(crack.image().ShownAlpha(), 0.9f) << "over the join";
 }
 
 // Level 4's close-up, opened, with the muscle clipper's turn come.

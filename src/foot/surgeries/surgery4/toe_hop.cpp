@@ -63,18 +63,17 @@ void PlastersOff::PeelOff() {
 }
 
 Routine PlastersOff::Drop() {
-  // Peeled off the mended toe, a little lift and a turn, and then carried down into the empty dish,
-  // where it lies on the cushion as the dish sinks away with it.
+  // Peeled off the mended toe: a little lift and a turn where they lay, and they fade there.
   const Vec3 onTheFoot = node().LocalPosition();
-  const Vec3 lifted{onTheFoot.x + 30, onTheFoot.y + 60, 0};
-  MoveTo(node(), lifted, {.time = kLift, .ease = Ease::OutCubic, .local = true});
-  RotateTo(node(), {0, 0, 20}, {.time = kLift, .local = true});
+  node().image().CrossFadeAlpha(1, 0);
+  MoveTo(node(), {onTheFoot.x + 6, onTheFoot.y + 14, 0},
+         {.time = kLift, .ease = Ease::OutCubic, .local = true});
+  RotateTo(node(), {0, 0, 8}, {.time = kLift, .local = true});
+  ScaleTo(node(), {1.08f, 1.08f, 1}, {.time = kLift, .local = true});
   co_await Seconds(kLift);
-  MoveTo(node(), Vec3{0, 6, 0}, {.time = kCarry, .ease = Ease::InOutCubic, .local = true});
-  RotateTo(node(), {0, 0, -6}, {.time = kCarry, .local = true});
-  ScaleTo(node(), {0.8f, 0.8f, 1}, {.time = kCarry, .local = true});
-  co_await Seconds(kCarry);
-  Sounds().PlateObjectsSound();
+  node().image().CrossFadeAlpha(0, kFade);
+  co_await Seconds(kFade);
+  node().SetActive(false);
 }
 
 }  // namespace foot

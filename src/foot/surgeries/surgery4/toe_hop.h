@@ -26,17 +26,17 @@ class ToeHop final : public Component {
 };
 
 // The two halves of the toe's plaster, a picture in the toe's dish: as the toe goes back on, they
-// come off the join together and are carried down into the empty dish, which then sinks away with
-// them.
+// come loose on the join and fade away there, before the empty dish sinks away. Nothing carries
+// them, so they never cross the sole.
 class PlastersOff final : public Component {
  public:
   Ref<Node> join;  // where they lie on the foot
 
   void PeelOff();
-  // Off the toe, and down into the dish.
-  static constexpr float kLift = 0.25f, kCarry = 0.5f;
-  // From the toe's touch to the plasters lying in the dish.
-  static constexpr float kSeconds = kLift + kCarry + 0.15f;
+  // Loose on the toe, and faded.
+  static constexpr float kLift = 0.25f, kFade = 0.5f;
+  // From the toe's touch to the plasters gone.
+  static constexpr float kSeconds = kLift + kFade + 0.15f;
 
  private:
   Routine Drop();

@@ -14,6 +14,10 @@ constexpr float kShadeSeconds = 0.3f;
 constexpr float kStretchLength = 100;
 // How long the magnifier takes to settle over the join from where it touched it.
 constexpr float kOntoTheJoin = 0.2f;
+// The lens's middle in the magnifier's held look, and how near the join it shows the crack in
+// full, fading out over the next stretch, so that healthy skin never shows it.
+constexpr float kLensAbove = 40;
+constexpr float kCrackNear = 50, kCrackFade = 50;
 
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
@@ -52,6 +56,17 @@ Routine G4FingerScript::FinishTool() {
   // Once the dish has sunk away with the plasters in it.
   co_await Seconds(PlastersOff::kSeconds + 0.5f);
   toolController->ToolChange(fingerDish, magnifyingGlass);
+}
+
+void G4MagnifyingGlassScript::OnLateUpdate() {
+  if (!crackInLens || !join) return;
+  const bool looking = glassInHand->IsActive() && glassInHand->image().IsEnabled();
+  crackInLens->SetActive(looking);
+  if (!looking) return;
+  const Node& canvas = *join->Parent();
+  const Vec3 lens = canvas.WorldToLocal(glassInHand->LocalToWorld(Vec3{0, kLensAbove, 0}));
+  const float off = glm::length(Vec2{lens.x, lens.y} - Vec2{join->LocalPosition()});
+  SetAlpha(*crackInLens, std::clamp(1 - (off - kCrackNear) / kCrackFade, 0.f, 1.f));
 }
 
 void G4MagnifyingGlassScript::OnContact(Node& other) {
@@ -241,11 +256,12 @@ Routine G4LaserScript::FinishTool() {
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
-  // Sewn, the toe is mended and smiles, and so does he, until the plaster makes him laugh.
-  foot->image().picture = footSewn;
-  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   co_await Seconds(kLensSeconds);
   zoomPanel->SetActive(false);
+  // Sewn, the toe is mended and smiles, and so does he, until the plaster makes him laugh: only
+  // once the close-up has closed, never beside its open cut.
+  foot->image().picture = footSewn;
+  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
   co_await Seconds(kShadeSeconds);
   zoomPanelBG->SetActive(false);

@@ -24,15 +24,19 @@ class G4FingerScript final : public SurgeryTool {
   Routine FinishTool();
 };
 
-// Held over the cut, it opens the close-up of the veins.
+// Held over the cut, it opens the close-up of the veins. Its lens shows plain skin, and the crack
+// only as it comes over the toe's join.
 class G4MagnifyingGlassScript final : public SurgeryTool {
  public:
   Ref<Node>& glassInHand = inHand;
-  Ref<Node> zoomPanel;  // opened by its scale tweener
+  Ref<Node> crackInLens;  // over the held look's lens
+  Ref<Node> join;         // where the crack is
+  Ref<Node> zoomPanel;    // opened by its scale tweener
   Ref<Node> zoomPanelBG;
   Ref<Node> muscleClipper;  // the next tool
 
  private:
+  void OnLateUpdate() override;
   void OnContact(Node& other) override;
   Routine FinishTool();
 };

@@ -163,6 +163,10 @@ void AddBandage(const Scene4& level, Tools& tools) {
   plate.Scaled(0.8f);
   DishSlide& slide = plate.Require<DishSlide>();
   slide.to = slide.to + Vec3{-10, 45, 0};
+  // Quick while it is beyond the edge and slow on the blanket, so that it is seen gliding in to
+  // rest and, on its way out, gliding off and fading, rather than popping up and vanishing.
+  slide.options.time = 1.2f;
+  slide.options.ease = Ease::OutCubic;
   clipper.plate = slide;
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
@@ -210,9 +214,11 @@ void AddToe(const Scene4& level, Tools& tools) {
   twinkles.style.playOnEnable = false;
   hop.twinkles = twinkles;
 
-  AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
+  Node& cut = AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
-  InHand(glass, Art("magnifier_looking"));
+  Node& looking = InHand(glass, Art("magnifier_looking"));
+  glass.crackInLens = looking.Sprite("CrackInLens", Art("magnifier_cut")).Hidden();
+  glass.join = cut;
   glass.hints = {RingHint(level.hints, kToeCut, 110)};
   glass.muscleClipper = tools.muscleClipper.node();
 }
