@@ -240,6 +240,20 @@ TEST(Shapes, ATubesArcCanLeaveItsEndsOut) {
   EXPECT_EQ(ring->indices.size(), BuildModel(std::span(&arc, 1))->indices.size());
 }
 
+TEST(Shapes, AMeshsBoxFollowsCornersAddedAfterItWasAskedFor) {
+  Mesh mesh;
+  mesh.AddVertex({0, 0, 0}, {0, 0, 1}, kRed);
+  mesh.AddVertex({1, 1, 0}, {0, 0, 1}, kRed);
+  EXPECT_FLOAT_EQ(mesh.Bounds().max.x, 1);
+  mesh.AddVertex({3, 0, 0}, {0, 0, 1}, kRed);
+  EXPECT_FLOAT_EQ(mesh.Bounds().max.x, 3);
+  Mesh moved;
+  moved.Append(mesh, glm::translate(glm::mat4(1), glm::vec3(0, 0, -2)));
+  EXPECT_FLOAT_EQ(moved.Bounds().min.z, -2);
+  moved.vertices = {mesh.vertices.front()};
+  EXPECT_FLOAT_EQ(moved.Bounds().max.x, 0);
+}
+
 TEST(Shapes, AMeshThatCannotBeDrawnSaysSoOnce) {
   Mesh none;
   Mesh flat;

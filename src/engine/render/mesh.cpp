@@ -29,6 +29,7 @@ bool IsSliver(Vec3 a, Vec3 b, Vec3 c, float share) {
 }
 
 std::uint32_t Mesh::AddVertex(Vec3 position, Vec3 normal, Color color) {
+  keptBounds_ = {};
   vertices.push_back(
       {position.x, position.y, position.z, normal.x, normal.y, normal.z, Bytes(color)});
   return static_cast<std::uint32_t>(vertices.size() - 1);
@@ -39,6 +40,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 void Mesh::Append(const Mesh& part, const glm::mat4& pose, const std::optional<Color>& color) {
+  keptBounds_ = {};
   const auto first = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(pose)));
   const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
@@ -66,6 +68,7 @@ void Mesh::Recolor(Color color) {
 }
 
 void Mesh::JoinEqualCorners() {
+  keptBounds_ = {};
   struct Hash {
     std::size_t operator()(const platform::SolidVertex& v) const {
       return std::hash<std::string_view>()(
@@ -93,11 +96,15 @@ void Mesh::JoinEqualCorners() {
 
 Box3 Mesh::Bounds() const {
   if (vertices.empty()) return Box3::None();
+  if (keptBounds_.corners == vertices.data() && keptBounds_.count == vertices.size()) {
+    return keptBounds_.box;
+  }
   Box3 box{PositionOf(vertices.front()), PositionOf(vertices.front())};
   for (const platform::SolidVertex& vertex : vertices) {
     box.min = glm::min(glm::vec3(box.min), glm::vec3(PositionOf(vertex)));
     box.max = glm::max(glm::vec3(box.max), glm::vec3(PositionOf(vertex)));
   }
+  keptBounds_ = {vertices.data(), vertices.size(), box};
   return box;
 }
 

@@ -25,6 +25,8 @@ class Mesh {
   // time it is named apart from the others, and what is drawn stays the same to the pixel.
   void JoinEqualCorners();
 
+  // Kept from the last time it was asked for while the corners stay as many and where they were
+  // in memory: a level that lays out a shared mesh many times asks for it at every renderer.
   Box3 Bounds() const;
   // False, with one debug line naming `owner`, for a mesh that cannot be drawn: no corners, a
   // corner that is not there, or a triangle of no area.
@@ -35,6 +37,14 @@ class Mesh {
   // The same shape with fewer corners, drawn instead where it shows small: a software rasteriser
   // pays for every triangle, however few pixels it covers.
   std::shared_ptr<const Mesh> plainer;
+
+ private:
+  struct KeptBounds {
+    const platform::SolidVertex* corners = nullptr;
+    std::size_t count = 0;
+    Box3 box = Box3::None();
+  };
+  mutable KeptBounds keptBounds_;
 };
 
 // Whether the triangle's area is below `share` of the square of its longest side: too thin to see,

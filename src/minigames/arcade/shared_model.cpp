@@ -9,6 +9,8 @@ namespace {
 // The parts' every field, byte by byte: equal parts give equal keys.
 std::string KeyOf(std::span<const ModelPart> parts) {
   std::string key;
+  // Each field once, with room to spare for padding: one allocation, not one per doubling.
+  key.reserve(parts.size() * sizeof(ModelPart));
   const auto add = [&key](const auto& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
   };
