@@ -13,6 +13,9 @@ Node& Ward(Node& parent);
 Node& EmptyWard(Node& parent);
 // Sky and hills with drifting clouds, for menus.
 Node& Sky(Node& parent);
+// Holds the sky decoded while a game plays that goes back to a menu under it: the largest picture
+// of the way back is then only taken up, not waited for.
+void SkyAhead(Node& parent);
 
 // They stand 720 high, centred on the node, and breathe.
 Node& Doctor(Node& parent);

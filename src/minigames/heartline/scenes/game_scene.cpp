@@ -724,6 +724,8 @@ void BuildGame(Scene& scene) {
   heart._cameraController = follow;
 
   Node& canvas = kit::Canvas(scene);
+  // The way home ends under the hub's sky.
+  kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
   // A replay dims the screen as the end panel's shade does, never wholly: the heart and the course
   // still show through while the level comes back, and nothing turns pale.

@@ -311,6 +311,8 @@ void BuildMain(Scene& scene) {
   BuildButterfly(scene, hopper, camera);
 
   Node& canvas = kit::Canvas(scene);
+  // The way home ends under the hub's sky.
+  kit::SkyAhead(canvas);
   auto& ui = canvas.Add<UIManager_Jump>();
   ui.playerController = hopper;
   Screens(canvas, ui, hopper, gems);

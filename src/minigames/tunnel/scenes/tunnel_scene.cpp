@@ -549,6 +549,8 @@ void BuildTunnel(Scene& scene) {
   };
 
   Node& canvas = kit::Canvas(scene);
+  // The way home ends under the hub's sky.
+  kit::SkyAhead(canvas);
   auto& flow = canvas.Add<EventManager>();
   flow.generalAudioSource = scene.Child("GeneralSound").Add<AudioSource>();
   PlayerController& rider = Rider(scene);
