@@ -272,9 +272,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
     Sounds().PauseSound();
     time = 1.5f;
     Freeze();
-    isEnter = false;
-    ShowHeldLook(false);
-    MoveHome();
+    GoHomeUnlit();
     imageToMove = {};
     HandOver(*muscleClipper);
     muscleClipper->tag = kUntagged;
@@ -285,12 +283,19 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   HintController::SwitchImage(target->ChildAt(0), false);
   target->ChildAt(0).SetActive(false);
   Sounds().PauseSound();
-  ShowHeldLook(false);
   Freeze();
   // To one side of the basin, leaving the other for the magnifier.
   slotPosition = besideTheMagnifier;
-  MoveHome();
+  GoHomeUnlit();
   StartRoutine(&G4LaserScript::FinishTool);
+}
+
+// Held upright as it goes, it lies down only once it is home in the basin.
+void G4LaserScript::GoHomeUnlit() {
+  isEnter = false;
+  laserInHand->image().picture = lasers[0];
+  MoveHome();
+  ChangeImagesAfter(homeSeconds);
 }
 
 // The close-up shrinks back into the magnifier over the join, and only then the shade lifts from

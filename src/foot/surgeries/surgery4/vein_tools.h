@@ -128,6 +128,7 @@ class G4LaserScript final : public SurgeryTool {
   Routine LaserAnimation(Ref<Node> target);
   Routine Timer(Ref<Node> target);
   Routine FinishTool();
+  void GoHomeUnlit();
 
   bool done_ = false;
 };
