@@ -279,6 +279,10 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasRestedInItsDish) {
 
   RunSeconds(ToeHop::kRestSeconds);
   EXPECT_EQ(toe.image().picture, Picture("foot/level4/toe_rested"));
+  // Its place is ringed, and drawn, before it is taken: no ring unseen in the shut close-up
+  // holds it back.
+  Node& place = *toe.Require<G4FingerScript>().hints.at(0);
+  EXPECT_TRUE(place.IsActive() && place.ChildAt(0).image().color.a > 0);
   OfferTheToeBack();
   EXPECT_FALSE(Named("Thumb").Require<Collider>().IsEnabled());
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
@@ -492,21 +496,22 @@ TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
   EXPECT_FALSE(Named("Weld").IsActive());
 }
 
-// The patient watches the close-up from over its shade and brightens at each join, then is
-// worried again until the toe is sewn.
-TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndBrightensAtEachJoin) {
+// The patient watches the close-up from over its shade, worried until the first join, from which
+// he keeps a small smile, hearts rising from his frame at each join.
+TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndTakesHeartAtTheFirstJoin) {
   Node& portrait = *Find<kit::PatientFace>()->node().Parent()->Parent();
   EXPECT_GT(portrait.SiblingIndex(), Named("ZoomBg").SiblingIndex());
   EXPECT_LT(portrait.SiblingIndex(), Named("ZoomPanel").SiblingIndex());
   const kit::PatientFace& face = *Find<kit::PatientFace>();
   Grab("MuscleClipper");
   CarryClipperTo("CellDown (1)");
-  EXPECT_NE(face.ShownMood(), kit::Mood::Happy) << "taking an end up is no help yet";
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Worried) << "taking an end up is no help yet";
   CarryClipperTo("CellTop (1)");
   Release();
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Happy);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Calm);
+  EXPECT_TRUE(Named("Cheers").Require<Particles>().IsPlaying());
   RunSeconds(1.5f);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Worried);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Calm) << "no laugh flickering back to worry";
 }
 
 // After the last weld the close-up shrinks back into the magnifier over the join, which goes home

@@ -79,6 +79,8 @@ Routine ToeHop::Rest() {
   if (restedLook) restedLook->SetActive(false);
   co_await Seconds(kRestSeconds - 0.85f);
   toe->node().tag = kUntagged;
+  // Its place on the foot is ringed from the moment it may be taken.
+  HintController::HintEnable(toe->hints);
 }
 
 void PlastersOff::PeelOff() {

@@ -23,17 +23,18 @@ constexpr float kCrackNear = 50, kCrackFade = 50;
 constexpr float kIntoTheGlass = 0.3f;
 // How long the magnifier takes from the join down into the basin, and the basin to go.
 constexpr float kIntoTheBasin = 0.35f, kBasinGoes = 0.4f;
-// How long the patient brightens at each join and weld.
-constexpr float kBrightens = 0.9f;
 
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
 constexpr std::array<std::string_view, kVeins> kUpperEnds{
     "CellTop (1)", "CellTop (2)", "CellTop (3)", "CellTop (4)", "CellMidTop (2)"};
 
-// The patient, watching the close-up, brightens for a moment as it goes well.
-void Brighten(ToolControllerScript& tools) {
-  if (tools.patient) tools.patient->React(kit::Mood::Happy, kBrightens);
+// The patient, watching the close-up, takes heart as it goes well: from the first join he smiles,
+// and a few little hearts rise from his frame at each join and weld; he laughs only once the
+// plaster is on.
+void Brighten(ToolControllerScript& tools, Particles* cheers) {
+  if (tools.patient) tools.patient->SetMood(kit::Mood::Calm);
+  if (cheers) cheers->Play();
 }
 
 // 1 to 5, or 0 for a name that is not there.
@@ -103,6 +104,7 @@ Routine G4MagnifyingGlassScript::FinishTool() {
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
   zoomPanel->Require<PositionTweener>().PlayForward();
+  HintController::HintEnable(veinRings);
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
   glassInHand->image().SetEnabled(false);
@@ -195,17 +197,17 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
   clipper.tempCollider->image().picture = joinedEnd;
   veinParticle->Stop();
   Sounds().InjectionInsertSound();
-  Brighten(*toolController);
+  Brighten(*toolController, cheers.get());
   ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
   StartRoutine(&G4VeinjointScript::ToolBackPause);
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
-  // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
+  // Its vein joined, it lies in the basin a moment, and the basin takes it away and brings the
+  // laser at once, so that the close-up never waits long with nothing offered.
   muscleClipperScript->PutDown();
-  co_await Seconds(0.8f);
+  co_await Seconds(kHomeSeconds + kRestsInTheBasin);
   SwitchCollider(parentClipper->ChildAt(0), true);
-  co_await Seconds(1);
   toolController->ToolChange(parentClipper, laser);
   laser->tag = kUntagged;
 }
@@ -264,7 +266,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   // The pass's own target, even if the laser has just slipped off it.
   SwitchCollider(*target, false);
   if (Node* seal = target->Descendant("Seal")) seal->SetActive(true);
-  Brighten(*toolController);
+  Brighten(*toolController, cheers.get());
   if (count != 0) {
     HintController::SwitchImage(target->ChildAt(0), false);
     target->ChildAt(0).SetActive(false);

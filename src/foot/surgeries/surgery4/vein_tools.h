@@ -36,6 +36,7 @@ class G4MagnifyingGlassScript final : public SurgeryTool {
   Ref<Node> zoomPanel;    // opened by its scale tweener
   Ref<Node> zoomPanelBG;
   Ref<Node> muscleClipper;  // the next tool
+  Hints veinRings;          // its first targets', shown as the close-up opens
   Vec3 besideTheLaser;      // where it lies in the basin at the end, in its slot's frame
 
   // Seen again over the join as the close-up shrinks into it, in the look it had there.
@@ -92,6 +93,7 @@ class G4VeinjointScript final : public Component {
   Picture joinedEnd;  // the pulled end's look once it is joined
   Ref<Node> laser;    // the next tool
   Ref<ToolControllerScript> toolController;
+  Ref<Particles> cheers;  // hearts from the patient's frame
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -118,6 +120,7 @@ class G4LaserScript final : public SurgeryTool {
   Picture footSewn;  // the toe's join sewn and its hurt gone, once the close-up is done
   Ref<G4MagnifyingGlassScript> magnifier;  // into which the close-up closes
   Vec3 besideTheMagnifier;                 // where it lies in the basin after the last vein
+  Ref<Particles> cheers;                   // hearts from the patient's frame
 
  private:
   void OnBeginDrag() override;

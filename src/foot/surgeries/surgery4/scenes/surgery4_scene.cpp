@@ -23,7 +23,7 @@ constexpr Vec2 kToe = kFootAt + Vec2{-196, 424};
 // The bandage sits on the crooked big toe; its picture is turned with it.
 constexpr Vec2 kBandage = kFootAt + Vec2{-228, 412};
 // Both on the big toe, none over the gap beside it.
-constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-232, 368}, kFootAt + Vec2{-178, 436}}};
+constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-232, 368}, kFootAt + Vec2{-224, 438}}};
 constexpr Vec2 kToeCut = kFootAt + Vec2{-190, 320};
 // Where the toe's plaster and the end's meet once the toe is back on.
 constexpr Vec2 kPlaster = kFootAt + Vec2{-196, 356};
@@ -33,12 +33,17 @@ constexpr Vec2 kJoin = kFootAt + Vec2{-196, 324};
 // above it, where the close-up's tail points; far enough right to keep clear of the portrait.
 constexpr Vec2 kZoomCentre = kFootAt + Vec2{76, -66};
 // Where the spray is held to mist the join, beside the big toe, in the tray's frame.
-constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-134, -14} - kTrayPlace;
+// Low enough that its nozzle, leaning down, mists the seam and not the toe's face above it.
+constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -84} - kTrayPlace;
+// The way the mist goes from the nozzle: down and to the right, as the spray leans.
+constexpr float kMistHeading = -20;
 // The kidney dish for the bandage's pieces: on the sheet at the foot's left, below the patient's
 // portrait and above the blanket, so that the clipper's way to it from the toe runs down beside
 // the foot and never over the basin. From where the other levels' dish rests on the blanket.
-constexpr Vec2 kScrapsDishShift{105, 197};
-constexpr float kScrapsDishSize = 1.05f;
+constexpr Vec2 kScrapsDishShift{93, 197};
+constexpr float kScrapsDishSize = 0.88f;
+// Its shadow on the sheet, from its middle.
+constexpr Vec2 kScrapsDishShadow{6, -52};
 // In the close-up: the five veins, each torn between a top and a bottom end.
 // Close enough together that the outer veins' ends stay inside the lens.
 constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
@@ -132,7 +137,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
 
   G4ScissorScript& scissor = tools.scissor;
   Node& cutting = InHand(scissor, Art("scissor_open"));
-  scissor.hints = {RingHint(level.hints, kBandage, 200)};
+  scissor.hints = {RingHint(level.hints, kBandage, 150)};
   // On the bandage, beside the scissor's blades, up along the cut they make.
   scissor.hintToDragScissor =
       kit::HintArrow(level.hints, 90, "DragUp").At(kBandage + Vec2{50, -10}).Scaled(1.1f).Hidden();
@@ -170,6 +175,12 @@ void AddBandage(const Scene4& level, Tools& tools) {
   plate.Scaled(kScrapsDishSize);
   DishSlide& slide = plate.Require<DishSlide>();
   slide.to = slide.to + Vec3(kScrapsDishShift);
+  Node& shadow = level.stage.Sprite("PlateShadow", Art("dish_shadow")).Scaled(kScrapsDishSize);
+  shadow.SetSiblingIndex(plate.SiblingIndex());
+  shadow.image().color.a = 0;
+  auto& under = shadow.Add<ShadowUnder>();
+  under.dish = plate;
+  under.below = kScrapsDishShadow;
   // Quick while it is beyond the edge and slow on the blanket, so that it is seen gliding in to
   // rest and, on its way out, gliding off and fading, rather than popping up and vanishing.
   slide.options.time = 1.2f;
@@ -193,7 +204,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
 }
 
 void AddToe(const Scene4& level, Tools& tools) {
-  AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
+  Node& thumb = AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
   G4FingerScript& finger = tools.finger;
   // Over the toe in the dish, which is hidden by then, and under the basin's front wall.
   Node& plasters = tools.dish.Sprite("PlastersOff", Art("plasters_off")).Hidden();
@@ -212,7 +223,10 @@ void AddToe(const Scene4& level, Tools& tools) {
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
-  finger.hints = {RingHint(level.hints, kToe, 130)};
+  // Shown from the moment the toe may be taken, and the way there shown by the guide.
+  Node& place = RingHint(level.hints, kToe, 130);
+  place.Add<HintOfTarget>().target = thumb;
+  finger.hints = {place};
   finger.magnifyingGlass = tools.glass.node();
   // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish.
   Node& hopper = level.frame.canvas.Sprite("HoppingToe", Art("toe")).Hidden();
@@ -267,6 +281,15 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Particles& sparks = kit::Twinkles(held, {60, 60}, "VeinSparks");
   sparks.style.playOnEnable = false;
   clipper.veinParticle = sparks;
+  // The patient watches from over the close-up's shade, under the close-up, so that his face is
+  // seen to take heart as the veins are mended, with a few hearts rising from his frame's corner.
+  Node& portrait = *level.face.node().Parent()->Parent();
+  portrait.SetSiblingIndex(dim.SiblingIndex());
+  Particles& cheers = kit::HeartBurst(portrait, "Cheers");
+  cheers.style.burst = 5;
+  cheers.style.scale = {0.3f, 0.5f};
+  cheers.node().At(70, 110);
+  laser.cheers = cheers;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
     // Each end runs on, faint, under the skin, from where it fades into it, up into the toe and
@@ -283,8 +306,9 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     Node& bottom =
         AddTarget(panel, kBottoms[i], Art("vein_end"), {x + 30, kBottomY}, "Vein", {70, 70});
     bottom.Turned(200);
+    // Shown once the close-up opens, so that, unseen in it while it is shut, it holds back no
+    // ring on the foot.
     Node& ring = RingHint(bottom, {0, 0}, 50);
-    ring.SetActive(true);
     clipper.hints.push_back(ring);
     Node& top = AddTarget(panel, kTops[i], Art("vein_end"), {x, kTopY}, "UpperVein", {70, 70});
     top.Require<Collider>().SetEnabled(false);
@@ -293,7 +317,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // The join still open, until the laser seals it.
     mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
     // Where the laser has passed, the join is stitched.
-    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.1f).Hidden();
+    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.2f).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
@@ -304,6 +328,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     joint.joinedEnd = Art("vein_end_joined");
     joint.laser = laser.node();
     joint.toolController = level.frame.toolController;
+    joint.cheers = cheers;
     (void)vein;
   }
   for (int i = 0; i < kVeins; ++i) {
@@ -321,10 +346,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   glass.zoomPanel = panel;
   glass.zoomPanelBG = dim;
   glass.sewnInLens = Art("magnifier_sewn");
-  // The patient watches from over the close-up's shade, under the close-up, so that his face is
-  // seen to brighten at each join and weld.
-  Node& portrait = *level.face.node().Parent()->Parent();
-  portrait.SetSiblingIndex(dim.SiblingIndex());
+  glass.veinRings = clipper.hints;
 
   // As it burns, the held pen flickers between its plain look and its lit one, and its beam and
   // spark show on the join just below its tip.
@@ -355,11 +377,11 @@ void AddSpray(const Scene4& level, Tools& tools) {
   spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
-  Particles& mist = kit::Spray(spray.node(), 0, "Mist");
+  Particles& mist = kit::Spray(spray.node(), kMistHeading, "Mist");
   mist.node().At(34, 132).Scaled(1.5f);
   mist.style.playOnEnable = false;
   spray.sprayParticle = mist;
-  spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -25},
+  spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, kMistHeading},
                                     TweenerOptions{.time = 0.25f, .enabled = false});
   spray.hints = {RingHint(level.hints, kJoin, 140)};
   spray.levelCompletePopUp = level.frame.popup;
