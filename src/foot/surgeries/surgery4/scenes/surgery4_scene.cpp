@@ -288,6 +288,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Particles& cheers = kit::HeartBurst(portrait, "Cheers");
   cheers.style.burst = 5;
   cheers.style.scale = {0.3f, 0.5f};
+  // Up and to the right, over the bed, never off the screen's edge beside the frame.
+  cheers.style.direction = {55, 105};
   cheers.node().At(70, 110);
   laser.cheers = cheers;
   for (int i = 0; i < kVeins; ++i) {
