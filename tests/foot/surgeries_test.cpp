@@ -4,6 +4,8 @@
 #include "foot/surgeries/surgery1/blood_sucker_script.h"
 #include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
+#include "foot/surgeries/surgery4/toe_hop.h"
+#include "foot/surgeries/surgery4/vein_tools.h"
 
 namespace foot {
 namespace {
@@ -252,23 +254,35 @@ TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
   EXPECT_TRUE(hole.IsActive());
 }
 
-// Once its dish is up, level 4's toe hops off the foot into it; it may be put back only once it
-// lies there, and while it is out the foot shows its clean end.
-TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasHoppedIntoItsDish) {
+// Once its dish is up, level 4's toe hops off the foot into it, and a plaster pops onto the foot's
+// clean end as it lifts off. It may be put back only once it has rested in the dish and calmed.
+TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasRestedInItsDish) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
   RunFrames(2);
   Node& toe = Named("Finger");
   EXPECT_FALSE(toe.image().IsEnabled()) << "still on the foot";
+  EXPECT_FALSE(Named("EndPlaster").IsActive());
   OfferTheToeBack();
   EXPECT_TRUE(Named("Thumb").Require<Collider>().IsEnabled()) << "not put back while it hops";
 
-  RunSeconds(0.7f);
+  RunSeconds(0.8f);
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_out"));
   EXPECT_TRUE(Named("HoppingToe").IsActive());
-  RunSeconds(1);
+  EXPECT_TRUE(Named("EndPlaster").IsActive()) << "put on as the toe lifts off";
+  RunSeconds(0.7f);
   EXPECT_FALSE(Named("HoppingToe").IsActive());
   EXPECT_TRUE(toe.image().IsEnabled());
+  EXPECT_EQ(toe.image().picture, Picture("foot/level4/toe")) << "still sore as it lands";
+  OfferTheToeBack();
+  EXPECT_TRUE(Named("Thumb").Require<Collider>().IsEnabled()) << "not put back before its rest";
+
+  RunSeconds(ToeHop::kRestSeconds);
+  EXPECT_EQ(toe.image().picture, Picture("foot/level4/toe_rested"));
+  // Its place is ringed, and drawn, before it is taken: no ring unseen in the shut close-up
+  // holds it back.
+  Node& place = *toe.Require<G4FingerScript>().hints.at(0);
+  EXPECT_TRUE(place.IsActive() && place.ChildAt(0).image().color.a > 0);
   OfferTheToeBack();
   EXPECT_FALSE(Named("Thumb").Require<Collider>().IsEnabled());
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
@@ -299,13 +313,14 @@ TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
 TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
-  RunSeconds(1.8f);
+  RunSeconds(1.8f + ToeHop::kRestSeconds);
   Node& toe = Named("Finger");
   ASSERT_TRUE(toe.image().IsEnabled()) << "the toe lies in its dish";
   OfferTheToeBack();
   ASSERT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
   Node& plasters = Named("PlastersOff");
   EXPECT_TRUE(plasters.IsActive()) << "they come off the join";
+  EXPECT_FALSE(Named("EndPlaster").IsActive()) << "the end's plaster is one of them";
   const Vec3 onTheJoin = plasters.Position();
   RunSeconds(0.5f);
   EXPECT_LT(glm::length(plasters.Position() - onTheJoin), 30.f) << "nothing carries them off";
@@ -471,11 +486,71 @@ TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
 
   Grab("Laser");
   Aim(Named("Laser"), Named("CellTop (1)"));
-  RunSeconds(4);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Named("Weld").IsActive()) << "its beam on the join while it burns";
+  RunSeconds(3.5f);
   Release();
   EXPECT_FALSE(Named("CellTop (1)").Require<Collider>().IsEnabled());
   EXPECT_TRUE(seal.IsActive());
   EXPECT_FALSE(Named("CellTop (2)").Descendant("Seal")->IsActive());
+  EXPECT_FALSE(Named("Weld").IsActive());
+}
+
+// The patient watches the close-up from over its shade, worried until the first join, from which
+// he keeps a small smile, hearts rising from his frame at each join.
+TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndTakesHeartAtTheFirstJoin) {
+  Node& portrait = *Find<kit::PatientFace>()->node().Parent()->Parent();
+  EXPECT_GT(portrait.SiblingIndex(), Named("ZoomBg").SiblingIndex());
+  EXPECT_LT(portrait.SiblingIndex(), Named("ZoomPanel").SiblingIndex());
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
+  Grab("MuscleClipper");
+  CarryClipperTo("CellDown (1)");
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Worried) << "taking an end up is no help yet";
+  CarryClipperTo("CellTop (1)");
+  Release();
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Calm);
+  EXPECT_TRUE(Named("Cheers").Require<Particles>().IsPlaying());
+  RunSeconds(1.5f);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Calm) << "no laugh flickering back to worry";
+}
+
+// After the last weld the close-up shrinks back into the magnifier over the join, which goes home
+// into the basin beside the laser before the basin takes both away and brings the spray.
+TEST_F(VeinTest, TheCloseUpClosesIntoTheMagnifierWhichGoesHomeBeforeTheSpray) {
+  Named("ZoomBg").SetActive(true);
+  Named("MuscleClipper").SetActive(false);
+  Node& laser = Named("Laser");
+  laser.SetActive(true);
+  laser.Require<G4LaserScript>().count = 0;  // the fifth vein
+  Named("CellTop (1)").Require<Collider>().SetEnabled(true);
+  RunFrames(2);
+  Grab("Laser");
+  Aim(laser, Named("CellTop (1)"));
+  Node& seal = *Named("CellTop (1)").Descendant("Seal");
+  for (int frame = 0; frame < 300 && !seal.IsActive(); ++frame) RunFrames(1);
+  ASSERT_TRUE(seal.IsActive());
+  Release();
+
+  Node& glass = Named("Magnifier");
+  Node& tray = Named("Tray");
+  RunSeconds(0.85f);
+  ASSERT_TRUE(glass.IsActive()) << "seen again as the close-up shrinks into it";
+  EXPECT_TRUE(glass.ChildAt(0).IsActive() && glass.ChildAt(0).image().IsEnabled());
+  EXPECT_NEAR(TriggerOf(glass).x, TriggerOf("ToeCut").x, 3);
+  EXPECT_EQ(laser.Parent(), &tray) << "the laser waits in the basin";
+  EXPECT_NEAR(tray.LocalPosition().y, kTrayPlace.y, 1);
+  RunSeconds(0.15f);
+  EXPECT_FALSE(Named("ZoomPanel").IsActive());
+
+  RunSeconds(0.65f);
+  EXPECT_EQ(glass.Parent(), &tray) << "home in the basin";
+  EXPECT_TRUE(glass.image().IsEnabled()) << "in its own look";
+  EXPECT_NEAR(tray.LocalPosition().y, kTrayPlace.y, 1);
+  EXPECT_FALSE(Named("Spray").IsActive());
+  RunSeconds(1);
+  EXPECT_FALSE(glass.IsActive());
+  EXPECT_FALSE(laser.IsActive()) << "not back with the spray";
+  EXPECT_TRUE(Named("Spray").IsActive());
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ Routine G4DragScissorOnBandage::FinishTool() {
   toolController->ToolChange(scissorParent, clipper);
 }
 
+void ShadowUnder::OnLateUpdate() {
+  const Vec3 middle = dish->LocalPosition();
+  node().SetLocalPosition({middle.x + below.x, middle.y + below.y, 0});
+  const auto* look = dish->Get<CanvasGroup>();
+  node().image().color.a = look ? look->alpha : 1;
+}
+
 void G4ClipperScript::ChangeImages() {
   // Carrying a piece, it keeps showing it, even back in the tray.
   if (!isPicked) SurgeryTool::ChangeImages();

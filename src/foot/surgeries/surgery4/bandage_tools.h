@@ -58,6 +58,17 @@ class G4ClipperScript final : public SurgeryTool {
   void OnContact(Node& other) override;
 };
 
+// A soft shadow on the sheet under the scraps dish, which keeps under it as it slides and fades
+// with it.
+class ShadowUnder final : public Component {
+ public:
+  Ref<Node> dish;
+  Vec2 below;  // from the dish's middle, in the stage's frame
+
+ private:
+  void OnLateUpdate() override;
+};
+
 class G4PlateScript final : public Component {
  public:
   Ref<G4ClipperScript> clipperScript;

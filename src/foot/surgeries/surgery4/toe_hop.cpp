@@ -33,6 +33,7 @@ Routine ToeHop::Hop() {
   // to lie down only as it comes down.
   const Vec3 top{onTheFoot.x - 20, onTheFoot.y + 70, 0};
   MoveTo(*hopper, top, {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
+  StartRoutine(&ToeHop::PopThePlasterOn);
   co_await Seconds(0.3f);
   MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
   RotateTo(*hopper, {0, 0, 90}, {.time = 0.4f, .local = true});
@@ -46,11 +47,40 @@ Routine ToeHop::Hop() {
   co_await Seconds(0.42f);
   hopper->SetActive(false);
   toe->node().image().SetEnabled(true);
-  toe->node().tag = kUntagged;
   Sounds().PlateObjectsSound();
-  // Resting on its soft cushion does it good: the dish twinkles round it.
-  if (twinkles) twinkles->Play();
   if (face) face->SetMood(kit::Mood::Worried);
+  StartRoutine(&ToeHop::Rest);
+}
+
+// As the toe lifts off, so that the end is never seen bare for long, nor its plaster there before
+// it was put on: it swells on with a little spring and a puff of sparkles.
+Routine ToeHop::PopThePlasterOn() {
+  co_await Seconds(0.08f);
+  if (!endPlaster) co_return;
+  endPlaster->SetLocalScale({0.2f, 0.2f, 1});
+  endPlaster->SetActive(true);
+  ScaleTo(*endPlaster, {1, 1, 1}, {.time = 0.3f, .ease = Ease::OutBack, .local = true});
+  if (plasterPop) plasterPop->Play();
+  Sounds().FinishParticlesSound("");
+}
+
+// Resting on its soft cushion does it good: it twinkles, its tear dries and its face calms, though
+// its crack stays until it is sewn.
+Routine ToeHop::Rest() {
+  if (twinkles) twinkles->Play();
+  co_await Seconds(0.3f);
+  if (restedLook) {
+    restedLook->SetActive(true);
+    restedLook->image().CrossFadeAlpha(0, 0);
+    restedLook->image().CrossFadeAlpha(1, 0.5f);
+  }
+  co_await Seconds(0.55f);
+  toe->node().image().picture = rested;
+  if (restedLook) restedLook->SetActive(false);
+  co_await Seconds(kRestSeconds - 0.85f);
+  toe->node().tag = kUntagged;
+  // Its place on the foot is ringed from the moment it may be taken.
+  HintController::HintEnable(toe->hints);
 }
 
 void PlastersOff::PeelOff() {
@@ -59,6 +89,7 @@ void PlastersOff::PeelOff() {
   node().SetLocalRotation({0, 0, 0});
   node().SetLocalScale({1, 1, 1});
   node().SetActive(true);
+  if (endPlaster) endPlaster->SetActive(false);
   StartRoutine(&PlastersOff::Drop);
 }
 

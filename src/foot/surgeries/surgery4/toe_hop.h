@@ -6,8 +6,9 @@
 namespace foot {
 
 // On the toe's dish: once the dish has come up in the basin, the loose big toe wiggles on the foot,
-// which makes the patient gasp, then hops off, over to the dish, and lies down on its cushion; only
-// then may it be taken. The foot shows its clean end under a plaster while the toe is out.
+// which makes the patient gasp, then hops off, over to the dish, and lies down on its cushion. As
+// it lifts off, a plaster pops onto the foot's clean end. On the cushion it rests and gets better,
+// its tear drying and its face calming under twinkles, and only then may it be taken.
 class ToeHop final : public Component {
  public:
   Ref<Node> foot;
@@ -17,11 +18,19 @@ class ToeHop final : public Component {
   Vec3 onTheFoot;        // where the hopper starts, in its parent, and its turn there
   float turnOnTheFoot = 0;
   Ref<kit::PatientFace> face;  // the patient, surprised while the toe wiggles and hops
-  Ref<Particles> twinkles;     // the cushion's, as the toe lands on it to rest
+  Ref<Particles> twinkles;     // over the toe, as it rests on the cushion
+  Ref<Node> endPlaster;        // hidden; pops onto the foot's end, with its sparkles
+  Ref<Particles> plasterPop;
+  Ref<Node> restedLook;  // the toe's calm look, a child of the toe, faded in over its sore one
+  Picture rested;        // which the toe then keeps
+
+  static constexpr float kRestSeconds = 1;  // on the cushion, before it may be taken
 
  private:
   void OnEnable() override;
   Routine Hop();
+  Routine PopThePlasterOn();
+  Routine Rest();
   bool hopped_ = false;
 };
 
@@ -30,7 +39,8 @@ class ToeHop final : public Component {
 // them, so they never cross the sole.
 class PlastersOff final : public Component {
  public:
-  Ref<Node> join;  // where they lie on the foot
+  Ref<Node> join;        // where they lie on the foot
+  Ref<Node> endPlaster;  // the foot's end's plaster, whose place they take
 
   void PeelOff();
   // Loose on the toe, and faded.

@@ -18,11 +18,24 @@ constexpr float kOntoTheJoin = 0.2f;
 // full, fading out over the next stretch, so that healthy skin never shows it.
 constexpr float kLensAbove = 40;
 constexpr float kCrackNear = 50, kCrackFade = 50;
+// How far the close-up has shrunk when the magnifier is seen again over it, so that the one goes
+// into the other.
+constexpr float kIntoTheGlass = 0.3f;
+// How long the magnifier takes from the join down into the basin, and the basin to go.
+constexpr float kIntoTheBasin = 0.35f, kBasinGoes = 0.4f;
 
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
 constexpr std::array<std::string_view, kVeins> kUpperEnds{
     "CellTop (1)", "CellTop (2)", "CellTop (3)", "CellTop (4)", "CellMidTop (2)"};
+
+// The patient, watching the close-up, takes heart as it goes well: from the first join he smiles,
+// and a few little hearts rise from his frame at each join and weld; he laughs only once the
+// plaster is on.
+void Brighten(ToolControllerScript& tools, Particles* cheers) {
+  if (tools.patient) tools.patient->SetMood(kit::Mood::Calm);
+  if (cheers) cheers->Play();
+}
 
 // 1 to 5, or 0 for a name that is not there.
 int VeinOf(const std::array<std::string_view, kVeins>& names, std::string_view name) {
@@ -91,11 +104,31 @@ Routine G4MagnifyingGlassScript::FinishTool() {
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
   zoomPanel->Require<PositionTweener>().PlayForward();
+  HintController::HintEnable(veinRings);
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
   glassInHand->image().SetEnabled(false);
   MoveHome();
   HandOver(*muscleClipper);
+}
+
+void G4MagnifyingGlassScript::ShowOverTheJoin() {
+  // Shown in its slot first, which it knows from then on, and taken from there to the join before
+  // the frame is drawn.
+  node().SetActive(true);
+  if (crackInLens && sewnInLens) crackInLens->image().picture = sewnInLens;
+  Node& stage = *zoomPanel->Parent();
+  LandOn(stage);
+  const Vec3 onTheJoin = stage.WorldToLocal(join->LocalToWorld(Vec3{0, -kLensAbove, 0}));
+  node().SetLocalPosition({onTheJoin.x, onTheJoin.y, 0});
+  ShowHeldLook(true);
+  glassInHand->image().SetEnabled(true);
+}
+
+void G4MagnifyingGlassScript::GoHome() {
+  slotPosition = besideTheLaser;
+  GlideHome(Linear(kIntoTheBasin));
+  ChangeImagesAfter(kIntoTheBasin);
 }
 
 void G4MuscleClipperScript::OnContact(Node& other) {
@@ -118,7 +151,7 @@ void G4MuscleClipperScript::OnContact(Node& other) {
 void G4MuscleClipperScript::OnEndDrag() {
   if (isCollidedWith) {
     HintController::HintDisable(hintsTop[veinNo - 1]);
-    HintController::SwitchImage(tempCollider->ChildAt(1), true);
+    HintController::SwitchImage(*hints[veinNo - 1], true);
     SwitchCollider(*tempCollider, true);
     tempCollider = {};
     SwitchCollider(*muscleClipperInHand, true);
@@ -164,18 +197,29 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
   clipper.tempCollider->image().picture = joinedEnd;
   veinParticle->Stop();
   Sounds().InjectionInsertSound();
+  Brighten(*toolController, cheers.get());
   ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
   StartRoutine(&G4VeinjointScript::ToolBackPause);
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
-  // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
+  // Its vein joined, it lies in the basin a moment, and the basin takes it away and brings the
+  // laser at once, so that the close-up never waits long with nothing offered.
   muscleClipperScript->PutDown();
-  co_await Seconds(0.8f);
+  co_await Seconds(kHomeSeconds + kRestsInTheBasin);
   SwitchCollider(parentClipper->ChildAt(0), true);
-  co_await Seconds(1);
   toolController->ToolChange(parentClipper, laser);
   laser->tag = kUntagged;
+}
+
+void G4LaserScript::OnBeginDrag() {
+  HintController::HintGameObjectEnable(veinMarks);
+  // Unlit until it burns, whichever look its last pass left it in.
+  laserInHand->image().picture = lasers[0];
+}
+
+void G4LaserScript::OnLateUpdate() {
+  if (weld) weld->SetActive(isEnter && IsHeld());
 }
 
 void G4LaserScript::OnEndDrag() {
@@ -222,6 +266,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   // The pass's own target, even if the laser has just slipped off it.
   SwitchCollider(*target, false);
   if (Node* seal = target->Descendant("Seal")) seal->SetActive(true);
+  Brighten(*toolController, cheers.get());
   if (count != 0) {
     HintController::SwitchImage(target->ChildAt(0), false);
     target->ChildAt(0).SetActive(false);
@@ -229,9 +274,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
     Sounds().PauseSound();
     time = 1.5f;
     Freeze();
-    isEnter = false;
-    ShowHeldLook(false);
-    MoveHome();
+    GoHomeUnlit();
     imageToMove = {};
     HandOver(*muscleClipper);
     muscleClipper->tag = kUntagged;
@@ -242,21 +285,32 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   HintController::SwitchImage(target->ChildAt(0), false);
   target->ChildAt(0).SetActive(false);
   Sounds().PauseSound();
-  ShowHeldLook(false);
   Freeze();
-  MoveHome();
+  // To one side of the basin, leaving the other for the magnifier.
+  slotPosition = besideTheMagnifier;
+  GoHomeUnlit();
   StartRoutine(&G4LaserScript::FinishTool);
 }
 
-// The close-up shrinks away first, and only then the shade lifts from the mended toe, whose join
-// keeps its neat dotted seam, so that the lens is never seen over the bright foot.
+// Held upright as it goes, it lies down only once it is home in the basin.
+void G4LaserScript::GoHomeUnlit() {
+  isEnter = false;
+  laserInHand->image().picture = lasers[0];
+  MoveHome();
+  ChangeImagesAfter(homeSeconds);
+}
+
+// The close-up shrinks back into the magnifier over the join, and only then the shade lifts from
+// the mended toe, whose join keeps its neat seam, so that the close-up is never seen over the
+// bright foot. The magnifier then goes home into the basin, where the laser waits, and the basin
+// takes the two away and brings the spray.
 Routine G4LaserScript::FinishTool() {
-  // The used laser goes away with the basin once it is home in it, while the close-up closes.
-  toolController->PutAway(kHomeSeconds);
   co_await Seconds(0.5f);
   zoomPanel->Require<ScaleTweener>().PlayReverse();
   zoomPanel->Require<PositionTweener>().PlayReverse();
-  co_await Seconds(kLensSeconds);
+  co_await Seconds(kIntoTheGlass);
+  magnifier->ShowOverTheJoin();
+  co_await Seconds(kLensSeconds - kIntoTheGlass);
   zoomPanel->SetActive(false);
   // Sewn, the toe is mended and smiles, and so does he, until the plaster makes him laugh: only
   // once the close-up has closed, never beside its open cut.
@@ -265,7 +319,12 @@ Routine G4LaserScript::FinishTool() {
   zoomPanelBG->image().CrossFadeAlpha(0, kShadeSeconds);
   co_await Seconds(kShadeSeconds);
   zoomPanelBG->SetActive(false);
-  HandOver(*spray);
+  magnifier->GoHome();
+  co_await Seconds(kIntoTheBasin + kRestsInTheBasin);
+  toolController->ToolChange(magnifier->node(), spray);
+  // Gone with the basin, it does not come back with the spray.
+  co_await Seconds(kBasinGoes);
+  node().SetActive(false);
 }
 
 void G4SprayScript::OnContact(Node& other) {
@@ -274,7 +333,7 @@ void G4SprayScript::OnContact(Node& other) {
   Freeze();
   node().Require<RotationTweener>().PlayForward();
   // Beside the big toe, whose stitches the mist reaches.
-  MoveTo(node(), {-330, 1060, -263}, Linear(kHomeSeconds));
+  MoveTo(node(), besideTheToe, Linear(kHomeSeconds));
   StartRoutine(&G4SprayScript::SprayAnimation);
 }
 

@@ -25,15 +25,24 @@ class G4FingerScript final : public SurgeryTool {
 };
 
 // Held over the cut, it opens the close-up of the veins. Its lens shows plain skin, and the crack
-// only as it comes over the toe's join.
+// only as it comes over the toe's join. Once the veins are mended, the close-up shrinks back into
+// it over the join, now sewn, and it goes home into the basin.
 class G4MagnifyingGlassScript final : public SurgeryTool {
  public:
   Ref<Node>& glassInHand = inHand;
   Ref<Node> crackInLens;  // over the held look's lens
+  Picture sewnInLens;     // what that shows over the join once it is sewn
   Ref<Node> join;         // where the crack is
   Ref<Node> zoomPanel;    // opened by its scale tweener
   Ref<Node> zoomPanelBG;
   Ref<Node> muscleClipper;  // the next tool
+  Hints veinRings;          // its first targets', shown as the close-up opens
+  Vec3 besideTheLaser;      // where it lies in the basin at the end, in its slot's frame
+
+  // Seen again over the join as the close-up shrinks into it, in the look it had there.
+  void ShowOverTheJoin();
+  // Then down into the basin, to lie there in its own look.
+  void GoHome();
 
  private:
   void OnLateUpdate() override;
@@ -84,6 +93,7 @@ class G4VeinjointScript final : public Component {
   Picture joinedEnd;  // the pulled end's look once it is joined
   Ref<Node> laser;    // the next tool
   Ref<ToolControllerScript> toolController;
+  Ref<Particles> cheers;  // hearts from the patient's frame
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -105,17 +115,23 @@ class G4LaserScript final : public SurgeryTool {
   Ref<Node> muscleClipper, spray;
   Ref<Node> zoomPanel, zoomPanelBG;
   Hints veinMarks;  // their pictures show while the laser is held
+  Ref<Node> weld;   // a child of the held look: its beam and spark on the join, while it burns
   Ref<Node> foot;
   Picture footSewn;  // the toe's join sewn and its hurt gone, once the close-up is done
+  Ref<G4MagnifyingGlassScript> magnifier;  // into which the close-up closes
+  Vec3 besideTheMagnifier;                 // where it lies in the basin after the last vein
+  Ref<Particles> cheers;                   // hearts from the patient's frame
 
  private:
-  void OnBeginDrag() override { HintController::HintGameObjectEnable(veinMarks); }
+  void OnBeginDrag() override;
+  void OnLateUpdate() override;
   void OnEndDrag() override;
   void OnContact(Node& other) override;
   void OnContactEnd(Node& other) override;
   Routine LaserAnimation(Ref<Node> target);
   Routine Timer(Ref<Node> target);
   Routine FinishTool();
+  void GoHomeUnlit();
 
   bool done_ = false;
 };
@@ -129,6 +145,7 @@ class G4SprayScript final : public SurgeryTool {
   Ref<LastPopup> levelCompletePopUp;
   Ref<Node> plaster;           // put on the mended join by the mist
   Vec2 join;                   // where the finish sparkles play
+  Vec3 besideTheToe;           // where it is held to mist the join, in its slot's frame
   Ref<kit::PatientFace> face;  // the patient, who smiles once the plaster is on
 
  private:

@@ -8,6 +8,14 @@ namespace {
 
 Condition Free(const Thing& tool) { return Active(tool) && !Tagged(tool, "NotMove"); }
 
+// This level's scraps dish rests on the sheet at the foot's left, below the portrait.
+Condition ScrapsDishOut() {
+  return {"the dish is out beside the foot", [] {
+            const float x = Thing("Plate").Spot().x;
+            return x > 150 && x < 180;
+          }};
+}
+
 void CutAndClear(Player& player) {
   player.Apply("Scissor", "Bandage", !TriggerLive("Bandage"));
   const Condition cut{"the bandage is cut open", [] { return Thing("Bandage").FillAmount() <= 0; }};
@@ -29,10 +37,9 @@ void CutAndClear(Player& player) {
       player.Carry(piece, {.tip = held});
       player.WaitUntil({"a piece is held", carrying}, 2);
     }
-    player.WaitUntil(DishOut(), 2);
-    // Round the patient's portrait, from above the dish's right-hand side, as a child would.
-    player.Carry("Plate", {.offset = {160, -130}, .tip = held});
-    player.Carry("Plate", {.offset = {55, 0}, .tip = held});
+    player.WaitUntil(ScrapsDishOut(), 2);
+    // Straight down beside the foot to the dish below the portrait, onto its right-hand side.
+    player.Carry("Plate", {.offset = {30, 0}, .tip = held});
     player.Wait(0.2f);
     player.Release();
   });

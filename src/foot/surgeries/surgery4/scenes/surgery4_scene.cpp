@@ -13,23 +13,37 @@ namespace {
 Picture Art(std::string_view name) { return fmt::format("foot/level4/{}", name); }
 
 // Places on the canvas.
+// The foot lies a little lower and further in than the other levels' foot, so that its sore big
+// toe, at the top left, stands clear of the settings button above it. The places on it follow.
+constexpr Vec2 kFootAt{24, 58};
 // The crooked big toe's middle on the foot, and its turn there, from where it hops to its dish.
-constexpr Vec2 kCrookedToe{-234, 516};
+constexpr Vec2 kCrookedToe = kFootAt + Vec2{-234, 416};
 constexpr float kCrookedTurn = 24;
-constexpr Vec2 kToe{-196, 524};
+constexpr Vec2 kToe = kFootAt + Vec2{-196, 424};
 // The bandage sits on the crooked big toe; its picture is turned with it.
-constexpr Vec2 kBandage{-228, 512};
+constexpr Vec2 kBandage = kFootAt + Vec2{-228, 412};
 // Both on the big toe, none over the gap beside it.
-constexpr std::array<Vec2, 2> kPieces{{{-232, 468}, {-178, 536}}};
-constexpr Vec2 kToeCut{-190, 420};
+constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-232, 368}, kFootAt + Vec2{-224, 438}}};
+constexpr Vec2 kToeCut = kFootAt + Vec2{-190, 320};
 // Where the toe's plaster and the end's meet once the toe is back on.
-constexpr Vec2 kPlaster{-196, 456};
+constexpr Vec2 kPlaster = kFootAt + Vec2{-196, 356};
 // The mended join's seam, where the spray leaves its plaster.
-constexpr Vec2 kJoin{-196, 424};
+constexpr Vec2 kJoin = kFootAt + Vec2{-196, 324};
 // Below and right of the big toe, whose join it shows close up, so that the toe stays in sight
 // above it, where the close-up's tail points; far enough right to keep clear of the portrait.
-constexpr Vec2 kZoomCentre{100, 34};
-constexpr Vec2 kSprayOnFoot{-330, 1060};  // in the tray, beside the big toe
+constexpr Vec2 kZoomCentre = kFootAt + Vec2{76, -66};
+// Where the spray is held to mist the join, beside the big toe, in the tray's frame.
+// Low enough that its nozzle, leaning down, mists the seam and not the toe's face above it.
+constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -84} - kTrayPlace;
+// The way the mist goes from the nozzle: down and to the right, as the spray leans.
+constexpr float kMistHeading = -20;
+// The kidney dish for the bandage's pieces: on the sheet at the foot's left, below the patient's
+// portrait and above the blanket, so that the clipper's way to it from the toe runs down beside
+// the foot and never over the basin. From where the other levels' dish rests on the blanket.
+constexpr Vec2 kScrapsDishShift{93, 197};
+constexpr float kScrapsDishSize = 0.88f;
+// Its shadow on the sheet, from its middle.
+constexpr Vec2 kScrapsDishShadow{6, -52};
 // In the close-up: the five veins, each torn between a top and a bottom end.
 // Close enough together that the outer veins' ends stay inside the lens.
 constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
@@ -123,7 +137,7 @@ void AddBandage(const Scene4& level, Tools& tools) {
 
   G4ScissorScript& scissor = tools.scissor;
   Node& cutting = InHand(scissor, Art("scissor_open"));
-  scissor.hints = {RingHint(level.hints, kBandage, 200)};
+  scissor.hints = {RingHint(level.hints, kBandage, 150)};
   // On the bandage, beside the scissor's blades, up along the cut they make.
   scissor.hintToDragScissor =
       kit::HintArrow(level.hints, 90, "DragUp").At(kBandage + Vec2{50, -10}).Scaled(1.1f).Hidden();
@@ -158,11 +172,15 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.node().Require<Collider>().SetEnabled(false);
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate = AddKidneyDish(level.stage);
-  // A little smaller and higher on the blanket than the other levels' dish, so that it stands
-  // clear of the basin's rounded corner.
-  plate.Scaled(0.8f);
+  plate.Scaled(kScrapsDishSize);
   DishSlide& slide = plate.Require<DishSlide>();
-  slide.to = slide.to + Vec3{-10, 45, 0};
+  slide.to = slide.to + Vec3(kScrapsDishShift);
+  Node& shadow = level.stage.Sprite("PlateShadow", Art("dish_shadow")).Scaled(kScrapsDishSize);
+  shadow.SetSiblingIndex(plate.SiblingIndex());
+  shadow.image().color.a = 0;
+  auto& under = shadow.Add<ShadowUnder>();
+  under.dish = plate;
+  under.below = kScrapsDishShadow;
   // Quick while it is beyond the edge and slow on the blanket, so that it is seen gliding in to
   // rest and, on its way out, gliding off and fading, rather than popping up and vanishing.
   slide.options.time = 1.2f;
@@ -186,17 +204,29 @@ void AddBandage(const Scene4& level, Tools& tools) {
 }
 
 void AddToe(const Scene4& level, Tools& tools) {
-  AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
+  Node& thumb = AddTarget(level.stage, "Thumb", {}, kToe, "Thumb", {160, 180});
   G4FingerScript& finger = tools.finger;
   // Over the toe in the dish, which is hidden by then, and under the basin's front wall.
   Node& plasters = tools.dish.Sprite("PlastersOff", Art("plasters_off")).Hidden();
   auto& peel = plasters.Add<PlastersOff>();
   peel.join = level.stage.Child("PlasterSpot").At(kPlaster);
+  // The foot's end's plaster, the same as the one that comes off the join, popped on over the foot.
+  Node& endPlaster = level.stage.Sprite("EndPlaster", Art("plasters_off")).At(kPlaster).Hidden();
+  endPlaster.SetSiblingIndex(level.foot.SiblingIndex() + 1);
+  // A puff of sparkles as it pops on, from the plaster's middle, whatever size it has swelled to.
+  Particles& pop = kit::SparkleBurst(level.stage, "PlasterPop");
+  pop.style.burst = 12;
+  pop.style.speed = {160, 380};
+  pop.node().At(kPlaster - Vec2{0, 20}).Scaled(1.2f);
+  peel.endPlaster = endPlaster;
   finger.plasters = peel;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
-  finger.hints = {RingHint(level.hints, kToe, 130)};
+  // Shown from the moment the toe may be taken, and the way there shown by the guide.
+  Node& place = RingHint(level.hints, kToe, 130);
+  place.Add<HintOfTarget>().target = thumb;
+  finger.hints = {place};
   finger.magnifyingGlass = tools.glass.node();
   // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish.
   Node& hopper = level.frame.canvas.Sprite("HoppingToe", Art("toe")).Hidden();
@@ -209,10 +239,16 @@ void AddToe(const Scene4& level, Tools& tools) {
   hop.onTheFoot = Vec3(kCrookedToe);
   hop.turnOnTheFoot = kCrookedTurn;
   hop.face = level.face;
-  Particles& twinkles = kit::Twinkles(tools.dish, {220, 90}, "ToeRests");
-  twinkles.node().At(0, 40);
+  hop.endPlaster = endPlaster;
+  hop.plasterPop = pop;
+  // Over the toe itself as it rests, not only round the cushion.
+  Particles& twinkles = kit::Twinkles(tools.dish, {170, 110}, "ToeRests");
+  twinkles.node().At(finger.FinalPos.x, finger.FinalPos.y);
   twinkles.style.playOnEnable = false;
+  twinkles.style.duration = 1.6f;
   hop.twinkles = twinkles;
+  hop.restedLook = finger.node().Sprite("RestedLook", Art("toe_rested")).Hidden();
+  hop.rested = Art("toe_rested");
 
   Node& cut = AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
@@ -232,7 +268,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   // before it is full size, and never grows past it, so that it keeps clear of the portrait.
   // A little smaller than drawn, so that its rim keeps clear of the portrait and of the screen's
   // edge.
-  panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{0.96f, 0.96f, 1},
+  panel.Add<ScaleTweener>(Vec3{0, 0, 1}, Vec3{0.93f, 0.93f, 1},
                           TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
   panel.Add<PositionTweener>(
       Vec3(kToeCut), Vec3(kZoomCentre),
@@ -245,14 +281,26 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Particles& sparks = kit::Twinkles(held, {60, 60}, "VeinSparks");
   sparks.style.playOnEnable = false;
   clipper.veinParticle = sparks;
+  // The patient watches from over the close-up's shade, under the close-up, so that his face is
+  // seen to take heart as the veins are mended, with a few hearts rising from his frame's corner.
+  Node& portrait = *level.face.node().Parent()->Parent();
+  portrait.SetSiblingIndex(dim.SiblingIndex());
+  Particles& cheers = kit::HeartBurst(portrait, "Cheers");
+  cheers.style.burst = 5;
+  cheers.style.scale = {0.3f, 0.5f};
+  // Up and to the right, over the bed, never off the screen's edge beside the frame.
+  cheers.style.direction = {55, 105};
+  cheers.node().At(70, 110);
+  laser.cheers = cheers;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
-    // Each end runs on, faint, under the skin, so that the two read as one vessel cut in two.
+    // Each end runs on, faint, under the skin, from where it fades into it, up into the toe and
+    // down into the foot, so that the two read as one vessel cut in two.
     panel.Sprite(fmt::format("UnderSkinTop{}", i + 1), Art("vessel_under_skin"))
-        .At(x + 2, kTopY + 78)
+        .At(x + 2, kTopY + 62)
         .Scaled(1, 0.6f);
     panel.Sprite(fmt::format("UnderSkinBottom{}", i + 1), Art("vessel_under_skin"))
-        .At(x + 55, kBottomY - 74)
+        .At(x + 50, kBottomY - 56)
         .Turned(200);
     Node& vein = panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined"))
                      .At(x, (kTopY + kBottomY) / 2)
@@ -260,9 +308,9 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     Node& bottom =
         AddTarget(panel, kBottoms[i], Art("vein_end"), {x + 30, kBottomY}, "Vein", {70, 70});
     bottom.Turned(200);
-    bottom.Sprite("Stub", Art("vein_stub"));
+    // Shown once the close-up opens, so that, unseen in it while it is shut, it holds back no
+    // ring on the foot.
     Node& ring = RingHint(bottom, {0, 0}, 50);
-    ring.SetActive(true);
     clipper.hints.push_back(ring);
     Node& top = AddTarget(panel, kTops[i], Art("vein_end"), {x, kTopY}, "UpperVein", {70, 70});
     top.Require<Collider>().SetEnabled(false);
@@ -271,7 +319,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // The join still open, until the laser seals it.
     mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
     // Where the laser has passed, the join is stitched.
-    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.1f).Hidden();
+    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.2f).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
@@ -282,6 +330,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     joint.joinedEnd = Art("vein_end_joined");
     joint.laser = laser.node();
     joint.toolController = level.frame.toolController;
+    joint.cheers = cheers;
     (void)vein;
   }
   for (int i = 0; i < kVeins; ++i) {
@@ -298,10 +347,18 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   G4MagnifyingGlassScript& glass = tools.glass;
   glass.zoomPanel = panel;
   glass.zoomPanelBG = dim;
+  glass.sewnInLens = Art("magnifier_sewn");
+  glass.veinRings = clipper.hints;
 
-  laser.lasers = {"foot/level1/laser_hand", "foot/level1/laser_tray"};
-  Node& beam = InHand(laser, "foot/level1/laser_hand");
-  beam.Sprite("Beam", "foot/level1/laser_beam").SetSiblingIndex(0);
+  // As it burns, the held pen flickers between its plain look and its lit one, and its beam and
+  // spark show on the join just below its tip.
+  laser.lasers = {"foot/level1/laser_hand", Art("laser_lit")};
+  Node& pen = InHand(laser, "foot/level1/laser_hand");
+  laser.weld = pen.Sprite("Weld", Art("laser_weld")).Hidden();
+  laser.magnifier = glass;
+  // After the last vein the two lie side by side in the basin, the laser to the right.
+  laser.besideTheMagnifier = laser.FinalPos + Vec3{95, 0, 0};
+  glass.besideTheLaser = {-150, -12, 0};
   laser.muscleClipper = clipper.node();
   laser.spray = tools.spray.node();
   laser.zoomPanel = panel;
@@ -322,16 +379,16 @@ void AddSpray(const Scene4& level, Tools& tools) {
   spray.cap = held.Sprite("Nozzle", Art("spray_nozzle"));
   spray.cap->Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, -14, 0},
                                   TweenerOptions{.time = 0.15f, .enabled = false});
-  Particles& mist = kit::Spray(spray.node(), 0, "Mist");
+  Particles& mist = kit::Spray(spray.node(), kMistHeading, "Mist");
   mist.node().At(34, 132).Scaled(1.5f);
   mist.style.playOnEnable = false;
   spray.sprayParticle = mist;
-  spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -25},
+  spray.node().Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, kMistHeading},
                                     TweenerOptions{.time = 0.25f, .enabled = false});
   spray.hints = {RingHint(level.hints, kJoin, 140)};
   spray.levelCompletePopUp = level.frame.popup;
   spray.face = level.face;
-  (void)kSprayOnFoot;
+  spray.besideTheToe = Vec3(kSprayBesideTheToe);
 }
 
 }  // namespace
@@ -339,7 +396,7 @@ void AddSpray(const Scene4& level, Tools& tools) {
 void BuildSurgery4(Scene& scene) {
   LevelFrame frame = AddLevelFrame(scene, 4);
   AddRoom(frame);
-  Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(0, 100);
+  Node& foot = frame.stage.Sprite("Foot", Art("foot_no_toe")).At(kFootAt);
   AddBlanket(frame);
   kit::PatientFace& face = AddPatientPortrait(frame);
   // A toy's toe coming off and going back hurts nobody: he watches, worried, but never cries,
