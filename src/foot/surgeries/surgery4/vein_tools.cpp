@@ -203,11 +203,11 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
-  // Its vein joined, it lies in the basin a moment, and the basin takes it away and brings the
-  // laser at once, so that the close-up never waits long with nothing offered.
+  // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
   muscleClipperScript->PutDown();
-  co_await Seconds(kHomeSeconds + kRestsInTheBasin);
+  co_await Seconds(0.8f);
   SwitchCollider(parentClipper->ChildAt(0), true);
+  co_await Seconds(1);
   toolController->ToolChange(parentClipper, laser);
   laser->tag = kUntagged;
 }
