@@ -381,8 +381,11 @@ shell::TweenPlayer& StageShake(LevelFrame& frame) {
                          .duration = 0.3f});
 }
 
-Node& TapHint(Node& parent, Vec2 place) {
-  return kit::HintHand(parent, "TapHint").At(place).Scaled(kKitScale).Hidden();
+Node& TapHint(Node& parent, Vec2 place, bool fromTheLeft) {
+  return kit::HintHand(parent, "TapHint")
+      .At(place)
+      .Scaled(fromTheLeft ? -kKitScale : kKitScale, kKitScale)
+      .Hidden();
 }
 
 Node& AddBlinkingNurse(Node& screen) {

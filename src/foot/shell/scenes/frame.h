@@ -59,8 +59,9 @@ void AddBlanket(LevelFrame& frame);
 // A shake of the stage, for the tools that jolt the foot as they pull.
 shell::TweenPlayer& StageShake(LevelFrame& frame);
 
-// A hint hand whose fingertip taps at the node.
-Node& TapHint(Node& parent, Vec2 place);
+// A hint hand whose fingertip taps at the node, its hand below and to the right of it, or
+// `fromTheLeft`, mirrored, for a place whose right has the patient's frame below it.
+Node& TapHint(Node& parent, Vec2 place, bool fromTheLeft = false);
 // A ring round the place a tool goes, hidden until the tool is held.
 Node& RingHint(Node& parent, Vec2 place, float radius);
 // The curtain that a level's first scene comes in from, as every scene of the game does: the

@@ -328,7 +328,8 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
   Node& tapBottle = level.frame.canvas.Child("TapTheBottle");
-  TapHint(tapBottle, kTrayPlace + Vec2(bottle.FinalPos) + Vec2{60, 40});
+  // From the left, over the empty basin, so that the hand keeps clear of the patient's frame.
+  TapHint(tapBottle, kTrayPlace + Vec2(bottle.FinalPos) + Vec2{-50, 40}, true);
   tapBottle.Add<TapTheBottle>().bottle = bottle;
   Node& startHere = panel.root.Child("StartHere");
   TapHint(startHere, {0, 0});
