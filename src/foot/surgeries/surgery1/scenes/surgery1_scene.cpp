@@ -285,6 +285,9 @@ void WireGash(const Level& level, Tools& tools) {
   // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
   // that it points at nothing old while the germs wait in the bubble.
   tapGash.Add<GoneUnderShade>().shade = level.foot.dim;
+  // Nor is the gash itself seen below the close-up that shows it larger, so that the screen never
+  // shows two cuts at once.
+  level.foot.gash.Add<GoneUnderShade>().shade = level.foot.dim;
   level.foot.zoomArea.Pointer().onClick.Add(zoom, &ZoomScreenScript::OnClick);
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 
