@@ -118,7 +118,8 @@ Tools AddTools(LevelFrame& frame) {
                                               .restSize = 1.3f}),
       .syringe = AddTool<G2InjcetionScript>(
           frame, "Syringe", "foot/level1/syringe",
-          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+          // Smaller at rest, so that it lies within the basin's rim.
+          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}, .restSize = 0.75f}),
       .cotton = AddTool<G2CottonScript>(frame, "Cotton", {},
                                         {.trigger = {60, 60},
                                          .grip = {200, 320},
