@@ -121,6 +121,17 @@ float LetterWidth(char letter, float size) {
   return kit::TitleWidth(std::string(1, letter), size) * share;
 }
 
+// An arrow that leads nowhere, at either end of the cards, is pale, so that a child does not tap
+// it for nothing.
+class PaleWhileOff final : public Component {
+ private:
+  void OnLateUpdate() override {
+    auto* group = node().Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
+    look.alpha = node().Require<Button>().interactable ? 1.f : 0.35f;
+  }
+};
+
 }  // namespace
 
 void AddArrows(Node& screen, PanelNavigation& navigation) {
@@ -130,6 +141,8 @@ void AddArrows(Node& screen, PanelNavigation& navigation) {
   kit::OnClick(right).Add(navigation, &PanelNavigation::Right);
   navigation.leftArrow = left.Require<Button>();
   navigation.rightArrow = right.Require<Button>();
+  left.Add<PaleWhileOff>();
+  right.Add<PaleWhileOff>();
 }
 
 // One letter a node, so that they can hop one after another.

@@ -254,8 +254,12 @@ void WireCleaning(const Level& level, Tools& tools) {
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   std::array<Vec2, 6> layers;
-  for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
-  tweezer.hints = level.Rings(layers, 50);
+  std::array<Ref<Node>, 6> layerNodes;
+  for (int i = 0; i < 6; ++i) {
+    layers[i] = kPatch + kLayers[i];
+    layerNodes[i] = level.foot.layers.ChildAt(i);
+  }
+  tweezer.hints = level.Rings(layers, layerNodes, 50);
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));
