@@ -211,6 +211,9 @@ void WirePulling(const Level& level, Tools& tools) {
 
 void WireCreams(const Level& level, Tools& tools) {
   TubeScript& tube = tools.tube;
+  // High enough in the basin that its nozzle shows above the front wall.
+  tube.FinalPos = {30, 62, 0};
+  tube.node().SetLocalPosition(tube.FinalPos);
   tube.tubes = {"foot/level1/tube_open", "foot/level1/tube_closed"};
   tube.tray = level.frame.tray;
   constexpr Vec2 kAway{14, 12};
