@@ -32,6 +32,19 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
 
 constexpr float kPageWidth = 720;  // in the kit's screen
 
+// A card pressed sinks in a little and springs back, so that a child sees the tap take.
+class PressedCard final : public Component {
+ public:
+  void Press(int /*unused*/) { StartRoutine(&PressedCard::Bounce); }
+
+ private:
+  Routine Bounce() {
+    ScaleTo(node(), Vec3{0.92f, 0.92f, 1}, {.time = 0.08f, .ease = Ease::OutQuad, .local = true});
+    co_await Seconds(0.08f);
+    ScaleTo(node(), Vec3{1, 1, 1}, {.time = 0.22f, .ease = Ease::OutBack, .local = true});
+  }
+};
+
 // A hand that taps on an open card, so that a child who cannot read knows where to start; a
 // locked card has none.
 class TapCueWhileOpen final : public Component {
@@ -62,6 +75,7 @@ PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& n
     card.At(kPageWidth * static_cast<float>(i), 0);
     card.Add<TapCueWhileOpen>().cue = kit::HintHand(card, "TapCue").At(kTapCuePlace).Scaled(0.7f);
     if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
+    kit::OnClick(card).Add(card.Add<PressedCard>(), &PressedCard::Press, 0);
     kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
                            std::string(kLevelScenes[i]));
     selection.levels.push_back(card);
