@@ -33,30 +33,29 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// What lies inside the wound shows only while it is open: the skin is first seen to close over
-// the plate and the bone from both sides, and only once it is narrower than the plate does what is
-// left of them fade, so that they are never seen as a sliver in the slit.
-class ShownWhileWide final : public Component {
- public:
-  Ref<Image> wound;
-
- private:
-  void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 70) / 110, 0.f, 1.f);
-  }
-};
-
-// The sore place that the x-ray showed, hurting until the wound opened over it has been treated:
-// once the wound is wide open it is gone, so the foot closes well.
+// The sore place that the x-ray showed fades as the wound opens over it, so that neither its bump
+// nor its pain lines are seen beside the narrow slit; the foot closes well.
 class SoreUntilOpened final : public Component {
  public:
   Ref<Image> wound;
-  float fullWidth = 1;
 
  private:
   void OnUpdate() override {
-    if (wound->Size().x >= fullWidth) node().SetActive(false);
+    node().image().color.a = std::clamp(1 - wound->Size().x / 90, 0.f, 1.f);
+    if (wound->Size().x >= 90) node().SetActive(false);
   }
+};
+
+// The basin brings the knife only once the patient has fallen asleep (a calm moment, a yawn, eyes
+// shut), so that he is never seen awake as it comes; from then on the basin comes at once.
+class BasinWaitsForSleep final : public Component {
+ public:
+  static constexpr float kSeconds = 1.5f;
+  Ref<Tweener> tray;
+
+ private:
+  void OnStart() override { CallAfter(kSeconds + 0.1f, &BasinWaitsForSleep::Done); }
+  void Done() { tray->options.delay = 0; }
 };
 
 // The glue, once laid, sets into a band round the mended bone as the wet glue fades.
@@ -72,15 +71,16 @@ class GlueSetting final : public Component {
 };
 
 // Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
-// the x-ray showed broken.
-constexpr Vec2 kCutTop{-30, 340};
+// the x-ray showed broken, and where it showed it.
+constexpr float kLongBoneX = -52;
+constexpr Vec2 kCutTop{kLongBoneX, 340};
 constexpr float kCutLength = 448;  // 112 moves of 4
 constexpr Vec2 kCutMiddle{kCutTop.x, kCutTop.y - kCutLength / 2};
-constexpr Vec2 kWound{385, 685};
-constexpr Vec2 kCrack{-30, 180};
-constexpr Vec2 kBone{-30, 50};
+constexpr Vec2 kWound = kWoundOpen;
+constexpr Vec2 kCrack{kLongBoneX, 180};
+constexpr Vec2 kBone{kLongBoneX, 50};
 // The plate's middle on the bone, over the mended break, which its windows show.
-constexpr Vec2 kPlate{-30, 160};
+constexpr Vec2 kPlate{kLongBoneX, 160};
 // Poses that the tools fix, and the parents placed to suit them.
 constexpr Vec2 kKnifeInLine{-88, -100};
 constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
@@ -133,10 +133,10 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
-  // What lies inside keeps its size; the skin closes over it from both sides as the wound narrows.
+  // What lies inside keeps its size, and shows only while the wound is wide open.
   Node& inside = mask.Child("Inside");
   inside.Add<CanvasGroup>(0.f);
-  inside.Add<ShownWhileWide>().wound = mask.image();
+  inside.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = kInsideFadeSeconds, .enabled = false});
   // Short enough to end inside the opening, above and below, and as wide as the plate laid on it.
   constexpr float kBoneWidth = 1.3f;
   inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle).Scaled(kBoneWidth, 1);
@@ -217,7 +217,7 @@ Bone AddBone(LevelFrame& frame) {
   return {.cut = cut,
           .cutTarget = cutTarget,
           .guide = guide,
-          .opening = {.OpenBody = flesh, .ForMask = mask},
+          .opening = {.OpenBody = flesh, .ForMask = mask, .inside = inside},
           .crack = crack,
           .brokenBone = broken,
           .boneTarget = boneTarget,
@@ -246,12 +246,14 @@ void BuildBoneSurgery(Scene& scene) {
   // The patient sleeps through the operation, and feels nothing of it: he wakes up smiling once
   // the last staple is in.
   FallAsleep(frame, AddPatientPortrait(frame));
+  // His "z"s show only once he is asleep, not on the first frame.
+  frame.stage.Descendant("Sleeping")->SetActive(false);
+  frame.toolController.tray->options.delay = BasinWaitsForSleep::kSeconds;
+  frame.stage.Add<BasinWaitsForSleep>().tray = frame.toolController.tray;
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
-  auto& healing = sore.Add<SoreUntilOpened>();
-  healing.wound = bone.opening.OpenBody;
-  healing.fullWidth = kWound.x;
+  sore.Add<SoreUntilOpened>().wound = bone.opening.OpenBody;
 
   auto& knife = AddTool<G3KnifeScript>(frame, "Knife", Art("knife"),
                                        {.trigger = {50, 50},

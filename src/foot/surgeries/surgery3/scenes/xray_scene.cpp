@@ -86,14 +86,14 @@ void BuildXray(Scene& scene) {
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // An arrow alone, which a child who cannot read still follows, big on the blanket below the foot
-  // and its cuff once the basin has gone, with a hand tapping on it: gold, as the selection's
-  // arrows are, so that it stands out on the green.
+  // An arrow alone, which a child who cannot read still follows, big, once the basin has gone, on
+  // the cuff just below the x-ray's heel, where the child is looking, with a hand tapping on it:
+  // gold, as the selection's arrows are, so that it stands out on the green.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
                                 kit::icon::kNext, kit::Hue::Gold)
-                   .At(0, -420)
+                   .At(0, -360)
                    .Scaled(0);
-  kit::HintHand(next, "TapNext").At(14, -14).Scaled(0.8f);
+  kit::HintHand(next, "TapNext").At(12, -12).Scaled(0.56f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   scanner.nextButton = next;
   AddLevelCurtain(scene);
