@@ -335,34 +335,37 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
       << "worried, as the toe is, until its join is sewn";
 }
 
-// The patient yawns and falls asleep as level 3's operation begins, before the basin brings the
-// knife, and sleeps through it: his "z"s never show over open eyes, and the knife's cut makes him
-// wince no more than the tools between it do.
+// The patient dozes off as the x-ray's next button is pressed, and is asleep as the operation
+// opens, before the basin brings the knife; he sleeps through it: his "z"s never show over open
+// eyes, and the knife's cut makes him wince no more than the tools between it do.
 TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
-  LoadScene(kBoneSurgeryScene);
-  RunFrames(1);
+  Enter(kLevelScenes[2]);
+  Node& next = Named("Next");
+  next.SetLocalScale({1, 1, 1});
+  const kit::PatientFace* face = Find<kit::PatientFace>();
+  Tap(next);
+  RunFrames(2);
+  EXPECT_NE(face->ShownMood(), kit::Mood::Asleep) << "asleep before he has dozed off";
+  RunSeconds(0.8f);
+  EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep) << "awake as the x-ray leaves";
+  RunSeconds(0.5f);
+  ASSERT_EQ(CurrentSceneName(), kBoneSurgeryScene);
+  face = Find<kit::PatientFace>();
   const Node& letters = Named("Sleeping");
-  EXPECT_FALSE(letters.IsActive()) << "his z's show as he comes in";
-  RunFrames(1);
-  const kit::PatientFace& face = *Find<kit::PatientFace>();
-  EXPECT_NE(face.ShownMood(), kit::Mood::Asleep) << "asleep before he has yawned";
-  bool yawned = false;
   for (int frame = 0; frame < 150; ++frame) {
-    RunFrames(1);
-    const bool asleep = face.ShownMood() == kit::Mood::Asleep;
-    yawned = yawned || face.ShownMood() == kit::Mood::MouthOpen;
+    const bool asleep = face->ShownMood() == kit::Mood::Asleep;
     ASSERT_TRUE(asleep || !letters.IsActive()) << "z's over open eyes at frame " << frame;
     ASSERT_TRUE(asleep || Named("Tray").LocalPosition().y < kTrayPlace.y - 100)
         << "the basin came while he was awake, at frame " << frame;
+    RunFrames(1);
   }
-  EXPECT_TRUE(yawned);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+  EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep);
   Grab("Knife");
   Aim(Named("Knife"), Named("GuideLine"));
   RunFrames(3);
   Release();
   RunSeconds(0.5f);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+  EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep);
 }
 
 // What lies in level 3's wound shows only once the forceps hold it wide open, so that the bone is

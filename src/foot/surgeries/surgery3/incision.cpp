@@ -79,7 +79,8 @@ Routine G3XrayScript::LeaveForTheOperation() {
   ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
   bone->CrossFadeAlpha(0, 0.6f);
   toolController->TrayReverseAnimation();
-  co_await Seconds(0.7f);
+  // Long enough for the patient to be seen asleep before the operation opens.
+  co_await Seconds(0.9f);
   ChangeScene(kBoneSurgeryScene);
 }
 

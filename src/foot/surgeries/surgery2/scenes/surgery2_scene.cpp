@@ -118,7 +118,8 @@ Tools AddTools(LevelFrame& frame) {
                                               .restSize = 1.3f}),
       .syringe = AddTool<G2InjcetionScript>(
           frame, "Syringe", "foot/level1/syringe",
-          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+          // Smaller at rest, so that it lies within the basin's rim.
+          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}, .restSize = 0.75f}),
       .cotton = AddTool<G2CottonScript>(frame, "Cotton", {},
                                         {.trigger = {60, 60},
                                          .grip = {200, 320},
@@ -253,8 +254,12 @@ void WireCleaning(const Level& level, Tools& tools) {
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   std::array<Vec2, 6> layers;
-  for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
-  tweezer.hints = level.Rings(layers, 50);
+  std::array<Ref<Node>, 6> layerNodes;
+  for (int i = 0; i < 6; ++i) {
+    layers[i] = kPatch + kLayers[i];
+    layerNodes[i] = level.foot.layers.ChildAt(i);
+  }
+  tweezer.hints = level.Rings(layers, layerNodes, 50);
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));

@@ -46,18 +46,6 @@ class SoreUntilOpened final : public Component {
   }
 };
 
-// The basin brings the knife only once the patient has fallen asleep (a calm moment, a yawn, eyes
-// shut), so that he is never seen awake as it comes; from then on the basin comes at once.
-class BasinWaitsForSleep final : public Component {
- public:
-  static constexpr float kSeconds = 1.5f;
-  Ref<Tweener> tray;
-
- private:
-  void OnStart() override { CallAfter(kSeconds + 0.1f, &BasinWaitsForSleep::Done); }
-  void Done() { tray->options.delay = 0; }
-};
-
 // The glue, once laid, sets into a band round the mended bone as the wet glue fades.
 class GlueSetting final : public Component {
  public:
@@ -246,10 +234,6 @@ void BuildBoneSurgery(Scene& scene) {
   // The patient sleeps through the operation, and feels nothing of it: he wakes up smiling once
   // the last staple is in.
   FallAsleep(frame, AddPatientPortrait(frame));
-  // His "z"s show only once he is asleep, not on the first frame.
-  frame.stage.Descendant("Sleeping")->SetActive(false);
-  frame.toolController.tray->options.delay = BasinWaitsForSleep::kSeconds;
-  frame.stage.Add<BasinWaitsForSleep>().tray = frame.toolController.tray;
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());

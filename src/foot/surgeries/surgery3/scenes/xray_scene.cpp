@@ -55,7 +55,7 @@ void BuildXray(Scene& scene) {
   bones.fill = Fill::FromBottom;
   bones.SetFillAmount(0);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
+  kit::PatientFace& patient = AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
   AddTarget(frame.stage, "Ankle", {}, kSore, "Ankle", {220, 180});
   Node& hints = frame.stage.Child("Hints");
@@ -95,6 +95,8 @@ void BuildXray(Scene& scene) {
                    .Scaled(0);
   kit::HintHand(next, "TapNext").At(12, -12).Scaled(0.56f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
+  // The operation follows: he dozes off as it is asked for, and it opens on him asleep.
+  DozeOffWhenPressed(next, patient);
   scanner.nextButton = next;
   AddLevelCurtain(scene);
 }
