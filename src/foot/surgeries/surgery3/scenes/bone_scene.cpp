@@ -59,8 +59,8 @@ class GlueSetting final : public Component {
 };
 
 // Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
-// the x-ray showed broken, and where it showed it.
-constexpr float kLongBoneX = -52;
+// the x-ray showed broken, as near its place as the sole leaves room for the opening.
+constexpr float kLongBoneX = -30;
 constexpr Vec2 kCutTop{kLongBoneX, 340};
 constexpr float kCutLength = 448;  // 112 moves of 4
 constexpr Vec2 kCutMiddle{kCutTop.x, kCutTop.y - kCutLength / 2};
