@@ -4,6 +4,7 @@
 #include "foot/surgeries/surgery1/blood_sucker_script.h"
 #include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
+#include "foot/surgeries/surgery3/bone_tools.h"
 #include "foot/surgeries/surgery4/toe_hop.h"
 #include "foot/surgeries/surgery4/vein_tools.h"
 
@@ -334,20 +335,65 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
       << "worried, as the toe is, until its join is sewn";
 }
 
-// The patient yawns and falls asleep as level 3's operation begins, and sleeps through it: the
-// knife's cut makes him wince no more than the tools between it do.
+// The patient dozes off as the x-ray's next button is pressed, and is asleep as the operation
+// opens, before the basin brings the knife; he sleeps through it: his "z"s never show over open
+// eyes, and the knife's cut makes him wince no more than the tools between it do.
 TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
-  // He dozes off as the x-ray's next button is pressed, so the operation opens on him asleep.
-  LoadScene(kBoneSurgeryScene);
+  Enter(kLevelScenes[2]);
+  Node& next = Named("Next");
+  next.SetLocalScale({1, 1, 1});
+  const kit::PatientFace* face = Find<kit::PatientFace>();
+  Tap(next);
   RunFrames(2);
-  const kit::PatientFace& face = *Find<kit::PatientFace>();
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep) << "awake as the knife comes";
+  EXPECT_NE(face->ShownMood(), kit::Mood::Asleep) << "asleep before he has dozed off";
+  RunSeconds(0.8f);
+  EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep) << "awake as the x-ray leaves";
+  RunSeconds(0.5f);
+  ASSERT_EQ(CurrentSceneName(), kBoneSurgeryScene);
+  face = Find<kit::PatientFace>();
+  const Node& letters = Named("Sleeping");
+  for (int frame = 0; frame < 150; ++frame) {
+    const bool asleep = face->ShownMood() == kit::Mood::Asleep;
+    ASSERT_TRUE(asleep || !letters.IsActive()) << "z's over open eyes at frame " << frame;
+    ASSERT_TRUE(asleep || Named("Tray").LocalPosition().y < kTrayPlace.y - 100)
+        << "the basin came while he was awake, at frame " << frame;
+    RunFrames(1);
+  }
+  EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep);
   Grab("Knife");
   Aim(Named("Knife"), Named("GuideLine"));
   RunFrames(3);
   Release();
   RunSeconds(0.5f);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+  EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep);
+}
+
+// What lies in level 3's wound shows only once the forceps hold it wide open, so that the bone is
+// never seen past the edge of the hole as it widens; their hooks keep to its rims all the while.
+TEST_F(SurgeriesTest, TheBoneShowsOnlyOnceTheWoundIsWideOpen) {
+  Enter(kBoneSurgeryScene);
+  Named("Forceps").SetActive(true);
+  RunFrames(2);
+  for (const char* forcep : {"Forcep1", "Forcep2"}) {
+    RunSeconds(1.6f);
+    Grab("Forceps");
+    Aim(Named(forcep), Named("Cut"));
+    RunFrames(3);
+    Release();
+  }
+  const Image& wound = Named("ForMask").image();
+  const CanvasGroup& inside = Named("Inside").Require<CanvasGroup>();
+  const Node& hook = Named("Forcep2");
+  bool shown = false;
+  for (int frame = 0; frame < 240 && !shown; ++frame) {
+    RunFrames(1);
+    const float open = wound.Size().x / kWoundOpen.x;
+    ASSERT_TRUE(open >= 1 || inside.alpha == 0) << "seen in a wound " << open << " open";
+    ASSERT_NEAR(hook.LocalPosition().x, Lerp(kForcep2Closed.x, kForcep2Open.x, open), 12)
+        << "off the rim at frame " << frame;
+    shown = inside.alpha > 0.99f;
+  }
+  EXPECT_TRUE(shown);
 }
 
 // Laughing, the patient's portrait stays until the popup's panel comes, and only then fades.

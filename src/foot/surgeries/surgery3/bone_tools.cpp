@@ -12,6 +12,22 @@ void Opening::SetSize(Vec2 size) const {
   ForMask->Require<RectMask>().area = Rect::Around({0, 0}, size);
 }
 
+void Opening::ShowInside(bool shown) const {
+  auto& fade = inside->Require<AlphaTweener>();
+  if (shown) {
+    fade.PlayForward();
+  } else {
+    fade.PlayReverse();
+  }
+}
+
+void HoldTheEdges(Node& forcep1, Node& forcep2, float open) {
+  forcep1.SetLocalPosition(Lerp(kForcep1Closed, kForcep1Open, open));
+  forcep1.SetLocalRotation({0, 0, Lerp(-46.f, -40.f, open)});
+  forcep2.SetLocalPosition(Lerp(kForcep2Closed, kForcep2Open, open));
+  forcep2.SetLocalRotation({0, 0, Lerp(119.f, 125.f, open)});
+}
+
 void G3ForcepScript::OnBeginDrag() {
   image().SetEnabled(false);
   if (forcepNo != 1 && forcepNo != 2) return;
@@ -59,18 +75,16 @@ Routine G3ForcepScript::ParentToolBack() {
 }
 
 Routine G3ForcepScript::WoundOpen(Ref<Node> cut) {
-  const TweenOptions pull = Linear(1.8f), turn = Linear(1.5f);
-  MoveTo(*forcep1InHand, kForcep1Open, pull);
-  RotateTo(*forcep1InHand, {0, 0, -40}, turn);
-  MoveTo(*forcep2InHand, kForcep2Open, pull);
-  RotateTo(*forcep2InHand, {0, 0, 125}, turn);
-  height = 685;
-  while (width != 385) {
+  height = kWoundOpen.y;
+  while (width != kWoundOpen.x) {
     width += 5;
     opening.OpenBody->SetSize({width, height});
+    HoldTheEdges(*forcep1InHand, *forcep2InHand, width / kWoundOpen.x);
     co_await Seconds(0.01f);
     opening.SetSize({width, height});
   }
+  // Wide open, the broken bone shows in it.
+  opening.ShowInside(true);
   gameManager->EnableParticle(cut);
   Sounds().FinishParticlesSound(Sounds()._sadString);
   co_await Seconds(1);

@@ -8,8 +8,16 @@ namespace foot {
 struct Opening {
   Ref<Image> OpenBody;
   Ref<Node> ForMask;  // its image and its mask take the size
+  // What lies in the wound: the bone, the plate and the screws. It fades in once the wound is open
+  // and out before it closes, so that none of it is ever seen past the hole's edge.
+  Ref<Node> inside;
   void SetSize(Vec2 size) const;
+  void ShowInside(bool shown) const;
 };
+// How long what lies in the wound takes to fade in or out.
+inline constexpr float kInsideFadeSeconds = 0.35f;
+// The wound's size when it is wide open.
+inline constexpr Vec2 kWoundOpen{385, 685};
 
 // Where the two placed forceps lie in the cut's frame, their hooks on the cut line while it is
 // closed and on the wound's two rims once it is open (the wound's middle is at (58, 83)).
@@ -17,6 +25,9 @@ inline const Vec3 kForcep1Closed{-55, 126, 0};
 inline const Vec3 kForcep2Closed{140, 21, 0};
 inline const Vec3 kForcep1Open{-234, 118, 0};
 inline const Vec3 kForcep2Open{322, 22, 0};
+// Sets the two placed forceps as far apart as the wound is open, from 0 (the cut shut) to 1 (wide
+// open), so that their hooks stay on its rims while it widens and narrows.
+void HoldTheEdges(Node& forcep1, Node& forcep2, float open);
 
 // The forceps, set twice into the cut; then the pair pulls the wound open.
 class G3ForcepScript final : public SurgeryTool {

@@ -120,16 +120,17 @@ Routine G3DrillScript::TagChange() {
 }
 
 Routine G3DrillScript::ForcepReverseAnimation() {
-  MoveTo(*forcep1InHand, kForcep1Closed, Linear(1.3f));
-  RotateTo(*forcep1InHand, {0, 0, -46}, Linear(1.5f));
-  MoveTo(*forcep2InHand, kForcep2Closed, Linear(1.3f));
-  RotateTo(*forcep2InHand, {0, 0, 119}, Linear(1.5f));
-  width = 385;
-  height = 685;
+  // The mended bone and its plate sink out of sight first, and then the forceps let the wound's
+  // edges come together over the empty hole, holding them to the end.
+  opening.ShowInside(false);
+  co_await Seconds(kInsideFadeSeconds);
+  width = kWoundOpen.x;
+  height = kWoundOpen.y;
   while (width != 0) {
     width -= 5;
     opening.ForMask->image().SetSize({width, height});
     opening.ForMask->Require<RectMask>().area = Rect::Around({0, 0}, {width, height});
+    HoldTheEdges(*forcep1InHand, *forcep2InHand, width / kWoundOpen.x);
     co_await Seconds(0.01f);
     opening.OpenBody->SetSize({width, height});
   }

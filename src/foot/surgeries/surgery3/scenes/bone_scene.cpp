@@ -33,33 +33,16 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// What lies inside the wound shows only while it is wide open: the wound is round at its ends and
-// the mask over what lies inside it is not, so the bone's knobs and the plate's corners would stand
-// out past the wound's rim onto the skin while it is narrower. They fade in over the last of its
-// opening and away over the first of its closing.
-class ShownWhileWide final : public Component {
- public:
-  Ref<Image> wound;
-
- private:
-  void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 300) / 80, 0.f, 1.f);
-  }
-};
-
-// The sore place that the x-ray showed, hurting until the wound opened over it has been treated:
-// it fades as the wound first widens over it, so that none of it is seen beside the opening, and
-// once the wound is wide open it is gone, so the foot closes well.
+// The sore place that the x-ray showed fades as the wound opens over it, so that neither its bump
+// nor its pain lines are seen beside the narrow slit; the foot closes well.
 class SoreUntilOpened final : public Component {
  public:
   Ref<Image> wound;
-  float fullWidth = 1;
 
  private:
   void OnUpdate() override {
-    const float width = wound->Size().x;
-    node().Require<CanvasGroup>().alpha = std::clamp(1 - width / 160, 0.f, 1.f);
-    if (width >= fullWidth) node().SetActive(false);
+    node().image().color.a = std::clamp(1 - wound->Size().x / 90, 0.f, 1.f);
+    if (wound->Size().x >= 90) node().SetActive(false);
   }
 };
 
@@ -76,15 +59,16 @@ class GlueSetting final : public Component {
 };
 
 // Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
-// the x-ray showed broken.
-constexpr Vec2 kCutTop{-30, 340};
+// the x-ray showed broken, as near its place as the sole leaves room for the opening.
+constexpr float kLongBoneX = -30;
+constexpr Vec2 kCutTop{kLongBoneX, 340};
 constexpr float kCutLength = 448;  // 112 moves of 4
 constexpr Vec2 kCutMiddle{kCutTop.x, kCutTop.y - kCutLength / 2};
-constexpr Vec2 kWound{385, 685};
-constexpr Vec2 kCrack{-30, 180};
-constexpr Vec2 kBone{-30, 50};
+constexpr Vec2 kWound = kWoundOpen;
+constexpr Vec2 kCrack{kLongBoneX, 180};
+constexpr Vec2 kBone{kLongBoneX, 50};
 // The plate's middle on the bone, over the mended break, which its windows show.
-constexpr Vec2 kPlate{-30, 160};
+constexpr Vec2 kPlate{kLongBoneX, 160};
 // Poses that the tools fix, and the parents placed to suit them.
 constexpr Vec2 kKnifeInLine{-88, -100};
 constexpr Vec2 kForcepsMiddle{58, 83};  // between the two placed forceps, in the cut's parent
@@ -137,10 +121,10 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
-  // What lies inside keeps its size; the skin closes over it from both sides as the wound narrows.
+  // What lies inside keeps its size, and shows only while the wound is wide open.
   Node& inside = mask.Child("Inside");
   inside.Add<CanvasGroup>(0.f);
-  inside.Add<ShownWhileWide>().wound = mask.image();
+  inside.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = kInsideFadeSeconds, .enabled = false});
   // Short enough to end inside the opening, above and below, and as wide as the plate laid on it.
   constexpr float kBoneWidth = 1.3f;
   inside.Sprite("BoneInside", Art("bone")).At(kBone - kCutMiddle).Scaled(kBoneWidth, 1);
@@ -221,7 +205,7 @@ Bone AddBone(LevelFrame& frame) {
   return {.cut = cut,
           .cutTarget = cutTarget,
           .guide = guide,
-          .opening = {.OpenBody = flesh, .ForMask = mask},
+          .opening = {.OpenBody = flesh, .ForMask = mask, .inside = inside},
           .crack = crack,
           .brokenBone = broken,
           .boneTarget = boneTarget,
@@ -253,10 +237,7 @@ void BuildBoneSurgery(Scene& scene) {
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
-  sore.Add<CanvasGroup>();
-  auto& healing = sore.Add<SoreUntilOpened>();
-  healing.wound = bone.opening.OpenBody;
-  healing.fullWidth = kWound.x;
+  sore.Add<SoreUntilOpened>().wound = bone.opening.OpenBody;
 
   auto& knife = AddTool<G3KnifeScript>(frame, "Knife", Art("knife"),
                                        {.trigger = {50, 50},

@@ -86,15 +86,14 @@ void BuildXray(Scene& scene) {
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // An arrow alone, which a child who cannot read still follows, big beside the x-ray's heel,
-  // where the child is looking, on the couch clear of the foot and of the patient below, with a
-  // hand tapping on it: gold, as the selection's arrows are.
+  // An arrow alone, which a child who cannot read still follows, big, once the basin has gone, on
+  // the cuff just below the x-ray's heel, where the child is looking, with a hand tapping on it:
+  // gold, as the selection's arrows are, so that it stands out on the green.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
                                 kit::icon::kNext, kit::Hue::Gold)
-                   .At(262, -215)
+                   .At(0, -360)
                    .Scaled(0);
-  // Mirrored, its hand below and to the left, so that the screen's edge does not cut it.
-  kit::HintHand(next, "TapNext").At(-14, -14).Scaled(-0.8f, 0.8f);
+  kit::HintHand(next, "TapNext").At(12, -12).Scaled(0.56f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   // The operation follows: he dozes off as it is asked for, and it opens on him asleep.
   DozeOffWhenPressed(next, patient);
