@@ -79,8 +79,8 @@ Routine G3XrayScript::LeaveForTheOperation() {
   ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
   bone->CrossFadeAlpha(0, 0.6f);
   toolController->TrayReverseAnimation();
-  // Long enough for the patient to be seen asleep before the operation opens.
-  co_await Seconds(0.9f);
+  // The patient dozes off within it, so that the operation opens on him asleep.
+  co_await Seconds(0.7f);
   ChangeScene(kBoneSurgeryScene);
 }
 
