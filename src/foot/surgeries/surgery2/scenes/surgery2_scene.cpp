@@ -50,6 +50,19 @@ class StartWithTheFirst final : public Component {
   std::array<Vec3, 2> start_;
 };
 
+// A flake's ring, gone for good once the tweezer has lifted the flake off the patch, so that no
+// ring is left on bare skin while the flake is carried to the dish.
+class RingWhileOnThePatch final : public Component {
+ public:
+  Ref<Node> flake;
+  Ref<Node> patch;
+
+ private:
+  void OnLateUpdate() override {
+    if (flake->Parent() != patch.get()) node().SetActive(false);
+  }
+};
+
 // Heals a third with every drop of the potion, the moment the drop lands on it: it fades and
 // shrinks, and is gone with the last.
 class SoothedByDrops final : public Component {
@@ -116,9 +129,14 @@ Tools AddTools(LevelFrame& frame) {
                                               .grip = {300, 220},
                                               .gripCentre = {-40, 20},
                                               .restSize = 1.3f}),
-      .syringe = AddTool<G2InjcetionScript>(
-          frame, "Syringe", "foot/level1/syringe",
-          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+      // It lies flat along the basin, small enough that the plunger stays inside the rim.
+      .syringe = AddTool<G2InjcetionScript>(frame, "Syringe", "foot/level1/syringe",
+                                            {.trigger = {40, 40},
+                                             .grip = {200, 320},
+                                             .gripCentre = {0, 160},
+                                             .lyingTurn = 90,
+                                             .liesAt = {190, 0},
+                                             .restSize = 0.8f}),
       .cotton = AddTool<G2CottonScript>(frame, "Cotton", {},
                                         {.trigger = {60, 60},
                                          .grip = {200, 320},
@@ -208,7 +226,9 @@ void WireOpening(const Level& level, Tools& tools) {
   plate.injection = tools.syringe.node();
   plate.blackHeadRemover = tools.remover.node();
   for (int i = 0; i < 6; ++i) {
-    plate.layersPositions[i] = Vec3{static_cast<float>(i % 3 - 1) * 55, i < 3 ? 14.f : -14.f, 0};
+    // Two rows of three round the dish's middle, inside its rim.
+    plate.layersPositions[i] =
+        Vec3{40 + static_cast<float>(i % 3 - 1) * 45, i < 3 ? 36.f : 12.f, 0};
   }
   plate.tweezerGreenLayerScript = tools.layerTweezer;
   plate.gameManager = level.frame.gameManager;
@@ -217,7 +237,6 @@ void WireOpening(const Level& level, Tools& tools) {
 
 void WireCleaning(const Level& level, Tools& tools) {
   G2InjcetionScript& syringe = tools.syringe;
-  syringe.node().Turned(70);
   TapHint(syringe.node(), {90, 200}).SetSiblingIndex(0);
   syringe.injection = syringe.node().image();
   syringe.injectionSprite = {"foot/level1/syringe_2", "foot/level1/syringe_1",
@@ -252,16 +271,26 @@ void WireCleaning(const Level& level, Tools& tools) {
   G2TweezerGreenLayerScript& tweezer = tools.layerTweezer;
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
-  std::array<Vec2, 6> layers;
-  for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
-  tweezer.hints = level.Rings(layers, 50);
+  std::array<Vec2, 6> places;
+  std::array<Ref<Node>, 6> flakes;
+  for (int i = 0; i < 6; ++i) {
+    places[i] = kPatch + kLayers[i];
+    flakes[i] = level.foot.layers.ChildAt(i);
+  }
+  tweezer.hints = level.Rings(places, flakes, 50);
+  for (int i = 0; i < 6; ++i) {
+    auto& onThePatch = tweezer.hints[i]->Add<RingWhileOnThePatch>();
+    onThePatch.flake = flakes[i];
+    onThePatch.patch = level.foot.layers;
+  }
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));
   remover.hints = level.Rings(kPimples, level.foot.pimples, 60);
   remover.filer = tools.filer.node();
   G2FilerScript& filer = tools.filer;
-  InHand(filer, Art("filer"));
+  // Leaning, so that the board's round end lies flat on the rash.
+  InHand(filer, Art("filer")).Turned(-35);
   filer.hints = level.Rings(kRashes, level.foot.rashes, 70);
   filer.tube = tools.tube.node();
 }
@@ -309,7 +338,8 @@ void WireWashing(const Level& level, Tools& tools) {
   shower.tissue = tools.tissue.node();
 
   G2TissueScript& tissue = tools.tissue;
-  InHand(tissue, Art("tissue_hand"));
+  // Its middle over the spot it rubs, so that it covers the drop it wipes.
+  InHand(tissue, Art("tissue_hand")).At(0, -110);
   // Each drop's ring goes with its drop, so that none is left on skin already wiped.
   std::vector<Ref<Node>> drops;
   for (int i = 0; i < level.foot.drops.ChildCount(); ++i)
