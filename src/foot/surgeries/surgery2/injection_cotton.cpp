@@ -82,6 +82,7 @@ void G2CottonScript::OnContact(Node& other) {
   gameManager->Sparkles().SetParent(*node().Parent()->Parent());
   Sounds().FinishParticlesSound(Sounds()._happyString);
   other.SetActive(false);
+  cottonStick->picture = usedStick;
   if (count-- == 1) {
     Freeze();
     StartRoutine(&G2CottonScript::FinishTool);

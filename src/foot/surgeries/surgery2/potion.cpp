@@ -259,6 +259,10 @@ Routine G2DropperScript::HomeAfterTheLastDrop() {
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.4f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  // Nothing is left to do: the basin takes the dropper and the bottle away at once, rather than
+  // waiting with them under the laughing patient.
+  co_await Seconds(kHomeSeconds + kRestsInTheBasin);
+  toolController->TrayReverseAnimation();
 }
 
 Routine G2DropperScript::FinishTool() {

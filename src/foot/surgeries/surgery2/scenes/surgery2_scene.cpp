@@ -26,10 +26,12 @@ class TapTheBottle final : public Component {
   }
 };
 
-// A hand on the recipe's first ingredient while the table is open, until that one is taken.
+// A hand on the recipe's first ingredient while the table is open, until that one is taken. It
+// comes once the veil has cleared, never over the dimmed table.
 class StartWithTheFirst final : public Component {
  public:
   std::array<Ref<Node>, 2> firsts;
+  Ref<ViewVeil> veil;
 
  private:
   void OnLateUpdate() override {
@@ -39,7 +41,9 @@ class StartWithTheFirst final : public Component {
       if (one->IsActive() && trigger && trigger->IsEnabled()) first = one.get();
     }
     Node& hand = node().ChildAt(0);
-    const bool show = first && first->LocalPosition() == start_[first == firsts[1].get()];
+    const bool clear = !veil || !veil->imgOfFade->IsEnabled();
+    const bool show =
+        clear && first && first->LocalPosition() == start_[first == firsts[1].get()];
     if (show) hand.SetLocalPosition(node().WorldToLocal(first->LocalToWorld(Vec3{30, -40, 0})));
     if (hand.IsActive() != show) hand.SetActive(show);
   }
@@ -248,9 +252,10 @@ void WireCleaning(const Level& level, Tools& tools) {
 
   G2CottonScript& cotton = tools.cotton;
   // Held slanting down, so that the stick stays on the screen over the toenails.
-  Node& held = InHand(cotton, "foot/level1/cotton_used").Turned(-150);
+  Node& held = InHand(cotton, Art("cotton_yellowed")).Turned(-150);
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
+  cotton.usedStick = Art("cotton_yellowed");
   cotton.hints = level.Rings(kNails, level.foot.plaques, 70);
   cotton.plaques = level.foot.plaques;
   cotton.UV = tools.uv.node();
@@ -363,8 +368,9 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   tapBottle.Add<TapTheBottle>().bottle = bottle;
   Node& startHere = panel.root.Child("StartHere");
   TapHint(startHere, {0, 0});
-  startHere.Add<StartWithTheFirst>().firsts = {panel.onionRecipe.front(),
-                                               panel.corianderRecipe.front()};
+  auto& startWithTheFirst = startHere.Add<StartWithTheFirst>();
+  startWithTheFirst.firsts = {panel.onionRecipe.front(), panel.corianderRecipe.front()};
+  startWithTheFirst.veil = veil;
   // Over the bottle, drawn to its size: the potion filling it from the bottom.
   Image& inBottle = bottle.node().Sprite("Potion", {}).image();
   inBottle.SetEnabled(false);
