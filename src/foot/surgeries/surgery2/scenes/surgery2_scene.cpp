@@ -42,8 +42,7 @@ class StartWithTheFirst final : public Component {
     }
     Node& hand = node().ChildAt(0);
     const bool clear = !veil || !veil->imgOfFade->IsEnabled();
-    const bool show =
-        clear && first && first->LocalPosition() == start_[first == firsts[1].get()];
+    const bool show = clear && first && first->LocalPosition() == start_[first == firsts[1].get()];
     if (show) hand.SetLocalPosition(node().WorldToLocal(first->LocalToWorld(Vec3{30, -40, 0})));
     if (hand.IsActive() != show) hand.SetActive(show);
   }
