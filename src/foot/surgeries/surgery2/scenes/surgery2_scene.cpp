@@ -67,22 +67,39 @@ class RingWhileOnThePatch final : public Component {
 };
 
 // Heals a third with every drop of the potion, the moment the drop lands on it: it fades and
-// shrinks, and is gone with the last.
+// shrinks, and is gone with the last. Each drop is seen to land: it splashes where it falls, in
+// the potion's colour, and soaks in.
 class SoothedByDrops final : public Component {
  public:
   Ref<Image> drop;
+  Ref<Image> splash;
+  Picture orangeDrop;
 
  private:
   void OnUpdate() override {
     const bool falling = drop && drop->IsEnabled();
     if (falling_ && !falling && landed_ < 3) {
       ++landed_;
+      Splash();
       const float left = static_cast<float>(3 - landed_) / 3;
       node().image().CrossFadeAlpha(left, 0.3f);
       ScaleTo(node(), Vec3{0.55f + 0.45f * left, 0.55f + 0.45f * left, 1},
               {.time = 0.3f, .ease = Ease::OutBack, .local = true});
     }
     falling_ = falling;
+  }
+
+  void Splash() {
+    Node& puddle = splash->node();
+    const Vec3 at = puddle.Parent()->WorldToLocal(drop->node().LocalToWorld(Vec3{0, 0, 0}));
+    puddle.SetLocalPosition({at.x, at.y - 6, 0});
+    const bool orange = drop->picture == orangeDrop;
+    splash->color = orange ? Color{1, 0.69f, 0.3f, 1} : Color{0.71f, 0.55f, 1, 1};
+    splash->SetEnabled(true);
+    splash->CrossFadeAlpha(1, 0);
+    splash->CrossFadeAlpha(0, 0.9f);
+    puddle.SetLocalScale({0.5f, 0.5f, 1});
+    ScaleTo(puddle, Vec3{1, 1, 1}, {.time = 0.25f, .ease = Ease::OutBack, .local = true});
   }
 
   bool falling_ = false;
@@ -431,7 +448,13 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   // On the skin, under the lather and the rinse's drops that lie over it, and under the mould's
   // flakes beside it.
   patch.SetSiblingIndex(std::min(level.foot.foam.SiblingIndex(), level.foot.patch.SiblingIndex()));
-  patch.Add<SoothedByDrops>().drop = drop.image();
+  auto& soothed = patch.Add<SoothedByDrops>();
+  soothed.drop = drop.image();
+  // Over the patch, which fades under it.
+  soothed.splash = level.foot.hints.Parent()->Sprite("Splash", Art("drop_splash")).image();
+  soothed.splash->node().SetSiblingIndex(patch.SiblingIndex() + 1);
+  soothed.splash->SetEnabled(false);
+  soothed.orangeDrop = Art("drop_2");
 }
 
 }  // namespace
