@@ -46,6 +46,9 @@ Node& AddRoom(LevelFrame& frame);
 // the foot is treated, happy once the level is done. A level may cheer the face up sooner, as
 // its last touch goes on.
 kit::PatientFace& AddPatientPortrait(LevelFrame& frame);
+// The patient in the portrait gets sleepy and falls asleep once `button` is pressed, so that the
+// operation it leads to opens on him asleep.
+void DozeOffWhenPressed(Node& button, kit::PatientFace& face);
 // The patient in the portrait sleeps, with little z's rising beside him, and nothing the tools do
 // makes him wince, until a level's end wakes him up happy.
 void FallAsleep(LevelFrame& frame, kit::PatientFace& face);
