@@ -53,19 +53,6 @@ class StartWithTheFirst final : public Component {
   std::array<Vec3, 2> start_;
 };
 
-// A flake's ring, gone for good once the tweezer has lifted the flake off the patch, so that no
-// ring is left on bare skin while the flake is carried to the dish.
-class RingWhileOnThePatch final : public Component {
- public:
-  Ref<Node> flake;
-  Ref<Node> patch;
-
- private:
-  void OnLateUpdate() override {
-    if (flake->Parent() != patch.get()) node().SetActive(false);
-  }
-};
-
 // Heals a third with every drop of the potion, the moment the drop lands on it: it fades and
 // shrinks, and is gone with the last. Each drop is seen to land: it splashes where it falls, in
 // the potion's colour, and soaks in.
@@ -299,11 +286,6 @@ void WireCleaning(const Level& level, Tools& tools) {
     flakes[i] = level.foot.layers.ChildAt(i);
   }
   tweezer.hints = level.Rings(places, flakes, 50);
-  for (int i = 0; i < 6; ++i) {
-    auto& onThePatch = tweezer.hints[i]->Add<RingWhileOnThePatch>();
-    onThePatch.flake = flakes[i];
-    onThePatch.patch = level.foot.layers;
-  }
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));
