@@ -36,8 +36,8 @@ void G2InjcetionScript::OnClick() {
   isClicked = true;
   count = 2;
   Freeze();
+  // Upright all the way home, on the screen, and laid down in the basin as it lands.
   node().SetParent(*tray);
-  node().SetLocalRotation({0, 0, 70});
   gameManager->EnableParticle(Ref(*infection->Parent()));
   gameManager->Sparkles().SetParent(*node().Parent()->Parent());
   Sounds().FinishParticlesSound("");
@@ -67,7 +67,6 @@ Routine G2InjcetionScript::InjectionRefillAnimation() {
 
 Routine G2InjcetionScript::FinishTool() {
   Freeze();
-  node().SetLocalRotation({0, 0, 70});
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
   co_await Seconds(1);
   HandOver(*cotton);
@@ -83,6 +82,7 @@ void G2CottonScript::OnContact(Node& other) {
   gameManager->Sparkles().SetParent(*node().Parent()->Parent());
   Sounds().FinishParticlesSound(Sounds()._happyString);
   other.SetActive(false);
+  cottonStick->picture = usedStick;
   if (count-- == 1) {
     Freeze();
     StartRoutine(&G2CottonScript::FinishTool);

@@ -33,6 +33,7 @@ class G2CottonScript final : public SurgeryTool {
  public:
   Ref<Node>& cottonInHand = inHand;
   Ref<Image> cottonStick;
+  Picture usedStick;  // how it rests once it has cleaned a nail: stained
   Ref<Image> cleanCottonStick;
   int count = 4;
   Ref<Node> UV;  // the next tool

@@ -121,7 +121,7 @@ Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool las
 }
 
 Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient, bool last) {
-  // The recipe ticks the ingredient off as it goes in, before the potion takes its colour.
+  // Ticked on the recipe as it lands, so that a child sees at once that it was the right one.
   ticks[number]->SetEnabled(true);
   co_await Seconds(1.5f);
   if (ingredient->tag != "Lavander") {
@@ -217,7 +217,8 @@ void G2DropperScript::OnContact(Node& other) {
 }
 
 Routine G2DropperScript::DropperAnimation() {
-  MoveTo(node(), Vec3(onFoot), Linear(0.5f));
+  // Quickly onto the patch, wherever on the way the tip met it, so that it is seen over the patch.
+  MoveTo(node(), Vec3(onFoot), {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
   co_await Seconds(0.5f);
   node().Require<RotationTweener>().PlayForward();
   co_await Seconds(0.5f);
@@ -258,6 +259,10 @@ Routine G2DropperScript::HomeAfterTheLastDrop() {
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.4f);
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
+  // Nothing is left to do: the basin takes the dropper and the bottle away at once, rather than
+  // waiting with them under the laughing patient.
+  co_await Seconds(kHomeSeconds + kRestsInTheBasin);
+  toolController->TrayReverseAnimation();
 }
 
 Routine G2DropperScript::FinishTool() {

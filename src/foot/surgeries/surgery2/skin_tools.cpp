@@ -91,7 +91,17 @@ void G2BlackHeadRemoverScript::OnContact(Node& other) {
   Sounds().ZoomPanelScaleSound();
   Sounds().FinishParticlesSound(Sounds()._happyString);
   StartRoutine(&G2BlackHeadRemoverScript::ParticleMovement, Ref(other));
+  StartRoutine(&G2BlackHeadRemoverScript::NextRingOnceThisIsGone);
   TargetDone();
+}
+
+Routine G2BlackHeadRemoverScript::NextRingOnceThisIsGone() {
+  ++popping_;
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, false);
+  // The pimple shrinks away and the loop comes back to the finger.
+  co_await Seconds(0.6f);
+  if (--popping_ > 0) co_return;
+  for (const Ref<Node>& hint : hints) HintController::SwitchImage(*hint, true);
 }
 
 Routine G2BlackHeadRemoverScript::ParticleMovement(Ref<Node> pimple) {

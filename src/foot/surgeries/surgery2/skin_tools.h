@@ -49,6 +49,11 @@ class G2BlackHeadRemoverScript final : public CountingTool {
  private:
   void OnContact(Node& other) override;
   Routine ParticleMovement(Ref<Node> pimple);
+  // The next pimple's ring waits, unseen, until the one being popped is gone, so that only one
+  // place looks live at a time.
+  Routine NextRingOnceThisIsGone();
+
+  int popping_ = 0;
 };
 
 class G2FilerScript final : public CountingTool {

@@ -61,6 +61,8 @@ Routine SprayScript::SprayAnimation(Ref<Node> coll) {
   node().Require<RotationTweener>().PlayReverse();
   co_await Seconds(0.5f);
   MoveHome();
+  // While the can settles, the next cloud's ring already shows where it goes next.
+  if (count != 0) HintController::HintEnable(hints);
   StartRoutine(count != 0 ? &SprayScript::TagChange : &SprayScript::FinishTool);
 }
 

@@ -174,8 +174,9 @@ Ailments AddAilments(Node& stage) {
   Node& foot = stage.Child("FootSpot").At(kFootSpot).Tagged("Foot").BoxTrigger({320, 320});
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
-  // The layers lie across the dish round this middle, and the gum at its right.
-  Node& plate = AddKidneyDish(stage, {40, 24}, true);
+  // The layers lie across the dish round this middle. A little smaller than level 1's, so that
+  // it lies clear of the basin, with its own space on the blanket.
+  Node& plate = AddKidneyDish(stage, {40, 24}, true).Scaled(0.85f);
   PotionPanel panel = AddPotionPanel(stage);
   return {.clouds = clouds,
           .gum = gum,

@@ -26,10 +26,12 @@ class TapTheBottle final : public Component {
   }
 };
 
-// A hand on the recipe's first ingredient while the table is open, until that one is taken.
+// A hand on the recipe's first ingredient while the table is open, until that one is taken. It
+// comes once the veil has cleared, never over the dimmed table.
 class StartWithTheFirst final : public Component {
  public:
   std::array<Ref<Node>, 2> firsts;
+  Ref<ViewVeil> veil;
 
  private:
   void OnLateUpdate() override {
@@ -39,7 +41,8 @@ class StartWithTheFirst final : public Component {
       if (one->IsActive() && trigger && trigger->IsEnabled()) first = one.get();
     }
     Node& hand = node().ChildAt(0);
-    const bool show = first && first->LocalPosition() == start_[first == firsts[1].get()];
+    const bool clear = !veil || !veil->imgOfFade->IsEnabled();
+    const bool show = clear && first && first->LocalPosition() == start_[first == firsts[1].get()];
     if (show) hand.SetLocalPosition(node().WorldToLocal(first->LocalToWorld(Vec3{30, -40, 0})));
     if (hand.IsActive() != show) hand.SetActive(show);
   }
@@ -51,22 +54,39 @@ class StartWithTheFirst final : public Component {
 };
 
 // Heals a third with every drop of the potion, the moment the drop lands on it: it fades and
-// shrinks, and is gone with the last.
+// shrinks, and is gone with the last. Each drop is seen to land: it splashes where it falls, in
+// the potion's colour, and soaks in.
 class SoothedByDrops final : public Component {
  public:
   Ref<Image> drop;
+  Ref<Image> splash;
+  Picture orangeDrop;
 
  private:
   void OnUpdate() override {
     const bool falling = drop && drop->IsEnabled();
     if (falling_ && !falling && landed_ < 3) {
       ++landed_;
+      Splash();
       const float left = static_cast<float>(3 - landed_) / 3;
       node().image().CrossFadeAlpha(left, 0.3f);
       ScaleTo(node(), Vec3{0.55f + 0.45f * left, 0.55f + 0.45f * left, 1},
               {.time = 0.3f, .ease = Ease::OutBack, .local = true});
     }
     falling_ = falling;
+  }
+
+  void Splash() {
+    Node& puddle = splash->node();
+    const Vec3 at = puddle.Parent()->WorldToLocal(drop->node().LocalToWorld(Vec3{0, 0, 0}));
+    puddle.SetLocalPosition({at.x, at.y - 6, 0});
+    const bool orange = drop->picture == orangeDrop;
+    splash->color = orange ? Color{1, 0.69f, 0.3f, 1} : Color{0.71f, 0.55f, 1, 1};
+    splash->SetEnabled(true);
+    splash->CrossFadeAlpha(1, 0);
+    splash->CrossFadeAlpha(0, 0.9f);
+    puddle.SetLocalScale({0.5f, 0.5f, 1});
+    ScaleTo(puddle, Vec3{1, 1, 1}, {.time = 0.25f, .ease = Ease::OutBack, .local = true});
   }
 
   bool falling_ = false;
@@ -116,10 +136,14 @@ Tools AddTools(LevelFrame& frame) {
                                               .grip = {300, 220},
                                               .gripCentre = {-40, 20},
                                               .restSize = 1.3f}),
-      .syringe = AddTool<G2InjcetionScript>(
-          frame, "Syringe", "foot/level1/syringe",
-          // Smaller at rest, so that it lies within the basin's rim.
-          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}, .restSize = 0.75f}),
+      // It lies flat along the basin, small enough that the plunger stays inside the rim.
+      .syringe = AddTool<G2InjcetionScript>(frame, "Syringe", "foot/level1/syringe",
+                                            {.trigger = {40, 40},
+                                             .grip = {200, 320},
+                                             .gripCentre = {0, 160},
+                                             .lyingTurn = 90,
+                                             .liesAt = {190, 0},
+                                             .restSize = 0.8f}),
       .cotton = AddTool<G2CottonScript>(frame, "Cotton", {},
                                         {.trigger = {60, 60},
                                          .grip = {200, 320},
@@ -209,7 +233,9 @@ void WireOpening(const Level& level, Tools& tools) {
   plate.injection = tools.syringe.node();
   plate.blackHeadRemover = tools.remover.node();
   for (int i = 0; i < 6; ++i) {
-    plate.layersPositions[i] = Vec3{static_cast<float>(i % 3 - 1) * 55, i < 3 ? 14.f : -14.f, 0};
+    // Two rows of three round the dish's middle, inside its rim.
+    plate.layersPositions[i] =
+        Vec3{40 + static_cast<float>(i % 3 - 1) * 45, i < 3 ? 36.f : 12.f, 0};
   }
   plate.tweezerGreenLayerScript = tools.layerTweezer;
   plate.gameManager = level.frame.gameManager;
@@ -218,7 +244,6 @@ void WireOpening(const Level& level, Tools& tools) {
 
 void WireCleaning(const Level& level, Tools& tools) {
   G2InjcetionScript& syringe = tools.syringe;
-  syringe.node().Turned(70);
   TapHint(syringe.node(), {90, 200}).SetSiblingIndex(0);
   syringe.injection = syringe.node().image();
   syringe.injectionSprite = {"foot/level1/syringe_2", "foot/level1/syringe_1",
@@ -230,9 +255,10 @@ void WireCleaning(const Level& level, Tools& tools) {
 
   G2CottonScript& cotton = tools.cotton;
   // Held slanting down, so that the stick stays on the screen over the toenails.
-  Node& held = InHand(cotton, "foot/level1/cotton_used").Turned(-150);
+  Node& held = InHand(cotton, Art("cotton_yellowed")).Turned(-150);
   cotton.cleanCottonStick = held.Sprite("Clean", "foot/level1/cotton_clean").image();
   cotton.cottonStick = cotton.node().Sprite("Stick", "foot/level1/cotton_fresh").image();
+  cotton.usedStick = Art("cotton_yellowed");
   cotton.hints = level.Rings(kNails, level.foot.plaques, 70);
   cotton.plaques = level.foot.plaques;
   cotton.UV = tools.uv.node();
@@ -253,20 +279,21 @@ void WireCleaning(const Level& level, Tools& tools) {
   G2TweezerGreenLayerScript& tweezer = tools.layerTweezer;
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
-  std::array<Vec2, 6> layers;
-  std::array<Ref<Node>, 6> layerNodes;
+  std::array<Vec2, 6> places;
+  std::array<Ref<Node>, 6> flakes;
   for (int i = 0; i < 6; ++i) {
-    layers[i] = kPatch + kLayers[i];
-    layerNodes[i] = level.foot.layers.ChildAt(i);
+    places[i] = kPatch + kLayers[i];
+    flakes[i] = level.foot.layers.ChildAt(i);
   }
-  tweezer.hints = level.Rings(layers, layerNodes, 50);
+  tweezer.hints = level.Rings(places, flakes, 50);
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));
   remover.hints = level.Rings(kPimples, level.foot.pimples, 60);
   remover.filer = tools.filer.node();
   G2FilerScript& filer = tools.filer;
-  InHand(filer, Art("filer"));
+  // Leaning, so that the board's round end lies flat on the rash.
+  InHand(filer, Art("filer")).Turned(-35);
   filer.hints = level.Rings(kRashes, level.foot.rashes, 70);
   filer.tube = tools.tube.node();
 }
@@ -314,7 +341,8 @@ void WireWashing(const Level& level, Tools& tools) {
   shower.tissue = tools.tissue.node();
 
   G2TissueScript& tissue = tools.tissue;
-  InHand(tissue, Art("tissue_hand"));
+  // Its middle over the spot it rubs, so that it covers the drop it wipes.
+  InHand(tissue, Art("tissue_hand")).At(0, -110);
   // Each drop's ring goes with its drop, so that none is left on skin already wiped.
   std::vector<Ref<Node>> drops;
   for (int i = 0; i < level.foot.drops.ChildCount(); ++i)
@@ -338,8 +366,9 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   tapBottle.Add<TapTheBottle>().bottle = bottle;
   Node& startHere = panel.root.Child("StartHere");
   TapHint(startHere, {0, 0});
-  startHere.Add<StartWithTheFirst>().firsts = {panel.onionRecipe.front(),
-                                               panel.corianderRecipe.front()};
+  auto& startWithTheFirst = startHere.Add<StartWithTheFirst>();
+  startWithTheFirst.firsts = {panel.onionRecipe.front(), panel.corianderRecipe.front()};
+  startWithTheFirst.veil = veil;
   // Over the bottle, drawn to its size: the potion filling it from the bottom.
   Image& inBottle = bottle.node().Sprite("Potion", {}).image();
   inBottle.SetEnabled(false);
@@ -401,7 +430,13 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   // On the skin, under the lather and the rinse's drops that lie over it, and under the mould's
   // flakes beside it.
   patch.SetSiblingIndex(std::min(level.foot.foam.SiblingIndex(), level.foot.patch.SiblingIndex()));
-  patch.Add<SoothedByDrops>().drop = drop.image();
+  auto& soothed = patch.Add<SoothedByDrops>();
+  soothed.drop = drop.image();
+  // Over the patch, which fades under it.
+  soothed.splash = level.foot.hints.Parent()->Sprite("Splash", Art("drop_splash")).image();
+  soothed.splash->node().SetSiblingIndex(patch.SiblingIndex() + 1);
+  soothed.splash->SetEnabled(false);
+  soothed.orangeDrop = Art("drop_2");
 }
 
 }  // namespace
