@@ -24,16 +24,27 @@ constexpr float kIntoTheGlass = 0.3f;
 // How long the magnifier takes from the join down into the basin, and the basin to go.
 constexpr float kIntoTheBasin = 0.35f, kBasinGoes = 0.4f;
 
+// The toe in its place on the foot is drawn this much larger than the loose one, in the foot's
+// frame; the loose one grows to that size, or shrinks back, in this long.
+constexpr float kToeOnTheFoot = 90.f / 84;
+constexpr float kToeGrows = 0.15f;
+
+// A vein end's open mouth, in the end's own frame.
+const Vec3 kMouth{0, -36, 0};
+
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
 constexpr std::array<std::string_view, kVeins> kUpperEnds{
     "CellTop (1)", "CellTop (2)", "CellTop (3)", "CellTop (4)", "CellMidTop (2)"};
 
-// The patient, watching the close-up, takes heart as it goes well: from the first join he smiles,
-// and a few little hearts rise from his frame at each join and weld; he laughs only once the
-// plaster is on.
+// How long the patient's little smile lasts at a join or a weld.
+constexpr float kSmileSeconds = 0.7f;
+
+// The patient, watching the close-up, stays brave while his toe is open: at each join and weld he
+// smiles for a moment and a few little hearts rise from his frame, and he is worried again after.
+// He keeps his smile once the stitches are in, and laughs once the plaster is on.
 void Brighten(ToolControllerScript& tools, Particles* cheers) {
-  if (tools.patient) tools.patient->SetMood(kit::Mood::Calm);
+  if (tools.patient) tools.patient->React(kit::Mood::Calm, kSmileSeconds);
   if (cheers) cheers->Play();
 }
 
@@ -47,6 +58,14 @@ int VeinOf(const std::array<std::string_view, kVeins>& names, std::string_view n
 
 void G4FingerScript::OnUpdate() {
   if (IsHeld()) node().SetLocalRotation({0, 0, 0});
+  // Carried at the size it has on the foot, and lying in the dish at the dish's: it grows as it
+  // is lifted out and shrinks as it settles back, never on the way.
+  const float onTheFoot = kToeOnTheFoot * Across(*foot) / Across(*node().Parent());
+  const float want = IsHeld() ? onTheFoot : sizeInTheDish;
+  const float size = node().LocalScale().x;
+  const float step = std::abs(onTheFoot - sizeInTheDish) * DeltaTime() / kToeGrows;
+  const float next = size + std::clamp(want - size, -step, step);
+  node().SetLocalScale({next, next, 1});
 }
 
 void G4FingerScript::OnContact(Node& other) {
@@ -162,6 +181,12 @@ void G4MuscleClipperScript::OnEndDrag() {
   isCollidedWith = false;
 }
 
+void G4MuscleClipperScript::BringOnto(Vec3 mouth) {
+  Freeze();
+  const Vec3 there = node().Parent()->WorldToLocal(mouth);
+  MoveTo(node(), {there.x, there.y, node().LocalPosition().z}, Linear(kOntoTheEnd));
+}
+
 void G4MuscleClipperScript::PutDown() {
   Freeze();
   isCollidedWith = false;
@@ -193,19 +218,25 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
   if (n == 0 || VeinOf(kUpperEnds, node().name) != n) return;
   HintController::SwitchImage(node().ChildAt(0), false);
   SwitchCollider(parentClipper->ChildAt(0), false);
-  // The pulled end runs on into the joined vein: its open mouth and drop are gone.
-  clipper.tempCollider->image().picture = joinedEnd;
+  // The stretched end stays in the tweezers' tips, which bring it onto this end's open mouth.
+  clipper.BringOnto(node().LocalToWorld(kMouth));
   veinParticle->Stop();
   Sounds().InjectionInsertSound();
-  Brighten(*toolController, cheers.get());
-  ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
   StartRoutine(&G4VeinjointScript::ToolBackPause);
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
+  co_await Seconds(G4MuscleClipperScript::kOntoTheEnd);
+  // There it snaps on: the pulled end runs on into the joined vein, its open mouth gone.
+  G4MuscleClipperScript& clipper = *muscleClipperScript;
+  clipper.tempCollider->image().picture = joinedEnd;
+  Node& vein = *veins[clipper.veinNo - 1];
+  vein.SetLocalScale({1.08f, 1.08f, 1});
+  ScaleTo(vein, {1, 1, 1}, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
+  Brighten(*toolController, cheers.get());
   // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
-  muscleClipperScript->PutDown();
-  co_await Seconds(0.8f);
+  clipper.PutDown();
+  co_await Seconds(0.8f - G4MuscleClipperScript::kOntoTheEnd);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);
   toolController->ToolChange(parentClipper, laser);

@@ -15,6 +15,7 @@ class G4FingerScript final : public SurgeryTool {
   Ref<Node> fingerDish;
   Ref<Node> magnifyingGlass;  // the next tool
   Ref<PlastersOff> plasters;  // come off the join as the toe goes back on
+  float sizeInTheDish = 1;    // its scale lying in the dish
 
  private:
   void OnBeginDrag() override {}
@@ -64,7 +65,11 @@ class G4MuscleClipperScript final : public SurgeryTool {
   Hints hintsTop;
 
   void ResetBools() { isCollidedWith = false; }
-  // Joined: locked, put down, and home.
+  // Locked, its tips brought onto the other end's mouth, at a point in the world, the held end
+  // still in them.
+  void BringOnto(Vec3 mouth);
+  static constexpr float kOntoTheEnd = 0.12f;
+  // Joined: put down, and home.
   void PutDown();
 
  private:

@@ -96,7 +96,8 @@ Tools AddTools(LevelFrame& frame) {
   finger.node().SetParent(dish);
   finger.FinalPos = {0, 20, 0};
   // Smaller in the dish than on the foot, so that it lies whole on the cushion.
-  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.62f);
+  finger.sizeInTheDish = 0.62f;
+  finger.node().At(finger.FinalPos).Turned(90).Scaled(finger.sizeInTheDish);
   finger.slot = dish;
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
@@ -228,10 +229,18 @@ void AddToe(const Scene4& level, Tools& tools) {
   place.Add<HintOfTarget>().target = thumb;
   finger.hints = {place};
   finger.magnifyingGlass = tools.glass.node();
-  // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish.
-  Node& hopper = level.frame.canvas.Sprite("HoppingToe", Art("toe")).Hidden();
+  // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish;
+  // a little of the glow goes with it.
+  Node& hopper = level.frame.canvas.Child("HoppingToe").Hidden();
   hopper.SetSiblingIndex(level.frame.tray.Parent()->SiblingIndex() + 1);
+  hopper.Sprite("Glow", Art("toe_glow")).Scaled(0.75f).image().color.a = 0.7f;
+  hopper.Sprite("Toe", Art("toe"));
+  // Over the foot and under the end's plaster, which forms in it.
+  Node& glow = level.stage.Sprite("ToeGlow", Art("toe_glow")).Hidden();
+  glow.SetSiblingIndex(level.foot.SiblingIndex() + 1);
   auto& hop = tools.dish.Add<ToeHop>();
+  hop.glow = glow;
+  hop.onTheEnd = Vec3(kPlaster);
   hop.foot = level.foot;
   hop.footWithoutToe = Art("foot_toe_out");
   hop.hopper = hopper;
@@ -247,8 +256,6 @@ void AddToe(const Scene4& level, Tools& tools) {
   twinkles.style.playOnEnable = false;
   twinkles.style.duration = 1.6f;
   hop.twinkles = twinkles;
-  hop.restedLook = finger.node().Sprite("RestedLook", Art("toe_rested")).Hidden();
-  hop.rested = Art("toe_rested");
 
   Node& cut = AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
