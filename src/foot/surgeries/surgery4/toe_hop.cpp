@@ -122,8 +122,8 @@ void PlastersOff::PeelOff() {
 }
 
 Routine PlastersOff::Drop() {
-  // Peeled off the mended toe: it turns up at a corner, then floats off up and away from the
-  // toe's side, fading as it goes.
+  // Peeled off the mended toe: it turns up at a corner, then floats off past the toe's outer side,
+  // a little up and away from the sole, fading as it goes.
   const Vec3 onTheFoot = node().LocalPosition();
   node().image().CrossFadeAlpha(1, 0);
   MoveTo(node(), {onTheFoot.x - 8, onTheFoot.y + 16, 0},
@@ -131,7 +131,7 @@ Routine PlastersOff::Drop() {
   RotateTo(node(), {0, 0, 14}, {.time = kLift, .local = true});
   ScaleTo(node(), {1.06f, 1.06f, 1}, {.time = kLift, .local = true});
   co_await Seconds(kLift);
-  MoveTo(node(), {onTheFoot.x - 70, onTheFoot.y + 60, 0},
+  MoveTo(node(), {onTheFoot.x - 110, onTheFoot.y + 30, 0},
          {.time = kFade, .ease = Ease::InOutSine, .local = true});
   RotateTo(node(), {0, 0, 30}, {.time = kFade, .local = true});
   node().image().CrossFadeAlpha(0, kFade);

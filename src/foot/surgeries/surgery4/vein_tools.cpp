@@ -12,17 +12,19 @@ constexpr float kLensSeconds = 0.4f;
 constexpr float kShadeSeconds = 0.3f;
 // The length of the stretching vein's picture, which is scaled along it.
 constexpr float kStretchLength = 100;
-// How long the magnifier takes to settle over the join from where it touched it.
-constexpr float kOntoTheJoin = 0.2f;
+// How long the magnifier takes to settle over the join from where it touched it, and how long it
+// is then seen there before the close-up grows out of it.
+constexpr float kOntoTheJoin = 0.1f, kOverTheJoin = 0.1f;
 // The lens's middle in the magnifier's held look, and how near the join it shows the crack in
 // full, fading out over the next stretch, so that healthy skin never shows it.
 constexpr float kLensAbove = 40;
-constexpr float kCrackNear = 50, kCrackFade = 50;
+constexpr float kCrackNear = 20, kCrackFade = 30;
 // How far the close-up has shrunk when the magnifier is seen again over it, so that the one goes
 // into the other.
 constexpr float kIntoTheGlass = 0.3f;
 // How long the magnifier takes from the join down into the basin, and the basin to go.
 constexpr float kIntoTheBasin = 0.35f, kBasinGoes = 0.4f;
+constexpr float kBesideTheLaser = 0.8f;
 
 // The toe in its place on the foot is drawn this much larger than the loose one, in the foot's
 // frame; the loose one grows to that size, or shrinks back, in this long.
@@ -117,7 +119,7 @@ void G4MagnifyingGlassScript::OnContact(Node& other) {
 
 // The close-up grows out of the lens, which goes only once the close-up has begun to open.
 Routine G4MagnifyingGlassScript::FinishTool() {
-  co_await Seconds(kOntoTheJoin);
+  co_await Seconds(kOntoTheJoin + kOverTheJoin);
   zoomPanelBG->SetActive(true);
   zoomPanelBG->image().CrossFadeAlpha(0, 0);
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
@@ -147,6 +149,8 @@ void G4MagnifyingGlassScript::ShowOverTheJoin() {
 void G4MagnifyingGlassScript::GoHome() {
   slotPosition = besideTheLaser;
   GlideHome(Linear(kIntoTheBasin));
+  // A little smaller beside the laser, so that its ring and handle lie inside the basin's rim.
+  ScaleTo(node(), {kBesideTheLaser, kBesideTheLaser, 1}, Linear(kIntoTheBasin));
   ChangeImagesAfter(kIntoTheBasin);
 }
 
@@ -234,6 +238,7 @@ Routine G4VeinjointScript::ToolBackPause() {
   vein.SetLocalScale({1.08f, 1.08f, 1});
   ScaleTo(vein, {1, 1, 1}, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
   Brighten(*toolController, cheers.get());
+  if (hearts) hearts->Joined();
   // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
   clipper.PutDown();
   co_await Seconds(0.8f - G4MuscleClipperScript::kOntoTheEnd);
@@ -298,6 +303,7 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   SwitchCollider(*target, false);
   if (Node* seal = target->Descendant("Seal")) seal->SetActive(true);
   Brighten(*toolController, cheers.get());
+  if (hearts) hearts->Welded();
   if (count != 0) {
     HintController::SwitchImage(target->ChildAt(0), false);
     target->ChildAt(0).SetActive(false);

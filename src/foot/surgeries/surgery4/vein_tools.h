@@ -3,6 +3,7 @@
 #include "foot/shell/last_popup.h"
 #include "foot/shell/surgery_tool.h"
 #include "foot/surgeries/surgery4/toe_hop.h"
+#include "foot/surgeries/surgery4/vein_hearts.h"
 #include "kit/patient_face.h"
 
 namespace foot {
@@ -99,6 +100,7 @@ class G4VeinjointScript final : public Component {
   Ref<Node> laser;    // the next tool
   Ref<ToolControllerScript> toolController;
   Ref<Particles> cheers;  // hearts from the patient's frame
+  Ref<VeinHearts> hearts;
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -126,6 +128,7 @@ class G4LaserScript final : public SurgeryTool {
   Ref<G4MagnifyingGlassScript> magnifier;  // into which the close-up closes
   Vec3 besideTheMagnifier;                 // where it lies in the basin after the last vein
   Ref<Particles> cheers;                   // hearts from the patient's frame
+  Ref<VeinHearts> hearts;
 
  private:
   void OnBeginDrag() override;

@@ -22,9 +22,10 @@ constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe = kFootAt + Vec2{-196, 424};
 // The bandage sits on the crooked big toe; its picture is turned with it.
 constexpr Vec2 kBandage = kFootAt + Vec2{-228, 412};
-// Both on the big toe, none over the gap beside it.
-constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-232, 368}, kFootAt + Vec2{-224, 438}}};
-constexpr Vec2 kToeCut = kFootAt + Vec2{-190, 320};
+// Both on the big toe, along its crooked middle, none over the gap beside it.
+constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-212, 364}, kFootAt + Vec2{-248, 448}}};
+// On the crack across the toe's base, where the magnifier's lens settles.
+constexpr Vec2 kToeCut = kFootAt + Vec2{-194, 332};
 // Where the toe's plaster and the end's meet once the toe is back on.
 constexpr Vec2 kPlaster = kFootAt + Vec2{-196, 356};
 // The mended join's seam, where the spray leaves its plaster.
@@ -48,6 +49,9 @@ constexpr Vec2 kScrapsDishShadow{6, -52};
 // Close enough together that the outer veins' ends stay inside the lens.
 constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
 constexpr float kTopY = 160, kBottomY = -170;
+// The hearts that count the mended veins, low in the close-up.
+constexpr std::array<float, kVeins> kHeartsX{-156, -78, 0, 78, 156};
+constexpr float kHeartsY = -345;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
 constexpr std::array<const char*, kVeins> kBottoms{"CellDown (1)", "CellDown (2)", "CellDown (3)",
@@ -126,6 +130,8 @@ void AddBandage(const Scene4& level, Tools& tools) {
     Node& piece =
         AddTarget(level.stage, fmt::format("BandageFoot ({})", i + 1),
                   Art(fmt::format("piece_{}", i + 1)), kPieces[i], "TornBandage", {100, 90});
+    // Turned and sized as the crooked toe they lie on, so that none hangs past it.
+    piece.Turned(kCrookedTurn).Scaled(0.9f);
     piece.Sprite("Marker", Art("piece_mark"));
     pieces[i] = piece;
   }
@@ -299,6 +305,15 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   cheers.style.direction = {55, 105};
   cheers.node().At(70, 110);
   laser.cheers = cheers;
+  // Along the close-up's foot, below the veins' faint runs and inside its rim.
+  auto& hearts = panel.Add<VeinHearts>();
+  hearts.joined = Art("heart_joined");
+  hearts.welded = Art("heart_welded");
+  for (int i = 0; i < kVeins; ++i) {
+    hearts.hearts[i] = panel.Sprite(fmt::format("VeinHeart{}", i + 1), Art("heart_empty"))
+                           .At(kHeartsX[i], kHeartsY);
+  }
+  laser.hearts = hearts;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
     // Each end runs on, faint, under the skin, from where it fades into it, up into the toe and
@@ -338,6 +353,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     joint.laser = laser.node();
     joint.toolController = level.frame.toolController;
     joint.cheers = cheers;
+    joint.hearts = hearts;
     (void)vein;
   }
   for (int i = 0; i < kVeins; ++i) {
@@ -363,9 +379,10 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Node& pen = InHand(laser, "foot/level1/laser_hand");
   laser.weld = pen.Sprite("Weld", Art("laser_weld")).Hidden();
   laser.magnifier = glass;
-  // After the last vein the two lie side by side in the basin, the laser to the right.
-  laser.besideTheMagnifier = laser.FinalPos + Vec3{95, 0, 0};
-  glass.besideTheLaser = {-150, -12, 0};
+  // After the last vein the two lie side by side in the basin, the laser to the right, both
+  // inside its rim.
+  laser.besideTheMagnifier = laser.FinalPos + Vec3{68, -10, 0};
+  glass.besideTheLaser = {-122, -20, 0};
   laser.muscleClipper = clipper.node();
   laser.spray = tools.spray.node();
   laser.zoomPanel = panel;
