@@ -14,7 +14,8 @@
 namespace foot {
 namespace {
 
-constexpr float kKitScale = 1.5f;  // the kit's pieces are drawn for a 720-wide screen
+constexpr float kKitScale = 1.5f;
+constexpr Vec2 kPortraitPlace{425, -722};  // the kit's pieces are drawn for a 720-wide screen
 // A shake is in world units; the stage jolts by a few pixels of the canvas, less than the room
 // reaches past the screen's edges.
 constexpr float kShakePixels = 12;
@@ -212,7 +213,9 @@ void AddBlanket(LevelFrame& frame) { frame.stage.Sprite("Blanket", "foot/blanket
 
 kit::PatientFace& AddPatientPortrait(LevelFrame& frame) {
   Node& window = AddPortraitFrame(frame.stage);
-  window.Parent()->At(-430, -175).Scaled(0.84f);
+  // On the blanket to the right of the basin, clear of the couch, the tools' ways and the dishes
+  // that slide in at the left.
+  window.Parent()->At(kPortraitPlace).Scaled(0.8f);
   // The selection's portraits are its patients 1 to 3, in the order of its pool.
   Node& patient = PatientInFrame(window, SelectionScript::previousPatient + 1);
   auto& face = patient.Require<kit::PatientFace>();
@@ -260,12 +263,13 @@ void FallAsleep(LevelFrame& frame, kit::PatientFace& face) {
   face.node().Add<DriftsOff>().face = face;
   frame.toolController.winces = false;
   frame.toolController.calmsBetweenTools = false;
-  // Over the portrait's top right corner, clear of his face.
+  // Rising from the portrait's top right corner, clear of his face, and leaning in from the
+  // screen's edge beside it.
   Node& portrait = *face.node().Parent()->Parent();
-  Node& letters = portrait.Child("Sleeping").At(96, 118);
+  Node& letters = portrait.Child("Sleeping").At(64, 126);
   for (int i = 0; i < 3; ++i) {
     Node& z = kit::Title(letters, "z", 44 + 14 * static_cast<float>(i), kit::Hue::Blue)
-                  .At(28 * static_cast<float>(i), 30 * static_cast<float>(i));
+                  .At(-20 * static_cast<float>(i), 36 * static_cast<float>(i));
     kit::Bob(z, {0, 10}, 0.9f + 0.2f * static_cast<float>(i));
   }
   auto& shown = portrait.Add<ZsWhileAsleep>();
