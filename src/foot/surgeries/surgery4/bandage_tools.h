@@ -69,6 +69,22 @@ class ShadowUnder final : public Component {
   void OnLateUpdate() override;
 };
 
+// The scraps dish's way between beyond the screen's left edge and its place on the sheet beside
+// the foot, along the sheet: it is seen from the moment it comes over the edge, fading in as it
+// crosses it, so that it glides in to rest rather than appearing there, and leaves the same way.
+// It leans a little into its slide.
+class ScrapsDishSlide final : public TweenerOf<Vec3> {
+ public:
+  using TweenerOf::TweenerOf;
+  float edge = 0;  // the screen's left edge, in the dish's parent's frame
+
+ private:
+  void Apply(float t) override;
+
+  float lastT_ = 0;
+  float lean_ = 0;
+};
+
 class G4PlateScript final : public Component {
  public:
   Ref<G4ClipperScript> clipperScript;

@@ -6,7 +6,7 @@ namespace foot {
 namespace {
 
 // How far the toe rises out of the glow before it floats off, in its parent's frame.
-const Vec3 kRiseBy{-10, 80, 0};
+const Vec3 kRiseBy{-8, 64, 0};
 
 }  // namespace
 

@@ -38,11 +38,13 @@ constexpr Vec2 kZoomCentre = kFootAt + Vec2{76, -66};
 constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -84} - kTrayPlace;
 // The way the mist goes from the nozzle: down and to the right, as the spray leans.
 constexpr float kMistHeading = -20;
-// The kidney dish for the bandage's pieces: on the sheet at the foot's left, below the patient's
-// portrait and above the blanket, so that the clipper's way to it from the toe runs down beside
-// the foot and never over the basin. From where the other levels' dish rests on the blanket.
-constexpr Vec2 kScrapsDishShift{93, 197};
-constexpr float kScrapsDishSize = 0.88f;
+// The kidney dish for the bandage's pieces: on the sheet at the foot's left, clear of the couch's
+// rail and of the foot, so that the clipper's way to it from the toe runs down beside the foot and
+// never over the basin. From where the other levels' dish rests on the blanket.
+constexpr Vec2 kScrapsDishShift{115, 197};
+constexpr float kScrapsDishSize = 0.72f;
+// The screen's left edge, beyond which it waits.
+constexpr float kScreenLeft = -540;
 // Its shadow on the sheet, from its middle.
 constexpr Vec2 kScrapsDishShadow{6, -52};
 // In the close-up: the five veins, each torn between a top and a bottom end.
@@ -180,18 +182,18 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate = AddKidneyDish(level.stage);
   plate.Scaled(kScrapsDishSize);
-  DishSlide& slide = plate.Require<DishSlide>();
-  slide.to = slide.to + Vec3(kScrapsDishShift);
+  // Along the sheet from just beyond the screen's edge, rather than the other levels' way.
+  const Vec3 rest = plate.Require<DishSlide>().to + Vec3(kScrapsDishShift);
+  auto& slide = plate.Add<ScrapsDishSlide>(
+      Vec3{kScreenLeft - 140, rest.y, rest.z}, rest,
+      TweenerOptions{.time = 1.1f, .ease = Ease::OutCubic, .enabled = false});
+  slide.edge = kScreenLeft;
   Node& shadow = level.stage.Sprite("PlateShadow", Art("dish_shadow")).Scaled(kScrapsDishSize);
   shadow.SetSiblingIndex(plate.SiblingIndex());
   shadow.image().color.a = 0;
   auto& under = shadow.Add<ShadowUnder>();
   under.dish = plate;
   under.below = kScrapsDishShadow;
-  // Quick while it is beyond the edge and slow on the blanket, so that it is seen gliding in to
-  // rest and, on its way out, gliding off and fading, rather than popping up and vanishing.
-  slide.options.time = 1.2f;
-  slide.options.ease = Ease::OutCubic;
   clipper.plate = slide;
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
@@ -301,9 +303,10 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Particles& cheers = kit::HeartBurst(portrait, "Cheers");
   cheers.style.burst = 5;
   cheers.style.scale = {0.3f, 0.5f};
-  // Up and to the right, over the bed, never off the screen's edge beside the frame.
-  cheers.style.direction = {55, 105};
-  cheers.node().At(70, 110);
+  // From the frame's top left corner up and to the left, over the blanket, never off the screen's
+  // edge beside the frame.
+  cheers.style.direction = {100, 140};
+  cheers.node().At(-60, 110);
   laser.cheers = cheers;
   // Along the close-up's foot, below the veins' faint runs and inside its rim.
   auto& hearts = panel.Add<VeinHearts>();
