@@ -42,9 +42,9 @@ class TapCueWhileOpen final : public Component {
   void OnLateUpdate() override { cue->SetActive(node().Require<Button>().interactable); }
 };
 
-// Where the tap hand's finger rests on a card: on the picture's right, clear of the ailment in its
-// middle and of the caption; on the toe fix's card, on the sore toe at the picture's top.
-Vec2 TapCuePlace(int level) { return level == 4 ? Vec2{-30, 120} : Vec2{100, 10}; }
+// Where the tap hand's finger rests on a card: on its lower right corner, below the picture and
+// beside the caption, so that it points at the card itself and covers nothing drawn on it.
+constexpr Vec2 kTapCuePlace{192, -212};
 
 // One big card a page, on a strip that follows the navigation.
 PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {
@@ -59,8 +59,7 @@ PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& n
         kit::LevelCard(window, level, fmt::format("foot/selection/emblem_{}", level),
                        {.hue = hue, .size = {440, 520}, .caption = caption, .locked = level != 1});
     card.At(kPageWidth * static_cast<float>(i), 0);
-    card.Add<TapCueWhileOpen>().cue =
-        kit::HintHand(card, "TapCue").At(TapCuePlace(level)).Scaled(0.7f);
+    card.Add<TapCueWhileOpen>().cue = kit::HintHand(card, "TapCue").At(kTapCuePlace).Scaled(0.7f);
     if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
     kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
                            std::string(kLevelScenes[i]));

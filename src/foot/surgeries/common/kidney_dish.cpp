@@ -34,13 +34,14 @@ void DishSlide::Apply(float t) {
   lastT_ = t;
 }
 
-Node& AddKidneyDish(Node& stage, Vec2 middle) {
+Node& AddKidneyDish(Node& stage, Vec2 middle, bool withShadow) {
   // On the stage, over the blanket and under the tools in the hand.
   // A little smaller than drawn, so that it keeps clear of the screen's edge.
-  Node& dish = stage.Sprite("Plate", "foot/level1/plate")
-                   .At(kOffScreen - middle)
-                   .Scaled(0.9f)
-                   .BoxTrigger({230, 150}, middle);
+  Node& dish =
+      stage.Sprite("Plate", withShadow ? "foot/level1/plate_on_blanket" : "foot/level1/plate")
+          .At(kOffScreen - middle)
+          .Scaled(0.9f)
+          .BoxTrigger({230, 150}, middle);
   // The picture itself is moved, not a child of the dish: what is put on it are its children.
   Image& picture = dish.image();
   picture.SetPivot({0.5f - middle.x / picture.Size().x, 0.5f - middle.y / picture.Size().y});

@@ -19,7 +19,9 @@ class DishSlide final : public TweenerOf<Vec3> {
 };
 
 // The kidney dish that pulled-out things go into, with its `DishSlide`. The dish's picture and
-// trigger lie round `middle` in the node's frame, where the things put on it are placed.
-Node& AddKidneyDish(Node& stage, Vec2 middle = {0, 0});
+// trigger lie round `middle` in the node's frame, where the things put on it are placed. A dish
+// `withShadow` casts its own soft shadow on the blanket; one whose level lays a shadow of its own
+// under it has none.
+Node& AddKidneyDish(Node& stage, Vec2 middle = {0, 0}, bool withShadow = false);
 
 }  // namespace foot

@@ -165,7 +165,7 @@ Ailments AddAilments(Node& stage) {
                    .Scaled(1.25f)
                    .Hidden();
   Node& hints = stage.Child("Hints");
-  Node& plate = AddKidneyDish(stage);
+  Node& plate = AddKidneyDish(stage, {0, 0}, true);
   Node& zoomArea = stage.Child("ZoomSpot").At(kGash).WithHitArea({300, 200});
   Node& dim = AddCloseUpShade(stage, "BlackImage");
   std::vector<Ref<Node>> germs;

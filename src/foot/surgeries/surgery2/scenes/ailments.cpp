@@ -175,7 +175,7 @@ Ailments AddAilments(Node& stage) {
   auto clouds = AddClouds(stage);
   Node& hints = stage.Child("Hints");
   // The layers lie across the dish round this middle, and the gum at its right.
-  Node& plate = AddKidneyDish(stage, {40, 24});
+  Node& plate = AddKidneyDish(stage, {40, 24}, true);
   PotionPanel panel = AddPotionPanel(stage);
   return {.clouds = clouds,
           .gum = gum,

@@ -87,10 +87,11 @@ void BuildXray(Scene& scene) {
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
   // An arrow alone, which a child who cannot read still follows, big on the blanket below the foot
-  // once the basin has gone, with a hand tapping on it.
+  // and its cuff once the basin has gone, with a hand tapping on it: gold, as the selection's
+  // arrows are, so that it stands out on the green.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
-                                kit::icon::kNext, kit::Hue::Green)
-                   .At(0, -345)
+                                kit::icon::kNext, kit::Hue::Gold)
+                   .At(0, -420)
                    .Scaled(0);
   kit::HintHand(next, "TapNext").At(14, -14).Scaled(0.8f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
