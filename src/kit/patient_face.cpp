@@ -4,12 +4,13 @@ namespace kit {
 namespace {
 
 const char* NameOf(Mood mood) {
-  constexpr std::array kNames{"calm", "worried", "ouch", "happy", "asleep", "mouth_open"};
+  constexpr std::array kNames{"calm", "worried", "ouch", "happy", "asleep", "mouth_open", "brave"};
   return kNames.at(static_cast<std::size_t>(mood));
 }
 
 bool EyesAreOpen(Mood mood) {
-  return mood == Mood::Calm || mood == Mood::Worried || mood == Mood::MouthOpen;
+  return mood == Mood::Calm || mood == Mood::Worried || mood == Mood::MouthOpen ||
+         mood == Mood::Brave;
 }
 
 Picture Variant(int patient, std::string_view part, std::string_view variant,

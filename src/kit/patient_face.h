@@ -4,7 +4,9 @@
 
 namespace kit {
 
-enum class Mood { Calm, Worried, Ouch, Happy, Asleep, MouthOpen };
+// Brave is for a long operation: eyes open and brows set, the mouth pressed, neither smiling nor
+// afraid.
+enum class Mood { Calm, Worried, Ouch, Happy, Asleep, MouthOpen, Brave };
 
 inline constexpr const char* kPatientFolder = "kit/patient";
 
@@ -13,7 +15,7 @@ Picture PatientPicture(int patient, std::string_view part);
 Picture FacePicture(int patient, Mood mood);
 Picture HalfClosedLids(int patient);
 Picture ClosedLids(int patient);
-// Head and shoulders in a disc, 280 x 320. The mood is calm, worried or happy.
+// Head and shoulders in a disc, 280 x 320. The mood is calm, worried, happy or brave.
 Picture Portrait(int patient, Mood mood = Mood::Calm);
 
 // A lasting mood, and passing ones over it. What a mood looks like is the face's own.

@@ -54,6 +54,17 @@ std::vector<Spare>& Spares() {
   return spares;
 }
 
+// Textures made this frame that still hold their pixels.
+std::vector<const Texture*>& Holding() {
+  static std::vector<const Texture*> holding;
+  return holding;
+}
+
+std::vector<Pixel> TakePixels(const Texture* texture, std::vector<Pixel>& pixels) {
+  std::erase(Holding(), texture);
+  return std::exchange(pixels, {});
+}
+
 }  // namespace
 
 GLuint MakeProgram(const char* vertexSource, const char* fragmentSource) {
@@ -83,7 +94,15 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t off
 
 }  // namespace
 
-Texture::Texture(const Bitmap& bitmap) : width_(bitmap.width), height_(bitmap.height) {
+Texture::Texture(Bitmap bitmap, bool holdPixels)
+    : width_(bitmap.width), height_(bitmap.height), pixels_(std::move(bitmap.pixels)) {
+  Upload();
+  // Assigning {} would keep the memory.
+  if (!holdPixels) pixels_ = std::vector<Pixel>();
+  if (HoldsPixels()) Holding().push_back(this);
+}
+
+void Texture::Upload() {
   std::vector<Spare>& spares = Spares();
   const auto spare = std::ranges::find_if(spares, [&](const Spare& candidate) {
     return candidate.width == width_ && candidate.height == height_;
@@ -94,7 +113,7 @@ Texture::Texture(const Bitmap& bitmap) : width_(bitmap.width), height_(bitmap.he
     spares.erase(spare);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+                    pixels_.data());
     return;
   }
   glGenTextures(1, &name_);
@@ -102,7 +121,7 @@ Texture::Texture(const Bitmap& bitmap) : width_(bitmap.width), height_(bitmap.he
   // Or the driver sets memory aside for mipmaps that most pictures never need.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
+               pixels_.data());
 }
 
 bool Texture::IsSpare(int width, int height) {
@@ -111,6 +130,7 @@ bool Texture::IsSpare(int width, int height) {
 }
 
 Texture::~Texture() {
+  if (HoldsPixels()) std::erase(Holding(), this);
   if (width_ * height_ >= kLeastSparePixels) {
     Spares().push_back({name_, width_, height_});
   } else {
@@ -171,19 +191,34 @@ void Gpu::MakeMipmapsFor(std::span<const Batch> batches) {
   }
 }
 
+void Gpu::Settle(const Texture& texture, bool reduced) {
+  if (!texture.HoldsPixels()) return;
+  if (!reduced || std::exchange(texture.hasMipmaps_, true)) {
+    TakePixels(&texture, texture.pixels_);
+    return;
+  }
+  // As in MakeMipmapsFor: nothing of this texture's may still be queued.
+  glFlush();
+  MakeMipmaps(texture);
+}
+
 void Gpu::MakeMipmaps(const Texture& texture) {
   // The driver would draw each level in turn, some milliseconds for a picture a few hundred pixels
   // across, where halving it here takes a fraction of one.
-  GLint reading = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name_,
-                         0);
-  Bitmap level{texture.width_, texture.height_,
-               std::vector<Pixel>(static_cast<std::size_t>(texture.width_) * texture.height_)};
-  glReadPixels(0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  Bitmap level{texture.width_, texture.height_, {}};
+  if (texture.HoldsPixels()) {
+    level.pixels = TakePixels(&texture, texture.pixels_);
+  } else {
+    level.pixels.resize(static_cast<std::size_t>(texture.width_) * texture.height_);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name_,
+                           0);
+    glReadPixels(0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  }
   glBindTexture(GL_TEXTURE_2D, texture.name_);
   for (int depth = 1; level.width > 1 || level.height > 1; ++depth) {
     level = Halved(level);
@@ -258,6 +293,8 @@ void Gpu::MeetSpriteStates(const Viewport& viewport) {
 void Gpu::Finish() { glFinish(); }
 
 void Gpu::EndFrame() {
+  for (const Texture* texture : std::exchange(Holding(), {}))
+    texture->pixels_ = std::vector<Pixel>();
   std::erase_if(Spares(), [](Spare& spare) {
     if (++spare.frames <= kSpareFrames) return false;
     glDeleteTextures(1, &spare.name);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -13,9 +14,13 @@ namespace platform {
 // and a scene change lets go of the old scene's pictures just before it takes up the new one's.
 class Texture {
  public:
-  explicit Texture(const Bitmap& bitmap);
+  // Holding on to the pixels until `Gpu::Settle` or the frame's end, mipmaps wanted where it is
+  // first drawn, as they mostly are, are made without reading the texture back.
+  explicit Texture(Bitmap bitmap, bool holdPixels = false);
   Texture(const Texture&) = delete;
   ~Texture();
+
+  bool HoldsPixels() const { return !pixels_.empty(); }
 
   // Whether a texture of this size waits to be taken over, so that a picture of it goes up in
   // about the time its pixels take to copy.
@@ -23,9 +28,12 @@ class Texture {
 
  private:
   friend class Gpu;
+  void Upload();
+
   unsigned name_ = 0;
   int width_ = 0, height_ = 0;
   mutable bool hasMipmaps_ = false;
+  mutable std::vector<Pixel> pixels_;
 };
 
 struct Vertex {
@@ -133,6 +141,10 @@ class Gpu {
   void EndFrame();
   // From the framebuffer drawn to last.
   Bitmap ReadBack(const Viewport& viewport);
+
+  // Lets go of a new texture's pixels, making its mipmaps of them first if it is to be drawn much
+  // reduced.
+  void Settle(const Texture& texture, bool reduced);
 
   // Null for the window.
   void DrawInto(const RenderTarget* target);

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/render/batcher.h"
@@ -162,6 +164,45 @@ TEST_F(Drawing, OutlinesSurroundWrappedText) {
     EXPECT_TRUE(Is(photo, {26, line}, kBlue));
     EXPECT_TRUE(Is(photo, {60, line}, {0, 0, 0}));
   }
+}
+
+// A picture's mipmaps are made of the pixels it went up with when it is much reduced in its first
+// frame, and of the texture read back when it is reduced only later: both give the same picture.
+TEST_F(Drawing, MipmapsOfThePixelsHeldAndOfTheTextureReadBackAgree) {
+  // Red above blue, with a green stripe down the right, so that a flip either way shows.
+  platform::Bitmap pattern{301, 301, std::vector<platform::Pixel>(301 * 301)};
+  for (int y = 0; y < 301; ++y) {
+    for (int x = 0; x < 301; ++x) {
+      pattern.pixels[y * 301 + x] = x > 225   ? platform::Pixel{0, 255, 0, 255}
+                                    : y < 150 ? platform::Pixel{255, 0, 0, 255}
+                                              : platform::Pixel{0, 0, 255, 255};
+    }
+  }
+  const auto file = std::filesystem::path(testing::TempDir()) / "mipmap_pattern.png";
+  ASSERT_TRUE(platform::SavePng(pattern, file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const Vec2 reduced{60};
+  const auto firstReduced = Photograph([&](Node& canvas) {
+    canvas.Child("Pattern").Add<Image>(Picture::FromFileBytes(bytes)).SetSize(reduced);
+  });
+  Image* later = nullptr;
+  Photograph([&](Node& canvas) {
+    later = &canvas.Child("Pattern").Add<Image>(Picture::FromFileBytes(bytes)).SetSize(Vec2(301));
+  });
+  later->SetSize(reduced);
+  const auto reducedLater = camera.Photograph();
+  for (const auto& [at, colour] :
+       {std::pair{Vec2{-10, 15}, kRed}, {{-10, -15}, kBlue}, {{25, 0}, kGreen}}) {
+    EXPECT_TRUE(Is(firstReduced, at, colour));
+    EXPECT_TRUE(Is(reducedLater, at, colour));
+  }
+  int different = 0;
+  for (std::size_t i = 0; i < firstReduced.pixels.size(); ++i) {
+    different += std::abs(firstReduced.pixels[i].r - reducedLater.pixels[i].r) > 2 ||
+                 std::abs(firstReduced.pixels[i].b - reducedLater.pixels[i].b) > 2;
+  }
+  EXPECT_EQ(different, 0);
 }
 
 TEST_F(GameTest, ASizeNothingNewIsSetInForTenSecondsIsClosedUntilWantedAgain) {

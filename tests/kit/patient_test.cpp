@@ -21,8 +21,8 @@ class Patient : public GameTest {
 TEST_F(Patient, EveryChildHasAPictureForEveryMood) {
   for (int patient = 1; patient <= kit::kPatientCount; ++patient) {
     kit::PatientFace& face = Admit(patient, {.gown = true});
-    for (Mood mood :
-         {Mood::Calm, Mood::Worried, Mood::Ouch, Mood::Happy, Mood::Asleep, Mood::MouthOpen}) {
+    for (Mood mood : {Mood::Calm, Mood::Worried, Mood::Ouch, Mood::Happy, Mood::Asleep,
+                      Mood::MouthOpen, Mood::Brave}) {
       face.SetMood(mood);
       EXPECT_TRUE(face.node().Descendant("Face")->image().picture);
     }

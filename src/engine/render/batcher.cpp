@@ -53,13 +53,6 @@ Rect CoverOf(const Stamp& stamp, const Rect& solid, bool byEdges) {
   return area.Overlap(stamp.part.Bounds());
 }
 
-bool NeedsMipmaps(const Stamp& stamp) {
-  if (!stamp.sprite) return false;
-  const Vec2 shown(glm::length(stamp.toScreen.xAxis), glm::length(stamp.toScreen.yAxis));
-  const Vec2 reduction = stamp.sprite->shape.wholePixels / shown;
-  return std::min(reduction.x, reduction.y) > kMipmapReduction;
-}
-
 // Where a picture with clear parts is wholly opaque, in the screen's pixels, drawn without
 // blending: blending costs a software rasteriser a read of every pixel it fills, and the pixels
 // come out the same but for rounding. Mipmaps would blur clear pixels further in than `CoverOf`
@@ -95,6 +88,13 @@ platform::Pixel Premultiplied(Color color) {
 }
 
 }  // namespace
+
+bool NeedsMipmaps(const Stamp& stamp) {
+  if (!stamp.sprite) return false;
+  const Vec2 shown(glm::length(stamp.toScreen.xAxis), glm::length(stamp.toScreen.yAxis));
+  const Vec2 reduction = stamp.sprite->shape.wholePixels / shown;
+  return std::min(reduction.x, reduction.y) > kMipmapReduction;
+}
 
 void Batcher::Build(std::span<const Stamp> stamps, std::size_t barrier) {
   runCount_ = 0;

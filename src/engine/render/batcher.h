@@ -16,6 +16,9 @@ struct Stamp {
   Color tint;
 };
 
+// Whether the stamp's picture is drawn so much reduced that it wants mipmaps.
+bool NeedsMipmaps(const Stamp& stamp);
+
 // Turns a frame's stamps, back to front, into triangles. It leaves out clear margins and whatever
 // lies behind a large opaque area, and blends no large opaque middle, because filled pixels are
 // what a frame costs. A piece joins an

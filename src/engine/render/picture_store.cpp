@@ -70,7 +70,7 @@ const Sprite& PictureStore::Get(const Key& picture) {
 
 void PictureStore::TakeUp(const std::string& name, Slot& slot) {
   slot.sprite =
-      std::make_unique<Sprite>(slot.decoded ? std::move(*slot.decoded) : slot.decoding.get());
+      std::make_unique<Sprite>(slot.decoded ? std::move(*slot.decoded) : slot.decoding.get(), true);
   slot.decoded.reset();
   ++takenUp_;
   if (slot.sprite->shape.wholePixels.x == 0) {

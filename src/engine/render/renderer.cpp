@@ -661,7 +661,11 @@ void Renderer::GiveStampsTheirSprites() {
     }
     std::erase_if(awaiting, [&](const auto& entry) {
       if (!decoded(entry)) return false;
-      stamps_[entry.first].sprite = &pictures_.Get(entry.second.info());
+      Stamp& stamp = stamps_[entry.first];
+      stamp.sprite = &pictures_.Get(entry.second.info());
+      if (const auto* texture = stamp.sprite->texture.get(); texture && texture->HoldsPixels()) {
+        gpu_.Settle(*texture, NeedsMipmaps(stamp));
+      }
       return true;
     });
   }

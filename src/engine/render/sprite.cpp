@@ -120,8 +120,10 @@ Cutout::Cutout(platform::Bitmap whole) : wholePixels(whole.width, whole.height) 
   }
 }
 
-Sprite::Sprite(Cutout cut) : shape(std::move(cut)) {
-  if (!shape.area.Empty()) texture = std::make_unique<platform::Texture>(shape.bitmap);
+Sprite::Sprite(Cutout cut, bool holdPixels) : shape(std::move(cut)) {
+  if (!shape.area.Empty()) {
+    texture = std::make_unique<platform::Texture>(std::move(shape.bitmap), holdPixels);
+  }
   shape.bitmap = {};
 }
 

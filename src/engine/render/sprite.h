@@ -26,7 +26,8 @@ struct Cutout {
 
 // A cutout that has moved to the graphics card.
 struct Sprite {
-  explicit Sprite(Cutout cut);
+  // A picture's own sprite holds its pixels a moment longer, for mipmaps (see platform::Texture).
+  explicit Sprite(Cutout cut, bool holdPixels = false);
 
   Cutout shape;  // without its bitmap
   std::unique_ptr<platform::Texture> texture;

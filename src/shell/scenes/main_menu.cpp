@@ -85,6 +85,11 @@ void SmallButtons(Node& canvas, MainScreen& screen) {
 
 }  // namespace
 
+void MainMenuAhead(Node& parent) {
+  parent.Child("MainMenuAhead").Add<PicturesAhead>().pictures = {"shell/lawn", "shell/hospital",
+                                                                 "kit/doctor", "kit/nurse"};
+}
+
 void BuildMainMenu(Scene& scene) {
   AddHubSound(scene);
   Node& canvas = kit::Canvas(scene);

@@ -5,6 +5,8 @@
 namespace shell {
 
 void BuildSplash(Scene& scene);
+// Holds the main menu's largest pictures, so that they are decoded before it comes.
+void MainMenuAhead(Node& parent);
 void BuildMainMenu(Scene& scene);
 void BuildHub(Scene& scene);
 

@@ -27,6 +27,7 @@ void BuildSplash(Scene& scene) {
   kit::Sky(canvas);
   Logo(canvas).At(0, 90);
   HappyPatients(canvas);
+  MainMenuAhead(canvas);
   AddHubFader(scene);
 }
 
