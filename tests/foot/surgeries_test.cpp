@@ -526,7 +526,7 @@ TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndSmilesForAMomentAtAJoin) {
   EXPECT_EQ(face.ShownMood(), kit::Mood::Calm);
   EXPECT_TRUE(Named("Cheers").Require<Particles>().IsPlaying());
   RunSeconds(1.5f);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Worried) << "no smile while the toe is still open";
+  EXPECT_NE(face.ShownMood(), kit::Mood::Calm) << "no smile while the toe is still open";
 }
 
 // The clipper brings the end it holds onto the other end's mouth, still stretched in its tips, and

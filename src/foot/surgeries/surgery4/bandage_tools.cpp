@@ -91,6 +91,28 @@ void ShadowUnder::OnLateUpdate() {
   node().image().color.a = look ? look->alpha : 1;
 }
 
+void BandageOpens::OnLateUpdate() {
+  // The scissor's blades meet below the cap at first: the slit shows once they are on it, and
+  // runs up with them.
+  constexpr float kCutLength = 280, kBelowTheCap = 86, kSlitPicture = 194;
+  const float cut = 1 - node().image().FillAmount();
+  const float length = cut * kCutLength - kBelowTheCap;
+  slit->SetActive(length > 1 && !open_);
+  slit->SetLocalScale({1, std::max(length, 1.f) / kSlitPicture, 1});
+  if (cut >= 1 && !open_) {
+    open_ = true;
+    StartRoutine(&BandageOpens::FallOpen);
+  }
+}
+
+Routine BandageOpens::FallOpen() {
+  constexpr float kOpening = 0.3f;
+  ScaleTo(*look, {1.08f, 1.04f, 1}, {.time = kOpening, .ease = Ease::OutCubic, .local = true});
+  look->image().CrossFadeAlpha(0, kOpening);
+  co_await Seconds(kOpening);
+  look->SetActive(false);
+}
+
 void ScrapsDishSlide::Apply(float t) {
   const Vec3 place = from + (to - from) * t;
   node().SetLocalPosition(place);

@@ -39,6 +39,20 @@ class G4DragScissorOnBandage final : public Component {
   Routine FinishTool();
 };
 
+// The bandage's look while it is cut: whole, with a slit that runs up behind the scissor as the cut
+// goes on, measured by the bandage image's fill, which draws nothing itself; once cut through it
+// loosens and falls open, fading, to show the strips it has become lying on the toe.
+class BandageOpens final : public Component {
+ public:
+  Ref<Node> look;  // the whole bandage
+  Ref<Node> slit;  // its cut, drawn from its foot up, as long as the cut so far
+
+ private:
+  void OnLateUpdate() override;
+  Routine FallOpen();
+  bool open_ = false;
+};
+
 // The clipper that lifts the torn bandage off, a piece at a time, to the plate.
 class G4ClipperScript final : public SurgeryTool {
  public:

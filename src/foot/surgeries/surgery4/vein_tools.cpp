@@ -43,7 +43,7 @@ constexpr std::array<std::string_view, kVeins> kUpperEnds{
 constexpr float kSmileSeconds = 0.7f;
 
 // The patient, watching the close-up, stays brave while his toe is open: at each join and weld he
-// smiles for a moment and a few little hearts rise from his frame, and he is worried again after.
+// smiles for a moment and a few little hearts rise from his frame, and he is brave again after.
 // He keeps his smile once the stitches are in, and laughs once the plaster is on.
 void Brighten(ToolControllerScript& tools, Particles* cheers) {
   if (tools.patient) tools.patient->React(kit::Mood::Calm, kSmileSeconds);
@@ -80,7 +80,10 @@ void G4FingerScript::OnContact(Node& other) {
   // On the join, well below the banner, which the burst would reach from the toe's tip.
   gameManager->EnableParticle(Vec3{0, -100, -100}, other);
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  // The plaster's halves come off into the empty dish, which then sinks away with them.
+  // Back in its place: it twinkles, and the patient is glad for a moment, while the plaster comes
+  // off and the empty dish sinks away.
+  if (welcome) welcome->Play();
+  if (toolController->patient) toolController->patient->React(kit::Mood::Calm, 1);
   if (plasters) plasters->PeelOff();
   toolController->PutAway(PlastersOff::kSeconds);
   StartRoutine(&G4FingerScript::FinishTool);
@@ -125,6 +128,8 @@ Routine G4MagnifyingGlassScript::FinishTool() {
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
   zoomPanel->Require<PositionTweener>().PlayForward();
+  // He watches the operation bravely, as the toe does, until its stitches are in.
+  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Brave);
   HintController::HintEnable(veinRings);
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
@@ -235,8 +240,8 @@ Routine G4VeinjointScript::ToolBackPause() {
   G4MuscleClipperScript& clipper = *muscleClipperScript;
   clipper.tempCollider->image().picture = joinedEnd;
   Node& vein = *veins[clipper.veinNo - 1];
-  vein.SetLocalScale({1.08f, 1.08f, 1});
-  ScaleTo(vein, {1, 1, 1}, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
+  vein.SetLocalScale({1.08f, 1.08f * joinedLength, 1});
+  ScaleTo(vein, {1, joinedLength, 1}, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
   Brighten(*toolController, cheers.get());
   if (hearts) hearts->Joined();
   // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.

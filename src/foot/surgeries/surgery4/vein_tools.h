@@ -16,6 +16,7 @@ class G4FingerScript final : public SurgeryTool {
   Ref<Node> fingerDish;
   Ref<Node> magnifyingGlass;  // the next tool
   Ref<PlastersOff> plasters;  // come off the join as the toe goes back on
+  Ref<Particles> welcome;     // twinkles over the toe as it is back in its place
   float sizeInTheDish = 1;    // its scale lying in the dish
 
  private:
@@ -101,6 +102,7 @@ class G4VeinjointScript final : public Component {
   Ref<ToolControllerScript> toolController;
   Ref<Particles> cheers;  // hearts from the patient's frame
   Ref<VeinHearts> hearts;
+  float joinedLength = 1;  // how much of its picture's length a joined vein shows
 
  private:
   void OnTriggerBegin(Node& other) override;

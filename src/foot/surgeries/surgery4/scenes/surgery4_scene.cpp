@@ -22,6 +22,8 @@ constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe = kFootAt + Vec2{-196, 424};
 // The bandage sits on the crooked big toe; its picture is turned with it.
 constexpr Vec2 kBandage = kFootAt + Vec2{-228, 412};
+// Where the scissor is set on the bandage, in its frame, from where its slit runs up.
+constexpr Vec2 kSlitFoot{-40, -190};
 // Both on the big toe, along its crooked middle, none over the gap beside it.
 constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-212, 364}, kFootAt + Vec2{-248, 448}}};
 // On the crack across the toe's base, where the magnifier's lens settles.
@@ -35,9 +37,10 @@ constexpr Vec2 kJoin = kFootAt + Vec2{-196, 324};
 constexpr Vec2 kZoomCentre = kFootAt + Vec2{76, -66};
 // Where the spray is held to mist the join, beside the big toe, in the tray's frame.
 // Low enough that its nozzle, leaning down, mists the seam and not the toe's face above it.
-constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -84} - kTrayPlace;
-// The way the mist goes from the nozzle: down and to the right, as the spray leans.
-constexpr float kMistHeading = -20;
+constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -56} - kTrayPlace;
+// The way the mist goes from the nozzle: a little down and to the right, as the spray leans, so
+// that its cloud is on the seam.
+constexpr float kMistHeading = -15;
 // The kidney dish for the bandage's pieces: on the sheet at the foot's left, clear of the couch's
 // rail and of the foot, so that the clipper's way to it from the toe runs down beside the foot and
 // never over the basin. From where the other levels' dish rests on the blanket.
@@ -50,10 +53,17 @@ constexpr Vec2 kScrapsDishShadow{6, -52};
 // In the close-up: the five veins, each torn between a top and a bottom end.
 // Close enough together that the outer veins' ends stay inside the lens.
 constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
-constexpr float kTopY = 160, kBottomY = -170;
-// The hearts that count the mended veins, low in the close-up.
-constexpr std::array<float, kVeins> kHeartsX{-156, -78, 0, 78, 156};
-constexpr float kHeartsY = -345;
+// The ends lie either side of the crack across the close-up (round y -47), where they are joined
+// and welded; their runs on under the skin are drawn in the close-up's picture, at these places.
+constexpr float kTopY = 20, kBottomY = -150;
+// From a top end to where its join is welded, on the crack.
+constexpr Vec2 kOnTheCrack{0, -58};
+// The joined vein, from the top end down to the bottom end's mouth, is its picture shortened.
+constexpr float kJoinedY = -55, kJoinedLength = 0.46f;
+// The hearts that count the mended veins sit on the close-up's gold rim, along its foot, clear of
+// the handle: their turns about its middle, and the rim's radius.
+constexpr std::array<float, kVeins> kHeartTurns{-150, -133, -116, -99, -82};
+constexpr float kRimRadius = 418;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
 constexpr std::array<const char*, kVeins> kBottoms{"CellDown (1)", "CellDown (2)", "CellDown (3)",
@@ -120,9 +130,15 @@ Tools AddTools(LevelFrame& frame) {
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
   // A little smaller than level 1's, so that it stays inside the close-up on the veins' top ends.
   laser.node().Scaled(0.8f);
-  auto& spray =
-      AddTool<G4SprayScript>(frame, "Spray", Art("spray"),
-                             {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
+  // Lying across the basin, a little larger than in the hand, so that it fills the basin as the
+  // other tools do and keeps inside its rim.
+  auto& spray = AddTool<G4SprayScript>(frame, "Spray", Art("spray"),
+                                       {.trigger = {100, 100},
+                                        .grip = {220, 300},
+                                        .gripCentre = {0, -60},
+                                        .lyingTurn = -90,
+                                        .liesAt = {10, 0},
+                                        .restSize = 1.25f});
   return {scissor, clipper, dish, finger, glass, muscleClipper, laser, spray};
 }
 
@@ -137,12 +153,16 @@ void AddBandage(const Scene4& level, Tools& tools) {
     piece.Sprite("Marker", Art("piece_mark"));
     pieces[i] = piece;
   }
-  Node& bandage =
-      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
+  // Its own image, with no picture, only measures the cut; its look is a child, and so is the slit
+  // that the scissor leaves, up from where it was set on.
+  Node& bandage = AddTarget(level.stage, "Bandage", {}, kBandage, "Bandage", {480, 640});
   // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
   // the toe and stay clear of the buttons above.
   bandage.Scaled(0.5f);
   bandage.image().fill = Fill::FromTop;
+  auto& opens = bandage.Add<BandageOpens>();
+  opens.look = bandage.Sprite("Look", Art("bandage"));
+  opens.slit = bandage.Sprite("Slit", Art("bandage_slit")).At(kSlitFoot).Hidden();
 
   G4ScissorScript& scissor = tools.scissor;
   Node& cutting = InHand(scissor, Art("scissor_open"));
@@ -229,6 +249,11 @@ void AddToe(const Scene4& level, Tools& tools) {
   pop.node().At(kPlaster - Vec2{0, 20}).Scaled(1.2f);
   peel.endPlaster = endPlaster;
   finger.plasters = peel;
+  Particles& welcome = kit::Twinkles(level.stage, {170, 200}, "ToeBack");
+  welcome.node().At(kToe);
+  welcome.style.playOnEnable = false;
+  welcome.style.duration = 1.4f;
+  finger.welcome = welcome;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
@@ -313,23 +338,15 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   hearts.joined = Art("heart_joined");
   hearts.welded = Art("heart_welded");
   for (int i = 0; i < kVeins; ++i) {
+    const float turn = glm::radians(kHeartTurns[i]);
     hearts.hearts[i] = panel.Sprite(fmt::format("VeinHeart{}", i + 1), Art("heart_empty"))
-                           .At(kHeartsX[i], kHeartsY);
+                           .At(kRimRadius * std::cos(turn), kRimRadius * std::sin(turn));
   }
   laser.hearts = hearts;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
-    // Each end runs on, faint, under the skin, from where it fades into it, up into the toe and
-    // down into the foot, so that the two read as one vessel cut in two.
-    panel.Sprite(fmt::format("UnderSkinTop{}", i + 1), Art("vessel_under_skin"))
-        .At(x + 2, kTopY + 62)
-        .Scaled(1, 0.6f);
-    panel.Sprite(fmt::format("UnderSkinBottom{}", i + 1), Art("vessel_under_skin"))
-        .At(x + 50, kBottomY - 56)
-        .Turned(200);
-    Node& vein = panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined"))
-                     .At(x, (kTopY + kBottomY) / 2)
-                     .Scaled(0);
+    Node& vein =
+        panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined")).At(x, kJoinedY).Scaled(0);
     Node& bottom =
         AddTarget(panel, kBottoms[i], Art("vein_end"), {x + 30, kBottomY}, "Vein", {70, 70});
     bottom.Turned(200);
@@ -337,14 +354,18 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // ring on the foot.
     Node& ring = RingHint(bottom, {0, 0}, 50);
     clipper.hints.push_back(ring);
-    Node& top = AddTarget(panel, kTops[i], Art("vein_end"), {x, kTopY}, "UpperVein", {70, 70});
+    // Joined and welded on the crack, below its mouth.
+    Node& top = panel.Sprite(kTops[i], Art("vein_end"))
+                    .At(x, kTopY)
+                    .Tagged("UpperVein")
+                    .BoxTrigger({70, 70}, kOnTheCrack);
     top.Require<Collider>().SetEnabled(false);
-    Node& mark = RingHint(top, {0, 0}, 50);
+    Node& mark = RingHint(top, kOnTheCrack, 50);
     mark.SetSiblingIndex(0);
     // The join still open, until the laser seals it.
-    mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
-    // Where the laser has passed, the join is stitched.
-    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.2f).Hidden();
+    mark.Sprite("Gap", Art("joint_gap")).Scaled(1 / 1.5f);
+    // Where the laser has passed, the join is welded.
+    top.Sprite("Seal", Art("vein_seal")).At(kOnTheCrack).Scaled(1.2f).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
@@ -357,6 +378,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     joint.toolController = level.frame.toolController;
     joint.cheers = cheers;
     joint.hearts = hearts;
+    joint.joinedLength = kJoinedLength;
     (void)vein;
   }
   for (int i = 0; i < kVeins; ++i) {
