@@ -62,7 +62,7 @@ constexpr Vec2 kOnTheCrack{0, -58};
 constexpr float kJoinedY = -55, kJoinedLength = 0.46f;
 // The hearts that count the mended veins sit on the close-up's gold rim, along its foot, clear of
 // the handle: their turns about its middle, and the rim's radius.
-constexpr std::array<float, kVeins> kHeartTurns{-150, -133, -116, -99, -82};
+constexpr std::array<float, kVeins> kHeartTurns{-142, -126, -110, -94, -78};
 constexpr float kRimRadius = 418;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
