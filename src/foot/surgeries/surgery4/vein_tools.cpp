@@ -87,6 +87,26 @@ void G4FingerScript::OnContact(Node& other) {
   if (plasters) plasters->PeelOff();
   toolController->PutAway(PlastersOff::kSeconds);
   StartRoutine(&G4FingerScript::FinishTool);
+  if (crackGlow) StartRoutine(&G4FingerScript::ShowTheCrack);
+}
+
+// Once the plaster is off, while the basin goes and comes back with the magnifier, the crack it
+// uncovered glows softly twice: it is what is still to mend.
+Routine G4FingerScript::ShowTheCrack() {
+  co_await Seconds(PlastersOff::kSeconds);
+  crackGlow->SetActive(true);
+  Image& glow = crackGlow->image();
+  glow.CrossFadeAlpha(0, 0);
+  constexpr float kSwell = 0.35f;
+  for (int pulse = 0; pulse < 2; ++pulse) {
+    glow.CrossFadeAlpha(1, kSwell);
+    co_await Seconds(kSwell);
+    glow.CrossFadeAlpha(0.2f, kSwell);
+    co_await Seconds(kSwell);
+  }
+  glow.CrossFadeAlpha(0, kSwell);
+  co_await Seconds(kSwell);
+  crackGlow->SetActive(false);
 }
 
 Routine G4FingerScript::FinishTool() {

@@ -17,6 +17,7 @@ class G4FingerScript final : public SurgeryTool {
   Ref<Node> magnifyingGlass;  // the next tool
   Ref<PlastersOff> plasters;  // come off the join as the toe goes back on
   Ref<Particles> welcome;     // twinkles over the toe as it is back in its place
+  Ref<Node> crackGlow;        // hidden; glows on the crack, still to mend, until the magnifier
   float sizeInTheDish = 1;    // its scale lying in the dish
 
  private:
@@ -25,6 +26,7 @@ class G4FingerScript final : public SurgeryTool {
   void OnContact(Node& other) override;
   void OnUpdate() override;
   Routine FinishTool();
+  Routine ShowTheCrack();
 };
 
 // Held over the cut, it opens the close-up of the veins. Its lens shows plain skin, and the crack

@@ -254,6 +254,10 @@ void AddToe(const Scene4& level, Tools& tools) {
   welcome.style.playOnEnable = false;
   welcome.style.duration = 1.4f;
   finger.welcome = welcome;
+  Node& crackGlow =
+      level.stage.Sprite("CrackGlow", Art("toe_glow")).At(kToeCut).Scaled(0.55f).Hidden();
+  crackGlow.SetSiblingIndex(level.foot.SiblingIndex() + 1);
+  finger.crackGlow = crackGlow;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
