@@ -72,7 +72,7 @@ TEST_F(SelectionTest, ALevelTapShowsTheLoadingPanelAndLoadsTheLevelsScene) {
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("Loading").IsActive());
   EXPECT_EQ(CurrentSceneName(), kSelectionScene);
-  RunSeconds(1);
+  RunSeconds(1.3f);
   EXPECT_EQ(CurrentSceneName(), kLevelScenes[0]);
 }
 

@@ -351,12 +351,11 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
 // The patient yawns and falls asleep as level 3's operation begins, and sleeps through it: the
 // knife's cut makes him wince no more than the tools between it do.
 TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
+  // He dozes off as the x-ray's next button is pressed, so the operation opens on him asleep.
   LoadScene(kBoneSurgeryScene);
   RunFrames(2);
   const kit::PatientFace& face = *Find<kit::PatientFace>();
-  EXPECT_NE(face.ShownMood(), kit::Mood::Asleep) << "asleep before he has yawned";
-  RunSeconds(2.2f);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep);
+  EXPECT_EQ(face.ShownMood(), kit::Mood::Asleep) << "awake as the knife comes";
   Grab("Knife");
   Aim(Named("Knife"), Named("GuideLine"));
   RunFrames(3);

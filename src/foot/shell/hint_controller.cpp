@@ -30,6 +30,13 @@ void HintOfTarget::OnLateUpdate() {
   if (gone_) node().SetActive(false);
 }
 
+void HintOfTarget::GoneFrom(const Hints& hints, const Node& target) {
+  for (const Ref<Node>& hint : hints) {
+    auto* marks = hint ? hint->Get<HintOfTarget>() : nullptr;
+    if (marks && marks->target && &*marks->target == &target) marks->Gone();
+  }
+}
+
 namespace {
 
 bool AnyImageShown(const Node& node) {

@@ -30,6 +30,14 @@ class HintOfTarget final : public Component {
  public:
   Ref<Node> target;
 
+  // Goes at once, for a target taken away whose trigger still works, as a piece being carried.
+  void Gone() {
+    gone_ = true;
+    node().SetActive(false);
+  }
+  // The ring among `hints` round `target`, gone.
+  static void GoneFrom(const Hints& hints, const Node& target);
+
  private:
   void OnLateUpdate() override;
 

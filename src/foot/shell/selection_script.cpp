@@ -43,6 +43,8 @@ void SelectionScript::SurgeryClicked(std::string num) {
 
 Routine SelectionScript::LoadScene(std::string sceneNum) {
   services::ShowTopBanner();
+  // Long enough for the pressed card to be seen to spring back.
+  co_await Seconds(0.3f);
   loadingScene->SetActive(true);
   co_await Seconds(0.7f);
   services::ShowInterstitial();

@@ -241,26 +241,45 @@ class ZsWhileAsleep final : public Component {
   void OnLateUpdate() override { letters->SetActive(face->ShownMood() == kit::Mood::Asleep); }
 };
 
-// Drifts off as the operation begins: calm a moment, a big yawn, then asleep.
-class DriftsOff final : public Component {
+// Dozes off once the button that leads to the operation is pressed: calm a moment, heavy-lidded,
+// then asleep, before the operation opens. An open mouth would read as a laugh on so small a face,
+// so the lids alone show him getting sleepy.
+class DozesOff final : public Component {
  public:
   Ref<kit::PatientFace> face;
+  int patient = 1;
+
+  void Begin(int /*unused*/) {
+    if (!dozing_) StartRoutine(&DozesOff::Doze);
+    dozing_ = true;
+  }
 
  private:
-  void OnStart() override { StartRoutine(&DriftsOff::Drift); }
-  Routine Drift() {
+  Routine Doze() {
     face->SetMood(kit::Mood::Calm);
-    co_await Seconds(0.4f);
-    face->React(kit::Mood::MouthOpen, 0.7f);
-    co_await Seconds(0.7f);
+    co_await Seconds(0.2f);
+    Image& lids = face->lids();
+    lids.picture = kit::HalfClosedLids(patient);
+    lids.SetEnabled(true);
+    co_await Seconds(0.45f);
+    lids.SetEnabled(false);
     face->SetMood(kit::Mood::Asleep);
   }
+
+  bool dozing_ = false;
 };
 
 }  // namespace
 
+void DozeOffWhenPressed(Node& button, kit::PatientFace& face) {
+  auto& doze = face.node().Add<DozesOff>();
+  doze.face = face;
+  doze.patient = SelectionScript::previousPatient + 1;
+  kit::OnClick(button).Add(doze, &DozesOff::Begin, 0);
+}
+
 void FallAsleep(LevelFrame& frame, kit::PatientFace& face) {
-  face.node().Add<DriftsOff>().face = face;
+  face.SetMood(kit::Mood::Asleep);
   frame.toolController.winces = false;
   frame.toolController.calmsBetweenTools = false;
   // Rising from the portrait's top right corner, clear of his face, and leaning in from the
@@ -381,8 +400,11 @@ shell::TweenPlayer& StageShake(LevelFrame& frame) {
                          .duration = 0.3f});
 }
 
-Node& TapHint(Node& parent, Vec2 place) {
-  return kit::HintHand(parent, "TapHint").At(place).Scaled(kKitScale).Hidden();
+Node& TapHint(Node& parent, Vec2 place, bool fromTheLeft) {
+  return kit::HintHand(parent, "TapHint")
+      .At(place)
+      .Scaled(fromTheLeft ? -kKitScale : kKitScale, kKitScale)
+      .Hidden();
 }
 
 Node& AddBlinkingNurse(Node& screen) {

@@ -46,6 +46,9 @@ Node& AddRoom(LevelFrame& frame);
 // the foot is treated, happy once the level is done. A level may cheer the face up sooner, as
 // its last touch goes on.
 kit::PatientFace& AddPatientPortrait(LevelFrame& frame);
+// The patient in the portrait gets sleepy and falls asleep once `button` is pressed, so that the
+// operation it leads to opens on him asleep.
+void DozeOffWhenPressed(Node& button, kit::PatientFace& face);
 // The patient in the portrait sleeps, with little z's rising beside him, and nothing the tools do
 // makes him wince, until a level's end wakes him up happy.
 void FallAsleep(LevelFrame& frame, kit::PatientFace& face);
@@ -59,8 +62,9 @@ void AddBlanket(LevelFrame& frame);
 // A shake of the stage, for the tools that jolt the foot as they pull.
 shell::TweenPlayer& StageShake(LevelFrame& frame);
 
-// A hint hand whose fingertip taps at the node.
-Node& TapHint(Node& parent, Vec2 place);
+// A hint hand whose fingertip taps at the node, its hand below and to the right of it, or
+// `fromTheLeft`, mirrored, for a place whose right has the patient's frame below it.
+Node& TapHint(Node& parent, Vec2 place, bool fromTheLeft = false);
 // A ring round the place a tool goes, hidden until the tool is held.
 Node& RingHint(Node& parent, Vec2 place, float radius);
 // The curtain that a level's first scene comes in from, as every scene of the game does: the

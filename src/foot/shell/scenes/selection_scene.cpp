@@ -32,6 +32,19 @@ constexpr std::array<LevelLook, kLevelCount> kLooks{{
 
 constexpr float kPageWidth = 720;  // in the kit's screen
 
+// A card pressed sinks in a little and springs back, so that a child sees the tap take.
+class PressedCard final : public Component {
+ public:
+  void Press(int /*unused*/) { StartRoutine(&PressedCard::Bounce); }
+
+ private:
+  Routine Bounce() {
+    ScaleTo(node(), Vec3{0.92f, 0.92f, 1}, {.time = 0.08f, .ease = Ease::OutQuad, .local = true});
+    co_await Seconds(0.08f);
+    ScaleTo(node(), Vec3{1, 1, 1}, {.time = 0.22f, .ease = Ease::OutBack, .local = true});
+  }
+};
+
 // A hand that taps on an open card, so that a child who cannot read knows where to start; a
 // locked card has none.
 class TapCueWhileOpen final : public Component {
@@ -42,9 +55,10 @@ class TapCueWhileOpen final : public Component {
   void OnLateUpdate() override { cue->SetActive(node().Require<Button>().interactable); }
 };
 
-// Where the tap hand's finger rests on a card: on its lower right corner, below the picture and
-// beside the caption, so that it points at the card itself and covers nothing drawn on it.
-constexpr Vec2 kTapCuePlace{192, -212};
+// Where the tap hand's finger rests on a card: on its right edge, low beside the caption, so
+// that it points at the card itself, covers nothing drawn or written on it and keeps clear of the
+// arrow above it and the patient below.
+constexpr Vec2 kTapCuePlace{214, -150};
 
 // One big card a page, on a strip that follows the navigation.
 PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {
@@ -61,6 +75,7 @@ PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& n
     card.At(kPageWidth * static_cast<float>(i), 0);
     card.Add<TapCueWhileOpen>().cue = kit::HintHand(card, "TapCue").At(kTapCuePlace).Scaled(0.7f);
     if (!SceneExists(kLevelScenes[i])) card.name = fmt::format("Soon{}", level);
+    kit::OnClick(card).Add(card.Add<PressedCard>(), &PressedCard::Press, 0);
     kit::OnClick(card).Add(selection, &SelectionScript::SurgeryClicked,
                            std::string(kLevelScenes[i]));
     selection.levels.push_back(card);
@@ -120,6 +135,17 @@ float LetterWidth(char letter, float size) {
   return kit::TitleWidth(std::string(1, letter), size) * share;
 }
 
+// An arrow that leads nowhere, at either end of the cards, is pale, so that a child does not tap
+// it for nothing.
+class PaleWhileOff final : public Component {
+ private:
+  void OnLateUpdate() override {
+    auto* group = node().Get<CanvasGroup>();
+    CanvasGroup& look = group ? *group : node().Add<CanvasGroup>();
+    look.alpha = node().Require<Button>().interactable ? 1.f : 0.35f;
+  }
+};
+
 }  // namespace
 
 void AddArrows(Node& screen, PanelNavigation& navigation) {
@@ -129,6 +155,8 @@ void AddArrows(Node& screen, PanelNavigation& navigation) {
   kit::OnClick(right).Add(navigation, &PanelNavigation::Right);
   navigation.leftArrow = left.Require<Button>();
   navigation.rightArrow = right.Require<Button>();
+  left.Add<PaleWhileOff>();
+  right.Add<PaleWhileOff>();
 }
 
 // One letter a node, so that they can hop one after another.

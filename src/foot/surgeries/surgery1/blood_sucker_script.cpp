@@ -35,7 +35,8 @@ Routine BloodSuckerScript::BloodSuckingAnim(Ref<Node> obj) {
   obj->Require<ScaleTweener>().PlayForward();
   Sounds().SuckSound();
   co_await Seconds(1);
-  gameManager->EnableParticle(Ref(*obj->Parent()));
+  // On the cut it drew the blood from, not on its holder.
+  gameManager->EnableParticle(obj);
   Sounds().FinishParticlesSound("");
   co_await Seconds(0.5f);
   // The slurp ends at the cut: no bubbles trail after the sucker on its way home.

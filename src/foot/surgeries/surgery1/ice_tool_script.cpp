@@ -5,7 +5,8 @@
 namespace foot {
 
 // Low in the basin, below its rim.
-IceToolScript::IceToolScript() { FinalPos = {0, -18, 0}; }
+// High enough in the basin that most of the pack shows above its front wall.
+IceToolScript::IceToolScript() { FinalPos = {0, 24, 0}; }
 
 void IceToolScript::OnStart() {
   // By the cross-fade, so that the jar can fade each one in again.

@@ -44,16 +44,21 @@ void InjectionScript::OnClick() {
   StartRoutine(&InjectionScript::BoolEnable);
   if (i == 2) {
     Freeze();
-    node().SetLocalRotation({0, 0, 0});
-    LieDownAtHome();
-    MoveHome();
     HintController::HintDisable(hintToClick);
     StartRoutine(&InjectionScript::FinishTool);
   }
 }
 
+// The needle is drawn straight up out of the pimple before the syringe goes home, so that it is
+// never seen to poke the skin below it.
 Routine InjectionScript::FinishTool() {
   gameManager->EnableParticle(currentCollider);
+  constexpr float kLiftSeconds = 0.25f;
+  MoveTo(node(), node().LocalPosition() + Vec3{0, 90, 0},
+         {.time = kLiftSeconds, .ease = Ease::OutQuad, .local = true});
+  co_await Seconds(kLiftSeconds);
+  node().SetLocalRotation({0, 0, 0});
+  LieDownAtHome();
   MoveHome();
   toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);

@@ -4,7 +4,8 @@
 
 namespace foot {
 
-ShowerScript::ShowerScript() { FinalPos = {-130, -80, 0}; }
+// High enough in the basin that its spout and rose show above its front wall.
+ShowerScript::ShowerScript() { FinalPos = {-130, -30, 0}; }
 
 void ShowerScript::OnStart() {
   SoundController_Foot::_soundController_FootTeskar = Find<SoundController_Foot>();

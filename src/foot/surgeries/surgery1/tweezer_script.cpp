@@ -8,6 +8,10 @@ namespace foot {
 void TweezerScript::OnContact(Node& other) {
   if (other.tag != "Dirt" || dirtPicked) return;
   dirtPicked = true;
+  // Its ring goes with it, and the next shows only once the tweezers are taken up again, so that
+  // nothing points at the empty hole, nor elsewhere while the piece is carried to the dish.
+  HintOfTarget::GoneFrom(hints, other);
+  HintController::HintDisable(hints);
   other.SetParent(node());
   other.SetSiblingIndex(1);
   other.SetLocalPosition({-132, 45, 0});

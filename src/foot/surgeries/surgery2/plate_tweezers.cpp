@@ -29,6 +29,8 @@ void G2TweezerGreenLayerScript::OnContact(Node& other) {
   if (other.tag != "Layer" || isGreenLayerPicked) return;
   isGreenLayerPicked = true;
   HintController::HintDisable(hints);
+  // Its ring goes with it, so that no ring is left round the bare skin where it lay.
+  HintOfTarget::GoneFrom(hints, other);
   Sounds().PullOutObjectsSound();
   Carry(other);
   other.ChildAt(0).image().SetEnabled(false);

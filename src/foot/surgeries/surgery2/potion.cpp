@@ -121,6 +121,8 @@ Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool las
 }
 
 Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient, bool last) {
+  // The recipe ticks the ingredient off as it goes in, before the potion takes its colour.
+  ticks[number]->SetEnabled(true);
   co_await Seconds(1.5f);
   if (ingredient->tag != "Lavander") {
     ingredient->Require<PositionTweener>().PlayForward();
@@ -129,7 +131,6 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   co_await Seconds(0.5f);
   potionImage->SetEnabled(true);
   potionImage->picture = potions[number];
-  ticks[number]->SetEnabled(true);
   // Only the third ingredient's turn ends the mixing, however quickly the three were dropped.
   if (!last) co_return;
   // Brewed: the sprig that leant in the bowl is stirred in with the rest, and the bottle is

@@ -61,7 +61,8 @@ Routine G3XrayScript::ShowTheBreak() {
   // The scanner's work is done: it goes with the basin before the way on shows.
   toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
-  ScaleTo(*nextButton, Vec3{1.6f, 1.6f, 1.6f}, {.time = 1, .ease = Ease::Spring, .local = true});
+  ScaleTo(*nextButton, Vec3{1.3f, 1.3f, 1.3f},
+          {.time = 0.45f, .ease = Ease::OutBack, .local = true});
   Sounds().InjectionInsertSound();
   co_await Seconds(1);
 }
@@ -79,7 +80,8 @@ Routine G3XrayScript::LeaveForTheOperation() {
   ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
   bone->CrossFadeAlpha(0, 0.6f);
   toolController->TrayReverseAnimation();
-  co_await Seconds(0.7f);
+  // Long enough for the patient to be seen asleep before the operation opens.
+  co_await Seconds(0.9f);
   ChangeScene(kBoneSurgeryScene);
 }
 

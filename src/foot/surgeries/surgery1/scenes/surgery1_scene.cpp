@@ -211,6 +211,9 @@ void WirePulling(const Level& level, Tools& tools) {
 
 void WireCreams(const Level& level, Tools& tools) {
   TubeScript& tube = tools.tube;
+  // High enough in the basin that its nozzle shows above the front wall.
+  tube.FinalPos = {30, 62, 0};
+  tube.node().SetLocalPosition(tube.FinalPos);
   tube.tubes = {"foot/level1/tube_open", "foot/level1/tube_closed"};
   tube.tray = level.frame.tray;
   constexpr Vec2 kAway{14, 12};
@@ -285,6 +288,9 @@ void WireGash(const Level& level, Tools& tools) {
   // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
   // that it points at nothing old while the germs wait in the bubble.
   tapGash.Add<GoneUnderShade>().shade = level.foot.dim;
+  // Nor is the gash itself seen below the close-up that shows it larger, so that the screen never
+  // shows two cuts at once.
+  level.foot.gash.Add<GoneUnderShade>().shade = level.foot.dim;
   level.foot.zoomArea.Pointer().onClick.Add(zoom, &ZoomScreenScript::OnClick);
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 

@@ -118,7 +118,8 @@ Tools AddTools(LevelFrame& frame) {
                                               .restSize = 1.3f}),
       .syringe = AddTool<G2InjcetionScript>(
           frame, "Syringe", "foot/level1/syringe",
-          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}}),
+          // Smaller at rest, so that it lies within the basin's rim.
+          {.trigger = {40, 40}, .grip = {200, 320}, .gripCentre = {0, 160}, .restSize = 0.75f}),
       .cotton = AddTool<G2CottonScript>(frame, "Cotton", {},
                                         {.trigger = {60, 60},
                                          .grip = {200, 320},
@@ -253,8 +254,12 @@ void WireCleaning(const Level& level, Tools& tools) {
   InHand(tweezer, "foot/level1/tweezer").At(kTweezerJaws - Vec2{-132, 45});
   tweezer.plateSlide = level.foot.plate.Require<DishSlide>();
   std::array<Vec2, 6> layers;
-  for (int i = 0; i < 6; ++i) layers[i] = kPatch + kLayers[i];
-  tweezer.hints = level.Rings(layers, 50);
+  std::array<Ref<Node>, 6> layerNodes;
+  for (int i = 0; i < 6; ++i) {
+    layers[i] = kPatch + kLayers[i];
+    layerNodes[i] = level.foot.layers.ChildAt(i);
+  }
+  tweezer.hints = level.Rings(layers, layerNodes, 50);
 
   G2BlackHeadRemoverScript& remover = tools.remover;
   InHand(remover, Art("remover"));
@@ -328,7 +333,8 @@ void WirePotion(const Level& level, Tools& tools, ViewVeil& veil) {
   bottle.potion1ingredients = panel.onionRecipe;
   bottle.potion2ingredients = panel.corianderRecipe;
   Node& tapBottle = level.frame.canvas.Child("TapTheBottle");
-  TapHint(tapBottle, kTrayPlace + Vec2(bottle.FinalPos) + Vec2{60, 40});
+  // From the left, over the empty basin, so that the hand keeps clear of the patient's frame.
+  TapHint(tapBottle, kTrayPlace + Vec2(bottle.FinalPos) + Vec2{-50, 40}, true);
   tapBottle.Add<TapTheBottle>().bottle = bottle;
   Node& startHere = panel.root.Child("StartHere");
   TapHint(startHere, {0, 0});

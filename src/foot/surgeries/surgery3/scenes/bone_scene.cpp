@@ -33,20 +33,22 @@ class AsLongAsTheCutWhileNarrow final : public Component {
   }
 };
 
-// What lies inside the wound shows only while it is open: the skin is first seen to close over
-// the plate and the bone from both sides, and only once it is narrower than the plate does what is
-// left of them fade, so that they are never seen as a sliver in the slit.
+// What lies inside the wound shows only while it is wide open: the wound is round at its ends and
+// the mask over what lies inside it is not, so the bone's knobs and the plate's corners would stand
+// out past the wound's rim onto the skin while it is narrower. They fade in over the last of its
+// opening and away over the first of its closing.
 class ShownWhileWide final : public Component {
  public:
   Ref<Image> wound;
 
  private:
   void OnUpdate() override {
-    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 70) / 110, 0.f, 1.f);
+    node().Require<CanvasGroup>().alpha = std::clamp((wound->Size().x - 300) / 80, 0.f, 1.f);
   }
 };
 
 // The sore place that the x-ray showed, hurting until the wound opened over it has been treated:
+// it fades as the wound first widens over it, so that none of it is seen beside the opening, and
 // once the wound is wide open it is gone, so the foot closes well.
 class SoreUntilOpened final : public Component {
  public:
@@ -55,7 +57,9 @@ class SoreUntilOpened final : public Component {
 
  private:
   void OnUpdate() override {
-    if (wound->Size().x >= fullWidth) node().SetActive(false);
+    const float width = wound->Size().x;
+    node().Require<CanvasGroup>().alpha = std::clamp(1 - width / 160, 0.f, 1.f);
+    if (width >= fullWidth) node().SetActive(false);
   }
 };
 
@@ -249,6 +253,7 @@ void BuildBoneSurgery(Scene& scene) {
   Bone bone = AddBone(frame);
   Node& sore = frame.stage.Sprite("Sore", Art("sore")).At(kSore);
   sore.SetSiblingIndex(bone.opening.OpenBody->node().SiblingIndex());
+  sore.Add<CanvasGroup>();
   auto& healing = sore.Add<SoreUntilOpened>();
   healing.wound = bone.opening.OpenBody;
   healing.fullWidth = kWound.x;

@@ -55,7 +55,7 @@ void BuildXray(Scene& scene) {
   bones.fill = Fill::FromBottom;
   bones.SetFillAmount(0);
   AddBlanket(frame);
-  AddPatientPortrait(frame);
+  kit::PatientFace& patient = AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
   AddTarget(frame.stage, "Ankle", {}, kSore, "Ankle", {220, 180});
   Node& hints = frame.stage.Child("Hints");
@@ -86,15 +86,18 @@ void BuildXray(Scene& scene) {
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // An arrow alone, which a child who cannot read still follows, big on the blanket below the foot
-  // and its cuff once the basin has gone, with a hand tapping on it: gold, as the selection's
-  // arrows are, so that it stands out on the green.
+  // An arrow alone, which a child who cannot read still follows, big beside the x-ray's heel,
+  // where the child is looking, on the couch clear of the foot and of the patient below, with a
+  // hand tapping on it: gold, as the selection's arrows are.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
                                 kit::icon::kNext, kit::Hue::Gold)
-                   .At(0, -420)
+                   .At(262, -215)
                    .Scaled(0);
-  kit::HintHand(next, "TapNext").At(14, -14).Scaled(0.8f);
+  // Mirrored, its hand below and to the left, so that the screen's edge does not cut it.
+  kit::HintHand(next, "TapNext").At(-14, -14).Scaled(-0.8f, 0.8f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
+  // The operation follows: he dozes off as it is asked for, and it opens on him asleep.
+  DozeOffWhenPressed(next, patient);
   scanner.nextButton = next;
   AddLevelCurtain(scene);
 }
