@@ -501,6 +501,7 @@ TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
   Aim(Named("Laser"), Named("CellTop (1)"));
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("Weld").IsActive()) << "its beam on the join while it burns";
+  EXPECT_TRUE(seal.IsActive() && seal.image().color.a < 1) << "the weld builds up as it burns";
   RunSeconds(3.5f);
   Release();
   EXPECT_FALSE(Named("CellTop (1)").Require<Collider>().IsEnabled());
@@ -560,9 +561,11 @@ TEST_F(VeinTest, TheCloseUpClosesIntoTheMagnifierWhichGoesHomeBeforeTheSpray) {
   RunFrames(2);
   Grab("Laser");
   Aim(laser, Named("CellTop (1)"));
-  Node& seal = *Named("CellTop (1)").Descendant("Seal");
-  for (int frame = 0; frame < 300 && !seal.IsActive(); ++frame) RunFrames(1);
-  ASSERT_TRUE(seal.IsActive());
+  // The weld builds up while it burns, and is done once the join takes no more.
+  Collider& join = Named("CellTop (1)").Require<Collider>();
+  for (int frame = 0; frame < 300 && join.IsEnabled(); ++frame) RunFrames(1);
+  ASSERT_FALSE(join.IsEnabled());
+  ASSERT_TRUE(Named("CellTop (1)").Descendant("Seal")->IsActive());
   Release();
 
   Node& glass = Named("Magnifier");

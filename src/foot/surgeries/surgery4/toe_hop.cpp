@@ -126,6 +126,7 @@ Routine PlastersOff::Drop() {
   // a little up and away from the sole, fading as it goes.
   const Vec3 onTheFoot = node().LocalPosition();
   node().image().CrossFadeAlpha(1, 0);
+  node().image().CrossFadeAlpha(0, kLift + kFade);
   MoveTo(node(), {onTheFoot.x - 8, onTheFoot.y + 16, 0},
          {.time = kLift, .ease = Ease::OutCubic, .local = true});
   RotateTo(node(), {0, 0, 14}, {.time = kLift, .local = true});
@@ -134,7 +135,6 @@ Routine PlastersOff::Drop() {
   MoveTo(node(), {onTheFoot.x - 110, onTheFoot.y + 30, 0},
          {.time = kFade, .ease = Ease::InOutSine, .local = true});
   RotateTo(node(), {0, 0, 30}, {.time = kFade, .local = true});
-  node().image().CrossFadeAlpha(0, kFade);
   co_await Seconds(kFade);
   node().SetActive(false);
 }

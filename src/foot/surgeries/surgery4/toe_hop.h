@@ -44,9 +44,9 @@ class ToeHop final : public Component {
   bool hopped_ = false;
 };
 
-// The foot's end's plaster as the toe goes back on: it covers the join at first, then peels off,
-// turning up at a corner, and floats away up off the toe, fading, so that the seam shows only
-// once it has been taken off. It never crosses the sole.
+// The foot's end's plaster as the toe goes back on: it peels off at once, turning up at a corner,
+// and floats away past the toe's side, fading as it goes, so that it hardly lies over the toe's
+// face and the seam shows only once it has been taken off. It never crosses the sole.
 class PlastersOff final : public Component {
  public:
   Ref<Node> join;        // where it lies on the foot
@@ -54,7 +54,7 @@ class PlastersOff final : public Component {
 
   void PeelOff();
   // Peeled up at its corner, and floated off and faded.
-  static constexpr float kLift = 0.25f, kFade = 0.5f;
+  static constexpr float kLift = 0.1f, kFade = 0.4f;
   // From the toe's touch to the plaster gone.
   static constexpr float kSeconds = kLift + kFade + 0.15f;
 

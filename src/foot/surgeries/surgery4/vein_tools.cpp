@@ -31,6 +31,9 @@ constexpr float kBesideTheLaser = 0.8f;
 constexpr float kToeOnTheFoot = 90.f / 84;
 constexpr float kToeGrows = 0.15f;
 
+// How long the laser burns a join, and the size of the gold band it leaves there.
+constexpr float kBurnSeconds = 1.5f, kSealSize = 1.2f;
+
 // A vein end's open mouth, in the end's own frame.
 const Vec3 kMouth{0, -36, 0};
 
@@ -323,10 +326,22 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   co_await Seconds(0.1f);
   if (done_) co_return;
   time -= 0.1f;
+  // The weld builds up as the pen burns: its gold band grows and brightens on the join.
+  if (Node* seal = target->Descendant("Seal")) {
+    const float burnt = std::clamp(1 - time / kBurnSeconds, 0.f, 1.f);
+    seal->SetActive(true);
+    const float size = kSealSize * (0.4f + 0.6f * burnt);
+    seal->SetLocalScale({size, size, 1});
+    SetAlpha(*seal, 0.2f + 0.8f * burnt);
+  }
   if (time >= 0.19f) co_return;
   // The pass's own target, even if the laser has just slipped off it.
   SwitchCollider(*target, false);
-  if (Node* seal = target->Descendant("Seal")) seal->SetActive(true);
+  if (Node* seal = target->Descendant("Seal")) {
+    seal->SetActive(true);
+    seal->SetLocalScale({kSealSize, kSealSize, 1});
+    SetAlpha(*seal, 1);
+  }
   Brighten(*toolController, cheers.get());
   if (hearts) hearts->Welded();
   if (count != 0) {

@@ -60,10 +60,10 @@ constexpr float kTopY = 20, kBottomY = -150;
 constexpr Vec2 kOnTheCrack{0, -58};
 // The joined vein, from the top end down to the bottom end's mouth, is its picture shortened.
 constexpr float kJoinedY = -55, kJoinedLength = 0.46f;
-// The hearts that count the mended veins sit on the close-up's gold rim, along its foot, clear of
-// the handle: their turns about its middle, and the rim's radius.
+// The hearts that count the mended veins sit just inside the close-up's gold rim, along its foot,
+// clear of the handle: their turns about its middle, and how far out they are.
 constexpr std::array<float, kVeins> kHeartTurns{-142, -126, -110, -94, -78};
-constexpr float kRimRadius = 418;
+constexpr float kRimRadius = 364;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
 constexpr std::array<const char*, kVeins> kBottoms{"CellDown (1)", "CellDown (2)", "CellDown (3)",
@@ -369,7 +369,7 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // The join still open, until the laser seals it.
     mark.Sprite("Gap", Art("joint_gap")).Scaled(1 / 1.5f);
     // Where the laser has passed, the join is welded.
-    top.Sprite("Seal", Art("vein_seal")).At(kOnTheCrack).Scaled(1.2f).Hidden();
+    top.Sprite("Seal", Art("vein_seal")).At(kOnTheCrack).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
