@@ -255,8 +255,9 @@ TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
   EXPECT_TRUE(hole.IsActive());
 }
 
-// Once its dish is up, level 4's toe hops off the foot into it, and a plaster pops onto the foot's
-// clean end as it lifts off. It may be put back only once it has rested in the dish and calmed.
+// Once its dish is up, a glow lifts level 4's toe off the foot and it floats into the dish at the
+// size it has on the foot; once it is away, a plaster forms on the foot's clean end. It may be put
+// back only once it has rested in the dish, and it is carried at its size on the foot.
 TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasRestedInItsDish) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
@@ -267,23 +268,35 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasRestedInItsDish) {
   OfferTheToeBack();
   EXPECT_TRUE(Named("Thumb").Require<Collider>().IsEnabled()) << "not put back while it hops";
 
+  const float onTheFoot = Across(Named("Foot"));
   RunSeconds(0.8f);
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_out"));
   EXPECT_TRUE(Named("HoppingToe").IsActive());
-  EXPECT_TRUE(Named("EndPlaster").IsActive()) << "put on as the toe lifts off";
-  RunSeconds(0.7f);
+  EXPECT_TRUE(Named("ToeGlow").IsActive()) << "the glow lifts it";
+  EXPECT_FALSE(Named("EndPlaster").IsActive()) << "not while the toe is on the end";
+  EXPECT_NEAR(Across(Named("HoppingToe")) / onTheFoot, 1, 0.02f) << "lifted at its own size";
+  RunSeconds(0.55f);
+  EXPECT_TRUE(Named("EndPlaster").IsActive()) << "formed once the toe is away";
+  ASSERT_TRUE(Named("HoppingToe").IsActive());
+  EXPECT_NEAR(Across(Named("HoppingToe")) / onTheFoot, 1, 0.02f) << "it floats at its own size";
+  RunSeconds(0.75f);
   EXPECT_FALSE(Named("HoppingToe").IsActive());
   EXPECT_TRUE(toe.image().IsEnabled());
-  EXPECT_EQ(toe.image().picture, Picture("foot/level4/toe")) << "still sore as it lands";
   OfferTheToeBack();
   EXPECT_TRUE(Named("Thumb").Require<Collider>().IsEnabled()) << "not put back before its rest";
 
-  RunSeconds(ToeHop::kRestSeconds);
-  EXPECT_EQ(toe.image().picture, Picture("foot/level4/toe_rested"));
+  RunSeconds(ToeHop::kRestSeconds + 0.5f);
   // Its place is ringed, and drawn, before it is taken: no ring unseen in the shut close-up
   // holds it back.
   Node& place = *toe.Require<G4FingerScript>().hints.at(0);
   EXPECT_TRUE(place.IsActive() && place.ChildAt(0).image().color.a > 0);
+  const float inTheDish = Across(toe);
+  Grab("Finger");
+  RunSeconds(0.3f);
+  EXPECT_NEAR(Across(toe) / onTheFoot, 90.f / 84, 0.03f) << "carried at its size on the foot";
+  Release();
+  RunSeconds(0.4f);
+  EXPECT_NEAR(Across(toe), inTheDish, 0.01f) << "back to its size in the dish";
   OfferTheToeBack();
   EXPECT_FALSE(Named("Thumb").Require<Collider>().IsEnabled());
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
@@ -309,12 +322,13 @@ TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
   EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
 }
 
-// Put back, the toe sheds both plasters, which come loose and fade where they lay, never
-// crossing the sole; the empty dish sinks into the basin before the magnifier comes up.
+// Put back, the toe sheds the end's plaster, which peels off the join and floats away up off the
+// toe, fading, never across the sole; the empty dish sinks into the basin before the magnifier
+// comes up.
 TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   Enter(kLevelScenes[3]);
   Named("FingerDish").SetActive(true);
-  RunSeconds(1.8f + ToeHop::kRestSeconds);
+  RunSeconds(2.1f + ToeHop::kRestSeconds);
   Node& toe = Named("Finger");
   ASSERT_TRUE(toe.image().IsEnabled()) << "the toe lies in its dish";
   OfferTheToeBack();
@@ -324,7 +338,7 @@ TEST_F(SurgeriesTest, TheToePutBackShedsItsPlastersAndTheEmptyDishSinksAway) {
   EXPECT_FALSE(Named("EndPlaster").IsActive()) << "the end's plaster is one of them";
   const Vec3 onTheJoin = plasters.Position();
   RunSeconds(0.5f);
-  EXPECT_LT(glm::length(plasters.Position() - onTheJoin), 30.f) << "nothing carries them off";
+  EXPECT_GT(plasters.Position().y, onTheJoin.y) << "up off the toe, never across the sole";
   EXPECT_LT(plasters.image().ShownAlpha(), 1.f) << "fading";
   RunSeconds(0.4f);
   EXPECT_FALSE(plasters.IsActive());
@@ -533,6 +547,7 @@ TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
   Aim(Named("Laser"), Named("CellTop (1)"));
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("Weld").IsActive()) << "its beam on the join while it burns";
+  EXPECT_TRUE(seal.IsActive() && seal.image().color.a < 1) << "the weld builds up as it burns";
   RunSeconds(3.5f);
   Release();
   EXPECT_FALSE(Named("CellTop (1)").Require<Collider>().IsEnabled());
@@ -541,9 +556,9 @@ TEST_F(VeinTest, AJoinedVeinLosesItsOpenEndAndALaserPassStitchesIt) {
   EXPECT_FALSE(Named("Weld").IsActive());
 }
 
-// The patient watches the close-up from over its shade, worried until the first join, from which
-// he keeps a small smile, hearts rising from his frame at each join.
-TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndTakesHeartAtTheFirstJoin) {
+// The patient watches the close-up from over its shade, brave while the toe is open: at a join he
+// smiles for a moment, hearts rising from his frame, and is worried again after.
+TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndSmilesForAMomentAtAJoin) {
   Node& portrait = *Find<kit::PatientFace>()->node().Parent()->Parent();
   EXPECT_GT(portrait.SiblingIndex(), Named("ZoomBg").SiblingIndex());
   EXPECT_LT(portrait.SiblingIndex(), Named("ZoomPanel").SiblingIndex());
@@ -553,10 +568,31 @@ TEST_F(VeinTest, ThePatientWatchesOverTheShadeAndTakesHeartAtTheFirstJoin) {
   EXPECT_EQ(face.ShownMood(), kit::Mood::Worried) << "taking an end up is no help yet";
   CarryClipperTo("CellTop (1)");
   Release();
+  RunSeconds(0.2f);
   EXPECT_EQ(face.ShownMood(), kit::Mood::Calm);
   EXPECT_TRUE(Named("Cheers").Require<Particles>().IsPlaying());
   RunSeconds(1.5f);
-  EXPECT_EQ(face.ShownMood(), kit::Mood::Calm) << "no laugh flickering back to worry";
+  EXPECT_NE(face.ShownMood(), kit::Mood::Calm) << "no smile while the toe is still open";
+}
+
+// The clipper brings the end it holds onto the other end's mouth, still stretched in its tips, and
+// only there the vein shows whole: no frame shows the end let go.
+TEST_F(VeinTest, TheHeldEndStaysInTheTipsUntilItSnapsOntoItsOtherEnd) {
+  Grab("MuscleClipper");
+  CarryClipperTo("CellDown (1)");
+  CarryClipperTo("CellTop (1)");
+  ASSERT_TRUE(Locked());
+  Release();
+  Node& vein = Named("Vein1");
+  int frames = 0;
+  for (; frames < 60 && vein.LocalScale().x == 0; ++frames) {
+    EXPECT_TRUE(Named("HeldVein").image().IsEnabled()) << "let go at frame " << frames;
+    RunFrames(1);
+  }
+  EXPECT_GT(frames, 1) << "brought onto the end first";
+  EXPECT_GT(vein.LocalScale().x, 0.9f) << "whole at once";
+  EXPECT_NEAR(TriggerOf(Named("MuscleClipper").ChildAt(0)).x, TriggerOf("CellTop (1)").x, 3)
+      << "its tips on the end";
 }
 
 // After the last weld the close-up shrinks back into the magnifier over the join, which goes home
@@ -571,9 +607,11 @@ TEST_F(VeinTest, TheCloseUpClosesIntoTheMagnifierWhichGoesHomeBeforeTheSpray) {
   RunFrames(2);
   Grab("Laser");
   Aim(laser, Named("CellTop (1)"));
-  Node& seal = *Named("CellTop (1)").Descendant("Seal");
-  for (int frame = 0; frame < 300 && !seal.IsActive(); ++frame) RunFrames(1);
-  ASSERT_TRUE(seal.IsActive());
+  // The weld builds up while it burns, and is done once the join takes no more.
+  Collider& join = Named("CellTop (1)").Require<Collider>();
+  for (int frame = 0; frame < 300 && join.IsEnabled(); ++frame) RunFrames(1);
+  ASSERT_FALSE(join.IsEnabled());
+  ASSERT_TRUE(Named("CellTop (1)").Descendant("Seal")->IsActive());
   Release();
 
   Node& glass = Named("Magnifier");

@@ -91,6 +91,41 @@ void ShadowUnder::OnLateUpdate() {
   node().image().color.a = look ? look->alpha : 1;
 }
 
+void BandageOpens::OnLateUpdate() {
+  // The scissor's blades meet below the cap at first: the slit shows once they are on it, and
+  // runs up with them.
+  constexpr float kCutLength = 280, kBelowTheCap = 86, kSlitPicture = 194;
+  const float cut = 1 - node().image().FillAmount();
+  const float length = cut * kCutLength - kBelowTheCap;
+  slit->SetActive(length > 1 && !open_);
+  slit->SetLocalScale({1, std::max(length, 1.f) / kSlitPicture, 1});
+  if (cut >= 1 && !open_) {
+    open_ = true;
+    StartRoutine(&BandageOpens::FallOpen);
+  }
+}
+
+Routine BandageOpens::FallOpen() {
+  constexpr float kOpening = 0.3f;
+  ScaleTo(*look, {1.08f, 1.04f, 1}, {.time = kOpening, .ease = Ease::OutCubic, .local = true});
+  look->image().CrossFadeAlpha(0, kOpening);
+  co_await Seconds(kOpening);
+  look->SetActive(false);
+}
+
+void ScrapsDishSlide::Apply(float t) {
+  const Vec3 place = from + (to - from) * t;
+  node().SetLocalPosition(place);
+  constexpr float kLeanDegrees = 6;
+  const float way = t - lastT_;
+  if (std::abs(way) > 1e-4f) lean_ = (way > 0 ? -1.f : 1.f) * kLeanDegrees;
+  node().SetLocalRotation({0, 0, lean_ * 4 * t * (1 - t)});
+  lastT_ = t;
+  // Unseen while wholly beyond the edge, whole once wholly over it.
+  const float half = node().image().Size().x * node().LocalScale().x / 2;
+  node().Require<CanvasGroup>().alpha = std::clamp((place.x + half - edge) / (2 * half), 0.f, 1.f);
+}
+
 void G4ClipperScript::ChangeImages() {
   // Carrying a piece, it keeps showing it, even back in the tray.
   if (!isPicked) SurgeryTool::ChangeImages();
@@ -141,7 +176,7 @@ Routine G4PlateScript::FinishTool() {
   // The empty clipper goes with the basin once the kidney dish has dropped into it.
   toolController->PutAway(1.1f);
   co_await Seconds(0.5f);
-  node().Require<DishSlide>().PlayReverse();
+  node().Require<ScrapsDishSlide>().PlayReverse();
   co_await Seconds(1);
   toolController->ToolChange(clipperParent, fingerDish);
 }

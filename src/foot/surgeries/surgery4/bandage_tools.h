@@ -39,6 +39,20 @@ class G4DragScissorOnBandage final : public Component {
   Routine FinishTool();
 };
 
+// The bandage's look while it is cut: whole, with a slit that runs up behind the scissor as the cut
+// goes on, measured by the bandage image's fill, which draws nothing itself; once cut through it
+// loosens and falls open, fading, to show the strips it has become lying on the toe.
+class BandageOpens final : public Component {
+ public:
+  Ref<Node> look;  // the whole bandage
+  Ref<Node> slit;  // its cut, drawn from its foot up, as long as the cut so far
+
+ private:
+  void OnLateUpdate() override;
+  Routine FallOpen();
+  bool open_ = false;
+};
+
 // The clipper that lifts the torn bandage off, a piece at a time, to the plate.
 class G4ClipperScript final : public SurgeryTool {
  public:
@@ -67,6 +81,22 @@ class ShadowUnder final : public Component {
 
  private:
   void OnLateUpdate() override;
+};
+
+// The scraps dish's way between beyond the screen's left edge and its place on the sheet beside
+// the foot, along the sheet: it is seen from the moment it comes over the edge, fading in as it
+// crosses it, so that it glides in to rest rather than appearing there, and leaves the same way.
+// It leans a little into its slide.
+class ScrapsDishSlide final : public TweenerOf<Vec3> {
+ public:
+  using TweenerOf::TweenerOf;
+  float edge = 0;  // the screen's left edge, in the dish's parent's frame
+
+ private:
+  void Apply(float t) override;
+
+  float lastT_ = 0;
+  float lean_ = 0;
 };
 
 class G4PlateScript final : public Component {

@@ -3,6 +3,12 @@
 #include "foot/shell/sound_controller_foot.h"
 
 namespace foot {
+namespace {
+
+// How far the toe rises out of the glow before it floats off, in its parent's frame.
+const Vec3 kRiseBy{-8, 64, 0};
+
+}  // namespace
 
 void ToeHop::OnEnable() {
   if (hopped_) return;
@@ -15,69 +21,91 @@ void ToeHop::OnEnable() {
 Routine ToeHop::Hop() {
   // The dish comes up with the tray first, in 0.4 s.
   co_await Seconds(0.4f);
+  // A soft glow wells up round the sore toe, and the patient watches it in wonder.
+  glow->SetLocalPosition(onTheFoot);
+  glow->SetLocalScale({0.7f, 0.7f, 1});
+  glow->SetActive(true);
+  glow->image().CrossFadeAlpha(0, 0);
+  glow->image().CrossFadeAlpha(1, kGlow);
+  ScaleTo(*glow, {1, 1, 1}, {.time = kGlow, .ease = Ease::OutCubic, .local = true});
+  if (face) face->React(kit::Mood::MouthOpen, 1.4f);
+  Sounds().FinishParticlesSound("");
+  co_await Seconds(kGlow);
+  // In it the toe calms and is loose: it gives a happy little wiggle where it is.
+  // As large as the foot draws it, whatever the frames between them.
+  Node& parent = *hopper->Parent();
+  const float own = Across(*foot) / Across(parent);
   hopper->SetLocalPosition(onTheFoot);
   hopper->SetLocalRotation({0, 0, turnOnTheFoot});
-  hopper->SetLocalScale({1, 1, 1});
+  hopper->SetLocalScale({own, own, 1});
   hopper->SetActive(true);
   foot->image().picture = footWithoutToe;
   foot->image().SetNativeSize();
-  // Loose once its bandage is off: it wiggles where it is, and the patient watches, brave.
-  Sounds().PullOutObjectsSound();
-  for (const float wiggle : {12.f, -10.f, 8.f, 0.f}) {
-    RotateTo(*hopper, {0, 0, turnOnTheFoot + wiggle}, {.time = 0.08f, .local = true});
-    co_await Seconds(0.085f);
+  constexpr std::array kWiggles{7.f, -6.f, 0.f};
+  for (const float wiggle : kWiggles) {
+    RotateTo(*hopper, {0, 0, turnOnTheFoot + wiggle},
+             {.time = kWiggle / kWiggles.size(), .ease = Ease::InOutSine, .local = true});
+    co_await Seconds(kWiggle / kWiggles.size());
   }
-  Node& parent = *hopper->Parent();
+  // It rises gently out of the glow, straightening up, clear of the next toe.
+  Sounds().PullOutObjectsSound();
+  MoveTo(*hopper, onTheFoot + kRiseBy, {.time = kRise, .ease = Ease::OutSine, .local = true});
+  RotateTo(*hopper, {0, 0, turnOnTheFoot / 2}, {.time = kRise, .local = true});
+  co_await Seconds(kRise);
+  StartRoutine(&ToeHop::PutThePlasterOn);
   const Vec3 inTheDish = parent.WorldToLocal(toe->node().LocalToWorld(Vec3{0, 0, 0}));
-  // Straight up off the foot, clear of the next toe, then down in an arc onto the cushion, turning
-  // to lie down only as it comes down.
-  const Vec3 top{onTheFoot.x - 20, onTheFoot.y + 70, 0};
-  MoveTo(*hopper, top, {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
-  StartRoutine(&ToeHop::PopThePlasterOn);
-  co_await Seconds(0.3f);
-  MoveTo(*hopper, inTheDish, {.time = 0.4f, .ease = Ease::InCubic, .local = true});
-  RotateTo(*hopper, {0, 0, 90}, {.time = 0.4f, .local = true});
-  // As large as the toe that waits in the dish looks, in the hopper's own frame, so that it does
-  // not change size as the one takes the other's place.
-  const auto across = [](const Node& node) {
-    return glm::length(node.LocalToWorld(Vec3{1, 0, 0}) - node.LocalToWorld(Vec3{0, 0, 0}));
-  };
-  const float size = across(toe->node()) / across(parent);
-  ScaleTo(*hopper, Vec3{size, size, 1}, {.time = 0.4f, .local = true});
-  co_await Seconds(0.42f);
+  // Down to as large as the toe that waits in the dish looks, in the hopper's own frame, so that
+  // it does not change size as the one takes the other's place.
+  co_await Float(onTheFoot + kRiseBy, inTheDish, own, Across(toe->node()) / Across(parent));
   hopper->SetActive(false);
   toe->node().image().SetEnabled(true);
   Sounds().PlateObjectsSound();
-  if (face) face->SetMood(kit::Mood::Worried);
   StartRoutine(&ToeHop::Rest);
 }
 
-// As the toe lifts off, so that the end is never seen bare for long, nor its plaster there before
-// it was put on: it swells on with a little spring and a puff of sparkles.
-Routine ToeHop::PopThePlasterOn() {
-  co_await Seconds(0.08f);
-  if (!endPlaster) co_return;
-  endPlaster->SetLocalScale({0.2f, 0.2f, 1});
-  endPlaster->SetActive(true);
-  ScaleTo(*endPlaster, {1, 1, 1}, {.time = 0.3f, .ease = Ease::OutBack, .local = true});
-  if (plasterPop) plasterPop->Play();
-  Sounds().FinishParticlesSound("");
+// Down in a soft arc onto the cushion, at the size it has on the foot, shrinking to the dish's
+// size and turning to lie down only as it settles there.
+Routine ToeHop::Float(Vec3 from, Vec3 to, float own, float size) {
+  const Vec3 bend{from.x + 0.6f * (to.x - from.x), from.y + 40, 0};
+  const float turn = turnOnTheFoot / 2;
+  constexpr float kSettles = 0.6f;  // the share of the way after which it settles
+  for (float t = 0; t < kFloat; t += DeltaTime()) {
+    const float along = Eased(Ease::InOutSine, t / kFloat);
+    const float u = 1 - along;
+    hopper->SetLocalPosition(u * u * from + 2 * u * along * bend + along * along * to);
+    const float settling = std::clamp((along - kSettles) / (1 - kSettles), 0.f, 1.f);
+    const float s = own + (size - own) * settling;
+    hopper->SetLocalScale({s, s, 1});
+    hopper->SetLocalRotation({0, 0, turn + (90 - turn) * settling});
+    co_await NextFrame();
+  }
+  hopper->SetLocalPosition(to);
 }
 
-// Resting on its soft cushion does it good: it twinkles, its tear dries and its face calms, though
-// its crack stays until it is sewn.
+// Once the toe is away, the glow settles on the foot's clean end and a plaster forms in it with a
+// puff of sparkles; then the glow fades.
+Routine ToeHop::PutThePlasterOn() {
+  MoveTo(*glow, onTheEnd, {.time = 0.25f, .ease = Ease::OutCubic, .local = true});
+  ScaleTo(*glow, {0.8f, 0.8f, 1}, {.time = 0.25f, .local = true});
+  co_await Seconds(0.2f);
+  if (endPlaster) {
+    endPlaster->SetLocalScale({0.3f, 0.3f, 1});
+    endPlaster->SetActive(true);
+    endPlaster->image().CrossFadeAlpha(0, 0);
+    endPlaster->image().CrossFadeAlpha(1, 0.2f);
+    ScaleTo(*endPlaster, {1, 1, 1}, {.time = 0.4f, .ease = Ease::OutBack, .local = true});
+    if (plasterPop) plasterPop->Play();
+  }
+  co_await Seconds(0.3f);
+  glow->image().CrossFadeAlpha(0, 0.5f);
+  co_await Seconds(0.5f);
+  glow->SetActive(false);
+}
+
+// Resting on its soft cushion does it good: it twinkles there until it may be taken.
 Routine ToeHop::Rest() {
   if (twinkles) twinkles->Play();
-  co_await Seconds(0.3f);
-  if (restedLook) {
-    restedLook->SetActive(true);
-    restedLook->image().CrossFadeAlpha(0, 0);
-    restedLook->image().CrossFadeAlpha(1, 0.5f);
-  }
-  co_await Seconds(0.55f);
-  toe->node().image().picture = rested;
-  if (restedLook) restedLook->SetActive(false);
-  co_await Seconds(kRestSeconds - 0.85f);
+  co_await Seconds(kRestSeconds);
   toe->node().tag = kUntagged;
   // Its place on the foot is ringed from the moment it may be taken.
   HintController::HintEnable(toe->hints);
@@ -94,15 +122,19 @@ void PlastersOff::PeelOff() {
 }
 
 Routine PlastersOff::Drop() {
-  // Peeled off the mended toe: a little lift and a turn where they lay, and they fade there.
+  // Peeled off the mended toe: it turns up at a corner, then floats off past the toe's outer side,
+  // a little up and away from the sole, fading as it goes.
   const Vec3 onTheFoot = node().LocalPosition();
   node().image().CrossFadeAlpha(1, 0);
-  MoveTo(node(), {onTheFoot.x + 6, onTheFoot.y + 14, 0},
+  node().image().CrossFadeAlpha(0, kLift + kFade);
+  MoveTo(node(), {onTheFoot.x - 8, onTheFoot.y + 16, 0},
          {.time = kLift, .ease = Ease::OutCubic, .local = true});
-  RotateTo(node(), {0, 0, 8}, {.time = kLift, .local = true});
-  ScaleTo(node(), {1.08f, 1.08f, 1}, {.time = kLift, .local = true});
+  RotateTo(node(), {0, 0, 14}, {.time = kLift, .local = true});
+  ScaleTo(node(), {1.06f, 1.06f, 1}, {.time = kLift, .local = true});
   co_await Seconds(kLift);
-  node().image().CrossFadeAlpha(0, kFade);
+  MoveTo(node(), {onTheFoot.x - 110, onTheFoot.y + 30, 0},
+         {.time = kFade, .ease = Ease::InOutSine, .local = true});
+  RotateTo(node(), {0, 0, 30}, {.time = kFade, .local = true});
   co_await Seconds(kFade);
   node().SetActive(false);
 }

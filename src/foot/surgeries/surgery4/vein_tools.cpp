@@ -12,28 +12,44 @@ constexpr float kLensSeconds = 0.4f;
 constexpr float kShadeSeconds = 0.3f;
 // The length of the stretching vein's picture, which is scaled along it.
 constexpr float kStretchLength = 100;
-// How long the magnifier takes to settle over the join from where it touched it.
-constexpr float kOntoTheJoin = 0.2f;
+// How long the magnifier takes to settle over the join from where it touched it, and how long it
+// is then seen there before the close-up grows out of it.
+constexpr float kOntoTheJoin = 0.1f, kOverTheJoin = 0.1f;
 // The lens's middle in the magnifier's held look, and how near the join it shows the crack in
 // full, fading out over the next stretch, so that healthy skin never shows it.
 constexpr float kLensAbove = 40;
-constexpr float kCrackNear = 50, kCrackFade = 50;
+constexpr float kCrackNear = 20, kCrackFade = 30;
 // How far the close-up has shrunk when the magnifier is seen again over it, so that the one goes
 // into the other.
 constexpr float kIntoTheGlass = 0.3f;
 // How long the magnifier takes from the join down into the basin, and the basin to go.
 constexpr float kIntoTheBasin = 0.35f, kBasinGoes = 0.4f;
+constexpr float kBesideTheLaser = 0.8f;
+
+// The toe in its place on the foot is drawn this much larger than the loose one, in the foot's
+// frame; the loose one grows to that size, or shrinks back, in this long.
+constexpr float kToeOnTheFoot = 90.f / 84;
+constexpr float kToeGrows = 0.15f;
+
+// How long the laser burns a join, and the size of the gold band it leaves there.
+constexpr float kBurnSeconds = 1.5f, kSealSize = 1.2f;
+
+// A vein end's open mouth, in the end's own frame.
+const Vec3 kMouth{0, -36, 0};
 
 constexpr std::array<std::string_view, kVeins> kLowerEnds{
     "CellDown (1)", "CellDown (2)", "CellDown (3)", "CellDown (4)", "CellMidDown (1)"};
 constexpr std::array<std::string_view, kVeins> kUpperEnds{
     "CellTop (1)", "CellTop (2)", "CellTop (3)", "CellTop (4)", "CellMidTop (2)"};
 
-// The patient, watching the close-up, takes heart as it goes well: from the first join he smiles,
-// and a few little hearts rise from his frame at each join and weld; he laughs only once the
-// plaster is on.
+// How long the patient's little smile lasts at a join or a weld.
+constexpr float kSmileSeconds = 0.7f;
+
+// The patient, watching the close-up, stays brave while his toe is open: at each join and weld he
+// smiles for a moment and a few little hearts rise from his frame, and he is brave again after.
+// He keeps his smile once the stitches are in, and laughs once the plaster is on.
 void Brighten(ToolControllerScript& tools, Particles* cheers) {
-  if (tools.patient) tools.patient->SetMood(kit::Mood::Calm);
+  if (tools.patient) tools.patient->React(kit::Mood::Calm, kSmileSeconds);
   if (cheers) cheers->Play();
 }
 
@@ -47,6 +63,14 @@ int VeinOf(const std::array<std::string_view, kVeins>& names, std::string_view n
 
 void G4FingerScript::OnUpdate() {
   if (IsHeld()) node().SetLocalRotation({0, 0, 0});
+  // Carried at the size it has on the foot, and lying in the dish at the dish's: it grows as it
+  // is lifted out and shrinks as it settles back, never on the way.
+  const float onTheFoot = kToeOnTheFoot * Across(*foot) / Across(*node().Parent());
+  const float want = IsHeld() ? onTheFoot : sizeInTheDish;
+  const float size = node().LocalScale().x;
+  const float step = std::abs(onTheFoot - sizeInTheDish) * DeltaTime() / kToeGrows;
+  const float next = size + std::clamp(want - size, -step, step);
+  node().SetLocalScale({next, next, 1});
 }
 
 void G4FingerScript::OnContact(Node& other) {
@@ -59,10 +83,33 @@ void G4FingerScript::OnContact(Node& other) {
   // On the join, well below the banner, which the burst would reach from the toe's tip.
   gameManager->EnableParticle(Vec3{0, -100, -100}, other);
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  // The plaster's halves come off into the empty dish, which then sinks away with them.
+  // Back in its place: it twinkles, and the patient is glad for a moment, while the plaster comes
+  // off and the empty dish sinks away.
+  if (welcome) welcome->Play();
+  if (toolController->patient) toolController->patient->React(kit::Mood::Calm, 1);
   if (plasters) plasters->PeelOff();
   toolController->PutAway(PlastersOff::kSeconds);
   StartRoutine(&G4FingerScript::FinishTool);
+  if (crackGlow) StartRoutine(&G4FingerScript::ShowTheCrack);
+}
+
+// Once the plaster is off, while the basin goes and comes back with the magnifier, the crack it
+// uncovered glows softly twice: it is what is still to mend.
+Routine G4FingerScript::ShowTheCrack() {
+  co_await Seconds(PlastersOff::kSeconds);
+  crackGlow->SetActive(true);
+  Image& glow = crackGlow->image();
+  glow.CrossFadeAlpha(0, 0);
+  constexpr float kSwell = 0.35f;
+  for (int pulse = 0; pulse < 2; ++pulse) {
+    glow.CrossFadeAlpha(1, kSwell);
+    co_await Seconds(kSwell);
+    glow.CrossFadeAlpha(0.2f, kSwell);
+    co_await Seconds(kSwell);
+  }
+  glow.CrossFadeAlpha(0, kSwell);
+  co_await Seconds(kSwell);
+  crackGlow->SetActive(false);
 }
 
 Routine G4FingerScript::FinishTool() {
@@ -98,12 +145,14 @@ void G4MagnifyingGlassScript::OnContact(Node& other) {
 
 // The close-up grows out of the lens, which goes only once the close-up has begun to open.
 Routine G4MagnifyingGlassScript::FinishTool() {
-  co_await Seconds(kOntoTheJoin);
+  co_await Seconds(kOntoTheJoin + kOverTheJoin);
   zoomPanelBG->SetActive(true);
   zoomPanelBG->image().CrossFadeAlpha(0, 0);
   zoomPanelBG->image().CrossFadeAlpha(1, kShadeSeconds);
   zoomPanel->Require<ScaleTweener>().PlayForward();
   zoomPanel->Require<PositionTweener>().PlayForward();
+  // He watches the operation bravely, as the toe does, until its stitches are in.
+  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Brave);
   HintController::HintEnable(veinRings);
   Sounds().IceBarSound();
   co_await Seconds(0.1f);
@@ -128,6 +177,8 @@ void G4MagnifyingGlassScript::ShowOverTheJoin() {
 void G4MagnifyingGlassScript::GoHome() {
   slotPosition = besideTheLaser;
   GlideHome(Linear(kIntoTheBasin));
+  // A little smaller beside the laser, so that its ring and handle lie inside the basin's rim.
+  ScaleTo(node(), {kBesideTheLaser, kBesideTheLaser, 1}, Linear(kIntoTheBasin));
   ChangeImagesAfter(kIntoTheBasin);
 }
 
@@ -162,6 +213,12 @@ void G4MuscleClipperScript::OnEndDrag() {
   isCollidedWith = false;
 }
 
+void G4MuscleClipperScript::BringOnto(Vec3 mouth) {
+  Freeze();
+  const Vec3 there = node().Parent()->WorldToLocal(mouth);
+  MoveTo(node(), {there.x, there.y, node().LocalPosition().z}, Linear(kOntoTheEnd));
+}
+
 void G4MuscleClipperScript::PutDown() {
   Freeze();
   isCollidedWith = false;
@@ -193,19 +250,26 @@ void G4VeinjointScript::OnTriggerBegin(Node& other) {
   if (n == 0 || VeinOf(kUpperEnds, node().name) != n) return;
   HintController::SwitchImage(node().ChildAt(0), false);
   SwitchCollider(parentClipper->ChildAt(0), false);
-  // The pulled end runs on into the joined vein: its open mouth and drop are gone.
-  clipper.tempCollider->image().picture = joinedEnd;
+  // The stretched end stays in the tweezers' tips, which bring it onto this end's open mouth.
+  clipper.BringOnto(node().LocalToWorld(kMouth));
   veinParticle->Stop();
   Sounds().InjectionInsertSound();
-  Brighten(*toolController, cheers.get());
-  ScaleTo(*veins[n - 1], {1, 1, 1}, {.time = 0.3f, .ease = Ease::Spring, .local = true});
   StartRoutine(&G4VeinjointScript::ToolBackPause);
 }
 
 Routine G4VeinjointScript::ToolBackPause() {
+  co_await Seconds(G4MuscleClipperScript::kOntoTheEnd);
+  // There it snaps on: the pulled end runs on into the joined vein, its open mouth gone.
+  G4MuscleClipperScript& clipper = *muscleClipperScript;
+  clipper.tempCollider->image().picture = joinedEnd;
+  Node& vein = *veins[clipper.veinNo - 1];
+  vein.SetLocalScale({1.08f, 1.08f * joinedLength, 1});
+  ScaleTo(vein, {1, joinedLength, 1}, {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
+  Brighten(*toolController, cheers.get());
+  if (hearts) hearts->Joined();
   // Its vein joined, it lies in the basin until the basin takes it away and brings the laser.
-  muscleClipperScript->PutDown();
-  co_await Seconds(0.8f);
+  clipper.PutDown();
+  co_await Seconds(0.8f - G4MuscleClipperScript::kOntoTheEnd);
   SwitchCollider(parentClipper->ChildAt(0), true);
   co_await Seconds(1);
   toolController->ToolChange(parentClipper, laser);
@@ -262,11 +326,24 @@ Routine G4LaserScript::Timer(Ref<Node> target) {
   co_await Seconds(0.1f);
   if (done_) co_return;
   time -= 0.1f;
+  // The weld builds up as the pen burns: its gold band grows and brightens on the join.
+  if (Node* seal = target->Descendant("Seal")) {
+    const float burnt = std::clamp(1 - time / kBurnSeconds, 0.f, 1.f);
+    seal->SetActive(true);
+    const float size = kSealSize * (0.4f + 0.6f * burnt);
+    seal->SetLocalScale({size, size, 1});
+    SetAlpha(*seal, 0.2f + 0.8f * burnt);
+  }
   if (time >= 0.19f) co_return;
   // The pass's own target, even if the laser has just slipped off it.
   SwitchCollider(*target, false);
-  if (Node* seal = target->Descendant("Seal")) seal->SetActive(true);
+  if (Node* seal = target->Descendant("Seal")) {
+    seal->SetActive(true);
+    seal->SetLocalScale({kSealSize, kSealSize, 1});
+    SetAlpha(*seal, 1);
+  }
   Brighten(*toolController, cheers.get());
+  if (hearts) hearts->Welded();
   if (count != 0) {
     HintController::SwitchImage(target->ChildAt(0), false);
     target->ChildAt(0).SetActive(false);

@@ -3,6 +3,7 @@
 #include "foot/shell/last_popup.h"
 #include "foot/shell/surgery_tool.h"
 #include "foot/surgeries/surgery4/toe_hop.h"
+#include "foot/surgeries/surgery4/vein_hearts.h"
 #include "kit/patient_face.h"
 
 namespace foot {
@@ -15,6 +16,9 @@ class G4FingerScript final : public SurgeryTool {
   Ref<Node> fingerDish;
   Ref<Node> magnifyingGlass;  // the next tool
   Ref<PlastersOff> plasters;  // come off the join as the toe goes back on
+  Ref<Particles> welcome;     // twinkles over the toe as it is back in its place
+  Ref<Node> crackGlow;        // hidden; glows on the crack, still to mend, until the magnifier
+  float sizeInTheDish = 1;    // its scale lying in the dish
 
  private:
   void OnBeginDrag() override {}
@@ -22,6 +26,7 @@ class G4FingerScript final : public SurgeryTool {
   void OnContact(Node& other) override;
   void OnUpdate() override;
   Routine FinishTool();
+  Routine ShowTheCrack();
 };
 
 // Held over the cut, it opens the close-up of the veins. Its lens shows plain skin, and the crack
@@ -64,7 +69,11 @@ class G4MuscleClipperScript final : public SurgeryTool {
   Hints hintsTop;
 
   void ResetBools() { isCollidedWith = false; }
-  // Joined: locked, put down, and home.
+  // Locked, its tips brought onto the other end's mouth, at a point in the world, the held end
+  // still in them.
+  void BringOnto(Vec3 mouth);
+  static constexpr float kOntoTheEnd = 0.12f;
+  // Joined: put down, and home.
   void PutDown();
 
  private:
@@ -94,6 +103,8 @@ class G4VeinjointScript final : public Component {
   Ref<Node> laser;    // the next tool
   Ref<ToolControllerScript> toolController;
   Ref<Particles> cheers;  // hearts from the patient's frame
+  Ref<VeinHearts> hearts;
+  float joinedLength = 1;  // how much of its picture's length a joined vein shows
 
  private:
   void OnTriggerBegin(Node& other) override;
@@ -121,6 +132,7 @@ class G4LaserScript final : public SurgeryTool {
   Ref<G4MagnifyingGlassScript> magnifier;  // into which the close-up closes
   Vec3 besideTheMagnifier;                 // where it lies in the basin after the last vein
   Ref<Particles> cheers;                   // hearts from the patient's frame
+  Ref<VeinHearts> hearts;
 
  private:
   void OnBeginDrag() override;

@@ -8,11 +8,11 @@ namespace {
 
 Condition Free(const Thing& tool) { return Active(tool) && !Tagged(tool, "NotMove"); }
 
-// This level's scraps dish rests on the sheet at the foot's left, below the portrait.
+// This level's scraps dish rests on the sheet at the foot's left.
 Condition ScrapsDishOut() {
   return {"the dish is out beside the foot", [] {
             const float x = Thing("Plate").Spot().x;
-            return x > 150 && x < 180;
+            return x > 160 && x < 200;
           }};
 }
 
@@ -38,7 +38,7 @@ void CutAndClear(Player& player) {
       player.WaitUntil({"a piece is held", carrying}, 2);
     }
     player.WaitUntil(ScrapsDishOut(), 2);
-    // Straight down beside the foot to the dish below the portrait, onto its right-hand side.
+    // Straight down beside the foot to the dish on the sheet, onto its right-hand side.
     player.Carry("Plate", {.offset = {30, 0}, .tip = held});
     player.Wait(0.2f);
     player.Release();

@@ -22,9 +22,12 @@ constexpr float kCrookedTurn = 24;
 constexpr Vec2 kToe = kFootAt + Vec2{-196, 424};
 // The bandage sits on the crooked big toe; its picture is turned with it.
 constexpr Vec2 kBandage = kFootAt + Vec2{-228, 412};
-// Both on the big toe, none over the gap beside it.
-constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-232, 368}, kFootAt + Vec2{-224, 438}}};
-constexpr Vec2 kToeCut = kFootAt + Vec2{-190, 320};
+// Where the scissor is set on the bandage, in its frame, from where its slit runs up.
+constexpr Vec2 kSlitFoot{-40, -190};
+// Both on the big toe, along its crooked middle, none over the gap beside it.
+constexpr std::array<Vec2, 2> kPieces{{kFootAt + Vec2{-212, 364}, kFootAt + Vec2{-248, 448}}};
+// On the crack across the toe's base, where the magnifier's lens settles.
+constexpr Vec2 kToeCut = kFootAt + Vec2{-194, 332};
 // Where the toe's plaster and the end's meet once the toe is back on.
 constexpr Vec2 kPlaster = kFootAt + Vec2{-196, 356};
 // The mended join's seam, where the spray leaves its plaster.
@@ -34,20 +37,33 @@ constexpr Vec2 kJoin = kFootAt + Vec2{-196, 324};
 constexpr Vec2 kZoomCentre = kFootAt + Vec2{76, -66};
 // Where the spray is held to mist the join, beside the big toe, in the tray's frame.
 // Low enough that its nozzle, leaning down, mists the seam and not the toe's face above it.
-constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -84} - kTrayPlace;
-// The way the mist goes from the nozzle: down and to the right, as the spray leans.
-constexpr float kMistHeading = -20;
-// The kidney dish for the bandage's pieces: on the sheet at the foot's left, below the patient's
-// portrait and above the blanket, so that the clipper's way to it from the toe runs down beside
-// the foot and never over the basin. From where the other levels' dish rests on the blanket.
-constexpr Vec2 kScrapsDishShift{93, 197};
-constexpr float kScrapsDishSize = 0.88f;
+constexpr Vec2 kSprayBesideTheToe = kJoin + Vec2{-169, -56} - kTrayPlace;
+// The way the mist goes from the nozzle: a little down and to the right, as the spray leans, so
+// that its cloud is on the seam.
+constexpr float kMistHeading = -15;
+// The kidney dish for the bandage's pieces: on the sheet at the foot's left, clear of the couch's
+// rail and of the foot, so that the clipper's way to it from the toe runs down beside the foot and
+// never over the basin. From where the other levels' dish rests on the blanket.
+constexpr Vec2 kScrapsDishShift{115, 197};
+constexpr float kScrapsDishSize = 0.72f;
+// The screen's left edge, beyond which it waits.
+constexpr float kScreenLeft = -540;
 // Its shadow on the sheet, from its middle.
 constexpr Vec2 kScrapsDishShadow{6, -52};
 // In the close-up: the five veins, each torn between a top and a bottom end.
 // Close enough together that the outer veins' ends stay inside the lens.
 constexpr std::array<float, kVeins> kVeinX{-220, -110, 0, 110, 220};
-constexpr float kTopY = 160, kBottomY = -170;
+// The ends lie either side of the crack across the close-up (round y -47), where they are joined
+// and welded; their runs on under the skin are drawn in the close-up's picture, at these places.
+constexpr float kTopY = 20, kBottomY = -150;
+// From a top end to where its join is welded, on the crack.
+constexpr Vec2 kOnTheCrack{0, -58};
+// The joined vein, from the top end down to the bottom end's mouth, is its picture shortened.
+constexpr float kJoinedY = -55, kJoinedLength = 0.46f;
+// The hearts that count the mended veins sit just inside the close-up's gold rim, along its foot,
+// clear of the handle: their turns about its middle, and how far out they are.
+constexpr std::array<float, kVeins> kHeartTurns{-142, -126, -110, -94, -78};
+constexpr float kRimRadius = 364;
 constexpr std::array<const char*, kVeins> kTops{"CellTop (1)", "CellTop (2)", "CellTop (3)",
                                                 "CellTop (4)", "CellMidTop (2)"};
 constexpr std::array<const char*, kVeins> kBottoms{"CellDown (1)", "CellDown (2)", "CellDown (3)",
@@ -96,7 +112,8 @@ Tools AddTools(LevelFrame& frame) {
   finger.node().SetParent(dish);
   finger.FinalPos = {0, 20, 0};
   // Smaller in the dish than on the foot, so that it lies whole on the cushion.
-  finger.node().At(finger.FinalPos).Turned(90).Scaled(0.62f);
+  finger.sizeInTheDish = 0.62f;
+  finger.node().At(finger.FinalPos).Turned(90).Scaled(finger.sizeInTheDish);
   finger.slot = dish;
   auto& glass = AddTool<G4MagnifyingGlassScript>(
       frame, "Magnifier", Art("magnifier"),
@@ -113,9 +130,15 @@ Tools AddTools(LevelFrame& frame) {
                              {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}});
   // A little smaller than level 1's, so that it stays inside the close-up on the veins' top ends.
   laser.node().Scaled(0.8f);
-  auto& spray =
-      AddTool<G4SprayScript>(frame, "Spray", Art("spray"),
-                             {.trigger = {100, 100}, .grip = {220, 300}, .gripCentre = {0, -60}});
+  // Lying across the basin, a little larger than in the hand, so that it fills the basin as the
+  // other tools do and keeps inside its rim.
+  auto& spray = AddTool<G4SprayScript>(frame, "Spray", Art("spray"),
+                                       {.trigger = {100, 100},
+                                        .grip = {220, 300},
+                                        .gripCentre = {0, -60},
+                                        .lyingTurn = -90,
+                                        .liesAt = {10, 0},
+                                        .restSize = 1.25f});
   return {scissor, clipper, dish, finger, glass, muscleClipper, laser, spray};
 }
 
@@ -125,15 +148,21 @@ void AddBandage(const Scene4& level, Tools& tools) {
     Node& piece =
         AddTarget(level.stage, fmt::format("BandageFoot ({})", i + 1),
                   Art(fmt::format("piece_{}", i + 1)), kPieces[i], "TornBandage", {100, 90});
+    // Turned and sized as the crooked toe they lie on, so that none hangs past it.
+    piece.Turned(kCrookedTurn).Scaled(0.9f);
     piece.Sprite("Marker", Art("piece_mark"));
     pieces[i] = piece;
   }
-  Node& bandage =
-      AddTarget(level.stage, "Bandage", Art("bandage"), kBandage, "Bandage", {480, 640});
+  // Its own image, with no picture, only measures the cut; its look is a child, and so is the slit
+  // that the scissor leaves, up from where it was set on.
+  Node& bandage = AddTarget(level.stage, "Bandage", {}, kBandage, "Bandage", {480, 640});
   // Shown smaller than drawn, so that the scissor set on it, and its way up as it cuts, keep to
   // the toe and stay clear of the buttons above.
   bandage.Scaled(0.5f);
   bandage.image().fill = Fill::FromTop;
+  auto& opens = bandage.Add<BandageOpens>();
+  opens.look = bandage.Sprite("Look", Art("bandage"));
+  opens.slit = bandage.Sprite("Slit", Art("bandage_slit")).At(kSlitFoot).Hidden();
 
   G4ScissorScript& scissor = tools.scissor;
   Node& cutting = InHand(scissor, Art("scissor_open"));
@@ -173,18 +202,18 @@ void AddBandage(const Scene4& level, Tools& tools) {
   clipper.tornBandages = {Art("clipper_piece_1"), Art("clipper_piece_2")};
   Node& plate = AddKidneyDish(level.stage);
   plate.Scaled(kScrapsDishSize);
-  DishSlide& slide = plate.Require<DishSlide>();
-  slide.to = slide.to + Vec3(kScrapsDishShift);
+  // Along the sheet from just beyond the screen's edge, rather than the other levels' way.
+  const Vec3 rest = plate.Require<DishSlide>().to + Vec3(kScrapsDishShift);
+  auto& slide = plate.Add<ScrapsDishSlide>(
+      Vec3{kScreenLeft - 140, rest.y, rest.z}, rest,
+      TweenerOptions{.time = 1.1f, .ease = Ease::OutCubic, .enabled = false});
+  slide.edge = kScreenLeft;
   Node& shadow = level.stage.Sprite("PlateShadow", Art("dish_shadow")).Scaled(kScrapsDishSize);
   shadow.SetSiblingIndex(plate.SiblingIndex());
   shadow.image().color.a = 0;
   auto& under = shadow.Add<ShadowUnder>();
   under.dish = plate;
   under.below = kScrapsDishShadow;
-  // Quick while it is beyond the edge and slow on the blanket, so that it is seen gliding in to
-  // rest and, on its way out, gliding off and fading, rather than popping up and vanishing.
-  slide.options.time = 1.2f;
-  slide.options.ease = Ease::OutCubic;
   clipper.plate = slide;
   clipper.hints = {RingHint(level.hints, kPieces[0], 70), RingHint(level.hints, kPieces[1], 70)};
   auto& dish = plate.Add<G4PlateScript>();
@@ -220,6 +249,15 @@ void AddToe(const Scene4& level, Tools& tools) {
   pop.node().At(kPlaster - Vec2{0, 20}).Scaled(1.2f);
   peel.endPlaster = endPlaster;
   finger.plasters = peel;
+  Particles& welcome = kit::Twinkles(level.stage, {170, 200}, "ToeBack");
+  welcome.node().At(kToe);
+  welcome.style.playOnEnable = false;
+  welcome.style.duration = 1.4f;
+  finger.welcome = welcome;
+  Node& crackGlow =
+      level.stage.Sprite("CrackGlow", Art("toe_glow")).At(kToeCut).Scaled(0.55f).Hidden();
+  crackGlow.SetSiblingIndex(level.foot.SiblingIndex() + 1);
+  finger.crackGlow = crackGlow;
   finger.foot = level.foot;
   finger.footCutFinger = Art("foot_toe_back");
   finger.fingerDish = tools.dish;
@@ -228,10 +266,18 @@ void AddToe(const Scene4& level, Tools& tools) {
   place.Add<HintOfTarget>().target = thumb;
   finger.hints = {place};
   finger.magnifyingGlass = tools.glass.node();
-  // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish.
-  Node& hopper = level.frame.canvas.Sprite("HoppingToe", Art("toe")).Hidden();
+  // Over the basin and under its front wall, as the tools in it are, so that it lands in the dish;
+  // a little of the glow goes with it.
+  Node& hopper = level.frame.canvas.Child("HoppingToe").Hidden();
   hopper.SetSiblingIndex(level.frame.tray.Parent()->SiblingIndex() + 1);
+  hopper.Sprite("Glow", Art("toe_glow")).Scaled(0.75f).image().color.a = 0.7f;
+  hopper.Sprite("Toe", Art("toe"));
+  // Over the foot and under the end's plaster, which forms in it.
+  Node& glow = level.stage.Sprite("ToeGlow", Art("toe_glow")).Hidden();
+  glow.SetSiblingIndex(level.foot.SiblingIndex() + 1);
   auto& hop = tools.dish.Add<ToeHop>();
+  hop.glow = glow;
+  hop.onTheEnd = Vec3(kPlaster);
   hop.foot = level.foot;
   hop.footWithoutToe = Art("foot_toe_out");
   hop.hopper = hopper;
@@ -247,8 +293,6 @@ void AddToe(const Scene4& level, Tools& tools) {
   twinkles.style.playOnEnable = false;
   twinkles.style.duration = 1.6f;
   hop.twinkles = twinkles;
-  hop.restedLook = finger.node().Sprite("RestedLook", Art("toe_rested")).Hidden();
-  hop.rested = Art("toe_rested");
 
   Node& cut = AddTarget(level.stage, "ToeCut", {}, kToeCut, "Cut", {200, 90});
   G4MagnifyingGlassScript& glass = tools.glass;
@@ -288,23 +332,25 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Particles& cheers = kit::HeartBurst(portrait, "Cheers");
   cheers.style.burst = 5;
   cheers.style.scale = {0.3f, 0.5f};
-  // Up and to the right, over the bed, never off the screen's edge beside the frame.
-  cheers.style.direction = {55, 105};
-  cheers.node().At(70, 110);
+  // From the frame's top left corner up and to the left, over the blanket, never off the screen's
+  // edge beside the frame.
+  cheers.style.direction = {100, 140};
+  cheers.node().At(-60, 110);
   laser.cheers = cheers;
+  // Along the close-up's foot, below the veins' faint runs and inside its rim.
+  auto& hearts = panel.Add<VeinHearts>();
+  hearts.joined = Art("heart_joined");
+  hearts.welded = Art("heart_welded");
+  for (int i = 0; i < kVeins; ++i) {
+    const float turn = glm::radians(kHeartTurns[i]);
+    hearts.hearts[i] = panel.Sprite(fmt::format("VeinHeart{}", i + 1), Art("heart_empty"))
+                           .At(kRimRadius * std::cos(turn), kRimRadius * std::sin(turn));
+  }
+  laser.hearts = hearts;
   for (int i = 0; i < kVeins; ++i) {
     const float x = kVeinX[i];
-    // Each end runs on, faint, under the skin, from where it fades into it, up into the toe and
-    // down into the foot, so that the two read as one vessel cut in two.
-    panel.Sprite(fmt::format("UnderSkinTop{}", i + 1), Art("vessel_under_skin"))
-        .At(x + 2, kTopY + 62)
-        .Scaled(1, 0.6f);
-    panel.Sprite(fmt::format("UnderSkinBottom{}", i + 1), Art("vessel_under_skin"))
-        .At(x + 50, kBottomY - 56)
-        .Turned(200);
-    Node& vein = panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined"))
-                     .At(x, (kTopY + kBottomY) / 2)
-                     .Scaled(0);
+    Node& vein =
+        panel.Sprite(fmt::format("Vein{}", i + 1), Art("vein_joined")).At(x, kJoinedY).Scaled(0);
     Node& bottom =
         AddTarget(panel, kBottoms[i], Art("vein_end"), {x + 30, kBottomY}, "Vein", {70, 70});
     bottom.Turned(200);
@@ -312,14 +358,18 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     // ring on the foot.
     Node& ring = RingHint(bottom, {0, 0}, 50);
     clipper.hints.push_back(ring);
-    Node& top = AddTarget(panel, kTops[i], Art("vein_end"), {x, kTopY}, "UpperVein", {70, 70});
+    // Joined and welded on the crack, below its mouth.
+    Node& top = panel.Sprite(kTops[i], Art("vein_end"))
+                    .At(x, kTopY)
+                    .Tagged("UpperVein")
+                    .BoxTrigger({70, 70}, kOnTheCrack);
     top.Require<Collider>().SetEnabled(false);
-    Node& mark = RingHint(top, {0, 0}, 50);
+    Node& mark = RingHint(top, kOnTheCrack, 50);
     mark.SetSiblingIndex(0);
     // The join still open, until the laser seals it.
-    mark.Sprite("Gap", Art("joint_gap")).At(0, -40).Scaled(1 / 1.5f);
-    // Where the laser has passed, the join is stitched.
-    top.Sprite("Seal", Art("vein_seal")).At(0, -46).Scaled(1.2f).Hidden();
+    mark.Sprite("Gap", Art("joint_gap")).Scaled(1 / 1.5f);
+    // Where the laser has passed, the join is welded.
+    top.Sprite("Seal", Art("vein_seal")).At(kOnTheCrack).Hidden();
     clipper.hintsTop.push_back(mark);
     laser.veinMarks.push_back(mark);
     clipper.upperVeinsColliders[i + 1] = top;
@@ -331,6 +381,8 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
     joint.laser = laser.node();
     joint.toolController = level.frame.toolController;
     joint.cheers = cheers;
+    joint.hearts = hearts;
+    joint.joinedLength = kJoinedLength;
     (void)vein;
   }
   for (int i = 0; i < kVeins; ++i) {
@@ -356,9 +408,10 @@ void AddCloseUp(const Scene4& level, Tools& tools) {
   Node& pen = InHand(laser, "foot/level1/laser_hand");
   laser.weld = pen.Sprite("Weld", Art("laser_weld")).Hidden();
   laser.magnifier = glass;
-  // After the last vein the two lie side by side in the basin, the laser to the right.
-  laser.besideTheMagnifier = laser.FinalPos + Vec3{95, 0, 0};
-  glass.besideTheLaser = {-150, -12, 0};
+  // After the last vein the two lie side by side in the basin, the laser to the right, both
+  // inside its rim.
+  laser.besideTheMagnifier = laser.FinalPos + Vec3{68, -10, 0};
+  glass.besideTheLaser = {-122, -20, 0};
   laser.muscleClipper = clipper.node();
   laser.spray = tools.spray.node();
   laser.zoomPanel = panel;
