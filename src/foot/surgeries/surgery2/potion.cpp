@@ -121,8 +121,6 @@ Routine G2PotionMakingScript::LavanderDropAnimation(Ref<Node> lavender, bool las
 }
 
 Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient, bool last) {
-  // Ticked on the recipe as it lands, so that a child sees at once that it was the right one.
-  ticks[number]->SetEnabled(true);
   co_await Seconds(1.5f);
   if (ingredient->tag != "Lavander") {
     ingredient->Require<PositionTweener>().PlayForward();
@@ -131,6 +129,7 @@ Routine G2PotionMakingScript::PotionImageChange(int number, Ref<Node> ingredient
   co_await Seconds(0.5f);
   potionImage->SetEnabled(true);
   potionImage->picture = potions[number];
+  ticks[number]->SetEnabled(true);
   // Only the third ingredient's turn ends the mixing, however quickly the three were dropped.
   if (!last) co_return;
   // Brewed: the sprig that leant in the bowl is stirred in with the rest, and the bottle is
@@ -217,8 +216,7 @@ void G2DropperScript::OnContact(Node& other) {
 }
 
 Routine G2DropperScript::DropperAnimation() {
-  // Quickly onto the patch, wherever on the way the tip met it, so that it is seen over the patch.
-  MoveTo(node(), Vec3(onFoot), {.time = 0.2f, .ease = Ease::OutCubic, .local = true});
+  MoveTo(node(), Vec3(onFoot), Linear(0.5f));
   co_await Seconds(0.5f);
   node().Require<RotationTweener>().PlayForward();
   co_await Seconds(0.5f);
