@@ -59,6 +59,26 @@ TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   EXPECT_EQ(Named("Screw").Parent(), &Named("Plate"));
 }
 
+// Nothing sharp has left the foot until the screw is out: through the pulls and the hand-over that
+// follows them the boy winces or stays worried, and never looks relieved.
+TEST_F(SurgeriesTest, TheBoyIsNeverRelievedWhileTheScrewIsIn) {
+  Enter(kLevelScenes[0]);
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
+  Named("Plier").SetActive(true);
+  RunFrames(2);
+  Grab("Plier");
+  CarryTo("Plier", "Screw");
+  RunFrames(3);
+  Release();
+  for (int tap = 0; tap < 40; ++tap) {
+    Tap(Named("Plier"));
+    RunSeconds(0.15f);
+    ASSERT_NE(face.ShownMood(), kit::Mood::Calm) << "tap " << tap;
+    ASSERT_NE(face.ShownMood(), kit::Mood::Happy) << "tap " << tap;
+  }
+  ASSERT_TRUE(Named("Tube").IsActive());
+}
+
 // Forceps let go away from the cut spring back in a tenth of a second; the other tools take a
 // quarter.
 TEST_F(SurgeriesTest, ForcepsLetGoAwayFromTheCutAreHomeInATenthOfASecond) {
