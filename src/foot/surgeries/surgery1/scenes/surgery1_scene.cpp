@@ -282,7 +282,7 @@ void WireCreams(const Level& level, Tools& tools) {
   cream.style.rate = 20;
   cream.style.life = {0.3f, 0.45f};
   cream.style.speed = {20, 60};
-  cream.style.scale = {1.f, 1.4f};
+  cream.style.scale = {1.3f, 1.7f};
   cream.style.endScale = 1;
   jar.medicineParticle = cream;
   jar.medicine = level.foot.medicine;
