@@ -21,6 +21,17 @@ class SurgeriesTest : public ClinicTest {
     Release();
   }
 
+  // Level 1's plier, handed over and let go with its jaws on the screw, ready to be tapped.
+  void SetThePlierOnTheScrew() {
+    Enter(kLevelScenes[0]);
+    Named("Plier").SetActive(true);
+    RunFrames(2);
+    Grab("Plier");
+    CarryTo("Plier", "Screw");
+    RunFrames(3);
+    Release();
+  }
+
   // Level 4's toe, carried from wherever it lies to its place on the foot and let go there.
   void OfferTheToeBack() {
     Grab("Finger");
@@ -44,13 +55,7 @@ TEST_F(SurgeriesTest, TheCloseUpOpensOnlyOnceTheBloodSuckerHasHandedOver) {
 // Taps on the plier while it pulls start overlapping pulls; once the screw is out, none starts,
 // the screw ends in the kidney dish, and the tube's turn comes once.
 TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
-  Enter(kLevelScenes[0]);
-  Named("Plier").SetActive(true);
-  RunFrames(2);
-  Grab("Plier");
-  CarryTo("Plier", "Screw");
-  RunFrames(3);
-  Release();
+  SetThePlierOnTheScrew();
   for (int tap = 0; tap < 40; ++tap) {
     Tap(Named("Plier"));
     RunSeconds(0.15f);
@@ -58,6 +63,20 @@ TEST_F(SurgeriesTest, ThePlierStopsPullingOnceTheScrewIsOut) {
   EXPECT_TRUE(Named("Tube").IsActive());
   EXPECT_FALSE(Named("Plier").IsActive());
   EXPECT_EQ(Named("Screw").Parent(), &Named("Plate"));
+}
+
+// Nothing sharp has left the foot until the screw is out: through the pulls and the hand-over that
+// follows them the boy winces or stays worried, and never looks relieved.
+TEST_F(SurgeriesTest, TheBoyIsNeverRelievedWhileTheScrewIsIn) {
+  SetThePlierOnTheScrew();
+  const kit::PatientFace& face = *Find<kit::PatientFace>();
+  for (int tap = 0; tap < 40; ++tap) {
+    Tap(Named("Plier"));
+    RunSeconds(0.15f);
+    ASSERT_NE(face.ShownMood(), kit::Mood::Calm) << "tap " << tap;
+    ASSERT_NE(face.ShownMood(), kit::Mood::Happy) << "tap " << tap;
+  }
+  ASSERT_TRUE(Named("Tube").IsActive());
 }
 
 // Forceps let go away from the cut spring back in a tenth of a second; the other tools take a

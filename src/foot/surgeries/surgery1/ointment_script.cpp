@@ -5,8 +5,9 @@
 namespace foot {
 namespace {
 
-// Where the jar always goes back to, whatever its slot says.
-const Vec3 kJarHome{0, 16, 0};
+// Where the jar always goes back to, whatever its slot says: high enough in the basin that its
+// label shows above the front wall.
+const Vec3 kJarHome{0, 92, 0};
 
 }  // namespace
 

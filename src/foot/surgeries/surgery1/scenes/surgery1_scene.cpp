@@ -50,6 +50,25 @@ using namespace surgery1;
 
 using Level = SurgeryLevel<Ailments>;
 
+// Where the laser's beam lands, a little ahead of its lens, so that the beam is seen reaching the
+// germ it zaps.
+constexpr Vec2 kLaserReach{0, -88};
+
+// The patient stays worried between tools while something sharp is still in his foot: he breathes
+// out only once the pliers have handed over to the cream tube.
+class WorriedWhileSharpThingsIn final : public Component {
+ public:
+  Ref<ToolControllerScript> controller;
+  Ref<Node> firstToolAfterThem;
+
+ private:
+  void OnLateUpdate() override {
+    controller->calmsBetweenTools = firstToolAfterThem->IsActive() || calmed_;
+    calmed_ = controller->calmsBetweenTools;
+  }
+  bool calmed_ = false;
+};
+
 // The tools in the order of the chain. Each names the one that follows it.
 struct Tools {
   IceToolScript& ice;
@@ -113,7 +132,7 @@ Tools AddTools(LevelFrame& frame) {
                                             .liesAt = {-120, 4}}),
       .laser = AddTool<PimpleMachineScript>(
           frame, "Laser", picture("laser_lying"),
-          {.trigger = {60, 60}, .grip = {240, 320}, .gripCentre = {0, -140}}),
+          {.trigger = {60, 60}, .tip = kLaserReach, .grip = {240, 320}, .gripCentre = {0, -140}}),
       .stapler = AddTool<StaplerScript>(frame, "Stapler", picture("stapler"),
                                         {.trigger = {50, 60},
                                          .tip = -kStaplerOnStitch,
@@ -196,6 +215,9 @@ void WirePulling(const Level& level, Tools& tools) {
   plate.dirtPositions = {Vec3{-60, 10, 0}, Vec3{0, -12, 0}, Vec3{60, 10, 0}};
 
   PlierScript& plier = tools.plier;
+  // High enough in the basin that its thick jaws show above the front wall.
+  plier.FinalPos = {1, 36, 0};
+  plier.node().SetLocalPosition(plier.FinalPos);
   plier.pliers = {"foot/level1/plier_hand", "foot/level1/plier_tray"};
   plier.screwSprite = {"foot/level1/plier_screw_1", "foot/level1/plier_screw_2",
                        "foot/level1/plier_screw_3", "foot/level1/plier_screw_4"};
@@ -238,20 +260,30 @@ void WireCreams(const Level& level, Tools& tools) {
   tube.ointment = tools.jar.node();
 
   OintmentScript& jar = tools.jar;
+  jar.node().SetLocalPosition(jar.FinalPos);
   jar.ointmentImages = {"foot/level1/jar_open", "foot/level1/jar_closed"};
   jar.node().Add<RotationTweener>(
       Vec3{0, 0, 0}, Vec3{0, 0, -150},
       TweenerOptions{.time = 0.4f, .ease = Ease::OutCubic, .enabled = false});
-  Node& lid = jar.node().Sprite("Lid", "foot/level1/jar_lid").Hidden();
-  // The lid swings open about its hinge at the rim and lies along the jar's side, on the jar.
-  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{96, -46, 0},
-                           TweenerOptions{.time = 0.25f, .ease = Ease::OutCubic, .enabled = false});
-  lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, -80},
+  // The open jar's picture shows its lid swung back on the hinge: the lid's moves stay, but it
+  // shows nothing, so that no lid floats beside the jar.
+  Node& lid = jar.node().Sprite("Lid", {}).Hidden();
+  lid.Add<PositionTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 0},
+                           TweenerOptions{.time = 0.25f, .enabled = false});
+  lid.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 0},
                            TweenerOptions{.time = 0.25f, .enabled = false});
   jar.cap = jar.node().Add<RemovableCap>();
   jar.cap->cap = lid;
-  Particles& cream = kit::Bubbles(jar.node(), "Cream");
+  // White cream that drips from the tipped jar's mouth onto the cut.
+  Particles& cream = kit::Drops(jar.node(), "Cream");
+  cream.style.pictures = {"foot/level1/cream_blob"};
   cream.style.playOnEnable = false;
+  cream.node().At(0, 40);
+  cream.style.rate = 20;
+  cream.style.life = {0.3f, 0.45f};
+  cream.style.speed = {20, 60};
+  cream.style.scale = {1.3f, 1.7f};
+  cream.style.endScale = 1;
   jar.medicineParticle = cream;
   jar.medicine = level.foot.medicine;
   for (const Ref<Node>& cut : level.foot.pinCuts) jar.hints.push_back(level.Ring(cut, 80));
@@ -288,9 +320,6 @@ void WireGash(const Level& level, Tools& tools) {
   // The tap's hand has done its work once the close-up opens: out of sight under the shade, so
   // that it points at nothing old while the germs wait in the bubble.
   tapGash.Add<GoneUnderShade>().shade = level.foot.dim;
-  // Nor is the gash itself seen below the close-up that shows it larger, so that the screen never
-  // shows two cuts at once.
-  level.foot.gash.Add<GoneUnderShade>().shade = level.foot.dim;
   level.foot.zoomArea.Pointer().onClick.Add(zoom, &ZoomScreenScript::OnClick);
   sucker.onHandedOver.Add(zoom, &ZoomScreenScript::Arm);
 
@@ -351,6 +380,9 @@ void BuildSurgery1(Scene& scene) {
   WirePulling(level, tools);
   WireCreams(level, tools);
   WireGash(level, tools);
+  auto& worried = frame.stage.Add<WorriedWhileSharpThingsIn>();
+  worried.controller = frame.toolController;
+  worried.firstToolAfterThem = tools.tube.node();
   AddLevelCurtain(scene);
 }
 
