@@ -379,9 +379,11 @@ TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
   Tap(next);
   RunFrames(2);
   EXPECT_NE(face->ShownMood(), kit::Mood::Asleep) << "asleep before he has dozed off";
-  RunSeconds(0.8f);
+  // Asleep 0.65 s after the press, and the x-ray leaves at 0.7 s.
+  RunSeconds(0.64f);
+  ASSERT_NE(CurrentSceneName(), kBoneSurgeryScene) << "the x-ray left before he slept";
   EXPECT_EQ(face->ShownMood(), kit::Mood::Asleep) << "awake as the x-ray leaves";
-  RunSeconds(0.5f);
+  RunSeconds(0.6f);
   ASSERT_EQ(CurrentSceneName(), kBoneSurgeryScene);
   face = Find<kit::PatientFace>();
   const Node& letters = Named("Sleeping");
