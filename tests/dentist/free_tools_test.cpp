@@ -55,5 +55,17 @@ TEST_F(FreeTools, TheSuctionPulsesAgainOnlyWhenTheWaterIsBack) {
   EXPECT_EQ(Named("MouthWater").LocalScale().x, 1);
 }
 
+// The first drain's refill is due 10 to 14 s after the suction is back, while a second drain works.
+TEST_F(FreeTools, AnEarlierRefillDoesNotGrowTheWaterBackUnderTheSuction) {
+  EnterLevel(7);
+  Apply(Named("Suction"), Named(WaterMouthTool::kTarget));
+  RunSeconds(11.5f);
+  ASSERT_FALSE(Manager().toolSelected);
+  Apply(Named("Suction"), Named(WaterMouthTool::kTarget));
+  RunSeconds(20);
+  EXPECT_EQ(Named("MouthWater").LocalScale().x, 0);
+  EXPECT_FALSE(IsPulsing("Suction")) << "used, until its own refill is back";
+}
+
 }  // namespace
 }  // namespace dentist

@@ -24,6 +24,9 @@ class GameplayMainManager final : public Component {
   void DisableGreenOxygen();
   // Lets the water come back after a while, and then raises `onMouthWaterBack`.
   void ResetMouthWater() { StartRoutine(&GameplayMainManager::ResetMouthE); }
+  // The water drained again before an earlier refill came: that refill would grow the pool back
+  // while the suction drains it, so it is dropped and the new drain's refill follows instead.
+  void StopMouthWaterRefill() { StopRoutine(&GameplayMainManager::ResetMouthE); }
   void EnableGumInjuryPopup();
   void DisableGumInjuryPopup();
 

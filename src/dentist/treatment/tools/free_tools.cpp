@@ -47,6 +47,7 @@ void WaterMouthTool::OnHit(Node& other) {
   if (other.tag != kTarget) return;
   BeginWork();
   used = true;
+  _gameplayMainManager->StopMouthWaterRefill();
   MoveTo(node(), {240, -180}, Swiftly(1));
   RotateTo(node(), {0, 0, 24}, Swiftly(1));
   StartRoutine(&WaterMouthTool::MoveBackE);
