@@ -1,5 +1,6 @@
 #include "engine/physics/contacts.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/log.h"
@@ -25,10 +26,24 @@ struct Candidate {
   Trigger* trigger;
   std::uint64_t serial;
   Node* body;
-  WorldBox bounds;
-  std::optional<Solid> solid;
+  // Volume is final, so its type tells it without a cast (by address, as in Node::Get).
+  Volume* volume;
+  bool measured = false;
+  WorldBox bounds{};
+  std::optional<Solid> solid{};
   glm::vec3 sweep{0};  // how far a continuous body has come since the last step
 };
+
+// Where a side is now. A side without a body is measured only once a body might meet it.
+void Measure(Candidate& side) {
+  side.measured = true;
+  if (!side.volume) {
+    side.bounds = side.trigger->Bounds();
+    return;
+  }
+  side.solid = Solid::Of(*side.volume);
+  side.bounds = side.solid->Bounds();
+}
 
 bool Meet(const Candidate& a, const Candidate& b) {
   return a.trigger->meets.Contains(b.trigger->node().layer) &&
@@ -47,8 +62,11 @@ bool SweptOverlap(const Candidate& a, const Candidate& b) {
   return false;
 }
 
-bool Touch(const Candidate& a, const Candidate& b) {
-  if (a.solid.has_value() != b.solid.has_value() || a.body == b.body || !Meet(a, b)) return false;
+bool Touch(const Candidate& a, Candidate& b) {
+  if ((a.volume == nullptr) != (b.volume == nullptr) || a.body == b.body || !Meet(a, b)) {
+    return false;
+  }
+  if (!b.measured) Measure(b);
   if (!a.bounds.Overlaps(b.bounds)) return false;
   if (a.solid) return SweptOverlap(a, b);
   return Overlap(static_cast<const Collider&>(*a.trigger),
@@ -89,32 +107,32 @@ void Contacts::Step() {
 
 std::vector<Contacts::Contact> Contacts::FindOverlaps() {
   ++steps_;
-  std::vector<Candidate> all;
+  // Those with a body first, each in the order switched on: a body's side hears first.
+  std::vector<Candidate> sides;
+  sides.reserve(colliders_.size());
+  std::size_t bodied = 0;
   for (const Spell& spell : colliders_) {
     Trigger& trigger = *spell.collider;
-    // Volume is final, so its type tells it without a cast (by address, as in Node::Get); its box
-    // is its solid's, taken once.
     auto* volume = &typeid(trigger) == &typeid(Volume) ? static_cast<Volume*>(&trigger) : nullptr;
-    Candidate side{&trigger, spell.serial, BodyOf(trigger), {}};
-    if (volume) {
-      side.solid = Solid::Of(*volume);
-      side.bounds = side.solid->Bounds();
-      Body* body = side.body ? side.body->Get<Body>() : nullptr;
-      if (body && body->continuous) {
-        side.sweep = body->SweepSince(steps_);
-        side.bounds = Union(side.bounds, side.solid->Shifted(-side.sweep).Bounds());
-      }
-    } else {
-      side.bounds = trigger.Bounds();
+    Candidate& side = sides.emplace_back(&trigger, spell.serial, BodyOf(trigger), volume);
+    if (!side.body) continue;
+    // Measured at every step, since a sweep counts from the step before.
+    Measure(side);
+    Body* body = side.body->Get<Body>();
+    if (side.volume && body->continuous) {
+      side.sweep = body->SweepSince(steps_);
+      side.bounds = Union(side.bounds, side.solid->Shifted(-side.sweep).Bounds());
     }
-    all.push_back(side);
+    std::rotate(sides.begin() + static_cast<std::ptrdiff_t>(bodied), sides.end() - 1, sides.end());
+    ++bodied;
   }
-  const auto bodiless = std::ranges::stable_partition(all, &Candidate::body).begin();
-
   std::vector<Contact> overlaps;
-  for (auto a = all.begin(); a != bodiless; ++a) {
-    for (auto b = std::next(a); b != all.end(); ++b) {
-      if (Touch(*a, *b)) overlaps.push_back({{a->trigger, a->serial}, {b->trigger, b->serial}});
+  for (std::size_t a = 0; a < bodied; ++a) {
+    for (std::size_t b = a + 1; b < sides.size(); ++b) {
+      if (Touch(sides[a], sides[b])) {
+        overlaps.push_back(
+            {{sides[a].trigger, sides[a].serial}, {sides[b].trigger, sides[b].serial}});
+      }
     }
   }
   return overlaps;

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <bit>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -87,6 +89,7 @@ void World::StartPending(const Node& scope) {
     if (!component->node().IsWithin(scope)) continue;
     component->started_ = true;
     started_.emplace_back(component);
+    for (auto& ticking : ticking_) ticking.emplace_back(component);
     Call(*component, &Component::OnStart);
     CreateNewcomers();
   }
@@ -96,11 +99,22 @@ void World::StartPending(const Node& scope) {
 void World::Tick(void (Component::*hook)(), const Node& scope) {
   const bool everywhere = &scope == &root_;
   const std::uint8_t bit = Component::BitOf(hook);
-  for (const auto& ref : started_) {
+  auto& visited = bit ? ticking_[std::countr_zero(bit)] : started_;
+  bool leftSome = false;
+  for (const auto& ref : visited) {
     Component* component = ref.get();
-    if (!component || !component->awake_ || (component->leftAlone_ & bit)) continue;
+    if (!component || (component->leftAlone_ & bit)) {
+      leftSome = true;
+      continue;
+    }
+    if (!component->awake_) continue;
     if (everywhere || component->node().IsWithin(scope)) Call(*component, hook);
+    // The hook may have ended its own component.
+    const Component* after = ref.get();
+    leftSome = leftSome || !after || (after->leftAlone_ & bit);
   }
+  if (bit && leftSome)
+    std::erase_if(visited, [bit](auto& ref) { return !ref || (ref->leftAlone_ & bit); });
   CreateNewcomers();
 }
 

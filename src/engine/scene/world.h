@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -60,6 +61,10 @@ class World {
   std::vector<Ref<Component>> newcomers_;
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Component>> started_;
+  // For each per-frame hook, the started components that may still work in it, in the order they
+  // started. One found to leave the hook alone leaves its list, so that a frame visits only the
+  // components that do something in it, not every component in the scene.
+  std::array<std::vector<Ref<Component>>, 3> ticking_;
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<DoomedNode> doomedNodes_;
 };
