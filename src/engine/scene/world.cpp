@@ -88,7 +88,6 @@ void World::StartPending(const Node& scope) {
     if (!component || component->started_ || !component->awake_) continue;
     if (!component->node().IsWithin(scope)) continue;
     component->started_ = true;
-    started_.emplace_back(component);
     for (auto& ticking : ticking_) ticking.emplace_back(component);
     Call(*component, &Component::OnStart);
     CreateNewcomers();
@@ -99,7 +98,8 @@ void World::StartPending(const Node& scope) {
 void World::Tick(void (Component::*hook)(), const Node& scope) {
   const bool everywhere = &scope == &root_;
   const std::uint8_t bit = Component::BitOf(hook);
-  auto& visited = bit ? ticking_[std::countr_zero(bit)] : started_;
+  if (bit == 0) return LogError("only the per-frame hooks are ticked");
+  auto& visited = ticking_[std::countr_zero(bit)];
   bool leftSome = false;
   for (const auto& ref : visited) {
     Component* component = ref.get();
@@ -113,7 +113,7 @@ void World::Tick(void (Component::*hook)(), const Node& scope) {
     const Component* after = ref.get();
     leftSome = leftSome || !after || (after->leftAlone_ & bit);
   }
-  if (bit && leftSome)
+  if (leftSome)
     std::erase_if(visited, [bit](auto& ref) { return !ref || (ref->leftAlone_ & bit); });
   CreateNewcomers();
 }
@@ -135,7 +135,6 @@ void World::DestroyDoomed() {
     if (doomed.node && clocks_.scaled >= doomed.due - kTimeTolerance) Remove(*doomed.node);
   }
   std::erase_if(doomedNodes_, [](auto& doomed) { return !doomed.node; });
-  std::erase_if(started_, [](auto& ref) { return !ref; });
 }
 
 void World::Remove(Node& node) {

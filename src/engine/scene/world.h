@@ -38,6 +38,7 @@ class World {
   // The phases of a frame. Those with a `scope` reach only the components within it.
   void CreateNewcomers();
   void StartPending(const Node& scope);
+  // `hook` is one of the per-frame hooks: OnPhysicsStep, OnUpdate or OnLateUpdate.
   void Tick(void (Component::*hook)(), const Node& scope);
   void DestroyDoomed();
 
@@ -60,10 +61,10 @@ class World {
   bool building_ = false;
   std::vector<Ref<Component>> newcomers_;
   std::vector<Ref<Component>> unstarted_;
-  std::vector<Ref<Component>> started_;
   // For each per-frame hook, the started components that may still work in it, in the order they
   // started. One found to leave the hook alone leaves its list, so that a frame visits only the
-  // components that do something in it, not every component in the scene.
+  // components that do something in it, not every component in the scene; one that is gone leaves
+  // it when a tick comes across it.
   std::array<std::vector<Ref<Component>>, 3> ticking_;
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<DoomedNode> doomedNodes_;
