@@ -28,7 +28,7 @@ std::vector<AnalyticsEvent> Journal::Find(std::string_view service, std::string_
   return found;
 }
 
-void Journal::Append(const Entry& entry) const {
+void Journal::Append(const Entry& entry) {
   using Json = nlohmann::ordered_json;
   Json parameters = Json::array();
   for (const Parameter& parameter : entry.event.parameters) {
@@ -39,14 +39,20 @@ void Journal::Append(const Entry& entry) const {
                      {"service", entry.service},
                      {"name", entry.event.name},
                      {"parameters", parameters}};
-  std::ofstream(file_, std::ios::app)
-      << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-
-  std::error_code error;
-  if (std::filesystem::file_size(file_, error) > kMaxFileBytes && !error) KeepNewerHalf();
+  if (!out_.is_open()) {
+    out_.open(file_, std::ios::app);
+    std::error_code error;
+    bytes_ = std::filesystem::file_size(file_, error);
+    if (error) bytes_ = 0;
+  }
+  const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  out_ << text << std::flush;
+  bytes_ += text.size();
+  if (bytes_ > kMaxFileBytes) KeepNewerHalf();
 }
 
-void Journal::KeepNewerHalf() const {
+void Journal::KeepNewerHalf() {
+  out_.close();
   std::ifstream in(file_);
   in.seekg(-static_cast<std::streamoff>(kMaxFileBytes / 2), std::ios::end);
   std::string cutLine;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +32,14 @@ class Journal {
     AnalyticsEvent event;
   };
 
-  void Append(const Entry& entry) const;
-  void KeepNewerHalf() const;
+  void Append(const Entry& entry);
+  void KeepNewerHalf();
 
   std::filesystem::path file_;
+  // Open from the first line on, so that a line costs one write, not an open, a write, a close and
+  // a look at the file's size, in the frame that records it.
+  std::ofstream out_;
+  std::uintmax_t bytes_ = 0;  // the file's size, as written
   std::deque<Entry> entries_;
 };
 
