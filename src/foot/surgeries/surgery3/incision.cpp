@@ -61,7 +61,8 @@ Routine G3XrayScript::ShowTheBreak() {
   // The scanner's work is done: it goes with the basin before the way on shows.
   toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
-  ScaleTo(*nextButton, Vec3{2.3f, 2.3f, 2.3f}, {.time = 1, .ease = Ease::Spring, .local = true});
+  ScaleTo(*nextButton, Vec3{kNextSize, kNextSize, 1},
+          {.time = 1, .ease = Ease::Spring, .local = true});
   Sounds().InjectionInsertSound();
   co_await Seconds(1);
 }

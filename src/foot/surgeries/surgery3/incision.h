@@ -8,6 +8,8 @@ namespace foot {
 // up the sole its first sweep carries it.
 inline const Vec3 kScanStart{-26, 420, 0};
 inline constexpr float kSweepHeight = 840;
+// How big the x-ray's next button grows once the scan is done.
+inline constexpr float kNextSize = 2.8f;
 
 // The x-ray scanner of level 3's first scene: set on the ankle, it sweeps up the sole and back
 // with its beam, which shows the bones as it passes; then it waits at the heel, clear of the
