@@ -8,7 +8,7 @@
 namespace foot {
 namespace {
 
-constexpr float kForcepsInTheBasin = 0.75f;
+constexpr float kForcepsInTheBasin = 0.7f;
 
 }  // namespace
 
@@ -148,8 +148,8 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     Vec3 aside;    // beside the sole, clear of the heel, on the canvas
     Vec3 inBasin;  // across the bowl, in the tray, lying flat with their rings to the left
   };
-  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {130, -8, 0}},
-                                 {forcep2InHand, {250, -420, 0}, {130, -28, 0}}}};
+  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {140, 4, 0}},
+                                 {forcep2InHand, {250, -420, 0}, {140, -16, 0}}}};
   const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
   // They lie under the drill's node, which waits unseen in the basin, so that they go with it
   // when the basin takes it away.

@@ -23,6 +23,7 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Node>& xrayInHand = inHand;
   Ref<Node> beam;  // the line of light from the lens, on while it scans
   Ref<Image> bone;
+  Ref<Image> clearing;  // a pale light that the x-ray clears into as it goes
   Ref<Node> nextButton;
   Ref<Node> foot;
   Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done

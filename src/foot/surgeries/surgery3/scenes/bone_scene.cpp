@@ -250,9 +250,14 @@ void BuildBoneSurgery(Scene& scene) {
   auto& forceps =
       AddTool<G3ForcepScript>(frame, "Forceps", Art("forceps"),
                               {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, 100}});
-  auto& tube = AddTool<G3TubeScript>(
-      frame, "Tube", "foot/level1/tube_closed",
-      {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}});
+  // It lies flatter in the basin than it is held, so that its nozzle shows over the basin's rim.
+  auto& tube = AddTool<G3TubeScript>(frame, "Tube", "foot/level1/tube_closed",
+                                     {.trigger = {50, 50},
+                                      .tip = kNozzle,
+                                      .grip = {320, 240},
+                                      .gripCentre = {-90, -40},
+                                      .lyingTurn = -24,
+                                      .liesAt = {-14, 14}});
   auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate"),
                                        {.trigger = {90, 90}, .grip = {220, 280}});
   auto& screw = AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),

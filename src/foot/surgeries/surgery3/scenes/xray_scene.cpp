@@ -56,6 +56,8 @@ void BuildXray(Scene& scene) {
   bones.CrossFadeAlpha(0, 0);
   bones.fill = Fill::FromBottom;
   bones.SetFillAmount(0);
+  Image& clearing = frame.stage.Sprite("XrayClearing", "foot/level3/xray_flash").At(kBones).image();
+  clearing.CrossFadeAlpha(0, 0);
   AddBlanket(frame);
   kit::PatientFace& patient = AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
@@ -79,6 +81,7 @@ void BuildXray(Scene& scene) {
   scanner.looks = {held, glow, beam};
   scanner.beam = beam;
   scanner.bone = bones;
+  scanner.clearing = clearing;
   auto& shown = bones.node().Add<ShownBehindTheBeam>();
   shown.beam = beam;
   shown.from = kTrayPlace.y + kScanStart.y - kLensBelow - kBones.y;
