@@ -100,7 +100,9 @@ void BuildXray(Scene& scene) {
                    .Scaled(0);
   // A soft light behind it, so that it stands out on the blanket's green.
   kit::Glow(next, 84).SetSiblingIndex(0);
-  kit::HintHand(next, "TapNext").At(12, -12).Scaled(0.56f);
+  // A sleepy moon on its corner: where it leads, the boy is put to sleep.
+  next.Sprite("SleepyMoon", "foot/level3/sleepy_moon").At(-40, 38).Scaled(0.7f);
+  kit::HintHand(next, "TapNext").At(10, -10).Scaled(0.48f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   // The operation follows: he dozes off as it is asked for, and it opens on him asleep.
   DozeOffWhenPressed(next, patient);
