@@ -5,6 +5,7 @@
 #include "foot/surgeries/surgery1/shower_script.h"
 #include "foot/surgeries/surgery2/potion.h"
 #include "foot/surgeries/surgery3/bone_tools.h"
+#include "foot/surgeries/surgery3/closing_tools.h"
 #include "foot/surgeries/surgery4/toe_hop.h"
 #include "foot/surgeries/surgery4/vein_tools.h"
 
@@ -30,6 +31,20 @@ class SurgeriesTest : public ClinicTest {
     CarryTo("Plier", "Screw");
     RunFrames(3);
     Release();
+  }
+
+  // Level 3's two forceps set into the cut, after which they pull the wound open.
+  void SetTheForcepsInTheCut() {
+    Enter(kBoneSurgeryScene);
+    Named("Forceps").SetActive(true);
+    RunFrames(2);
+    for (const char* forcep : {"Forcep1", "Forcep2"}) {
+      RunSeconds(1.6f);
+      Grab("Forceps");
+      Aim(Named(forcep), Named("Cut"));
+      RunFrames(3);
+      Release();
+    }
   }
 
   // Level 4's toe, carried from wherever it lies to its place on the foot and let go there.
@@ -406,16 +421,7 @@ TEST_F(SurgeriesTest, ThePatientSleepsThroughTheOperation) {
 // What lies in level 3's wound shows only once the forceps hold it wide open, so that the bone is
 // never seen past the edge of the hole as it widens; their hooks keep to its rims all the while.
 TEST_F(SurgeriesTest, TheBoneShowsOnlyOnceTheWoundIsWideOpen) {
-  Enter(kBoneSurgeryScene);
-  Named("Forceps").SetActive(true);
-  RunFrames(2);
-  for (const char* forcep : {"Forcep1", "Forcep2"}) {
-    RunSeconds(1.6f);
-    Grab("Forceps");
-    Aim(Named(forcep), Named("Cut"));
-    RunFrames(3);
-    Release();
-  }
+  SetTheForcepsInTheCut();
   const Image& wound = Named("ForMask").image();
   const CanvasGroup& inside = Named("Inside").Require<CanvasGroup>();
   const Node& hook = Named("Forcep2");
@@ -429,6 +435,45 @@ TEST_F(SurgeriesTest, TheBoneShowsOnlyOnceTheWoundIsWideOpen) {
     shown = inside.alpha > 0.99f;
   }
   EXPECT_TRUE(shown);
+}
+
+// After the last screw the wound closes over the mended bone: what lies in it never fades, and the
+// hole narrows with the wound, so that the skin covers it. Then the forceps lie
+// in the basin side by side, the same way round, neither across the other.
+TEST_F(SurgeriesTest, TheWoundClosesOverTheMendedBone) {
+  SetTheForcepsInTheCut();
+  RunSeconds(3);
+  Node& inside = Named("Inside");
+  ASSERT_GT(inside.Require<CanvasGroup>().alpha, 0.99f);
+  Named("Drill").SetActive(true);
+  Find<G3DrillScript>()->count = 1;
+  RunFrames(2);
+  Grab("Drill");
+  CarryTo("Drill", "Screw (5)");
+  RunFrames(3);
+  Release();
+  const Image& wound = Named("OpenBody").image();
+  const RectMask& hole = Named("ForMask").Require<RectMask>();
+  bool closing = false;
+  for (int frame = 0; frame < 900 && !(closing && wound.Size().x == 0); ++frame) {
+    RunFrames(1);
+    closing = closing || wound.Size().x < kWoundOpen.x;
+    ASSERT_GT(inside.Require<CanvasGroup>().alpha, 0.99f) << "faded at frame " << frame;
+    ASSERT_LE(hole.area.Size().x, wound.Size().x + 5.01f) << "wider than the wound at " << frame;
+  }
+  ASSERT_EQ(wound.Size().x, 0) << "the wound never closed";
+  EXPECT_EQ(hole.area.Size().x, 0);
+  RunSeconds(1);
+  const Node& first = Named("Forcep1");
+  const Node& second = Named("Forcep2");
+  const auto turn = [](const Node& forcep) {
+    const Vec3 along = forcep.LocalToWorld(Vec3{1, 0, 0}) - forcep.LocalToWorld(Vec3{0, 0, 0});
+    return glm::degrees(std::atan2(along.y, along.x));
+  };
+  EXPECT_NEAR(turn(first), turn(second), 1) << "the forceps lie crossed";
+  const glm::vec3 apart =
+      glm::vec3(second.LocalToWorld(Vec3{0, 0, 0})) - glm::vec3(first.LocalToWorld(Vec3{0, 0, 0}));
+  EXPECT_LT(std::abs(apart.x), std::abs(apart.y)) << "not side by side";
 }
 
 // Laughing, the patient's portrait stays until the popup's panel comes, and only then fades.

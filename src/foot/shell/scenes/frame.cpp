@@ -241,12 +241,16 @@ class ZsWhileAsleep final : public Component {
   void OnLateUpdate() override { letters->SetActive(face->ShownMood() == kit::Mood::Asleep); }
 };
 
-// Dozes off once the button that leads to the operation is pressed: calm a moment, heavy-lidded,
-// then asleep, before the operation opens. An open mouth would read as a laugh on so small a face,
-// so the lids alone show him getting sleepy.
+// Dozes off once the button that leads to the operation is pressed, so that a child sees him get
+// sleepy: his frame swells a little to catch the eye as he gives a big yawn, stretching his head
+// up; then his lids droop and his head nods, and he is asleep, upright again, before the operation
+// opens.
 class DozesOff final : public Component {
  public:
   Ref<kit::PatientFace> face;
+  Ref<Node> head;
+  Ref<Image> features;  // the face laid over the head
+  Ref<Node> portrait;
   int patient = 1;
 
   void Begin(int /*unused*/) {
@@ -256,14 +260,29 @@ class DozesOff final : public Component {
 
  private:
   Routine Doze() {
+    const Vec3 rest = head->LocalPosition();
+    const Vec3 size = portrait->LocalScale();
+    const auto tween = [](float seconds) {
+      return TweenOptions{.time = seconds, .ease = Ease::InOutSine, .local = true};
+    };
     face->SetMood(kit::Mood::Calm);
-    co_await Seconds(0.2f);
+    features->picture = fmt::format("foot/level3/yawn_{}", patient);
+    ScaleTo(*portrait, size * 1.1f, tween(0.12f));
+    MoveTo(*head, rest + Vec3{0, 10, 0}, tween(0.15f));
+    RotateTo(*head, {0, 0, 6}, tween(0.15f));
+    co_await Seconds(0.32f);
+    face->SetMood(kit::Mood::Calm);
     Image& lids = face->lids();
     lids.picture = kit::HalfClosedLids(patient);
     lids.SetEnabled(true);
-    co_await Seconds(0.45f);
+    ScaleTo(*portrait, size, tween(0.2f));
+    MoveTo(*head, rest + Vec3{0, -26, 0}, tween(0.14f));
+    RotateTo(*head, {0, 0, -10}, tween(0.14f));
+    co_await Seconds(0.26f);
     lids.SetEnabled(false);
     face->SetMood(kit::Mood::Asleep);
+    MoveTo(*head, rest, tween(0.1f));
+    RotateTo(*head, {0, 0, 0}, tween(0.1f));
   }
 
   bool dozing_ = false;
@@ -275,6 +294,10 @@ void DozeOffWhenPressed(Node& button, kit::PatientFace& face) {
   auto& doze = face.node().Add<DozesOff>();
   doze.face = face;
   doze.patient = SelectionScript::previousPatient + 1;
+  doze.head = *face.node().Descendant("Head");
+  doze.features = face.node().Descendant("Face")->image();
+  // The frame that the patient is seen in: its window, then the frame itself.
+  doze.portrait = *face.node().Parent()->Parent();
   kit::OnClick(button).Add(doze, &DozesOff::Begin, 0);
 }
 

@@ -12,14 +12,7 @@ void Opening::SetSize(Vec2 size) const {
   ForMask->Require<RectMask>().area = Rect::Around({0, 0}, size);
 }
 
-void Opening::ShowInside(bool shown) const {
-  auto& fade = inside->Require<AlphaTweener>();
-  if (shown) {
-    fade.PlayForward();
-  } else {
-    fade.PlayReverse();
-  }
-}
+void Opening::ShowInside() const { inside->Require<AlphaTweener>().PlayForward(); }
 
 void HoldTheEdges(Node& forcep1, Node& forcep2, float open) {
   forcep1.SetLocalPosition(Lerp(kForcep1Closed, kForcep1Open, open));
@@ -84,7 +77,7 @@ Routine G3ForcepScript::WoundOpen(Ref<Node> cut) {
     opening.SetSize({width, height});
   }
   // Wide open, the broken bone shows in it.
-  opening.ShowInside(true);
+  opening.ShowInside();
   gameManager->EnableParticle(cut);
   Sounds().FinishParticlesSound(Sounds()._sadString);
   co_await Seconds(1);

@@ -8,14 +8,17 @@ namespace foot {
 struct Opening {
   Ref<Image> OpenBody;
   Ref<Node> ForMask;  // its image and its mask take the size
-  // What lies in the wound: the bone, the plate and the screws. It fades in once the wound is open
-  // and out before it closes, so that none of it is ever seen past the hole's edge.
+  // What lies in the wound: the bone, the plate and the screws. It fades in once the wound is wide
+  // open and stays; the closing hole covers it as it narrows, so that none of it is ever seen
+  // past the hole's edge.
   Ref<Node> inside;
   void SetSize(Vec2 size) const;
-  void ShowInside(bool shown) const;
+  void ShowInside() const;
 };
-// How long what lies in the wound takes to fade in or out.
+// How long what lies in the wound takes to fade in.
 inline constexpr float kInsideFadeSeconds = 0.35f;
+// How long the mended bone lies in the open wound after its last screw, before the wound closes.
+inline constexpr float kBeforeClosingSeconds = 0.35f;
 // The wound's size when it is wide open.
 inline constexpr Vec2 kWoundOpen{385, 685};
 

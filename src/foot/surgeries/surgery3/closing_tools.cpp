@@ -6,6 +6,11 @@
 #include "foot/shell/sound_controller_foot.h"
 
 namespace foot {
+namespace {
+
+constexpr float kForcepsInTheBasin = 0.7f;
+
+}  // namespace
 
 void G3ScrewScript::OnContact(Node& other) {
   if (other.tag != "Screw") return;
@@ -120,10 +125,10 @@ Routine G3DrillScript::TagChange() {
 }
 
 Routine G3DrillScript::ForcepReverseAnimation() {
-  // The mended bone and its plate sink out of sight first, and then the forceps let the wound's
-  // edges come together over the empty hole, holding them to the end.
-  opening.ShowInside(false);
-  co_await Seconds(kInsideFadeSeconds);
+  // The mended bone is seen a moment with its plate and screws; then the forceps let the wound's
+  // edges come together over them, holding them to the end, so that the skin covers the repair
+  // and none of it fades away in the open hole.
+  co_await Seconds(kBeforeClosingSeconds);
   width = kWoundOpen.x;
   height = kWoundOpen.y;
   while (width != 0) {
@@ -136,16 +141,15 @@ Routine G3DrillScript::ForcepReverseAnimation() {
   }
   // The forceps go back into the basin together as the cut shuts, so that neither rests on the
   // closed skin: each is lifted off the foot, a little nearer, out past the sole's edge on its own
-  // side, and lies down flat in the bowl beside the drill, until the basin takes them away and
-  // brings the stapler.
+  // side, and lies down flat in the bowl beside the drill, the two side by side, both the same way
+  // round as a pair put away, until the basin takes them away and brings the stapler.
   struct Way {
     Ref<Node> forcep;
     Vec3 aside;    // beside the sole, clear of the heel, on the canvas
-    Vec3 inBasin;  // across the bowl, in the tray
-    float flat;    // lying down, turned the shorter way round
+    Vec3 inBasin;  // across the bowl, in the tray, lying flat with their rings to the left
   };
-  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {20, -18, 0}, 0},
-                                 {forcep2InHand, {250, -420, 0}, {-20, -52, 0}, 180}}};
+  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {140, 4, 0}},
+                                 {forcep2InHand, {250, -420, 0}, {140, -16, 0}}}};
   const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
   // They lie under the drill's node, which waits unseen in the basin, so that they go with it
   // when the basin takes it away.
@@ -159,7 +163,7 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     sizes[i] = forcep.LocalScale();
     MoveTo(forcep, inTheDrill(ways[i].aside - trayAt),
            {.time = 0.3f, .ease = Ease::OutCubic, .local = true});
-    RotateTo(forcep, {0, 0, ways[i].flat}, {.time = 0.3f, .local = true});
+    RotateTo(forcep, {0, 0, 0}, {.time = 0.3f, .local = true});
     ScaleTo(forcep, sizes[i] * 1.08f, {.time = 0.15f, .local = true});
   }
   co_await Seconds(0.3f);
@@ -167,7 +171,8 @@ Routine G3DrillScript::ForcepReverseAnimation() {
     Node& forcep = *ways[i].forcep;
     MoveTo(forcep, inTheDrill(ways[i].inBasin),
            {.time = 0.3f, .ease = Ease::InOutCubic, .local = true});
-    ScaleTo(forcep, sizes[i], {.time = 0.3f, .local = true});
+    // A little smaller, so that both lie inside the bowl's rim.
+    ScaleTo(forcep, sizes[i] * kForcepsInTheBasin, {.time = 0.3f, .local = true});
   }
   co_await Seconds(0.35f);
   Sounds().PlateObjectsSound();

@@ -61,7 +61,8 @@ Routine G3XrayScript::ShowTheBreak() {
   // The scanner's work is done: it goes with the basin before the way on shows.
   toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(1);
-  ScaleTo(*nextButton, Vec3{2.3f, 2.3f, 2.3f}, {.time = 1, .ease = Ease::Spring, .local = true});
+  ScaleTo(*nextButton, Vec3{kNextSize, kNextSize, 1},
+          {.time = 1, .ease = Ease::Spring, .local = true});
   Sounds().InjectionInsertSound();
   co_await Seconds(1);
 }
@@ -77,10 +78,16 @@ void G3XrayScript::ProceedClick(int /*unused*/) {
 // foot in the same room with an empty basin, goes on from what is on the screen.
 Routine G3XrayScript::LeaveForTheOperation() {
   ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
-  bone->CrossFadeAlpha(0, 0.6f);
   toolController->TrayReverseAnimation();
-  // The patient dozes off within it, so that the operation opens on him asleep.
-  co_await Seconds(0.7f);
+  // The x-ray brightens into a pale light, which then clears from the skin, rather than fading
+  // through a muddy mix of the dark film and the foot. The patient dozes off within it, so that
+  // the operation opens on him asleep.
+  constexpr float kBrightening = 0.2f;
+  if (clearing) clearing->CrossFadeAlpha(1, kBrightening);
+  co_await Seconds(kBrightening);
+  bone->CrossFadeAlpha(0, 0);
+  if (clearing) clearing->CrossFadeAlpha(0, 0.35f);
+  co_await Seconds(0.7f - kBrightening);
   ChangeScene(kBoneSurgeryScene);
 }
 

@@ -8,6 +8,8 @@ namespace foot {
 // up the sole its first sweep carries it.
 inline const Vec3 kScanStart{-26, 420, 0};
 inline constexpr float kSweepHeight = 840;
+// How big the x-ray's next button grows once the scan is done.
+inline constexpr float kNextSize = 2.8f;
 
 // The x-ray scanner of level 3's first scene: set on the ankle, it sweeps up the sole and back
 // with its beam, which shows the bones as it passes; then it waits at the heel, clear of the
@@ -21,6 +23,7 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Node>& xrayInHand = inHand;
   Ref<Node> beam;  // the line of light from the lens, on while it scans
   Ref<Image> bone;
+  Ref<Image> clearing;  // a pale light that the x-ray clears into as it goes
   Ref<Node> nextButton;
   Ref<Node> foot;
   Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done

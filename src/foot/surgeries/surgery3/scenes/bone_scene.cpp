@@ -85,7 +85,7 @@ constexpr std::array<Vec2, 5> kDrillPoses{
 constexpr Vec2 kDrillCentre{20.6f, -92.8f};
 // The drill works in a frame turned and shrunk so that its five poses stand it nearly upright, its
 // bit on a hole of the plate, the holes in two rows along the bone and one below them.
-constexpr float kDrillFrameTurn = -29;
+constexpr float kDrillFrameTurn = -25;
 constexpr float kDrillFrameScale = 0.8f;
 // Where a drill pose puts the bit, on the canvas.
 Vec2 OnDrillFrame(Vec2 pose) {
@@ -121,7 +121,8 @@ Bone AddBone(LevelFrame& frame) {
   Node& mask = stage.Sprite("ForMask", Art("wound_rim")).At(kCutMiddle);
   mask.image().SetSize({0, kWound.y});
   mask.Add<RectMask>(Vec2{0, kWound.y});
-  // What lies inside keeps its size, and shows only while the wound is wide open.
+  // What lies inside keeps its size as the wound's pictures are sized; it shows once the wound is
+  // wide open, and the closing hole covers it.
   Node& inside = mask.Child("Inside");
   inside.Add<CanvasGroup>(0.f);
   inside.Add<AlphaTweener>(0.f, 1.f, TweenerOptions{.time = kInsideFadeSeconds, .enabled = false});
@@ -249,9 +250,14 @@ void BuildBoneSurgery(Scene& scene) {
   auto& forceps =
       AddTool<G3ForcepScript>(frame, "Forceps", Art("forceps"),
                               {.trigger = {10, 10}, .grip = {220, 300}, .gripCentre = {0, 100}});
-  auto& tube = AddTool<G3TubeScript>(
-      frame, "Tube", "foot/level1/tube_closed",
-      {.trigger = {50, 50}, .tip = kNozzle, .grip = {320, 240}, .gripCentre = {-90, -40}});
+  // It lies flatter in the basin than it is held, so that its nozzle shows over the basin's rim.
+  auto& tube = AddTool<G3TubeScript>(frame, "Tube", "foot/level1/tube_closed",
+                                     {.trigger = {50, 50},
+                                      .tip = kNozzle,
+                                      .grip = {320, 240},
+                                      .gripCentre = {-90, -40},
+                                      .lyingTurn = -24,
+                                      .liesAt = {-14, 14}});
   auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate"),
                                        {.trigger = {90, 90}, .grip = {220, 280}});
   auto& screw = AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),

@@ -39,6 +39,8 @@ constexpr Vec2 kSore{-55, 250};
 // The bones' middle, and the scanner's lens below its own middle.
 constexpr Vec2 kBones{0, 100};
 constexpr float kLensBelow = 134;
+// The next button's place, on the screen's scale.
+constexpr Vec2 kNextPlace{0, -470};
 
 }  // namespace
 
@@ -54,6 +56,8 @@ void BuildXray(Scene& scene) {
   bones.CrossFadeAlpha(0, 0);
   bones.fill = Fill::FromBottom;
   bones.SetFillAmount(0);
+  Image& clearing = frame.stage.Sprite("XrayClearing", "foot/level3/xray_flash").At(kBones).image();
+  clearing.CrossFadeAlpha(0, 0);
   AddBlanket(frame);
   kit::PatientFace& patient = AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
@@ -77,6 +81,7 @@ void BuildXray(Scene& scene) {
   scanner.looks = {held, glow, beam};
   scanner.beam = beam;
   scanner.bone = bones;
+  scanner.clearing = clearing;
   auto& shown = bones.node().Add<ShownBehindTheBeam>();
   shown.beam = beam;
   shown.from = kTrayPlace.y + kScanStart.y - kLensBelow - kBones.y;
@@ -86,14 +91,18 @@ void BuildXray(Scene& scene) {
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // An arrow alone, which a child who cannot read still follows, big, once the basin has gone, on
-  // the cuff just below the x-ray's heel, where the child is looking, with a hand tapping on it:
-  // gold, as the selection's arrows are, so that it stands out on the green.
+  // An arrow alone, which a child who cannot read still follows, big and green for "go", once the
+  // basin has gone: on the blanket where the basin stood, below the x-ray's heel and clear of the
+  // blanket's seam, with a hand tapping on it.
   Node& next = kit::RoundButton(kit::ScreenHolder(frame.canvas, "NextHolder"), "Next",
-                                kit::icon::kNext, kit::Hue::Gold)
-                   .At(0, -360)
+                                kit::icon::kNext, kit::Hue::Green)
+                   .At(kNextPlace)
                    .Scaled(0);
-  kit::HintHand(next, "TapNext").At(12, -12).Scaled(0.56f);
+  // A soft light behind it, so that it stands out on the blanket's green.
+  kit::Glow(next, 84).SetSiblingIndex(0);
+  // A sleepy moon on its corner: where it leads, the boy is put to sleep.
+  next.Sprite("SleepyMoon", "foot/level3/sleepy_moon").At(-40, 38).Scaled(0.7f);
+  kit::HintHand(next, "TapNext").At(10, -10).Scaled(0.48f);
   kit::OnClick(next).Add(scanner, &G3XrayScript::ProceedClick, 0);
   // The operation follows: he dozes off as it is asked for, and it opens on him asleep.
   DozeOffWhenPressed(next, patient);
