@@ -162,4 +162,15 @@ TEST_F(Triggers, AToolParentedToItsTargetStaysInContact) {
   EXPECT_THAT(Step(), ElementsAre("tool stay", "germ stay"));
 }
 
+// A trigger answers to the nearest body above it, wherever it has been moved since.
+TEST_F(Triggers, ATriggerMovedUnderTheBodyItTouchesNoLongerTouchesIt) {
+  Node& first = canvas->Child("first").WithBody();
+  Node& second = canvas->Child("second").WithBody();
+  Node& tip = Listen(first.Child("tip").BoxTrigger({10, 10})).node();
+  Listen(second.Child("pad").BoxTrigger({10, 10}));
+  EXPECT_THAT(Step(), testing::UnorderedElementsAre("tip begin", "pad begin"));
+  tip.SetParent(second);
+  EXPECT_THAT(Step(), testing::UnorderedElementsAre("tip end", "pad end"));
+}
+
 }  // namespace

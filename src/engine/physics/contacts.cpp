@@ -111,10 +111,15 @@ std::vector<Contacts::Contact> Contacts::FindOverlaps() {
   std::vector<Candidate> sides;
   sides.reserve(colliders_.size());
   std::size_t bodied = 0;
-  for (const Spell& spell : colliders_) {
+  for (Spell& spell : colliders_) {
     Trigger& trigger = *spell.collider;
     auto* volume = &typeid(trigger) == &typeid(Volume) ? static_cast<Volume*>(&trigger) : nullptr;
-    Candidate& side = sides.emplace_back(&trigger, spell.serial, BodyOf(trigger), volume);
+    // Found again only when something may have moved it under another body.
+    if (spell.bodyAsOf != Node::lineageChanges) {
+      spell.body = BodyOf(trigger);
+      spell.bodyAsOf = Node::lineageChanges;
+    }
+    Candidate& side = sides.emplace_back(&trigger, spell.serial, spell.body, volume);
     if (!side.body) continue;
     // Measured at every step, since a sweep counts from the step before.
     Measure(side);

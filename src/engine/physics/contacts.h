@@ -27,7 +27,12 @@ class Contacts {
   struct Spell {
     Trigger* collider;
     std::uint64_t serial;
-    bool operator==(const Spell&) const = default;
+    // The nearest node with a body, itself or above it, as of a count of lineage changes.
+    Node* body = nullptr;
+    std::uint64_t bodyAsOf = ~std::uint64_t{0};
+    bool operator==(const Spell& other) const {
+      return collider == other.collider && serial == other.serial;
+    }
   };
   struct Listener {
     void Tell(Hook hook) const;

@@ -16,6 +16,7 @@ Node& Node::Child(std::string childName) {
 Component& Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   ++additions_;
+  ++lineageChanges;
   Game::Current().world.Welcome(*component);
   return *components_.emplace_back(std::move(component));
 }
@@ -53,6 +54,7 @@ void Node::SetParent(Node& parent) {
   std::unique_ptr<Node> self = Detach();
   parent.children_.push_back(std::move(self));
   parent_ = &parent;
+  ++lineageChanges;
   PoseChanged();
   Game::Current().world.MatchSwitches(*this);
 }

@@ -114,6 +114,10 @@ class Node final : public Tracked {
       }
     }
   }
+  // Counts the changes that can give a node another nearest ancestor holding some component: a
+  // component added or taken away, a node moved under another. Whoever keeps such an ancestor
+  // finds it again once this has moved on.
+  static inline std::uint64_t lineageChanges = 0;
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   // How many components were ever added to it: a reader that remembers it knows when to look again.
   std::uint32_t Additions() const { return additions_; }

@@ -129,6 +129,7 @@ void World::DestroyDoomed() {
     if (ref->created_) Call(*ref, &Component::OnDestroy);
     std::erase_if(ref->node().components_,
                   [gone = ref.get()](auto& component) { return component.get() == gone; });
+    ++Node::lineageChanges;
   }
   for (std::size_t i = 0; i < doomedNodes_.size(); ++i) {
     const DoomedNode doomed = doomedNodes_[i];
