@@ -4,7 +4,8 @@ namespace kit {
 namespace {
 
 const char* NameOf(Mood mood) {
-  constexpr std::array kNames{"calm", "worried", "ouch", "happy", "asleep", "mouth_open", "brave"};
+  constexpr std::array kNames{"calm",   "worried",    "ouch",  "happy",
+                              "asleep", "mouth_open", "brave", "yawning"};
   return kNames.at(static_cast<std::size_t>(mood));
 }
 

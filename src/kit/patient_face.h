@@ -5,8 +5,9 @@
 namespace kit {
 
 // Brave is for a long operation: eyes open and brows set, the mouth pressed, neither smiling nor
-// afraid.
-enum class Mood { Calm, Worried, Ouch, Happy, Asleep, MouthOpen, Brave };
+// afraid. Yawning is for getting sleepy: eyes squeezed shut, brows up, a tall round mouth with no
+// teeth, so that it reads as a yawn and not a laugh.
+enum class Mood { Calm, Worried, Ouch, Happy, Asleep, MouthOpen, Brave, Yawning };
 
 inline constexpr const char* kPatientFolder = "kit/patient";
 

@@ -22,7 +22,7 @@ TEST_F(Patient, EveryChildHasAPictureForEveryMood) {
   for (int patient = 1; patient <= kit::kPatientCount; ++patient) {
     kit::PatientFace& face = Admit(patient, {.gown = true});
     for (Mood mood : {Mood::Calm, Mood::Worried, Mood::Ouch, Mood::Happy, Mood::Asleep,
-                      Mood::MouthOpen, Mood::Brave}) {
+                      Mood::MouthOpen, Mood::Brave, Mood::Yawning}) {
       face.SetMood(mood);
       EXPECT_TRUE(face.node().Descendant("Face")->image().picture);
     }

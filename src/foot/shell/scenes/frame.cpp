@@ -249,7 +249,6 @@ class DozesOff final : public Component {
  public:
   Ref<kit::PatientFace> face;
   Ref<Node> head;
-  Ref<Image> features;  // the face laid over the head
   Ref<Node> portrait;
   int patient = 1;
 
@@ -265,8 +264,7 @@ class DozesOff final : public Component {
     const auto tween = [](float seconds) {
       return TweenOptions{.time = seconds, .ease = Ease::InOutSine, .local = true};
     };
-    face->SetMood(kit::Mood::Calm);
-    features->picture = fmt::format("foot/level3/yawn_{}", patient);
+    face->SetMood(kit::Mood::Yawning);
     ScaleTo(*portrait, size * 1.1f, tween(0.12f));
     MoveTo(*head, rest + Vec3{0, 10, 0}, tween(0.15f));
     RotateTo(*head, {0, 0, 6}, tween(0.15f));
@@ -295,7 +293,6 @@ void DozeOffWhenPressed(Node& button, kit::PatientFace& face) {
   doze.face = face;
   doze.patient = SelectionScript::previousPatient + 1;
   doze.head = *face.node().Descendant("Head");
-  doze.features = face.node().Descendant("Face")->image();
   // The frame that the patient is seen in: its window, then the frame itself.
   doze.portrait = *face.node().Parent()->Parent();
   kit::OnClick(button).Add(doze, &DozesOff::Begin, 0);
