@@ -17,11 +17,17 @@ std::vector<Ref<Seen>>& Watched() {
 
 void Seen::JudgeAll() {
   Camera::CullAll();
-  // A listener may destroy, switch off or make others: judge those of the frame's start.
-  std::vector<Ref<Seen>> now = Watched();
+  // A listener may destroy, switch off or make others: judge those of the frame's start. Most
+  // meshes have no listener, so only the heard ones are taken.
+  std::vector<Seen*> now;
+  for (const Ref<Seen>& seen : Watched()) {
+    if (seen && seen->IsHeard()) now.push_back(seen.get());
+  }
+  if (now.empty()) return;
   std::vector<Camera*> cameras = Camera::InOrder();
   std::erase_if(cameras, [](const Camera* camera) { return !camera->IsUsable(); });
-  for (const Ref<Seen>& seen : now) {
+  const std::vector<Ref<Seen>> held(now.begin(), now.end());
+  for (const Ref<Seen>& seen : held) {
     if (seen && seen->IsLive()) seen->Judge(cameras);
   }
 }
@@ -39,7 +45,6 @@ bool Seen::IsHeard() {
 }
 
 void Seen::Judge(const std::vector<Camera*>& cameras) {
-  if (!IsHeard()) return;
   const Box3 box = LocalBox();
   const bool inSight = std::ranges::any_of(cameras, [&](const Camera* camera) {
     return camera->Sees(node(), box) && camera->Shows(node());

@@ -36,20 +36,29 @@ glm::vec3 Undoable(glm::vec3 scale) {
   return glm::mix(scale, glm::vec3(1), glm::lessThan(glm::abs(scale), glm::vec3(1e-5f)));
 }
 
+// Neither turned nor stretched: most nodes are, and their axes are those above them.
+bool Unposed(const Node& node) {
+  return node.LocalRotation() == Vec3() && node.LocalScale() == Vec3(1, 1, 1);
+}
+
 glm::mat3 UndoableAxes(const Node* node) {
   if (!node) return glm::mat3(1);
+  if (Unposed(*node)) return UndoableAxes(node->Parent());
   return UndoableAxes(node->Parent()) *
          Stretch(Turn(node->LocalRotation()), Undoable(node->LocalScale()));
 }
 
 glm::mat3 InverseAxes(const Node* node) {
   if (!node) return glm::mat3(1);
+  if (Unposed(*node)) return InverseAxes(node->Parent());
   return Stretch(glm::mat3(1), 1.f / Undoable(node->LocalScale())) *
          glm::transpose(Turn(node->LocalRotation())) * InverseAxes(node->Parent());
 }
 
 glm::mat3 WorldTurn(const Node* node) {
-  return node ? WorldTurn(node->Parent()) * Turn(node->LocalRotation()) : glm::mat3(1);
+  if (!node) return glm::mat3(1);
+  if (node->LocalRotation() == Vec3()) return WorldTurn(node->Parent());
+  return WorldTurn(node->Parent()) * Turn(node->LocalRotation());
 }
 
 }  // namespace

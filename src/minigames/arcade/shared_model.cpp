@@ -1,6 +1,8 @@
 #include "minigames/arcade/shared_model.h"
 
+#include <cstring>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace arcade {
@@ -8,25 +10,23 @@ namespace {
 
 // The parts' every field, byte by byte: equal parts give equal keys.
 std::string KeyOf(std::span<const ModelPart> parts) {
-  std::string key;
-  // Each field once, with room to spare for padding: one allocation, not one per doubling.
-  key.reserve(parts.size() * sizeof(ModelPart));
-  const auto add = [&key](const auto& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  // Written field by field into a string sized once: the hopper asks for a model at every hop,
+  // and growing the key one field at a time cost more than finding the mesh.
+  const auto fields = [](const ModelPart& part) {
+    return std::tie(part.shape, part.size, part.color, part.position, part.rotation, part.rounding,
+                    part.hole, part.fromDegrees, part.toDegrees, part.outside, part.farEnd,
+                    part.arcEnds);
   };
+  const std::size_t partBytes =
+      std::apply([](const auto&... field) { return (sizeof field + ...); }, fields(ModelPart{}));
+  std::string key(parts.size() * partBytes, '\0');
+  char* at = key.data();
   for (const ModelPart& part : parts) {
-    add(part.shape);
-    add(part.size);
-    add(part.color);
-    add(part.position);
-    add(part.rotation);
-    add(part.rounding);
-    add(part.hole);
-    add(part.fromDegrees);
-    add(part.toDegrees);
-    add(part.outside);
-    add(part.farEnd);
-    add(part.arcEnds);
+    std::apply(
+        [&at](const auto&... field) {
+          ((std::memcpy(at, &field, sizeof field), at += sizeof field), ...);
+        },
+        fields(part));
   }
   return key;
 }
@@ -42,6 +42,8 @@ std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts) {
   // The toys of a game left behind are gone by now; their keys go with them.
   std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
   std::shared_ptr<const Mesh> mesh = BuildModel(parts);
+  // Measured now, so that a model held for later is not measured in the frame that shows it.
+  mesh->Bounds();
   built[key] = mesh;
   return mesh;
 }
