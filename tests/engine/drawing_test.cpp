@@ -235,6 +235,13 @@ TEST_F(GameTest, ASceneChangeReleasesThePicturesThatNothingHolds) {
   }
 }
 
+// Plays a frame and draws it: how many pictures have gone to the graphics card by then.
+int DrawnFrame(Game& game, Photographer& camera) {
+  game.Frame();
+  camera.Draw();
+  return camera.renderer().pictures().takenUp();
+}
+
 TEST_F(GameTest, AHiddenPanelsPicturesGoUpInQuietFramesBeforeItOpens) {
   GameConfig config = Config();
   config.scenes.Add("Play", [](Scene& scene) {
@@ -249,11 +256,7 @@ TEST_F(GameTest, AHiddenPanelsPicturesGoUpInQuietFramesBeforeItOpens) {
   Photographer camera(*game);
   LoadScene("Play");
   const auto& pictures = camera.renderer().pictures();
-  const auto frame = [&] {
-    RunFrames(1);
-    camera.Draw();
-    return pictures.takenUp();
-  };
+  const auto frame = [&] { return DrawnFrame(*game, camera); };
   const int changed = frame();
   // The star is decoded on a worker thread; the backdrop never goes up ahead.
   for (int i = 0; i < 200 && frame() < changed + 1; ++i) {
@@ -263,6 +266,30 @@ TEST_F(GameTest, AHiddenPanelsPicturesGoUpInQuietFramesBeforeItOpens) {
   EXPECT_EQ(pictures.takenUp(), changed + 1);
   game->world.SceneRoot().Descendant("Panel")->SetActive(true);
   EXPECT_EQ(frame(), changed + 2) << "only the backdrop is left to the frame that opens the panel";
+}
+
+TEST_F(GameTest, TheNextScenesFirstPicturesHeldOnTheWayAreDecodedBeforeTheChange) {
+  GameConfig config = Config();
+  config.scenes.Add("Menu",
+                    [](Scene& scene) { scene.Canvas(kScreenSize).Sprite("Shown", "kit/coin"); });
+  config.scenes.Add("Game",
+                    [](Scene& scene) { scene.Canvas(kScreenSize).Sprite("Star", "kit/star"); },
+                    {"kit/star"});
+  Restart(config);
+  Photographer camera(*game);
+  LoadScene("Menu");
+  const auto& pictures = camera.renderer().pictures();
+  const auto frame = [&] { return DrawnFrame(*game, camera); };
+  for (int i = 0; i < 5; ++i) frame();
+  const int shown = pictures.takenUp();
+  // Held while the menu plays, as a loading panel does: decoded, then taken up in a quiet frame.
+  HoldFirstPicturesOf(game->world.SceneRoot(), "Game");
+  for (int i = 0; i < 200 && frame() == shown; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(pictures.takenUp(), shown + 1);
+  LoadScene("Game");
+  EXPECT_EQ(frame(), shown + 1) << "the change finds the star up already";
 }
 
 }  // namespace

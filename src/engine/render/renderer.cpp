@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/game.h"
 #include "engine/render/mesh.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/shader_values.h"
 #include "engine/ui/button.h"
 
@@ -306,9 +307,11 @@ void Renderer::Batch(Batcher& batcher) {
 
 void Renderer::GiveSprites() {
   // By now every picture of the frame is being decoded, side by side, and these can queue behind.
-  if (std::exchange(loadsSeen_, game_.director.loads()) != game_.director.loads()) {
-    pictures_.Refresh(game_.assets);
-  }
+  const bool newScene = std::exchange(loadsSeen_, game_.director.loads()) != game_.director.loads();
+  // Held pictures that come while the scene plays, such as the next scene's on its way, start too.
+  const bool newlyHeld =
+      std::exchange(aheadSeen_, PicturesAhead::arrivals()) != PicturesAhead::arrivals();
+  if (newScene || newlyHeld) pictures_.Refresh(game_.assets);
   GiveStampsTheirSprites();
 }
 

@@ -90,6 +90,7 @@ class Renderer final : private Painter {
   Batcher batcher_;
   Batcher screenBatcher_;
   int loadsSeen_ = 0;
+  int aheadSeen_ = 0;  // holders of pictures ahead that have come
   bool metSpriteStates_ = false;
 
   // From the fixed view's pixels to those of the camera being drawn.

@@ -18,9 +18,10 @@ Node& Scene::Canvas(Vec2 size, std::string name) {
   return canvas;
 }
 
-void SceneCatalogue::Add(std::string name, std::function<void(Scene&)> build) {
+void SceneCatalogue::Add(std::string name, std::function<void(Scene&)> build,
+                         std::vector<std::string> firstPictures) {
   if (Find(name)) LogError("two scenes are called \"{}\"", name);
-  entries_.push_back({std::move(name), std::move(build)});
+  entries_.push_back({std::move(name), std::move(build), std::move(firstPictures)});
 }
 
 void SceneCatalogue::PutFirst(std::initializer_list<std::string_view> names) {
@@ -51,6 +52,11 @@ std::shared_ptr<BackgroundLoad> LoadSceneInBackground(std::string_view name) {
 }
 
 bool SceneExists(std::string_view name) { return TheDirector().catalogue.Find(name); }
+
+std::vector<std::string> FirstPicturesOf(std::string_view name) {
+  const auto* scene = TheDirector().catalogue.Find(name);
+  return scene ? scene->firstPictures : std::vector<std::string>();
+}
 const std::string& CurrentSceneName() { return TheDirector().currentName(); }
 
 int CurrentSceneIndex() {

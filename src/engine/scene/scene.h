@@ -29,9 +29,12 @@ class SceneCatalogue {
   struct Entry {
     std::string name;
     std::function<void(Scene&)> build;
+    // The largest pictures it shows at once, which the way to it may decode ahead.
+    std::vector<std::string> firstPictures;
   };
 
-  void Add(std::string name, std::function<void(Scene&)> build);
+  void Add(std::string name, std::function<void(Scene&)> build,
+           std::vector<std::string> firstPictures = {});
   // Gives these scenes the first positions, in this order, for loading by position; the rest keep
   // theirs after them. A name not in the catalogue is passed over.
   void PutFirst(std::initializer_list<std::string_view> names);
@@ -55,6 +58,8 @@ void LoadScene(int index);
 // Any other scene change drops the load.
 std::shared_ptr<BackgroundLoad> LoadSceneInBackground(std::string_view name);
 bool SceneExists(std::string_view name);
+// What the catalogue gives the scene as its first pictures; none for an unknown one.
+std::vector<std::string> FirstPicturesOf(std::string_view name);
 const std::string& CurrentSceneName();
 int CurrentSceneIndex();
 // For nodes made while the game runs that have no other parent.

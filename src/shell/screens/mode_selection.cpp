@@ -98,6 +98,7 @@ Routine ModeSelection::LeaveFor(std::string scene) {
   constexpr LoadingTimes kTimes{.untilRectangle = 0, .untilInterstitial = 1, .untilEnd = 2};
   if (std::exchange(launching_, true)) co_return;
   Exit::CloseGate();
+  HoldFirstPicturesOf(node(), scene);
   co_await Seconds(0.3f);
   co_await ShowLoadingAds(loadingGO, kTimes);
   LoadScene(scene);
