@@ -145,7 +145,8 @@ void G3KnifeDragOnCut::Drag() {
   // Home to lie in the basin where the tray's knife lay.
   RotateTo(node(), {0, 0, -80}, Linear(kHomeSeconds));
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  gameManager->EnableParticle(Vec3{147, -147, -100});
+  // The stars burst on the cut that was made.
+  gameManager->EnableParticle(Ref(cut->node()));
   Sounds().FinishParticlesSound("");
   StartRoutine(&G3KnifeDragOnCut::FinishTool);
 }
