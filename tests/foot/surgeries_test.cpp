@@ -240,8 +240,9 @@ TEST_F(SurgeriesTest, TheDropperIsFreeOnlyOnceTheTableHasGoneAndTheVeilHasCleare
   EXPECT_FALSE(dims());
 }
 
-// The bones come through once, behind the scanner's beam as it sweeps up from the heel, and stay;
-// the next button fades them away before the operation loads.
+// The bones come through once, behind the scanner's beam as it sweeps up from the heel, and stay:
+// the lit beam never passes over plain skin, nor runs far behind the bones. The next button fades
+// them away before the operation loads.
 TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
   Enter(kLevelScenes[2]);
   Grab("Scanner");
@@ -249,7 +250,7 @@ TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
   RunFrames(3);
   Release();
   const Image& bones = Named("Bones").image();
-  const Node& beam = Named("Beam");
+  Node& beam = Named("Beam");
   float most = 0, shown = 0;
   bool halfwayBehindTheBeam = false;
   for (int frame = 0; frame < 600; ++frame) {
@@ -258,12 +259,12 @@ TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
     ASSERT_GE(bones.FillAmount(), shown) << "the x-ray went back at frame " << frame;
     most = std::max(most, bones.ShownAlpha());
     shown = bones.FillAmount();
+    if (!beam.image().IsEnabled() || shown >= 1) continue;
+    const float edge = bones.Area().min.y + shown * bones.Size().y;
+    const float beamAt = bones.node().WorldToLocal(beam.LocalToWorld(Vec3{0, 0, 0})).y;
+    ASSERT_GE(edge, beamAt - 20) << "the beam is over plain skin at frame " << frame;
     // Halfway up, the bones show up to about where the beam is, and not beyond.
-    if (shown > 0.45f && shown < 0.55f) {
-      const float edge = bones.Area().min.y + shown * bones.Size().y;
-      const float beamAt = bones.node().WorldToLocal(beam.LocalToWorld(Vec3{0, 0, 0})).y;
-      halfwayBehindTheBeam = std::abs(edge - beamAt) < 120;
-    }
+    if (shown > 0.45f && shown < 0.55f) halfwayBehindTheBeam = edge - beamAt < 120;
   }
   EXPECT_GT(most, 0.99f);
   EXPECT_FLOAT_EQ(shown, 1);
@@ -275,18 +276,6 @@ TEST_F(SurgeriesTest, TheXrayComesOnceStaysAndFadesBeforeTheOperation) {
   EXPECT_LT(bones.ShownAlpha(), 0.05f);
   RunSeconds(0.5f);
   EXPECT_EQ(CurrentSceneName(), kBoneSurgeryScene);
-}
-
-TEST_F(SurgeriesTest, TheScrewHolesAreMarkedOnlyOnceThePlateIsOn) {
-  Enter(kBoneSurgeryScene);
-  Node& hole = Named("Screw (1)").ChildAt(0);
-  EXPECT_FALSE(hole.IsActive());
-  Named("BonePlate").SetActive(true);
-  RunFrames(2);
-  Grab("BonePlate");
-  Aim(Named("BonePlate"), Named("Bone"));
-  RunFrames(3);
-  EXPECT_TRUE(hole.IsActive());
 }
 
 // Once its dish is up, a glow lifts level 4's toe off the foot and it floats into the dish at the
@@ -336,24 +325,52 @@ TEST_F(SurgeriesTest, TheToeMayBeTakenOnlyOnceItHasRestedInItsDish) {
   EXPECT_EQ(Named("Foot").image().picture, Picture("foot/level4/foot_toe_back"));
 }
 
-// The plate marks its five holes with rings, of which a child sees one at a time from the very
-// frame the plate lands.
-TEST_F(SurgeriesTest, ThePlateMarksOneHoleAtATimeFromTheFrameItLands) {
+// The plate's five holes are marked with rings once the screws' basin is up, not while the basin
+// is empty or on its way; a child sees one ring at a time from the frame they come.
+TEST_F(SurgeriesTest, TheHolesAreMarkedOneAtATimeOnceTheScrewsAreUp) {
   Enter(kBoneSurgeryScene);
   Named("BonePlate").SetActive(true);
   RunFrames(2);
   Grab("BonePlate");
   Aim(Named("BonePlate"), Named("Bone"));
-  for (int frame = 0; frame < 4; ++frame) {
+  const Node& screws = Named("ScrewTool");
+  const Node& tray = Named("Tray");
+  bool marked = false;
+  for (int frame = 0; frame < 300 && !marked; ++frame) {
     RunFrames(1);
     int drawn = 0;
     for (int hole = 1; hole <= 5; ++hole) {
       Node& ring = Named("Screw (" + std::to_string(hole) + ")").ChildAt(0);
       if (ring.IsActive() && ring.ChildAt(0).image().color.a > 0) ++drawn;
+      marked = marked || ring.IsActive();
     }
-    EXPECT_LE(drawn, 1) << "at frame " << frame;
+    ASSERT_LE(drawn, 1) << "at frame " << frame;
+    ASSERT_TRUE(!marked || (screws.IsActive() && tray.LocalPosition().y > kTrayPlace.y - 11))
+        << "a hole marked with no screw at hand, at frame " << frame;
   }
-  EXPECT_TRUE(Named("Screw (1)").ChildAt(0).IsActive()) << "the holes are marked";
+  EXPECT_TRUE(marked) << "the holes were never marked";
+}
+
+// The glue tube, its work done, lands in the basin and is seen lying there before the basin goes.
+TEST_F(SurgeriesTest, TheGlueTubeLandsInTheBasinBeforeItGoes) {
+  Enter(kBoneSurgeryScene);
+  Named("Tube").SetActive(true);
+  RunFrames(2);
+  Grab("Tube");
+  CarryTo("Tube", "Crack");
+  RunFrames(3);
+  Release();
+  const auto& tube = *Find<G3TubeScript>();
+  const Node& tray = Named("Tray");
+  int restingFrames = 0;
+  for (int frame = 0; frame < 600 && tray.LocalPosition().y > kTrayPlace.y - 1; ++frame) {
+    RunFrames(1);
+    const bool home = tube.node().Parent() == &tray &&
+                      glm::length(glm::vec3(tube.node().LocalPosition() - tube.FinalPos)) < 1;
+    restingFrames = home ? restingFrames + 1 : 0;
+  }
+  ASSERT_LT(tray.LocalPosition().y, kTrayPlace.y - 1) << "the basin never went";
+  EXPECT_GE(restingFrames, 6) << "the basin went before the tube was seen home in it";
 }
 
 // Put back, the toe sheds the end's plaster, which peels off the join and floats away up off the

@@ -55,10 +55,10 @@ class TapCueWhileOpen final : public Component {
   void OnLateUpdate() override { cue->SetActive(node().Require<Button>().interactable); }
 };
 
-// Where the tap hand's finger rests on a card: on its right edge, low beside the caption, so
-// that it points at the card itself, covers nothing drawn or written on it and keeps clear of the
-// arrow above it and the patient below.
-constexpr Vec2 kTapCuePlace{214, -150};
+// Where the tap hand's finger rests on a card: on its picture, low on the right, so that it
+// points at what the card shows while the hand keeps clear of the caption, of the arrow beside
+// it and of the patient below.
+constexpr Vec2 kTapCuePlace{137, -22};
 
 // One big card a page, on a strip that follows the navigation.
 PageStrip& AddPages(Node& screen, SelectionScript& selection, PanelNavigation& navigation) {

@@ -1,7 +1,5 @@
 #include "foot/surgeries/surgery3/bone_tools.h"
 
-#include "foot/surgeries/surgery3/closing_tools.h"
-
 #include "foot/shell/sound_controller_foot.h"
 
 namespace foot {
@@ -55,6 +53,9 @@ void G3ForcepScript::OnContact(Node& other) {
     StartRoutine(&G3ForcepScript::ParentToolBack);
     forcepNo = 2;
   } else {
+    // Both are on the cut: the empty basin goes while they open the wound, and comes back with
+    // the glue.
+    toolController->PutAway(kRestsInTheBasin);
     StartRoutine(&G3ForcepScript::WoundOpen, Ref(other));
   }
 }
@@ -110,7 +111,8 @@ Routine G3TubeScript::FinishTool(Ref<Node> target) {
   ShowHeldLook(false);
   gameManager->EnableParticle(Ref(crack->node()));
   Sounds().FinishParticlesSound(Sounds()._happyString);
-  toolController->TrayReverseAnimation();
+  // The basin goes once the tube has landed in it and been seen there, as the knife does.
+  toolController->PutAway(kHomeSeconds + kRestsInTheBasin);
   co_await Seconds(0.5f);
   isClicked = true;
   imageToMove = {};
@@ -145,10 +147,8 @@ void G3PlateScript::OnContact(Node& other) {
   plateInHand->SetLocalPosition({9, -54, 0});
   Sounds().PlateSound();
   plateInHand->SetLocalRotation({0, 0, 8.4f});
-  // The plate's holes now mark where the screws go.
-  for (const Ref<Node>& spot : screw->Require<G3ScrewScript>().screwColliders) {
-    if (spot) spot->ChildAt(0).SetActive(true);
-  }
+  // The plate is on the bone: the empty basin goes, and comes back with the screws.
+  toolController->PutAway(kRestsInTheBasin);
   StartRoutine(&G3PlateScript::FinishTool);
 }
 

@@ -8,7 +8,7 @@
 namespace foot {
 namespace {
 
-constexpr float kForcepsInTheBasin = 0.7f;
+constexpr float kForcepsInTheBasin = 0.6f;
 
 }  // namespace
 
@@ -40,6 +40,8 @@ Routine G3ScrewScript::ToolEnableAndTagChange() {
 }
 
 Routine G3ScrewScript::FinishTool() {
+  // The last screw is in its hole: the empty basin goes, and comes back with the drill.
+  toolController->PutAway(kRestsInTheBasin);
   for (std::size_t i = 0; i < hints.size(); ++i) {
     HintController::SwitchImage(*hints[i], true);
     hints[i]->SetActive(false);
@@ -141,15 +143,16 @@ Routine G3DrillScript::ForcepReverseAnimation() {
   }
   // The forceps go back into the basin together as the cut shuts, so that neither rests on the
   // closed skin: each is lifted off the foot, a little nearer, out past the sole's edge on its own
-  // side, and lies down flat in the bowl beside the drill, the two side by side, both the same way
-  // round as a pair put away, until the basin takes them away and brings the stapler.
+  // side, and lies down flat in the bowl, clear of the drill's grip, the two side by side and a
+  // little staggered, both the same way round as a pair put away, until the basin takes them away
+  // and brings the stapler.
   struct Way {
     Ref<Node> forcep;
     Vec3 aside;    // beside the sole, clear of the heel, on the canvas
     Vec3 inBasin;  // across the bowl, in the tray, lying flat with their rings to the left
   };
-  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {140, 4, 0}},
-                                 {forcep2InHand, {250, -420, 0}, {140, -16, 0}}}};
+  const std::array<Way, 2> ways{{{forcep1InHand, {-230, -470, 0}, {126, 35, 0}},
+                                 {forcep2InHand, {250, -420, 0}, {152, -13, 0}}}};
   const Vec3 trayAt{kTrayPlace.x, kTrayPlace.y, 0};
   // They lie under the drill's node, which waits unseen in the basin, so that they go with it
   // when the basin takes it away.

@@ -79,15 +79,11 @@ void G3XrayScript::ProceedClick(int /*unused*/) {
 Routine G3XrayScript::LeaveForTheOperation() {
   ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
   toolController->TrayReverseAnimation();
-  // The x-ray brightens into a pale light, which then clears from the skin, rather than fading
-  // through a muddy mix of the dark film and the foot. The patient dozes off within it, so that
-  // the operation opens on him asleep.
-  constexpr float kBrightening = 0.2f;
-  if (clearing) clearing->CrossFadeAlpha(1, kBrightening);
-  co_await Seconds(kBrightening);
-  bone->CrossFadeAlpha(0, 0);
-  if (clearing) clearing->CrossFadeAlpha(0, 0.35f);
-  co_await Seconds(0.7f - kBrightening);
+  // The film fades straight into the skin, quickly, so that the foot is neither drained pale nor
+  // muddy for long; the patient dozes off meanwhile, so that the operation opens on him asleep.
+  constexpr float kClearing = 0.4f;
+  bone->CrossFadeAlpha(0, kClearing);
+  co_await Seconds(0.7f);
   ChangeScene(kBoneSurgeryScene);
 }
 
@@ -149,7 +145,8 @@ void G3KnifeDragOnCut::Drag() {
   // Home to lie in the basin where the tray's knife lay.
   RotateTo(node(), {0, 0, -80}, Linear(kHomeSeconds));
   MoveTo(node(), FinalPos, Linear(kHomeSeconds));
-  gameManager->EnableParticle(Vec3{147, -147, -100});
+  // The stars burst on the cut that was made.
+  gameManager->EnableParticle(Ref(cut->node()));
   Sounds().FinishParticlesSound("");
   StartRoutine(&G3KnifeDragOnCut::FinishTool);
 }

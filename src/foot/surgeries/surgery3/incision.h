@@ -23,9 +23,8 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Node>& xrayInHand = inHand;
   Ref<Node> beam;  // the line of light from the lens, on while it scans
   Ref<Image> bone;
-  Ref<Image> clearing;  // a pale light that the x-ray clears into as it goes
   Ref<Node> nextButton;
-  Ref<Node> foot;
+  Ref<Node> foot;        // where the stars of "found it" burst: on the break
   Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done
   // The scanner's looks, its light and its beam too, which glide up the sole and back together.
   std::vector<Ref<Node>> looks;

@@ -58,6 +58,23 @@ class GlueSetting final : public Component {
   }
 };
 
+// The plate's holes are marked once the screws' basin has come up with them, so that no ring asks
+// for a screw that is not there yet.
+class HolesMarkedOnceTheScrewsAreUp final : public Component {
+ public:
+  Ref<Node> tray;
+  std::array<Ref<Node>, 5> holes;
+
+ private:
+  void OnUpdate() override {
+    if (marked_ || std::abs(tray->LocalPosition().y - kTrayPlace.y) > 10) return;
+    for (const Ref<Node>& hole : holes) hole->ChildAt(0).SetActive(true);
+    marked_ = true;
+  }
+
+  bool marked_ = false;
+};
+
 // Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
 // the x-ray showed broken, as near its place as the sole leaves room for the opening.
 constexpr float kLongBoneX = -30;
@@ -258,7 +275,8 @@ void BuildBoneSurgery(Scene& scene) {
                                       .gripCentre = {-90, -40},
                                       .lyingTurn = -24,
                                       .liesAt = {-14, 14}});
-  auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate"),
+  // In the basin it lies on its side, whole above the rim; it is taken up the way it goes on.
+  auto& plate = AddTool<G3PlateScript>(frame, "BonePlate", Art("plate_in_basin"),
                                        {.trigger = {90, 90}, .grip = {220, 280}});
   auto& screw = AddTool<G3ScrewScript>(frame, "ScrewTool", Art("screw"),
                                        {.trigger = {16, 16},
@@ -336,6 +354,9 @@ void BuildBoneSurgery(Scene& scene) {
   for (int hole : kHolesBottomUp) screw.hints.push_back(holeRing(hole));
   // The plate shows the holes' rings in this order, which is the order they are drawn in.
   for (int i = 0; i < 5; ++i) screw.screwColliders[i] = bone.screws[kHolesBottomUp[i]];
+  auto& marks = screw.node().Add<HolesMarkedOnceTheScrewsAreUp>();
+  marks.tray = frame.tray;
+  marks.holes = screw.screwColliders;
   screw.drillMachine = drill.node();
   Node& spinning = InHand(drill, Art("drill_1"));
   (void)spinning;

@@ -16,9 +16,10 @@ class GlowsWithTheBones final : public Component {
   void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
 };
 
-// The x-ray shows the bones as the scanner's beam passes over them, from the heel up, once and for
-// good: over the first sweep it runs from the picture's foot to its top, a little ahead of the
-// beam near the toes, under the scanner's case.
+// The x-ray shows the bones behind the scanner's beam as it passes over them, from the heel up,
+// once and for good: from the first moment the beam is lit they show up to it, so that it is never
+// seen to pass over plain skin; near the toes, which reach past where the sweep ends, they run a
+// little ahead of it, so that the whole foot shows as the sweep ends.
 class ShownBehindTheBeam final : public Component {
  public:
   Ref<Node> beam;
@@ -26,11 +27,15 @@ class ShownBehindTheBeam final : public Component {
   float from = 0, sweep = 1;
 
  private:
-  void OnUpdate() override {
+  // Late, after the scan has lit the beam and moved it this frame.
+  void OnLateUpdate() override {
     if (!beam->image().IsEnabled()) return;
     Image& bones = node().image();
+    const Rect area = bones.Area();
     const float y = node().WorldToLocal(beam->LocalToWorld(Vec3{0, 0, 0})).y;
-    bones.SetFillAmount(std::max(bones.FillAmount(), (y - from) / sweep));
+    const float swept = std::clamp((y - from) / sweep, 0.f, 1.f);
+    const float edge = y + (area.max.y - (from + sweep)) * swept;
+    bones.SetFillAmount(std::max(bones.FillAmount(), (edge - area.min.y) / area.Size().y));
   }
 };
 
@@ -48,7 +53,7 @@ void BuildXray(Scene& scene) {
   // The level's popup comes in the next scene, which is where the level is played out.
   LevelFrame frame = AddLevelFrame(scene, 3, false);
   AddRoom(frame);
-  Node& foot = frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
+  frame.stage.Sprite("Foot", "foot/level1/foot").At(0, 100);
   // Where it hurts, over the broken bone, so that a child sees what the x-ray is for.
   frame.stage.Sprite("Sore", "foot/level3/sore").At(kSore);
   // Under the blanket, as the foot is, so that the x-ray ends where the foot goes under it.
@@ -56,8 +61,6 @@ void BuildXray(Scene& scene) {
   bones.CrossFadeAlpha(0, 0);
   bones.fill = Fill::FromBottom;
   bones.SetFillAmount(0);
-  Image& clearing = frame.stage.Sprite("XrayClearing", "foot/level3/xray_flash").At(kBones).image();
-  clearing.CrossFadeAlpha(0, 0);
   AddBlanket(frame);
   kit::PatientFace& patient = AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
@@ -81,16 +84,16 @@ void BuildXray(Scene& scene) {
   scanner.looks = {held, glow, beam};
   scanner.beam = beam;
   scanner.bone = bones;
-  scanner.clearing = clearing;
   auto& shown = bones.node().Add<ShownBehindTheBeam>();
   shown.beam = beam;
   shown.from = kTrayPlace.y + kScanStart.y - kLensBelow - kBones.y;
   shown.sweep = kSweepHeight;
-  scanner.foot = foot;
   Node& flash = frame.stage.Sprite("BreakFlash", "foot/level3/break_flash").At(kSore).Hidden();
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
+  // The stars of "found it" burst on the break, where the child is to look.
+  scanner.foot = frame.stage.Child("FoundIt").At(kSore);
   // An arrow alone, which a child who cannot read still follows, big and green for "go", once the
   // basin has gone: on the blanket where the basin stood, below the x-ray's heel and clear of the
   // blanket's seam, with a hand tapping on it.
