@@ -6,14 +6,19 @@
 namespace foot {
 namespace {
 
-// The scanner's light glows as strongly as the bones show, so that the x-ray is seen to come
-// from the scanner.
+// The scanner's light glows as strongly as the bones show while its beam is lit, so that the x-ray
+// is seen to come from the scanner; it goes out with the beam, so that the scanner is not carried
+// home still glowing.
 class GlowsWithTheBones final : public Component {
  public:
   Ref<Image> bones;
+  Ref<Image> beam;
 
  private:
-  void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
+  void OnUpdate() override {
+    const float lit = beam->IsEnabled() ? beam->ShownAlpha() : 0;
+    node().image().color.a = std::min(bones->ShownAlpha(), lit);
+  }
 };
 
 // The x-ray shows the bones behind the scanner's beam as it passes over them, from the heel up,
@@ -76,9 +81,11 @@ void BuildXray(Scene& scene) {
   Node& glow = scanner.node().Sprite("ScanGlow", "foot/level3/scan_glow");
   glow.SetSiblingIndex(0);
   glow.image().color.a = 0;
-  glow.Add<GlowsWithTheBones>().bones = bones;
+  auto& glowing = glow.Add<GlowsWithTheBones>();
+  glowing.bones = bones;
   // The beam comes out of the lens, across the sole, and goes where the scanner goes.
   Node& beam = scanner.node().Sprite("Beam", "foot/level3/scan_blue").At(0, -kLensBelow);
+  glowing.beam = beam.image();
   beam.SetSiblingIndex(1);
   beam.image().SetEnabled(false);
   scanner.looks = {held, glow, beam};
