@@ -265,7 +265,8 @@ class DozesOff final : public Component {
       return TweenOptions{.time = seconds, .ease = Ease::InOutSine, .local = true};
     };
     face->SetMood(kit::Mood::Yawning);
-    ScaleTo(*portrait, size * 1.1f, tween(0.12f));
+    ScaleTo(*portrait, size * 1.2f, tween(0.12f));
+    DriftZs();
     MoveTo(*head, rest + Vec3{0, 10, 0}, tween(0.15f));
     RotateTo(*head, {0, 0, 6}, tween(0.15f));
     co_await Seconds(0.32f);
@@ -281,6 +282,22 @@ class DozesOff final : public Component {
     face->SetMood(kit::Mood::Asleep);
     MoveTo(*head, rest, tween(0.1f));
     RotateTo(*head, {0, 0, 0}, tween(0.1f));
+  }
+
+  // Big "z"s drift up out of his frame towards the foot, where the child is looking, growing as
+  // they go, and fade before the operation opens with its own over his frame.
+  void DriftZs() {
+    Node& drifting = portrait->Child("DriftingZs").At(40, 140);
+    drifting.Add<CanvasGroup>(1.f);
+    drifting.Add<AlphaTweener>(1.f, 0.f, TweenerOptions{.time = 0.25f, .delay = 0.4f});
+    for (int i = 0; i < 3; ++i) {
+      const auto step = static_cast<float>(i);
+      Node& z = kit::Title(drifting, "z", 90 + 24 * step, kit::Hue::Blue).Scaled(0.5f);
+      const TweenOptions drift{
+          .time = 0.5f, .delay = 0.06f * step, .ease = Ease::OutQuad, .local = true};
+      MoveTo(z, {-260 - 170 * step, 380 + 250 * step, 0}, drift);
+      ScaleTo(z, {1.8f, 1.8f, 1}, drift);
+    }
   }
 
   bool dozing_ = false;

@@ -227,11 +227,13 @@ Routine G3StaplerScript::ToolBack() {
     co_return;
   }
   // The used stapler sinks into the basin with the tray, so that it does not wait there for the
-  // popup; the cut is closed, and the patient smiles.
-  Cheer();
+  // popup; the cut is closed, and the patient wakes: his eyes open a moment, and then he laughs.
+  if (toolController->patient) toolController->patient->SetMood(kit::Mood::Calm);
   Freeze();
   toolController->TrayReverseAnimation();
-  co_await Seconds(0.6f);
+  co_await Seconds(0.3f);
+  Cheer();
+  co_await Seconds(0.3f);
   levelCompletePopup->LastPopUpScaleUp();
   Mark(4);
   SelectionScript::RemovePreviousPatient();

@@ -79,11 +79,16 @@ void G3XrayScript::ProceedClick(int /*unused*/) {
 Routine G3XrayScript::LeaveForTheOperation() {
   ScaleTo(*nextButton, Vec3{0, 0, 0}, {.time = 0.3f, .ease = Ease::InCubic, .local = true});
   toolController->TrayReverseAnimation();
-  // The film fades straight into the skin, quickly, so that the foot is neither drained pale nor
-  // muddy for long; the patient dozes off meanwhile, so that the operation opens on him asleep.
+  // A line of light runs down the foot, the skin showing again above it, so that the foot is never
+  // seen drained pale nor through a muddy mix of the film and the skin; the patient dozes off
+  // meanwhile, so that the operation opens on him asleep.
   constexpr float kClearing = 0.4f;
-  bone->CrossFadeAlpha(0, kClearing);
-  co_await Seconds(0.7f);
+  clearingLine->SetActive(true);
+  MoveTo(*clearingLine, clearedAt, {.time = kClearing, .ease = Ease::InOutSine, .local = true});
+  co_await Seconds(kClearing);
+  bone->CrossFadeAlpha(0, 0);
+  clearingLine->image().CrossFadeAlpha(0, 0.15f);
+  co_await Seconds(0.7f - kClearing);
   ChangeScene(kBoneSurgeryScene);
 }
 

@@ -23,6 +23,10 @@ class G3XrayScript final : public SurgeryTool {
   Ref<Node>& xrayInHand = inHand;
   Ref<Node> beam;  // the line of light from the lens, on while it scans
   Ref<Image> bone;
+  // A line of light that clears the x-ray as the operation is asked for, from the toes down to
+  // where it ends under the blanket.
+  Ref<Node> clearingLine;
+  Vec3 clearedAt;
   Ref<Node> nextButton;
   Ref<Node> foot;        // where the stars of "found it" burst: on the break
   Ref<Node> breakFlash;  // shows the child where the bone is broken, once the scan is done

@@ -75,6 +75,23 @@ class HolesMarkedOnceTheScrewsAreUp final : public Component {
   bool marked_ = false;
 };
 
+// While a tool that works on one target after another rests in its basin, between its uses, its
+// next target is ringed, as the screws' next hole is, so that the child sees where it goes next.
+class RingsTheNextWhileWaiting final : public Component {
+ public:
+  Ref<SurgeryTool> tool;
+  Ref<Node> tray;
+  std::function<void()> ring;
+
+ private:
+  void OnLateUpdate() override {
+    const Vec3 off = tool->node().LocalPosition() - tool->FinalPos;
+    const bool resting = !tool->IsHeld() && tool->node().Parent() == tray.get() &&
+                         std::abs(off.x) + std::abs(off.y) < 1;
+    if (resting && std::abs(tray->LocalPosition().y - kTrayPlace.y) < 10) ring();
+  }
+};
+
 // Places on the canvas. The cut runs down the foot under its second toe, over the long bone that
 // the x-ray showed broken, as near its place as the sole leaves room for the opening.
 constexpr float kLongBoneX = -30;
@@ -370,6 +387,10 @@ void BuildBoneSurgery(Scene& scene) {
   drill.forcep2InHand = forceps.forcep2InHand;
   for (int hole : kHolesBottomUp) drill.hints.push_back(holeRing(hole));
   drill.stapler = stapler.node();
+  auto& nextScrew = drill.node().Add<RingsTheNextWhileWaiting>();
+  nextScrew.tool = drill;
+  nextScrew.tray = frame.tray;
+  nextScrew.ring = [&drill] { HintController::HintEnable(drill.hints); };
 
   Node& staplerHeld = InHand(stapler, Art("stapler_hand"));
   staplerHeld.Add<RotationTweener>(Vec3{0, 0, 0}, Vec3{0, 0, 6},
@@ -384,6 +405,15 @@ void BuildBoneSurgery(Scene& scene) {
   stapler.cut = bone.cut.image();
   for (int i = 0; i < 8; ++i) stapler.stitchSprite[i] = Art(fmt::format("cut_stitched_{}", i + 1));
   stapler.levelCompletePopup = frame.popup;
+  auto& nextStaple = stapler.node().Add<RingsTheNextWhileWaiting>();
+  nextStaple.tool = stapler;
+  nextStaple.tray = frame.tray;
+  // The next spot once it is open to the stapler, not the one it has just stapled.
+  nextStaple.ring = [&stapler] {
+    const int next = stapler.count;
+    if (next < 8 && stapler.stitches[next]->Require<Collider>().IsEnabled())
+      HintController::HintEnable(stapler.stitchHints[next]);
+  };
 }
 
 }  // namespace foot

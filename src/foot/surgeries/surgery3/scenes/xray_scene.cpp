@@ -6,14 +6,19 @@
 namespace foot {
 namespace {
 
-// The scanner's light glows as strongly as the bones show, so that the x-ray is seen to come
-// from the scanner.
+// The scanner's light glows as strongly as the bones show while its beam is lit, so that the x-ray
+// is seen to come from the scanner; it goes out with the beam, so that the scanner is not carried
+// home still glowing.
 class GlowsWithTheBones final : public Component {
  public:
   Ref<Image> bones;
+  Ref<Image> beam;
 
  private:
-  void OnUpdate() override { node().image().color.a = bones->ShownAlpha(); }
+  void OnUpdate() override {
+    const float lit = beam->IsEnabled() ? beam->ShownAlpha() : 0;
+    node().image().color.a = std::min(bones->ShownAlpha(), lit);
+  }
 };
 
 // The x-ray shows the bones behind the scanner's beam as it passes over them, from the heel up,
@@ -39,6 +44,21 @@ class ShownBehindTheBeam final : public Component {
   }
 };
 
+// Once the line of light that clears the x-ray is on its way, the x-ray shows only below it.
+class ClearedAboveTheLine final : public Component {
+ public:
+  Ref<Node> line;
+
+ private:
+  void OnLateUpdate() override {
+    if (!line->IsActive()) return;
+    Image& bones = node().image();
+    const Rect area = bones.Area();
+    const float y = node().WorldToLocal(line->LocalToWorld(Vec3{0, 0, 0})).y;
+    bones.SetFillAmount(std::min(bones.FillAmount(), (y - area.min.y) / area.Size().y));
+  }
+};
+
 // Where it hurts, over the broken bone.
 constexpr Vec2 kSore{-55, 250};
 // The bones' middle, and the scanner's lens below its own middle.
@@ -61,6 +81,11 @@ void BuildXray(Scene& scene) {
   bones.CrossFadeAlpha(0, 0);
   bones.fill = Fill::FromBottom;
   bones.SetFillAmount(0);
+  // It starts above the toes and ends under the blanket, below the heel.
+  Node& clearingLine = frame.stage.Sprite("ClearingLine", "foot/level3/scan_blue")
+                           .At(kBones + Vec2{0, 660})
+                           .Hidden();
+  bones.node().Add<ClearedAboveTheLine>().line = clearingLine;
   AddBlanket(frame);
   kit::PatientFace& patient = AddPatientPortrait(frame);
   // The scanner is brought to where it hurts, and from there starts its sweeps at the heel.
@@ -76,14 +101,18 @@ void BuildXray(Scene& scene) {
   Node& glow = scanner.node().Sprite("ScanGlow", "foot/level3/scan_glow");
   glow.SetSiblingIndex(0);
   glow.image().color.a = 0;
-  glow.Add<GlowsWithTheBones>().bones = bones;
+  auto& glowing = glow.Add<GlowsWithTheBones>();
+  glowing.bones = bones;
   // The beam comes out of the lens, across the sole, and goes where the scanner goes.
   Node& beam = scanner.node().Sprite("Beam", "foot/level3/scan_blue").At(0, -kLensBelow);
+  glowing.beam = beam.image();
   beam.SetSiblingIndex(1);
   beam.image().SetEnabled(false);
   scanner.looks = {held, glow, beam};
   scanner.beam = beam;
   scanner.bone = bones;
+  scanner.clearingLine = clearingLine;
+  scanner.clearedAt = Vec3(kBones + Vec2{0, -500});
   auto& shown = bones.node().Add<ShownBehindTheBeam>();
   shown.beam = beam;
   shown.from = kTrayPlace.y + kScanStart.y - kLensBelow - kBones.y;
@@ -92,8 +121,9 @@ void BuildXray(Scene& scene) {
   flash.Add<ScaleTweener>(Vec3{0.85f, 0.85f, 1}, Vec3{1.15f, 1.15f, 1},
                           TweenerOptions{.time = 0.25f, .loop = Loop::PingPong, .enabled = false});
   scanner.breakFlash = flash;
-  // The stars of "found it" burst on the break, where the child is to look.
-  scanner.foot = frame.stage.Child("FoundIt").At(kSore);
+  // The stars of "found it" burst on the break, where the child is to look: a little above it, as
+  // they fall as they spread.
+  scanner.foot = frame.stage.Child("FoundIt").At(kSore + Vec2{0, 45});
   // An arrow alone, which a child who cannot read still follows, big and green for "go", once the
   // basin has gone: on the blanket where the basin stood, below the x-ray's heel and clear of the
   // blanket's seam, with a hand tapping on it.
