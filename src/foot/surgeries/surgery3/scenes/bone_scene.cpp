@@ -411,8 +411,9 @@ void BuildBoneSurgery(Scene& scene) {
   // The next spot once it is open to the stapler, not the one it has just stapled.
   nextStaple.ring = [&stapler] {
     const int next = stapler.count;
-    if (next < 8 && stapler.stitches[next]->Require<Collider>().IsEnabled())
-      HintController::HintEnable(stapler.stitchHints[next]);
+    if (next >= 8) return;
+    const auto* spot = stapler.stitches[next]->Get<Collider>();
+    if (spot && spot->IsEnabled()) HintController::HintEnable(stapler.stitchHints[next]);
   };
 }
 
