@@ -97,6 +97,21 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t off
 Texture::Texture(Bitmap bitmap, bool holdPixels)
     : width_(bitmap.width), height_(bitmap.height), pixels_(std::move(bitmap.pixels)) {
   Upload();
+  KeepPixelsIf(holdPixels);
+}
+
+Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(); }
+
+void Texture::Fill(Bitmap bitmap, bool holdPixels) {
+  pixels_ = std::move(bitmap.pixels);
+  hasMipmaps_ = false;
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels_.data());
+  KeepPixelsIf(holdPixels);
+}
+
+void Texture::KeepPixelsIf(bool holdPixels) {
   // Assigning {} would keep the memory.
   if (!holdPixels) pixels_ = std::vector<Pixel>();
   if (HoldsPixels()) Holding().push_back(this);
@@ -112,8 +127,10 @@ void Texture::Upload() {
     name_ = spare->name;
     spares.erase(spare);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels_.data());
+    if (!pixels_.empty()) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels_.data());
+    }
     return;
   }
   glGenTextures(1, &name_);
@@ -121,7 +138,7 @@ void Texture::Upload() {
   // Or the driver sets memory aside for mipmaps that most pictures never need.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels_.data());
+               pixels_.empty() ? nullptr : pixels_.data());
 }
 
 bool Texture::IsSpare(int width, int height) {

@@ -17,6 +17,9 @@ class Texture {
   // Holding on to the pixels until `Gpu::Settle` or the frame's end, mipmaps wanted where it is
   // first drawn, as they mostly are, are made without reading the texture back.
   explicit Texture(Bitmap bitmap, bool holdPixels = false);
+  // Room for a picture of this size, to be filled later: allocating is most of a large picture's
+  // upload, so it can be done in a quiet frame ahead of the one that shows the picture.
+  Texture(int width, int height);
   Texture(const Texture&) = delete;
   ~Texture();
 
@@ -26,9 +29,16 @@ class Texture {
   // about the time its pixels take to copy.
   static bool IsSpare(int width, int height);
 
+  bool Fits(const Bitmap& bitmap) const {
+    return bitmap.width == width_ && bitmap.height == height_;
+  }
+  // Puts a bitmap that fits into the room, as the first constructor would.
+  void Fill(Bitmap bitmap, bool holdPixels);
+
  private:
   friend class Gpu;
   void Upload();
+  void KeepPixelsIf(bool holdPixels);
 
   unsigned name_ = 0;
   int width_ = 0, height_ = 0;

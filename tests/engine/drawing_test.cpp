@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -290,6 +291,50 @@ TEST_F(GameTest, TheNextScenesFirstPicturesHeldOnTheWayAreDecodedBeforeTheChange
   EXPECT_EQ(pictures.takenUp(), shown + 1);
   LoadScene("Game");
   EXPECT_EQ(frame(), shown + 1) << "the change finds the star up already";
+}
+
+TEST_F(GameTest, AHolderThatMakesRoomHasItMadeAheadAndThePictureShowsTheSameInIt) {
+  GameConfig config = Config();
+  // Full-screen pictures, one held as a scene that leads to it holds it.
+  config.scenes.Add("Ahead", [](Scene& scene) {
+    Node& canvas = scene.Canvas(kScreenSize);
+    auto& ahead = canvas.Add<PicturesAhead>();
+    ahead.pictures = {"kit/ward"};
+    ahead.makeRoom = true;
+    canvas.Child("Plain").Add<PicturesAhead>().pictures = {"kit/sky"};
+  });
+  config.scenes.Add("Shown",
+                    [](Scene& scene) { scene.Canvas(kScreenSize).Sprite("Ward", "kit/ward"); });
+  config.scenes.Add("Bare", [](Scene&) {});
+  Restart(config);
+  Photographer camera(*game);
+  const auto& pictures = camera.renderer().pictures();
+  const auto frame = [&] { return DrawnFrame(*game, camera); };
+  LoadScene("Ahead");
+  for (int i = 0; i < 200 && pictures.roomsMade() == 0; ++i) {
+    frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (int i = 0; i < 20; ++i) {
+    frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(pictures.roomsMade(), 1) << "only the holder that asks has room made";
+  EXPECT_EQ(pictures.takenUp(), 0) << "the pixels wait for the frame that shows them";
+  game->world.SceneRoot().Descendant("Canvas")->Sprite("Ward", "kit/ward");
+  const platform::Bitmap inRoom = camera.Photograph();
+  EXPECT_EQ(pictures.takenUp(), 1);
+  // Long enough for its texture to be let go of, so that it goes up afresh.
+  LoadScene("Bare");
+  for (int i = 0; i < 40; ++i) frame();
+  LoadScene("Shown");
+  game->Frame();
+  const platform::Bitmap afresh = camera.Photograph();
+  EXPECT_EQ(pictures.roomsMade(), 1);
+  ASSERT_EQ(inRoom.pixels.size(), afresh.pixels.size());
+  EXPECT_EQ(std::memcmp(inRoom.pixels.data(), afresh.pixels.data(),
+                        inRoom.pixels.size() * sizeof(platform::Pixel)),
+            0);
 }
 
 }  // namespace

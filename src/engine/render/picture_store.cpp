@@ -69,8 +69,8 @@ const Sprite& PictureStore::Get(const Key& picture) {
 }
 
 void PictureStore::TakeUp(const std::string& name, Slot& slot) {
-  slot.sprite =
-      std::make_unique<Sprite>(slot.decoded ? std::move(*slot.decoded) : slot.decoding.get(), true);
+  slot.sprite = std::make_unique<Sprite>(
+      slot.decoded ? std::move(*slot.decoded) : slot.decoding.get(), true, std::move(slot.room));
   slot.decoded.reset();
   ++takenUp_;
   if (slot.sprite->shape.wholePixels.x == 0) {
@@ -78,23 +78,31 @@ void PictureStore::TakeUp(const std::string& name, Slot& slot) {
   }
 }
 
-int PictureStore::TakeUpAhead(std::chrono::microseconds budget, int largestPixels) {
+int PictureStore::TakeUpAhead(std::chrono::microseconds budget, int largestPixels,
+                              const std::function<bool(const PictureInfo&)>& roomWanted) {
   const auto start = std::chrono::steady_clock::now();
   int count = 0;
   for (auto& [held, slot] : slots_) {
-    if (slot.sprite || slot.decoded) continue;
-    if (slot.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    if (slot.sprite || slot.room) continue;
+    if (!slot.decoded &&
+        slot.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      continue;
+    }
     const Key picture = held.lock();
     if (!picture) continue;
-    slot.decoded = slot.decoding.get();
+    if (!slot.decoded) slot.decoded = slot.decoding.get();
     // One that cannot be read says so when it is drawn, as before.
     const platform::Bitmap& bitmap = slot.decoded->bitmap;
     const auto pixels = static_cast<std::int64_t>(bitmap.width) * bitmap.height;
     if (pixels == 0) continue;
-    if (pixels >= largestPixels && !platform::Texture::IsSpare(bitmap.width, bitmap.height)) {
+    if (pixels < largestPixels || platform::Texture::IsSpare(bitmap.width, bitmap.height)) {
+      TakeUp(picture->name, slot);
+    } else if (roomWanted(*picture)) {
+      slot.room = std::make_unique<platform::Texture>(bitmap.width, bitmap.height);
+      ++roomsMade_;
+    } else {
       continue;
     }
-    TakeUp(picture->name, slot);
     ++count;
     if (std::chrono::steady_clock::now() - start >= budget) break;
   }

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -28,13 +29,17 @@ class PictureStore {
   // Waits for it if need be. The sprite lasts until the next Refresh.
   const Sprite& Get(const Key& picture);
   // Takes up pictures that the game holds and that are decoded but not yet drawn, one after
-  // another for about `budget`, at least one, leaving out any of `largestPixels` or more unless a
-  // texture of its size is spare. So a panel that is built hidden shows without waiting for its
-  // pictures to go to the graphics card.
-  // Returns how many went up.
-  int TakeUpAhead(std::chrono::microseconds budget, int largestPixels);
+  // another for about `budget`, at least one, so that a panel that is built hidden shows without
+  // waiting for its pictures to go to the graphics card. Of one of `largestPixels` or more,
+  // unless a texture of its size is spare, it at most makes room, if `roomWanted`, for the frame
+  // that shows it to fill: the room costs several milliseconds, the filling one or two.
+  // Returns how many went up or had room made.
+  int TakeUpAhead(std::chrono::microseconds budget, int largestPixels,
+                  const std::function<bool(const PictureInfo&)>& roomWanted);
   // How many pictures have gone to the graphics card in all.
   int takenUp() const { return takenUp_; }
+  // How many large pictures have been given room ahead of them.
+  int roomsMade() const { return roomsMade_; }
   // Releases what nothing in the game holds any more, and starts on what something does.
   void Refresh(const Assets& assets);
   int loadedCount() const { return static_cast<int>(slots_.size()); }
@@ -46,6 +51,8 @@ class PictureStore {
     std::future<Cutout> decoding;
     // Taken from `decoding` but kept off the graphics card, as too large to take up ahead.
     std::optional<Cutout> decoded;
+    // Made for `decoded` ahead, to be filled where it is first drawn.
+    std::unique_ptr<platform::Texture> room;
     std::unique_ptr<Sprite> sprite;
   };
   // One sprite for each part of a sheet of pixels, whichever of its pictures asks: a game may make
@@ -84,6 +91,7 @@ class PictureStore {
   std::map<PixelPart, PixelSlot, PixelPartOrder> pixelSlots_;
   int pixelUploads_ = 0;
   int takenUp_ = 0;
+  int roomsMade_ = 0;
   std::mutex jobsMutex_;
   std::condition_variable_any jobAdded_;
   std::deque<Job> jobs_;

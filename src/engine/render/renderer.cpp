@@ -282,7 +282,7 @@ void Renderer::Draw(const platform::Viewport& viewport) {
   // A frame that changed no scene and took up none of its own pictures takes up a few that the
   // scene holds hidden, such as a panel's, so that the frame that first shows them does not.
   if (loadsSeen_ == loadsBefore && pictures_.takenUp() == takenUpBefore) {
-    pictures_.TakeUpAhead(kAheadBudget, kLargestAhead);
+    pictures_.TakeUpAhead(kAheadBudget, kLargestAhead, PicturesAhead::RoomWantedFor);
   }
   lettering_.EndFrame();
   gpu_.EndFrame();

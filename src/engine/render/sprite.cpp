@@ -120,8 +120,13 @@ Cutout::Cutout(platform::Bitmap whole) : wholePixels(whole.width, whole.height) 
   }
 }
 
-Sprite::Sprite(Cutout cut, bool holdPixels) : shape(std::move(cut)) {
-  if (!shape.area.Empty()) {
+Sprite::Sprite(Cutout cut, bool holdPixels, std::unique_ptr<platform::Texture> room)
+    : shape(std::move(cut)) {
+  if (shape.area.Empty()) {
+  } else if (room && room->Fits(shape.bitmap)) {
+    room->Fill(std::move(shape.bitmap), holdPixels);
+    texture = std::move(room);
+  } else {
     texture = std::make_unique<platform::Texture>(std::move(shape.bitmap), holdPixels);
   }
   shape.bitmap = {};

@@ -27,7 +27,9 @@ struct Cutout {
 // A cutout that has moved to the graphics card.
 struct Sprite {
   // A picture's own sprite holds its pixels a moment longer, for mipmaps (see platform::Texture).
-  explicit Sprite(Cutout cut, bool holdPixels = false);
+  // It goes into `room` if that fits it.
+  explicit Sprite(Cutout cut, bool holdPixels = false,
+                  std::unique_ptr<platform::Texture> room = nullptr);
 
   Cutout shape;  // without its bitmap
   std::unique_ptr<platform::Texture> texture;

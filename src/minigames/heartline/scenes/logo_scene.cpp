@@ -10,9 +10,10 @@ namespace heartline {
 void BuildLogo(Scene& scene) {
   Node& canvas = kit::Canvas(scene);
   canvas.Add<LogoScene>();
-  // The game's largest pictures, decoded while the logo shows.
-  canvas.Add<PicturesAhead>().pictures = {pictures::kFarCells, pictures::kNearCells,
-                                          pictures::kFlow};
+  // The game's largest pictures, decoded and given room while the logo shows.
+  auto& ahead = canvas.Add<PicturesAhead>();
+  ahead.pictures = {pictures::kFarCells, pictures::kNearCells, pictures::kFlow};
+  ahead.makeRoom = true;
   canvas.Sprite("Back", pictures::kBack);
   Node& cells = canvas.Child("Cells");
   for (const auto [x, y, size] : {std::array{-250.f, 380.f, 1.2f},
