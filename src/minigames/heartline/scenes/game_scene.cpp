@@ -533,10 +533,12 @@ class HangFromTheTopWall final : public Component {
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
-  // two when a germ is held.
+  // two when a germ is held, the lump it grows from and a piece below it.
   static constexpr float kEdge = 420;
   static constexpr float kHead = 58;
-  static constexpr float kStalkShown = 26;
+  static constexpr float kStalkShown = 40;
+  // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
+  static constexpr float kRootAt = 428;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -551,6 +553,10 @@ class HangFromTheTopWall final : public Component {
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
+      // The stalk's lump of wall stays on the wall's edge, which stays on the screen.
+      if (Node* root = germ.Descendant("Root")) {
+        root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
+      }
     });
   }
 };
@@ -803,9 +809,13 @@ void BuildGame(Scene& scene) {
       kit::Popup(canvas, "LevelCompletePanal", "", {580, 560}, Hue::Purple);
   endRoot.Hidden();
   heart._levelComplete_Panal = endRoot;
-  kit::Rays(panel, 150).At(0, 110);
+  Node& rays = kit::Rays(panel, 150).At(0, 110);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
+  // The glow behind the hero is for a win alone: a lost heart is sad, and nothing shines.
+  auto& raysAtAWin = panel.Add<ShownWith>();
+  raysAtAWin.shown = rays;
+  raysAtAWin.with = won;
   won.name = "WinText";
   lost.name = "LossText";
   heart._Win_Text = won;
