@@ -368,22 +368,41 @@ class IntoTheCardAtAWin final : public Component {
   bool seen_ = false, won_ = false;
 };
 
-// Each tap that scores shows where the finger landed: the hint's own ring pops there and fades,
-// so that a child sees that the taps, and not the germs going by, are what the card counts.
+// Each tap that scores shows where the finger landed: a ripple pops there and fades, so that a
+// child sees that the taps, and not the germs going by, are what the card counts. It is a solid
+// ring, not the hint's dashed one, it is drawn wholly in the open vein, between the floor and the
+// card, and never while the tap hint is up: one hint at a time.
 class TapRings final : public Component {
  public:
   Ref<CircleMovement> heart;
+  Ref<Node> eye;
   std::vector<Ref<Node>> rings;
 
  private:
   static constexpr float kLife = 0.35f;
   static constexpr float kSize = 60.f / 51 * kArtScale;
+  // The ripple's reach from its middle at its largest, and the open vein it keeps to: above the
+  // floor's wavy edge, below the top wall's edge under the card and within the screen's sides.
+  static constexpr float kReach = 1.15f;
+  static constexpr float kFloorEdge = kFloorTop + 0.3f;
+  static constexpr float kTopEdge = 420 / (640 / kCameraSize);
+  static constexpr float kHalfWidth = 5;
+
+  Vec3 InTheOpen(Vec3 at) const {
+    if (!eye) return at;
+    const Vec3 view = eye->Position();
+    at.x = std::clamp(at.x, view.x - kHalfWidth + kReach, view.x + kHalfWidth - kReach);
+    at.y = std::clamp(at.y, kFloorEdge + kReach,
+                      std::max(kFloorEdge + kReach, view.y + kTopEdge - kReach));
+    return at;
+  }
 
   void OnLateUpdate() override {
     if (!heart) return;
+    const bool hinted = heart->TapToJump && heart->TapToJump->IsActive();
     if (heart->score > counted_ && !rings.empty()) {
       Node& ring = *rings[next_++ % rings.size()];
-      const Vec3 at = PointerWorld();
+      const Vec3 at = InTheOpen(PointerWorld());
       ring.SetPosition({at.x, at.y, 0});
       ring.SetActive(true);
       ages_[&ring] = 0;
@@ -396,7 +415,7 @@ class TapRings final : public Component {
       each->SetLocalScale(Uniform(kSize * (0.7f + 0.6f * t)));
       each->image().color.a = 1 - t;
       age += DeltaTime();
-      if (t >= 1) each->SetActive(false);
+      if (t >= 1 || hinted) each->SetActive(false);
     }
   }
 
@@ -702,7 +721,7 @@ void BuildGame(Scene& scene) {
   auto& taps = scene.Child("TapRings").Add<TapRings>();
   taps.heart = heart;
   for (int i = 0; i < 3; ++i) {
-    taps.rings.emplace_back(taps.node().Sprite("Ring", "kit/target_ring").Hidden());
+    taps.rings.emplace_back(taps.node().Sprite("Ring", pictures::kTapRipple).Hidden());
   }
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
@@ -724,6 +743,7 @@ void BuildGame(Scene& scene) {
   back.heart = heart;
   back.start = heart.node().Position();
   pops.eye = follow.node();
+  taps.eye = follow.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
