@@ -325,24 +325,33 @@ class TumbleAtALoss final : public Component {
       spin_ = kSpin;
       start_ = node().LocalPosition();
     }
-    if (resting_) return;
+    if (resting_) {
+      // Dazed where it settled: it sways and bobs a little, never frozen in the vein.
+      dazed_ += dt;
+      const Vec3 rest = node().LocalPosition();
+      node().SetLocalPosition({rest.x, restY_ + 0.08f * std::sin(4 * dazed_), rest.z});
+      node().SetLocalRotation({0, 0, restTurn_ + 9 * std::sin(5 * dazed_)});
+      return;
+    }
     velocity_.y -= kGravity * dt;
     Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt, velocity_.y * dt, 0);
     // It settles a little below where it was hit, and never in the floor.
     const float lowest =
         std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
+    node().Rotate({0, 0, spin_ * dt});
     if (at.y < lowest && velocity_.y < 0) {
       at.y = lowest;
       resting_ = true;
+      restY_ = at.y;
+      restTurn_ = node().LocalRotation().z;
     }
     node().SetLocalPosition(at);
-    node().Rotate({0, 0, spin_ * dt});
     spin_ *= std::exp(-3 * dt);
   }
 
   bool started_ = false, resting_ = false;
   Vec2 velocity_{0};
-  float spin_ = 0;
+  float spin_ = 0, dazed_ = 0, restY_ = 0, restTurn_ = 0;
   Vec3 start_{0, 0, 0};
 };
 
@@ -422,6 +431,35 @@ class TapRings final : public Component {
   int counted_ = 0;
   std::size_t next_ = 0;
   std::map<const Node*, float> ages_;
+};
+
+// The end panel comes in as the game's panels do: the shade darkens and the card springs up from
+// small, rather than snapping in whole.
+class ComesIn final : public Component {
+ public:
+  Ref<Node> shade, card;
+
+ private:
+  static constexpr float kDarkens = 0.3f;
+
+  void OnEnable() override {
+    if (card) {
+      card->SetLocalScale(Uniform(1));
+      ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
+    }
+    if (shade && shade->Get<Image>()) {
+      if (dark_ < 0) dark_ = shade->image().color.a;
+      shade->image().color.a = 0;
+    }
+    age_ = 0;
+  }
+  void OnUpdate() override {
+    if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
+    age_ += DeltaTime();
+    shade->image().color.a = dark_ * Clamp01(age_ / kDarkens);
+  }
+
+  float dark_ = -1, age_ = 0;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
@@ -829,6 +867,9 @@ void BuildGame(Scene& scene) {
       kit::Popup(canvas, "LevelCompletePanal", "", {580, 560}, Hue::Purple);
   endRoot.Hidden();
   heart._levelComplete_Panal = endRoot;
+  auto& comesIn = endRoot.Add<ComesIn>();
+  comesIn.shade = shade;
+  comesIn.card = panel;
   Node& rays = kit::Rays(panel, 150).At(0, 110);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
