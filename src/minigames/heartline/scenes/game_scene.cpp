@@ -433,8 +433,8 @@ class TapRings final : public Component {
   std::map<const Node*, float> ages_;
 };
 
-// The end panel comes in as the game's panels do: the shade darkens and the card springs up from
-// small, rather than snapping in whole.
+// A panel comes in as the game's panels do: its shade, if it has one, darkens and its card springs
+// up from small, rather than snapping in whole.
 class ComesIn final : public Component {
  public:
   Ref<Node> shade, card;
@@ -833,6 +833,8 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   Node& card = kit::Panel(start, {560, 440}).At(0, 285);
+  // It springs in as the level opens, as the end panel does, rather than standing there at once.
+  start.Add<ComesIn>().card = card;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 185);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
   Node& story = card.Child("Story").At(0, 42).Scaled(1.0f);
