@@ -434,15 +434,24 @@ class TapRings final : public Component {
 };
 
 // A panel comes in as the game's panels do: its shade, if it has one, darkens and its card springs
-// up from small, rather than snapping in whole.
+// up from small, rather than snapping in whole. Sent away, the card shrinks away and the shade
+// lifts.
 class ComesIn final : public Component {
  public:
   Ref<Node> shade, card;
+
+  void GoOut() {
+    if (leaving_) return;
+    leaving_ = true;
+    age_ = 0;
+    if (card) ScaleTo(*card, Uniform(0.01f), {.time = 0.3f, .ease = Ease::InBack});
+  }
 
  private:
   static constexpr float kDarkens = 0.3f;
 
   void OnEnable() override {
+    leaving_ = false;
     if (card) {
       card->SetLocalScale(Uniform(1));
       ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
@@ -456,10 +465,12 @@ class ComesIn final : public Component {
   void OnUpdate() override {
     if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
     age_ += DeltaTime();
-    shade->image().color.a = dark_ * Clamp01(age_ / kDarkens);
+    const float t = Clamp01(age_ / kDarkens);
+    shade->image().color.a = dark_ * (leaving_ ? 1 - t : t);
   }
 
   float dark_ = -1, age_ = 0;
+  bool leaving_ = false;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
@@ -791,9 +802,9 @@ void BuildGame(Scene& scene) {
   // The way home ends under the hub's sky.
   kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
-  // A replay dims the screen as the end panel's shade does, never wholly: the heart and the course
-  // still show through while the level comes back, and nothing turns pale.
-  menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
+  // A replay blushes the vein as the game's opening does, lightly: the heart and the course still
+  // show through, bright, while the level comes back.
+  menu.fadeColor = Blush();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;
@@ -926,6 +937,10 @@ void BuildGame(Scene& scene) {
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
+  // The card goes as the vein is washed over for the level to come back, rather than sitting
+  // there greyed.
+  kit::OnClick(next).Add(comesIn, &ComesIn::GoOut);
+  kit::OnClick(retry).Add(comesIn, &ComesIn::GoOut);
   Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -172);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
   Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -172);
