@@ -75,7 +75,9 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
   }
   // A hanging germ's stalk grows out of a lump of the top wall, kept on the wall's lower edge.
   if (!floor)
-    obstacle.Sprite("Root", pictures::kStalkRoot).At(0, wall - germ.y).Scaled(1.25f * kArtScale);
+    obstacle.Sprite("StalkRoot", pictures::kStalkRoot)
+        .At(0, wall - germ.y)
+        .Scaled(1.25f * kArtScale);
 }
 
 Node& Chunk(Node& parent, std::string name, float length, GermColours colours,

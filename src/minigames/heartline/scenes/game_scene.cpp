@@ -622,7 +622,7 @@ class HangFromTheTopWall final : public Component {
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
       // The stalk's lump of wall stays on the wall's edge, which stays on the screen.
-      if (Node* root = germ.Descendant("Root")) {
+      if (Node* root = germ.Descendant("StalkRoot")) {
         root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
       }
     });
