@@ -40,6 +40,8 @@ void MenuController::HideRevvivvePanal() { RevivePanal->SetActive(false); }
 
 // In red, and lightly: the logo and then the vein show through it as a pink blush, so that no
 // picture is blank and the game is not hidden in red as it opens.
-void LogoScene::StartGame() { Initiate::Fade(kGameScene, Color::Hex(0xff5d6c, 0.3f), 2); }
+Color Blush() { return Color::Hex(0xff5d6c, 0.3f); }
+
+void LogoScene::StartGame() { Initiate::Fade(kGameScene, Blush(), 2); }
 
 }  // namespace heartline

@@ -38,6 +38,10 @@ class MenuController : public Component {
   void OnStart() override { SetSoundButton(); }
 };
 
+// The light red blush that the game opens under, from the logo and on a replay alike: the vein and
+// the heart show through it, bright, and no picture is blank.
+Color Blush();
+
 // The logo scene, which fades in red into the game after 1.5 s.
 class LogoScene : public Component {
  public:

@@ -140,10 +140,11 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   const float wallAt = wall.LocalPosition().y;
   const Node& eye = Named("MainCamera");
   // The wall's lower edge, in the canvas's units above the screen's middle; a germ head's reach
-  // above its middle, to its bumps' tips; and the stalk seen above a held head.
+  // above its middle, to its bumps' tips; the stalk seen above a held head; and where the lump a
+  // hanging stalk grows from stands, just under the card.
   const float edge = cardAt + wallAt - 105 + 34;
-  constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 26;
-  int held = 0, behind = 0, inPlace = 0;
+  constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 40, kRoot = 8;
+  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0;
   StartLevel();
   // On until the camera has come down to the heart lying on the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
@@ -157,8 +158,17 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
       inPlace += !moved && top < edge - 60;
       return false;
     });
+    FindNodeWhere([&](Node& node) {
+      if (node.name != "StalkRoot" || !node.IsActive()) return false;
+      const float at = (node.Position().y - eye.Position().y) * kPerUnit;
+      ++roots;
+      rootsOff += std::abs(at - (edge + kRoot)) > 1;
+      return false;
+    });
   }
   ASSERT_TRUE(Heart().isOver);
+  EXPECT_GT(roots, 0);
+  EXPECT_EQ(rootsOff, 0);
   EXPECT_EQ(behind, 0);
   EXPECT_GT(held, 0);
   EXPECT_GT(inPlace, 0);

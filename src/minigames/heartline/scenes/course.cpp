@@ -73,6 +73,11 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
     const float turn = static_cast<float>(bump) * std::numbers::pi_v<float> / 4;
     head.CircleTrigger(kGermBump, {kGermBumpsAt * std::cos(turn), kGermBumpsAt * std::sin(turn)});
   }
+  // A hanging germ's stalk grows out of a lump of the top wall, kept on the wall's lower edge.
+  if (!floor)
+    obstacle.Sprite("StalkRoot", pictures::kStalkRoot)
+        .At(0, wall - germ.y)
+        .Scaled(1.25f * kArtScale);
 }
 
 Node& Chunk(Node& parent, std::string name, float length, GermColours colours,

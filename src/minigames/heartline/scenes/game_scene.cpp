@@ -325,24 +325,33 @@ class TumbleAtALoss final : public Component {
       spin_ = kSpin;
       start_ = node().LocalPosition();
     }
-    if (resting_) return;
+    if (resting_) {
+      // Dazed where it settled: it sways and bobs a little, never frozen in the vein.
+      dazed_ += dt;
+      const Vec3 rest = node().LocalPosition();
+      node().SetLocalPosition({rest.x, restY_ + 0.08f * std::sin(4 * dazed_), rest.z});
+      node().SetLocalRotation({0, 0, restTurn_ + 9 * std::sin(5 * dazed_)});
+      return;
+    }
     velocity_.y -= kGravity * dt;
     Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt, velocity_.y * dt, 0);
     // It settles a little below where it was hit, and never in the floor.
     const float lowest =
         std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
+    node().Rotate({0, 0, spin_ * dt});
     if (at.y < lowest && velocity_.y < 0) {
       at.y = lowest;
       resting_ = true;
+      restY_ = at.y;
+      restTurn_ = node().LocalRotation().z;
     }
     node().SetLocalPosition(at);
-    node().Rotate({0, 0, spin_ * dt});
     spin_ *= std::exp(-3 * dt);
   }
 
   bool started_ = false, resting_ = false;
   Vec2 velocity_{0};
-  float spin_ = 0;
+  float spin_ = 0, dazed_ = 0, restY_ = 0, restTurn_ = 0;
   Vec3 start_{0, 0, 0};
 };
 
@@ -368,22 +377,41 @@ class IntoTheCardAtAWin final : public Component {
   bool seen_ = false, won_ = false;
 };
 
-// Each tap that scores shows where the finger landed: the hint's own ring pops there and fades,
-// so that a child sees that the taps, and not the germs going by, are what the card counts.
+// Each tap that scores shows where the finger landed: a ripple pops there and fades, so that a
+// child sees that the taps, and not the germs going by, are what the card counts. It is a solid
+// ring, not the hint's dashed one, it is drawn wholly in the open vein, between the floor and the
+// card, and never while the tap hint is up: one hint at a time.
 class TapRings final : public Component {
  public:
   Ref<CircleMovement> heart;
+  Ref<Node> eye;
   std::vector<Ref<Node>> rings;
 
  private:
   static constexpr float kLife = 0.35f;
   static constexpr float kSize = 60.f / 51 * kArtScale;
+  // The ripple's reach from its middle at its largest, and the open vein it keeps to: above the
+  // floor's wavy edge, below the top wall's edge under the card and within the screen's sides.
+  static constexpr float kReach = 1.15f;
+  static constexpr float kFloorEdge = kFloorTop + 0.3f;
+  static constexpr float kTopEdge = 420 / (640 / kCameraSize);
+  static constexpr float kHalfWidth = 5;
+
+  Vec3 InTheOpen(Vec3 at) const {
+    if (!eye) return at;
+    const Vec3 view = eye->Position();
+    at.x = std::clamp(at.x, view.x - kHalfWidth + kReach, view.x + kHalfWidth - kReach);
+    at.y = std::clamp(at.y, kFloorEdge + kReach,
+                      std::max(kFloorEdge + kReach, view.y + kTopEdge - kReach));
+    return at;
+  }
 
   void OnLateUpdate() override {
     if (!heart) return;
+    const bool hinted = heart->TapToJump && heart->TapToJump->IsActive();
     if (heart->score > counted_ && !rings.empty()) {
       Node& ring = *rings[next_++ % rings.size()];
-      const Vec3 at = PointerWorld();
+      const Vec3 at = InTheOpen(PointerWorld());
       ring.SetPosition({at.x, at.y, 0});
       ring.SetActive(true);
       ages_[&ring] = 0;
@@ -396,13 +424,53 @@ class TapRings final : public Component {
       each->SetLocalScale(Uniform(kSize * (0.7f + 0.6f * t)));
       each->image().color.a = 1 - t;
       age += DeltaTime();
-      if (t >= 1) each->SetActive(false);
+      if (t >= 1 || hinted) each->SetActive(false);
     }
   }
 
   int counted_ = 0;
   std::size_t next_ = 0;
   std::map<const Node*, float> ages_;
+};
+
+// A panel comes in as the game's panels do: its shade, if it has one, darkens and its card springs
+// up from small, rather than snapping in whole. Sent away, the card shrinks away and the shade
+// lifts.
+class ComesIn final : public Component {
+ public:
+  Ref<Node> shade, card;
+
+  void GoOut() {
+    if (leaving_) return;
+    leaving_ = true;
+    age_ = 0;
+    if (card) ScaleTo(*card, Uniform(0.01f), {.time = 0.3f, .ease = Ease::InBack});
+  }
+
+ private:
+  static constexpr float kDarkens = 0.3f;
+
+  void OnEnable() override {
+    leaving_ = false;
+    if (card) {
+      card->SetLocalScale(Uniform(1));
+      ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
+    }
+    if (shade && shade->Get<Image>()) {
+      if (dark_ < 0) dark_ = shade->image().color.a;
+      shade->image().color.a = 0;
+    }
+    age_ = 0;
+  }
+  void OnUpdate() override {
+    if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
+    age_ += DeltaTime();
+    const float t = Clamp01(age_ / kDarkens);
+    shade->image().color.a = dark_ * (leaving_ ? 1 - t : t);
+  }
+
+  float dark_ = -1, age_ = 0;
+  bool leaving_ = false;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
@@ -533,10 +601,12 @@ class HangFromTheTopWall final : public Component {
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
-  // two when a germ is held.
+  // two when a germ is held, the lump it grows from and a piece below it.
   static constexpr float kEdge = 420;
   static constexpr float kHead = 58;
-  static constexpr float kStalkShown = 26;
+  static constexpr float kStalkShown = 40;
+  // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
+  static constexpr float kRootAt = 428;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -551,6 +621,10 @@ class HangFromTheTopWall final : public Component {
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
+      // The stalk's lump of wall stays on the wall's edge, which stays on the screen.
+      if (Node* root = germ.Descendant("StalkRoot")) {
+        root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
+      }
     });
   }
 };
@@ -696,7 +770,7 @@ void BuildGame(Scene& scene) {
   auto& taps = scene.Child("TapRings").Add<TapRings>();
   taps.heart = heart;
   for (int i = 0; i < 3; ++i) {
-    taps.rings.emplace_back(taps.node().Sprite("Ring", "kit/target_ring").Hidden());
+    taps.rings.emplace_back(taps.node().Sprite("Ring", pictures::kTapRipple).Hidden());
   }
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
@@ -718,6 +792,7 @@ void BuildGame(Scene& scene) {
   back.heart = heart;
   back.start = heart.node().Position();
   pops.eye = follow.node();
+  taps.eye = follow.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
@@ -727,9 +802,9 @@ void BuildGame(Scene& scene) {
   // The way home ends under the hub's sky.
   kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
-  // A replay dims the screen as the end panel's shade does, never wholly: the heart and the course
-  // still show through while the level comes back, and nothing turns pale.
-  menu.fadeColor = Color::Hex(0x1b2a44, 0.5f);
+  // A replay blushes the vein as the game's opening does, lightly: the heart and the course still
+  // show through, bright, while the level comes back.
+  menu.fadeColor = Blush();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;
@@ -769,6 +844,8 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   Node& card = kit::Panel(start, {560, 440}).At(0, 285);
+  // It springs in as the level opens, as the end panel does, rather than standing there at once.
+  start.Add<ComesIn>().card = card;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 185);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
   Node& story = card.Child("Story").At(0, 42).Scaled(1.0f);
@@ -803,9 +880,16 @@ void BuildGame(Scene& scene) {
       kit::Popup(canvas, "LevelCompletePanal", "", {580, 560}, Hue::Purple);
   endRoot.Hidden();
   heart._levelComplete_Panal = endRoot;
-  kit::Rays(panel, 150).At(0, 110);
+  auto& comesIn = endRoot.Add<ComesIn>();
+  comesIn.shade = shade;
+  comesIn.card = panel;
+  Node& rays = kit::Rays(panel, 150).At(0, 110);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
+  // The glow behind the hero is for a win alone: a lost heart is sad, and nothing shines.
+  auto& raysAtAWin = panel.Add<ShownWith>();
+  raysAtAWin.shown = rays;
+  raysAtAWin.with = won;
   won.name = "WinText";
   lost.name = "LossText";
   heart._Win_Text = won;
@@ -853,6 +937,10 @@ void BuildGame(Scene& scene) {
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
+  // The card goes as the vein is washed over for the level to come back, rather than sitting
+  // there greyed.
+  kit::OnClick(next).Add(comesIn, &ComesIn::GoOut);
+  kit::OnClick(retry).Add(comesIn, &ComesIn::GoOut);
   Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -172);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
   Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -172);

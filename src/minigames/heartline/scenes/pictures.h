@@ -15,6 +15,8 @@ inline constexpr const char* kFarCells = "minigames/heartline/cells_far";
 inline constexpr const char* kNearCells = "minigames/heartline/cells_near";
 inline constexpr const char* kFlow = "minigames/heartline/flow";
 inline constexpr const char* kCell = "minigames/heartline/cell";
+inline constexpr const char* kStalkRoot = "minigames/heartline/stalk_root";
+inline constexpr const char* kTapRipple = "minigames/heartline/tap_ripple";
 inline constexpr const char* kWall = "minigames/heartline/wall";
 inline constexpr const char* kPrize = "minigames/heartline/prize";
 
