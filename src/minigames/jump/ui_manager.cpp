@@ -51,12 +51,20 @@ Routine RewardUIController::CRReward(int value, Action paid) {
     co_await Seconds(0.07f);
   }
   box.SetLocalRotation({});
+  // The box bursts open: stars fly out of it, and it fades as it grows, gone before it is much
+  // wider than the card, so the scene behind never turns into a close-up of its ribbon.
+  if (burst) burst->Play();
+  Image& look = box.image();
+  const Color opaque = look.color;
   for (float t = 0; t < 0.15f; t += DeltaTime()) {
     box.SetLocalScale(Lerp(box.LocalScale(), Vec3(rest * 20.f), Clamp01(t / 0.2f)));
+    const float grown = box.LocalScale().x / rest.x;
+    look.color.a = opaque.a * Clamp01((3.f - grown) / 2.f);
     co_await NextFrame();
   }
   box.SetActive(false);
   box.SetLocalScale(rest);
+  look.color = opaque;
   Show(reward, true);
   arcade::SoundManager* sounds = arcade::SoundManager::Instance();
   for (int count = 1; count <= value; ++count) {

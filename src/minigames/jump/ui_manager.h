@@ -18,6 +18,8 @@ class RewardUIController final : public Component {
 
   Ref<Node> animatedGiftBox, congratsText, sunburst, reward, closeButton;
   Ref<Text> rewardText;
+  // Stars thrown out of the box as it bursts open.
+  Ref<Particles> burst;
   bool isRewarding = false;
 
  private:

@@ -225,6 +225,8 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
+  gift.burst = kit::SparkleBurst(panel, "GiftBurst");
+  gift.burst->node().At(0, 40);
   // The gift is gems of the runner's wallet: the gem is shown, big, with the count.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
   reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
@@ -233,12 +235,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // What gems are for, in pictures: a gem goes to a new board in the tunnel game, as that game's
-  // gem card shows it. The header's pill counts the gems held.
+  // What gems are for, in pictures: a gem goes to a ride on a hoverboard in the tunnel game, a
+  // child on the board in the tunnel's rings. The header's pill counts the gems held.
   Node& spend = panel.Child("GemsForBoards").At(0, -130);
   spend.Sprite("Gem", kGemPicture).At(-120, 0);
-  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.55f);
-  spend.Sprite("Board", "minigames/tunnel/board").At(130, 0).Scaled(0.8f);
+  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
+  spend.Sprite("Board", "minigames/jump/ride").At(120, 0).Scaled(0.72f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
   gift.closeButton = close;
@@ -258,11 +260,11 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   panel.Sprite("Frame", "minigames/jump/frame").At(0, 40);
   share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
   // The same camera as the button that turns to the picture: one sign for "your picture".
-  share.clipPlayer = panel.Sprite("Clip", "minigames/jump/photo").At(0, 40).Scaled(2);
-  share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
-  // With no clip to play, a hand shows the purple button that turns to the run's picture.
+  share.clipPlayer = panel.Sprite("Clip", "minigames/jump/snapshot").At(0, 40).Scaled(2);
+  // With no clip to play, a hand shows the purple button that turns to the run's picture, and the
+  // words send the child to that same button.
   Node& noClip = panel.Child("NoClip").Hidden();
-  kit::Label(noClip, "Tap here for your picture!", 34).At(0, -110);
+  kit::Label(noClip, "Tap the camera below!", 34).At(0, -110);
   kit::HintHand(noClip).At(-180, -264);
   share.noClipMsg = noClip;
   // The button that turns to the run's picture shows a camera, as the end panel's does.
