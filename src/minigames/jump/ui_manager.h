@@ -87,6 +87,9 @@ class UIManager_Jump final : public Component {
   void Reset();
   static int WalletCoins();
   Routine FadeColoredButtons(float to, float delay);
+  void SetColoredButtonsGrown(float grown);
+  std::vector<std::pair<Ref<Node>, Vec3>> coloredButtonSizes_;
+  float coloredButtonsGrown_ = 1;
 
   int coinsAtStart_ = 0;
   static inline Ref<UIManager_Jump> instance_;

@@ -23,6 +23,12 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 
 // Up and behind the hopper, looking straight along the path's diagonal, with the hopper on the
 // middle line: a run that turns either way keeps its next two pads inside the screen.
+// Down the screen: the menu row near the bottom, and Play, Next and Again over it, below the
+// hopper's pad wherever the run ends; the colour buttons in the lower corners.
+constexpr float kMenuY = -552;
+constexpr float kPlayY = -445;
+constexpr float kColourButtonsY = -500;
+
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{4.5f, 0, 4.5f};
 
@@ -67,11 +73,13 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
 // A big button in a lower corner, with a hand that shows it on level 1.
 Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow, float x,
                    Ref<Node>& hint) {
-  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -520).Scaled(1.5f);
-  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -520).Hidden();
+  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, kColourButtonsY).Scaled(1.5f);
+  Node& hand = parent.Child(std::string(name) + "Hint").At(x, kColourButtonsY).Hidden();
   kit::TargetRing(hand, "Ring", 100);
-  // Its tip on the button's upper half, so that the whole hand stays on the screen.
-  kit::HintHand(hand).At(-30, 36);
+  // Its tip on the button's upper half at the rim nearer the middle of the screen, the hand
+  // reaching in from there: the arrow stays in sight and the whole hand stays on the screen.
+  const float inward = x > 0 ? -1.f : 1.f;
+  kit::HintHand(hand).At(inward * 46, 50).SetLocalScale({inward, 1, 1});
   hint = hand;
   return button;
 }
@@ -123,8 +131,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   ui.score = kit::TextOf(score);
 
-  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -400);
-  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -400);
+  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, kPlayY);
+  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, kPlayY);
   ui.playBtn = play;
   kit::OnClick(play).Add(ui, &UIManager_Jump::StartGame);
 
@@ -148,16 +156,17 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // At the ribbon's right end, clear of the hopper in the middle.
+    // At the ribbon's right end, clear of the hopper in the middle and with room under the
+    // ribbon's tail.
     Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -138);
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -176);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -400);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, kPlayY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again =
-      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -400);
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, kPlayY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -200,7 +209,7 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
 
 // Home, the characters, the settings and the gift: only where no run is under way.
 void MenuButtons(Node& canvas, UIManager_Jump& ui) {
-  Node& menu = canvas.Child("MenuButtons").At(0, -520);
+  Node& menu = canvas.Child("MenuButtons").At(0, kMenuY);
   ui.menuButtons = menu;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
