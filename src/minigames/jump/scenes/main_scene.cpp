@@ -234,7 +234,10 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
+  // A big burst, the size of the present, for the moment that it opens.
   gift.burst = kit::SparkleBurst(panel, "GiftBurst");
+  gift.burst->style.burst = 34;
+  gift.burst->style.scale = {0.7f, 1.3f};
   gift.burst->node().At(0, 40);
   // The gift is gems of the runner's wallet: the gem is shown, big, with the count.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
