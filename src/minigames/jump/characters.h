@@ -50,6 +50,8 @@ class CharacterScroller_Jump final : public arcade::Carousel {
 
   Ref<Text> totalGold, characterName, characterPrice;
   Ref<Node> priceTag;
+  // Stars thrown round a look as it is bought.
+  Ref<Particles> unlockSparkle;
   // Makes a carousel copy of a look.
   std::function<Node&(Node& parent, const CharacterTemplate& look)> build;
 

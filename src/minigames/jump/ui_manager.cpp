@@ -51,12 +51,20 @@ Routine RewardUIController::CRReward(int value, Action paid) {
     co_await Seconds(0.07f);
   }
   box.SetLocalRotation({});
+  // The box bursts open: stars fly out of it, and it fades as it grows, gone before it is much
+  // wider than the card, so the scene behind never turns into a close-up of its ribbon.
+  if (burst) burst->Play();
+  Image& look = box.image();
+  const Color opaque = look.color;
   for (float t = 0; t < 0.15f; t += DeltaTime()) {
     box.SetLocalScale(Lerp(box.LocalScale(), Vec3(rest * 20.f), Clamp01(t / 0.2f)));
+    const float grown = box.LocalScale().x / rest.x;
+    look.color.a = opaque.a * Clamp01((3.f - grown) / 2.f);
     co_await NextFrame();
   }
   box.SetActive(false);
   box.SetLocalScale(rest);
+  look.color = opaque;
   Show(reward, true);
   arcade::SoundManager* sounds = arcade::SoundManager::Instance();
   for (int count = 1; count <= value; ++count) {
@@ -170,7 +178,7 @@ void UIManager_Jump::ShowGameUI() {
   Show(coloredButtons, true);
   // They come once the first pads have risen out of the water, with something to hop to.
   if (coloredButtons) {
-    coloredButtons->Require<CanvasGroup>().alpha = 0;
+    SetColoredButtonsGrown(0);
     StopRoutine(&UIManager_Jump::FadeColoredButtons);
     StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.45f);
   }
@@ -182,20 +190,36 @@ void UIManager_Jump::HideColoredButtons() {
   StartRoutine(&UIManager_Jump::FadeColoredButtons, 0.f, 0.f);
 }
 
-// Where they stand, without moving: they fade in after `delay`, or out and are hidden.
+// Each button, and its hand, grows from its own middle: always in its full colour, never
+// see-through over the water, which would tint the yellow green and the red mauve.
+void UIManager_Jump::SetColoredButtonsGrown(float grown) {
+  if (coloredButtonSizes_.empty()) {
+    for (int i = 0; i < coloredButtons->ChildCount(); ++i) {
+      Node& part = coloredButtons->ChildAt(i);
+      coloredButtonSizes_.emplace_back(part, part.LocalScale());
+    }
+  }
+  for (const auto& [part, size] : coloredButtonSizes_) {
+    if (part) part->SetLocalScale(size * std::max(grown, 0.f));
+  }
+  coloredButtonsGrown_ = grown;
+}
+
+// Where they stand, without moving: they pop up after `delay`, or shrink away and are hidden.
 Routine UIManager_Jump::FadeColoredButtons(float to, float delay) {
-  CanvasGroup& group = coloredButtons->Require<CanvasGroup>();
-  const float from = group.alpha;
+  const float from = coloredButtonsGrown_ > 0.5f ? 1.f : 0.f;
   if (delay > 0) co_await Seconds(delay);
   constexpr float kTime = 0.25f;
   for (float t = 0; t < kTime; t += DeltaTime()) {
-    group.alpha = Lerp(from, to, t / kTime);
+    const float share = t / kTime;
+    SetColoredButtonsGrown(to > from ? Eased(Ease::OutBack, share)
+                                     : Lerp(from, to, Eased(Ease::InQuad, share)));
     co_await NextFrame();
   }
-  group.alpha = to;
+  SetColoredButtonsGrown(to);
   if (to == 0) {
     coloredButtons->SetActive(false);
-    group.alpha = 1;
+    SetColoredButtonsGrown(1);
   }
 }
 

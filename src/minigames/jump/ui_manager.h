@@ -18,6 +18,8 @@ class RewardUIController final : public Component {
 
   Ref<Node> animatedGiftBox, congratsText, sunburst, reward, closeButton;
   Ref<Text> rewardText;
+  // Stars thrown out of the box as it bursts open.
+  Ref<Particles> burst;
   bool isRewarding = false;
 
  private:
@@ -85,6 +87,9 @@ class UIManager_Jump final : public Component {
   void Reset();
   static int WalletCoins();
   Routine FadeColoredButtons(float to, float delay);
+  void SetColoredButtonsGrown(float grown);
+  std::vector<std::pair<Ref<Node>, Vec3>> coloredButtonSizes_;
+  float coloredButtonsGrown_ = 1;
 
   int coinsAtStart_ = 0;
   static inline Ref<UIManager_Jump> instance_;

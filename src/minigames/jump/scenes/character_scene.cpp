@@ -13,10 +13,12 @@ namespace {
 using kit::Hue;
 
 const Vec3 kCentre{0, 0, 0};
+constexpr const char* kCoinPicture = "minigames/jump/coin";
 // Between neighbours on the carousel: close enough, and the neighbours small enough, that the
 // looks either side of the middle one stand wholly on the screen.
 constexpr float kSpace = 1.9f;
 constexpr float kSideScale = 0.6f;
+constexpr float kMiddleScale = 1.5f;
 
 void Stage(Scene& scene) {
   Node& eye = scene.Child("MainCamera").At({0, 3.2f, -13}).Tagged("MainCamera");
@@ -30,15 +32,34 @@ void Stage(Scene& scene) {
   // The far sea fades into the sky instead of ending against it in a straight line.
   camera.fog = {.on = true, .color = camera.clearColor, .start = 16, .end = 40};
   scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
-  // A platform for each look to stand on, smaller at the sides as the looks there are.
-  for (int i = -3; i <= 3; ++i) {
-    Node& podium = scene.Child("Podium").At({kSpace * static_cast<float>(i), 0, 0});
-    podium.SetLocalScale(Uniform(i == 0 ? 1 : kSideScale));
-    podium.Add<MeshRenderer>(models::Pad(i == 0 ? models::kYellow : models::kLilac));
-  }
   scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());
 }
+
+// A look's own platform, which slides with it: none stands where no look does. It stays on the
+// water's line while the middle look steps forward, and grows from the sides' size to the
+// middle's as its look does, gold under the look in the middle and lilac under the others.
+class Podium final : public Component {
+ public:
+  float sideScale = 1, middleScale = 1;
+
+ private:
+  void OnLateUpdate() override {
+    const Node* look = node().Parent();
+    if (!look) return;
+    const float scale = look->LocalScale().x;
+    const float grown = Clamp01((scale - sideScale) / (middleScale - sideScale));
+    node().SetPosition({look->Position().x, kCentre.y, kCentre.z});
+    node().SetLocalScale(Uniform(Lerp(kSideScale, 1.f, grown) / scale));
+    const bool middle = grown > 0.5f;
+    if (middle != shownMiddle) {
+      shownMiddle = middle;
+      node().Require<MeshRenderer>().SetMesh(
+          models::Pad(middle ? models::kYellow : models::kLilac));
+    }
+  }
+  bool shownMiddle = false;
+};
 
 Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   Node& copy = parent.Child("Character");
@@ -47,8 +68,13 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.price = look.price;
   character.isFree = look.isFree;
   character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
-  // Beside the hopper's head, upper right on the screen: clear of its feet and the next plinth.
-  arcade::AddLockMark(copy, {0.75f, 1.45f, -0.4f}, 180);
+  Node& podium = copy.Child("Podium");
+  podium.Add<MeshRenderer>(models::Pad(models::kLilac));
+  auto& stand = podium.Add<Podium>();
+  stand.sideScale = kSideScale;
+  stand.middleScale = kMiddleScale;
+  // Hung on the hopper's front, over its tummy: the lock is on the look it locks.
+  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180).Scaled(0.8f);
   return copy;
 }
 
@@ -64,6 +90,7 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.moveForwardAmount = -1.2f;
   carousel.characterSpace = kSpace;
   carousel.minScale = kSideScale;
+  carousel.maxScale = kMiddleScale;
   // A swipe goes as many looks along as it would if they stood 3 apart.
   carousel.scrollSpeedFactor = 0.25f * kSpace / 3;
   carousel.build = CarouselCopy;
@@ -89,14 +116,18 @@ void BuildCharacterSelection(Scene& scene) {
   Node& select =
       kit::WideButton(canvas, "Select", kit::icon::kTick, Hue::Green, "Choose").At(0, -500);
   kit::OnClick(select).Add(carousel, &CharacterScroller_Jump::SelectButton);
-  Node& unlock = kit::WideButton(canvas, "Unlock", kit::icon::kPlus, Hue::Gold, "Buy").At(0, -500);
+  // Both buttons about a price show the game's own lily coin that the price tag shows.
+  Node& unlock = kit::WideButton(canvas, "Unlock", kCoinPicture, Hue::Gold, "Buy").At(0, -500);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller_Jump::UnlockButton);
   Node& locked =
-      kit::WideButton(canvas, "Lock", kit::icon::kCross, Hue::Grey, "Need coins", 440).At(0, -500);
+      kit::WideButton(canvas, "Lock", kCoinPicture, Hue::Grey, "Need coins", 440).At(0, -500);
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();
   kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
+  // Round the middle look, which is the one bought.
+  carousel.unlockSparkle = kit::SparkleBurst(canvas, "Bought");
+  carousel.unlockSparkle->node().At(0, 0);
 }
 
 }  // namespace jump

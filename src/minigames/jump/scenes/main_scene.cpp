@@ -23,6 +23,12 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 
 // Up and behind the hopper, looking straight along the path's diagonal, with the hopper on the
 // middle line: a run that turns either way keeps its next two pads inside the screen.
+// Down the screen: the menu row near the bottom, and Play, Next and Again over it, below the
+// hopper's pad wherever the run ends; the colour buttons in the lower corners.
+constexpr float kMenuY = -552;
+constexpr float kPlayY = -445;
+constexpr float kColourButtonsY = -500;
+
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{4.5f, 0, 4.5f};
 
@@ -67,11 +73,13 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
 // A big button in a lower corner, with a hand that shows it on level 1.
 Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow, float x,
                    Ref<Node>& hint) {
-  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, -520).Scaled(1.5f);
-  Node& hand = parent.Child(std::string(name) + "Hint").At(x, -520).Hidden();
+  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, kColourButtonsY).Scaled(1.5f);
+  Node& hand = parent.Child(std::string(name) + "Hint").At(x, kColourButtonsY).Hidden();
   kit::TargetRing(hand, "Ring", 100);
-  // Its tip on the button's upper half, so that the whole hand stays on the screen.
-  kit::HintHand(hand).At(-30, 36);
+  // Its tip on the button's upper half at the rim nearer the middle of the screen, the hand
+  // reaching in from there: the arrow stays in sight and the whole hand stays on the screen.
+  const float inward = x > 0 ? -1.f : 1.f;
+  kit::HintHand(hand).At(inward * 46, 50).SetLocalScale({inward, 1, 1});
   hint = hand;
   return button;
 }
@@ -123,8 +131,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   ui.score = kit::TextOf(score);
 
-  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, -400);
-  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, -400);
+  ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, kPlayY);
+  Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, kPlayY);
   ui.playBtn = play;
   kit::OnClick(play).Add(ui, &UIManager_Jump::StartGame);
 
@@ -148,16 +156,17 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // At the ribbon's right end, clear of the hopper in the middle.
+    // At the ribbon's right end, clear of the hopper in the middle and with room under the
+    // ribbon's tail.
     Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -138);
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -176);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, -400);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, kPlayY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again =
-      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, -400);
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, kPlayY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -200,7 +209,7 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
 
 // Home, the characters, the settings and the gift: only where no run is under way.
 void MenuButtons(Node& canvas, UIManager_Jump& ui) {
-  Node& menu = canvas.Child("MenuButtons").At(0, -520);
+  Node& menu = canvas.Child("MenuButtons").At(0, kMenuY);
   ui.menuButtons = menu;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
@@ -225,6 +234,11 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
+  // A big burst, the size of the present, for the moment that it opens.
+  gift.burst = kit::SparkleBurst(panel, "GiftBurst");
+  gift.burst->style.burst = 34;
+  gift.burst->style.scale = {0.7f, 1.3f};
+  gift.burst->node().At(0, 40);
   // The gift is gems of the runner's wallet: the gem is shown, big, with the count.
   Node& reward = panel.Child("Reward").At(0, 40).Hidden();
   reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
@@ -233,12 +247,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // What gems are for, in pictures: a gem goes to a new board in the tunnel game, as that game's
-  // gem card shows it. The header's pill counts the gems held.
+  // What gems are for, in pictures: a gem goes to a ride on a hoverboard in the tunnel game, a
+  // child on the board in the tunnel's rings. The header's pill counts the gems held.
   Node& spend = panel.Child("GemsForBoards").At(0, -130);
   spend.Sprite("Gem", kGemPicture).At(-120, 0);
-  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.55f);
-  spend.Sprite("Board", "minigames/tunnel/board").At(130, 0).Scaled(0.8f);
+  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
+  spend.Sprite("Board", "minigames/jump/ride").At(120, 0).Scaled(0.72f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
   gift.closeButton = close;
@@ -258,11 +272,11 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   panel.Sprite("Frame", "minigames/jump/frame").At(0, 40);
   share.noImageMsg = kit::Label(panel, "No picture yet", 40).At(0, 40).Hidden();
   // The same camera as the button that turns to the picture: one sign for "your picture".
-  share.clipPlayer = panel.Sprite("Clip", "minigames/jump/photo").At(0, 40).Scaled(2);
-  share.clipPlayer->image().color = Color::Hex(0x1d6aa3);
-  // With no clip to play, a hand shows the purple button that turns to the run's picture.
+  share.clipPlayer = panel.Sprite("Clip", "minigames/jump/snapshot").At(0, 40).Scaled(2);
+  // With no clip to play, a hand shows the purple button that turns to the run's picture, and the
+  // words send the child to that same button.
   Node& noClip = panel.Child("NoClip").Hidden();
-  kit::Label(noClip, "Tap here for your picture!", 34).At(0, -110);
+  kit::Label(noClip, "Tap the camera below!", 34).At(0, -110);
   kit::HintHand(noClip).At(-180, -264);
   share.noClipMsg = noClip;
   // The button that turns to the run's picture shows a camera, as the end panel's does.

@@ -300,10 +300,19 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                          {0, 0, 12.f * static_cast<float>(blade - 1.5f)}});
       }
       break;
-    case 3:  // pebbles
-      parts = {{Shape::Sphere, {0.3f, 0.16f, 0.24f}, Color::Hex(0xc9c2d6), {0, 0.06f, 0}},
-               {Shape::Sphere, {0.18f, 0.12f, 0.16f}, Color::Hex(0xe1dbe9), {0.2f, 0.05f, 0.1f}}};
+    case 3: {  // a ladybird: a red dome with black spots, a black head and white eyes
+      const Color black = Color::Hex(0x2a2d3a);
+      parts = {{Shape::Sphere, {0.34f, 0.2f, 0.4f}, Color::Hex(0xff3b3b), {0, 0.08f, 0}},
+               {Shape::Sphere, {0.18f, 0.14f, 0.14f}, black, {0, 0.07f, 0.2f}}};
+      for (const Vec3 spot : {Vec3{0.08f, 0.16f, 0.06f}, Vec3{-0.08f, 0.16f, 0.06f},
+                              Vec3{0.09f, 0.15f, -0.09f}, Vec3{-0.09f, 0.15f, -0.09f}}) {
+        parts.push_back({Shape::Sphere, {0.08f, 0.05f, 0.08f}, black, spot});
+      }
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Sphere, Even(0.045f), kWhite, {side * 0.045f, 0.11f, 0.26f}});
+      }
       break;
+    }
     case 4:  // a pink flower
       parts = {{Shape::Cylinder, {0.04f, 0.3f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.15f, 0}},
                {Shape::Sphere, {0.26f, 0.1f, 0.26f}, Color::Hex(0xff9fb2), {0, 0.32f, 0}},

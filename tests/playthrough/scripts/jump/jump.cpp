@@ -150,6 +150,8 @@ void BuyLoseAndChoose(Player& player) {
   player.WaitUntil(Reachable("Select"), 2);
   player.Expect({"the chick cost 60 of the game's 100 coins",
                  [] { return StoredInt("COINS") == 40 && StoredInt("CHICK") == 1; }});
+  player.Wait(0.3f);
+  player.Shot("the chick bought");
   SwipeToNext(player);
   player.Expect(Reads("Name", "BUNNY") && Reachable("Lock") && !Active("Select"));
   player.Shot("too dear");
