@@ -425,23 +425,15 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
-  // The board in the middle comes forward and hovers just over a round stand, as in a toy shop's
-  // window; its neighbours wait smaller at either side, wholly on the screen.
+  // Each board hovers just over a round stand of its own, as in a toy shop's window, and its
+  // stand goes with it as it slides and grows: the one in the middle comes forward, its
+  // neighbours wait smaller at either side, wholly on the screen, on a round lilac floor.
   using Shape = ModelPart::Shape;
   const std::vector<ModelPart> stand{
       {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
-  shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.42f, 2))
-      .Add<MeshRenderer>(arcade::SharedModel(stand));
-  // Smaller stands where the boards either side wait, and a round lilac floor under them all: a
-  // toy shop's window, not a bare page.
-  for (const float side : {-2.f, -1.f, 1.f, 2.f}) {
-    Node& small = shop.Child("SideStand").At(kShopCentre + Vec3(1.75f * side, -0.13f, 0));
-    small.SetLocalScale(Uniform(0.45f));
-    small.Add<MeshRenderer>(arcade::SharedModel(stand));
-  }
+  const std::shared_ptr<const Mesh> standModel = arcade::SharedModel(stand);
   const std::vector<ModelPart> floor{
       {Shape::Cylinder, {16, 0.3f, 9}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
       {Shape::Cylinder, {15, 0.3f, 8.2f}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
@@ -457,13 +449,18 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
-  // Boards are brighter than the hoppers, so a locked one is dimmed more, to be seen as locked.
-  carousel.lockColor = Color::Hex(0x8a90a6);
+  // A locked board is washed pale and grey in its own look, and a little dimmed besides.
+  carousel.lockColor = Color::Hex(0xe6e8f2);
   carousel.eventManager = flow;
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    carousel.characters.emplace_back([i](Node& parent) -> Node& {
+    carousel.characters.emplace_back([i, standModel](Node& parent) -> Node& {
       Node& board = Board(parent, i);
-      board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
+      const auto& offer =
+          board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
+      if (!offer.IsUnlocked()) board.Get<MeshRenderer>()->SetMesh(BoardModel(i, true));
+      Node& own = board.Child("Stand");
+      own.Add<MeshRenderer>(standModel);
+      own.Add<UnderTheBoard>().offset = {0, -0.42f, 0};
       return board;
     });
   }
@@ -476,14 +473,18 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
   // ones.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
+    Node& name = kit::Label(panel, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
+    name.SetActive(false);
+    carousel.names.emplace_back(name);
     Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
-    kit::Label(stats, kOffers[i].name, 36, kit::kInk, Align::Centre);
+    Node& stars = stats.Child("Stars");
+    carousel.starRows.emplace_back(stars);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
     for (int step = 0; step < steps; ++step) {
-      stats
+      stars
           .Sprite("Star" + std::to_string(step),
                   step < lit ? "minigames/tunnel/star_pip" : "minigames/tunnel/star_pip_off")
           .At(70.f * (static_cast<float>(step) - 1.5f), -62);

@@ -346,34 +346,61 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
+// A locked board in the shop, washed pale and grey: a child still sees which board it is, and
+// that it is not yet his.
+Color Washed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  const auto wash = [&](float channel, float lilac) {
+    return (0.35f * channel + 0.65f * grey) * 0.82f + 0.16f * lilac;
+  };
+  return {wash(c.r, 0.8f), wash(c.g, 0.78f), wash(c.b, 0.95f), c.a};
+}
+
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
-// under it, a stripe down its middle, and two gold jets with flames at its tail. Boxes and discs:
-// a rounded box costs hundreds of triangles.
-Node& Board(Node& parent, int index) {
+// under it, a stripe down its middle, a raised nose in the deck's colour, and two gold jets with
+// flames at its tail, each with a dark mouth and a bright heart to its flame, so that from
+// behind it reads as a board with engines. Boxes and discs: a rounded box costs hundreds of
+// triangles.
+std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
-  const Color rim = Darker(look.deck);
-  const Color jet = Color::Hex(0xffc62e);
-  const Color flame = Color::Hex(0xff8a1e);
+  const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
+  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(Darker(look.deck));
+  const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
+  const Color flame = tone(Color::Hex(0xff8a1e)), heart = tone(Color::Hex(0xfff07a));
   // Its tail stops just behind the rider's heels, so that from the camera behind the board shows
   // whole, above the meters.
   constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
   constexpr float kTail = -0.32f, kNose = kTail + kLong;
-  return Toy(
-      parent, "Board" + std::to_string(index),
-      {{Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
-       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
-       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
-       {Shape::Box, {kWide, 0.12f, kLong}, look.deck, {0, 0.02f, (kTail + kNose) / 2}},
-       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), look.deck, {0, 0.02f, kNose}},
-       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), look.deck, {0, 0.02f, kTail}},
-       {Shape::Box,
-        {0.26f, 0.13f, kLong + kWide - 0.2f},
-        look.trim,
-        {0, 0.03f, (kTail + kNose) / 2}},
-       {Shape::Cylinder, {0.24f, 0.26f, 0.24f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
-       {Shape::Cylinder, {0.24f, 0.26f, 0.24f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
-       {Shape::Cone, {0.18f, 0.24f, 0.18f}, flame, {-0.26f, -0.02f, kTail - 0.66f}, {-90, 0, 0}},
-       {Shape::Cone, {0.18f, 0.24f, 0.18f}, flame, {0.26f, -0.02f, kTail - 0.66f}, {-90, 0, 0}}});
+  const std::vector<ModelPart> parts{
+      {Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
+      {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
+      {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
+      {Shape::Box, {kWide, 0.12f, kLong}, deck, {0, 0.02f, (kTail + kNose) / 2}},
+      {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kNose}},
+      {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kTail}},
+      {Shape::Box, {0.26f, 0.13f, kLong + kWide - 0.2f}, trim, {0, 0.03f, (kTail + kNose) / 2}},
+      // the nose, turned up in front of the rider's toes, with its trim across it
+      {Shape::Cylinder, {1.0f, 0.1f, 0.42f}, deck, {0, 0.16f, kNose + 0.4f}, {-35, 0, 0}},
+      {Shape::Box, {0.7f, 0.11f, 0.08f}, trim, {0, 0.2f, kNose + 0.46f}, {-35, 0, 0}},
+      // two lamps in the trim's colour at the tail, either side of the stripe
+      {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}},
+      {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {0.32f, 0.03f, kTail - 0.1f}},
+      // the jets, their dark mouths and their flames
+      {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+      {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+      {Shape::Cylinder, {0.18f, 0.04f, 0.18f}, mouth, {-0.26f, -0.02f, kTail - 0.57f}, {90, 0, 0}},
+      {Shape::Cylinder, {0.18f, 0.04f, 0.18f}, mouth, {0.26f, -0.02f, kTail - 0.57f}, {90, 0, 0}},
+      {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {-0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
+      {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
+      {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {-0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}},
+      {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}}};
+  return arcade::SharedModel(parts);
+}
+
+Node& Board(Node& parent, int index) {
+  Node& board = parent.Child("Board" + std::to_string(index));
+  board.Add<MeshRenderer>(BoardModel(index, false));
+  return board;
 }
 
 // A child in a round helmet with goggles pushed up, a red scarf and arms out for balance. It faces
