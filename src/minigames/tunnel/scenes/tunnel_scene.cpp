@@ -1,6 +1,7 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
@@ -139,6 +140,57 @@ PlayerController& Rider(Scene& scene) {
   bend.bendAmount_Y = 0.4f;
   bend.spread = 1;
   return controller;
+}
+
+struct BoardOffer {
+  const char* name;
+  int price;
+};
+// Their names, upper-cased, are their stored keys: apart from every other stored key.
+constexpr std::array<BoardOffer, 4> kOffers{
+    BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
+    BoardOffer{"Starlight Board", 50}};
+// The next board to buy, and what it costs, in pictures: a gem with the board's price going to
+// that board, in its colours. Once every board is bought there is nothing to tell.
+class NextBoard final : public Component {
+ public:
+  Ref<Node> row;
+  Ref<Image> board;
+  Ref<Text> price;
+
+ private:
+  void OnLateUpdate() override {
+    int next = -1;
+    for (int i = 0; i < static_cast<int>(kOffers.size()) && next < 0; ++i) {
+      std::string key = kOffers[i].name;
+      for (char& letter : key)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      if (kOffers[i].price > 0 && settings::GetInt(key) != 1) next = i;
+    }
+    if (row) row->SetActive(next >= 0);
+    if (next < 0) return;
+    if (board)
+      board->picture =
+          next == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(next);
+    if (price) price->text = std::to_string(kOffers[next].price);
+  }
+};
+
+// A gem with its price, an arrow and the board it buys, under `parent`, `scale` times the size
+// of the menu's row.
+Node& GemsForBoard(Node& parent, std::string name, float scale) {
+  Node& story = parent.Child(std::move(name));
+  Node& row = story.Child("Row");
+  row.Sprite("Gem", kGemPicture).At(-170 * scale, 0).Scaled(scale);
+  Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
+  row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
+  Node& board =
+      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 0).Scaled(0.85f * scale);
+  auto& next = story.Add<NextBoard>();
+  next.row = row;
+  next.board = board.Get<Image>();
+  next.price = kit::TextOf(price);
+  return story;
 }
 
 // The hints show as the menu goes: never both at once.
@@ -333,11 +385,7 @@ void Hints(Node& canvas, PlayerController& rider) {
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
       // caught go to a new board.
-      Node& story = beat.Child("Story").At(0, -96);
-      for (int gem = 0; gem < 3; ++gem)
-        story.Sprite("Gem" + std::to_string(gem), kGemPicture).At(-190.f + 60 * gem, 0);
-      story.Sprite("Arrow", "minigames/tunnel/arrow").At(18, 0).Scaled(0.5f);
-      story.Sprite("Board", "minigames/tunnel/board").At(150, 0).Scaled(0.85f);
+      GemsForBoard(beat, "Story", 1).At(0, -96);
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
@@ -401,14 +449,6 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.3f;
 }
 
-struct BoardOffer {
-  const char* name;
-  int price;
-};
-// Their names, upper-cased, are their stored keys: apart from every other stored key.
-constexpr std::array<BoardOffer, 4> kOffers{
-    BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
-    BoardOffer{"Starlight Board", 50}};
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
@@ -516,11 +556,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
   GemCounter(gems.panel, wallet).At(-20, 140);
-  // The same in pictures: a gem goes to a new board.
-  Node& story = gems.panel.Child("GemsForBoards").At(0, 40);
-  story.Sprite("Gem", kGemPicture).At(-120, 0).Scaled(1.4f);
-  story.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.7f);
-  story.Sprite("Board", "minigames/tunnel/board").At(135, 0);
+  // The same in pictures: gems go to the next board, as many as it costs.
+  GemsForBoard(gems.panel, "GemsForBoards", 1.2f).At(0, 40);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
       .At(0, -70);
