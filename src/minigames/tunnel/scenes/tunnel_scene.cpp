@@ -206,11 +206,15 @@ class ShownAsTheMenuGoes final : public Component {
 
 // The run's purple bar across the top: there from the run's start to the crash panel's end, not
 // fading and coming back between the two, and away while the menu, the shop or the gem panel is
-// up. Over the banner's place too, while the banner is away at a crash.
+// up. Once the run is over and its counters go, the bar draws up into a strip over the banner's
+// place, which the banner has left, so that no empty block of it stands behind the crash panel.
 class TopBar final : public Component {
  public:
   Ref<CanvasGroup> menu, run, crash;
   std::vector<Ref<Node>> panels;
+  Ref<Node> header;
+  // The header's place in a run, and drawn up.
+  float down = 500, up = 660;
 
  private:
   static float Alpha(const Ref<CanvasGroup>& group) { return group ? group->alpha : 0.f; }
@@ -222,9 +226,19 @@ class TopBar final : public Component {
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
     node().Require<CanvasGroup>().alpha = riding_ && !panelUp ? 1 - Clamp01(Alpha(menu) * 4) : 0.f;
+    // Drawn up as the run's counters fade, down again as they come.
+    if (Alpha(run) > lastRun_) drawnUp_ = false;
+    if (Alpha(crash) > 0.01f || Alpha(run) < lastRun_) drawnUp_ = true;
+    lastRun_ = Alpha(run);
+    if (!header) return;
+    const float goal = drawnUp_ ? up : down;
+    const float at = header->LocalPosition().y;
+    const float step = 850 * DeltaTime();
+    header->SetLocalPosition({0, at + std::clamp(goal - at, -step, step), 0});
   }
 
-  bool riding_ = false;
+  bool riding_ = false, drawnUp_ = false;
+  float lastRun_ = 0;
 };
 
 Node& Group(Node& canvas, std::string name) {
@@ -602,8 +616,9 @@ void BuildTunnel(Scene& scene) {
   // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
   Node& topBar = canvas.Child("TopBar");
   topBar.Add<CanvasGroup>(0.f).takesPointer = false;
-  topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
+  Node& header = topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   auto& bar = topBar.Add<TopBar>();
+  bar.header = header;
   bar.menu = canvas.Descendant("Main Menu UI")->Get<CanvasGroup>();
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
