@@ -444,10 +444,10 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
   gems.text = kit::TextOf(caught);
-  // Each figure under its word and a mark for a child who cannot read it: an arrow going round
-  // for the run before, a gold cup for the best.
+  // Each figure under its word and a mark for a child who cannot read it: a small pale ring for
+  // the rings ridden the run before (nothing like a button to tap), a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
-  card.Sprite("BeforeMark", "minigames/arcade/before").At(-200, -36);
+  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -36);
   kit::Label(card, "Last time", 32).At(-86, -10);
   kit::Figures(card, "0", 48).At(-86, -60).name = "LastScoreText";
   card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
