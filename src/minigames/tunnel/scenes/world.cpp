@@ -234,16 +234,15 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 
 namespace {
 
-// A drop of blue medicine, round with a shine, that knocks a germ away. It looks back at the
-// rider with two merry eyes as it goes.
+// A drop of blue medicine that knocks a germ away: round below and drawn up to a point, as a drop
+// is drawn, with a white cross on the side the rider sees, as on the bottles, and a shine.
 std::shared_ptr<const Mesh> BulletModel() {
   static const std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
-      {Shape::Sphere, Uniform(0.1f), kWhite, {0.1f, 0.12f, -0.18f}},
-      Sticker(0.13f, 0.13f, kWhite, {-0.08f, 0.02f, -0.24f}),
-      Sticker(0.13f, 0.13f, kWhite, {0.08f, 0.02f, -0.24f}),
-      Sticker(0.07f, 0.07f, kInk, {-0.08f, 0.02f, -0.26f}),
-      Sticker(0.07f, 0.07f, kInk, {0.08f, 0.02f, -0.26f})};
+      {Shape::Sphere, {0.44f, 0.44f, 0.44f}, Color::Hex(0x4db5f5)},
+      {Shape::Cone, {0.34f, 0.3f, 0.34f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}},
+      {Shape::Box, {0.22f, 0.07f, 0.04f}, kWhite, {0, -0.02f, -0.22f}},
+      {Shape::Box, {0.07f, 0.22f, 0.04f}, kWhite, {0, -0.02f, -0.22f}},
+      {Shape::Sphere, {0.08f, 0.12f, 0.05f}, Color::Hex(0xdff4ff), {-0.11f, 0.14f, -0.17f}}};
   return arcade::SharedModel(parts);
 }
 
