@@ -410,60 +410,80 @@ Node& RiderToy(Node& parent) {
   const Color trousers = Color::Hex(0x1d6aa3);
   const Color scarf = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.12f, 0};
-  return Toy(parent, "Character",
-             {// legs apart on the board
-              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
-              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
-              // body, arms out and hands
-              {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
-              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
-              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-              // the hands at the arms' outer, lower ends
-              {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
-              {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
-              // a little purple jetpack on the back: two round tanks with gold nozzles
-              {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.25f}},
-              {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.25f}},
-              {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.25f}},
-              {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.25f}},
-              // the scarf round the neck and its tail flying behind
-              {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
-              {Shape::RoundedBox,
-               {0.12f, 0.08f, 0.42f},
-               scarf,
-               {0.1f, 0.86f, -0.36f},
-               {-15, 10, 0},
-               0.03f},
-              // the head with its face
-              {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
-              // the face: flat stickers, a quarter of a ball's triangles each
-              Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
-              Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
-              Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
-              Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
-              Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
-              Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
-              {Shape::Tube,
-               {0.14f, 0.14f, 0.04f},
-               kInk,
-               head + Vec3{0, -0.07f, 0.25f},
-               {},
-               0,
-               0.55f,
-               200,
-               340},
-              // the helmet, and the goggles pushed up on it
-              {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
-              {Shape::Cylinder,
-               {0.17f, 0.08f, 0.17f},
-               Color::Hex(0x8fe8ff),
-               head + Vec3{-0.1f, 0.32f, 0.17f},
-               {50, 0, 0}},
-              {Shape::Cylinder,
-               {0.17f, 0.08f, 0.17f},
-               Color::Hex(0x8fe8ff),
-               head + Vec3{0.1f, 0.32f, 0.17f},
-               {50, 0, 0}}});
+  return Toy(
+      parent, "Character",
+      {// legs apart on the board
+       {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
+       {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
+       // body, arms out and hands
+       {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
+       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
+       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
+       // the hands at the arms' outer, lower ends
+       {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
+       {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
+       // a purple jetpack on the back: a darker plate, and on it two round tanks with
+       // gold caps, gold nozzles and little flames
+       {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
+       {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.27f}},
+       {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.27f}},
+       {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {-0.11f, 0.92f, -0.27f}},
+       {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {0.11f, 0.92f, -0.27f}},
+       {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.27f}},
+       {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.27f}},
+       {Shape::Cone,
+        {0.1f, 0.16f, 0.1f},
+        Color::Hex(0xff8a1e),
+        {-0.11f, 0.34f, -0.27f},
+        {180, 0, 0}},
+       {Shape::Cone,
+        {0.1f, 0.16f, 0.1f},
+        Color::Hex(0xff8a1e),
+        {0.11f, 0.34f, -0.27f},
+        {180, 0, 0}},
+       // the scarf round the neck and its two tails flying behind
+       {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
+       {Shape::RoundedBox,
+        {0.12f, 0.08f, 0.46f},
+        scarf,
+        {0.12f, 0.88f, -0.38f},
+        {-15, 14, 0},
+        0.03f},
+       {Shape::RoundedBox, {0.1f, 0.07f, 0.32f}, scarf, {0.2f, 0.8f, -0.32f}, {-30, 30, 0}, 0.03f},
+       // the head with its face
+       {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
+       // the face: flat stickers, a quarter of a ball's triangles each
+       Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
+       Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
+       Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
+       Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
+       Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
+       Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
+       {Shape::Tube,
+        {0.14f, 0.14f, 0.04f},
+        kInk,
+        head + Vec3{0, -0.07f, 0.25f},
+        {},
+        0,
+        0.55f,
+        200,
+        340},
+       // brown hair at the back of the neck, under the helmet
+       {Shape::Sphere, {0.5f, 0.34f, 0.44f}, Color::Hex(0x8a5a3c), head + Vec3{0, -0.06f, -0.1f}},
+       // the helmet with a white stripe over it from front to back, and the goggles
+       // pushed up on it
+       {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
+       {Shape::Sphere, {0.13f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.14f, -0.02f}},
+       {Shape::Cylinder,
+        {0.17f, 0.08f, 0.17f},
+        Color::Hex(0x8fe8ff),
+        head + Vec3{-0.1f, 0.32f, 0.17f},
+        {50, 0, 0}},
+       {Shape::Cylinder,
+        {0.17f, 0.08f, 0.17f},
+        Color::Hex(0x8fe8ff),
+        head + Vec3{0.1f, 0.32f, 0.17f},
+        {50, 0, 0}}});
 }
 
 }  // namespace tunnel
