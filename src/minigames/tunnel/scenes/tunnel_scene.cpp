@@ -181,7 +181,7 @@ class NextBoard final : public Component {
 Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& story = parent.Child(std::move(name));
   Node& row = story.Child("Row");
-  row.Sprite("Gem", kGemPicture).At(-170 * scale, 0).Scaled(scale);
+  row.Sprite("PriceGem", kGemPicture).At(-170 * scale, 0).Scaled(scale);
   Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
   row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
   Node& board =
