@@ -146,30 +146,31 @@ Node& PickupToy(Node& slot, int kind) {
       // Cut as the gem on the counters, face on to the rider: a light lilac crown that narrows to
       // its flat table over a lilac point, each a slice of a disc (so the sides run straight to
       // the point), with a white shine on the crown. Tumbling, it turns like a coin: from the
-      // front it has the counters' outline, never a cone's round one.
-      constexpr float k = 0.85f;
-      Node& gem =
-          Toy(slot, "Gem",
-              {{Shape::Tube,
-                Vec3(2.2f * k, 2.2f * k, 0.26f),
-                Color::Hex(0xa86ee8),
-                {0, -0.95f * k, 0},
-                {},
-                0,
-                0,
-                60,
-                120},
-               {Shape::Tube,
-                Vec3(2.2f * k, 2.2f * k, 0.3f),
-                Color::Hex(0xd8b4ff),
-                {0, 0.95f * k, 0},
-                {},
-                0,
-                0.545f,
-                240,
-                300},
-               {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
-               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
+      // front it has the counters' outline, never a cone's round one. Smaller than a germ and
+      // well below the rider's helmet, so that neither seems to pass through it.
+      constexpr float k = 0.62f;
+      Node& gem = Toy(
+          slot, "Gem",
+          {{Shape::Tube,
+            Vec3(2.2f * k, 2.2f * k, 0.26f),
+            Color::Hex(0xa86ee8),
+            {0, -0.95f * k, 0},
+            {},
+            0,
+            0,
+            60,
+            120},
+           {Shape::Tube,
+            Vec3(2.2f * k, 2.2f * k, 0.3f),
+            Color::Hex(0xd8b4ff),
+            {0, 0.95f * k, 0},
+            {},
+            0,
+            0.545f,
+            240,
+            300},
+           {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
+           {Shape::Sphere, {0.16f * k, 0.12f * k, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
