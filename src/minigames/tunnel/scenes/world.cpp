@@ -380,8 +380,8 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kTail}},
       {Shape::Box, {0.26f, 0.13f, kLong + kWide - 0.2f}, trim, {0, 0.03f, (kTail + kNose) / 2}},
       // the nose, turned up in front of the rider's toes, with its trim across it
-      {Shape::Cylinder, {1.0f, 0.1f, 0.42f}, deck, {0, 0.16f, kNose + 0.4f}, {-35, 0, 0}},
-      {Shape::Box, {0.7f, 0.11f, 0.08f}, trim, {0, 0.2f, kNose + 0.46f}, {-35, 0, 0}},
+      {Shape::Cylinder, {0.86f, 0.1f, 0.36f}, deck, {0, 0.1f, kNose + 0.32f}, {-22, 0, 0}},
+      {Shape::Box, {0.56f, 0.11f, 0.08f}, trim, {0, 0.13f, kNose + 0.38f}, {-22, 0, 0}},
       // two lamps in the trim's colour at the tail, either side of the stripe
       {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}},
       {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {0.32f, 0.03f, kTail - 0.1f}},
