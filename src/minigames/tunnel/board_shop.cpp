@@ -73,6 +73,7 @@ void CharacterScroller::SetSpeedAndRotation() {
 
 void CharacterScroller::OnUnlocked(arcade::CarouselItem& item) {
   ShowPrice(item);
+  if (ownLook && item.look) item.look->SetMesh(ownLook(item.characterSequenceNumber));
   if (unlockSparkle) unlockSparkle->Play();
 }
 

@@ -50,6 +50,9 @@ class CharacterScroller final : public arcade::Carousel {
   Ref<EventManager> eventManager;
   // The shop's own screen, shown while the carousel is.
   Ref<Node> panel;
+  // Board `index` in its own colours, which a board washed pale while locked takes on when it is
+  // unlocked (the tint over it stays as it was).
+  std::function<std::shared_ptr<const Mesh>(int index)> ownLook;
   // Thrown over the board when it is unlocked.
   Ref<Particles> unlockSparkle;
 

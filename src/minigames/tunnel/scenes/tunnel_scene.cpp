@@ -506,6 +506,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // A locked board is washed pale and grey in its own look, and a little dimmed besides.
   carousel.lockColor = Color::Hex(0xe6e8f2);
   carousel.eventManager = flow;
+  carousel.ownLook = [](int index) { return BoardModel(index, false); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
     carousel.characters.emplace_back([i, standModel](Node& parent) -> Node& {
       Node& board = Board(parent, i);
