@@ -32,17 +32,28 @@ CharacterScroller::CharacterScroller() {
 void CharacterScroller::OnEnable() { Show(panel, true); }
 void CharacterScroller::OnDisable() { Show(panel, false); }
 
+void UnderTheBoard::OnLateUpdate() {
+  const Node* board = node().Parent();
+  if (!board) return;
+  node().SetPosition(board->Position() + offset * board->LocalScale().x);
+  node().SetRotation({});
+}
+
 Node& CharacterScroller::MakeItem(int index) {
   Node& board = characters.at(static_cast<std::size_t>(index))(node());
   Item(board).look = board.Get<MeshRenderer>();
-  // Beside the board's near end, lower right on the shop's screen.
-  arcade::AddLockMark(board, {-0.6f, 0.3f, 0.9f}, 0);
+  // Sitting on the middle of the deck, where a child looks.
+  arcade::AddLockMark(board, {0, 0.36f, 0.1f}, 0);
   return board;
 }
 
 void CharacterScroller::ShowCurrent(const arcade::CarouselItem& item) {
   a = item.characterSequenceNumber;
   ShowPrice(item);
+  Node* nearest = FindCharacterNearestToCenter();
+  const int shown = nearest ? Item(*nearest).characterSequenceNumber : a;
+  for (std::size_t i = 0; i < names.size(); ++i) Show(names[i], static_cast<int>(i) == shown);
+  for (std::size_t i = 0; i < starRows.size(); ++i) Show(starRows[i], static_cast<int>(i) == shown);
 }
 
 // A board that is owned shows no price: only the one still to buy does.
@@ -62,6 +73,7 @@ void CharacterScroller::SetSpeedAndRotation() {
 
 void CharacterScroller::OnUnlocked(arcade::CarouselItem& item) {
   ShowPrice(item);
+  if (ownLook && item.look) item.look->SetMesh(ownLook(item.characterSequenceNumber));
   if (unlockSparkle) unlockSparkle->Play();
 }
 

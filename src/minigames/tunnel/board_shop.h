@@ -20,6 +20,16 @@ class Character final : public arcade::CarouselItem {
   void Pay(int amount) override;
 };
 
+// Keeps a stand upright under its board on the carousel, at `offset` from the board's pivot (at
+// the board's scale of 1), however the board spins, slides and grows.
+class UnderTheBoard final : public Component {
+ public:
+  Vec3 offset{};
+
+ private:
+  void OnLateUpdate() override;
+};
+
 // The board shop's carousel: the board in the middle shows its price and its stats panel, and
 // choosing it closes the shop with that board under the rider.
 class CharacterScroller final : public arcade::Carousel {
@@ -32,11 +42,17 @@ class CharacterScroller final : public arcade::Carousel {
   // Builds board `index` under `parent`; its node carries a `Character`.
   std::vector<std::function<Node&(Node& parent)>> characters;
   std::vector<Ref<Node>> SpeedsAndRotations;
+  // Each board's name, and the row of stars inside its stats panel: both show only for the board
+  // nearest the middle, so that no name or stars of the board swiped away stay behind.
+  std::vector<Ref<Node>> names, starRows;
   Ref<Text> priceText;
   Ref<Node> priceImg;
   Ref<EventManager> eventManager;
   // The shop's own screen, shown while the carousel is.
   Ref<Node> panel;
+  // Board `index` in its own colours, which a board washed pale while locked takes on when it is
+  // unlocked (the tint over it stays as it was).
+  std::function<std::shared_ptr<const Mesh>(int index)> ownLook;
   // Thrown over the board when it is unlocked.
   Ref<Particles> unlockSparkle;
 

@@ -179,11 +179,11 @@ void PlayerController::OnTriggerBegin(Node& other) {
     SetAnimation("Start", false);
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
-    // Knocked on ahead, tumbling, so that the rider and the germ never pass through each other,
-    // and far enough down the tube that the crash panel hides it: no face is left cut in half
-    // between the panel and what lies under it. The whole turn leaves it as it was.
+    // Knocked on ahead, tumbling and shrinking away, so that the rider and the germ never pass
+    // through each other and it does not stand up again before him while the tube is still.
     MoveAdd(other, {0, 0, 7}, {.time = 0.6f, .ease = Ease::OutQuad});
     RotateAdd(other, {0, 0, 360}, {.time = 0.6f, .ease = Ease::OutQuad});
+    ScaleTo(other, {0, 0, 0}, {.time = 0.6f, .ease = Ease::InQuad});
     miss();
   }
   if (other.tag == kGemTag) {

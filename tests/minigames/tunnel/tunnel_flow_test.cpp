@@ -1,3 +1,4 @@
+#include "kit/lettering.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/revive.h"
 #include "minigames/tunnel/board_shop.h"
@@ -265,6 +266,21 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   EXPECT_FALSE(priced()) << "bought, seen again";
   swipe(-140);
   EXPECT_TRUE(priced()) << "the third board is still for sale";
+}
+
+// The menu's hint asks the next board's own price, as the shop does, and tells nothing once
+// every board is bought.
+TEST_F(TunnelFlow, TheMenusHintAsksTheShopsPriceForTheNextBoard) {
+  EnterTunnel();
+  Node& story = Named("Story");
+  EXPECT_EQ(kit::TextOf(story).text, "10");
+  settings::SetInt("COMET BOARD", 1);
+  RunFrames(1);
+  EXPECT_EQ(kit::TextOf(story).text, "25");
+  settings::SetInt("ROCKET BOARD", 1);
+  settings::SetInt("STARLIGHT BOARD", 1);
+  RunFrames(1);
+  EXPECT_FALSE(story.Descendant("Row")->IsActive());
 }
 
 }  // namespace

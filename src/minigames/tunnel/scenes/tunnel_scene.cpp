@@ -1,6 +1,7 @@
 #include "minigames/tunnel/scenes/tunnel_scene.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
@@ -141,6 +142,57 @@ PlayerController& Rider(Scene& scene) {
   return controller;
 }
 
+struct BoardOffer {
+  const char* name;
+  int price;
+};
+// Their names, upper-cased, are their stored keys: apart from every other stored key.
+constexpr std::array<BoardOffer, 4> kOffers{
+    BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
+    BoardOffer{"Starlight Board", 50}};
+// The next board to buy, and what it costs, in pictures: a gem with the board's price going to
+// that board, in its colours. Once every board is bought there is nothing to tell.
+class NextBoard final : public Component {
+ public:
+  Ref<Node> row;
+  Ref<Image> board;
+  Ref<Text> price;
+
+ private:
+  void OnLateUpdate() override {
+    int next = -1;
+    for (int i = 0; i < static_cast<int>(kOffers.size()) && next < 0; ++i) {
+      std::string key = kOffers[i].name;
+      for (char& letter : key)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      if (kOffers[i].price > 0 && settings::GetInt(key) != 1) next = i;
+    }
+    if (row) row->SetActive(next >= 0);
+    if (next < 0) return;
+    if (board)
+      board->picture =
+          next == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(next);
+    if (price) price->text = std::to_string(kOffers[next].price);
+  }
+};
+
+// A gem with its price, an arrow and the board it buys, under `parent`, `scale` times the size
+// of the menu's row.
+Node& GemsForBoard(Node& parent, std::string name, float scale) {
+  Node& story = parent.Child(std::move(name));
+  Node& row = story.Child("Row");
+  row.Sprite("PriceGem", kGemPicture).At(-170 * scale, 0).Scaled(scale);
+  Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
+  row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
+  Node& board =
+      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 0).Scaled(0.85f * scale);
+  auto& next = story.Add<NextBoard>();
+  next.row = row;
+  next.board = board.Get<Image>();
+  next.price = kit::TextOf(price);
+  return story;
+}
+
 // The hints show as the menu goes: never both at once.
 class ShownAsTheMenuGoes final : public Component {
  public:
@@ -154,11 +206,15 @@ class ShownAsTheMenuGoes final : public Component {
 
 // The run's purple bar across the top: there from the run's start to the crash panel's end, not
 // fading and coming back between the two, and away while the menu, the shop or the gem panel is
-// up. Over the banner's place too, while the banner is away at a crash.
+// up. Once the run is over and its counters go, the bar draws up into a strip over the banner's
+// place, which the banner has left, so that no empty block of it stands behind the crash panel.
 class TopBar final : public Component {
  public:
   Ref<CanvasGroup> menu, run, crash;
   std::vector<Ref<Node>> panels;
+  Ref<Node> header;
+  // The header's place in a run, and drawn up.
+  float down = 500, up = 660;
 
  private:
   static float Alpha(const Ref<CanvasGroup>& group) { return group ? group->alpha : 0.f; }
@@ -170,9 +226,19 @@ class TopBar final : public Component {
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
     node().Require<CanvasGroup>().alpha = riding_ && !panelUp ? 1 - Clamp01(Alpha(menu) * 4) : 0.f;
+    // Drawn up as the run's counters fade, down again as they come.
+    if (Alpha(run) > lastRun_) drawnUp_ = false;
+    if (Alpha(crash) > 0.01f || Alpha(run) < lastRun_) drawnUp_ = true;
+    lastRun_ = Alpha(run);
+    if (!header) return;
+    const float goal = drawnUp_ ? up : down;
+    const float at = header->LocalPosition().y;
+    const float step = 850 * DeltaTime();
+    header->SetLocalPosition({0, at + std::clamp(goal - at, -step, step), 0});
   }
 
-  bool riding_ = false;
+  bool riding_ = false, drawnUp_ = false;
+  float lastRun_ = 0;
 };
 
 Node& Group(Node& canvas, std::string name) {
@@ -333,11 +399,7 @@ void Hints(Node& canvas, PlayerController& rider) {
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
       // caught go to a new board.
-      Node& story = beat.Child("Story").At(0, -96);
-      for (int gem = 0; gem < 3; ++gem)
-        story.Sprite("Gem" + std::to_string(gem), kGemPicture).At(-190.f + 60 * gem, 0);
-      story.Sprite("Arrow", "minigames/tunnel/arrow").At(18, 0).Scaled(0.5f);
-      story.Sprite("Board", "minigames/tunnel/board").At(150, 0).Scaled(0.85f);
+      GemsForBoard(beat, "Story", 1).At(0, -96);
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
@@ -382,10 +444,10 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
   gems.text = kit::TextOf(caught);
-  // Each figure under its word and a mark for a child who cannot read it: an arrow going round
-  // for the run before, a gold cup for the best.
+  // Each figure under its word and a mark for a child who cannot read it: a small pale ring for
+  // the rings ridden the run before (nothing like a button to tap), a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
-  card.Sprite("BeforeMark", "minigames/arcade/before").At(-200, -36);
+  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -36);
   kit::Label(card, "Last time", 32).At(-86, -10);
   kit::Figures(card, "0", 48).At(-86, -60).name = "LastScoreText";
   card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
@@ -401,14 +463,6 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.3f;
 }
 
-struct BoardOffer {
-  const char* name;
-  int price;
-};
-// Their names, upper-cased, are their stored keys: apart from every other stored key.
-constexpr std::array<BoardOffer, 4> kOffers{
-    BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
-    BoardOffer{"Starlight Board", 50}};
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
@@ -425,23 +479,15 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
 
-  // The board in the middle comes forward and hovers just over a round stand, as in a toy shop's
-  // window; its neighbours wait smaller at either side, wholly on the screen.
+  // Each board hovers just over a round stand of its own, as in a toy shop's window, and its
+  // stand goes with it as it slides and grows: the one in the middle comes forward, its
+  // neighbours wait smaller at either side, wholly on the screen, on a round lilac floor.
   using Shape = ModelPart::Shape;
   const std::vector<ModelPart> stand{
       {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
-  shop.Child("Stand")
-      .At(kShopCentre + Vec3(0, -0.42f, 2))
-      .Add<MeshRenderer>(arcade::SharedModel(stand));
-  // Smaller stands where the boards either side wait, and a round lilac floor under them all: a
-  // toy shop's window, not a bare page.
-  for (const float side : {-2.f, -1.f, 1.f, 2.f}) {
-    Node& small = shop.Child("SideStand").At(kShopCentre + Vec3(1.75f * side, -0.13f, 0));
-    small.SetLocalScale(Uniform(0.45f));
-    small.Add<MeshRenderer>(arcade::SharedModel(stand));
-  }
+  const std::shared_ptr<const Mesh> standModel = arcade::SharedModel(stand);
   const std::vector<ModelPart> floor{
       {Shape::Cylinder, {16, 0.3f, 9}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
       {Shape::Cylinder, {15, 0.3f, 8.2f}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
@@ -457,13 +503,19 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
-  // Boards are brighter than the hoppers, so a locked one is dimmed more, to be seen as locked.
-  carousel.lockColor = Color::Hex(0x8a90a6);
+  // A locked board is washed pale and grey in its own look, and a little dimmed besides.
+  carousel.lockColor = Color::Hex(0xe6e8f2);
   carousel.eventManager = flow;
+  carousel.ownLook = [](int index) { return BoardModel(index, false); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    carousel.characters.emplace_back([i](Node& parent) -> Node& {
+    carousel.characters.emplace_back([i, standModel](Node& parent) -> Node& {
       Node& board = Board(parent, i);
-      board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
+      const auto& offer =
+          board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
+      if (!offer.IsUnlocked()) board.Get<MeshRenderer>()->SetMesh(BoardModel(i, true));
+      Node& own = board.Child("Stand");
+      own.Add<MeshRenderer>(standModel);
+      own.Add<UnderTheBoard>().offset = {0, -0.42f, 0};
       return board;
     });
   }
@@ -476,14 +528,18 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
   // ones.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
+    Node& name = kit::Label(panel, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
+    name.SetActive(false);
+    carousel.names.emplace_back(name);
     Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
-    kit::Label(stats, kOffers[i].name, 36, kit::kInk, Align::Centre);
+    Node& stars = stats.Child("Stars");
+    carousel.starRows.emplace_back(stars);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
     for (int step = 0; step < steps; ++step) {
-      stats
+      stars
           .Sprite("Star" + std::to_string(step),
                   step < lit ? "minigames/tunnel/star_pip" : "minigames/tunnel/star_pip_off")
           .At(70.f * (static_cast<float>(step) - 1.5f), -62);
@@ -515,11 +571,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
   GemCounter(gems.panel, wallet).At(-20, 140);
-  // The same in pictures: a gem goes to a new board.
-  Node& story = gems.panel.Child("GemsForBoards").At(0, 40);
-  story.Sprite("Gem", kGemPicture).At(-120, 0).Scaled(1.4f);
-  story.Sprite("Arrow", "minigames/tunnel/arrow").At(0, 0).Scaled(0.7f);
-  story.Sprite("Board", "minigames/tunnel/board").At(135, 0);
+  // The same in pictures: gems go to the next board, as many as it costs.
+  GemsForBoard(gems.panel, "GemsForBoards", 1.2f).At(0, 40);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
       .At(0, -70);
@@ -564,8 +617,9 @@ void BuildTunnel(Scene& scene) {
   // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
   Node& topBar = canvas.Child("TopBar");
   topBar.Add<CanvasGroup>(0.f).takesPointer = false;
-  topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
+  Node& header = topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   auto& bar = topBar.Add<TopBar>();
+  bar.header = header;
   bar.menu = canvas.Descendant("Main Menu UI")->Get<CanvasGroup>();
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);

@@ -146,30 +146,31 @@ Node& PickupToy(Node& slot, int kind) {
       // Cut as the gem on the counters, face on to the rider: a light lilac crown that narrows to
       // its flat table over a lilac point, each a slice of a disc (so the sides run straight to
       // the point), with a white shine on the crown. Tumbling, it turns like a coin: from the
-      // front it has the counters' outline, never a cone's round one.
-      constexpr float k = 0.85f;
-      Node& gem =
-          Toy(slot, "Gem",
-              {{Shape::Tube,
-                Vec3(2.2f * k, 2.2f * k, 0.26f),
-                Color::Hex(0xa86ee8),
-                {0, -0.95f * k, 0},
-                {},
-                0,
-                0,
-                60,
-                120},
-               {Shape::Tube,
-                Vec3(2.2f * k, 2.2f * k, 0.3f),
-                Color::Hex(0xd8b4ff),
-                {0, 0.95f * k, 0},
-                {},
-                0,
-                0.545f,
-                240,
-                300},
-               {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
-               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
+      // front it has the counters' outline, never a cone's round one. Smaller than a germ and
+      // well below the rider's helmet, so that neither seems to pass through it.
+      constexpr float k = 0.62f;
+      Node& gem = Toy(
+          slot, "Gem",
+          {{Shape::Tube,
+            Vec3(2.2f * k, 2.2f * k, 0.26f),
+            Color::Hex(0xa86ee8),
+            {0, -0.95f * k, 0},
+            {},
+            0,
+            0,
+            60,
+            120},
+           {Shape::Tube,
+            Vec3(2.2f * k, 2.2f * k, 0.3f),
+            Color::Hex(0xd8b4ff),
+            {0, 0.95f * k, 0},
+            {},
+            0,
+            0.545f,
+            240,
+            300},
+           {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
+           {Shape::Sphere, {0.16f * k, 0.12f * k, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
@@ -234,16 +235,15 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 
 namespace {
 
-// A drop of blue medicine, round with a shine, that knocks a germ away. It looks back at the
-// rider with two merry eyes as it goes.
+// A drop of blue medicine that knocks a germ away: round below and drawn up to a point, as a drop
+// is drawn, with a white cross on the side the rider sees, as on the bottles, and a shine.
 std::shared_ptr<const Mesh> BulletModel() {
   static const std::vector<ModelPart> parts{
-      {Shape::Sphere, {0.42f, 0.42f, 0.5f}, Color::Hex(0x6cc8f8)},
-      {Shape::Sphere, Uniform(0.1f), kWhite, {0.1f, 0.12f, -0.18f}},
-      Sticker(0.13f, 0.13f, kWhite, {-0.08f, 0.02f, -0.24f}),
-      Sticker(0.13f, 0.13f, kWhite, {0.08f, 0.02f, -0.24f}),
-      Sticker(0.07f, 0.07f, kInk, {-0.08f, 0.02f, -0.26f}),
-      Sticker(0.07f, 0.07f, kInk, {0.08f, 0.02f, -0.26f})};
+      {Shape::Sphere, {0.44f, 0.44f, 0.44f}, Color::Hex(0x4db5f5)},
+      {Shape::Cone, {0.34f, 0.3f, 0.34f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}},
+      {Shape::Box, {0.22f, 0.07f, 0.04f}, kWhite, {0, -0.02f, -0.22f}},
+      {Shape::Box, {0.07f, 0.22f, 0.04f}, kWhite, {0, -0.02f, -0.22f}},
+      {Shape::Sphere, {0.08f, 0.12f, 0.05f}, Color::Hex(0xdff4ff), {-0.11f, 0.14f, -0.17f}}};
   return arcade::SharedModel(parts);
 }
 
@@ -346,34 +346,61 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
+// A locked board in the shop, washed pale and grey: a child still sees which board it is, and
+// that it is not yet his.
+Color Washed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  const auto wash = [&](float channel, float lilac) {
+    return (0.35f * channel + 0.65f * grey) * 0.82f + 0.16f * lilac;
+  };
+  return {wash(c.r, 0.8f), wash(c.g, 0.78f), wash(c.b, 0.95f), c.a};
+}
+
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
-// under it, a stripe down its middle, and two gold jets with flames at its tail. Boxes and discs:
-// a rounded box costs hundreds of triangles.
-Node& Board(Node& parent, int index) {
+// under it, a stripe down its middle, a raised nose in the deck's colour, and two gold jets with
+// flames at its tail, each with a dark mouth and a bright heart to its flame, so that from
+// behind it reads as a board with engines. Boxes and discs: a rounded box costs hundreds of
+// triangles.
+std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
-  const Color rim = Darker(look.deck);
-  const Color jet = Color::Hex(0xffc62e);
-  const Color flame = Color::Hex(0xff8a1e);
+  const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
+  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(Darker(look.deck));
+  const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
+  const Color flame = tone(Color::Hex(0xff8a1e)), heart = tone(Color::Hex(0xfff07a));
   // Its tail stops just behind the rider's heels, so that from the camera behind the board shows
   // whole, above the meters.
   constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
   constexpr float kTail = -0.32f, kNose = kTail + kLong;
-  return Toy(
-      parent, "Board" + std::to_string(index),
-      {{Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
-       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
-       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
-       {Shape::Box, {kWide, 0.12f, kLong}, look.deck, {0, 0.02f, (kTail + kNose) / 2}},
-       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), look.deck, {0, 0.02f, kNose}},
-       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), look.deck, {0, 0.02f, kTail}},
-       {Shape::Box,
-        {0.26f, 0.13f, kLong + kWide - 0.2f},
-        look.trim,
-        {0, 0.03f, (kTail + kNose) / 2}},
-       {Shape::Cylinder, {0.24f, 0.26f, 0.24f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
-       {Shape::Cylinder, {0.24f, 0.26f, 0.24f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
-       {Shape::Cone, {0.18f, 0.24f, 0.18f}, flame, {-0.26f, -0.02f, kTail - 0.66f}, {-90, 0, 0}},
-       {Shape::Cone, {0.18f, 0.24f, 0.18f}, flame, {0.26f, -0.02f, kTail - 0.66f}, {-90, 0, 0}}});
+  const std::vector<ModelPart> parts{
+      {Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
+      {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
+      {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
+      {Shape::Box, {kWide, 0.12f, kLong}, deck, {0, 0.02f, (kTail + kNose) / 2}},
+      {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kNose}},
+      {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kTail}},
+      {Shape::Box, {0.26f, 0.13f, kLong + kWide - 0.2f}, trim, {0, 0.03f, (kTail + kNose) / 2}},
+      // the nose, turned up in front of the rider's toes, with its trim across it
+      {Shape::Cylinder, {0.86f, 0.1f, 0.36f}, deck, {0, 0.1f, kNose + 0.32f}, {-22, 0, 0}},
+      {Shape::Box, {0.56f, 0.11f, 0.08f}, trim, {0, 0.13f, kNose + 0.38f}, {-22, 0, 0}},
+      // two lamps in the trim's colour at the tail, either side of the stripe
+      {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}},
+      {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {0.32f, 0.03f, kTail - 0.1f}},
+      // the jets, their dark mouths and their flames
+      {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+      {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+      {Shape::Cylinder, {0.18f, 0.04f, 0.18f}, mouth, {-0.26f, -0.02f, kTail - 0.57f}, {90, 0, 0}},
+      {Shape::Cylinder, {0.18f, 0.04f, 0.18f}, mouth, {0.26f, -0.02f, kTail - 0.57f}, {90, 0, 0}},
+      {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {-0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
+      {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
+      {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {-0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}},
+      {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}}};
+  return arcade::SharedModel(parts);
+}
+
+Node& Board(Node& parent, int index) {
+  Node& board = parent.Child("Board" + std::to_string(index));
+  board.Add<MeshRenderer>(BoardModel(index, false));
+  return board;
 }
 
 // A child in a round helmet with goggles pushed up, a red scarf and arms out for balance. It faces
@@ -384,60 +411,80 @@ Node& RiderToy(Node& parent) {
   const Color trousers = Color::Hex(0x1d6aa3);
   const Color scarf = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.12f, 0};
-  return Toy(parent, "Character",
-             {// legs apart on the board
-              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
-              {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
-              // body, arms out and hands
-              {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
-              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
-              {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-              // the hands at the arms' outer, lower ends
-              {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
-              {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
-              // a little purple jetpack on the back: two round tanks with gold nozzles
-              {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.25f}},
-              {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.25f}},
-              {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.25f}},
-              {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.25f}},
-              // the scarf round the neck and its tail flying behind
-              {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
-              {Shape::RoundedBox,
-               {0.12f, 0.08f, 0.42f},
-               scarf,
-               {0.1f, 0.86f, -0.36f},
-               {-15, 10, 0},
-               0.03f},
-              // the head with its face
-              {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
-              // the face: flat stickers, a quarter of a ball's triangles each
-              Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
-              Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
-              Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
-              Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
-              Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
-              Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
-              {Shape::Tube,
-               {0.14f, 0.14f, 0.04f},
-               kInk,
-               head + Vec3{0, -0.07f, 0.25f},
-               {},
-               0,
-               0.55f,
-               200,
-               340},
-              // the helmet, and the goggles pushed up on it
-              {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
-              {Shape::Cylinder,
-               {0.17f, 0.08f, 0.17f},
-               Color::Hex(0x8fe8ff),
-               head + Vec3{-0.1f, 0.32f, 0.17f},
-               {50, 0, 0}},
-              {Shape::Cylinder,
-               {0.17f, 0.08f, 0.17f},
-               Color::Hex(0x8fe8ff),
-               head + Vec3{0.1f, 0.32f, 0.17f},
-               {50, 0, 0}}});
+  return Toy(
+      parent, "Character",
+      {// legs apart on the board
+       {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
+       {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
+       // body, arms out and hands
+       {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
+       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
+       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
+       // the hands at the arms' outer, lower ends
+       {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
+       {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
+       // a purple jetpack on the back: a darker plate, and on it two round tanks with
+       // gold caps, gold nozzles and little flames
+       {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
+       {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.27f}},
+       {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.27f}},
+       {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {-0.11f, 0.92f, -0.27f}},
+       {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {0.11f, 0.92f, -0.27f}},
+       {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.27f}},
+       {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.27f}},
+       {Shape::Cone,
+        {0.1f, 0.16f, 0.1f},
+        Color::Hex(0xff8a1e),
+        {-0.11f, 0.34f, -0.27f},
+        {180, 0, 0}},
+       {Shape::Cone,
+        {0.1f, 0.16f, 0.1f},
+        Color::Hex(0xff8a1e),
+        {0.11f, 0.34f, -0.27f},
+        {180, 0, 0}},
+       // the scarf round the neck and its two tails flying behind
+       {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
+       {Shape::RoundedBox,
+        {0.12f, 0.08f, 0.46f},
+        scarf,
+        {0.12f, 0.88f, -0.38f},
+        {-15, 14, 0},
+        0.03f},
+       {Shape::RoundedBox, {0.1f, 0.07f, 0.32f}, scarf, {0.2f, 0.8f, -0.32f}, {-30, 30, 0}, 0.03f},
+       // the head with its face
+       {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
+       // the face: flat stickers, a quarter of a ball's triangles each
+       Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
+       Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
+       Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
+       Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
+       Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
+       Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
+       {Shape::Tube,
+        {0.14f, 0.14f, 0.04f},
+        kInk,
+        head + Vec3{0, -0.07f, 0.25f},
+        {},
+        0,
+        0.55f,
+        200,
+        340},
+       // brown hair at the back of the neck, under the helmet
+       {Shape::Sphere, {0.5f, 0.34f, 0.44f}, Color::Hex(0x8a5a3c), head + Vec3{0, -0.06f, -0.1f}},
+       // the helmet with a white stripe over it from front to back, and the goggles
+       // pushed up on it
+       {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
+       {Shape::Sphere, {0.13f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.14f, -0.02f}},
+       {Shape::Cylinder,
+        {0.17f, 0.08f, 0.17f},
+        Color::Hex(0x8fe8ff),
+        head + Vec3{-0.1f, 0.32f, 0.17f},
+        {50, 0, 0}},
+       {Shape::Cylinder,
+        {0.17f, 0.08f, 0.17f},
+        Color::Hex(0x8fe8ff),
+        head + Vec3{0.1f, 0.32f, 0.17f},
+        {50, 0, 0}}});
 }
 
 }  // namespace tunnel

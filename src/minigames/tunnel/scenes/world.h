@@ -26,6 +26,8 @@ void SplashBurst(Vec3 at);
 void HoldShotsAndBursts(Node& node);
 // The hoverboards, one a board index, and the rider standing on them.
 Node& Board(Node& parent, int index);
+// A board's look; a locked one is washed pale and grey.
+std::shared_ptr<const Mesh> BoardModel(int index, bool locked);
 Node& RiderToy(Node& parent);
 int BoardCount();
 
