@@ -62,11 +62,12 @@ class GoesUnderBehind final : public Component {
 
  private:
   void OnUpdate() override {
-    if (gone_ || !hopper) return;
+    if (!hopper) return;
     // How far it lies toward the camera from the hopper, along the diagonal the camera looks down.
     const Vec3 behind = hopper->Position() - node().Position();
     if (behind.x + behind.z < kHopAway) return;
-    gone_ = true;
+    // Once gone, it asks no more.
+    SetEnabled(false);
     const TweenOptions under{.time = 0.3f, .ease = Ease::InBack};
     if (Node* stone = node().Descendant("Stone")) ScaleTo(*stone, Uniform(0), under);
     // Its toys, which it leaves on the water once stood on, go down with it.
@@ -79,7 +80,6 @@ class GoesUnderBehind final : public Component {
 
   // Near the end of the hop from it: a hop is 3 along x or z.
   static constexpr float kHopAway = 2.8f;
-  bool gone_ = false;
 };
 
 void GoesUnderBehindHopper(Node& plane, PlayerController_Jump& hopper) {
