@@ -120,7 +120,7 @@ void BuildCharacterSelection(Scene& scene) {
   Node& unlock = kit::WideButton(canvas, "Unlock", kCoinPicture, Hue::Gold, "Buy").At(0, -500);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller_Jump::UnlockButton);
   Node& locked =
-      kit::WideButton(canvas, "Lock", kCoinPicture, Hue::Grey, "Need coins", 440).At(0, -500);
+      kit::WideButton(canvas, "Lock", kCoinPicture, Hue::Grey, "Need more", 440).At(0, -500);
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();

@@ -4,6 +4,8 @@
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
+#include "minigames/jump/decorator.h"
+#include "minigames/jump/find_in.h"
 #include "minigames/jump/game_manager.h"
 #include "minigames/jump/scenes/managers.h"
 #include "minigames/jump/scenes/models.h"
@@ -30,7 +32,7 @@ constexpr float kPlayY = -445;
 constexpr float kColourButtonsY = -500;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
-const Vec3 kLooksAt{4.5f, 0, 4.5f};
+const Vec3 kLooksAt{3, 0, 3};
 
 Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   Node& eye = scene.Child("MainCamera").At(kCameraAt).Tagged("MainCamera");
@@ -50,34 +52,83 @@ Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   return eye;
 }
 
+// A pad that the hopper has hopped from shrinks down into the pond as it lands on the next, so that
+// the pads it has passed never slide under the colour buttons or Play, Next and Again, nor lie cut
+// by the screen's lower edge. Only its look goes: the platform itself stays where the game keeps
+// it.
+class GoesUnderBehind final : public Component {
+ public:
+  Ref<Node> hopper;
+
+ private:
+  void OnUpdate() override {
+    if (!hopper) return;
+    // How far it lies toward the camera from the hopper, along the diagonal the camera looks down.
+    const Vec3 behind = hopper->Position() - node().Position();
+    if (behind.x + behind.z < kHopAway) return;
+    // Once gone, it asks no more.
+    SetEnabled(false);
+    const TweenOptions under{.time = 0.3f, .ease = Ease::InBack};
+    if (Node* stone = node().Descendant("Stone")) ScaleTo(*stone, Uniform(0), under);
+    // Its toys, which it leaves on the water once stood on, go down with it.
+    if (const auto* decorator = FindIn<Decorator>(node())) {
+      for (const Ref<Node>& toy : decorator->Decorations) {
+        if (toy) ScaleTo(*toy, Uniform(0), under);
+      }
+    }
+  }
+
+  // Near the end of the hop from it: a hop is 3 along x or z.
+  static constexpr float kHopAway = 2.8f;
+};
+
+void GoesUnderBehindHopper(Node& plane, PlayerController_Jump& hopper) {
+  plane.Add<GoesUnderBehind>().hopper = hopper.node();
+}
+
+// A new pad rises from deep in the pond, which hides it until the very end of its rise: it grows
+// out of the water as it comes up, rather than popping into being at its full size.
+Node& GrowingOut(Node& plane) {
+  Node& stone = *plane.Descendant("Stone");
+  // Its top breaks the surface 0.45 s into its half-second rise.
+  stone.SetLocalScale(Uniform(0.1f));
+  stone.Add<ScaleTweener>(Uniform(0.1f), Uniform(1),
+                          TweenerOptions{.time = 0.5f, .delay = 0.44f, .ease = Ease::OutBack});
+  return plane;
+}
+
 void Path(Scene& scene, PlayerController_Jump& hopper) {
   scene.Child("Dec_Parent");
   Node& first = BuildPlatform(scene.Child("Start"), "FirstPanal", true);
   first.tag = "";
   first.Descendant("Stone")->Require<MeshRenderer>().SetMesh(models::Pad(models::kLilac));
   hopper.firstPlane = first;
-  hopper.redPlanePrefab = [](Vec3 at) -> Node& {
+  GoesUnderBehindHopper(first, hopper);
+  hopper.redPlanePrefab = [&hopper](Vec3 at) -> Node& {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", true);
     plane.SetPosition(at);
-    return plane;
+    GoesUnderBehindHopper(plane, hopper);
+    return GrowingOut(plane);
   };
-  hopper.yellowPlanePrefab = [](Vec3 at) -> Node& {
+  hopper.yellowPlanePrefab = [&hopper](Vec3 at) -> Node& {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", false);
     plane.SetPosition(at);
-    return plane;
+    GoesUnderBehindHopper(plane, hopper);
+    return GrowingOut(plane);
   };
   hopper.coinPrefab = BuildCoin;
   hopper.particle = CoinSparkle;
 }
 
-// A big button in a lower corner, with a hand that shows it on level 1.
-Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& arrow, float x,
+// A big button in a lower corner, with a hand that shows it on level 1. Its picture is a little
+// pad of its colour with a hop onto it, since the pad of that colour may lie either way.
+Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& hop, float x,
                    Ref<Node>& hint) {
-  Node& button = kit::RoundButton(parent, name, arrow, hue).At(x, kColourButtonsY).Scaled(1.5f);
+  Node& button = kit::RoundButton(parent, name, hop, hue).At(x, kColourButtonsY).Scaled(1.5f);
   Node& hand = parent.Child(std::string(name) + "Hint").At(x, kColourButtonsY).Hidden();
   kit::TargetRing(hand, "Ring", 100);
   // Its tip on the button's upper half at the rim nearer the middle of the screen, the hand
-  // reaching in from there: the arrow stays in sight and the whole hand stays on the screen.
+  // reaching in from there: the hop stays in sight and the whole hand stays on the screen.
   const float inward = x > 0 ? -1.f : 1.f;
   kit::HintHand(hand).At(inward * 46, 50).SetLocalScale({inward, 1, 1});
   hint = hand;
@@ -140,8 +191,9 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   Node& colours = canvas.Child("ColoredButtons");
   colours.Add<CanvasGroup>();
   ui.coloredButtons = colours;
-  ColourButton(colours, "YellowButton", Hue::Gold, kit::icon::kLeft, -210, hopper.TapYellow);
-  ColourButton(colours, "RedButton", Hue::Red, kit::icon::kRight, 210, hopper.TapRed);
+  ColourButton(colours, "YellowButton", Hue::Gold, "minigames/jump/hop_gold", -210,
+               hopper.TapYellow);
+  ColourButton(colours, "RedButton", Hue::Red, "minigames/jump/hop_red", 210, hopper.TapRed);
 
   // The end of a run.
   ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();

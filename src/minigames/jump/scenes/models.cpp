@@ -427,18 +427,28 @@ std::shared_ptr<const Mesh> FarRippledWater() {
   return built;
 }
 
+// Water thrown up where the hopper went under: two ripples spreading in the pond's own blues round
+// a pale foam, and a crown of drops flying up round the hopper's face.
 std::shared_ptr<const Mesh> Splash() {
   std::vector<ModelPart> parts{
-      {Shape::Tube, {1.4f, 1.4f, 0.06f}, kWhite, {0, 0.03f, 0}, {90, 0, 0}, 0, 0.72f},
-      {Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color::Hex(0xbfe9ff), {0, 0.02f, 0}},
+      {Shape::Tube, {1.5f, 1.5f, 0.04f}, Color::Hex(0x7fcdf8), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.88f},
+      {Shape::Tube,
+       {1.05f, 1.05f, 0.05f},
+       Color::Hex(0xa6ddfb),
+       {0, 0.03f, 0},
+       {90, 0, 0},
+       0,
+       0.82f},
+      {Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}},
   };
-  for (int drop = 0; drop < 5; ++drop) {
-    const float angle = glm::radians(72.f * static_cast<float>(drop) + 20);
+  for (int drop = 0; drop < 8; ++drop) {
+    const float angle = glm::radians(45.f * static_cast<float>(drop) + 10);
+    const bool high = drop % 2 == 0;
+    const float out = high ? 0.62f : 0.78f;
     parts.push_back({Shape::Sphere,
-                     {0.14f, 0.2f, 0.14f},
-                     Color::Hex(0xe3f6ff),
-                     {0.5f * std::cos(angle), 0.35f + 0.1f * static_cast<float>(drop % 2),
-                      0.5f * std::sin(angle)}});
+                     high ? Vec3{0.17f, 0.3f, 0.17f} : Vec3{0.13f, 0.2f, 0.13f},
+                     high ? Color::Hex(0xe6f7ff) : kWhite,
+                     {out * std::cos(angle), high ? 0.55f : 0.3f, out * std::sin(angle)}});
   }
   return arcade::SharedModel(parts);
 }

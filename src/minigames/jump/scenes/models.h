@@ -42,7 +42,7 @@ std::shared_ptr<const Mesh> Coin();
 // Gold stars round a point.
 std::shared_ptr<const Mesh> Sparkle();
 std::shared_ptr<const Mesh> Water();
-// A ring of white water and a few drops, where a hopper falls in.
+// Water thrown up where a hopper falls in: ripples and a crown of drops.
 std::shared_ptr<const Mesh> Splash();
 // For a camera low over the water: near it a ripple would show as a hard pale square.
 std::shared_ptr<const Mesh> FarRippledWater();

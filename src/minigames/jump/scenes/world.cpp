@@ -90,7 +90,7 @@ Animator& HopperAnimator(Node& hopper) {
                                           {0.4f, {1.1f, 0.9f, 1.1f}}}}},
                     .events = {ClipEvent::Calls(0.4f, &PlayerController_Jump::OnAnimationEnd)}};
   // A wrong colour tips the hopper off the pad into the pond: up, over the edge and under.
-  // A ring of splash spreads where it went under, and stays to show where.
+  // Water splashes up where it went under, its ripples spreading, and stays to show where.
   AnimationClip die{.name = "Die",
                     .length = 1.6f,
                     .tracks = {{.path = "Model",
@@ -254,10 +254,10 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 
 // Once the hopper has landed, it flies beside it, to the right of it on the screen and a little
 // below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
-// above it on the screen.
+// above it on the screen, and high enough that its wings stay clear of the red button below.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({0.6f, 0.6f, -2.6f});
-  butterfly.SetLocalScale({1.8f, 1.8f, 1.8f});
+  Node& butterfly = scene.Child("Butterfly").At({0.6f, 1.1f, -2.3f});
+  butterfly.SetLocalScale({1.5f, 1.5f, 1.5f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
   AnimationClip drifting{.name = "Drift",
@@ -278,7 +278,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {0.6f, 0.6f, -2.6f};
+  follow.offsetPosition = {0.6f, 1.1f, -2.3f};
   follow.offsetPositionSpace = Space::World;
 }
 
