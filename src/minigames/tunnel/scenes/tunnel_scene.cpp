@@ -398,8 +398,9 @@ void Hints(Node& canvas, PlayerController& rider) {
     }
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
-      // caught go to a new board.
-      GemsForBoard(beat, "Story", 1).At(0, -96);
+      // caught go to a new board. It lies on the menu itself, not in the hint that goes after
+      // the first ride, so that every menu tells what to aim for while a board is still to buy.
+      GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
