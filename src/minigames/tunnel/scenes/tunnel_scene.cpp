@@ -185,7 +185,7 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
   row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
   Node& board =
-      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 0).Scaled(0.85f * scale);
+      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 0).Scaled(1.05f * scale);
   auto& next = story.Add<NextBoard>();
   next.row = row;
   next.board = board.Get<Image>();
@@ -204,41 +204,20 @@ class ShownAsTheMenuGoes final : public Component {
   }
 };
 
-// The run's purple bar across the top: there from the run's start to the crash panel's end, not
-// fading and coming back between the two, and away while the menu, the shop or the gem panel is
-// up. Once the run is over and its counters go, the bar draws up into a strip over the banner's
-// place, which the banner has left, so that no empty block of it stands behind the crash panel.
+// The run's purple bar across the top carries the run's counters: it comes and goes with them,
+// so that it never stands empty nor leaves them fading without it, and it is away while the
+// shop or the gem panel is up.
 class TopBar final : public Component {
  public:
-  Ref<CanvasGroup> menu, run, crash;
+  Ref<CanvasGroup> run;
   std::vector<Ref<Node>> panels;
-  Ref<Node> header;
-  // The header's place in a run, and drawn up.
-  float down = 500, up = 660;
 
  private:
-  static float Alpha(const Ref<CanvasGroup>& group) { return group ? group->alpha : 0.f; }
-
   void OnLateUpdate() override {
-    // From the moment the run's overlay begins to show until neither it nor the crash panel does.
-    if (Alpha(run) > 0.01f) riding_ = true;
-    if (Alpha(run) <= 0.01f && Alpha(crash) <= 0.01f && Alpha(menu) > 0.01f) riding_ = false;
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
-    node().Require<CanvasGroup>().alpha = riding_ && !panelUp ? 1 - Clamp01(Alpha(menu) * 4) : 0.f;
-    // Drawn up as the run's counters fade, down again as they come.
-    if (Alpha(run) > lastRun_) drawnUp_ = false;
-    if (Alpha(crash) > 0.01f || Alpha(run) < lastRun_) drawnUp_ = true;
-    lastRun_ = Alpha(run);
-    if (!header) return;
-    const float goal = drawnUp_ ? up : down;
-    const float at = header->LocalPosition().y;
-    const float step = 850 * DeltaTime();
-    header->SetLocalPosition({0, at + std::clamp(goal - at, -step, step), 0});
+    node().Require<CanvasGroup>().alpha = run && !panelUp ? run->alpha : 0.f;
   }
-
-  bool riding_ = false, drawnUp_ = false;
-  float lastRun_ = 0;
 };
 
 Node& Group(Node& canvas, std::string name) {
@@ -314,14 +293,41 @@ void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerC
   flow.SettingAnimator = DrawerAnimator(drawer);
 }
 
+// The menu waits a moment before it fades in, on entry and as the shop or the gem panel closes:
+// meanwhile its title stands where it will be, so that the tube is never left bare.
+class TitleWhileTheMenuWaits final : public Component {
+ public:
+  Ref<CanvasGroup> menu, run;
+  std::vector<Ref<Node>> panels;
+
+ private:
+  void OnLateUpdate() override {
+    const bool panelUp = std::ranges::any_of(
+        panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
+    const float menuAlpha = menu ? menu->alpha : 1.f;
+    if (panelWasUp_ && !panelUp) waiting_ = true;
+    if (menuAlpha >= 1 || menuAlpha < lastMenu_ || (run && run->alpha > 0)) waiting_ = false;
+    panelWasUp_ = panelUp;
+    lastMenu_ = menuAlpha;
+    node().Require<CanvasGroup>().alpha = waiting_ && !panelUp ? 1.f : 0.f;
+  }
+
+  bool waiting_ = true, panelWasUp_ = false;
+  float lastMenu_ = 0;
+};
+
 void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerController& rider,
               arcade::CoinManager& wallet) {
   Node& holder = canvas.Child("MenuHolder");
   holder.Add<CanvasGroup>();
   // The menu fades out over a moment; the shop and the gem panel show at once.
   holder.Add<arcade::HiddenBehindPanels>();
+  Node& title = holder.Child("TitleWhileTheMenuWaits");
+  title.Add<CanvasGroup>().takesPointer = false;
+  kit::Ribbon(title, "Tunnel", Hue::Purple).At(0, 330);
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
+  title.Add<TitleWhileTheMenuWaits>().menu = menu.Get<CanvasGroup>();
   // Side by side, well clear of the rider's helmet below.
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, 0))
       .Add(flow, &EventManager::StartGame);
@@ -618,15 +624,12 @@ void BuildTunnel(Scene& scene) {
   // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
   Node& topBar = canvas.Child("TopBar");
   topBar.Add<CanvasGroup>(0.f).takesPointer = false;
-  Node& header = topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
+  topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   auto& bar = topBar.Add<TopBar>();
-  bar.header = header;
-  bar.menu = canvas.Descendant("Main Menu UI")->Get<CanvasGroup>();
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
   GameOverPanel(canvas, flow);
   bar.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
-  bar.crash = canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});
@@ -640,6 +643,9 @@ void BuildTunnel(Scene& scene) {
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
   bar.panels = {*canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
+  auto& title = canvas.Descendant("TitleWhileTheMenuWaits")->Require<TitleWhileTheMenuWaits>();
+  title.run = bar.run;
+  title.panels = bar.panels;
 }
 
 }  // namespace tunnel
