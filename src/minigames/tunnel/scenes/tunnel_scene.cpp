@@ -532,14 +532,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
+  Node& about = panel.Child("AboutTheBoard");
+  carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
-  // ones.
+  // ones. Name and stars go together, with the board nearest the middle.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    Node& name = kit::Label(panel, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
+    Node& name = kit::Label(about, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
     name.SetActive(false);
     carousel.names.emplace_back(name);
-    Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
-    Node& stars = stats.Child("Stars");
+    // The chosen board's stats panel; its stars show with the name, not as the stats settle.
+    Node& stats = about.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
+    Node& stars = about.Child("Stars" + std::to_string(i)).At(0, 200).Hidden();
     carousel.starRows.emplace_back(stars);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
@@ -555,20 +558,20 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   }
   carousel.unlockSparkle = kit::SparkleBurst(panel);
   carousel.unlockSparkle->node().At(0, -20);
-  Node& price = panel.Child("Price").At(0, -320);
+  Node& price = about.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
   carousel.priceText = kit::TextOf(priceFigures);
   Node& select =
-      kit::WideButton(panel, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
+      kit::WideButton(about, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
   kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
   carousel.selectButon = select;
   Node& unlock =
-      kit::WideButton(panel, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
+      kit::WideButton(about, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(panel, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
+      kit::WideButton(about, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
