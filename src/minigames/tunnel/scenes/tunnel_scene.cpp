@@ -532,6 +532,10 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
+  // A hand swipes to and fro under the boards, for a child who cannot read the words.
+  Node& swipe = panel.Child("SwipeHint").At(-60, -185);
+  kit::HintHand(swipe);
+  kit::Bob(swipe, {110, 0}, 0.8f);
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
