@@ -245,9 +245,10 @@ Node& GemCounter(Node& parent, arcade::CoinManager& wallet, bool onPill = false)
   return counter;
 }
 
-// The tray folds out to the left of the gear, and back in.
+// The tray grows out from behind the gear to its left, and back in: evenly, so that its round
+// buttons stay round.
 Animator& DrawerAnimator(Node& drawer) {
-  const Vec3 folded{0.1f, 1, 1};
+  const Vec3 folded{0.2f, 0.2f, 1};
   const Vec3 open{1, 1, 1};
   const auto fold = [](std::string name, float length, Vec3 from, Vec3 to, bool shownAtEnd) {
     return AnimationClip{.name = std::move(name),
