@@ -442,6 +442,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Low enough that its ribbon keeps clear of the top bar's edge, above the ad.
   Node& card = kit::Panel(over, {560, 540}).At(0, 150);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
+  // Beside the title, the rider's dizzy face: how the crash felt.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 270).Scaled(0.8f);
   // The rings ridden through, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 118);
   kit::Figures(card, "0", 96, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
