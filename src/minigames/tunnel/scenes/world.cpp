@@ -148,7 +148,7 @@ Node& PickupToy(Node& slot, int kind) {
       // own and its faces slope every way, so that from any side the gem shows a diamond's
       // outline with facets of light and dark lilac across it. Smaller than a germ and well below
       // the rider's helmet, so that neither seems to pass through it.
-      constexpr float kSide = 0.56f, kThick = 0.3f;
+      constexpr float kSide = 0.58f, kThick = 0.4f;
       Node& gem = Toy(slot, "Gem",
                       {{Shape::Box, {kSide, kSide, kThick}, Color::Hex(0xb98af0), {}, {0, 0, 45}},
                        {Shape::Box, {kThick, kSide, kSide}, Color::Hex(0xdcbcff), {}, {45, 0, 0}},
