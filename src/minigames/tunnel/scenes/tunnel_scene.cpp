@@ -185,7 +185,7 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
   row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
   Node& board =
-      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 0).Scaled(1.05f * scale);
+      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 4).Scaled(0.95f * scale);
   auto& next = story.Add<NextBoard>();
   next.row = row;
   next.board = board.Get<Image>();
