@@ -1,5 +1,8 @@
 #include "minigames/tunnel/board_shop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "minigames/arcade/character_index.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/lock_mark.h"
@@ -54,6 +57,14 @@ void CharacterScroller::ShowCurrent(const arcade::CarouselItem& item) {
   const int shown = nearest ? Item(*nearest).characterSequenceNumber : a;
   for (std::size_t i = 0; i < names.size(); ++i) Show(names[i], static_cast<int>(i) == shown);
   for (std::size_t i = 0; i < starRows.size(); ++i) Show(starRows[i], static_cast<int>(i) == shown);
+  if (!aboutTheBoard) return;
+  float shownness = 0;
+  if (nearest && nearest == currentCharacter.get()) {
+    const float away = std::abs(nearest->Position().x - centerPoint.x);
+    shownness = 1 - std::clamp(away / (0.4f * characterSpace), 0.f, 1.f);
+  }
+  aboutTheBoard->alpha = shownness;
+  aboutTheBoard->takesPointer = shownness > 0.5f;
 }
 
 // A board that is owned shows no price: only the one still to buy does.

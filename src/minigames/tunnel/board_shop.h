@@ -42,9 +42,13 @@ class CharacterScroller final : public arcade::Carousel {
   // Builds board `index` under `parent`; its node carries a `Character`.
   std::vector<std::function<Node&(Node& parent)>> characters;
   std::vector<Ref<Node>> SpeedsAndRotations;
-  // Each board's name, and the row of stars inside its stats panel: both show only for the board
-  // nearest the middle, so that no name or stars of the board swiped away stay behind.
+  // Each board's name and its row of stars: both show only for the board nearest the middle, so
+  // that no name or stars of the board swiped away stay behind.
   std::vector<Ref<Node>> names, starRows;
+  // What the screen tells of the board in the middle: its name, stars, price and button. It fades
+  // as the board leaves the middle and comes back as the next one arrives, and stays away while a
+  // finger holds a board other than the chosen one in the middle, whose button is not yet its own.
+  Ref<CanvasGroup> aboutTheBoard;
   Ref<Text> priceText;
   Ref<Node> priceImg;
   Ref<EventManager> eventManager;

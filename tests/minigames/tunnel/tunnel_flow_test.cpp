@@ -142,6 +142,10 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_EQ(ScoreManager::score, 0);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 1);
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0);
+  // The menu after a ride still tells what the gems are for, though the first hint has gone.
+  for (const Node* shown = Named("Story").Descendant("Row"); shown; shown = shown->Parent()) {
+    EXPECT_TRUE(shown->IsActive()) << shown->name << " hides the next board's price";
+  }
 
   Start();  // another run in the same scene
   EXPECT_TRUE(Rider().acceptInput);

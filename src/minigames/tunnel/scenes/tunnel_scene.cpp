@@ -185,7 +185,7 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
   row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
   Node& board =
-      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 0).Scaled(0.85f * scale);
+      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 4).Scaled(0.95f * scale);
   auto& next = story.Add<NextBoard>();
   next.row = row;
   next.board = board.Get<Image>();
@@ -204,41 +204,20 @@ class ShownAsTheMenuGoes final : public Component {
   }
 };
 
-// The run's purple bar across the top: there from the run's start to the crash panel's end, not
-// fading and coming back between the two, and away while the menu, the shop or the gem panel is
-// up. Once the run is over and its counters go, the bar draws up into a strip over the banner's
-// place, which the banner has left, so that no empty block of it stands behind the crash panel.
+// The run's purple bar across the top carries the run's counters: it comes and goes with them,
+// so that it never stands empty nor leaves them fading without it, and it is away while the
+// shop or the gem panel is up.
 class TopBar final : public Component {
  public:
-  Ref<CanvasGroup> menu, run, crash;
+  Ref<CanvasGroup> run;
   std::vector<Ref<Node>> panels;
-  Ref<Node> header;
-  // The header's place in a run, and drawn up.
-  float down = 500, up = 660;
 
  private:
-  static float Alpha(const Ref<CanvasGroup>& group) { return group ? group->alpha : 0.f; }
-
   void OnLateUpdate() override {
-    // From the moment the run's overlay begins to show until neither it nor the crash panel does.
-    if (Alpha(run) > 0.01f) riding_ = true;
-    if (Alpha(run) <= 0.01f && Alpha(crash) <= 0.01f && Alpha(menu) > 0.01f) riding_ = false;
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
-    node().Require<CanvasGroup>().alpha = riding_ && !panelUp ? 1 - Clamp01(Alpha(menu) * 4) : 0.f;
-    // Drawn up as the run's counters fade, down again as they come.
-    if (Alpha(run) > lastRun_) drawnUp_ = false;
-    if (Alpha(crash) > 0.01f || Alpha(run) < lastRun_) drawnUp_ = true;
-    lastRun_ = Alpha(run);
-    if (!header) return;
-    const float goal = drawnUp_ ? up : down;
-    const float at = header->LocalPosition().y;
-    const float step = 850 * DeltaTime();
-    header->SetLocalPosition({0, at + std::clamp(goal - at, -step, step), 0});
+    node().Require<CanvasGroup>().alpha = run && !panelUp ? run->alpha : 0.f;
   }
-
-  bool riding_ = false, drawnUp_ = false;
-  float lastRun_ = 0;
 };
 
 Node& Group(Node& canvas, std::string name) {
@@ -266,9 +245,10 @@ Node& GemCounter(Node& parent, arcade::CoinManager& wallet, bool onPill = false)
   return counter;
 }
 
-// The tray folds out to the left of the gear, and back in.
+// The tray grows out from behind the gear to its left, and back in: evenly, so that its round
+// buttons stay round.
 Animator& DrawerAnimator(Node& drawer) {
-  const Vec3 folded{0.1f, 1, 1};
+  const Vec3 folded{0.2f, 0.2f, 1};
   const Vec3 open{1, 1, 1};
   const auto fold = [](std::string name, float length, Vec3 from, Vec3 to, bool shownAtEnd) {
     return AnimationClip{.name = std::move(name),
@@ -314,14 +294,41 @@ void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerC
   flow.SettingAnimator = DrawerAnimator(drawer);
 }
 
+// The menu waits a moment before it fades in, on entry and as the shop or the gem panel closes:
+// meanwhile its title stands where it will be, so that the tube is never left bare.
+class TitleWhileTheMenuWaits final : public Component {
+ public:
+  Ref<CanvasGroup> menu, run;
+  std::vector<Ref<Node>> panels;
+
+ private:
+  void OnLateUpdate() override {
+    const bool panelUp = std::ranges::any_of(
+        panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
+    const float menuAlpha = menu ? menu->alpha : 1.f;
+    if (panelWasUp_ && !panelUp) waiting_ = true;
+    if (menuAlpha >= 1 || menuAlpha < lastMenu_ || (run && run->alpha > 0)) waiting_ = false;
+    panelWasUp_ = panelUp;
+    lastMenu_ = menuAlpha;
+    node().Require<CanvasGroup>().alpha = waiting_ && !panelUp ? 1.f : 0.f;
+  }
+
+  bool waiting_ = true, panelWasUp_ = false;
+  float lastMenu_ = 0;
+};
+
 void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerController& rider,
               arcade::CoinManager& wallet) {
   Node& holder = canvas.Child("MenuHolder");
   holder.Add<CanvasGroup>();
   // The menu fades out over a moment; the shop and the gem panel show at once.
   holder.Add<arcade::HiddenBehindPanels>();
+  Node& title = holder.Child("TitleWhileTheMenuWaits");
+  title.Add<CanvasGroup>().takesPointer = false;
+  kit::Ribbon(title, "Tunnel", Hue::Purple).At(0, 330);
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
+  title.Add<TitleWhileTheMenuWaits>().menu = menu.Get<CanvasGroup>();
   // Side by side, well clear of the rider's helmet below.
   kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, 0))
       .Add(flow, &EventManager::StartGame);
@@ -398,8 +405,9 @@ void Hints(Node& canvas, PlayerController& rider) {
     }
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
-      // caught go to a new board.
-      GemsForBoard(beat, "Story", 1).At(0, -96);
+      // caught go to a new board. It lies on the menu itself, not in the hint that goes after
+      // the first ride, so that every menu tells what to aim for while a board is still to buy.
+      GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
@@ -434,6 +442,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Low enough that its ribbon keeps clear of the top bar's edge, above the ad.
   Node& card = kit::Panel(over, {560, 540}).At(0, 150);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
+  // Beside the title, the rider's dizzy face: how the crash felt.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 270).Scaled(0.8f);
   // The rings ridden through, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 118);
   kit::Figures(card, "0", 96, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
@@ -525,14 +535,21 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
+  // A hand swipes to and fro under the boards, for a child who cannot read the words.
+  Node& swipe = panel.Child("SwipeHint").At(-60, -185);
+  kit::HintHand(swipe);
+  kit::Bob(swipe, {110, 0}, 0.8f);
+  Node& about = panel.Child("AboutTheBoard");
+  carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
-  // ones.
+  // ones. Name and stars go together, with the board nearest the middle.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    Node& name = kit::Label(panel, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
+    Node& name = kit::Label(about, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
     name.SetActive(false);
     carousel.names.emplace_back(name);
-    Node& stats = panel.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
-    Node& stars = stats.Child("Stars");
+    // The chosen board's stats panel; its stars show with the name, not as the stats settle.
+    Node& stats = about.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
+    Node& stars = about.Child("Stars" + std::to_string(i)).At(0, 200).Hidden();
     carousel.starRows.emplace_back(stars);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
@@ -548,20 +565,20 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   }
   carousel.unlockSparkle = kit::SparkleBurst(panel);
   carousel.unlockSparkle->node().At(0, -20);
-  Node& price = panel.Child("Price").At(0, -320);
+  Node& price = about.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
   carousel.priceText = kit::TextOf(priceFigures);
   Node& select =
-      kit::WideButton(panel, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
+      kit::WideButton(about, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
   kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
   carousel.selectButon = select;
   Node& unlock =
-      kit::WideButton(panel, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
+      kit::WideButton(about, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(panel, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
+      kit::WideButton(about, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
@@ -617,15 +634,12 @@ void BuildTunnel(Scene& scene) {
   // The score and the gems sit on a bar across the top: what rides past up there goes behind it.
   Node& topBar = canvas.Child("TopBar");
   topBar.Add<CanvasGroup>(0.f).takesPointer = false;
-  Node& header = topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
+  topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   auto& bar = topBar.Add<TopBar>();
-  bar.header = header;
-  bar.menu = canvas.Descendant("Main Menu UI")->Get<CanvasGroup>();
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
   GameOverPanel(canvas, flow);
   bar.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
-  bar.crash = canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});
@@ -639,6 +653,9 @@ void BuildTunnel(Scene& scene) {
   canvas.Descendant("MenuHolder")->Require<arcade::HiddenBehindPanels>().panels = {
       *canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
   bar.panels = {*canvas.Descendant("BoardShopPanel"), *canvas.Descendant("GemPanel")};
+  auto& title = canvas.Descendant("TitleWhileTheMenuWaits")->Require<TitleWhileTheMenuWaits>();
+  title.run = bar.run;
+  title.panels = bar.panels;
 }
 
 }  // namespace tunnel

@@ -143,34 +143,16 @@ Node& PickupToy(Node& slot, int kind) {
           .Tagged(kRefillTag)
           .SphereVolume(0.5f);
     default: {
-      // Cut as the gem on the counters, face on to the rider: a light lilac crown that narrows to
-      // its flat table over a lilac point, each a slice of a disc (so the sides run straight to
-      // the point), with a white shine on the crown. Tumbling, it turns like a coin: from the
-      // front it has the counters' outline, never a cone's round one. Smaller than a germ and
-      // well below the rider's helmet, so that neither seems to pass through it.
-      constexpr float k = 0.62f;
-      Node& gem = Toy(
-          slot, "Gem",
-          {{Shape::Tube,
-            Vec3(2.2f * k, 2.2f * k, 0.26f),
-            Color::Hex(0xa86ee8),
-            {0, -0.95f * k, 0},
-            {},
-            0,
-            0,
-            60,
-            120},
-           {Shape::Tube,
-            Vec3(2.2f * k, 2.2f * k, 0.3f),
-            Color::Hex(0xd8b4ff),
-            {0, 0.95f * k, 0},
-            {},
-            0,
-            0.545f,
-            240,
-            300},
-           {Shape::Box, {0.36f * k, 0.05f, 0.32f}, Color::Hex(0xf4eaff), {0, 0.36f * k, 0}},
-           {Shape::Sphere, {0.16f * k, 0.12f * k, 0.06f}, kWhite, {-0.2f * k, 0.2f * k, -0.16f}}});
+      // A cut jewel, solid from every side as it tumbles: three thick square slabs on their
+      // corners, crossed as a pointed crystal with six tips. Each slab is a tone of lilac of its
+      // own and its faces slope every way, so that from any side the gem shows a diamond's
+      // outline with facets of light and dark lilac across it. Smaller than a germ and well below
+      // the rider's helmet, so that neither seems to pass through it.
+      constexpr float kSide = 0.58f, kThick = 0.4f;
+      Node& gem = Toy(slot, "Gem",
+                      {{Shape::Box, {kSide, kSide, kThick}, Color::Hex(0xb98af0), {}, {0, 0, 45}},
+                       {Shape::Box, {kThick, kSide, kSide}, Color::Hex(0xdcbcff), {}, {45, 0, 0}},
+                       {Shape::Box, {kSide, kThick, kSide}, Color::Hex(0x9559dc), {}, {0, 45, 0}}});
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
@@ -442,15 +424,8 @@ Node& RiderToy(Node& parent) {
         Color::Hex(0xff8a1e),
         {0.11f, 0.34f, -0.27f},
         {180, 0, 0}},
-       // the scarf round the neck and its two tails flying behind
+       // the scarf round the neck, snug over the shoulders
        {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
-       {Shape::RoundedBox,
-        {0.12f, 0.08f, 0.46f},
-        scarf,
-        {0.12f, 0.88f, -0.38f},
-        {-15, 14, 0},
-        0.03f},
-       {Shape::RoundedBox, {0.1f, 0.07f, 0.32f}, scarf, {0.2f, 0.8f, -0.32f}, {-30, 30, 0}, 0.03f},
        // the head with its face
        {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
        // the face: flat stickers, a quarter of a ball's triangles each
