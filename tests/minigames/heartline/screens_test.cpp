@@ -274,7 +274,7 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
   ASSERT_FALSE(Heart().isOver);
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
-  constexpr float kPerUnit = 640.f / 9, kPrizeTop = 120.f / 72, kWallEdge = 420;
+  constexpr float kPerUnit = 640.f / 9, kPrizeTop = 120.f / 72, kWallEdge = 380;
   const Node& prize = *Named("Magnet").Descendant("Look");
   for (int frame = 0; frame < 80 && Named("Magnet").IsActive(); ++frame) {
     RunFrames(1);

@@ -15,7 +15,6 @@ inline constexpr const char* kFarCells = "minigames/heartline/cells_far";
 inline constexpr const char* kNearCells = "minigames/heartline/cells_near";
 inline constexpr const char* kFlow = "minigames/heartline/flow";
 inline constexpr const char* kCell = "minigames/heartline/cell";
-inline constexpr const char* kStalkRoot = "minigames/heartline/stalk_root";
 inline constexpr const char* kTapRipple = "minigames/heartline/tap_ripple";
 inline constexpr const char* kWall = "minigames/heartline/wall";
 inline constexpr const char* kPrize = "minigames/heartline/prize";
@@ -25,6 +24,13 @@ inline Picture Germ(std::string_view kind) {
 }
 inline Picture Stalk(std::string_view kind) {
   return fmt::format("minigames/heartline/stalk_{}", kind);
+}
+// Where a stalk meets the wall: a bulb on the floor, a bulb under a lump of the top wall.
+inline Picture StalkBulb(std::string_view kind) {
+  return fmt::format("minigames/heartline/stalk_bulb_{}", kind);
+}
+inline Picture StalkRoot(std::string_view kind) {
+  return fmt::format("minigames/heartline/stalk_root_{}", kind);
 }
 
 }  // namespace heartline::pictures
