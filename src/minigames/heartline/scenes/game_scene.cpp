@@ -122,6 +122,8 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   auto& movement = heart.Add<CircleMovement>();
   auto& wince = look.Add<HeartLook>();
   wince.heart = movement;
+  wince.flying = pictures::kHeartFlying;
+  wince.worried = pictures::kHeartWorried;
   wince.hurt = pictures::kHeartHurt;
   // The wings reach past the body: a wing tip that touches a germ has touched it.
   auto& wings = look.Add<WingReach>();

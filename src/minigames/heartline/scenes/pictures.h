@@ -2,12 +2,13 @@
 
 #include "engine/engine.h"
 
-// The heart line's pictures, and the heart's three looks.
+// The heart line's pictures, and the heart's looks.
 namespace heartline::pictures {
 
 inline constexpr const char* kHeartFlying = "minigames/heartline/heart_fly";
 inline constexpr const char* kHeartFlapping = "minigames/heartline/heart_flap";
 inline constexpr const char* kHeartHurt = "minigames/heartline/heart_ouch";
+inline constexpr const char* kHeartWorried = "minigames/heartline/heart_worried";
 inline constexpr const char* kWonBadge = "minigames/heartline/badge_won";
 inline constexpr const char* kLostBadge = "minigames/heartline/badge_lost";
 inline constexpr const char* kBack = "minigames/heartline/back";
