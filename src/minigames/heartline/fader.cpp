@@ -31,19 +31,24 @@ void Fader::LoadOnce() {
   LoadScene(fadeScene);
 }
 
-// A level that starts while the cover still clears is not played under it: the cover goes with
-// the press on Go, so that the level begins bright.
+// A cover under the cards takes the pointer only while it darkens, and a level that starts while
+// it still clears is not played under it: it goes with the press on Go, so that the level begins
+// bright. A cover over everything takes the pointer until it has gone, so that nothing unseen under
+// it is pressed.
 void Fader::OnLateUpdate() {
-  if (Image* cover = node().Get<Image>()) cover->takesPointer = IsCovering();
+  if (Image* cover = node().Get<Image>()) {
+    cover->takesPointer = IsCovering() || clears == Clears::OverAll;
+  }
   const MenuController* menu = MenuController::Instance();
-  if (underTheCards_ && menu && menu->GameInPlay) node().Destroy();
+  if (loaded_ && menu && menu->GameInPlay) node().Destroy();
 }
 
-// Once the scene it asked for is under it, it lies under the scene's cards: the start card and its
-// Go are seen in their own colours at once, over the vein still veiled.
+// Once the scene it asked for is under it, a cover that clears under the cards lies under them: the
+// start card and its Go are seen in their own colours at once, over the vein still veiled.
 void Fader::UnderTheCards() {
-  if (!loadRequested_ || underTheCards_) return;
-  underTheCards_ = true;
+  if (!loadRequested_ || loaded_) return;
+  loaded_ = true;
+  if (clears == Clears::OverAll) return;
   node().SetParent(SceneRoot());
   node().SetSiblingIndex(0);
 }
@@ -52,7 +57,7 @@ void Fader::OnFadeEnded(Kind kind) {
   if (kind == Kind::InAndOut) node().Destroy();
 }
 
-void Initiate::Fade(const std::string& scene, Color colour, float damp) {
+void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears) {
   if (working) return;
   // Everything below the banner, which stays as it is.
   Node& cover = engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
@@ -62,6 +67,7 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp) {
   image.takesPointer = true;
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
+  fader.clears = clears;
   working = fader;
 }
 

@@ -29,7 +29,9 @@ void MenuController::ChangeSound() {
   SetSoundButton();
 }
 
-void MenuController::Replay() { Initiate::Fade(CurrentSceneName(), fadeColor, 2); }
+void MenuController::Replay() {
+  Initiate::Fade(CurrentSceneName(), fadeColor, 2, Fader::Clears::OverAll);
+}
 
 void MenuController::GoHome(std::string name) { LoadScene(name); }
 
@@ -41,6 +43,7 @@ void MenuController::HideRevvivvePanal() { RevivePanal->SetActive(false); }
 // In red, and lightly: the logo and then the vein show through it as a pink blush, so that no
 // picture is blank and the game is not hidden in red as it opens.
 Color Blush() { return Color::Hex(0xff5d6c, 0.3f); }
+Color ReplayPink() { return Color::Hex(0xf2c4da); }
 
 void LogoScene::StartGame() { Initiate::Fade(kGameScene, Blush(), 2); }
 

@@ -15,7 +15,8 @@ class MenuController : public Component {
   // stays in force in every other mode.
   void SetSoundButton();
   void ChangeSound();
-  // Covers the scene in `fadeColor`, loads it again and uncovers it.
+  // Covers the scene wholly in `fadeColor`, loads it again and uncovers it, the cover clearing
+  // from over the new scene's cards.
   void Replay();
   void GoHome(std::string name);
   void Leaderboard();
@@ -38,9 +39,12 @@ class MenuController : public Component {
   void OnStart() override { SetSoundButton(); }
 };
 
-// The light red blush that the game opens under, from the logo and on a replay alike: the vein and
-// the heart show through it, bright, and no picture is blank.
+// The light red blush that the game opens under from the logo: the logo and then the vein show
+// through it, bright, and no picture is blank.
 Color Blush();
+// The light pink the vein takes under that blush as the game opens, laid on whole: a replay hides
+// the level that ended under it before the level comes back.
+Color ReplayPink();
 
 // The logo scene, which fades in red into the game after 1.5 s.
 class LogoScene : public Component {

@@ -106,25 +106,18 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EXPECT_EQ(CurrentSceneName(), "ModeSelection");
 }
 
-// The replay's cover takes presses while it darkens, but not once the scene has come back under
-// it: a press on Go while it clears starts the level.
-TEST_F(ScreensTest, GoTakesAPressWhileTheReplayCoverClears) {
+// The replay's cover hides the level come back until it has cleared, and takes the presses until
+// then: a press on the unseen Go does nothing, and once the cover has gone Go starts the level.
+TEST_F(ScreensTest, TheReplayCoverTakesPressesUntilItHasCleared) {
   ASSERT_TRUE(ReplayUntilTheSceneIsBack());
   RunFrames(2);
   ASSERT_NE(FindNode("Fader"), nullptr) << "the cover is still clearing";
   StartLevel();
-  EXPECT_FALSE(Named("StartPanal").IsActive());
-}
-
-// A level begun while the replay's cover still clears is not played under it: the cover is gone
-// within a fifth of a second, long before it would have cleared by itself.
-TEST_F(ScreensTest, ALevelBegunUnderTheClearingCoverIsNotPlayedUnderIt) {
-  ASSERT_TRUE(ReplayUntilTheSceneIsBack());
-  RunFrames(2);
-  ASSERT_NE(FindNode("Fader"), nullptr);
-  StartLevel();
-  RunSeconds(0.2f);
+  EXPECT_TRUE(Named("StartPanal").IsActive());
+  RunSeconds(1.5f);
   EXPECT_EQ(FindNode("Fader"), nullptr);
+  StartLevel();
+  EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
 // The top wall and the card on it stay across the top of the screen throughout. When the heart
@@ -274,7 +267,7 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
   ASSERT_FALSE(Heart().isOver);
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
-  constexpr float kPerUnit = 640.f / 9, kPrizeTop = 120.f / 72, kWallEdge = 420;
+  constexpr float kPerUnit = 640.f / 9, kPrizeTop = 120.f / 72, kWallEdge = 380;
   const Node& prize = *Named("Magnet").Descendant("Look");
   for (int frame = 0; frame < 80 && Named("Magnet").IsActive(); ++frame) {
     RunFrames(1);

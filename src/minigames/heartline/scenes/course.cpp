@@ -73,11 +73,17 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
     const float turn = static_cast<float>(bump) * std::numbers::pi_v<float> / 4;
     head.CircleTrigger(kGermBump, {kGermBumpsAt * std::cos(turn), kGermBumpsAt * std::sin(turn)});
   }
-  // A hanging germ's stalk grows out of a lump of the top wall, kept on the wall's lower edge.
-  if (!floor)
-    obstacle.Sprite("StalkRoot", pictures::kStalkRoot)
+  // A hanging germ's stalk grows out of a bulb under a lump of the top wall, kept on the wall's
+  // lower edge; a floor germ's from a bulb whose foot the floor's edge hides.
+  if (floor) {
+    obstacle.Sprite("StalkBulb", pictures::StalkBulb(kind))
+        .At(0, wall - germ.y - 0.05f)
+        .Scaled(kArtScale);
+  } else {
+    obstacle.Sprite("StalkRoot", pictures::StalkRoot(kind))
         .At(0, wall - germ.y)
         .Scaled(1.25f * kArtScale);
+  }
 }
 
 Node& Chunk(Node& parent, std::string name, float length, GermColours colours,

@@ -122,6 +122,8 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   auto& movement = heart.Add<CircleMovement>();
   auto& wince = look.Add<HeartLook>();
   wince.heart = movement;
+  wince.flying = pictures::kHeartFlying;
+  wince.worried = pictures::kHeartWorried;
   wince.hurt = pictures::kHeartHurt;
   // The wings reach past the body: a wing tip that touches a germ has touched it.
   auto& wings = look.Add<WingReach>();
@@ -262,7 +264,7 @@ class BesideTheHeart final : public Component {
   void OnLateUpdate() override {
     if (!heart || !eye) return;
     const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
-    const Vec2 at{offset.x, std::clamp(y, -540.f, 300.f)};
+    const Vec2 at{offset.x, std::clamp(y, -540.f, 260.f)};
     node().SetLocalPosition({at.x, at.y, 0});
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
@@ -394,7 +396,7 @@ class TapRings final : public Component {
   // floor's wavy edge, below the top wall's edge under the card and within the screen's sides.
   static constexpr float kReach = 1.15f;
   static constexpr float kFloorEdge = kFloorTop + 0.3f;
-  static constexpr float kTopEdge = 420 / (640 / kCameraSize);
+  static constexpr float kTopEdge = 380 / (640 / kCameraSize);
   static constexpr float kHalfWidth = 5;
 
   Vec3 InTheOpen(Vec3 at) const {
@@ -434,24 +436,16 @@ class TapRings final : public Component {
 };
 
 // A panel comes in as the game's panels do: its shade, if it has one, darkens and its card springs
-// up from small, rather than snapping in whole. Sent away, the card shrinks away and the shade
-// lifts.
+// up from small, rather than snapping in whole. It stays until the scene is covered and goes with
+// it.
 class ComesIn final : public Component {
  public:
   Ref<Node> shade, card;
-
-  void GoOut() {
-    if (leaving_) return;
-    leaving_ = true;
-    age_ = 0;
-    if (card) ScaleTo(*card, Uniform(0.01f), {.time = 0.3f, .ease = Ease::InBack});
-  }
 
  private:
   static constexpr float kDarkens = 0.3f;
 
   void OnEnable() override {
-    leaving_ = false;
     if (card) {
       card->SetLocalScale(Uniform(1));
       ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
@@ -466,11 +460,10 @@ class ComesIn final : public Component {
     if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
     age_ += DeltaTime();
     const float t = Clamp01(age_ / kDarkens);
-    shade->image().color.a = dark_ * (leaving_ ? 1 - t : t);
+    shade->image().color.a = dark_ * t;
   }
 
   float dark_ = -1, age_ = 0;
-  bool leaving_ = false;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost. It changes only
@@ -602,11 +595,11 @@ class HangFromTheTopWall final : public Component {
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
   // two when a germ is held, the lump it grows from and a piece below it.
-  static constexpr float kEdge = 420;
+  static constexpr float kEdge = 380;
   static constexpr float kHead = 58;
   static constexpr float kStalkShown = 40;
   // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
-  static constexpr float kRootAt = 428;
+  static constexpr float kRootAt = 388;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -719,7 +712,8 @@ Hud Progress(Node& canvas) {
   Node& top = canvas.Child("Progress").At(0, 475);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
-  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, 16);
+  // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
+  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own. Its number stands beside a little
@@ -802,9 +796,9 @@ void BuildGame(Scene& scene) {
   // The way home ends under the hub's sky.
   kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
-  // A replay blushes the vein as the game's opening does, lightly: the heart and the course still
-  // show through, bright, while the level comes back.
-  menu.fadeColor = Blush();
+  // A replay covers the level that ended in the opening's light pink, whole, over its end panel,
+  // and the new level's start card comes up from under it.
+  menu.fadeColor = ReplayPink();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
   heart.CurrentLevel = hud.level;
@@ -843,12 +837,13 @@ void BuildGame(Scene& scene) {
   // germs: the card has room, clear of the floor.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  Node& card = kit::Panel(start, {560, 440}).At(0, 285);
+  // Its ribbon's top stays wholly below the banner.
+  Node& card = kit::Panel(start, {560, 440}).At(0, 272);
   // It springs in as the level opens, as the end panel does, rather than standing there at once.
   start.Add<ComesIn>().card = card;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 185);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
-  Node& story = card.Child("Story").At(0, 42).Scaled(1.0f);
+  Node& story = card.Child("Story").At(0, 34).Scaled(1.0f);
   story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
@@ -858,7 +853,7 @@ void BuildGame(Scene& scene) {
   // stars on a pill, or for a best too long for the row one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
                           .node()
-                          .At(0, -34);
+                          .At(0, -40);
   auto& bestStars = bestAtStart.Add<BestAsStars>();
   for (int i = 0; i < BestAsStars::kRow; ++i) {
     bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.46f).Hidden());
@@ -867,7 +862,7 @@ void BuildGame(Scene& scene) {
   heart.startBest = bestStars.best = kit::TextOf(bestFigure);
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the Best row and the card's border.
-  Node& row = card.Child("Buttons").At(0, -124).Scaled(0.88f);
+  Node& row = card.Child("Buttons").At(0, -128).Scaled(0.88f);
   kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
@@ -937,10 +932,6 @@ void BuildGame(Scene& scene) {
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
-  // The card goes as the vein is washed over for the level to come back, rather than sitting
-  // there greyed.
-  kit::OnClick(next).Add(comesIn, &ComesIn::GoOut);
-  kit::OnClick(retry).Add(comesIn, &ComesIn::GoOut);
   Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -172);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
   Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -172);

@@ -2,12 +2,13 @@
 
 #include "engine/engine.h"
 
-// The heart line's pictures, and the heart's three looks.
+// The heart line's pictures, and the heart's looks.
 namespace heartline::pictures {
 
 inline constexpr const char* kHeartFlying = "minigames/heartline/heart_fly";
 inline constexpr const char* kHeartFlapping = "minigames/heartline/heart_flap";
 inline constexpr const char* kHeartHurt = "minigames/heartline/heart_ouch";
+inline constexpr const char* kHeartWorried = "minigames/heartline/heart_worried";
 inline constexpr const char* kWonBadge = "minigames/heartline/badge_won";
 inline constexpr const char* kLostBadge = "minigames/heartline/badge_lost";
 inline constexpr const char* kBack = "minigames/heartline/back";
@@ -15,7 +16,6 @@ inline constexpr const char* kFarCells = "minigames/heartline/cells_far";
 inline constexpr const char* kNearCells = "minigames/heartline/cells_near";
 inline constexpr const char* kFlow = "minigames/heartline/flow";
 inline constexpr const char* kCell = "minigames/heartline/cell";
-inline constexpr const char* kStalkRoot = "minigames/heartline/stalk_root";
 inline constexpr const char* kTapRipple = "minigames/heartline/tap_ripple";
 inline constexpr const char* kWall = "minigames/heartline/wall";
 inline constexpr const char* kPrize = "minigames/heartline/prize";
@@ -25,6 +25,13 @@ inline Picture Germ(std::string_view kind) {
 }
 inline Picture Stalk(std::string_view kind) {
   return fmt::format("minigames/heartline/stalk_{}", kind);
+}
+// Where a stalk meets the wall: a bulb on the floor, a bulb under a lump of the top wall.
+inline Picture StalkBulb(std::string_view kind) {
+  return fmt::format("minigames/heartline/stalk_bulb_{}", kind);
+}
+inline Picture StalkRoot(std::string_view kind) {
+  return fmt::format("minigames/heartline/stalk_root_{}", kind);
 }
 
 }  // namespace heartline::pictures
