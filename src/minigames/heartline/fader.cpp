@@ -4,6 +4,7 @@
 
 #include "kit/canvas.h"
 #include "minigames/heartline/menu_controller.h"
+#include "minigames/heartline/scenes/pictures.h"
 
 namespace heartline {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
+
+// The cover's opacity from which its hero begins to show.
+constexpr float kHeroFrom = 0.8f;
 
 }  // namespace
 
@@ -38,6 +42,7 @@ void Fader::LoadOnce() {
 void Fader::OnLateUpdate() {
   if (Image* cover = node().Get<Image>()) {
     cover->takesPointer = IsCovering() || clears == Clears::OverAll;
+    if (hero) hero->color.a = Clamp01((cover->FadeAlpha() - kHeroFrom) / (1 - kHeroFrom));
   }
   const MenuController* menu = MenuController::Instance();
   if (loaded_ && menu && menu->GameInPlay) node().Destroy();
@@ -68,6 +73,14 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
   fader.clears = clears;
+  if (clears == Fader::Clears::OverAll) {
+    // Where the game's heart waits under the start card, as large as it is drawn there.
+    Node& hero = cover.Sprite("Hero", pictures::kHeartFlying).At(0, -4).Scaled(0.94f);
+    hero.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
+                             0.22f);
+    fader.hero = hero.Get<Image>();
+    fader.hero->color.a = 0;
+  }
   working = fader;
 }
 

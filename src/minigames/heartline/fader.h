@@ -18,6 +18,9 @@ class Fader final : public shell::Fader {
 
   std::string fadeScene;
   Clears clears = Clears::UnderTheCards;
+  // Flies on a cover over everything where the new scene's heart waits, seen only while the cover
+  // all but hides the screen: a screen wholly covered is never a blank one.
+  Ref<Image> hero;
 
  private:
   void OnCreate() override;

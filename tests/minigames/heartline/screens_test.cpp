@@ -66,6 +66,29 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
+// The replay's cover hides the whole screen for over a second, and is never a blank one then: the
+// heart flies on it wherever it is opaque, and is not seen over the scene it is still darkening.
+TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
+  EnterGame();
+  Menu().Replay();
+  int opaque = 0, heartShown = 0, seenOverTheScene = 0;
+  for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
+    RunFrames(1);
+    const Node* cover = FindNode("Fader");
+    if (!cover) break;
+    const float alpha = cover->Get<Image>()->FadeAlpha();
+    const Node* heart = FindNode("Hero");
+    ASSERT_NE(heart, nullptr);
+    const Image* hero = heart->Get<Image>();
+    opaque += alpha >= 1;
+    heartShown += alpha >= 1 && hero->color.a >= 1;
+    seenOverTheScene += alpha < 0.5f && hero->color.a > 0;
+  }
+  EXPECT_GT(opaque, 0);
+  EXPECT_EQ(heartShown, opaque);
+  EXPECT_EQ(seenOverTheScene, 0);
+}
+
 TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
   EnterGame();
   const auto buttons = [] {
