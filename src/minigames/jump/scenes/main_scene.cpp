@@ -28,7 +28,7 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 // Down the screen: the menu row near the bottom, and Play, Next and Again over it, below the
 // hopper's pad wherever the run ends; the colour buttons in the lower corners.
 constexpr float kMenuY = -552;
-constexpr float kPlayY = -445;
+constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
@@ -68,14 +68,19 @@ class GoesUnderBehind final : public Component {
     if (behind.x + behind.z < kHopAway) return;
     // Once gone, it asks no more.
     SetEnabled(false);
-    const TweenOptions under{.time = 0.3f, .ease = Ease::InBack};
-    if (Node* stone = node().Descendant("Stone")) ScaleTo(*stone, Uniform(0), under);
-    // Its toys, which it leaves on the water once stood on, go down with it.
+    Node* stone = node().Descendant("Stone");
+    if (!stone) return;
+    // Its toys, which it left where they stood once hopped on, go back onto its top where they
+    // stand now, and shrink away with it toward its middle.
     if (const auto* decorator = FindIn<Decorator>(node())) {
       for (const Ref<Node>& toy : decorator->Decorations) {
-        if (toy) ScaleTo(*toy, Uniform(0), under);
+        if (!toy) continue;
+        toy->SetParent(*stone);
+        const Vec3 at = toy->LocalPosition();
+        toy->SetLocalPosition({at.x, 0, at.z});
       }
     }
+    ScaleTo(*stone, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
   }
 
   // Near the end of the hop from it: a hop is 3 along x or z.
