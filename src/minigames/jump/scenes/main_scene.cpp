@@ -282,7 +282,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
 }
 
 void GiftPanel(Node& canvas, UIManager_Jump& ui) {
-  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 660}, Hue::Pink);
+  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 710}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
   // Not while the gift is being given.
@@ -311,7 +311,7 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
   spend.Sprite("Board", "minigames/jump/ride").At(120, 0).Scaled(0.72f);
   // Inside the card, under the wallet.
-  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
+  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
 }
