@@ -97,7 +97,9 @@ Animator& HopperAnimator(Node& hopper) {
                                 .position = {{0, {}},
                                              {0.25f, {0.7f, 0.9f, 0}, Ease::OutQuad},
                                              {0.9f, {1.8f, -2.4f, 0}, Ease::InQuad}},
-                                .rotation = {{0, {}}, {0.9f, {-20, 0, -110}, Ease::InQuad}},
+                                // Leaning over the edge, not face-down: its face stays in
+                                // sight until it is under.
+                                .rotation = {{0, {}}, {0.9f, {-10, 0, -35}, Ease::InQuad}},
                                 .scale = {{0, {1.2f, 0.8f, 1.2f}}, {0.25f, one}}},
                                {.path = "Splash",
                                 .scale = {{0.7f, Uniform(0.3f)},
