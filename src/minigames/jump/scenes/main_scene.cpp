@@ -102,6 +102,17 @@ Node& GrowingOut(Node& plane) {
   return plane;
 }
 
+// No lily pad lies across a side of the first view, where only a scrap of it would show.
+void NoScrapsAtTheSides(Node& water, const Camera& camera) {
+  constexpr float kScrap = 70;
+  for (int i = 0; i < water.ChildCount(); ++i) {
+    Node& pad = water.ChildAt(i);
+    if (pad.name != "LilyPad") continue;
+    const float x = camera.WorldToScreen(pad.Position()).x;
+    if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) pad.SetActive(false);
+  }
+}
+
 void Path(Scene& scene, PlayerController_Jump& hopper) {
   scene.Child("Dec_Parent");
   Node& first = BuildPlatform(scene.Child("Start"), "FirstPanal", true);
@@ -374,10 +385,11 @@ void BuildMain(Scene& scene) {
   arcade::CoinManager& gems = AddManagers(scene);
   Companions(scene);
 
-  BuildWater(scene);
+  Node& water = BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
   Node& camera = MainCamera(scene, hopper);
+  NoScrapsAtTheSides(water, camera.Require<Camera>());
   BuildBee(scene, hopper);
   BuildButterfly(scene, hopper, camera);
 

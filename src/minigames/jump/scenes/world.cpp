@@ -318,7 +318,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
 
-void BuildWater(Scene& scene) {
+Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
   water.Add<MeshRenderer>(models::Water());
   water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
@@ -340,6 +340,7 @@ void BuildWater(Scene& scene) {
     const Vec3 at{along + aside / 2, -0.2f, along - aside / 2};
     scene.Child("Island").At(at + Vec3{0, -0.75f, 0}).Add<MeshRenderer>(models::Island());
   }
+  return water;
 }
 
 }  // namespace jump
