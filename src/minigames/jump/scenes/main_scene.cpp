@@ -109,7 +109,10 @@ void NoScrapsAtTheSides(Node& water, const Camera& camera) {
     Node& pad = water.ChildAt(i);
     if (pad.name != "LilyPad") continue;
     const float x = camera.WorldToScreen(pad.Position()).x;
-    if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) pad.SetActive(false);
+    // Only its look goes, so the pond bobs on as before.
+    if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) {
+      pad.Require<MeshRenderer>().SetEnabled(false);
+    }
   }
 }
 
