@@ -28,7 +28,7 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 // Down the screen: the menu row near the bottom, and Play, Next and Again over it, below the
 // hopper's pad wherever the run ends; the colour buttons in the lower corners.
 constexpr float kMenuY = -552;
-constexpr float kPlayY = -445;
+constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
@@ -68,14 +68,19 @@ class GoesUnderBehind final : public Component {
     if (behind.x + behind.z < kHopAway) return;
     // Once gone, it asks no more.
     SetEnabled(false);
-    const TweenOptions under{.time = 0.3f, .ease = Ease::InBack};
-    if (Node* stone = node().Descendant("Stone")) ScaleTo(*stone, Uniform(0), under);
-    // Its toys, which it leaves on the water once stood on, go down with it.
+    Node* stone = node().Descendant("Stone");
+    if (!stone) return;
+    // Its toys, which it left where they stood once hopped on, go back onto its top where they
+    // stand now, and shrink away with it toward its middle.
     if (const auto* decorator = FindIn<Decorator>(node())) {
       for (const Ref<Node>& toy : decorator->Decorations) {
-        if (toy) ScaleTo(*toy, Uniform(0), under);
+        if (!toy) continue;
+        toy->SetParent(*stone);
+        const Vec3 at = toy->LocalPosition();
+        toy->SetLocalPosition({at.x, 0, at.z});
       }
     }
+    ScaleTo(*stone, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
   }
 
   // Near the end of the hop from it: a hop is 3 along x or z.
@@ -95,6 +100,20 @@ Node& GrowingOut(Node& plane) {
   stone.Add<ScaleTweener>(Uniform(0.1f), Uniform(1),
                           TweenerOptions{.time = 0.5f, .delay = 0.44f, .ease = Ease::OutBack});
   return plane;
+}
+
+// No lily pad lies across a side of the first view, where only a scrap of it would show.
+void NoScrapsAtTheSides(Node& water, const Camera& camera) {
+  constexpr float kScrap = 70;
+  for (int i = 0; i < water.ChildCount(); ++i) {
+    Node& pad = water.ChildAt(i);
+    if (pad.name != "LilyPad") continue;
+    const float x = camera.WorldToScreen(pad.Position()).x;
+    // Only its look goes, so the pond bobs on as before.
+    if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) {
+      pad.Require<MeshRenderer>().SetEnabled(false);
+    }
+  }
 }
 
 void Path(Scene& scene, PlayerController_Jump& hopper) {
@@ -277,7 +296,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
 }
 
 void GiftPanel(Node& canvas, UIManager_Jump& ui) {
-  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 660}, Hue::Pink);
+  auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 710}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
   // Not while the gift is being given.
@@ -306,7 +325,7 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
   spend.Sprite("Board", "minigames/jump/ride").At(120, 0).Scaled(0.72f);
   // Inside the card, under the wallet.
-  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -250);
+  Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
 }
@@ -369,10 +388,11 @@ void BuildMain(Scene& scene) {
   arcade::CoinManager& gems = AddManagers(scene);
   Companions(scene);
 
-  BuildWater(scene);
+  Node& water = BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
   Node& camera = MainCamera(scene, hopper);
+  NoScrapsAtTheSides(water, camera.Require<Camera>());
   BuildBee(scene, hopper);
   BuildButterfly(scene, hopper, camera);
 

@@ -263,9 +263,10 @@ std::shared_ptr<const Mesh> LaughingHopper(int index) {
 }
 
 std::shared_ptr<const Mesh> Pad(Color top) {
-  const Color rim = Color::Hex(0xb9834a);
+  // Under its colour, a thin green leaf that floats on the pond, not a stump rising from it.
+  const Color leaf = Color::Hex(0x4f9e45);
   const std::vector<ModelPart> parts{
-      {Shape::Cylinder, {2.1f, 0.9f, 2.1f}, rim, {0, -0.5f, 0}},
+      {Shape::Cylinder, {2.4f, 0.5f, 2.4f}, leaf, {0, -0.5f, 0}},
       {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
       {Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}},
   };

@@ -97,7 +97,9 @@ Animator& HopperAnimator(Node& hopper) {
                                 .position = {{0, {}},
                                              {0.25f, {0.7f, 0.9f, 0}, Ease::OutQuad},
                                              {0.9f, {1.8f, -2.4f, 0}, Ease::InQuad}},
-                                .rotation = {{0, {}}, {0.9f, {-20, 0, -110}, Ease::InQuad}},
+                                // Leaning over the edge, not face-down: its face stays in
+                                // sight until it is under.
+                                .rotation = {{0, {}}, {0.9f, {-10, 0, -35}, Ease::InQuad}},
                                 .scale = {{0, {1.2f, 0.8f, 1.2f}}, {0.25f, one}}},
                                {.path = "Splash",
                                 .scale = {{0.7f, Uniform(0.3f)},
@@ -316,7 +318,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
 
-void BuildWater(Scene& scene) {
+Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
   water.Add<MeshRenderer>(models::Water());
   water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
@@ -338,6 +340,7 @@ void BuildWater(Scene& scene) {
     const Vec3 at{along + aside / 2, -0.2f, along - aside / 2};
     scene.Child("Island").At(at + Vec3{0, -0.75f, 0}).Add<MeshRenderer>(models::Island());
   }
+  return water;
 }
 
 }  // namespace jump

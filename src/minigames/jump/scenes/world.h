@@ -11,7 +11,8 @@ Node& BuildCoin(Vec3 at);
 // A burst of gold where a coin was taken, gone in a second.
 void CoinSparkle(Vec3 at);
 PlayerController_Jump& BuildHopper(Scene& scene);
-void BuildWater(Scene& scene);
+// The pond, and the lily pads and islands on it.
+Node& BuildWater(Scene& scene);
 // A butterfly that keeps the hopper company once it has landed.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper);
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera);
