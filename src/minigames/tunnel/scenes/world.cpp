@@ -21,6 +21,14 @@ ModelPart Sticker(float width, float height, Color colour, Vec3 at) {
   return ModelPart{Shape::Cylinder, {width, 0.04f, height}, colour, at, {90, 0, 0}};
 }
 
+// Turns its toy as the camera is turned, so that what is drawn on the toy's front stays upright
+// and faces the rider wherever on the wall it lies.
+class UprightToTheRider final : public Component {
+  void OnLateUpdate() override {
+    if (const Camera* camera = Camera::Main()) node().SetOrientation(camera->node().Orientation());
+  }
+};
+
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
           std::shared_ptr<Material> material = nullptr) {
@@ -133,15 +141,19 @@ Node& PickupToy(Node& slot, int kind) {
       glow.duration = 0.35f;
       return cell;
     }
-    case 3:
-      // A bottle of the blue medicine the rider throws, with a white cap and a red cross.
-      return Toy(slot, "Refill",
-                 {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
-                  {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
-                  {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
-                  {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
-          .Tagged(kRefillTag)
-          .SphereVolume(0.5f);
+    case 3: {
+      // A bottle of the blue medicine the rider throws, with a white cap and a red cross that
+      // stays upright to the rider.
+      Node& bottle = Toy(slot, "Refill",
+                         {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
+                          {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
+                          {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
+                          {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
+                         .Tagged(kRefillTag)
+                         .SphereVolume(0.5f);
+      bottle.Add<UprightToTheRider>();
+      return bottle;
+    }
     default: {
       // A cut jewel, solid from every side as it tumbles: three thick square slabs on their
       // corners, crossed as a pointed crystal with six tips. Each slab is a tone of lilac of its
