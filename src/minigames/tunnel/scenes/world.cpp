@@ -29,6 +29,31 @@ class UprightToTheRider final : public Component {
   }
 };
 
+// A pickup goes out of sight as soon as the screen's edge would cut it, rather than show there
+// cut straight off, as it does when the rider stops with one just overhead.
+class KeptWholeOnScreen final : public Component {
+  void OnStart() override { look = node().Get<MeshRenderer>(); }
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!look || !camera) return;
+    const Node& eye = camera->node();
+    const Vec3 at = node().Position();
+    bool whole = glm::dot(at - eye.Position(), eye.Forward()) > 0;
+    const Vec3 up = eye.Up(), right = eye.Right();
+    for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
+      const Vec2 pixel = camera->WorldToScreen(at + kReach * side);
+      whole = whole && pixel.x >= kMargin && pixel.y >= 0 && pixel.x <= kScreenSize.x - kMargin &&
+              pixel.y <= kScreenSize.y;
+    }
+    look->SetEnabled(whole);
+  }
+
+  static constexpr float kReach = 0.5f;
+  // The tube's bend draws the far walls a little wider than the camera alone would.
+  static constexpr float kMargin = 50;
+  Ref<MeshRenderer> look;
+};
+
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
           std::shared_ptr<Material> material = nullptr) {
@@ -222,7 +247,9 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
     ring.segments.emplace_back(segment);
     ring.threats.emplace_back(
         ThreatToy(Slot(segment, "Threat", slot), slot + number, threatMaterial));
-    ring.Gems.emplace_back(PickupToy(Slot(segment, "Pickup", slot), slot).Hidden());
+    Node& pickup = PickupToy(Slot(segment, "Pickup", slot), slot).Hidden();
+    pickup.Add<KeptWholeOnScreen>();
+    ring.Gems.emplace_back(pickup);
   }
   return ring;
 }
