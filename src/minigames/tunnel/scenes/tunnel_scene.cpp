@@ -87,6 +87,18 @@ Animator& RiderAnimator(Node& rider) {
                               {"Crash", "Idle"}});
 }
 
+// The board turns round with the rider, so that he stands on it the right way round whichever
+// way he faces: its jets go behind him.
+class TurnsWithTheRider final : public Component {
+ public:
+  Ref<Node> rider;
+
+ private:
+  void OnLateUpdate() override {
+    if (rider) node().SetLocalRotation({0, rider->LocalRotation().y, 0});
+  }
+};
+
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
 // follows behind, turning with it, so that the tube seems to turn round the rider.
 PlayerController& Rider(Scene& scene) {
@@ -109,6 +121,8 @@ PlayerController& Rider(Scene& scene) {
   controller.ActiveHoverBoard = controller.HoverBoard[0];
   controller.rotationSpeed = controller.RotationSpeeds[0];
   Node& character = RiderToy(wall).At({0, -0.4f, 0});
+  for (const Ref<Node>& board : controller.HoverBoard)
+    board->Add<TurnsWithTheRider>().rider = character;
   character.SetLocalRotation({0, 180, 0});
   controller.Character = character;
   controller.Ani = RiderAnimator(character);
@@ -150,6 +164,28 @@ struct BoardOffer {
 constexpr std::array<BoardOffer, 4> kOffers{
     BoardOffer{"Zoomer Board", 0}, BoardOffer{"Comet Board", 10}, BoardOffer{"Rocket Board", 25},
     BoardOffer{"Starlight Board", 50}};
+bool Bought(int offer) {
+  std::string key = kOffers.at(offer).name;
+  for (char& letter : key)
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  return settings::GetInt(key) == 1;
+}
+
+// The hand that shows how to swipe, until the first board is bought: from then on the child
+// knows the shop, and the next step is to ride the board.
+class UntilABoardIsBought final : public Component {
+ public:
+  Ref<Node> hand;
+
+ private:
+  void OnLateUpdate() override {
+    bool bought = false;
+    for (int i = 0; i < static_cast<int>(kOffers.size()); ++i)
+      bought = bought || (kOffers[i].price > 0 && Bought(i));
+    if (hand) hand->SetActive(!bought);
+  }
+};
+
 // The next board to buy, and what it costs, in pictures: a gem with the board's price going to
 // that board, in its colours. Once every board is bought there is nothing to tell.
 class NextBoard final : public Component {
@@ -161,12 +197,8 @@ class NextBoard final : public Component {
  private:
   void OnLateUpdate() override {
     int next = -1;
-    for (int i = 0; i < static_cast<int>(kOffers.size()) && next < 0; ++i) {
-      std::string key = kOffers[i].name;
-      for (char& letter : key)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-      if (kOffers[i].price > 0 && settings::GetInt(key) != 1) next = i;
-    }
+    for (int i = 0; i < static_cast<int>(kOffers.size()) && next < 0; ++i)
+      if (kOffers[i].price > 0 && !Bought(i)) next = i;
     if (row) row->SetActive(next >= 0);
     if (next < 0) return;
     if (board)
@@ -535,10 +567,12 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
-  // A hand swipes to and fro under the boards, for a child who cannot read the words.
-  Node& swipe = panel.Child("SwipeHint").At(-60, -185);
+  // A hand swipes to and fro over the front of the stand, for a child who cannot read the words,
+  // clear of the price below it.
+  Node& swipe = panel.Child("SwipeHint").At(-60, -110);
   kit::HintHand(swipe);
   kit::Bob(swipe, {110, 0}, 0.8f);
+  panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold

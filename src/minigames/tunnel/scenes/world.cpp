@@ -21,6 +21,39 @@ ModelPart Sticker(float width, float height, Color colour, Vec3 at) {
   return ModelPart{Shape::Cylinder, {width, 0.04f, height}, colour, at, {90, 0, 0}};
 }
 
+// Turns its toy as the camera is turned, so that what is drawn on the toy's front stays upright
+// and faces the rider wherever on the wall it lies.
+class UprightToTheRider final : public Component {
+  void OnLateUpdate() override {
+    if (const Camera* camera = Camera::Main()) node().SetOrientation(camera->node().Orientation());
+  }
+};
+
+// A pickup goes out of sight as soon as the screen's edge would cut it, rather than show there
+// cut straight off, as it does when the rider stops with one just overhead.
+class KeptWholeOnScreen final : public Component {
+  void OnStart() override { look = node().Get<MeshRenderer>(); }
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!look || !camera) return;
+    const Node& eye = camera->node();
+    const Vec3 at = node().Position();
+    bool whole = glm::dot(at - eye.Position(), eye.Forward()) > 0;
+    const Vec3 up = eye.Up(), right = eye.Right();
+    for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
+      const Vec2 pixel = camera->WorldToScreen(at + kReach * side);
+      whole = whole && pixel.x >= kMargin && pixel.y >= 0 && pixel.x <= kScreenSize.x - kMargin &&
+              pixel.y <= kScreenSize.y;
+    }
+    look->SetEnabled(whole);
+  }
+
+  static constexpr float kReach = 0.5f;
+  // The tube's bend draws the far walls a little wider than the camera alone would.
+  static constexpr float kMargin = 50;
+  Ref<MeshRenderer> look;
+};
+
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
           std::shared_ptr<Material> material = nullptr) {
@@ -133,15 +166,19 @@ Node& PickupToy(Node& slot, int kind) {
       glow.duration = 0.35f;
       return cell;
     }
-    case 3:
-      // A bottle of the blue medicine the rider throws, with a white cap and a red cross.
-      return Toy(slot, "Refill",
-                 {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
-                  {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
-                  {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
-                  {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
-          .Tagged(kRefillTag)
-          .SphereVolume(0.5f);
+    case 3: {
+      // A bottle of the blue medicine the rider throws, with a white cap and a red cross that
+      // stays upright to the rider.
+      Node& bottle = Toy(slot, "Refill",
+                         {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
+                          {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
+                          {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
+                          {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
+                         .Tagged(kRefillTag)
+                         .SphereVolume(0.5f);
+      bottle.Add<UprightToTheRider>();
+      return bottle;
+    }
     default: {
       // A cut jewel, solid from every side as it tumbles: three thick square slabs on their
       // corners, crossed as a pointed crystal with six tips. Each slab is a tone of lilac of its
@@ -210,7 +247,9 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
     ring.segments.emplace_back(segment);
     ring.threats.emplace_back(
         ThreatToy(Slot(segment, "Threat", slot), slot + number, threatMaterial));
-    ring.Gems.emplace_back(PickupToy(Slot(segment, "Pickup", slot), slot).Hidden());
+    Node& pickup = PickupToy(Slot(segment, "Pickup", slot), slot).Hidden();
+    pickup.Add<KeptWholeOnScreen>();
+    ring.Gems.emplace_back(pickup);
   }
   return ring;
 }
