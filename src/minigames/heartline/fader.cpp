@@ -13,8 +13,9 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// The cover's opacity from which its hero begins to show.
-constexpr float kHeroFrom = 0.8f;
+// The cover's opacity from which its hero begins to show as it clears, over the heart waiting
+// beneath it.
+constexpr float kHeroFrom = 0.5f;
 
 }  // namespace
 
@@ -42,7 +43,11 @@ void Fader::LoadOnce() {
 void Fader::OnLateUpdate() {
   if (Image* cover = node().Get<Image>()) {
     cover->takesPointer = IsCovering() || clears == Clears::OverAll;
-    if (hero) hero->color.a = Clamp01((cover->FadeAlpha() - kHeroFrom) / (1 - kHeroFrom));
+    // Only over the new scene, from its second frame: the canvas that it flies on is placed anew
+    // in the first.
+    framesLoaded_ += loaded_;
+    const float shown = Clamp01((cover->FadeAlpha() - kHeroFrom) / (1 - kHeroFrom));
+    if (hero) hero->color.a = framesLoaded_ > 1 ? shown : 0;
   }
   const MenuController* menu = MenuController::Instance();
   if (loaded_ && menu && menu->GameInPlay) node().Destroy();

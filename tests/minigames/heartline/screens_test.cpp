@@ -66,12 +66,13 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// The replay's cover hides the whole screen for over a second, and is never a blank one then: the
-// heart flies on it wherever it is opaque, and is not seen over the scene it is still darkening.
+// The replay's cover hides the whole screen for over a second: the heart flies on it where it all
+// but hides the new scene, over the heart waiting there, and is not seen over the old one.
 TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
   EnterGame();
+  Heart().node().tag = "Before";
   Menu().Replay();
-  int opaque = 0, heartShown = 0, seenOverTheScene = 0;
+  int opaque = 0, heartShown = 0, seenOverTheScene = 0, framesBack = 0;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     const Node* cover = FindNode("Fader");
@@ -80,11 +81,15 @@ TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
     const Node* heart = FindNode("Hero");
     ASSERT_NE(heart, nullptr);
     const Image* hero = heart->Get<Image>();
-    opaque += alpha >= 1;
-    heartShown += alpha >= 1 && hero->color.a >= 1;
-    seenOverTheScene += alpha < 0.5f && hero->color.a > 0;
+    const auto* heartInPlay = Find<CircleMovement>();
+    const bool sceneBack = heartInPlay && heartInPlay->node().tag != "Before";
+    // From the new scene's second frame, when the cover's canvas has been placed over it.
+    framesBack += sceneBack;
+    opaque += framesBack > 2 && alpha >= 0.75f;
+    heartShown += framesBack > 2 && alpha >= 0.75f && hero->color.a >= 0.5f;
+    seenOverTheScene += !sceneBack && hero->color.a > 0;
   }
-  EXPECT_GT(opaque, 0);
+  EXPECT_GT(opaque, 10);
   EXPECT_EQ(heartShown, opaque);
   EXPECT_EQ(seenOverTheScene, 0);
 }
