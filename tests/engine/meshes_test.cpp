@@ -358,6 +358,37 @@ TEST_F(MeshDrawing, ANewScenesCameraDrawsItsFirstFrame) {
   EXPECT_LT(Off(glm::vec3(seen.r, seen.g, seen.b) / 255.f, kRed), 0.05f);
 }
 
+// Across the middle of an outlined ball: its own colour, then a rim in a darker tone of it, then
+// what lies behind; a small part on the far side, wholly behind the ball, draws no rim across it.
+TEST_F(MeshDrawing, AnOutlinedModelIsRimmedInADarkerToneOfEachPart) {
+  AddCamera();
+  const Color orange = Color::Hex(0xff9a3c);
+  const ModelPart parts[] = {
+      {.shape = ModelPart::Shape::Sphere, .size = Uniform(1), .color = orange},
+      {.shape = ModelPart::Shape::Sphere,
+       .size = Uniform(0.3f),
+       .color = kBlue,
+       .position = {0, 0, 0.6f}},
+  };
+  Build([&](Scene& scene) {
+    scene.Child("Ball").At({0, 0, 5}).Add<MeshRenderer>(BuildModel(parts, 0.06f),
+                                                        std::make_shared<Material>(Material{}));
+  });
+  const Color rim = OutlineTone(orange);
+  EXPECT_LT(rim.r + rim.g + rim.b, 0.8f * (orange.r + orange.g + orange.b));
+  EXPECT_GT(rim.r, 0.3f);  // darker, not black
+  std::string runs;        // o: the ball, r: its rim, s: the sky
+  for (float x = kCentre.x; x < 720; x += 1) {
+    const glm::vec3 seen = Seen({x, kCentre.y});
+    const char kind = Off(seen, orange) < 0.08f ? 'o'
+                      : Off(seen, rim) < 0.08f  ? 'r'
+                      : Off(seen, kSky) < 0.05f ? 's'
+                                                : '?';
+    if (runs.empty() || runs.back() != kind) runs += kind;
+  }
+  EXPECT_EQ(runs, "ors");
+}
+
 TEST_F(MeshDrawing, AnOpaqueTintOfNoAlphaShowsADarkSilhouette) {
   AddCamera();
   AddBox("Locked", {0, 0, 5}, Color::Hex(0).WithAlpha(0));

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float kTurn = 2 * glm::pi<float>();
+// How much darker and deeper an outline is than its fill.
+constexpr float kOutlineDarkness = 0.7f, kOutlineDepth = 1.3f;
 
 Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
   const auto& v = mesh.vertices[index];
@@ -402,7 +404,34 @@ void AppendUnburied(Mesh& model, const Mesh& piece, std::span<const PlacedPart> 
   }
 }
 
-std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
+// From the piece's own units, stretched by `stretch`, to the model's.
+glm::mat4 PoseOf(const ModelPart& part, Vec3 stretch) {
+  const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));
+  const glm::mat4 turn = glm::mat4_cast(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
+                                        glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
+                                        glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
+  return glm::scale(glm::translate(glm::mat4(1), glm::vec3(part.position)) * turn,
+                    glm::vec3(stretch));
+}
+
+// The part grown by `width` on every side (a rounded box's rounding too), in its outline's tone.
+ModelPart GrownBy(const ModelPart& part, float width) {
+  ModelPart grown = part;
+  grown.size = part.size + Uniform(2 * width);
+  if (part.shape == ModelPart::Shape::RoundedBox) grown.rounding = part.rounding + width;
+  grown.color = OutlineTone(part.color);
+  return grown;
+}
+
+// Turns every triangle and normal of `piece` inside out.
+void TurnInsideOut(Mesh& piece) {
+  for (std::size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
+    std::swap(piece.indices[i + 1], piece.indices[i + 2]);
+  }
+  for (platform::SolidVertex& v : piece.vertices) v.nx = -v.nx, v.ny = -v.ny, v.nz = -v.nz;
+}
+
+std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float outline) {
   float largest = 0;
   for (const ModelPart& part : parts) largest = std::max(largest, LargestSide(part.size));
   std::vector<PlacedPart> placed;
@@ -416,12 +445,7 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
         FacetsOf(part, {scaleOf(LargestSide(part.size)), scaleOf(RoundWidth(part)), plain});
     Vec3 stretch;
     pieces.push_back(PieceOf(part, facets, stretch));
-    const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));
-    const glm::mat4 turn = glm::mat4_cast(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
-                                          glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
-                                          glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
-    const glm::mat4 pose = glm::scale(glm::translate(glm::mat4(1), glm::vec3(part.position)) * turn,
-                                      glm::vec3(stretch));
+    const glm::mat4 pose = PoseOf(part, stretch);
     placed.push_back({&part, facets, pose, glm::inverse(pose)});
   }
   auto model = std::make_shared<Mesh>();
@@ -430,16 +454,38 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain) {
     here.Append(pieces[i], placed[i].pose);
     AppendUnburied(*model, here, placed, i);
   }
+  // After every part, so that the rims' hidden pixels fail the depth test rather than being
+  // shaded and then covered. A rim buried in another part, as an eye's in a head, is left out.
+  for (std::size_t i = 0; outline > 0 && i < placed.size(); ++i) {
+    const ModelPart& part = *placed[i].part;
+    if (!part.outlined || part.shape == ModelPart::Shape::Tube) continue;
+    const ModelPart grown = GrownBy(part, outline);
+    Vec3 stretch;
+    Mesh rim = PieceOf(grown, placed[i].facets, stretch);
+    TurnInsideOut(rim);
+    Mesh here;
+    here.Append(rim, PoseOf(part, stretch));
+    AppendUnburied(*model, here, placed, i);
+  }
   model->JoinEqualCorners();
   return model;
 }
 
 }  // namespace
 
-std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts) {
-  std::shared_ptr<Mesh> model = Build(parts, false);
-  model->plainer = Build(parts, true);
+std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline) {
+  std::shared_ptr<Mesh> model = Build(parts, false, outline);
+  model->plainer = Build(parts, true, outline);
   return model;
+}
+
+Color OutlineTone(Color fill) {
+  // Each channel keeps its distance below the brightest, a third again, and the whole is darkened.
+  const float brightest = std::max({fill.r, fill.g, fill.b});
+  const auto toned = [&](float channel) {
+    return std::max(0.f, kOutlineDarkness * (brightest - kOutlineDepth * (brightest - channel)));
+  };
+  return {toned(fill.r), toned(fill.g), toned(fill.b), fill.a};
 }
 
 }  // namespace engine

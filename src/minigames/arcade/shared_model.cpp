@@ -15,7 +15,7 @@ std::string KeyOf(std::span<const ModelPart> parts) {
   const auto fields = [](const ModelPart& part) {
     return std::tie(part.shape, part.size, part.color, part.position, part.rotation, part.rounding,
                     part.hole, part.fromDegrees, part.toDegrees, part.outside, part.farEnd,
-                    part.arcEnds);
+                    part.arcEnds, part.outlined);
   };
   const std::size_t partBytes =
       std::apply([](const auto&... field) { return (sizeof field + ...); }, fields(ModelPart{}));
@@ -33,15 +33,16 @@ std::string KeyOf(std::span<const ModelPart> parts) {
 
 }  // namespace
 
-std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts) {
+std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts, float outline) {
   static std::unordered_map<std::string, std::weak_ptr<const Mesh>> built;
-  const std::string key = KeyOf(parts);
+  std::string key = KeyOf(parts);
+  key.append(reinterpret_cast<const char*>(&outline), sizeof outline);
   if (const auto found = built.find(key); found != built.end()) {
     if (std::shared_ptr<const Mesh> mesh = found->second.lock()) return mesh;
   }
   // The toys of a game left behind are gone by now; their keys go with them.
   std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
-  std::shared_ptr<const Mesh> mesh = BuildModel(parts);
+  std::shared_ptr<const Mesh> mesh = BuildModel(parts, outline);
   // Measured now, so that a model held for later is not measured in the frame that shows it.
   mesh->Bounds();
   built[key] = mesh;
