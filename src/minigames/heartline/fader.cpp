@@ -13,9 +13,9 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// The cover's opacity from which its hero begins to show as it clears, over the heart waiting
-// beneath it.
-constexpr float kHeroFrom = 0.5f;
+// The cover's opacity from which its hero shows: as it darkens, only once the old scene is all but
+// hidden, and as it clears, until the heart waiting beneath it shows through.
+constexpr float kHeroWhileDarkening = 0.9f, kHeroWhileClearing = 0.5f;
 
 }  // namespace
 
@@ -43,11 +43,8 @@ void Fader::LoadOnce() {
 void Fader::OnLateUpdate() {
   if (Image* cover = node().Get<Image>()) {
     cover->takesPointer = IsCovering() || clears == Clears::OverAll;
-    // Only over the new scene, from its second frame: the canvas that it flies on is placed anew
-    // in the first.
-    framesLoaded_ += loaded_;
-    const float shown = Clamp01((cover->FadeAlpha() - kHeroFrom) / (1 - kHeroFrom));
-    if (hero) hero->color.a = framesLoaded_ > 1 ? shown : 0;
+    const float from = IsCovering() ? kHeroWhileDarkening : kHeroWhileClearing;
+    if (hero) hero->color.a = Clamp01((cover->FadeAlpha() - from) / (1 - from));
   }
   const MenuController* menu = MenuController::Instance();
   if (loaded_ && menu && menu->GameInPlay) node().Destroy();

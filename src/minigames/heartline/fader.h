@@ -32,7 +32,6 @@ class Fader final : public shell::Fader {
 
   bool loadRequested_ = false;
   bool loaded_ = false;
-  int framesLoaded_ = 0;
 };
 
 namespace Initiate {

@@ -68,11 +68,13 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
 
 // The replay's cover hides the whole screen for over a second: the heart flies on it where it all
 // but hides the new scene, over the heart waiting there, and is not seen over the old one.
+// Whenever the cover hides the screen, before the new scene comes and after, its heart flies in one
+// place on it, where the new scene's heart waits; it never shows while the scene shows through.
 TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
   EnterGame();
-  Heart().node().tag = "Before";
   Menu().Replay();
-  int opaque = 0, heartShown = 0, seenOverTheScene = 0, framesBack = 0;
+  int covered = 0, heartShown = 0, shownThroughTheCover = 0;
+  std::optional<Vec2> heartAt;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     const Node* cover = FindNode("Fader");
@@ -80,18 +82,17 @@ TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
     const float alpha = cover->Get<Image>()->FadeAlpha();
     const Node* heart = FindNode("Hero");
     ASSERT_NE(heart, nullptr);
-    const Image* hero = heart->Get<Image>();
-    const auto* heartInPlay = Find<CircleMovement>();
-    const bool sceneBack = heartInPlay && heartInPlay->node().tag != "Before";
-    // From the new scene's second frame, when the cover's canvas has been placed over it.
-    framesBack += sceneBack;
-    opaque += framesBack > 2 && alpha >= 0.75f;
-    heartShown += framesBack > 2 && alpha >= 0.75f && hero->color.a >= 0.5f;
-    seenOverTheScene += !sceneBack && hero->color.a > 0;
+    const float shown = heart->Get<Image>()->color.a;
+    covered += alpha >= 0.95f;
+    heartShown += alpha >= 0.95f && shown >= 0.5f;
+    shownThroughTheCover += alpha < 0.5f && shown > 0;
+    if (shown <= 0) continue;
+    if (!heartAt) heartAt = ScreenPixelOf(*heart);
+    EXPECT_LT(glm::distance(*heartAt, ScreenPixelOf(*heart)), 1.f) << "frame " << frame;
   }
-  EXPECT_GT(opaque, 10);
-  EXPECT_EQ(heartShown, opaque);
-  EXPECT_EQ(seenOverTheScene, 0);
+  EXPECT_GT(covered, 10);
+  EXPECT_EQ(heartShown, covered);
+  EXPECT_EQ(shownThroughTheCover, 0);
 }
 
 TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
