@@ -101,6 +101,43 @@ TEST_F(Drawing, SkippingWhatIsCoveredChangesNoPixel) {
   EXPECT_EQ(different, 0);
 }
 
+// Scattered specks, as on a backdrop of cells: the strips cover every pixel with ink, none twice,
+// and leave out the wide clear gaps between specks in the same rows, but not a narrow one.
+TEST(Cutouts, StripsCoverTheInkAndLeaveWideClearGapsOut) {
+  constexpr int kSide = 300;
+  platform::Bitmap specks{kSide, kSide, std::vector<platform::Pixel>(kSide * kSide)};
+  const auto dab = [&](int left, int top, int size) {
+    for (int y = top; y < top + size; ++y) {
+      for (int x = left; x < left + size; ++x) specks.pixels[y * kSide + x] = {90, 30, 200, 255};
+    }
+  };
+  dab(10, 10, 20), dab(200, 20, 30), dab(240, 15, 10), dab(120, 150, 60), dab(5, 280, 4);
+  const Cutout cut{specks};
+  int covered = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      // At the pixel's centre, in the picture's units, y up.
+      const Vec2 at((x + 0.5f) / kSide, 1 - (y + 0.5f) / kSide);
+      const auto over =
+          std::ranges::count_if(cut.strips, [&](const Rect& s) { return s.Contains(at); });
+      EXPECT_LE(over, 1) << x << "," << y;
+      if (specks.pixels[y * kSide + x].a) {
+        EXPECT_EQ(over, 1) << x << "," << y;
+      }
+      covered += over > 0;
+    }
+  }
+  // Bands of rows drawn right across the ink would be some 21,000 pixels; the gap of 170 between
+  // the specks at the top saves about 8,000 of them.
+  EXPECT_LT(covered, 15000);
+  // The gap of 10 between the two specks at the top right is drawn over, in one strip.
+  EXPECT_EQ(std::ranges::count_if(cut.strips,
+                                  [](const Rect& s) {
+                                    return s.Contains({235.f / kSide, 1 - 25.f / kSide});
+                                  }),
+            1);
+}
+
 // A round-cornered card: its opaque middle goes unblended, its corners blended, and together they
 // fill the card once, no pixel left out or drawn twice.
 TEST_F(Drawing, AnOpaqueMiddleIsDrawnUnblendedAndTheRestBlended) {

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <span>
 
 namespace engine {
@@ -10,6 +11,8 @@ using platform::Pixel;
 constexpr int kStripHeight = 48;
 // Clear pixels kept round the edge, for smooth filtering and the first mipmaps.
 constexpr int kMargin = 2;
+// A clear gap at least this wide, down through a band of rows, is not drawn.
+constexpr int kGapCut = 24;
 
 // In pixels from the top left; right and bottom are one past the end.
 struct Box {
@@ -92,20 +95,49 @@ Cutout::Cutout(platform::Bitmap whole) : wholePixels(whole.width, whole.height) 
   }
   if (!tallest.Empty()) band = inUnits(tallest);
 
+  // Each band of rows is cut where a wide enough gap runs clear down through it, as between the
+  // scattered cells or streaks of a backdrop: the cores fill only what may show.
+  std::vector<std::size_t> above;  // the strips of the band before, to be lengthened
+  std::vector<bool> inked;
   for (int top = bounds.top; top < bounds.bottom; top += kStripHeight) {
     const int bottom = std::min(top + kStripHeight, bounds.bottom);
+    const int from = std::max(top - kMargin, 0), to = std::min(bottom + kMargin, height);
     Box box;
-    for (int y = std::max(top - kMargin, 0); y < std::min(bottom + kMargin, height); ++y) {
-      box = box.With(ink[y]);
+    for (int y = from; y < to; ++y) box = box.With(ink[y]);
+    std::vector<std::size_t> here;
+    if (box.Empty()) {
+      above.clear();
+      continue;
     }
-    if (box.Empty()) continue;
-    const Rect strip = inUnits({padded(box).left, top, padded(box).right, bottom});
-    Rect* last = strips.empty() ? nullptr : &strips.back();
-    if (last && last->min == Vec2(strip.min.x, strip.max.y) && last->max.x == strip.max.x) {
-      last->min.y = strip.min.y;
-    } else {
-      strips.push_back(strip);
+    inked.assign(static_cast<std::size_t>(box.right - box.left), false);
+    for (int y = from; y < to; ++y) {
+      const Box& row = ink[y];
+      for (int x = std::max(row.left, box.left); x < std::min(row.right, box.right); ++x) {
+        if (whole.pixels[y * width + x].a != 0) inked[x - box.left] = true;
+      }
     }
+    for (int x = box.left; x < box.right;) {
+      const int start = x;
+      int end = x + 1, clear = 0;
+      for (++x; x < box.right && clear < kGapCut; ++x) {
+        clear = inked[x - box.left] ? 0 : clear + 1;
+        if (clear == 0) end = x + 1;
+      }
+      const Box run = padded({start, top, end, bottom});
+      const Rect strip = inUnits({run.left, top, run.right, bottom});
+      const auto same = std::ranges::find_if(above, [&](std::size_t i) {
+        return strips[i].min == Vec2(strip.min.x, strip.max.y) && strips[i].max.x == strip.max.x;
+      });
+      if (same != above.end()) {
+        strips[*same].min.y = strip.min.y;
+        here.push_back(*same);
+      } else {
+        here.push_back(strips.size());
+        strips.push_back(strip);
+      }
+      while (x < box.right && !inked[x - box.left]) ++x;
+    }
+    above = std::move(here);
   }
 
   if (bounds.Area() == width * height) {
