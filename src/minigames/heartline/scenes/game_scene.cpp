@@ -771,6 +771,23 @@ class BestAsStars final : public Component {
   std::string shown_;
 };
 
+// A little heart on the score bar's tip, which moves along as the bar fills.
+class RidesTheBar final : public Component {
+ public:
+  Ref<Slider> bar;
+  Ref<Node> heart;
+  // The bar's width, and how near its ends the heart keeps.
+  float width = 0, from = 0, to = 0;
+
+ private:
+  void OnLateUpdate() override {
+    if (!bar || !heart) return;
+    const float share = bar->Maximum() > 0 ? bar->Value() / bar->Maximum() : 0;
+    const float tip = -width / 2 + width * share;
+    heart->SetLocalPosition({std::clamp(tip - 6, from, to), 2, 0});
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -790,17 +807,27 @@ Hud Progress(Node& canvas) {
   shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
-  // The level shows on the card, with it: never on its own. Its number stands beside a little
-  // flag, a mark and a figure a child can read, with no word.
-  card.node().Sprite("LevelMark", "minigames/heartline/level_flag").At(-236, 4).Scaled(0.62f);
-  Node& level = kit::Figures(card.node(), "1", 40, kit::kInk, Align::Left).At(-204, 2);
+  // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
+  // flag on a gold disc at the end of a blue pill, as the coins are counted: no word.
+  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
+  Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
   level.name = "Level";
   // The taps beside a finger tapping, so that it is seen what scores.
-  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-112, 0).Scaled(0.6f);
-  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
-  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -2).Hidden();
-  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 220);
-  progress.node().At(176, 0).Hidden();
+  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-118, 0).Scaled(0.6f);
+  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-50, 2);
+  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-40, -2).Hidden();
+  // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
+  // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
+  constexpr float kBarWidth = 170;
+  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
+  progress.node().At(150, 0).Hidden();
+  progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 30, 4).Scaled(0.32f);
+  auto& rider = progress.node().Add<RidesTheBar>();
+  rider.bar = progress;
+  rider.width = kBarWidth;
+  rider.from = -kBarWidth / 2 + 20;
+  rider.to = kBarWidth / 2 - 4;
+  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.36f);
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
   cardShown.with = progress.node();
