@@ -818,15 +818,16 @@ Hud Progress(Node& canvas) {
   Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-40, -2).Hidden();
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
-  constexpr float kBarWidth = 170;
+  constexpr float kBarWidth = 160;
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
   progress.node().At(150, 0).Hidden();
-  progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 30, 4).Scaled(0.32f);
+  progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
   auto& rider = progress.node().Add<RidesTheBar>();
   rider.bar = progress;
   rider.width = kBarWidth;
-  rider.from = -kBarWidth / 2 + 20;
-  rider.to = kBarWidth / 2 - 4;
+  // Its wings stay on the bar, and clear of the star when it is full.
+  rider.from = -kBarWidth / 2 + 34;
+  rider.to = kBarWidth / 2 - 30;
   rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.36f);
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
