@@ -949,11 +949,12 @@ void BuildGame(Scene& scene) {
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
   Node& story = card.Child("Story").At(0, 34).Scaled(1.0f);
-  story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
-  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
+  // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the ring.
+  story.Sprite("Tap", "minigames/arcade/taps").At(-190, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-128, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-20, 0).Scaled(0.75f);
+  story.Sprite("Germ", pictures::Germ(colours.first)).At(140, 0).Scaled(0.6f);
+  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(140, 0).Scaled(1.2f);
   // The best, the most taps of a level, as the stars the end panel gives for taps: a row of gold
   // stars on a pill, or for a best too long for the row one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
