@@ -198,9 +198,10 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_EQ(wall.LocalPosition().y, wallAt);
 }
 
-// At a loss the course stops where it is, every germ with it: one cut by the side of the screen
-// stays as it was, and none moves on its own while the heart lies hurt.
-TEST_F(ScreensTest, AtALossEveryGermStopsWhereItIs) {
+// At a loss the course runs on a little way as one and stops where no germ stands cut by a side
+// of the screen: each head is then wholly in sight or wholly out of it, every germ keeps its place
+// among the others, and nothing moves once it has stopped.
+TEST_F(ScreensTest, AtALossTheCourseRunsOnAsOneToWhereNoGermIsCut) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
   StartLevel();
@@ -219,18 +220,25 @@ TEST_F(ScreensTest, AtALossEveryGermStopsWhereItIs) {
   floor[0]->SetPosition({4.9f, -2, 0});
   ceiling[0]->SetPosition({-5.3f, 2, 0});
   floor[1]->SetPosition({3, -4, 0});
+  const std::array<Node*, 3> seen{floor[0], ceiling[0], floor[1]};
   ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 5)) << "the heart falls onto the floor";
-  std::vector<Vec3> stopped;
-  for (Node* germ : {floor[0], ceiling[0], floor[1]}) {
-    stopped.push_back(germ->Descendant("Head")->Position());
+  auto heads = [&] {
+    std::vector<float> x;
+    for (Node* germ : seen) x.push_back(germ->Descendant("Head")->Position().x);
+    return x;
+  };
+  const std::vector<float> hit = heads();
+  RunSeconds(1.5f);
+  const std::vector<float> stopped = heads();
+  const float eye = Named("MainCamera").Position().x;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const float side = std::abs(stopped[i] - eye);
+    EXPECT_TRUE(side + 0.8f < 5.06f || side - 0.8f > 5.06f) << i << " is cut at " << stopped[i];
+    EXPECT_NEAR(stopped[i] - stopped[0], hit[i] - hit[0], 1e-3f) << i;
   }
-  RunSeconds(1);
-  int i = 0;
-  for (Node* germ : {floor[0], ceiling[0], floor[1]}) {
-    const Vec3 now = germ->Descendant("Head")->Position();
-    EXPECT_EQ(now.x, stopped[i].x) << i;
-    ++i;
-  }
+  EXPECT_LT(stopped[0], hit[0]) << "it runs on the way it went";
+  RunSeconds(0.5f);
+  EXPECT_EQ(heads(), stopped);
 }
 
 // The tap hint keeps clear of the germs: it is not drawn while a germ touches or nears its ring,

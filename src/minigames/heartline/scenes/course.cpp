@@ -63,7 +63,7 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
   // The stalk runs from the head into the wall, which hides its end.
   const float wall = floor ? kFloorTop : kCeilingBottom;
   const float reach = std::abs(germ.y - wall) + 0.5f;
-  obstacle.Sprite("Stalk", pictures::Stalk(kind)).Scaled(kArtScale, floor ? kArtScale : -kArtScale);
+  obstacle.Sprite("Stalk", pictures::kStalk).Scaled(kArtScale, floor ? kArtScale : -kArtScale);
   obstacle.Child("StalkEdge")
       .At(0, floor ? -reach / 2 : reach / 2)
       .BoxTrigger({kStalkWidth, reach});
@@ -73,14 +73,14 @@ void AddGerm(Node& chunk, const Germ& germ, GermColours colours) {
     const float turn = static_cast<float>(bump) * std::numbers::pi_v<float> / 4;
     head.CircleTrigger(kGermBump, {kGermBumpsAt * std::cos(turn), kGermBumpsAt * std::sin(turn)});
   }
-  // A hanging germ's stalk grows out of a bulb under a lump of the top wall, kept on the wall's
-  // lower edge; a floor germ's from a bulb whose foot the floor's edge hides.
+  // A hanging germ's stalk grows out of a root under a lump of the top wall, kept on the wall's
+  // lower edge; a floor germ's from a mound whose foot the floor's edge hides.
   if (floor) {
-    obstacle.Sprite("StalkBulb", pictures::StalkBulb(kind))
+    obstacle.Sprite("StalkMound", pictures::kStalkMound)
         .At(0, wall - germ.y - 0.05f)
         .Scaled(kArtScale);
   } else {
-    obstacle.Sprite("StalkRoot", pictures::StalkRoot(kind))
+    obstacle.Sprite("StalkRoot", pictures::kStalkRoot)
         .At(0, wall - germ.y)
         .Scaled(1.25f * kArtScale);
   }

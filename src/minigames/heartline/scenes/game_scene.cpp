@@ -273,6 +273,76 @@ class BesideTheHeart final : public Component {
   }
 };
 
+// At a loss the course runs on a little way as one, slowing to a stop where no germ stands cut by
+// a side of the screen: every germ keeps its place among the others, and none moves on its own.
+// It runs on the way it was going when it can, else it eases back a little.
+class RunsOnAtALoss final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> eye;
+
+  // The screen's half width and a head's reach from its middle to the tips of its bumps, in
+  // world units, with the outline's width to spare.
+  static constexpr float kHalfWidth = 360 / (640 / kCameraSize);
+  static constexpr float kHeadReach = (58 + 4) / (640 / kCameraSize);
+
+ private:
+  static constexpr float kFarthest = 4;
+  static constexpr float kStep = 0.02f;
+  static constexpr float kEasesBack = 0.5f;
+
+  bool Cut(float shift, const std::vector<float>& heads) const {
+    const float eyeX = eye->Position().x;
+    return std::any_of(heads.begin(), heads.end(), [&](float x) {
+      const float side = std::abs(x - shift - eyeX);
+      return side + kHeadReach > kHalfWidth && side - kHeadReach < kHalfWidth;
+    });
+  }
+
+  // How far the course runs on: the least way on with no germ cut, or else the least way back.
+  float Distance() {
+    std::vector<float> heads;
+    ForEachGerm(node(), [&](Node& germ) {
+      if (const Node* head = germ.Descendant("Head")) heads.push_back(head->Position().x);
+    });
+    for (float on = 0; on <= kFarthest; on += kStep) {
+      if (!Cut(on, heads)) return on;
+    }
+    for (float back = -kStep; back >= -kFarthest; back -= kStep) {
+      if (!Cut(back, heads)) return back;
+    }
+    return 0;
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !eye || !heart->isOver) return;
+    if (!started_) {
+      // Whether the level was lost is seen as it ends: a win raises the target a little later.
+      if (heart->score >= heart->_score_Required) {
+        SetEnabled(false);
+        return;
+      }
+      started_ = true;
+      distance_ = Distance();
+      from_ = node().LocalPosition();
+      // It runs on at the speed it scrolled at, then slows.
+      const auto* scroll = node().Get<ChallengeGenerator>();
+      const float speed = scroll ? std::max(scroll->scrollSpeed, 0.1f) : 5.f;
+      takes_ = distance_ >= 0 ? 2 * distance_ / speed : kEasesBack;
+    }
+    age_ = std::min(age_ + DeltaTime(), takes_);
+    const float t = takes_ > 0 ? age_ / takes_ : 1;
+    // On the way it went, slowing evenly from its own speed; back, gently in and out.
+    const float share = distance_ >= 0 ? t * (2 - t) : t * t * (3 - 2 * t);
+    node().SetLocalPosition(from_ - Vec3(distance_ * share, 0, 0));
+    if (age_ >= takes_) SetEnabled(false);
+  }
+
+  bool started_ = false;
+  float distance_ = 0, takes_ = 0, age_ = 0;
+  Vec3 from_{0, 0, 0};
+};
+
 // At a loss the heart's body stops where it was hit, as the game has it; its picture is knocked
 // back from what it touched, back the way it came, and tumbles down a little way with a turn,
 // dazed, so that it is not seen stuck to the germ.
@@ -326,17 +396,21 @@ class TumbleAtALoss final : public Component {
       velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
       spin_ = kSpin;
       start_ = node().LocalPosition();
+      courseX_ = CourseX();
     }
+    // It goes with the course as that runs on, so that it stays clear of what it touched.
+    const float along = CourseX() - courseX_;
+    courseX_ += along;
     if (resting_) {
       // Dazed where it settled: it sways and bobs a little, never frozen in the vein.
       dazed_ += dt;
       const Vec3 rest = node().LocalPosition();
-      node().SetLocalPosition({rest.x, restY_ + 0.08f * std::sin(4 * dazed_), rest.z});
+      node().SetLocalPosition({rest.x + along, restY_ + 0.08f * std::sin(4 * dazed_), rest.z});
       node().SetLocalRotation({0, 0, restTurn_ + 9 * std::sin(5 * dazed_)});
       return;
     }
     velocity_.y -= kGravity * dt;
-    Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt, velocity_.y * dt, 0);
+    Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt + along, velocity_.y * dt, 0);
     // It settles a little below where it was hit, and never in the floor.
     const float lowest =
         std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
@@ -351,9 +425,11 @@ class TumbleAtALoss final : public Component {
     spin_ *= std::exp(-3 * dt);
   }
 
+  float CourseX() const { return course ? course->Position().x : 0; }
+
   bool started_ = false, resting_ = false;
   Vec2 velocity_{0};
-  float spin_ = 0, dazed_ = 0, restY_ = 0, restTurn_ = 0;
+  float spin_ = 0, dazed_ = 0, restY_ = 0, restTurn_ = 0, courseX_ = 0;
   Vec3 start_{0, 0, 0};
 };
 
@@ -586,8 +662,6 @@ class ShownWith final : public Component {
 // it, a short piece of its stalk running up into the wall, so that none is seen behind the wall or
 // the card, nor without its stalk. A germ so held is four units and more above the heart, out of
 // its way; it goes back to its place as the camera comes up again.
-//
-// At a loss the course stops where it is, every germ with it.
 class HangFromTheTopWall final : public Component {
  public:
   Ref<Node> course, eye;
@@ -697,6 +771,23 @@ class BestAsStars final : public Component {
   std::string shown_;
 };
 
+// A little heart on the score bar's tip, which moves along as the bar fills.
+class RidesTheBar final : public Component {
+ public:
+  Ref<Slider> bar;
+  Ref<Node> heart;
+  // The bar's width, and how near its ends the heart keeps.
+  float width = 0, from = 0, to = 0;
+
+ private:
+  void OnLateUpdate() override {
+    if (!bar || !heart) return;
+    const float share = bar->Maximum() > 0 ? bar->Value() / bar->Maximum() : 0;
+    const float tip = -width / 2 + width * share;
+    heart->SetLocalPosition({std::clamp(tip - 6, from, to), 2, 0});
+  }
+};
+
 struct Hud {
   Text& level;
   Text& score;
@@ -716,17 +807,28 @@ Hud Progress(Node& canvas) {
   shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
-  // The level shows on the card, with it: never on its own. Its number stands beside a little
-  // flag, a mark and a figure a child can read, with no word.
-  card.node().Sprite("LevelMark", "minigames/heartline/level_flag").At(-236, 4).Scaled(0.62f);
-  Node& level = kit::Figures(card.node(), "1", 40, kit::kInk, Align::Left).At(-204, 2);
+  // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
+  // flag on a gold disc at the end of a blue pill, as the coins are counted: no word.
+  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
+  Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
   level.name = "Level";
   // The taps beside a finger tapping, so that it is seen what scores.
-  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-112, 0).Scaled(0.6f);
-  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
-  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -2).Hidden();
-  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, 220);
-  progress.node().At(176, 0).Hidden();
+  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-118, 0).Scaled(0.6f);
+  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-50, 2);
+  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-40, -2).Hidden();
+  // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
+  // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
+  constexpr float kBarWidth = 160;
+  Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
+  progress.node().At(150, 0).Hidden();
+  progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
+  auto& rider = progress.node().Add<RidesTheBar>();
+  rider.bar = progress;
+  rider.width = kBarWidth;
+  // Its wings stay on the bar, and clear of the star when it is full.
+  rider.from = -kBarWidth / 2 + 34;
+  rider.to = kBarWidth / 2 - 30;
+  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.36f);
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
   cardShown.with = progress.node();
@@ -757,6 +859,8 @@ void BuildGame(Scene& scene) {
 
   CircleMovement& heart = Heart(scene, generatorNode);
   heart.myGenerator = generator;
+  auto& runsOn = generatorNode.Add<RunsOnAtALoss>();
+  runsOn.heart = heart;
   auto& tumble = heart.node().Descendant("Look")->Add<TumbleAtALoss>();
   tumble.heart = heart;
   tumble.course = generatorNode;
@@ -786,6 +890,7 @@ void BuildGame(Scene& scene) {
   back.heart = heart;
   back.start = heart.node().Position();
   pops.eye = follow.node();
+  runsOn.eye = follow.node();
   taps.eye = follow.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
@@ -844,11 +949,12 @@ void BuildGame(Scene& scene) {
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
   // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
   Node& story = card.Child("Story").At(0, 34).Scaled(1.0f);
-  story.Sprite("Tap", "minigames/arcade/taps").At(-175, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-112, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-35, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ(colours.first)).At(125, 0).Scaled(0.6f);
-  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(125, 0).Scaled(1.2f);
+  // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the ring.
+  story.Sprite("Tap", "minigames/arcade/taps").At(-190, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-128, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-20, 0).Scaled(0.75f);
+  story.Sprite("Germ", pictures::Germ(colours.first)).At(140, 0).Scaled(0.6f);
+  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(140, 0).Scaled(1.2f);
   // The best, the most taps of a level, as the stars the end panel gives for taps: a row of gold
   // stars on a pill, or for a best too long for the row one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})

@@ -76,7 +76,10 @@ void BuildLogo(Scene& scene) {
                             0.22f);
   kit::Bob(heart, {0, 26}, 0.9f);
   kit::Title(fading, "Pulse", 150, kit::Hue::Red).At(0, -200);
-  kit::Label(fading, "Tap to fly!", 46, kit::kInk).At(0, -320);
+  // Under the title, how to fly in pictures, as the start card tells it: a tap lifts the heart.
+  Node& story = fading.Child("Story").At(0, -320);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-45, 0);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(45, 0).Scaled(0.9f);
   kit::Twinkles(fading, {600, 500}).node().At(0, 60);
   auto& into = canvas.Add<IntoTheGame>();
   into.hero = heart;

@@ -23,15 +23,10 @@ inline constexpr const char* kPrize = "minigames/heartline/prize";
 inline Picture Germ(std::string_view kind) {
   return fmt::format("minigames/heartline/germ_{}", kind);
 }
-inline Picture Stalk(std::string_view kind) {
-  return fmt::format("minigames/heartline/stalk_{}", kind);
-}
-// Where a stalk meets the wall: a bulb on the floor, a bulb under a lump of the top wall.
-inline Picture StalkBulb(std::string_view kind) {
-  return fmt::format("minigames/heartline/stalk_bulb_{}", kind);
-}
-inline Picture StalkRoot(std::string_view kind) {
-  return fmt::format("minigames/heartline/stalk_root_{}", kind);
-}
+// A germ's stalk is a tendril of the vein's own flesh, the same for every germ; where it grows out
+// of the wall: a mound on the floor, a root under a lump of the top wall.
+inline constexpr const char* kStalk = "minigames/heartline/stalk";
+inline constexpr const char* kStalkMound = "minigames/heartline/stalk_mound";
+inline constexpr const char* kStalkRoot = "minigames/heartline/stalk_root";
 
 }  // namespace heartline::pictures
