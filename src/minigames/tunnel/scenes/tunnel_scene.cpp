@@ -94,6 +94,8 @@ class TurnsWithTheRider final : public Component {
   Ref<Node> rider;
 
  private:
+  // From the first frame, which is drawn before any update.
+  void OnStart() override { OnLateUpdate(); }
   void OnLateUpdate() override {
     if (rider) node().SetLocalRotation({0, rider->LocalRotation().y, 0});
   }
