@@ -68,7 +68,8 @@ class KeptWholeOnScreen final : public Component {
     look->SetEnabled(whole);
   }
 
-  static constexpr float kReach = 0.5f;
+  // Half the largest pickup, the gem's point and its rim, as it tumbles.
+  static constexpr float kReach = 0.65f;
   Ref<MeshRenderer> look;
 };
 
