@@ -30,6 +30,8 @@ void AudioManager::AudioStatus() {
 }
 
 void BendScript::OnStart() {
+  // The scene's first frame is drawn before any update: the tube is bent in it already.
+  OnUpdate();
   if (!_camera) _camera = node().Get<Camera>();
   if (!_camera) return;
   _camera->beforeCull = [self = Ref(*this)](Camera& camera) {

@@ -94,6 +94,8 @@ class TurnsWithTheRider final : public Component {
   Ref<Node> rider;
 
  private:
+  // From the first frame, which is drawn before any update.
+  void OnStart() override { OnLateUpdate(); }
   void OnLateUpdate() override {
     if (rider) node().SetLocalRotation({0, rider->LocalRotation().y, 0});
   }
@@ -566,12 +568,12 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
-  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre).At(0, -550);
-  // A hand swipes to and fro over the front of the stand, for a child who cannot read the words,
-  // clear of the price below it.
-  Node& swipe = panel.Child("SwipeHint").At(-60, -110);
-  kit::HintHand(swipe);
-  kit::Bob(swipe, {110, 0}, 0.8f);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 240).At(100, -560);
+  // A hand swipes to and fro beside the words, for a child who cannot read them: under the
+  // button, clear of the boards, so that it never seems to tap one.
+  Node& swipe = panel.Child("SwipeHint").At(-270, -502);
+  kit::HintHand(swipe).Scaled(0.7f);
+  kit::Bob(swipe, {80, 0}, 0.8f);
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
@@ -623,7 +625,8 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
   GemCounter(gems.panel, wallet).At(-20, 140);
   // The same in pictures: gems go to the next board, as many as it costs.
-  GemsForBoard(gems.panel, "GemsForBoards", 1.2f).At(0, 40);
+  // Wholly inside the panel's border.
+  GemsForBoard(gems.panel, "GemsForBoards", 1.05f).At(-14, 40);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
              kit::kPanelInk, Align::Centre, 440)
       .At(0, -70);

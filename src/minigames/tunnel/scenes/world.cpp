@@ -3,6 +3,7 @@
 #include "engine/render/shapes.h"
 #include "minigames/arcade/shared_model.h"
 
+#include "minigames/tunnel/audio_manager.h"
 #include "minigames/tunnel/effects.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
@@ -16,9 +17,22 @@ using Shape = ModelPart::Shape;
 constexpr Color kInk = Color::Hex(0x33425b);
 constexpr Color kWhite = Color::Hex(0xffffff);
 
-// A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles.
-ModelPart Sticker(float width, float height, Color colour, Vec3 at) {
-  return ModelPart{Shape::Cylinder, {width, 0.04f, height}, colour, at, {90, 0, 0}};
+// The toys are rimmed in a darker tone of each part, as drawn toys are; the tube's wall is not.
+// In each model's own units: the rider and his board are drawn at 0.8 of theirs.
+constexpr float kRiderOutline = 0.045f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
+
+// A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles. Only an
+// eye's white is rimmed; what lies on it would be blotted.
+ModelPart Sticker(float width, float height, Color colour, Vec3 at, bool outlined = false) {
+  ModelPart sticker{Shape::Cylinder, {width, 0.04f, height}, colour, at, {90, 0, 0}};
+  sticker.outlined = outlined;
+  return sticker;
+}
+
+// Small detail lying on a toy, drawn without a rim of its own.
+ModelPart Plain(ModelPart part) {
+  part.outlined = false;
+  return part;
 }
 
 // Turns its toy as the camera is turned, so that what is drawn on the toy's front stays upright
@@ -29,36 +43,41 @@ class UprightToTheRider final : public Component {
   }
 };
 
-// A pickup goes out of sight as soon as the screen's edge would cut it, rather than show there
-// cut straight off, as it does when the rider stops with one just overhead.
+// A pickup goes out of sight only where the screen's edge would cut it, rather than show there
+// cut straight off, as it does when the rider stops with one just overhead. It is judged where
+// it is drawn: the tube's bend moves the far toys aside, the nearer not at all.
 class KeptWholeOnScreen final : public Component {
   void OnStart() override { look = node().Get<MeshRenderer>(); }
   void OnLateUpdate() override {
     const Camera* camera = Camera::Main();
     if (!look || !camera) return;
     const Node& eye = camera->node();
-    const Vec3 at = node().Position();
-    bool whole = glm::dot(at - eye.Position(), eye.Forward()) > 0;
+    Vec3 at = node().Position();
     const Vec3 up = eye.Up(), right = eye.Right();
+    if (const BendScript* bend = eye.Get<BendScript>()) {
+      const float beyond = std::max(at.z - bend->Horizon(), 0.f);
+      at += (right * bend->bendAmount_X + up * bend->bendAmount_Y) / 10.f * bend->spread * beyond *
+            beyond;
+    }
+    bool whole = glm::dot(at - eye.Position(), eye.Forward()) > 0;
     for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
       const Vec2 pixel = camera->WorldToScreen(at + kReach * side);
-      whole = whole && pixel.x >= kMargin && pixel.y >= 0 && pixel.x <= kScreenSize.x - kMargin &&
+      whole = whole && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= kScreenSize.x &&
               pixel.y <= kScreenSize.y;
     }
     look->SetEnabled(whole);
   }
 
-  static constexpr float kReach = 0.5f;
-  // The tube's bend draws the far walls a little wider than the camera alone would.
-  static constexpr float kMargin = 50;
+  // Half the largest pickup, the gem's point and its rim, as it tumbles.
+  static constexpr float kReach = 0.65f;
   Ref<MeshRenderer> look;
 };
 
 // The tube repeats its toys hundreds of times: each look is built once.
-Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts,
+Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts, float outline,
           std::shared_ptr<Material> material = nullptr) {
   Node& node = parent.Child(std::move(name));
-  node.Add<MeshRenderer>(arcade::SharedModel(std::span(parts.begin(), parts.end())),
+  node.Add<MeshRenderer>(arcade::SharedModel(std::span(parts.begin(), parts.end()), outline),
                          std::move(material));
   return node;
 }
@@ -120,20 +139,20 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
   // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is.
   for (ModelPart& part : parts) part.position.y -= kGermMiddle;
   Node& threat = slot.Child(name);
-  threat.Add<MeshRenderer>(arcade::SharedModel(parts), material);
+  threat.Add<MeshRenderer>(arcade::SharedModel(parts, kGermOutline), material);
   // Flat stickers on the germ's front: this face is drawn on every germ in sight.
-  const auto disc = Sticker;
   Toy(threat, "GermFace",
-      {disc(0.36f, 0.36f, white, {-0.2f, 0.68f, -0.62f}),
-       disc(0.36f, 0.36f, white, {0.2f, 0.68f, -0.62f}),
-       disc(0.18f, 0.18f, kInk, {-0.18f, 0.65f, -0.65f}),
-       disc(0.18f, 0.18f, kInk, {0.18f, 0.65f, -0.65f}),
+      {Sticker(0.36f, 0.36f, white, {-0.2f, 0.68f, -0.62f}, true),
+       Sticker(0.36f, 0.36f, white, {0.2f, 0.68f, -0.62f}, true),
+       Sticker(0.18f, 0.18f, kInk, {-0.18f, 0.65f, -0.65f}),
+       Sticker(0.18f, 0.18f, kInk, {0.18f, 0.65f, -0.65f}),
        // cross brows and a toothy grin
-       {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {-0.2f, 0.89f, -0.62f}, {0, 0, -18}},
-       {Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {0.2f, 0.89f, -0.62f}, {0, 0, 18}},
-       disc(0.38f, 0.17f, Color::Hex(0x7a2040), {0, 0.36f, -0.6f}),
-       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.63f}},
-       {Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.63f}}})
+       Plain({Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {-0.2f, 0.89f, -0.62f}, {0, 0, -18}}),
+       Plain({Shape::Box, {0.28f, 0.07f, 0.05f}, kInk, {0.2f, 0.89f, -0.62f}, {0, 0, 18}}),
+       Sticker(0.38f, 0.17f, Color::Hex(0x7a2040), {0, 0.36f, -0.6f}),
+       Plain({Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.63f}}),
+       Plain({Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.63f}})},
+      0.03f)
       .At({0, -kGermMiddle, 0});
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
@@ -157,7 +176,8 @@ Node& PickupToy(Node& slot, int kind) {
                {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xfff8e8), {0, 0.6f, 0}},
                {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {0.06f, 0.16f, 0}, {0, 0, -28}},
                {Shape::Box, {0.3f, 0.1f, 0.76f}, bolt, {0, 0, 0}},
-               {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}}});
+               {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}}},
+              kPickupOutline);
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
       // It glows on and off, to be seen from afar.
@@ -169,27 +189,41 @@ Node& PickupToy(Node& slot, int kind) {
     case 3: {
       // A bottle of the blue medicine the rider throws, with a white cap and a red cross that
       // stays upright to the rider.
-      Node& bottle = Toy(slot, "Refill",
-                         {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
-                          {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
-                          {Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}},
-                          {Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}})
-                         .Tagged(kRefillTag)
-                         .SphereVolume(0.5f);
+      Node& bottle =
+          Toy(slot, "Refill",
+              {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
+               {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
+               Plain({Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}),
+               Plain({Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}})},
+              kPickupOutline)
+              .Tagged(kRefillTag)
+              .SphereVolume(0.5f);
       bottle.Add<UprightToTheRider>();
       return bottle;
     }
     default: {
-      // A cut jewel, solid from every side as it tumbles: three thick square slabs on their
-      // corners, crossed as a pointed crystal with six tips. Each slab is a tone of lilac of its
-      // own and its faces slope every way, so that from any side the gem shows a diamond's
-      // outline with facets of light and dark lilac across it. Smaller than a germ and well below
-      // the rider's helmet, so that neither seems to pass through it.
-      constexpr float kSide = 0.58f, kThick = 0.4f;
+      // A cut jewel, as on the gem counter: a flat table on a sloping crown over a deep point,
+      // in light and dark lilac. Smaller than a germ and well below the rider's helmet, so that
+      // neither seems to pass through it.
+      constexpr float kGirdle = 0.68f, kCrown = 0.22f, kPoint = 0.48f, kTable = 0.65f;
+      constexpr float kFoot = -0.08f;  // where the crown meets the point, below the middle
       Node& gem = Toy(slot, "Gem",
-                      {{Shape::Box, {kSide, kSide, kThick}, Color::Hex(0xb98af0), {}, {0, 0, 45}},
-                       {Shape::Box, {kThick, kSide, kSide}, Color::Hex(0xdcbcff), {}, {45, 0, 0}},
-                       {Shape::Box, {kSide, kThick, kSide}, Color::Hex(0x9559dc), {}, {0, 45, 0}}});
+                      {{Shape::Cone,
+                        {kGirdle, kCrown, kGirdle},
+                        Color::Hex(0xb77cf2),
+                        {0, kFoot + kCrown / 2, 0}},
+                       // the flat table, laid over the crown's tip
+                       Plain({Shape::Cylinder,
+                              Vec3((1 - kTable) * kGirdle + 0.02f, (1 - kTable) * kCrown + 0.01f,
+                                   (1 - kTable) * kGirdle + 0.02f),
+                              Color::Hex(0xdcbcff),
+                              {0, kFoot + kCrown * (1 + kTable) / 2 + 0.005f, 0}}),
+                       {Shape::Cone,
+                        {kGirdle, kPoint, kGirdle},
+                        Color::Hex(0x9559dc),
+                        {0, kFoot - kPoint / 2, 0},
+                        {180, 0, 0}}},
+                      kPickupOutline);
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
@@ -262,10 +296,10 @@ std::shared_ptr<const Mesh> BulletModel() {
   static const std::vector<ModelPart> parts{
       {Shape::Sphere, {0.44f, 0.44f, 0.44f}, Color::Hex(0x4db5f5)},
       {Shape::Cone, {0.34f, 0.3f, 0.34f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}},
-      {Shape::Box, {0.22f, 0.07f, 0.04f}, kWhite, {0, -0.02f, -0.22f}},
-      {Shape::Box, {0.07f, 0.22f, 0.04f}, kWhite, {0, -0.02f, -0.22f}},
-      {Shape::Sphere, {0.08f, 0.12f, 0.05f}, Color::Hex(0xdff4ff), {-0.11f, 0.14f, -0.17f}}};
-  return arcade::SharedModel(parts);
+      Plain({Shape::Box, {0.22f, 0.07f, 0.04f}, kWhite, {0, -0.02f, -0.22f}}),
+      Plain({Shape::Box, {0.07f, 0.22f, 0.04f}, kWhite, {0, -0.02f, -0.22f}}),
+      Plain({Shape::Sphere, {0.08f, 0.12f, 0.05f}, Color::Hex(0xdff4ff), {-0.11f, 0.14f, -0.17f}})};
+  return arcade::SharedModel(parts, kPickupOutline);
 }
 
 }  // namespace
@@ -399,23 +433,36 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
       {Shape::Box, {kWide, 0.12f, kLong}, deck, {0, 0.02f, (kTail + kNose) / 2}},
       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kNose}},
       {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kTail}},
-      {Shape::Box, {0.26f, 0.13f, kLong + kWide - 0.2f}, trim, {0, 0.03f, (kTail + kNose) / 2}},
+      Plain({Shape::Box,
+             {0.26f, 0.13f, kLong + kWide - 0.2f},
+             trim,
+             {0, 0.03f, (kTail + kNose) / 2}}),
       // the nose, turned up in front of the rider's toes, with its trim across it
       {Shape::Cylinder, {0.86f, 0.1f, 0.36f}, deck, {0, 0.1f, kNose + 0.32f}, {-22, 0, 0}},
-      {Shape::Box, {0.56f, 0.11f, 0.08f}, trim, {0, 0.13f, kNose + 0.38f}, {-22, 0, 0}},
+      Plain({Shape::Box, {0.56f, 0.11f, 0.08f}, trim, {0, 0.13f, kNose + 0.38f}, {-22, 0, 0}}),
       // two lamps in the trim's colour at the tail, either side of the stripe
-      {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}},
-      {Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {0.32f, 0.03f, kTail - 0.1f}},
+      Plain({Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}}),
+      Plain({Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {0.32f, 0.03f, kTail - 0.1f}}),
       // the jets, their dark mouths and their flames
       {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
       {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
-      {Shape::Cylinder, {0.18f, 0.04f, 0.18f}, mouth, {-0.26f, -0.02f, kTail - 0.57f}, {90, 0, 0}},
-      {Shape::Cylinder, {0.18f, 0.04f, 0.18f}, mouth, {0.26f, -0.02f, kTail - 0.57f}, {90, 0, 0}},
+      Plain({Shape::Cylinder,
+             {0.18f, 0.04f, 0.18f},
+             mouth,
+             {-0.26f, -0.02f, kTail - 0.57f},
+             {90, 0, 0}}),
+      Plain({Shape::Cylinder,
+             {0.18f, 0.04f, 0.18f},
+             mouth,
+             {0.26f, -0.02f, kTail - 0.57f},
+             {90, 0, 0}}),
       {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {-0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
       {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
-      {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {-0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}},
-      {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}}};
-  return arcade::SharedModel(parts);
+      Plain(
+          {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {-0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}}),
+      Plain(
+          {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}})};
+  return arcade::SharedModel(parts, kRiderOutline);
 }
 
 Node& Board(Node& parent, int index) {
@@ -431,19 +478,30 @@ Node& RiderToy(Node& parent) {
   const Color helmet = Color::Hex(0x4db5f5);
   const Color trousers = Color::Hex(0x1d6aa3);
   const Color scarf = Color::Hex(0xff5d6c);
+  const Color mitt = Color::Hex(0x6fd673), cuff = Color::Hex(0xfff8e8);
+  const Color shoe = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.12f, 0};
   return Toy(
       parent, "Character",
       {// legs apart on the board
-       {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {-0.14f, 0.22f, 0}, {0, 0, 8}},
-       {Shape::Cylinder, {0.17f, 0.46f, 0.17f}, trousers, {0.14f, 0.22f, 0}, {0, 0, -8}},
+       {Shape::Cylinder, {0.17f, 0.42f, 0.17f}, trousers, {-0.14f, 0.26f, 0}, {0, 0, 8}},
+       {Shape::Cylinder, {0.17f, 0.42f, 0.17f}, trousers, {0.14f, 0.26f, 0}, {0, 0, -8}},
+       // sneakers on the deck, toes forward, on white soles
+       {Shape::Sphere, {0.22f, 0.16f, 0.34f}, shoe, {-0.17f, 0.07f, 0.05f}},
+       {Shape::Sphere, {0.22f, 0.16f, 0.34f}, shoe, {0.17f, 0.07f, 0.05f}},
+       {Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {-0.17f, 0.01f, 0.05f}},
+       {Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {0.17f, 0.01f, 0.05f}},
        // body, arms out and hands
        {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-       // the hands at the arms' outer, lower ends
-       {Shape::Sphere, Uniform(0.16f), kSkin, {-0.59f, 0.57f, 0}},
-       {Shape::Sphere, Uniform(0.16f), kSkin, {0.59f, 0.57f, 0}},
+       // mitts at the arms' outer, lower ends, each with its thumb up
+       {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {-0.6f, 0.56f, 0}},
+       {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {0.6f, 0.56f, 0}},
+       {Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {-0.55f, 0.64f, 0.03f}, {0, 0, -20}},
+       {Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}},
+       {Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}},
+       {Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}},
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
@@ -498,7 +556,8 @@ Node& RiderToy(Node& parent) {
         {0.17f, 0.08f, 0.17f},
         Color::Hex(0x8fe8ff),
         head + Vec3{0.1f, 0.32f, 0.17f},
-        {50, 0, 0}}});
+        {50, 0, 0}}},
+      kRiderOutline);
 }
 
 }  // namespace tunnel
