@@ -1,5 +1,6 @@
 #include "engine/render/shader_values.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -36,5 +37,12 @@ glm::mat4 ShaderMatrix(const std::string& name) {
 }
 
 void ClearShaderValues() { Shared() = {}; }
+
+Vec3 BentByTheShader(Vec3 world) {
+  const float beyond = std::max(world.z - ShaderFloat("_HORIZON"), 0.f);
+  const glm::vec3 bend = glm::mat3(ShaderMatrix("_Camera2World")) *
+                         glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0);
+  return world + Vec3(bend * (ShaderFloat("_SPREAD") * beyond * beyond));
+}
 
 }  // namespace engine

@@ -19,4 +19,9 @@ bool HasShaderMatrix(const std::string& name);
 glm::mat4 ShaderMatrix(const std::string& name);
 void ClearShaderValues();
 
+// Near enough where the lit shader draws a point of the world on a mesh that bends: beyond the
+// horizon it is moved along the "_Camera2World" axes by the spread times the square of its depth
+// beyond the horizon.
+Vec3 BentByTheShader(Vec3 world);
+
 }  // namespace engine

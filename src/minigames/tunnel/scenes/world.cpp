@@ -3,7 +3,6 @@
 #include "engine/render/shapes.h"
 #include "minigames/arcade/shared_model.h"
 
-#include "minigames/tunnel/audio_manager.h"
 #include "minigames/tunnel/effects.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
@@ -52,13 +51,8 @@ class KeptWholeOnScreen final : public Component {
     const Camera* camera = Camera::Main();
     if (!look || !camera) return;
     const Node& eye = camera->node();
-    Vec3 at = node().Position();
+    const Vec3 at = BentByTheShader(node().Position());
     const Vec3 up = eye.Up(), right = eye.Right();
-    if (const BendScript* bend = eye.Get<BendScript>()) {
-      const float beyond = std::max(at.z - bend->Horizon(), 0.f);
-      at += (right * bend->bendAmount_X + up * bend->bendAmount_Y) / 10.f * bend->spread * beyond *
-            beyond;
-    }
     bool whole = glm::dot(at - eye.Position(), eye.Forward()) > 0;
     for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
       const Vec2 pixel = camera->WorldToScreen(at + kReach * side);
