@@ -72,7 +72,7 @@ using Matrix = std::array<float, 16>;
 // A corner of a lit, opaque mesh.
 struct SolidVertex {
   float x, y, z;
-  float nx, ny, nz;  // of unit length
+  float nx, ny, nz;  // of unit length, or 0 for a corner drawn unlit
   Pixel color;       // alpha unused
 };
 

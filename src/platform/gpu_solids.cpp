@@ -32,8 +32,11 @@ void main() {
     seen.xy += bend.zw * bend.y * beyond * beyond;
     world = cameraToWorld * seen;
   }
-  vec3 facing = normalize(normals * normal);
-  float lit = ambient + (1.0 - ambient) * max(dot(facing, -light), 0.0);
+  // A corner without a normal, as on a toy's drawn rim, keeps its colour unlit.
+  float lit = 1.0;
+  if (dot(normal, normal) > 0.25) {
+    lit = ambient + (1.0 - ambient) * max(dot(normalize(normals * normal), -light), 0.0);
+  }
   vec3 color = clamp(vertexColor.rgb * tint, 0.0, 1.0) * lit;
   vec4 eye = view * world;
   float haze = fog * clamp((length(eye.xyz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);

@@ -358,10 +358,11 @@ TEST_F(MeshDrawing, ANewScenesCameraDrawsItsFirstFrame) {
   EXPECT_LT(Off(glm::vec3(seen.r, seen.g, seen.b) / 255.f, kRed), 0.05f);
 }
 
-// Across the middle of an outlined ball: its own colour, then a rim in a darker tone of it, then
-// what lies behind; a small part on the far side, wholly behind the ball, draws no rim across it.
+// Across the middle of an outlined ball, lit from aside: the ball, then a rim in a darker tone of
+// its colour, unlit, as a drawn outline is, then what lies behind; a small part on the far side,
+// wholly behind the ball, draws no rim across it.
 TEST_F(MeshDrawing, AnOutlinedModelIsRimmedInADarkerToneOfEachPart) {
-  AddCamera();
+  AddCamera().ambient = 0.3f;
   const Color orange = Color::Hex(0xff9a3c);
   const ModelPart parts[] = {
       {.shape = ModelPart::Shape::Sphere, .size = Uniform(1), .color = orange},
@@ -380,10 +381,7 @@ TEST_F(MeshDrawing, AnOutlinedModelIsRimmedInADarkerToneOfEachPart) {
   std::string runs;        // o: the ball, r: its rim, s: the sky
   for (float x = kCentre.x; x < 720; x += 1) {
     const glm::vec3 seen = Seen({x, kCentre.y});
-    const char kind = Off(seen, orange) < 0.08f ? 'o'
-                      : Off(seen, rim) < 0.08f  ? 'r'
-                      : Off(seen, kSky) < 0.05f ? 's'
-                                                : '?';
+    const char kind = Off(seen, rim) < 0.03f ? 'r' : Off(seen, kSky) < 0.03f ? 's' : 'o';
     if (runs.empty() || runs.back() != kind) runs += kind;
   }
   EXPECT_EQ(runs, "ors");

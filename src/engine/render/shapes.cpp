@@ -423,12 +423,13 @@ ModelPart GrownBy(const ModelPart& part, float width) {
   return grown;
 }
 
-// Turns every triangle and normal of `piece` inside out.
-void TurnInsideOut(Mesh& piece) {
+// Turns every triangle of `piece` inside out, and takes its normals away: a rim is drawn in one
+// tone, as a drawn outline is, not shaded as the part it surrounds.
+void TurnInsideOutUnlit(Mesh& piece) {
   for (std::size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
     std::swap(piece.indices[i + 1], piece.indices[i + 2]);
   }
-  for (platform::SolidVertex& v : piece.vertices) v.nx = -v.nx, v.ny = -v.ny, v.nz = -v.nz;
+  for (platform::SolidVertex& v : piece.vertices) v.nx = v.ny = v.nz = 0;
 }
 
 std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float outline) {
@@ -462,7 +463,7 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float 
     const ModelPart grown = GrownBy(part, outline);
     Vec3 stretch;
     Mesh rim = PieceOf(grown, placed[i].facets, stretch);
-    TurnInsideOut(rim);
+    TurnInsideOutUnlit(rim);
     Mesh here;
     here.Append(rim, PoseOf(part, stretch));
     AppendUnburied(*model, here, placed, i);
