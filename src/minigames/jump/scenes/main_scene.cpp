@@ -107,7 +107,7 @@ void NoScrapsAtTheSides(Node& water, const Camera& camera) {
   constexpr float kScrap = 70;
   for (int i = 0; i < water.ChildCount(); ++i) {
     Node& pad = water.ChildAt(i);
-    if (pad.name != "LilyPad") continue;
+    if (pad.name != "LilyPad" && pad.name != "Reeds") continue;
     const float x = camera.WorldToScreen(pad.Position()).x;
     // Only its look goes, so the pond bobs on as before.
     if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) {
