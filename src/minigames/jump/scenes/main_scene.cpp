@@ -92,13 +92,80 @@ void GoesUnderBehindHopper(Node& plane, PlayerController_Jump& hopper) {
 }
 
 // A new pad rises from deep in the pond, which hides it until the very end of its rise: it grows
-// out of the water as it comes up, rather than popping into being at its full size.
-Node& GrowingOut(Node& plane) {
-  Node& stone = *plane.Descendant("Stone");
+// out of the water as it comes up, rather than popping into being at its full size. One that would
+// stand cut by a side of the screen, or under the counters along the top, on the way there, waits
+// under the water until the camera will show the whole of it and its outline from every pad the
+// hopper has still to hop on before it.
+class GrowsOutInSight final : public Component {
+ public:
+  Ref<Node> stone;
+  Ref<PlayerController_Jump> hopper;
+
+ private:
+  void OnUpdate() override {
+    risen_ += DeltaTime();
+    if (!stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
+    ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+    SetEnabled(false);
+  }
+
+  // From the camera as it stands now, and as it will stand over each pad still ahead of the
+  // hopper that comes before this one.
+  bool InSightAllTheWay() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const auto* follow = camera->node().Get<CameraController_Jump>();
+    if (!follow) return false;
+    const Vec3 now = camera->node().Position();
+    const Vec3 from = hopper->node().Position();
+    if (!WhollyInSight(*camera, {}) || !WhollyInSight(*camera, follow->SettledFor(from) - now)) {
+      return false;
+    }
+    for (const Ref<Node>& pad : hopper->listPlane) {
+      if (!pad) continue;
+      if (pad.get() == &node()) break;
+      const Vec3 at = pad->Position();
+      if (at.x + at.z < from.x + from.z - kHopAway) continue;
+      if (!WhollyInSight(*camera, follow->SettledFor(at) - now)) return false;
+    }
+    return true;
+  }
+
+  // Seen from the camera moved by `moved`.
+  bool WhollyInSight(const Camera& camera, Vec3 moved) const {
+    const Vec3 at = node().Position() - Vec3{moved.x, 0, moved.z};
+    constexpr int kRound = 12;
+    for (int i = 0; i < kRound; ++i) {
+      const float angle = glm::radians(360.f * static_cast<float>(i) / kRound);
+      for (const float y : {kPadTop, kPond}) {
+        const Vec3 rim{at.x + kRim * std::cos(angle), y, at.z + kRim * std::sin(angle)};
+        const Vec2 seen = camera.WorldToScreen(rim);
+        if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kMargin ||
+            seen.y > kUnderCounters) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
   // Its top breaks the surface 0.45 s into its half-second rise.
-  stone.SetLocalScale(Uniform(0.1f));
-  stone.Add<ScaleTweener>(Uniform(0.1f), Uniform(1),
-                          TweenerOptions{.time = 0.5f, .delay = 0.44f, .ease = Ease::OutBack});
+  static constexpr float kTopBreaksSurface = 0.44f;
+  // The pad's rim with its outline, from its top down to the pond.
+  static constexpr float kRim = 1.3f, kPadTop = 0, kPond = -0.75f;
+  // Pixels from the screen's sides, and the bottom of the counters along the top.
+  static constexpr float kMargin = 10, kUnderCounters = 1060;
+  // A pad this far behind the hopper along the diagonal has been hopped from.
+  static constexpr float kHopAway = 2.8f;
+  float risen_ = 0;
+};
+
+Node& GrowingOut(Node& plane, PlayerController_Jump& hopper) {
+  Node& stone = *plane.Descendant("Stone");
+  stone.SetLocalScale(Uniform(0));
+  auto& grows = plane.Add<GrowsOutInSight>();
+  grows.stone = stone;
+  grows.hopper = hopper;
   return plane;
 }
 
@@ -127,13 +194,13 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", true);
     plane.SetPosition(at);
     GoesUnderBehindHopper(plane, hopper);
-    return GrowingOut(plane);
+    return GrowingOut(plane, hopper);
   };
   hopper.yellowPlanePrefab = [&hopper](Vec3 at) -> Node& {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", false);
     plane.SetPosition(at);
     GoesUnderBehindHopper(plane, hopper);
-    return GrowingOut(plane);
+    return GrowingOut(plane, hopper);
   };
   hopper.coinPrefab = BuildCoin;
   hopper.particle = CoinSparkle;
