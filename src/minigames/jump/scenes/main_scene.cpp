@@ -30,6 +30,9 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
+// The end's ribbon, and its picture button's place left of Next and Again.
+constexpr float kRibbonY = 200;
+constexpr float kShareX = -262;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{3, 0, 3};
@@ -282,7 +285,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ColourButton(colours, "RedButton", Hue::Red, "minigames/jump/hop_red", 210, hopper.TapRed);
 
   // The end of a run.
-  ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
+  ui.LevelCompletedLabel =
+      kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, kRibbonY).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
   // The coins picked up on the way, if any, under the stars.
@@ -290,14 +294,14 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
   ui.runCoinsText = kit::TextOf(kit::Figures(picked, "+0", 52, kit::kWhite, Align::Left).At(-4, 2));
   ui.runCoins = picked;
-  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
+  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // At the ribbon's right end, clear of the hopper in the middle and with room under the
-    // ribbon's tail.
-    Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -176);
+    // Low on the left, beside Play, Next and Again: the pads it has passed have gone from there,
+    // so it covers neither the hopper nor a pad, whichever way the path runs.
+    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink)
+                      .At(kShareX, kPlayY - kRibbonY);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, kPlayY);
