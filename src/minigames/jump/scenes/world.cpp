@@ -82,7 +82,7 @@ Animator& HopperAnimator(Node& hopper) {
                     .length = 0.4f,
                     .tracks = {{.path = "Model",
                                 .position = {{0, {}},
-                                             {0.2f, {0, 1.3f, 0}, Ease::OutQuad},
+                                             {0.2f, {0, 2.1f, 0}, Ease::OutQuad},
                                              {0.4f, {}, Ease::InQuad}},
                                 .scale = {{0, {1.15f, 0.8f, 1.15f}},
                                           {0.12f, {0.9f, 1.15f, 0.9f}},
