@@ -48,6 +48,35 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
   }
 }
 
+// Along a long level's turns, a pad ahead shows only once the whole of it is on the screen, below
+// the counters along the top, and the next one always shows before the hop onto it.
+TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
+  settings::SetInt(kLevelKey, 4);
+  EnterMain();
+  Play();
+  const auto shown = [](Node& plane) { return plane.Descendant("Stone")->LocalScale().x > 0.5f; };
+  const auto inSight = [](const Node& plane) {
+    const Camera& camera = *Camera::Main();
+    for (int i = 0; i < 8; ++i) {
+      const float angle = glm::radians(45.f * static_cast<float>(i));
+      const Vec2 seen = camera.WorldToScreen(
+          plane.Position() + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)});
+      if (seen.x < 0 || seen.x > kScreenSize.x || seen.y < 0 || seen.y > 1070) return false;
+    }
+    return true;
+  };
+  for (int hop = 1; hop <= 20; ++hop) {
+    const std::vector<Ref<Node>>& planes = Hopper().listPlane;
+    ASSERT_TRUE(shown(*planes.at(hop))) << "the next pad, before hop " << hop;
+    for (std::size_t ahead = hop; ahead < planes.size(); ++ahead) {
+      if (planes[ahead] && shown(*planes[ahead])) {
+        EXPECT_TRUE(inSight(*planes[ahead])) << "pad " << ahead << " before hop " << hop;
+      }
+    }
+    HopOnto(hop);
+  }
+}
+
 TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EnterMain();
   Play();
