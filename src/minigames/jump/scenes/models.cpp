@@ -245,8 +245,9 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
       parts = Body({green, Color::Hex(0xf3f7b0), Color::Hex(0x2f8f46), {}});
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back(
-            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}});
+        // Rimless: inside the head's outline, a rim would scribble round the eyes.
+        parts.push_back(Unrimmed(
+            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}}));
       }
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
@@ -280,6 +281,18 @@ std::shared_ptr<const Mesh> LaughingHopper(int index) {
   return HopperWithFace(index, Mood::Laughing);
 }
 
+namespace {
+
+// A flat ring on the water, `across` wide, seen only from above: no walls, no end underneath.
+ModelPart Ripple(float across, float hole, Color colour, float y) {
+  ModelPart ring{Shape::Tube, {across, across, 0.01f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
+  ring.outside = false;
+  ring.farEnd = false;
+  return ring;
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> Pad(Color top) {
   // Under its colour, a thin green leaf that floats on the pond, not a stump rising from it.
   const Color leaf = Color::Hex(0x4f9e45);
@@ -292,20 +305,8 @@ std::shared_ptr<const Mesh> Pad(Color top) {
       {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
       Unrimmed({Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}}),
       Unrimmed({Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}}),
-      {Shape::Tube,
-       {3.9f, 3.9f, 0.01f},
-       Color::Hex(0x9bdcfb),
-       {0, kPond + 0.1f, 0},
-       {90, 0, 0},
-       0,
-       0.95f},
-      {Shape::Tube,
-       {4.7f, 4.7f, 0.01f},
-       Color::Hex(0x76c9f7),
-       {0, kPond + 0.09f, 0},
-       {90, 0, 0},
-       0,
-       0.96f},
+      Ripple(3.9f, 0.95f, Color::Hex(0x9bdcfb), kPond + 0.1f),
+      Ripple(4.7f, 0.96f, Color::Hex(0x76c9f7), kPond + 0.09f),
   };
   return arcade::SharedModel(parts, kPadOutline);
 }
