@@ -110,6 +110,21 @@ class GrowsOutInSight final : public Component {
     if (!stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
     ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
     SetEnabled(false);
+    PushAsideWhatFloatsHere();
+  }
+
+  // A lily pad or a clump of reeds where the pad comes up sinks away, rather than lying across it.
+  void PushAsideWhatFloatsHere() const {
+    Node* water = FindNode("Water");
+    if (!water) return;
+    const Vec3 at = node().Position();
+    for (int i = 0; i < water->ChildCount(); ++i) {
+      Node& floating = water->ChildAt(i);
+      if (floating.name != "LilyPad" && floating.name != "Reeds") continue;
+      const Vec3 apart = floating.Position() - at;
+      if (apart.x * apart.x + apart.z * apart.z > kClear * kClear) continue;
+      ScaleTo(floating, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
+    }
   }
 
   // From the camera as it stands now, and as it will stand over each pad still ahead of the
@@ -160,6 +175,8 @@ class GrowsOutInSight final : public Component {
   static constexpr float kMargin = 10, kUnderCounters = 1060;
   // A pad this far behind the hopper along the diagonal has been hopped from.
   static constexpr float kHopAway = 2.8f;
+  // How far from the pad's middle nothing else floats: past its ripples and a lily pad's width.
+  static constexpr float kClear = 3.6f;
   float risen_ = 0;
 };
 

@@ -517,28 +517,23 @@ std::shared_ptr<const Mesh> LilyPad() {
 }
 
 // A clump of reeds at the pond's side, pale so that the toys on the path stand out from it: thin
-// stalks leaning apart, two with their brown heads.
+// blades fanning out of one root, two of them with a brown head on the blade.
 std::shared_ptr<const Mesh> Reeds() {
-  const Color stalk = Color::Hex(0x9fdc8f);
+  const Color blade = Color::Hex(0x9fdc8f);
   const Color head = Color::Hex(0xd9b98a);
   std::vector<ModelPart> parts;
-  constexpr float kLeans[] = {-14, -4, 7, 16};
+  constexpr float kLeans[] = {-22, -8, 6, 20};
   for (int i = 0; i < 4; ++i) {
-    const float lean = kLeans[i];
-    const float tall = i % 2 == 0 ? 1.6f : 1.2f;
-    const float x = 0.16f * static_cast<float>(i) - 0.24f;
-    parts.push_back({Shape::Cone,
-                     {0.14f, tall, 0.14f},
-                     stalk,
-                     {x, tall / 2, 0.06f * lean / 16},
-                     {0, 0, -lean}});
+    const float lean = glm::radians(kLeans[i]);
+    const float tall = i % 2 == 0 ? 1.5f : 1.1f;
+    // Along the blade from the root, leaning toward +x by `lean`.
+    const auto along = [&](float share) {
+      return Vec3{std::sin(lean) * tall * share, std::cos(lean) * tall * share, 0};
+    };
+    parts.push_back({Shape::Cone, {0.14f, tall, 0.14f}, blade, along(0.5f), {0, 0, -kLeans[i]}});
     if (i % 2 == 1) {
-      const float tip = tall * 0.8f;
-      parts.push_back({Shape::Capsule,
-                       {0.1f, 0.34f, 0.1f},
-                       head,
-                       {x + std::sin(glm::radians(lean)) * tip, tip, 0.06f * lean / 16},
-                       {0, 0, -lean}});
+      parts.push_back(
+          {Shape::Capsule, {0.12f, 0.36f, 0.12f}, head, along(0.7f), {0, 0, -kLeans[i]}});
     }
   }
   return arcade::SharedModel(parts);
