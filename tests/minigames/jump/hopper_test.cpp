@@ -1,5 +1,6 @@
 #include "jump_test.h"
 #include "minigames/jump/camera_follow.h"
+#include "minigames/jump/decorator.h"
 #include "minigames/jump/find_in.h"
 #include "services/analytics.h"
 
@@ -49,10 +50,13 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
 }
 
 // Along a long level's turns, a pad ahead shows only once the whole of it is on the screen, below
-// the counters along the top, and the next one always shows before the hop onto it.
+// the counters along the top, and the next one always shows before the hop onto it. A coin over a
+// pad waits with it, and is still picked up.
 TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
   settings::SetInt(kLevelKey, 4);
   EnterMain();
+  Hopper().coinFrequency = 1;
+  const int coins = settings::GetInt(kCoinsKey, CoinManager_Jump::kStartingCoins);
   Play();
   const auto shown = [](Node& plane) { return plane.Descendant("Stone")->LocalScale().x > 0.5f; };
   const auto inSight = [](const Node& plane) {
@@ -73,8 +77,20 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
         EXPECT_TRUE(inSight(*planes[ahead])) << "pad " << ahead << " before hop " << hop;
       }
     }
+    for (CoinController_Jump* coloured : FindAll<CoinController_Jump>()) {
+      const Node* coin = &coloured->node();
+      const auto over = std::ranges::find_if(planes, [&](const Ref<Node>& plane) {
+        return plane && std::abs(plane->Position().x - coin->Position().x) < 0.1f &&
+               std::abs(plane->Position().z - coin->Position().z) < 0.1f;
+      });
+      ASSERT_NE(over, planes.end());
+      if (coin->LocalScale().x > 0.5f) {
+        EXPECT_TRUE(shown(**over)) << "before hop " << hop;
+      }
+    }
     HopOnto(hop);
   }
+  EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
 }
 
 TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {

@@ -103,12 +103,15 @@ class GrowsOutInSight final : public Component {
  public:
   Ref<Node> stone;
   Ref<PlayerController_Jump> hopper;
+  // A coin over the pad waits with it, rather than hanging over the empty water.
+  Ref<Node> coin;
 
  private:
   void OnUpdate() override {
     risen_ += DeltaTime();
     if (!stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
     ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+    if (coin) ScaleTo(*coin, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
     SetEnabled(false);
     PushAsideWhatFloatsHere();
   }
@@ -222,7 +225,16 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     GoesUnderBehindHopper(plane, hopper);
     return GrowingOut(plane, hopper);
   };
-  hopper.coinPrefab = BuildCoin;
+  hopper.coinPrefab = [&hopper](Vec3 at) -> Node& {
+    Node& coin = BuildCoin(at);
+    GrowsOutInSight* pad =
+        hopper.currentPlane ? hopper.currentPlane->Get<GrowsOutInSight>() : nullptr;
+    if (pad && pad->IsEnabled()) {
+      coin.SetLocalScale(Uniform(0));
+      pad->coin = coin;
+    }
+    return coin;
+  };
   hopper.particle = CoinSparkle;
 }
 
