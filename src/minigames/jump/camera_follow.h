@@ -13,6 +13,11 @@ class CameraController_Jump final : public Component {
   Ref<PlayerController_Jump> playerController;
   std::vector<Color> colors;
 
+  // Where the camera stands once it has caught up with a hopper at `hopper`.
+  Vec3 SettledFor(Vec3 hopper) const {
+    return {hopper.x - offset_.x, target_.y, hopper.z - offset_.z};
+  }
+
  private:
   void OnStart() override;
   void OnUpdate() override;

@@ -70,7 +70,7 @@ void CharacterScroller_Jump::OnUnlocked(arcade::CarouselItem& item) {
   if (item.look) {
     item.look->material().color = Color{};
     item.look->SetMesh(
-        CharacterManager_Jump::Instance()->characters.at(item.characterSequenceNumber).mesh());
+        CharacterManager_Jump::Instance()->characters.at(item.characterSequenceNumber).shopMesh());
     // The bought look comes to life in its colours with a hop of joy and a burst of stars.
     PunchScale(item.look->node(), {0.35f, 0.35f, 0.35f}, {.time = 0.6f});
   }

@@ -10,8 +10,9 @@ struct CharacterTemplate {
   std::string name;
   int price = 0;
   bool isFree = false;
-  // Built when first shown; the locked one is the shop's while the look is not yet bought.
-  std::function<std::shared_ptr<const Mesh>()> mesh, lockedMesh;
+  // Built when first shown. The shop shows its looks close up, so with a finer outline: `shopMesh`
+  // once bought, `lockedMesh` while not yet bought.
+  std::function<std::shared_ptr<const Mesh>()> mesh, shopMesh, lockedMesh;
 };
 
 // The list of looks and the stored choice, which the tunnel's board shop shares. It lasts the

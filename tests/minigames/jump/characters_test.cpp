@@ -68,7 +68,7 @@ TEST_F(CharactersTest, BuyingNeedsTheCoinsAndChoosingStoresTheSharedIndex) {
   RunFrames(2);
   EXPECT_EQ(settings::GetInt(kCoinsKey), 40);
   EXPECT_EQ(settings::GetInt("CHICK"), 1);
-  EXPECT_EQ(CentredLook(), models::Hopper(1).get());
+  EXPECT_EQ(CentredLook(), models::ShopHopper(1).get());
   Tap(Named("Select"));
   RunFrames(3);
   EXPECT_EQ(arcade::CurrentCharacterIndex(), 1);

@@ -1,5 +1,6 @@
 #include "jump_test.h"
 #include "minigames/jump/camera_follow.h"
+#include "minigames/jump/decorator.h"
 #include "minigames/jump/find_in.h"
 #include "services/analytics.h"
 
@@ -46,6 +47,50 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
     EXPECT_EQ(Sent("Failed"), 0);
     EXPECT_EQ(settings::GetInt(kLevelKey), level + 1);
   }
+}
+
+// Along a long level's turns, a pad ahead shows only once the whole of it is on the screen, below
+// the counters along the top, and the next one always shows before the hop onto it. A coin over a
+// pad waits with it, and is still picked up.
+TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
+  settings::SetInt(kLevelKey, 4);
+  EnterMain();
+  Hopper().coinFrequency = 1;
+  const int coins = settings::GetInt(kCoinsKey, CoinManager_Jump::kStartingCoins);
+  Play();
+  const auto shown = [](Node& plane) { return plane.Descendant("Stone")->LocalScale().x > 0.5f; };
+  const auto inSight = [](const Node& plane) {
+    const Camera& camera = *Camera::Main();
+    for (int i = 0; i < 8; ++i) {
+      const float angle = glm::radians(45.f * static_cast<float>(i));
+      const Vec2 seen = camera.WorldToScreen(
+          plane.Position() + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)});
+      if (seen.x < 0 || seen.x > kScreenSize.x || seen.y < 0 || seen.y > 1070) return false;
+    }
+    return true;
+  };
+  for (int hop = 1; hop <= 20; ++hop) {
+    const std::vector<Ref<Node>>& planes = Hopper().listPlane;
+    ASSERT_TRUE(shown(*planes.at(hop))) << "the next pad, before hop " << hop;
+    for (std::size_t ahead = hop; ahead < planes.size(); ++ahead) {
+      if (planes[ahead] && shown(*planes[ahead])) {
+        EXPECT_TRUE(inSight(*planes[ahead])) << "pad " << ahead << " before hop " << hop;
+      }
+    }
+    for (CoinController_Jump* coloured : FindAll<CoinController_Jump>()) {
+      const Node* coin = &coloured->node();
+      const auto over = std::ranges::find_if(planes, [&](const Ref<Node>& plane) {
+        return plane && std::abs(plane->Position().x - coin->Position().x) < 0.1f &&
+               std::abs(plane->Position().z - coin->Position().z) < 0.1f;
+      });
+      ASSERT_NE(over, planes.end());
+      if (coin->LocalScale().x > 0.5f) {
+        EXPECT_TRUE(shown(**over)) << "before hop " << hop;
+      }
+    }
+    HopOnto(hop);
+  }
+  EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
 }
 
 TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {

@@ -51,6 +51,10 @@ TEST_F(ManagersTest, TheDailyGiftPaysGemsOncePerInterval) {
   EXPECT_EQ(settings::GetInt(kCoinsKey, 100), 100) << "the game's own coins are not paid";
   const auto wait = DailyRewardController_Jump::Instance()->TimeUntilReward();
   EXPECT_NEAR(std::chrono::duration<double>(wait).count(), 6 * 3600, 60);
+  // The more gems, the longer the count: the panel can be closed once it has ended.
+  for (int frame = 0; frame < 3 * kFramesPerSecond && !Named("CloseGift").IsActive(); ++frame) {
+    RunFrames(1);
+  }
   Tap(Named("CloseGift"));
   RunFrames(2);
   EXPECT_FALSE(Named("GiftPanel").IsActive());

@@ -67,7 +67,7 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   character.characterName = look.name;
   character.price = look.price;
   character.isFree = look.isFree;
-  character.look = copy.Child("Model").Add<MeshRenderer>(look.mesh());
+  character.look = copy.Child("Model").Add<MeshRenderer>(look.shopMesh());
   Node& podium = copy.Child("Podium");
   podium.Add<MeshRenderer>(models::Pad(models::kLilac));
   auto& stand = podium.Add<Podium>();

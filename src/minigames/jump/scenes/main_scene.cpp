@@ -30,6 +30,9 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
+// The end's ribbon, and its picture button's place left of Next and Again.
+constexpr float kRibbonY = 200;
+constexpr float kShareX = -262;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{3, 0, 3};
@@ -92,13 +95,100 @@ void GoesUnderBehindHopper(Node& plane, PlayerController_Jump& hopper) {
 }
 
 // A new pad rises from deep in the pond, which hides it until the very end of its rise: it grows
-// out of the water as it comes up, rather than popping into being at its full size.
-Node& GrowingOut(Node& plane) {
-  Node& stone = *plane.Descendant("Stone");
+// out of the water as it comes up, rather than popping into being at its full size. One that would
+// stand cut by a side of the screen, or under the counters along the top, on the way there, waits
+// under the water until the camera will show the whole of it and its outline from every pad the
+// hopper has still to hop on before it.
+class GrowsOutInSight final : public Component {
+ public:
+  Ref<Node> stone;
+  Ref<PlayerController_Jump> hopper;
+  // A coin over the pad waits with it, rather than hanging over the empty water.
+  Ref<Node> coin;
+
+ private:
+  void OnUpdate() override {
+    risen_ += DeltaTime();
+    if (!stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
+    ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+    if (coin) ScaleTo(*coin, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+    SetEnabled(false);
+    PushAsideWhatFloatsHere();
+  }
+
+  // A lily pad or a clump of reeds where the pad comes up sinks away, rather than lying across it.
+  void PushAsideWhatFloatsHere() const {
+    Node* water = FindNode("Water");
+    if (!water) return;
+    const Vec3 at = node().Position();
+    for (int i = 0; i < water->ChildCount(); ++i) {
+      Node& floating = water->ChildAt(i);
+      if (floating.name != "LilyPad" && floating.name != "Reeds") continue;
+      const Vec3 apart = floating.Position() - at;
+      if (apart.x * apart.x + apart.z * apart.z > kClear * kClear) continue;
+      ScaleTo(floating, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
+    }
+  }
+
+  // From the camera as it stands now, and as it will stand over each pad still ahead of the
+  // hopper that comes before this one.
+  bool InSightAllTheWay() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const auto* follow = camera->node().Get<CameraController_Jump>();
+    if (!follow) return false;
+    const Vec3 now = camera->node().Position();
+    const Vec3 from = hopper->node().Position();
+    if (!WhollyInSight(*camera, {}) || !WhollyInSight(*camera, follow->SettledFor(from) - now)) {
+      return false;
+    }
+    for (const Ref<Node>& pad : hopper->listPlane) {
+      if (!pad) continue;
+      if (pad.get() == &node()) break;
+      const Vec3 at = pad->Position();
+      if (at.x + at.z < from.x + from.z - kHopAway) continue;
+      if (!WhollyInSight(*camera, follow->SettledFor(at) - now)) return false;
+    }
+    return true;
+  }
+
+  // Seen from the camera moved by `moved`.
+  bool WhollyInSight(const Camera& camera, Vec3 moved) const {
+    const Vec3 at = node().Position() - Vec3{moved.x, 0, moved.z};
+    constexpr int kRound = 12;
+    for (int i = 0; i < kRound; ++i) {
+      const float angle = glm::radians(360.f * static_cast<float>(i) / kRound);
+      for (const float y : {kPadTop, kPond}) {
+        const Vec3 rim{at.x + kRim * std::cos(angle), y, at.z + kRim * std::sin(angle)};
+        const Vec2 seen = camera.WorldToScreen(rim);
+        if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kMargin ||
+            seen.y > kUnderCounters) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
   // Its top breaks the surface 0.45 s into its half-second rise.
-  stone.SetLocalScale(Uniform(0.1f));
-  stone.Add<ScaleTweener>(Uniform(0.1f), Uniform(1),
-                          TweenerOptions{.time = 0.5f, .delay = 0.44f, .ease = Ease::OutBack});
+  static constexpr float kTopBreaksSurface = 0.44f;
+  // The pad's rim with its outline, from its top down to the pond.
+  static constexpr float kRim = 1.3f, kPadTop = 0, kPond = -0.75f;
+  // Pixels from the screen's sides, and the bottom of the counters along the top.
+  static constexpr float kMargin = 10, kUnderCounters = 1060;
+  // A pad this far behind the hopper along the diagonal has been hopped from.
+  static constexpr float kHopAway = 2.8f;
+  // How far from the pad's middle nothing else floats: past its ripples and a lily pad's width.
+  static constexpr float kClear = 3.6f;
+  float risen_ = 0;
+};
+
+Node& GrowingOut(Node& plane, PlayerController_Jump& hopper) {
+  Node& stone = *plane.Descendant("Stone");
+  stone.SetLocalScale(Uniform(0));
+  auto& grows = plane.Add<GrowsOutInSight>();
+  grows.stone = stone;
+  grows.hopper = hopper;
   return plane;
 }
 
@@ -107,7 +197,7 @@ void NoScrapsAtTheSides(Node& water, const Camera& camera) {
   constexpr float kScrap = 70;
   for (int i = 0; i < water.ChildCount(); ++i) {
     Node& pad = water.ChildAt(i);
-    if (pad.name != "LilyPad") continue;
+    if (pad.name != "LilyPad" && pad.name != "Reeds") continue;
     const float x = camera.WorldToScreen(pad.Position()).x;
     // Only its look goes, so the pond bobs on as before.
     if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) {
@@ -127,15 +217,24 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", true);
     plane.SetPosition(at);
     GoesUnderBehindHopper(plane, hopper);
-    return GrowingOut(plane);
+    return GrowingOut(plane, hopper);
   };
   hopper.yellowPlanePrefab = [&hopper](Vec3 at) -> Node& {
     Node& plane = BuildPlatform(SceneRoot(), "Plane", false);
     plane.SetPosition(at);
     GoesUnderBehindHopper(plane, hopper);
-    return GrowingOut(plane);
+    return GrowingOut(plane, hopper);
   };
-  hopper.coinPrefab = BuildCoin;
+  hopper.coinPrefab = [&hopper](Vec3 at) -> Node& {
+    Node& coin = BuildCoin(at);
+    GrowsOutInSight* pad =
+        hopper.currentPlane ? hopper.currentPlane->Get<GrowsOutInSight>() : nullptr;
+    if (pad && pad->IsEnabled()) {
+      coin.SetLocalScale(Uniform(0));
+      pad->coin = coin;
+    }
+    return coin;
+  };
   hopper.particle = CoinSparkle;
 }
 
@@ -215,7 +314,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ColourButton(colours, "RedButton", Hue::Red, "minigames/jump/hop_red", 210, hopper.TapRed);
 
   // The end of a run.
-  ui.LevelCompletedLabel = kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, 200).Hidden();
+  ui.LevelCompletedLabel =
+      kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, kRibbonY).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
   // The coins picked up on the way, if any, under the stars.
@@ -223,14 +323,14 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
   ui.runCoinsText = kit::TextOf(kit::Figures(picked, "+0", 52, kit::kWhite, Align::Left).At(-4, 2));
   ui.runCoins = picked;
-  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, 200).Hidden();
+  ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // At the ribbon's right end, clear of the hopper in the middle and with room under the
-    // ribbon's tail.
-    Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(262, -176);
+    // Low on the left, beside Play, Next and Again: the pads it has passed have gone from there,
+    // so it covers neither the hopper nor a pad, whichever way the path runs.
+    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink)
+                      .At(kShareX, kPlayY - kRibbonY);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, kPlayY);

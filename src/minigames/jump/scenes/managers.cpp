@@ -45,9 +45,9 @@ arcade::CoinManager& AddManagers(Scene& scene) {
   auto& characters = scene.Child("CharacterManager_Jump").Add<CharacterManager_Jump>();
   for (int i = 0; i < models::kHopperCount; ++i) {
     const models::HopperLook& look = models::kHoppers[i];
-    characters.characters.push_back({look.name, look.price, look.isFree,
-                                     [i] { return models::Hopper(i); },
-                                     [i] { return models::LockedHopper(i); }});
+    characters.characters.push_back(
+        {look.name, look.price, look.isFree, [i] { return models::Hopper(i); },
+         [i] { return models::ShopHopper(i); }, [i] { return models::LockedHopper(i); }});
   }
 
   auto& gems = scene.Child("Arcade.CoinManager").Add<arcade::CoinManager>();

@@ -18,6 +18,18 @@ Color Paler(Color c) {
   return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f};
 }
 
+// Drawn without a rim: a detail so small that an outline would blot it (a pupil, a shine, a cheek).
+ModelPart Unrimmed(ModelPart part) {
+  part.outlined = false;
+  return part;
+}
+
+// How wide each toy's outline is, in its own units: about 3 to 4 pixels at the camera's distance.
+constexpr float kHopperOutline = 0.08f;
+constexpr float kShopHopperOutline = 0.03f;
+constexpr float kPadOutline = 0.08f;
+constexpr float kFlierOutline = 0.04f;
+
 struct Colours {
   Color body, belly, feet, extra;
 };
@@ -30,8 +42,9 @@ enum class Mood { Happy, Sad, Laughing };
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
-                     head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}});
+    parts.push_back(
+        Unrimmed({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
+                  head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}}));
     if (mood == Mood::Laughing) {
       // Eyes screwed up with joy: two thick arches, as a grin closes them.
       parts.push_back({Shape::Tube,
@@ -47,9 +60,9 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
     }
     parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
     const Vec3 pupil = eye + Vec3{side * -radius * 0.02f, radius * 0.08f, radius * 0.2f};
-    parts.push_back({Shape::Sphere, Even(radius * 0.3f), kInk, pupil});
-    parts.push_back({Shape::Sphere, Even(radius * 0.1f), kWhite,
-                     pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}});
+    parts.push_back(Unrimmed({Shape::Sphere, Even(radius * 0.3f), kInk, pupil}));
+    parts.push_back(Unrimmed({Shape::Sphere, Even(radius * 0.1f), kWhite,
+                              pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}}));
   }
   if (mood == Mood::Laughing) {
     // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
@@ -85,8 +98,9 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
                      0.6f,
                      30,
                      150});
-    parts.push_back({Shape::Sphere, Vec3(radius * 0.16f, radius * 0.24f, radius * 0.1f),
-                     Color::Hex(0x6cc8f8), head + Vec3{radius * 0.5f, 0, radius * 0.86f}});
+    parts.push_back(
+        Unrimmed({Shape::Sphere, Vec3(radius * 0.16f, radius * 0.24f, radius * 0.1f),
+                  Color::Hex(0x6cc8f8), head + Vec3{radius * 0.5f, 0, radius * 0.86f}}));
     return;
   }
   parts.push_back({Shape::Tube,
@@ -119,7 +133,8 @@ constexpr float kHopperScale = 1.4f;
 
 namespace {
 
-std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = false) {
+std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline = kHopperOutline,
+                                           bool pale = false) {
   std::vector<ModelPart> parts;
   const Vec3 kHead{0, 0.92f, 0.06f};
   constexpr float kHeadSize = 0.78f;
@@ -164,14 +179,14 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = fal
                          fur,
                          kHead + Vec3{side * 0.17f, 0.58f, -0.06f},
                          {0, 0, -side * 12}});
-        parts.push_back({Shape::Capsule,
-                         {0.1f, 0.5f, 0.06f},
-                         kBlush,
-                         kHead + Vec3{side * 0.17f, 0.58f, 0.01f},
-                         {0, 0, -side * 12}});
+        parts.push_back(Unrimmed({Shape::Capsule,
+                                  {0.1f, 0.5f, 0.06f},
+                                  kBlush,
+                                  kHead + Vec3{side * 0.17f, 0.58f, 0.01f},
+                                  {0, 0, -side * 12}}));
       }
-      parts.push_back(
-          {Shape::Sphere, Even(0.12f), Color::Hex(0xff7e96), kHead + Vec3{0, -0.02f, 0.37f}});
+      parts.push_back(Unrimmed(
+          {Shape::Sphere, Even(0.12f), Color::Hex(0xff7e96), kHead + Vec3{0, -0.02f, 0.37f}}));
       parts.push_back({Shape::Sphere, Even(0.26f), kWhite, {0, 0.3f, -0.4f}});
       break;
     }
@@ -205,8 +220,8 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = fal
                        kHead + Vec3{0, -0.1f, 0.36f},
                        {90, 0, 0}});
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back({Shape::Sphere, Even(0.05f), Color::Hex(0xb02a44),
-                         kHead + Vec3{side * 0.06f, -0.1f, 0.45f}});
+        parts.push_back(Unrimmed({Shape::Sphere, Even(0.05f), Color::Hex(0xb02a44),
+                                  kHead + Vec3{side * 0.06f, -0.1f, 0.45f}}));
         parts.push_back({Shape::Cone,
                          {0.2f, 0.22f, 0.1f},
                          Color::Hex(0xff9fb2),
@@ -230,12 +245,13 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = fal
       parts = Body({green, Color::Hex(0xf3f7b0), Color::Hex(0x2f8f46), {}});
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back(
-            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}});
+        // Rimless: inside the head's outline, a rim would scribble round the eyes.
+        parts.push_back(Unrimmed(
+            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}}));
       }
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
-        parts.push_back({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot});
+        parts.push_back(Unrimmed({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot}));
       }
       break;
     }
@@ -248,29 +264,51 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, bool pale = fal
     // that a yellow chick does not turn a sickly olive as a darkening tint would make it.
     if (pale) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
   }
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, outline);
 }
 
 }  // namespace
 
 std::shared_ptr<const Mesh> Hopper(int index) { return HopperWithFace(index, Mood::Happy); }
 std::shared_ptr<const Mesh> SadHopper(int index) { return HopperWithFace(index, Mood::Sad); }
+std::shared_ptr<const Mesh> ShopHopper(int index) {
+  return HopperWithFace(index, Mood::Happy, kShopHopperOutline);
+}
 std::shared_ptr<const Mesh> LockedHopper(int index) {
-  return HopperWithFace(index, Mood::Happy, true);
+  return HopperWithFace(index, Mood::Happy, kShopHopperOutline, true);
 }
 std::shared_ptr<const Mesh> LaughingHopper(int index) {
   return HopperWithFace(index, Mood::Laughing);
 }
 
+namespace {
+
+// A flat ring on the water, `across` wide, seen only from above: no walls, no end underneath.
+ModelPart Ripple(float across, float hole, Color colour, float y) {
+  ModelPart ring{Shape::Tube, {across, across, 0.01f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
+  ring.outside = false;
+  ring.farEnd = false;
+  return ring;
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> Pad(Color top) {
   // Under its colour, a thin green leaf that floats on the pond, not a stump rising from it.
   const Color leaf = Color::Hex(0x4f9e45);
+  // Round it on the pond, which lies 0.75 below its top, the water shallow and pale, and two soft
+  // ripples spreading: it floats in water, not on a painted floor. None of them is outlined, so
+  // that the pad stands out from them.
+  constexpr float kPond = -0.75f;
   const std::vector<ModelPart> parts{
       {Shape::Cylinder, {2.4f, 0.5f, 2.4f}, leaf, {0, -0.5f, 0}},
       {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
-      {Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}},
+      Unrimmed({Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}}),
+      Unrimmed({Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}}),
+      Ripple(3.9f, 0.95f, Color::Hex(0x9bdcfb), kPond + 0.1f),
+      Ripple(4.7f, 0.96f, Color::Hex(0x76c9f7), kPond + 0.09f),
   };
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kPadOutline);
 }
 
 std::shared_ptr<const Mesh> Decoration(int index) {
@@ -279,7 +317,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
     case 0:  // a red mushroom
       parts = {{Shape::Cylinder, {0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}},
                {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0xff5d6c), {0, 0.3f, 0}},
-               {Shape::Sphere, Even(0.08f), kWhite, {0.1f, 0.38f, 0.08f}}};
+               Unrimmed({Shape::Sphere, Even(0.08f), kWhite, {0.1f, 0.38f, 0.08f}})};
       break;
     case 1:  // a blue flower
       parts = {{Shape::Cylinder, {0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}}};
@@ -307,17 +345,18 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                {Shape::Sphere, {0.18f, 0.14f, 0.14f}, black, {0, 0.07f, 0.2f}}};
       for (const Vec3 spot : {Vec3{0.08f, 0.16f, 0.06f}, Vec3{-0.08f, 0.16f, 0.06f},
                               Vec3{0.09f, 0.15f, -0.09f}, Vec3{-0.09f, 0.15f, -0.09f}}) {
-        parts.push_back({Shape::Sphere, {0.08f, 0.05f, 0.08f}, black, spot});
+        parts.push_back(Unrimmed({Shape::Sphere, {0.08f, 0.05f, 0.08f}, black, spot}));
       }
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back({Shape::Sphere, Even(0.045f), kWhite, {side * 0.045f, 0.11f, 0.26f}});
+        parts.push_back(
+            Unrimmed({Shape::Sphere, Even(0.045f), kWhite, {side * 0.045f, 0.11f, 0.26f}}));
       }
       break;
     }
     case 4:  // a pink flower
       parts = {{Shape::Cylinder, {0.04f, 0.3f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.15f, 0}},
                {Shape::Sphere, {0.26f, 0.1f, 0.26f}, Color::Hex(0xff9fb2), {0, 0.32f, 0}},
-               {Shape::Sphere, Even(0.08f), Color::Hex(0xfff8e8), {0, 0.36f, 0}}};
+               Unrimmed({Shape::Sphere, Even(0.08f), Color::Hex(0xfff8e8), {0, 0.36f, 0}})};
       break;
     default:  // a little bush
       parts = {{Shape::Sphere, {0.34f, 0.3f, 0.34f}, Color::Hex(0x4fbf57), {0, 0.15f, 0}},
@@ -339,11 +378,11 @@ std::shared_ptr<const Mesh> FinishMat() {
     for (int column = 0; column < 4; ++column) {
       if ((row + column) % 2 == 0) continue;  // the white ones are the mat showing through
       // Plain tiles: a rounding too small to see would cost six hundred triangles a tile.
-      parts.push_back({Shape::Box,
-                       {kTile, 0.03f, kTile},
-                       kInk,
-                       {kTile * (static_cast<float>(column) - 1.5f), 0.08f,
-                        kTile * (static_cast<float>(row) - 1.5f)}});
+      parts.push_back(Unrimmed({Shape::Box,
+                                {kTile, 0.03f, kTile},
+                                kInk,
+                                {kTile * (static_cast<float>(column) - 1.5f), 0.08f,
+                                 kTile * (static_cast<float>(row) - 1.5f)}}));
     }
   }
   parts.push_back(
@@ -355,7 +394,7 @@ std::shared_ptr<const Mesh> FinishMat() {
                    {0.88f, 1.18f, -0.5f},
                    {},
                    0.02f});
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kPadOutline);
 }
 
 std::shared_ptr<const Mesh> Coin() {
@@ -364,7 +403,7 @@ std::shared_ptr<const Mesh> Coin() {
       {Shape::Cylinder, {0.66f, 0.18f, 0.66f}, kWhite, {}, {90, 0, 0}},
       {Shape::Cylinder, {0.3f, 0.2f, 0.3f}, Color::Hex(0xfff0b0), {0, 0.08f, 0}, {90, 0, 0}},
   };
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kFlierOutline);
 }
 
 std::shared_ptr<const Mesh> Sparkle() {
@@ -477,6 +516,29 @@ std::shared_ptr<const Mesh> LilyPad() {
   return arcade::SharedModel(parts);
 }
 
+// A clump of reeds at the pond's side, pale so that the toys on the path stand out from it: thin
+// blades fanning out of one root, two of them with a brown head on the blade.
+std::shared_ptr<const Mesh> Reeds() {
+  const Color blade = Color::Hex(0x9fdc8f);
+  const Color head = Color::Hex(0xd9b98a);
+  std::vector<ModelPart> parts;
+  constexpr float kLeans[] = {-22, -8, 6, 20};
+  for (int i = 0; i < 4; ++i) {
+    const float lean = glm::radians(kLeans[i]);
+    const float tall = i % 2 == 0 ? 1.5f : 1.1f;
+    // Along the blade from the root, leaning toward +x by `lean`.
+    const auto along = [&](float share) {
+      return Vec3{std::sin(lean) * tall * share, std::cos(lean) * tall * share, 0};
+    };
+    parts.push_back({Shape::Cone, {0.14f, tall, 0.14f}, blade, along(0.5f), {0, 0, -kLeans[i]}});
+    if (i % 2 == 1) {
+      parts.push_back(
+          {Shape::Capsule, {0.12f, 0.36f, 0.12f}, head, along(0.7f), {0, 0, -kLeans[i]}});
+    }
+  }
+  return arcade::SharedModel(parts);
+}
+
 std::shared_ptr<const Mesh> Island() {
   const std::vector<ModelPart> parts{
       {Shape::Sphere, {5, 1.6f, 4}, Color::Hex(0xffe3a3), {0, -0.3f, 0}},
@@ -495,15 +557,15 @@ std::shared_ptr<const Mesh> ButterflyBody() {
       {Shape::Sphere, Even(0.2f), purple, {0, 0.26f, 0.02f}},
   };
   for (const float side : {-1.f, 1.f}) {
-    parts.push_back({Shape::Sphere, Even(0.08f), kWhite, {side * 0.05f, 0.29f, 0.1f}});
-    parts.push_back({Shape::Sphere, Even(0.04f), kInk, {side * 0.05f, 0.29f, 0.13f}});
-    parts.push_back({Shape::Cylinder,
-                     {0.015f, 0.24f, 0.015f},
-                     kInk,
-                     {side * 0.06f, 0.44f, 0.02f},
-                     {0, 0, side * -22}});
+    parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, {side * 0.05f, 0.29f, 0.1f}}));
+    parts.push_back(Unrimmed({Shape::Sphere, Even(0.04f), kInk, {side * 0.05f, 0.29f, 0.13f}}));
+    parts.push_back(Unrimmed({Shape::Cylinder,
+                              {0.015f, 0.24f, 0.015f},
+                              kInk,
+                              {side * 0.06f, 0.44f, 0.02f},
+                              {0, 0, side * -22}}));
   }
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kFlierOutline);
 }
 
 // Flat discs facing the camera, to the right of the hinge: a wing is thin, and a disc costs a
@@ -516,9 +578,9 @@ std::shared_ptr<const Mesh> ButterflyWing() {
        Color::Hex(0xffc62e),
        {0.18f, -0.16f, 0},
        {90, 0, 0}},
-      {Shape::Cylinder, {0.13f, 0.04f, 0.12f}, kWhite, {0.3f, 0.14f, 0.01f}, {90, 0, 0}},
+      Unrimmed({Shape::Cylinder, {0.13f, 0.04f, 0.12f}, kWhite, {0.3f, 0.14f, 0.01f}, {90, 0, 0}}),
   };
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kFlierOutline);
 }
 
 std::shared_ptr<const Mesh> BeeBody() {
@@ -531,21 +593,21 @@ std::shared_ptr<const Mesh> BeeBody() {
   // Two dark bands round the body.
   // Two dark stripes right round the body, a little wider than it.
   for (const auto& [z, width] : {std::pair{-0.02f, 1.f}, {-0.15f, 0.87f}}) {
-    parts.push_back(
-        {Shape::Cylinder, {0.37f * width, 0.07f, 0.33f * width}, kInk, {0, 0, z}, {90, 0, 0}});
+    parts.push_back(Unrimmed(
+        {Shape::Cylinder, {0.37f * width, 0.07f, 0.33f * width}, kInk, {0, 0, z}, {90, 0, 0}}));
   }
   for (const float side : {-1.f, 1.f}) {
-    parts.push_back({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}});
-    parts.push_back({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}});
+    parts.push_back(Unrimmed({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}}));
+    parts.push_back(Unrimmed({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}}));
   }
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kFlierOutline);
 }
 
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
       {Shape::Cylinder, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
   };
-  return arcade::SharedModel(parts);
+  return arcade::SharedModel(parts, kFlierOutline);
 }
 
 }  // namespace jump::models

@@ -25,7 +25,9 @@ inline constexpr HopperLook kHoppers[] = {
 };
 inline constexpr int kHopperCount = static_cast<int>(std::size(kHoppers));
 std::shared_ptr<const Mesh> Hopper(int index);
-// The same look washed pale, for the shop while it is not yet bought.
+// The same look for the shop, which shows it close up: its outline is finer.
+std::shared_ptr<const Mesh> ShopHopper(int index);
+// The shop's look washed pale, while it is not yet bought.
 std::shared_ptr<const Mesh> LockedHopper(int index);
 // The same look, sad and wet: a frown and a tear, for the hopper that fell into the pond.
 std::shared_ptr<const Mesh> SadHopper(int index);
@@ -48,6 +50,7 @@ std::shared_ptr<const Mesh> Splash();
 std::shared_ptr<const Mesh> FarRippledWater();
 // Reeds and lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
+std::shared_ptr<const Mesh> Reeds();
 std::shared_ptr<const Mesh> Island();
 // A butterfly's body with its face, and one of its wings, drawn to the right of its hinge.
 std::shared_ptr<const Mesh> ButterflyBody();

@@ -82,7 +82,7 @@ Animator& HopperAnimator(Node& hopper) {
                     .length = 0.4f,
                     .tracks = {{.path = "Model",
                                 .position = {{0, {}},
-                                             {0.2f, {0, 1.3f, 0}, Ease::OutQuad},
+                                             {0.2f, {0, 2.1f, 0}, Ease::OutQuad},
                                              {0.4f, {}, Ease::InQuad}},
                                 .scale = {{0, {1.15f, 0.8f, 1.15f}},
                                           {0.12f, {0.9f, 1.15f, 0.9f}},
@@ -332,6 +332,16 @@ Node& BuildWater(Scene& scene) {
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
     pad.Add<MeshRenderer>(models::LilyPad());
     pad.Add<FlootingObject>().wait = 1.5f;
+  }
+  // Clumps of reeds by the pond's sides, further out than the lily pads: the water runs between
+  // them and the path.
+  for (int i = 0; i < 16; ++i) {
+    const float along = RandomFloat(-10, 100);
+    const float aside = RandomFloat(15, 30) * (i % 2 == 0 ? 1.f : -1.f);
+    Node& reeds = water.Child("Reeds").At({along + aside / 2, 0, along - aside / 2});
+    reeds.SetLocalRotation({0, RandomFloat(0, 360), 0});
+    reeds.SetLocalScale(Uniform(RandomFloat(0.9f, 1.3f)));
+    reeds.Add<MeshRenderer>(models::Reeds());
   }
   // The path keeps near the diagonal x = z; the islands keep clear of it.
   for (int i = 0; i < 12; ++i) {
