@@ -72,8 +72,10 @@ using Matrix = std::array<float, 16>;
 // A corner of a lit, opaque mesh.
 struct SolidVertex {
   float x, y, z;
-  float nx, ny, nz;  // of unit length, or 0 for a corner drawn unlit
-  Pixel color;       // alpha unused
+  // Of unit length; shorter than a half on a toy's drawn rim, which is unlit and drawn that much
+  // further from the eye, in the mesh's units.
+  float nx, ny, nz;
+  Pixel color;  // alpha unused
 };
 
 // A mesh on the graphics card.

@@ -32,13 +32,18 @@ void main() {
     seen.xy += bend.zw * bend.y * beyond * beyond;
     world = cameraToWorld * seen;
   }
-  // A corner without a normal, as on a toy's drawn rim, keeps its colour unlit.
+  vec4 eye = view * world;
   float lit = 1.0;
-  if (dot(normal, normal) > 0.25) {
+  float rim = length(normal);
+  if (rim > 0.5) {
     lit = ambient + (1.0 - ambient) * max(dot(normalize(normals * normal), -light), 0.0);
+  } else {
+    // A toy's drawn rim: unlit, and pushed back along the line of sight by the length of its
+    // normal, so that it shows only where its part stands out that far from what lies behind.
+    vec3 away = projection[3][3] == 1.0 ? vec3(0.0, 0.0, -1.0) : normalize(eye.xyz);
+    eye.xyz += away * rim * length(model[0].xyz);
   }
   vec3 color = clamp(vertexColor.rgb * tint, 0.0, 1.0) * lit;
-  vec4 eye = view * world;
   float haze = fog * clamp((length(eye.xyz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
   shaded = mix(color, fogColor, haze);
   gl_Position = projection * eye;

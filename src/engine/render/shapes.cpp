@@ -11,6 +11,9 @@ namespace {
 constexpr float kTurn = 2 * glm::pi<float>();
 // How much darker and deeper an outline is than its fill.
 constexpr float kOutlineDarkness = 0.7f, kOutlineDepth = 1.3f;
+// How far behind its place a rim is drawn, by the outline's width; a rim's normal says so, and
+// must stay shorter than a half (platform::SolidVertex).
+constexpr float kRimPushedBack = 2.5f, kMostPushedBack = 0.45f;
 
 Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
   const auto& v = mesh.vertices[index];
@@ -423,13 +426,11 @@ ModelPart GrownBy(const ModelPart& part, float width) {
   return grown;
 }
 
-// Turns every triangle of `piece` inside out, and takes its normals away: a rim is drawn in one
-// tone, as a drawn outline is, not shaded as the part it surrounds.
-void TurnInsideOutUnlit(Mesh& piece) {
+// Turns every triangle of `piece` inside out.
+void TurnInsideOut(Mesh& piece) {
   for (std::size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
     std::swap(piece.indices[i + 1], piece.indices[i + 2]);
   }
-  for (platform::SolidVertex& v : piece.vertices) v.nx = v.ny = v.nz = 0;
 }
 
 std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float outline) {
@@ -463,9 +464,14 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float 
     const ModelPart grown = GrownBy(part, outline);
     Vec3 stretch;
     Mesh rim = PieceOf(grown, placed[i].facets, stretch);
-    TurnInsideOutUnlit(rim);
+    TurnInsideOut(rim);
     Mesh here;
     here.Append(rim, PoseOf(part, stretch));
+    // Drawn in one tone, not shaded as the part it surrounds, and only where the part stands out
+    // from what lies behind it: not where it meets another part almost flush, as a deck's pieces
+    // side by side do, whose rims would otherwise poke through as stray lines.
+    const float pushedBack = std::min(kRimPushedBack * outline, kMostPushedBack);
+    for (platform::SolidVertex& v : here.vertices) v.nx = pushedBack, v.ny = v.nz = 0;
     AppendUnburied(*model, here, placed, i);
   }
   model->JoinEqualCorners();

@@ -56,10 +56,10 @@ struct ModelPart {
 
 // The parts in one mesh, drawn at once, each in its own colour. Round parts much smaller than the
 // largest are made more coarsely, and the mesh has a plainer copy for when it shows small.
-// With an `outline` width, each outlined part but a tube is rimmed, where it shows against what
-// lies behind it, in a darker tone of its own colour and unlit, as a drawn toy is: the part grown
-// by the width and turned inside out, so that only its far side draws and the part itself hides the
-// rest.
+// With an `outline` width, each outlined part but a tube is rimmed, where it stands out from what
+// lies behind it by more than a few widths, in a darker tone of its own colour and unlit, as a
+// drawn toy is: the part grown by the width and turned inside out, so that only its far side
+// draws, a little further back, and the part itself hides the rest.
 std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline = 0);
 
 // The darker tone of `fill` that outlines it: deeper as well as darker, never black but for black.
