@@ -168,25 +168,56 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   return movement;
 }
 
-// The prize, a smiling gold star, comes down over the heart at the end of a won level; the level
-// is complete when it has, and the end panel shows the same star beside the heart.
+// The heart takes the prize with a burst of sparkles as the star reaches it, a moment before the
+// end panel comes.
+class TakenByTheHeart final : public Component {
+ public:
+  Ref<Particles> sparkles;
+  float takenAt = 0;
+
+ private:
+  void OnEnable() override { age_ = 0; }
+  void OnUpdate() override {
+    const bool was = age_ >= takenAt;
+    age_ += DeltaTime();
+    if (!was && age_ >= takenAt && sparkles) sparkles->Play();
+  }
+
+  float age_ = 0;
+};
+
+// The prize, a smiling gold star, pops up above the heart at the end of a won level, wobbles there
+// in sight, then flies down to the heart, which takes it with a sparkle; the level is complete a
+// moment later, and the end panel shows the same star beside the heart.
 Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& magnet = scene.Child("Magnet").Hidden();
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
+  constexpr float kTaken = 1.4f;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          // It pops up above the heart, clear of its face and below the bar across the top, and
-          // drops the last little way to it.
+          // It pops up above the heart, clear of its face and below the bar across the top, drops
+          // the last little way, and then swoops down into the heart, shrinking as it goes.
           .position = {{0, {0, 3.3f, 0}},
                        {0.5f, {0, 2.7f, 0}, Ease::OutBack},
-                       {1.4f, {0, 2.7f, 0}}},
-          .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
-          .scale = {{0, {0.1f, 0.1f, 1}}, {0.5f, {1, 1, 1}, Ease::OutBack}}},
+                       {1.0f, {0, 2.7f, 0}},
+                       {kTaken, {0, 0.2f, 0}, Ease::InQuad}},
+          .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
+          .scale = {{0, {0.1f, 0.1f, 1}},
+                    {0.5f, {1, 1, 1}, Ease::OutBack},
+                    {1.0f, {1, 1, 1}},
+                    {kTaken, {0.35f, 0.35f, 1}, Ease::InQuad},
+                    {kTaken + 0.1f, {0, 0, 1}},
+                    {kTaken + 0.45f, {0, 0, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
+  // Gold sparkles where the heart takes it, under the heart so that they outlast the star.
+  Node& at = heart.node().Child("Taken").At({0, 0.2f, 0}).Scaled(kArtScale);
+  auto& taken = magnet.Add<TakenByTheHeart>();
+  taken.sparkles = kit::SparkleBurst(at, "Sparkles");
+  taken.takenAt = kTaken;
   return magnet;
 }
 
