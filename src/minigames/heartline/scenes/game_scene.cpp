@@ -374,20 +374,25 @@ class RunsOnAtALoss final : public Component {
   Vec3 from_{0, 0, 0};
 };
 
-// At a loss the heart's body stops where it was hit, as the game has it; its picture is knocked
-// back from what it touched, back the way it came, and tumbles down a little way with a turn,
-// dazed, so that it is not seen stuck to the germ.
+// At a loss the heart's body stops where it was hit, as the game has it; its picture takes the
+// bump: it winces, squashed for an instant, and bounces back from what it touched, back the way it
+// came, tilting back as it goes; it drops a little way, bounces once where it lands, and sways
+// there dazed, so that it is not seen stuck to the germ nor floating in the vein.
 class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> course;
 
  private:
-  static constexpr float kKnock = 3;
-  static constexpr float kHop = 1.5f;
-  static constexpr float kGravity = 9.81f;
-  static constexpr float kDropsAtMost = 2.2f;
-  static constexpr float kSpin = 320;
+  static constexpr float kKnock = 4;
+  static constexpr float kDrag = 5;
+  static constexpr float kHop = 2;
+  static constexpr float kGravity = 16;
+  // How far it drops below where it was hit; off a germ below it, it lands a little above.
+  static constexpr float kDrops = 0.9f;
+  static constexpr float kLandsAboveAGerm = 0.35f;
+  static constexpr float kBounce = 0.35f;
+  static constexpr float kTilt = 26;
   // A head within this of the heart's middle is what it touched.
   static constexpr float kTouchedWithin = 2.5f;
 
@@ -425,42 +430,51 @@ class TumbleAtALoss final : public Component {
       // or the floor below it, and never up into one above it.
       const Vec2 away = Away();
       velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
-      spin_ = kSpin;
       start_ = node().LocalPosition();
+      size_ = node().LocalScale().x;
+      lowest_ = start_.y + (away.y > 0.3f ? kLandsAboveAGerm : -kDrops);
       courseX_ = CourseX();
     }
+    age_ += dt;
+    // The wince: squashed by the bump, it springs back to its shape.
+    const float squash = 0.2f * std::exp(-9 * age_) * std::cos(22 * age_);
+    node().SetLocalScale({size_ * (1 + squash), size_ * (1 - squash), 1});
     // It goes with the course as that runs on, so that it stays clear of what it touched.
     const float along = CourseX() - courseX_;
     courseX_ += along;
+    const float tilt = kTilt * (1 - std::exp(-10 * age_));
     if (resting_) {
       // Dazed where it settled: it sways and bobs a little, never frozen in the vein.
       dazed_ += dt;
       const Vec3 rest = node().LocalPosition();
-      node().SetLocalPosition({rest.x + along, restY_ + 0.08f * std::sin(4 * dazed_), rest.z});
-      node().SetLocalRotation({0, 0, restTurn_ + 9 * std::sin(5 * dazed_)});
+      node().SetLocalPosition({rest.x + along, restY_ + 0.06f * std::sin(4 * dazed_), rest.z});
+      node().SetLocalRotation({0, 0, tilt + 8 * std::sin(5 * dazed_)});
       return;
     }
+    velocity_.x *= std::exp(-kDrag * dt);
     velocity_.y -= kGravity * dt;
     Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt + along, velocity_.y * dt, 0);
-    // It settles a little below where it was hit, and never in the floor.
-    const float lowest =
-        std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
-    node().Rotate({0, 0, spin_ * dt});
+    // It lands a little below where it was hit, and never in the floor.
+    const float lowest = std::max(lowest_, kFloorTop + 0.6f - heart->node().Position().y);
+    node().SetLocalRotation({0, 0, tilt});
     if (at.y < lowest && velocity_.y < 0) {
       at.y = lowest;
-      resting_ = true;
-      restY_ = at.y;
-      restTurn_ = node().LocalRotation().z;
+      if (!bounced_) {
+        bounced_ = true;
+        velocity_.y *= -kBounce;
+      } else {
+        resting_ = true;
+        restY_ = at.y;
+      }
     }
     node().SetLocalPosition(at);
-    spin_ *= std::exp(-3 * dt);
   }
 
   float CourseX() const { return course ? course->Position().x : 0; }
 
-  bool started_ = false, resting_ = false;
+  bool started_ = false, resting_ = false, bounced_ = false;
   Vec2 velocity_{0};
-  float spin_ = 0, dazed_ = 0, restY_ = 0, restTurn_ = 0, courseX_ = 0;
+  float age_ = 0, dazed_ = 0, restY_ = 0, courseX_ = 0, size_ = 1, lowest_ = 0;
   Vec3 start_{0, 0, 0};
 };
 
