@@ -125,9 +125,12 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   wince.flying = pictures::kHeartFlying;
   wince.worried = pictures::kHeartWorried;
   wince.hurt = pictures::kHeartHurt;
+  wince.flapping = pictures::kHeartFlapping;
+  wince.flappingAlert = pictures::kHeartFlappingAlert;
+  wince.course = course;
   // The wings reach past the body: a wing tip that touches a germ has touched it.
   auto& wings = look.Add<WingReach>();
-  wings.lowering = pictures::kHeartFlapping;
+  wings.lowering = {pictures::kHeartFlapping, pictures::kHeartFlappingAlert};
   std::vector<Ref<CollisionSensor>> sensors{sensor.Add<CollisionSensor>()};
   struct WingPair {
     const char* name;
