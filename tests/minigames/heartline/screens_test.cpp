@@ -361,21 +361,25 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
 }
 
 // At a win each germ in sight pops in a small white puff that swells from the frame it shows, never
-// a puff the size of the screen.
+// a puff the size of the screen, and one by the screen's side pops wholly on it.
 TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   settings::SetInt("_score_Required", 1);
   EnterGame();
   StartLevel();
   Node& germ = *Ref(FindNode("FloorGerm"));
-  germ.SetPosition(Heart().node().Position() + Vec3(3, -3, 0));
+  germ.SetPosition(Heart().node().Position() + Vec3(4.6f, -3, 0));
+  RunFrames(1);
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
+  const float eyeX = Named("MainCamera").Position().x;
   int shown = 0;
   FindNodeWhere([&](Node& node) {
     if (node.name != "Puff" || !node.IsActive()) return false;
     ++shown;
     EXPECT_LT(node.LocalScale().x, 2.f / 72) << "a puff is a germ's size";
+    // Its reach, sparkles and all, is 1.7 units: within the screen's half width of 5.
+    EXPECT_LE(std::abs(node.Position().x - eyeX), 3.31f);
     return false;
   });
   EXPECT_GT(shown, 0);

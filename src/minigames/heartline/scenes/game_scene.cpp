@@ -646,18 +646,32 @@ class CoursePops final : public Component {
     });
   }
 
+  // How far a puff and its sparkles reach from where they pop, and a head's reach, in world units;
+  // the screen's half width; and the card's lower edge above the screen's middle.
+  static constexpr float kPopReach = 1.7f;
+  static constexpr float kHeadReach = 0.87f;
+  static constexpr float kHalfWidth = 5;
+  static constexpr float kUnderTheCard = 420 / (640 / kCameraSize);
+
   void Pop() {
     const Vec3 at = eye->Position();
     std::size_t next = 0;
     for (const Vec3 head : heads_) {
       // Only those in sight, at most one burst each.
-      if (std::abs(head.x - at.x) > 6 || std::abs(head.y - at.y) > kCameraSize) continue;
+      if (std::abs(head.x - at.x) > kHalfWidth + kHeadReach ||
+          std::abs(head.y - at.y) > kCameraSize + kHeadReach) {
+        continue;
+      }
       if (next >= bursts.size()) break;
+      // Where it was, or as near as the whole pop fits on the screen, under the card.
+      const Vec3 pop{
+          std::clamp(head.x, at.x - kHalfWidth + kPopReach, at.x + kHalfWidth - kPopReach),
+          std::clamp(head.y, at.y - kCameraSize + kPopReach, at.y + kUnderTheCard - kPopReach), 0};
       Particles& burst = *bursts[next];
-      burst.node().SetPosition({head.x, head.y, 0});
+      burst.node().SetPosition(pop);
       burst.Play();
       if (next < puffs.size() && puffs[next]) {
-        puffs[next]->SetPosition({head.x, head.y, 0});
+        puffs[next]->SetPosition(pop);
         puffs[next]->SetActive(true);
       }
       ++next;
@@ -941,6 +955,8 @@ void BuildGame(Scene& scene) {
     pops.puffs.emplace_back(puff);
     Node& at = scene.Child("Pop").Scaled(kArtScale);
     Particles& burst = kit::SparkleBurst(at, "Sparkles");
+    // A little burst, which stays near the puff.
+    burst.style.speed = {140, 320};
     pops.bursts.emplace_back(burst);
   }
   heart._magnet = Magnet(scene, heart);
