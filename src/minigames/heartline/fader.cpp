@@ -92,7 +92,10 @@ void Fader::ShowMoment(float shown) {
     hero->SetLocalPosition(kHeartWaits + Vec3(0, 30 * grown + bob, 0));
     hero->SetLocalScale(Uniform(kHeartSize + (kHeartOnTheCover - kHeartSize) * grown));
   }
+  // The cells and the rays go sooner than the heart, which stays to meet the one beneath.
   Node& cells = *moment->node().Descendant("Cells");
+  cells.Require<CanvasGroup>().alpha = shown;
+  moment->node().Descendant("Rays")->Require<CanvasGroup>().alpha = shown;
   for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kCells.size()); ++i) {
     const Drifting& cell = kCells[static_cast<std::size_t>(i)];
     const float x =
@@ -133,10 +136,11 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
     auto& shown = moment.Add<CanvasGroup>(0.f);
     shown.takesPointer = false;
     Node& cells = moment.Child("Cells");
+    cells.Add<CanvasGroup>().takesPointer = false;
     for (const Drifting& cell : kCells) {
       cells.Sprite("Cell", pictures::kCell).At(cell.from.x, cell.from.y).Scaled(cell.size);
     }
-    kit::Rays(moment, 230).At(kHeartWaits);
+    kit::Rays(moment, 230).At(kHeartWaits).Add<CanvasGroup>().takesPointer = false;
     Node& hero = moment.Sprite("Hero", pictures::kHeartFlying).At(kHeartWaits).Scaled(kHeartSize);
     hero.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
                              0.22f);
