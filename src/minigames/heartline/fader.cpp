@@ -1,8 +1,10 @@
 #include "minigames/heartline/fader.h"
 
+#include <array>
 #include <cmath>
 
 #include "kit/canvas.h"
+#include "kit/hints.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/scenes/pictures.h"
 
@@ -16,6 +18,26 @@ float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 // The cover's opacity from which its hero shows: as it darkens, only once the old scene is all but
 // hidden, and as it clears, until the heart waiting beneath it shows through.
 constexpr float kHeroWhileDarkening = 0.9f, kHeroWhileClearing = 0.5f;
+// Where the game's heart waits under the start card, as large as it is drawn there; and how much
+// larger it flies on the cover.
+const Vec3 kHeartWaits{0, -4, 0};
+constexpr float kHeartSize = 0.94f, kHeartOnTheCover = 2;
+// How long the cover under the cards takes to go once the level is in play.
+constexpr float kGoesAfterGo = 0.25f;
+
+// Blood cells drifting across the covered screen, as on the logo, clear of the heart: where each
+// starts, its size, and how fast it drifts.
+struct Drifting {
+  Vec2 from;
+  float size;
+  float speed;
+};
+constexpr std::array<Drifting, 5> kCells{{{{-250, 380}, 1.2f, 70},
+                                          {{260, 250}, 0.9f, 95},
+                                          {{-120, -300}, 0.8f, 110},
+                                          {{230, -420}, 1.3f, 60},
+                                          {{-330, 60}, 0.7f, 85}}};
+constexpr float kDriftsWithin = 440;
 
 }  // namespace
 
@@ -41,13 +63,47 @@ void Fader::LoadOnce() {
 // bright. A cover over everything takes the pointer until it has gone, so that nothing unseen under
 // it is pressed.
 void Fader::OnLateUpdate() {
-  if (Image* cover = node().Get<Image>()) {
-    cover->takesPointer = IsCovering() || clears == Clears::OverAll;
+  Image* cover = node().Get<Image>();
+  if (cover) {
+    cover->takesPointer = (IsCovering() || clears == Clears::OverAll) && goneFor_ < 0;
     const float from = IsCovering() ? kHeroWhileDarkening : kHeroWhileClearing;
-    if (hero) hero->color.a = Clamp01((cover->FadeAlpha() - from) / (1 - from));
+    ShowMoment(Clamp01((cover->FadeAlpha() - from) / (1 - from)));
   }
   const MenuController* menu = MenuController::Instance();
-  if (loaded_ && menu && menu->GameInPlay) node().Destroy();
+  if (!loaded_ || !menu || !menu->GameInPlay) return;
+  if (goneFor_ < 0) {
+    goneFor_ = 0;
+    if (cover) cover->EaseAlpha(0, kGoesAfterGo, Ease::OutQuad, Clock::Real);
+  }
+  goneFor_ += DeltaTime(Clock::Real);
+  if (goneFor_ >= kGoesAfterGo) node().Destroy();
+}
+
+// The heart swells from its size in the game as the moment shows, and flaps and bobs; the cells
+// drift by, each at its own pace, and come round again.
+void Fader::ShowMoment(float shown) {
+  if (!moment) return;
+  moment->alpha = shown;
+  if (shown <= 0) return;
+  momentAge_ += DeltaTime(Clock::Real);
+  if (hero) {
+    const float grown = Eased(Ease::InOutQuad, shown);
+    const float bob = 22 * std::sin(5.5f * momentAge_) * grown;
+    hero->SetLocalPosition(kHeartWaits + Vec3(0, 30 * grown + bob, 0));
+    hero->SetLocalScale(Uniform(kHeartSize + (kHeartOnTheCover - kHeartSize) * grown));
+  }
+  // The cells and the rays go sooner than the heart, which stays to meet the one beneath.
+  Node& cells = *moment->node().Descendant("Cells");
+  cells.Require<CanvasGroup>().alpha = shown;
+  moment->node().Descendant("Rays")->Require<CanvasGroup>().alpha = shown;
+  for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kCells.size()); ++i) {
+    const Drifting& cell = kCells[static_cast<std::size_t>(i)];
+    const float x =
+        std::fmod(cell.from.x + kDriftsWithin + cell.speed * momentAge_, 2 * kDriftsWithin) -
+        kDriftsWithin;
+    const float y = cell.from.y + 14 * std::sin(2.2f * momentAge_ + static_cast<float>(i));
+    cells.ChildAt(i).SetLocalPosition({x, y, 0});
+  }
 }
 
 // Once the scene it asked for is under it, a cover that clears under the cards lies under them: the
@@ -76,12 +132,20 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
   fader.fadeScene = scene;
   fader.clears = clears;
   if (clears == Fader::Clears::OverAll) {
-    // Where the game's heart waits under the start card, as large as it is drawn there.
-    Node& hero = cover.Sprite("Hero", pictures::kHeartFlying).At(0, -4).Scaled(0.94f);
+    Node& moment = cover.Child("Moment");
+    auto& shown = moment.Add<CanvasGroup>(0.f);
+    shown.takesPointer = false;
+    Node& cells = moment.Child("Cells");
+    cells.Add<CanvasGroup>().takesPointer = false;
+    for (const Drifting& cell : kCells) {
+      cells.Sprite("Cell", pictures::kCell).At(cell.from.x, cell.from.y).Scaled(cell.size);
+    }
+    kit::Rays(moment, 230).At(kHeartWaits).Add<CanvasGroup>().takesPointer = false;
+    Node& hero = moment.Sprite("Hero", pictures::kHeartFlying).At(kHeartWaits).Scaled(kHeartSize);
     hero.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
                              0.22f);
-    fader.hero = hero.Get<Image>();
-    fader.hero->color.a = 0;
+    fader.moment = shown;
+    fader.hero = hero;
   }
   working = fader;
 }

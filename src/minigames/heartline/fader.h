@@ -18,9 +18,11 @@ class Fader final : public shell::Fader {
 
   std::string fadeScene;
   Clears clears = Clears::UnderTheCards;
-  // Flies on a cover over everything where the new scene's heart waits, seen only while the cover
-  // all but hides the screen: a screen wholly covered is never a blank one.
-  Ref<Image> hero;
+  // What a cover over everything shows while it all but hides the screen, so that a screen wholly
+  // covered is never a blank one: the heart, large, flapping and bobbing, as blood cells drift by.
+  // As the cover clears it shrinks to where the new scene's heart waits, and fades as that shows.
+  Ref<CanvasGroup> moment;
+  Ref<Node> hero;
 
  private:
   void OnCreate() override;
@@ -30,8 +32,13 @@ class Fader final : public shell::Fader {
   void LoadOnce();
   void UnderTheCards();
 
+  void ShowMoment(float shown);
+
   bool loadRequested_ = false;
   bool loaded_ = false;
+  // From the press on Go, the cover under the cards goes quickly rather than at once.
+  float goneFor_ = -1;
+  float momentAge_ = 0;
 };
 
 namespace Initiate {

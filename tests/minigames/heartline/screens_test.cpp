@@ -1,5 +1,6 @@
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
+#include "minigames/heartline/fader.h"
 
 namespace heartline {
 namespace {
@@ -44,6 +45,27 @@ TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
   ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 2));
 }
 
+// Go, pressed while the logo's blush still clears under the start card, starts the level, and the
+// blush goes quickly, taking no presses, rather than at once.
+TEST_F(ScreensTest, TheLogosBlushGoesQuicklyWithThePressOnGo) {
+  LoadScene(kLogoScene);
+  ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == kGameScene; }, 3));
+  RunSeconds(0.3f);
+  const Node* cover = FindNode("Fader");
+  ASSERT_NE(cover, nullptr);
+  const float before = cover->Get<Image>()->FadeAlpha();
+  ASSERT_GT(before, 0.2f);
+  StartLevel();
+  EXPECT_FALSE(Named("StartPanal").IsActive());
+  ASSERT_EQ(FindNode("Fader"), cover) << "not gone at once";
+  const float after = cover->Get<Image>()->FadeAlpha();
+  EXPECT_GT(after, 0.1f);
+  EXPECT_LT(after, before);
+  EXPECT_FALSE(cover->Get<Image>()->takesPointer);
+  RunSeconds(0.3f);
+  EXPECT_EQ(FindNode("Fader"), nullptr);
+}
+
 // Pressing replay again and again, while the cover comes and while it goes, loads the scene once.
 TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EnterGame();
@@ -66,33 +88,49 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// The replay's cover hides the whole screen for over a second: the heart flies on it where it all
-// but hides the new scene, over the heart waiting there, and is not seen over the old one.
-// Whenever the cover hides the screen, before the new scene comes and after, its heart flies in one
-// place on it, where the new scene's heart waits; it never shows while the scene shows through.
+// The replay's cover hides the whole screen for over a second: whenever it all but hides the
+// screen, before the new scene comes and after, its heart flies on it, larger than in the game, as
+// blood cells drift by; none of it shows while the scene shows through. As it clears, the heart
+// comes down to where the new scene's heart waits, at its size there.
 TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
   EnterGame();
   Menu().Replay();
-  int covered = 0, heartShown = 0, shownThroughTheCover = 0;
-  std::optional<Vec2> heartAt;
+  int covered = 0, momentShown = 0, shownThroughTheCover = 0, larger = 0;
+  std::optional<Vec2> cellFrom;
+  bool cellsDrift = false;
+  float lastShown = 1;
+  std::optional<float> endsFrom;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
-    const Node* cover = FindNode("Fader");
+    Node* cover = FindNode("Fader");
     if (!cover) break;
     const float alpha = cover->Get<Image>()->FadeAlpha();
-    const Node* heart = FindNode("Hero");
-    ASSERT_NE(heart, nullptr);
-    const float shown = heart->Get<Image>()->color.a;
+    Node* moment = FindNode("Moment");
+    ASSERT_NE(moment, nullptr);
+    const float shown = moment->Get<CanvasGroup>()->alpha;
+    const Node& hero = *moment->Descendant("Hero");
+    const Node& cell = moment->Descendant("Cells")->ChildAt(0);
     covered += alpha >= 0.95f;
-    heartShown += alpha >= 0.95f && shown >= 0.5f;
+    momentShown += alpha >= 0.95f && shown >= 0.5f;
     shownThroughTheCover += alpha < 0.5f && shown > 0;
-    if (shown <= 0) continue;
-    if (!heartAt) heartAt = ScreenPixelOf(*heart);
-    EXPECT_LT(glm::distance(*heartAt, ScreenPixelOf(*heart)), 1.f) << "frame " << frame;
+    if (shown >= 0.8f) {
+      larger += hero.LocalScale().x > 1.5f;
+      if (!cellFrom) cellFrom = ScreenPixelOf(cell);
+      cellsDrift = cellsDrift || glm::distance(*cellFrom, ScreenPixelOf(cell)) > 20;
+    }
+    if (shown > 0 && shown < lastShown && !cover->Get<Fader>()->IsCovering()) {
+      endsFrom = glm::distance(ScreenPixelOf(hero), ScreenPixelOf(Heart().node())) +
+                 std::abs(hero.LocalScale().x - 0.94f) * 100;
+    }
+    lastShown = shown;
   }
   EXPECT_GT(covered, 10);
-  EXPECT_EQ(heartShown, covered);
+  EXPECT_EQ(momentShown, covered);
   EXPECT_EQ(shownThroughTheCover, 0);
+  EXPECT_GT(larger, 10);
+  EXPECT_TRUE(cellsDrift);
+  ASSERT_TRUE(endsFrom.has_value());
+  EXPECT_LT(*endsFrom, 16.f);
 }
 
 TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
@@ -149,10 +187,11 @@ TEST_F(ScreensTest, TheReplayCoverTakesPressesUntilItHasCleared) {
   EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
-// The top wall and the card on it stay across the top of the screen throughout. When the heart
-// falls to the floor and the camera follows it down, the germs go up the screen toward the wall:
-// each stops with its head whole a little under the wall's edge, a piece of its stalk showing
-// between, none goes behind it, and those well below it hang where they are.
+// The card stays across the top of the screen throughout; when the heart falls to the floor and
+// the camera follows it down, the top wall goes up the screen with the floor, so that the vein
+// keeps its height, and the germs go up toward the wall's edge, or toward the card once the edge
+// has gone behind it: each stops with its head whole a little under it, a piece of its stalk
+// showing between, none goes behind it, and those well below it hang where they are.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -164,13 +203,20 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   // The wall's lower edge, in the canvas's units above the screen's middle; a germ head's reach
   // above its middle, to its bumps' tips; the stalk seen above a held head; and where the lump a
   // hanging stalk grows from stands, just under the card.
-  const float edge = cardAt + wallAt - 105 + 34;
+  const float wallEdge = cardAt + wallAt - 105 + 34;
   constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 40, kRoot = 8;
-  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0;
+  // The card's lower edge, with its shadow.
+  const float cardBottom = cardAt - 55;
+  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, squeezed = 0;
+  float mostLift = 0;
   StartLevel();
   // On until the camera has come down to the heart lying on the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
+    const float lift = std::max(0.f, -eye.Position().y) * kPerUnit;
+    mostLift = std::max(mostLift, lift);
+    squeezed += std::abs(wall.LocalPosition().y - (wallAt + lift)) > 0.01f;
+    const float edge = std::min(wallEdge + lift, cardBottom);
     FindNodeWhere([&](Node& node) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
@@ -184,7 +230,7 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
       if (node.name != "StalkRoot" || !node.IsActive()) return false;
       const float at = (node.Position().y - eye.Position().y) * kPerUnit;
       ++roots;
-      rootsOff += std::abs(at - (edge + kRoot)) > 1;
+      rootsOff += std::abs(at - (wallEdge + lift + kRoot)) > 1;
       return false;
     });
   }
@@ -195,7 +241,8 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_GT(held, 0);
   EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
-  EXPECT_EQ(wall.LocalPosition().y, wallAt);
+  EXPECT_GT(mostLift, 150);
+  EXPECT_EQ(squeezed, 0);
 }
 
 // At a loss the course runs on a little way as one and stops where no germ stands cut by a side
@@ -314,21 +361,25 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
 }
 
 // At a win each germ in sight pops in a small white puff that swells from the frame it shows, never
-// a puff the size of the screen.
+// a puff the size of the screen, and one by the screen's side pops wholly on it.
 TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   settings::SetInt("_score_Required", 1);
   EnterGame();
   StartLevel();
   Node& germ = *Ref(FindNode("FloorGerm"));
-  germ.SetPosition(Heart().node().Position() + Vec3(3, -3, 0));
+  germ.SetPosition(Heart().node().Position() + Vec3(4.6f, -3, 0));
+  RunFrames(1);
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
+  const float eyeX = Named("MainCamera").Position().x;
   int shown = 0;
   FindNodeWhere([&](Node& node) {
     if (node.name != "Puff" || !node.IsActive()) return false;
     ++shown;
     EXPECT_LT(node.LocalScale().x, 2.f / 72) << "a puff is a germ's size";
+    // Its reach, sparkles and all, is 1.7 units: within the screen's half width of 5.
+    EXPECT_LE(std::abs(node.Position().x - eyeX), 3.31f);
     return false;
   });
   EXPECT_GT(shown, 0);

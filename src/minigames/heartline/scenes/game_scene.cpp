@@ -125,9 +125,12 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   wince.flying = pictures::kHeartFlying;
   wince.worried = pictures::kHeartWorried;
   wince.hurt = pictures::kHeartHurt;
+  wince.flapping = pictures::kHeartFlapping;
+  wince.flappingAlert = pictures::kHeartFlappingAlert;
+  wince.course = course;
   // The wings reach past the body: a wing tip that touches a germ has touched it.
   auto& wings = look.Add<WingReach>();
-  wings.lowering = pictures::kHeartFlapping;
+  wings.lowering = {pictures::kHeartFlapping, pictures::kHeartFlappingAlert};
   std::vector<Ref<CollisionSensor>> sensors{sensor.Add<CollisionSensor>()};
   struct WingPair {
     const char* name;
@@ -168,25 +171,56 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   return movement;
 }
 
-// The prize, a smiling gold star, comes down over the heart at the end of a won level; the level
-// is complete when it has, and the end panel shows the same star beside the heart.
+// The heart takes the prize with a burst of sparkles as the star reaches it, a moment before the
+// end panel comes.
+class TakenByTheHeart final : public Component {
+ public:
+  Ref<Particles> sparkles;
+  float takenAt = 0;
+
+ private:
+  void OnEnable() override { age_ = 0; }
+  void OnUpdate() override {
+    const bool was = age_ >= takenAt;
+    age_ += DeltaTime();
+    if (!was && age_ >= takenAt && sparkles) sparkles->Play();
+  }
+
+  float age_ = 0;
+};
+
+// The prize, a smiling gold star, pops up above the heart at the end of a won level, wobbles there
+// in sight, then flies down to the heart, which takes it with a sparkle; the level is complete a
+// moment later, and the end panel shows the same star beside the heart.
 Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& magnet = scene.Child("Magnet").Hidden();
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
+  constexpr float kTaken = 1.4f;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          // It pops up above the heart, clear of its face and below the bar across the top, and
-          // drops the last little way to it.
+          // It pops up above the heart, clear of its face and below the bar across the top, drops
+          // the last little way, and then swoops down into the heart, shrinking as it goes.
           .position = {{0, {0, 3.3f, 0}},
                        {0.5f, {0, 2.7f, 0}, Ease::OutBack},
-                       {1.4f, {0, 2.7f, 0}}},
-          .degrees = {{0.5f, 0}, {0.7f, 8}, {0.9f, -8}, {1.1f, 4}, {1.3f, 0}},
-          .scale = {{0, {0.1f, 0.1f, 1}}, {0.5f, {1, 1, 1}, Ease::OutBack}}},
+                       {1.0f, {0, 2.7f, 0}},
+                       {kTaken, {0, 0.2f, 0}, Ease::InQuad}},
+          .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
+          .scale = {{0, {0.1f, 0.1f, 1}},
+                    {0.5f, {1, 1, 1}, Ease::OutBack},
+                    {1.0f, {1, 1, 1}},
+                    {kTaken, {0.35f, 0.35f, 1}, Ease::InQuad},
+                    {kTaken + 0.1f, {0, 0, 1}},
+                    {kTaken + 0.45f, {0, 0, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
+  // Gold sparkles where the heart takes it, under the heart so that they outlast the star.
+  Node& at = heart.node().Child("Taken").At({0, 0.2f, 0}).Scaled(kArtScale);
+  auto& taken = magnet.Add<TakenByTheHeart>();
+  taken.sparkles = kit::SparkleBurst(at, "Sparkles");
+  taken.takenAt = kTaken;
   return magnet;
 }
 
@@ -343,20 +377,25 @@ class RunsOnAtALoss final : public Component {
   Vec3 from_{0, 0, 0};
 };
 
-// At a loss the heart's body stops where it was hit, as the game has it; its picture is knocked
-// back from what it touched, back the way it came, and tumbles down a little way with a turn,
-// dazed, so that it is not seen stuck to the germ.
+// At a loss the heart's body stops where it was hit, as the game has it; its picture takes the
+// bump: it winces, squashed for an instant, and bounces back from what it touched, back the way it
+// came, tilting back as it goes; it drops a little way, bounces once where it lands, and sways
+// there dazed, so that it is not seen stuck to the germ nor floating in the vein.
 class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> course;
 
  private:
-  static constexpr float kKnock = 3;
-  static constexpr float kHop = 1.5f;
-  static constexpr float kGravity = 9.81f;
-  static constexpr float kDropsAtMost = 2.2f;
-  static constexpr float kSpin = 320;
+  static constexpr float kKnock = 4;
+  static constexpr float kDrag = 5;
+  static constexpr float kHop = 2;
+  static constexpr float kGravity = 16;
+  // How far it drops below where it was hit; off a germ below it, it lands a little above.
+  static constexpr float kDrops = 0.9f;
+  static constexpr float kLandsAboveAGerm = 0.35f;
+  static constexpr float kBounce = 0.35f;
+  static constexpr float kTilt = 26;
   // A head within this of the heart's middle is what it touched.
   static constexpr float kTouchedWithin = 2.5f;
 
@@ -394,42 +433,51 @@ class TumbleAtALoss final : public Component {
       // or the floor below it, and never up into one above it.
       const Vec2 away = Away();
       velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
-      spin_ = kSpin;
       start_ = node().LocalPosition();
+      size_ = node().LocalScale().x;
+      lowest_ = start_.y + (away.y > 0.3f ? kLandsAboveAGerm : -kDrops);
       courseX_ = CourseX();
     }
+    age_ += dt;
+    // The wince: squashed by the bump, it springs back to its shape.
+    const float squash = 0.2f * std::exp(-9 * age_) * std::cos(22 * age_);
+    node().SetLocalScale({size_ * (1 + squash), size_ * (1 - squash), 1});
     // It goes with the course as that runs on, so that it stays clear of what it touched.
     const float along = CourseX() - courseX_;
     courseX_ += along;
+    const float tilt = kTilt * (1 - std::exp(-10 * age_));
     if (resting_) {
       // Dazed where it settled: it sways and bobs a little, never frozen in the vein.
       dazed_ += dt;
       const Vec3 rest = node().LocalPosition();
-      node().SetLocalPosition({rest.x + along, restY_ + 0.08f * std::sin(4 * dazed_), rest.z});
-      node().SetLocalRotation({0, 0, restTurn_ + 9 * std::sin(5 * dazed_)});
+      node().SetLocalPosition({rest.x + along, restY_ + 0.06f * std::sin(4 * dazed_), rest.z});
+      node().SetLocalRotation({0, 0, tilt + 8 * std::sin(5 * dazed_)});
       return;
     }
+    velocity_.x *= std::exp(-kDrag * dt);
     velocity_.y -= kGravity * dt;
     Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt + along, velocity_.y * dt, 0);
-    // It settles a little below where it was hit, and never in the floor.
-    const float lowest =
-        std::max(start_.y - kDropsAtMost, kFloorTop + 0.6f - heart->node().Position().y);
-    node().Rotate({0, 0, spin_ * dt});
+    // It lands a little below where it was hit, and never in the floor.
+    const float lowest = std::max(lowest_, kFloorTop + 0.6f - heart->node().Position().y);
+    node().SetLocalRotation({0, 0, tilt});
     if (at.y < lowest && velocity_.y < 0) {
       at.y = lowest;
-      resting_ = true;
-      restY_ = at.y;
-      restTurn_ = node().LocalRotation().z;
+      if (!bounced_) {
+        bounced_ = true;
+        velocity_.y *= -kBounce;
+      } else {
+        resting_ = true;
+        restY_ = at.y;
+      }
     }
     node().SetLocalPosition(at);
-    spin_ *= std::exp(-3 * dt);
   }
 
   float CourseX() const { return course ? course->Position().x : 0; }
 
-  bool started_ = false, resting_ = false;
+  bool started_ = false, resting_ = false, bounced_ = false;
   Vec2 velocity_{0};
-  float spin_ = 0, dazed_ = 0, restY_ = 0, restTurn_ = 0, courseX_ = 0;
+  float age_ = 0, dazed_ = 0, restY_ = 0, courseX_ = 0, size_ = 1, lowest_ = 0;
   Vec3 start_{0, 0, 0};
 };
 
@@ -598,18 +646,32 @@ class CoursePops final : public Component {
     });
   }
 
+  // How far a puff and its sparkles reach from where they pop, and a head's reach, in world units;
+  // the screen's half width; and the card's lower edge above the screen's middle.
+  static constexpr float kPopReach = 1.7f;
+  static constexpr float kHeadReach = 0.87f;
+  static constexpr float kHalfWidth = 5;
+  static constexpr float kUnderTheCard = 420 / (640 / kCameraSize);
+
   void Pop() {
     const Vec3 at = eye->Position();
     std::size_t next = 0;
     for (const Vec3 head : heads_) {
       // Only those in sight, at most one burst each.
-      if (std::abs(head.x - at.x) > 6 || std::abs(head.y - at.y) > kCameraSize) continue;
+      if (std::abs(head.x - at.x) > kHalfWidth + kHeadReach ||
+          std::abs(head.y - at.y) > kCameraSize + kHeadReach) {
+        continue;
+      }
       if (next >= bursts.size()) break;
+      // Where it was, or as near as the whole pop fits on the screen, under the card.
+      const Vec3 pop{
+          std::clamp(head.x, at.x - kHalfWidth + kPopReach, at.x + kHalfWidth - kPopReach),
+          std::clamp(head.y, at.y - kCameraSize + kPopReach, at.y + kUnderTheCard - kPopReach), 0};
       Particles& burst = *bursts[next];
-      burst.node().SetPosition({head.x, head.y, 0});
+      burst.node().SetPosition(pop);
       burst.Play();
       if (next < puffs.size() && puffs[next]) {
-        puffs[next]->SetPosition({head.x, head.y, 0});
+        puffs[next]->SetPosition(pop);
         puffs[next]->SetActive(true);
       }
       ++next;
@@ -656,15 +718,20 @@ class ShownWith final : public Component {
   }
 };
 
-// The top wall stays across the top of the screen, under the card with the level and the taps:
+// The top wall lies across the top of the screen, under the card with the level and the taps:
 // what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
-// down, the germs go up the screen toward that edge: each stops with its head whole a little under
-// it, a short piece of its stalk running up into the wall, so that none is seen behind the wall or
-// the card, nor without its stalk. A germ so held is four units and more above the heart, out of
-// its way; it goes back to its place as the camera comes up again.
+// down below where the level began, the wall goes up the screen with the floor and the germs, so
+// that the vein keeps its height; the card stays. The germs going up toward the card stop with
+// their heads whole a little under the wall's edge, or under the card once the edge has gone up
+// behind it, their stalks running up into the wall, so that none is seen behind the wall or the
+// card, nor without its stalk. A germ so held is four units and more above the heart, out of its
+// way; it goes back to its place as the camera comes up again.
 class HangFromTheTopWall final : public Component {
  public:
-  Ref<Node> course, eye;
+  Ref<Node> course, eye, wall;
+  // Where the camera stands as the level begins, and where the wall's picture then lies.
+  float startY = 0;
+  Vec3 wallAt{0, 0, 0};
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -674,6 +741,8 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kStalkShown = 40;
   // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
   static constexpr float kRootAt = 388;
+  // The card's lower edge, with its shadow.
+  static constexpr float kCardBottom = 420;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -681,16 +750,21 @@ class HangFromTheTopWall final : public Component {
   void OnLateUpdate() override {
     if (!course || !eye) return;
     const float eyeY = eye->Position().y;
+    // Below the start the wall goes with the world; above it, it stays, and the vein's own
+    // ceiling comes down from behind it.
+    const float lift = std::max(0.f, startY - eyeY) * kPerUnit;
+    if (wall) wall->SetLocalPosition(wallAt + Vec3(0, lift, 0));
+    const float edge = std::min(kEdge + lift, kCardBottom);
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
-      const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
+      const float shift = -std::max(0.f, top - (edge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
-      // The stalk's lump of wall stays on the wall's edge, which stays on the screen.
+      // The stalk's lump of wall stays on the wall's edge.
       if (Node* root = germ.Descendant("StalkRoot")) {
-        root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
+        root->SetLocalPosition({0, eyeY + (kRootAt + lift) / kPerUnit - germ.Position().y, 0});
       }
     });
   }
@@ -793,6 +867,7 @@ struct Hud {
   Text& score;
   Text& target;
   Slider& progress;
+  Node& topWall;
 };
 
 // On a cream card right under the vein's top wall: the level, the taps and the bar. The card lies
@@ -804,7 +879,7 @@ Hud Progress(Node& canvas) {
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
-  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+  Node& wall = shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
@@ -834,7 +909,7 @@ Hud Progress(Node& canvas) {
   cardShown.with = progress.node();
   score.Hidden();
 
-  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
+  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress, wall};
 }
 
 }  // namespace
@@ -880,6 +955,8 @@ void BuildGame(Scene& scene) {
     pops.puffs.emplace_back(puff);
     Node& at = scene.Child("Pop").Scaled(kArtScale);
     Particles& burst = kit::SparkleBurst(at, "Sparkles");
+    // A little burst, which stays near the puff.
+    burst.style.speed = {140, 320};
     pops.bursts.emplace_back(burst);
   }
   heart._magnet = Magnet(scene, heart);
@@ -910,6 +987,9 @@ void BuildGame(Scene& scene) {
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
   heart.Slider = hud.progress;
+  hang.wall = hud.topWall;
+  hang.wallAt = hud.topWall.LocalPosition();
+  hang.startY = heart.node().Position().y;
 
   heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,

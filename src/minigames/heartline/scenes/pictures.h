@@ -7,6 +7,8 @@ namespace heartline::pictures {
 
 inline constexpr const char* kHeartFlying = "minigames/heartline/heart_fly";
 inline constexpr const char* kHeartFlapping = "minigames/heartline/heart_flap";
+// Beating its wings down, as kHeartFlapping, with a germ close by: alert, not laughing.
+inline constexpr const char* kHeartFlappingAlert = "minigames/heartline/heart_flap_alert";
 inline constexpr const char* kHeartHurt = "minigames/heartline/heart_ouch";
 inline constexpr const char* kHeartWorried = "minigames/heartline/heart_worried";
 inline constexpr const char* kWonBadge = "minigames/heartline/badge_won";
