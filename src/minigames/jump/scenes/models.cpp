@@ -320,11 +320,11 @@ ModelPart Ripple(float across, float hole, Color colour, float y) {
 std::shared_ptr<const Mesh> Pad(Color top) {
   // A lily pad in the colour that its button asks for, on a thin green leaf a little wider that
   // floats on the pond, not a stump rising from it: a wide notch cut in from its edge (away from
-  // where the decorations stand), fine pale veins from its middle, and a paler middle.
+  // where the decorations stand), fine veins a shade deeper meeting in its paler middle.
   const Color leaf = Color::Hex(0x4f9e45);
-  const Color vein = Lerp(top, kWhite, 0.3f);
+  const Color vein = Lerp(top, OutlineTone(top), 0.4f);
   // The notch's sides, in degrees round the pad from +x toward +z.
-  constexpr float kNotchFrom = 310, kNotchTo = 356;
+  constexpr float kNotchFrom = 322, kNotchTo = 350;
   // A flat disc with the notch cut out, lying on the water.
   const auto notched = [&](Vec3 size, Color colour, float y, float narrower) {
     return ModelPart{Shape::Tube,          size, colour, {0, y, 0},
@@ -336,20 +336,20 @@ std::shared_ptr<const Mesh> Pad(Color top) {
   // leaf round the pad's colour is its outline, solid at any size.
   constexpr float kPond = -0.75f;
   std::vector<ModelPart> parts{
-      notched({2.42f, 2.42f, 0.5f}, leaf, -0.5f, 4),
+      notched({2.42f, 2.42f, 0.5f}, leaf, -0.5f, 3),
       notched({2.3f, 2.3f, 0.22f}, top, -0.1f, 0),
-      {Shape::Cylinder, {1.2f, 0.04f, 1.2f}, Paler(top), {0, 0.02f, 0}},
+      {Shape::Cylinder, {1.2f, 0.02f, 1.2f}, Paler(top), {0, 0.015f, 0}},
       {Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}},
       Ripple(3.9f, 0.95f, Color::Hex(0x9bdcfb), kPond + 0.1f),
       Ripple(4.7f, 0.96f, Color::Hex(0x76c9f7), kPond + 0.09f),
   };
   // Veins from the middle out to near the edge, fanning round from the notch.
-  constexpr int kVeins = 6;
+  constexpr int kVeins = 7;
   for (int i = 0; i < kVeins; ++i) {
     const float degrees =
         kNotchTo + (360 - (kNotchTo - kNotchFrom)) * (static_cast<float>(i) + 0.5f) / kVeins;
     const float angle = glm::radians(degrees);
-    constexpr float kFrom = 0.5f, kTo = 0.98f;
+    constexpr float kFrom = 0.12f, kTo = 1.02f;
     const float middle = (kFrom + kTo) / 2;
     parts.push_back({Shape::Box,
                      {kTo - kFrom, 0.02f, 0.035f},
