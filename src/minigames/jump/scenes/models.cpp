@@ -135,7 +135,8 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
 std::vector<ModelPart> Body(const Colours& c) {
   std::vector<ModelPart> parts{
       {Shape::Sphere, {0.86f, 0.78f, 0.78f}, c.body, {0, 0.42f, 0}},
-      {Shape::Sphere, {0.58f, 0.5f, 0.24f}, c.belly, {0, 0.36f, 0.31f}},
+      // Rimless: all but flush with the body, its rim would show only in broken bits at its foot.
+      Unrimmed({Shape::Sphere, {0.58f, 0.5f, 0.24f}, c.belly, {0, 0.36f, 0.31f}}),
   };
   for (const float side : {-1.f, 1.f}) {
     // Rimless: low on the pad, a rim would show only in broken bits beside them.
