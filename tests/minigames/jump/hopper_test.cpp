@@ -2,6 +2,7 @@
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/decorator.h"
 #include "minigames/jump/find_in.h"
+#include "minigames/jump/scenes/models.h"
 #include "services/analytics.h"
 
 namespace jump {
@@ -88,6 +89,16 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
         EXPECT_TRUE(shown(**over)) << "before hop " << hop;
       }
     }
+    // No scenery shows cut by a side of the screen or behind the counters along the top.
+    for (MeshRenderer* look : FindAll<MeshRenderer>()) {
+      const Node& scenery = look->node();
+      const bool kept =
+          scenery.name == "LilyPad" || scenery.name == "Reeds" || scenery.name == "Island";
+      if (!kept || !look->IsEnabled()) continue;
+      const Vec2 seen = Camera::Main()->WorldToScreen(scenery.Position());
+      EXPECT_TRUE(seen.x > 0 && seen.x < kScreenSize.x && seen.y > 0 && seen.y < 1070)
+          << scenery.name << " before hop " << hop;
+    }
     HopOnto(hop);
   }
   EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
@@ -100,6 +111,8 @@ TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   HopOnto(2, false);
   EXPECT_TRUE(Hopper().isGameOver);
   EXPECT_EQ(Sent("Failed"), 1);
+  EXPECT_EQ(Named("Look").Require<MeshRenderer>().mesh(), models::SadHopper(0))
+      << "worried as it tips off, not smiling";
   RunSeconds(1.1f);
   EXPECT_TRUE(Shown("Restart") && Shown("LevelFailed") && !Shown("Next"));
   EXPECT_EQ(settings::GetInt(kLevelKey, 1), 1);

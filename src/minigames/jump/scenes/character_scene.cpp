@@ -124,7 +124,15 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.selectButon = select;
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();
-  kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
+  Node& swipe = kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
+  // Beside the words, a hand sliding to and fro between two arrows, for a child who cannot read.
+  Node& picture = swipe.Child("Swipe").At(262, 24).Scaled(0.4f);
+  for (const float side : {-1.f, 1.f}) {
+    picture.Sprite(side < 0 ? "Back" : "On", "kit/arrow")
+        .At(side * 80, 30)
+        .Turned(side < 0 ? 90 : -90);
+  }
+  kit::Bob(picture.Sprite("Hand", "kit/hand").At(-20, 40), {40, 0}, 0.8f);
   // Round the middle look, which is the one bought.
   carousel.unlockSparkle = kit::SparkleBurst(canvas, "Bought");
   carousel.unlockSparkle->node().At(0, 0);

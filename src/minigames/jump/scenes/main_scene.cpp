@@ -192,20 +192,6 @@ Node& GrowingOut(Node& plane, PlayerController_Jump& hopper) {
   return plane;
 }
 
-// No lily pad lies across a side of the first view, where only a scrap of it would show.
-void NoScrapsAtTheSides(Node& water, const Camera& camera) {
-  constexpr float kScrap = 70;
-  for (int i = 0; i < water.ChildCount(); ++i) {
-    Node& pad = water.ChildAt(i);
-    if (pad.name != "LilyPad" && pad.name != "Reeds") continue;
-    const float x = camera.WorldToScreen(pad.Position()).x;
-    // Only its look goes, so the pond bobs on as before.
-    if (std::abs(x) < kScrap || std::abs(x - kScreenSize.x) < kScrap) {
-      pad.Require<MeshRenderer>().SetEnabled(false);
-    }
-  }
-}
-
 void Path(Scene& scene, PlayerController_Jump& hopper) {
   scene.Child("Dec_Parent");
   Node& first = BuildPlatform(scene.Child("Start"), "FirstPanal", true);
@@ -273,7 +259,17 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
              arcade::CoinManager& gems) {
   // Behind the counters, which it would hide as it falls.
   // It starts below them too, and falls from there.
-  ui.LevelCompletedParticals = kit::Confetti(canvas, "Confetti").node().At(0, 390).Hidden();
+  // Down either side, drifting outward, so that none lands on the hopper in the middle.
+  Node& confetti = canvas.Child("Confetti").At(0, 390).Hidden();
+  for (const float side : {-1.f, 1.f}) {
+    Particles& fall = kit::Confetti(confetti, side < 0 ? "Left" : "Right");
+    fall.node().At(side * 250, 0);
+    fall.style.area = {200, 80};
+    fall.style.direction = side < 0 ? Range{240, 268} : Range{272, 300};
+    fall.style.burst /= 2;
+    fall.style.rate /= 2;
+  }
+  ui.LevelCompletedParticals = confetti;
   // Along the top: the level, the gems that the daily gift pays, and the coins of the path.
   Node& header = canvas.Child("Header");
   ui.header = header;
@@ -293,7 +289,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
 
   Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);
-  kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
+  Node& which = kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
+  // A tiny pad of each colour on the side of the screen that hops onto it, for a child who
+  // cannot read the words.
+  which.Sprite("Yellow", "minigames/jump/lily_gold").At(-300, 0).Scaled(1.15f);
+  which.Sprite("Red", "minigames/jump/lily_red").At(300, 0).Scaled(1.15f);
   ui.title = title;
 
   Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite).At(0, 360);
@@ -488,11 +488,10 @@ void BuildMain(Scene& scene) {
   arcade::CoinManager& gems = AddManagers(scene);
   Companions(scene);
 
-  Node& water = BuildWater(scene);
+  BuildWater(scene);
   PlayerController_Jump& hopper = BuildHopper(scene);
   Path(scene, hopper);
   Node& camera = MainCamera(scene, hopper);
-  NoScrapsAtTheSides(water, camera.Require<Camera>());
   BuildBee(scene, hopper);
   BuildButterfly(scene, hopper, camera);
 

@@ -2,6 +2,8 @@
 
 #include "minigames/arcade/shared_model.h"
 
+#include <optional>
+
 namespace jump::models {
 namespace {
 
@@ -39,9 +41,19 @@ struct Colours {
 // little, to be seen from above as well as from the front.
 enum class Mood { Happy, Sad, Laughing };
 
-void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
+// Where the right eye's middle sits from the head's middle, and how wide it is; the left one
+// mirrors it.
+struct Eyes {
+  Vec3 at;
+  float size;
+};
+
+void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
+          std::optional<Eyes> placed = {}) {
+  const Eyes eyes =
+      placed.value_or(Eyes{{radius * 0.4f, radius * 0.42f, radius * 0.7f}, radius * 0.56f});
   for (const float side : {-1.f, 1.f}) {
-    const Vec3 eye = head + Vec3{side * radius * 0.4f, radius * 0.42f, radius * 0.7f};
+    const Vec3 eye = head + Vec3{side * eyes.at.x, eyes.at.y, eyes.at.z};
     parts.push_back(
         Unrimmed({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
                   head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}}));
@@ -50,7 +62,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
       parts.push_back({Shape::Tube,
                        Vec3(radius * 0.5f, radius * 0.5f, radius * 0.1f),
                        kInk,
-                       {eye.x, eye.y - radius * 0.06f, head.z + radius * 1.02f},
+                       {eye.x, eye.y - radius * 0.06f, eye.z + radius * 0.32f},
                        {},
                        0,
                        0.45f,
@@ -58,11 +70,16 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
                        160});
       continue;
     }
-    parts.push_back({Shape::Sphere, Even(radius * 0.56f), kWhite, eye});
-    const Vec3 pupil = eye + Vec3{side * -radius * 0.02f, radius * 0.08f, radius * 0.2f};
-    parts.push_back(Unrimmed({Shape::Sphere, Even(radius * 0.3f), kInk, pupil}));
-    parts.push_back(Unrimmed({Shape::Sphere, Even(radius * 0.1f), kWhite,
-                              pupil + Vec3{radius * 0.06f, radius * 0.08f, radius * 0.12f}}));
+    // A white ball drawn round with ink: a solid ring of a ball a little bigger behind it, where a
+    // rim this small would break up.
+    const float size = eyes.size;
+    parts.push_back(Unrimmed(
+        {Shape::Sphere, Even(size * 1.24f), kInk, eye - Vec3{0, size * 0.08f, size * 0.14f}}));
+    parts.push_back(Unrimmed({Shape::Sphere, Even(size), kWhite, eye}));
+    const Vec3 pupil = eye + Vec3{side * -size * 0.04f, size * 0.08f, size * 0.4f};
+    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.58f), kInk, pupil}));
+    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.18f), kWhite,
+                              pupil + Vec3{size * 0.11f, size * 0.14f, size * 0.21f}}));
   }
   if (mood == Mood::Laughing) {
     // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
@@ -118,10 +135,13 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood) {
 std::vector<ModelPart> Body(const Colours& c) {
   std::vector<ModelPart> parts{
       {Shape::Sphere, {0.86f, 0.78f, 0.78f}, c.body, {0, 0.42f, 0}},
-      {Shape::Sphere, {0.58f, 0.5f, 0.24f}, c.belly, {0, 0.36f, 0.31f}},
+      // Rimless: all but flush with the body, its rim would show only in broken bits at its foot.
+      Unrimmed({Shape::Sphere, {0.58f, 0.5f, 0.24f}, c.belly, {0, 0.36f, 0.31f}}),
   };
   for (const float side : {-1.f, 1.f}) {
-    parts.push_back({Shape::Sphere, {0.3f, 0.14f, 0.4f}, c.feet, {side * 0.25f, 0.06f, 0.14f}});
+    // Rimless: low on the pad, a rim would show only in broken bits beside them.
+    parts.push_back(
+        Unrimmed({Shape::Sphere, {0.3f, 0.14f, 0.4f}, c.feet, {side * 0.25f, 0.06f, 0.14f}}));
   }
   return parts;
 }
@@ -136,6 +156,7 @@ namespace {
 std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline = kHopperOutline,
                                            bool pale = false) {
   std::vector<ModelPart> parts;
+  std::optional<Eyes> eyes;
   const Vec3 kHead{0, 0.92f, 0.06f};
   constexpr float kHeadSize = 0.78f;
   switch (index) {
@@ -244,11 +265,15 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
       const Color spots = Color::Hex(0x2f8f46);
       parts = Body({green, Color::Hex(0xf3f7b0), Color::Hex(0x2f8f46), {}});
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
+      // Its eyes sit in two bumps on top of its head, turned up toward the camera above.
+      const Vec3 bump{0.17f, 0.14f, 0.07f};
       for (const float side : {-1.f, 1.f}) {
         // Rimless: inside the head's outline, a rim would scribble round the eyes.
         parts.push_back(Unrimmed(
-            {Shape::Sphere, Even(0.34f), green, kHead + Vec3{side * 0.16f, 0.13f, 0.07f}}));
+            {Shape::Sphere, Even(0.38f), green, kHead + Vec3{side * bump.x, bump.y, bump.z}}));
       }
+      // From the face's middle, a little below the head's.
+      eyes = Eyes{bump + Vec3{0, 0.02f + 0.05f, 0.087f}, 0.24f};
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
         parts.push_back(Unrimmed({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot}));
@@ -256,7 +281,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
       break;
     }
   }
-  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood);
+  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood, eyes);
   for (ModelPart& part : parts) {
     part.size *= kHopperScale;
     part.position *= kHopperScale;
@@ -294,21 +319,46 @@ ModelPart Ripple(float across, float hole, Color colour, float y) {
 }  // namespace
 
 std::shared_ptr<const Mesh> Pad(Color top) {
-  // Under its colour, a thin green leaf that floats on the pond, not a stump rising from it.
+  // A lily pad in the colour that its button asks for, on a thin green leaf a little wider that
+  // floats on the pond, not a stump rising from it: a wide notch cut in from its edge (away from
+  // where the decorations stand), fine veins a shade deeper meeting in its paler middle.
   const Color leaf = Color::Hex(0x4f9e45);
+  const Color vein = Lerp(top, OutlineTone(top), 0.4f);
+  // The notch's sides, in degrees round the pad from +x toward +z.
+  constexpr float kNotchFrom = 322, kNotchTo = 350;
+  // A flat disc with the notch cut out, lying on the water.
+  const auto notched = [&](Vec3 size, Color colour, float y, float narrower) {
+    return ModelPart{Shape::Tube,          size, colour, {0, y, 0},
+                     {90, 0, 0},           0,    0.01f,  kNotchTo - narrower - 360,
+                     kNotchFrom + narrower};
+  };
   // Round it on the pond, which lies 0.75 below its top, the water shallow and pale, and two soft
-  // ripples spreading: it floats in water, not on a painted floor. None of them is outlined, so
-  // that the pad stands out from them.
+  // ripples spreading: it floats in water, not on a painted floor. Nothing is rimmed: the green
+  // leaf round the pad's colour is its outline, solid at any size.
   constexpr float kPond = -0.75f;
-  const std::vector<ModelPart> parts{
-      {Shape::Cylinder, {2.4f, 0.5f, 2.4f}, leaf, {0, -0.5f, 0}},
-      {Shape::Cylinder, {2.3f, 0.22f, 2.3f}, top, {0, -0.1f, 0}},
-      Unrimmed({Shape::Cylinder, {1.5f, 0.04f, 1.5f}, Paler(top), {0, 0.02f, 0}}),
-      Unrimmed({Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}}),
+  std::vector<ModelPart> parts{
+      notched({2.42f, 2.42f, 0.5f}, leaf, -0.5f, 3),
+      notched({2.3f, 2.3f, 0.22f}, top, -0.1f, 0),
+      {Shape::Cylinder, {1.2f, 0.02f, 1.2f}, Paler(top), {0, 0.015f, 0}},
+      {Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}},
       Ripple(3.9f, 0.95f, Color::Hex(0x9bdcfb), kPond + 0.1f),
       Ripple(4.7f, 0.96f, Color::Hex(0x76c9f7), kPond + 0.09f),
   };
-  return arcade::SharedModel(parts, kPadOutline);
+  // Veins from the middle out to near the edge, fanning round from the notch.
+  constexpr int kVeins = 7;
+  for (int i = 0; i < kVeins; ++i) {
+    const float degrees =
+        kNotchTo + (360 - (kNotchTo - kNotchFrom)) * (static_cast<float>(i) + 0.5f) / kVeins;
+    const float angle = glm::radians(degrees);
+    constexpr float kFrom = 0.12f, kTo = 1.02f;
+    const float middle = (kFrom + kTo) / 2;
+    parts.push_back({Shape::Box,
+                     {kTo - kFrom, 0.02f, 0.035f},
+                     vein,
+                     {middle * std::cos(angle), 0.045f, middle * std::sin(angle)},
+                     {0, -degrees, 0}});
+  }
+  return arcade::SharedModel(parts);
 }
 
 std::shared_ptr<const Mesh> Decoration(int index) {

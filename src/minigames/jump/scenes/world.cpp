@@ -189,6 +189,24 @@ class CheersAtTheEnd final : public Component {
   float cheering_ = 0;
 };
 
+// Worried from the moment a hop goes wrong: the sad face as it tips off into the pond, not a smile.
+class WorriedWhenLost final : public Component {
+ private:
+  void OnCreate() override {
+    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &WorriedWhenLost::Worry);
+  }
+  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
+  void Worry() {
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    if (game && game->successFlag) return;
+    const int look =
+        std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+    node().Require<MeshRenderer>().SetMesh(models::SadHopper(look));
+  }
+
+  Event::Listener listener_ = 0;
+};
+
 }  // namespace
 
 PlayerController_Jump& BuildHopper(Scene& scene) {
@@ -204,6 +222,7 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& body = model.Child("Look");
   body.Add<FacesTheViewer>();
   body.Add<CheersAtTheEnd>();
+  body.Add<WorriedWhenLost>();
   auto& look = body.Add<MeshRenderer>(models::Hopper(0));
   // What comes only now and then in a level is built now: the coins and their sparkle, and the
   // chosen hopper's sad and laughing faces for the end.
@@ -318,6 +337,51 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
 
+namespace {
+
+// A piece of scenery shows only while the whole of it lies on the screen below the counters: none
+// is cut by a side of the screen or half hidden behind a counter as the camera trails the hopper.
+class ClearOfTheEdges final : public Component {
+ public:
+  // How far it reaches out from its middle and up from it, in its own units.
+  float reach = 1, height = 0;
+
+ private:
+  void OnStart() override { Check(); }
+  void OnLateUpdate() override { Check(); }
+  void Check() {
+    const Camera* camera = Camera::Main();
+    auto* look = node().Get<MeshRenderer>();
+    if (!camera || !look) return;
+    const float scale = node().LocalScale().x;
+    const Vec3 at = node().Position();
+    bool clear = true;
+    constexpr int kRound = 8;
+    for (int i = 0; i < kRound && clear; ++i) {
+      const float angle = glm::radians(360.f * static_cast<float>(i) / kRound);
+      for (const float up : {0.f, height}) {
+        const Vec3 point = at + Vec3{std::cos(angle) * reach, up, std::sin(angle) * reach} * scale;
+        const Vec2 seen = camera->WorldToScreen(point);
+        const bool underScore =
+            std::abs(seen.x - kScreenSize.x / 2) < kScoreHalfWidth && seen.y > kUnderScore;
+        if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kMargin ||
+            seen.y > kUnderCounters || underScore) {
+          clear = false;
+          break;
+        }
+      }
+    }
+    if (look->IsEnabled() != clear) look->SetEnabled(clear);
+  }
+
+  // Pixels from the screen's sides, the bottom of the counters along the top, and the box of the
+  // hops' count under them.
+  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 130,
+                         kUnderScore = 930;
+};
+
+}  // namespace
+
 Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
   water.Add<MeshRenderer>(models::Water());
@@ -332,6 +396,7 @@ Node& BuildWater(Scene& scene) {
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
     pad.Add<MeshRenderer>(models::LilyPad());
     pad.Add<FlootingObject>().wait = 1.5f;
+    pad.Add<ClearOfTheEdges>().reach = 0.62f;
   }
   // Clumps of reeds by the pond's sides, further out than the lily pads: the water runs between
   // them and the path.
@@ -342,13 +407,20 @@ Node& BuildWater(Scene& scene) {
     reeds.SetLocalRotation({0, RandomFloat(0, 360), 0});
     reeds.SetLocalScale(Uniform(RandomFloat(0.9f, 1.3f)));
     reeds.Add<MeshRenderer>(models::Reeds());
+    auto& reedsClear = reeds.Add<ClearOfTheEdges>();
+    reedsClear.reach = 0.6f;
+    reedsClear.height = 1.6f;
   }
   // The path keeps near the diagonal x = z; the islands keep clear of it.
   for (int i = 0; i < 12; ++i) {
     const float along = RandomFloat(-10, 110);
     const float aside = RandomFloat(34, 50) * (i % 2 == 0 ? 1.f : -1.f);
     const Vec3 at{along + aside / 2, -0.2f, along - aside / 2};
-    scene.Child("Island").At(at + Vec3{0, -0.75f, 0}).Add<MeshRenderer>(models::Island());
+    Node& island = scene.Child("Island").At(at + Vec3{0, -0.75f, 0});
+    island.Add<MeshRenderer>(models::Island());
+    auto& islandClear = island.Add<ClearOfTheEdges>();
+    islandClear.reach = 2.5f;
+    islandClear.height = 3.6f;
   }
   return water;
 }
