@@ -342,9 +342,30 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
 
-// A tap beside a panel closes it, as the close button does.
+// A tap beside a panel closes it, as the close button does, but not in its first moments: the
+// second tap of a child's double tap on the button that opened it lands there.
+class ClosesWhenTappedBeside final : public Component {
+ public:
+  ClosesWhenTappedBeside(UIManager_Jump& ui, void (UIManager_Jump::*close)())
+      : ui_(ui), close_(close) {}
+
+ private:
+  static constexpr float kSettling = 0.4f;
+  void OnCreate() override {
+    node().Require<PointerEvents>().onClick.Add(*this, &ClosesWhenTappedBeside::Tapped);
+  }
+  void OnEnable() override { openedAt_ = Now(Clock::Real); }
+  void Tapped() {
+    if (ui_ && Now(Clock::Real) - openedAt_ >= kSettling) (ui_.get()->*close_)();
+  }
+
+  Ref<UIManager_Jump> ui_;
+  void (UIManager_Jump::*close_)();
+  float openedAt_ = 0;
+};
+
 void ClosedBySide(Node& shade, UIManager_Jump& ui, void (UIManager_Jump::*close)()) {
-  shade.Require<PointerEvents>().onClick.Add(ui, close);
+  shade.Add<ClosesWhenTappedBeside>(ui, close);
 }
 
 // The switches of the music and the sound, and the ways out to the game's pages.
