@@ -132,7 +132,8 @@ PlayerController& Rider(Scene& scene) {
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
   gun.maxBullets = 10;
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.2f, 1.2f});
+  // At the tip of the sprayer in the rider's right mitt.
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.2f, 0.62f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   controller.crashBurst = CrashBurst;
   HoldShotsAndBursts(rider);
