@@ -250,10 +250,10 @@ void PlayerController::SetIdelState() {
   Revived = false;
   arcade::reviveFlag = true;
   // He turns round to face the camera once the crash panel has gone, under the flash, not while
-  // it still shows.
+  // it still shows, slowly enough to be seen turning.
   if (Character) {
     RotateTo(*Character, {0, 180, 0},
-             {.time = 0.35f, .delay = 0.3f, .ease = Ease::InOutSine, .local = true});
+             {.time = 0.8f, .delay = 0.3f, .ease = Ease::InOutSine, .local = true});
   }
   EnergyLevel = kCells;
   AssigneEnergyBar();

@@ -94,7 +94,7 @@ void TunnelManager::ShrinkRemainingThreats(float time) {
     for (const auto* list : {&segment->activeThreats, &segment->activeGems}) {
       for (const Ref<Node>& thing : *list) {
         if (thing && thing->IsActive())
-          ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::InBack});
+          ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::OutQuad});
       }
     }
   }

@@ -132,7 +132,8 @@ PlayerController& Rider(Scene& scene) {
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
   gun.maxBullets = 10;
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.2f, 1.2f});
+  // At the tip of the sprayer in the rider's right mitt.
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.2f, 0.62f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   controller.crashBurst = CrashBurst;
   HoldShotsAndBursts(rider);
@@ -473,8 +474,9 @@ class GemsCaught final : public Component {
 
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  // Low enough that its ribbon keeps clear of the top bar's edge, above the ad.
-  Node& card = kit::Panel(over, {560, 540}).At(0, 150);
+  // Low enough that its ribbon keeps clear of the top bar's edge, and down to the ad's top, so that
+  // no bit of the rider shows between the two.
+  Node& card = kit::Panel(over, {560, 540}).At(0, 118);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
   // Beside the title, the rider's dizzy face: how the crash felt.
   card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 270).Scaled(0.8f);
@@ -623,6 +625,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
+  // High enough to leave the rider below it whole, not his body under it without a head.
+  gems.panel.At(0, 150);
   GemCounter(gems.panel, wallet).At(-20, 140);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.

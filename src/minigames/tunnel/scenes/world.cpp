@@ -15,6 +15,7 @@ using Shape = ModelPart::Shape;
 
 constexpr Color kInk = Color::Hex(0x33425b);
 constexpr Color kWhite = Color::Hex(0xffffff);
+constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 // The toys are rimmed in a darker tone of each part, as drawn toys are; the tube's wall is not.
 // In each model's own units: the rider and his board are drawn at 0.8 of theirs.
@@ -42,29 +43,50 @@ class UprightToTheRider final : public Component {
   }
 };
 
-// A pickup goes out of sight only where the screen's edge would cut it, rather than show there
-// cut straight off, as it does when the rider stops with one just overhead. It is judged where
-// it is drawn: the tube's bend moves the far toys aside, the nearer not at all.
+// A toy comes out of the tube's far end behind the bar across the top of the screen: it shows
+// only once it lies wholly below the bar, not cut in half by the bar's edge, and stays in sight
+// from then on as it rides past. A pickup also goes out of sight where the screen's edge would cut
+// it, rather than show there cut straight off, as it does when the rider stops with one just
+// overhead. It is judged where it is drawn: the tube's bend moves the far toys aside, the nearer
+// not at all.
 class KeptWholeOnScreen final : public Component {
-  void OnStart() override { look = node().Get<MeshRenderer>(); }
+ public:
+  // Half the toy's size across, as it tumbles, with its rim.
+  float reach = 0.65f;
+  bool keptFromTheEdges = true;
+  // Where the bar across the top ends, in screen pixels up from the bottom.
+  static constexpr float kBarFoot = kScreenSize.y - 282;
+
+ private:
+  void OnStart() override {
+    looks = {node().Get<MeshRenderer>()};
+    if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
+  }
+  void OnEnable() override { cleared = false; }
   void OnLateUpdate() override {
     const Camera* camera = Camera::Main();
-    if (!look || !camera) return;
+    if (!camera) return;
     const Node& eye = camera->node();
     const Vec3 at = BentByTheShader(node().Position());
     const Vec3 up = eye.Up(), right = eye.Right();
-    bool whole = glm::dot(at - eye.Position(), eye.Forward()) > 0;
+    const bool ahead = glm::dot(at - eye.Position(), eye.Forward()) > 0;
+    bool whole = ahead, belowTheBar = ahead;
     for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
-      const Vec2 pixel = camera->WorldToScreen(at + kReach * side);
+      const Vec2 pixel = camera->WorldToScreen(at + reach * side);
       whole = whole && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= kScreenSize.x &&
               pixel.y <= kScreenSize.y;
+      belowTheBar = belowTheBar && pixel.y <= kBarFoot;
     }
-    look->SetEnabled(whole);
+    // Left behind, it is laid out again at the far end.
+    cleared = ahead && (cleared || belowTheBar);
+    const bool shown = cleared && (whole || !keptFromTheEdges);
+    for (const Ref<MeshRenderer>& look : looks) {
+      if (look) look->SetEnabled(shown);
+    }
   }
 
-  // Half the largest pickup, the gem's point and its rim, as it tumbles.
-  static constexpr float kReach = 0.65f;
-  Ref<MeshRenderer> look;
+  std::vector<Ref<MeshRenderer>> looks;
+  bool cleared = false;
 };
 
 // The tube repeats its toys hundreds of times: each look is built once.
@@ -80,11 +102,14 @@ Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts
 constexpr std::array kRingColours{Color::Hex(0x4db5f5), Color::Hex(0xffc62e), Color::Hex(0xff7eb6),
                                   Color::Hex(0x6fd673), Color::Hex(0xb77cf2)};
 
-// A slot's place on the wall, turned as the rider is when it rides there.
+// A slot's place on the wall, turned as the rider is when it rides there. Every other slot lies a
+// little further along the ring, so that toys in slots side by side stand apart, not through each
+// other.
 Node& Slot(Node& segment, std::string name, int slot) {
+  constexpr float kStagger = 0.9f;
   Node& pivot = segment.Child(name + "Slot").At({0, 0, 0});
   pivot.SetLocalRotation({0, 0, 45.f * static_cast<float>(slot)});
-  return pivot.Child(std::move(name)).At({0, -kWallReach, 0});
+  return pivot.Child(std::move(name)).At({0, -kWallReach, slot % 2 == 0 ? -kStagger : kStagger});
 }
 
 // Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
@@ -150,7 +175,91 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
       .At({0, -kGermMiddle, 0});
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
+  auto& kept = threat.Add<KeptWholeOnScreen>();
+  kept.reach = 0.85f;
+  kept.keptFromTheEdges = false;
   return threat;
+}
+
+// A cut jewel, as on the gem counter: an eight-sided table on a sloping crown over a deep point.
+// Each facet is flat and its own tone of lilac, light on the crown and deeper on the point, with
+// one pale facet on each as its glint, so that it reads as cut from above, below or edge on as it
+// tumbles. Smaller than a germ and well below the rider's helmet, so that neither seems to pass
+// through it. It is rimmed as the other toys are.
+std::shared_ptr<const Mesh> CutGemModel() {
+  static const std::shared_ptr<const Mesh> model = [] {
+    constexpr float kReach = 0.35f, kCrown = 0.22f, kPoint = 0.48f, kTable = 0.62f;
+    constexpr float kFoot = -0.08f;  // where the crown meets the point, below the middle
+    constexpr int kSides = 8;
+    const Vec3 middle{0, kFoot, 0};
+    const auto at = [&](int i, float reach, float y) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSides;
+      return Vec3{reach * std::cos(angle), y, reach * std::sin(angle)};
+    };
+    struct Facet {
+      std::vector<Vec3> corners;
+      Color colour;
+    };
+    std::vector<Facet> facets;
+    const float tableHeight = kFoot + kCrown * kTable, tableReach = kReach * (1 - kTable);
+    const Vec3 point{0, kFoot - kPoint, 0};
+    std::vector<Vec3> table;
+    for (int i = 0; i < kSides; ++i) {
+      const Vec3 a = at(i, kReach, kFoot), b = at(i + 1, kReach, kFoot);
+      const bool light = i % 2 == 0;
+      facets.push_back({{a, b, at(i + 1, tableReach, tableHeight), at(i, tableReach, tableHeight)},
+                        i == 1  ? Color::Hex(0xffffff)
+                        : light ? Color::Hex(0xd4b0ff)
+                                : Color::Hex(0xb77cf2)});
+      facets.push_back({{b, a, point},
+                        i == 5  ? Color::Hex(0xfaf4ff)
+                        : light ? Color::Hex(0xa470ec)
+                                : Color::Hex(0x7440c0)});
+      table.push_back(at(i, tableReach, tableHeight));
+    }
+    facets.push_back({table, Color::Hex(0xe4ceff)});
+
+    // How far back a rim is drawn is the engine's to say: it is read off a rimmed part.
+    const ModelPart probe{Shape::Box, Uniform(1), kWhite};
+    const std::shared_ptr<const Mesh> rimmed = BuildModel(std::span(&probe, 1), kPickupOutline);
+    float pushedBack = 0;
+    for (const platform::SolidVertex& v : rimmed->vertices) {
+      if (glm::length(glm::vec3(v.nx, v.ny, v.nz)) < 0.5f) pushedBack = v.nx;
+    }
+    const Color rim = OutlineTone(Color::Hex(0x9559dc));
+
+    auto gem = std::make_shared<Mesh>();
+    // Each facet wound to face away from the middle, then the same grown a rim's width away from
+    // the middle and turned inside out, for its rim.
+    const auto add = [&](const Facet& facet, bool asRim) {
+      const std::vector<Vec3>& p = facet.corners;
+      Vec3 normal = glm::normalize(glm::cross(glm::vec3(p[1] - p[0]), glm::vec3(p[2] - p[0])));
+      bool flip = glm::dot(glm::vec3(normal), glm::vec3(p[0] - middle)) < 0;
+      if (flip) normal = -normal;
+      flip = flip != asRim;
+      std::vector<std::uint32_t> ids;
+      for (const Vec3& corner : p) {
+        if (asRim) {
+          const Vec3 grown = corner + kPickupOutline * Vec3(glm::normalize(corner - middle));
+          ids.push_back(gem->AddVertex(grown, {pushedBack, 0, 0}, rim));
+        } else {
+          ids.push_back(gem->AddVertex(corner, normal, facet.colour));
+        }
+      }
+      for (std::size_t k = 1; k + 1 < ids.size(); ++k) {
+        if (flip) {
+          gem->AddTriangle(ids[0], ids[k + 1], ids[k]);
+        } else {
+          gem->AddTriangle(ids[0], ids[k], ids[k + 1]);
+        }
+      }
+    };
+    for (const Facet& facet : facets) add(facet, false);
+    for (const Facet& facet : facets) add(facet, true);
+    gem->JoinEqualCorners();
+    return std::shared_ptr<const Mesh>(gem);
+  }();
+  return model;
 }
 
 // What lies in the slot when the segment gets its pickup: mostly gems, sometimes energy or bullets.
@@ -168,9 +277,9 @@ Node& PickupToy(Node& slot, int kind) {
                {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, 0.46f, 0}},
                {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, -0.46f, 0}},
                {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xfff8e8), {0, 0.6f, 0}},
-               {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {0.06f, 0.16f, 0}, {0, 0, -28}},
-               {Shape::Box, {0.3f, 0.1f, 0.76f}, bolt, {0, 0, 0}},
-               {Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}}},
+               Plain({Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {0.06f, 0.16f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.3f, 0.1f, 0.76f}, bolt, {0, 0, 0}}),
+               Plain({Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}})},
               kPickupOutline);
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
@@ -196,28 +305,8 @@ Node& PickupToy(Node& slot, int kind) {
       return bottle;
     }
     default: {
-      // A cut jewel, as on the gem counter: a flat table on a sloping crown over a deep point,
-      // in light and dark lilac. Smaller than a germ and well below the rider's helmet, so that
-      // neither seems to pass through it.
-      constexpr float kGirdle = 0.68f, kCrown = 0.22f, kPoint = 0.48f, kTable = 0.65f;
-      constexpr float kFoot = -0.08f;  // where the crown meets the point, below the middle
-      Node& gem = Toy(slot, "Gem",
-                      {{Shape::Cone,
-                        {kGirdle, kCrown, kGirdle},
-                        Color::Hex(0xb77cf2),
-                        {0, kFoot + kCrown / 2, 0}},
-                       // the flat table, laid over the crown's tip
-                       Plain({Shape::Cylinder,
-                              Vec3((1 - kTable) * kGirdle + 0.02f, (1 - kTable) * kCrown + 0.01f,
-                                   (1 - kTable) * kGirdle + 0.02f),
-                              Color::Hex(0xdcbcff),
-                              {0, kFoot + kCrown * (1 + kTable) / 2 + 0.005f, 0}}),
-                       {Shape::Cone,
-                        {kGirdle, kPoint, kGirdle},
-                        Color::Hex(0x9559dc),
-                        {0, kFoot - kPoint / 2, 0},
-                        {180, 0, 0}}},
-                      kPickupOutline);
+      Node& gem = slot.Child("Gem");
+      gem.Add<MeshRenderer>(CutGemModel());
       gem.Tagged(kGemTag).SphereVolume(0.45f);
       gem.Add<EnergyCell>();
       return gem;
@@ -314,17 +403,19 @@ Node& BulletToy(Node& parent) {
 
 namespace {
 
-// Grows out of the point, turns a little and shrinks away.
-void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size) {
+// Grows out of the point, turns a little and shrinks away, first turned upright to the rider as
+// the camera is.
+void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
   Node& burst = SceneRoot().Child("Burst");
   burst.SetPosition(at);
+  if (const Camera* camera = Camera::Main()) burst.SetOrientation(camera->node().Orientation());
   burst.Add<MeshRenderer>(std::move(model));
   burst.SetLocalScale(Uniform(0.2f * size));
   const auto shrink = [burst = Ref(burst)] {
     if (burst) ScaleTo(*burst, {0, 0, 0}, {.time = 0.25f, .delay = 0.15f, .ease = Ease::InBack});
   };
   ScaleTo(burst, Uniform(size), {.time = 0.2f, .ease = Ease::OutBack, .onComplete = shrink});
-  RotateAdd(burst, {0, 0, 40}, {.time = 0.6f, .ease = Ease::Linear});
+  RotateAdd(burst, {0, 0, turn}, {.time = 0.6f, .ease = Ease::Linear});
   burst.Destroy(0.7f);
 }
 
@@ -360,18 +451,51 @@ std::shared_ptr<const Mesh> CrashStars() {
   return arcade::SharedModel(puffs);
 }
 
+// A germ the medicine reaches is healed as it goes: a round pale-green face with a smile and
+// happy closed eyes, in a ring of blue drops and gold twinkles.
 std::shared_ptr<const Mesh> SplashDrops() {
-  static const std::vector<ModelPart> drops = Ring(6, 0.55f, [](Vec3 spot, float) {
-    return ModelPart{Shape::Sphere, Uniform(0.26f), Color::Hex(0x6cc8f8), spot};
-  });
-  return arcade::SharedModel(drops);
+  static const std::vector<ModelPart> drops = [] {
+    std::vector<ModelPart> parts = Ring(6, 0.62f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, Uniform(0.2f), Color::Hex(0x6cc8f8), spot};
+    });
+    for (const ModelPart& twinkle : Ring(6, 0.72f, [](Vec3 spot, float degrees) {
+           return ModelPart{
+               Shape::Box, {0.16f, 0.16f, 0.05f}, Color::Hex(0xffc62e), spot, {0, 0, degrees + 45}};
+         })) {
+      ModelPart turned = twinkle;
+      const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
+      turned.position = {c * twinkle.position.x - s * twinkle.position.y,
+                         s * twinkle.position.x + c * twinkle.position.y, 0};
+      turned.outlined = false;
+      parts.push_back(turned);
+    }
+    // the healed face, looking back at the rider
+    parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xc9f2c0)});
+    for (const float side : {-1.f, 1.f}) {
+      parts.push_back(Plain({Shape::Tube,
+                             {0.13f, 0.13f, 0.04f},
+                             kInk,
+                             {side * 0.12f, 0.04f, -0.2f},
+                             {},
+                             0,
+                             0.5f,
+                             20,
+                             160}));
+      parts.push_back(Sticker(0.1f, 0.06f, kBlush, {side * 0.19f, -0.06f, -0.19f}));
+    }
+    parts.push_back(Plain(
+        {Shape::Tube, {0.22f, 0.22f, 0.04f}, kInk, {0, -0.05f, -0.2f}, {}, 0, 0.6f, 200, 340}));
+    return parts;
+  }();
+  return arcade::SharedModel(drops, kPickupOutline);
 }
 
 }  // namespace
 
-void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f); }
+void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
 
-void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f); }
+// The healed face only rocks a little, so that it stays upright.
+void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
 
 void HoldShotsAndBursts(Node& node) {
   node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops()};
@@ -390,7 +514,6 @@ constexpr Color kSkin = Color::Hex(0xffd2ad);
 
 // The darker tone of a colour, for the rim a picture would draw as its outline.
 Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
-constexpr Color kBlush = Color::Hex(0xff9fb2);
 }  // namespace
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
@@ -483,8 +606,8 @@ Node& RiderToy(Node& parent) {
        // sneakers on the deck, toes forward, on white soles
        {Shape::Sphere, {0.22f, 0.16f, 0.34f}, shoe, {-0.17f, 0.07f, 0.05f}},
        {Shape::Sphere, {0.22f, 0.16f, 0.34f}, shoe, {0.17f, 0.07f, 0.05f}},
-       {Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {-0.17f, 0.01f, 0.05f}},
-       {Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {0.17f, 0.01f, 0.05f}},
+       Plain({Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {-0.17f, 0.01f, 0.05f}}),
+       Plain({Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {0.17f, 0.01f, 0.05f}}),
        // body, arms out and hands
        {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
@@ -492,19 +615,30 @@ Node& RiderToy(Node& parent) {
        // mitts at the arms' outer, lower ends, each with its thumb up
        {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {-0.6f, 0.56f, 0}},
        {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {0.6f, 0.56f, 0}},
-       {Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {-0.55f, 0.64f, 0.03f}, {0, 0, -20}},
-       {Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}},
-       {Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}},
-       {Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}},
+       Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {-0.55f, 0.64f, 0.03f}, {0, 0, -20}}),
+       Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
+       Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
+       Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
+       // a medicine sprayer in the right mitt, its gold nozzle pointing ahead: the drops come
+       // out of it
+       {Shape::Cylinder,
+        {0.2f, 0.36f, 0.2f},
+        Color::Hex(0x4db5f5),
+        {0.6f, 0.6f, 0.12f},
+        {90, 0, 0}},
+       Plain({Shape::Cylinder, {0.21f, 0.06f, 0.21f}, kWhite, {0.6f, 0.6f, 0.02f}, {90, 0, 0}}),
+       {Shape::Cone, {0.14f, 0.18f, 0.14f}, Color::Hex(0xffc62e), {0.6f, 0.6f, 0.38f}, {90, 0, 0}},
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
        {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.27f}},
        {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.27f}},
-       {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {-0.11f, 0.92f, -0.27f}},
-       {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {0.11f, 0.92f, -0.27f}},
-       {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.27f}},
-       {Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.27f}},
+       Plain(
+           {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {-0.11f, 0.92f, -0.27f}}),
+       Plain(
+           {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {0.11f, 0.92f, -0.27f}}),
+       Plain({Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.27f}}),
+       Plain({Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.27f}}),
        {Shape::Cone,
         {0.1f, 0.16f, 0.1f},
         Color::Hex(0xff8a1e),
@@ -540,7 +674,7 @@ Node& RiderToy(Node& parent) {
        // the helmet with a white stripe over it from front to back, and the goggles
        // pushed up on it
        {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
-       {Shape::Sphere, {0.13f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.14f, -0.02f}},
+       Plain({Shape::Sphere, {0.13f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.14f, -0.02f}}),
        {Shape::Cylinder,
         {0.17f, 0.08f, 0.17f},
         Color::Hex(0x8fe8ff),
