@@ -240,6 +240,28 @@ TEST(Shapes, ATubesArcCanLeaveItsEndsOut) {
   EXPECT_EQ(ring->indices.size(), BuildModel(std::span(&arc, 1))->indices.size());
 }
 
+// A hand-made convex piece is rimmed as a model's parts are: grown away from its middle, wound
+// inside out, every corner a rim's, and it stays one when placed in another mesh.
+TEST(Shapes, AHandMadePiecesRimIsGrownAndTurnedInsideOut) {
+  const Mesh box = shapes::Box(Uniform(1), kRed);
+  Mesh placed;
+  placed.Append(RimOf(box, Uniform(0), 0.1f, kBlue), glm::translate(glm::mat4(1), {0, 0, 5}));
+  ASSERT_EQ(placed.vertices.size(), box.vertices.size());
+  const float corner = glm::length(glm::vec3(0.5f));
+  for (const platform::SolidVertex& v : placed.vertices) {
+    EXPECT_TRUE(IsRim(v));
+    EXPECT_NEAR(glm::distance(glm::vec3(v.x, v.y, v.z), {0, 0, 5}), corner + 0.1f, 1e-4f);
+  }
+  for (std::size_t i = 0; i < placed.indices.size(); i += 3) {
+    const auto at = [&](int k) {
+      const auto& v = placed.vertices[placed.indices[i + k]];
+      return glm::vec3(v.x, v.y, v.z);
+    };
+    const glm::vec3 facing = glm::cross(at(1) - at(0), at(2) - at(0));
+    EXPECT_LT(glm::dot(facing, (at(0) + at(1) + at(2)) / 3.f - glm::vec3(0, 0, 5)), 0);
+  }
+}
+
 TEST(Shapes, AMeshsBoxFollowsCornersAddedAfterItWasAskedFor) {
   Mesh mesh;
   mesh.AddVertex({0, 0, 0}, {0, 0, 1}, kRed);

@@ -39,6 +39,10 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   indices.insert(indices.end(), {a, b, c});
 }
 
+bool IsRim(const platform::SolidVertex& corner) {
+  return corner.nx * corner.nx + corner.ny * corner.ny + corner.nz * corner.nz < 0.25f;
+}
+
 void Mesh::Append(const Mesh& part, const glm::mat4& pose, const std::optional<Color>& color) {
   keptBounds_ = {};
   const auto first = static_cast<std::uint32_t>(vertices.size());
@@ -50,8 +54,10 @@ void Mesh::Append(const Mesh& part, const glm::mat4& pose, const std::optional<C
     const float length = glm::length(normal);
     platform::SolidVertex placed = vertex;
     placed.x = position.x, placed.y = position.y, placed.z = position.z;
-    if (length > 0) placed.nx = normal.x / length, placed.ny = normal.y / length;
-    if (length > 0) placed.nz = normal.z / length;
+    // A rim's normal says how far back it is drawn (platform::SolidVertex), and stays as it is.
+    if (length > 0 && !IsRim(vertex)) {
+      placed.nx = normal.x / length, placed.ny = normal.y / length, placed.nz = normal.z / length;
+    }
     if (color) placed.color = Bytes(*color);
     vertices.push_back(placed);
   }

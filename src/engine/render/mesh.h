@@ -47,6 +47,9 @@ class Mesh {
   mutable KeptBounds keptBounds_;
 };
 
+// Whether the corner is a toy's drawn rim's: unlit, drawn a little behind its place.
+bool IsRim(const platform::SolidVertex& corner);
+
 // Whether the triangle's area is below `share` of the square of its longest side: too thin to see,
 // or none at all.
 bool IsSliver(Vec3 a, Vec3 b, Vec3 c, float share);

@@ -433,6 +433,14 @@ void TurnInsideOut(Mesh& piece) {
   }
 }
 
+// A rim is drawn in one tone, not shaded as the part it surrounds, and only where the part stands
+// out from what lies behind it: not where it meets another part almost flush, as a deck's pieces
+// side by side do, whose rims would otherwise poke through as stray lines.
+void MarkAsRim(Mesh& rim, float outline) {
+  const float pushedBack = std::min(kRimPushedBack * outline, kMostPushedBack);
+  for (platform::SolidVertex& v : rim.vertices) v.nx = pushedBack, v.ny = v.nz = 0;
+}
+
 std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float outline) {
   float largest = 0;
   for (const ModelPart& part : parts) largest = std::max(largest, LargestSide(part.size));
@@ -467,11 +475,7 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float 
     TurnInsideOut(rim);
     Mesh here;
     here.Append(rim, PoseOf(part, stretch));
-    // Drawn in one tone, not shaded as the part it surrounds, and only where the part stands out
-    // from what lies behind it: not where it meets another part almost flush, as a deck's pieces
-    // side by side do, whose rims would otherwise poke through as stray lines.
-    const float pushedBack = std::min(kRimPushedBack * outline, kMostPushedBack);
-    for (platform::SolidVertex& v : here.vertices) v.nx = pushedBack, v.ny = v.nz = 0;
+    MarkAsRim(here, outline);
     AppendUnburied(*model, here, placed, i);
   }
   model->JoinEqualCorners();
@@ -484,6 +488,20 @@ std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float o
   std::shared_ptr<Mesh> model = Build(parts, false, outline);
   model->plainer = Build(parts, true, outline);
   return model;
+}
+
+Mesh RimOf(const Mesh& convex, Vec3 middle, float width, Color tone) {
+  Mesh rim = convex;
+  for (platform::SolidVertex& v : rim.vertices) {
+    const glm::vec3 at(v.x, v.y, v.z), out = at - glm::vec3(middle);
+    const float length = glm::length(out);
+    const glm::vec3 grown = length > 0 ? at + out * (width / length) : at;
+    v.x = grown.x, v.y = grown.y, v.z = grown.z;
+  }
+  rim.Recolor(tone);
+  TurnInsideOut(rim);
+  MarkAsRim(rim, width);
+  return rim;
 }
 
 Color OutlineTone(Color fill) {

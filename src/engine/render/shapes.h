@@ -62,6 +62,10 @@ struct ModelPart {
 // draws, a little further back, and the part itself hides the rest.
 std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline = 0);
 
+// The rim of a convex piece made by hand, such as a cut gem's facets, as BuildModel rims its parts:
+// each corner moved `width` away from `middle`, in `tone`, turned inside out and drawn behind.
+Mesh RimOf(const Mesh& convex, Vec3 middle, float width, Color tone);
+
 // The darker tone of `fill` that outlines it: deeper as well as darker, never black but for black.
 Color OutlineTone(Color fill);
 

@@ -219,33 +219,15 @@ std::shared_ptr<const Mesh> CutGemModel() {
     }
     facets.push_back({table, Color::Hex(0xe4ceff)});
 
-    // How far back a rim is drawn is the engine's to say: it is read off a rimmed part.
-    const ModelPart probe{Shape::Box, Uniform(1), kWhite};
-    const std::shared_ptr<const Mesh> rimmed = BuildModel(std::span(&probe, 1), kPickupOutline);
-    float pushedBack = 0;
-    for (const platform::SolidVertex& v : rimmed->vertices) {
-      if (glm::length(glm::vec3(v.nx, v.ny, v.nz)) < 0.5f) pushedBack = v.nx;
-    }
-    const Color rim = OutlineTone(Color::Hex(0x9559dc));
-
     auto gem = std::make_shared<Mesh>();
-    // Each facet wound to face away from the middle, then the same grown a rim's width away from
-    // the middle and turned inside out, for its rim.
-    const auto add = [&](const Facet& facet, bool asRim) {
+    // Each facet wound to face away from the middle.
+    for (const Facet& facet : facets) {
       const std::vector<Vec3>& p = facet.corners;
       Vec3 normal = glm::normalize(glm::cross(glm::vec3(p[1] - p[0]), glm::vec3(p[2] - p[0])));
-      bool flip = glm::dot(glm::vec3(normal), glm::vec3(p[0] - middle)) < 0;
+      const bool flip = glm::dot(glm::vec3(normal), glm::vec3(p[0] - middle)) < 0;
       if (flip) normal = -normal;
-      flip = flip != asRim;
       std::vector<std::uint32_t> ids;
-      for (const Vec3& corner : p) {
-        if (asRim) {
-          const Vec3 grown = corner + kPickupOutline * Vec3(glm::normalize(corner - middle));
-          ids.push_back(gem->AddVertex(grown, {pushedBack, 0, 0}, rim));
-        } else {
-          ids.push_back(gem->AddVertex(corner, normal, facet.colour));
-        }
-      }
+      for (const Vec3& corner : p) ids.push_back(gem->AddVertex(corner, normal, facet.colour));
       for (std::size_t k = 1; k + 1 < ids.size(); ++k) {
         if (flip) {
           gem->AddTriangle(ids[0], ids[k + 1], ids[k]);
@@ -253,9 +235,9 @@ std::shared_ptr<const Mesh> CutGemModel() {
           gem->AddTriangle(ids[0], ids[k], ids[k + 1]);
         }
       }
-    };
-    for (const Facet& facet : facets) add(facet, false);
-    for (const Facet& facet : facets) add(facet, true);
+    }
+    gem->Append(RimOf(*gem, middle, kPickupOutline, OutlineTone(Color::Hex(0x9559dc))),
+                glm::mat4(1));
     gem->JoinEqualCorners();
     return std::shared_ptr<const Mesh>(gem);
   }();
