@@ -83,7 +83,8 @@ class GoesUnderBehind final : public Component {
         toy->SetLocalPosition({at.x, 0, at.z});
       }
     }
-    ScaleTo(*stone, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
+    // Steadily over a few frames: a back-eased shrink does all of it in its last tenth, a pop.
+    ScaleTo(*stone, Uniform(0), {.time = 0.45f, .ease = Ease::InOutSine});
   }
 
   // Near the end of the hop from it: a hop is 3 along x or z.
