@@ -382,34 +382,81 @@ class ClearOfTheEdges final : public Component {
                          kUnderScore = 930, kAboveButtons = 310;
 };
 
+// A piece of scenery that the camera has left behind floats on ahead of it, beside the path,
+// away from every pad: it comes back into sight from the far side, and the pond never runs bare.
+class FloatsAhead final : public Component {
+ public:
+  // How far along the diagonal the pieces are spread, and how far from it this one may lie, on
+  // either side (from 0 for either side at all).
+  static constexpr float kSpan = 32;
+  float asideFrom = 0, asideTo = 8;
+
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 at = node().Position();
+    const Vec3 eye = camera->node().Position();
+    // Along the diagonal that the camera looks down, from the camera.
+    const float ahead = (at.x - eye.x + at.z - eye.z) / 2;
+    if (ahead > 0 && camera->WorldToScreen(at).y > -kBelowTheScreen) return;
+    const float along = (at.x + at.z) / 2 + kSpan;
+    for (int tries = 0; tries < 6; ++tries) {
+      const float side =
+          asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
+                         : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
+      const Vec3 to{along + side / 2, at.y, along - side / 2};
+      if (ClearOfPads(to)) {
+        node().SetPosition(to);
+        return;
+      }
+    }
+  }
+
+  static bool ClearOfPads(Vec3 to) {
+    return !FindNodeWhere([&](Node& pad) {
+      if (pad.tag != kRedPlane && pad.tag != kYellowPlane) return false;
+      const Vec3 apart = pad.Position() - to;
+      return apart.x * apart.x + apart.z * apart.z < kClear * kClear;
+    });
+  }
+
+  // Pixels under the screen's foot, and how far from a pad's middle nothing else floats.
+  static constexpr float kBelowTheScreen = 120, kClear = 3.6f;
+};
+
 }  // namespace
 
 Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
   water.Add<MeshRenderer>(models::Water());
   water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
-  // A few pale lily leaves floating further off, beside the path and far out to its sides, and soft
-  // glints of light on the water. A pad that comes up where one of them floats sinks it away.
-  for (int i = 0; i < 40; ++i) {
-    const float along = RandomFloat(-6, 100);
-    const float aside =
-        (i % 4 == 0 ? RandomFloat(14, 34) : RandomFloat(6, 11)) * (i % 2 == 0 ? 1.f : -1.f);
+  // A few pale lily leaves floating further off beside the path, and soft glints of light on the
+  // water, each floating on ahead once the camera has passed it, so that a handful keep the pond
+  // alive all the way. A pad that comes up where one of them floats sinks it away.
+  for (int i = 0; i < 9; ++i) {
+    const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
+    const float aside = RandomFloat(4.5f, 8) * (i % 2 == 0 ? 1.f : -1.f);
     Node& pad = water.Child("LilyPad").At({along + aside / 2, 0.02f, along - aside / 2});
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
-    pad.SetLocalScale(Uniform(RandomFloat(0.8f, 1.1f)));
+    pad.SetLocalScale(Uniform(RandomFloat(1.3f, 1.7f)));
     pad.Add<MeshRenderer>(models::LilyPad());
     pad.Add<FlootingObject>().wait = 1.5f;
     pad.Add<ClearOfTheEdges>().reach = 0.7f;
+    auto& ahead = pad.Add<FloatsAhead>();
+    ahead.asideFrom = 4.5f;
+    ahead.asideTo = 8;
   }
-  for (int i = 0; i < 60; ++i) {
-    const float along = RandomFloat(-6, 100);
-    const float aside = RandomFloat(-14, 14);
+  for (int i = 0; i < 16; ++i) {
+    const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
+    const float aside = RandomFloat(-8, 8);
     // Lying across the screen, as light on water does.
     Node& glint = water.Child("Glint").At({along + aside / 2, 0.01f, along - aside / 2});
     glint.SetLocalRotation({0, 45, 0});
-    glint.SetLocalScale(Uniform(RandomFloat(0.7f, 1.2f)));
+    glint.SetLocalScale(Uniform(RandomFloat(1.f, 1.5f)));
     glint.Add<MeshRenderer>(models::Glint());
     glint.Add<ClearOfTheEdges>().reach = 0.85f;
+    glint.Add<FloatsAhead>();
   }
   // Clumps of reeds by the pond's sides, further out than the lily pads: the water runs between
   // them and the path.
