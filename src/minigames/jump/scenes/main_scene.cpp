@@ -83,7 +83,8 @@ class GoesUnderBehind final : public Component {
         toy->SetLocalPosition({at.x, 0, at.z});
       }
     }
-    ScaleTo(*stone, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
+    // Steadily over a few frames: a back-eased shrink does all of it in its last tenth, a pop.
+    ScaleTo(*stone, Uniform(0), {.time = 0.45f, .ease = Ease::InOutSine});
   }
 
   // Near the end of the hop from it: a hop is 3 along x or z.
@@ -116,14 +117,17 @@ class GrowsOutInSight final : public Component {
     PushAsideWhatFloatsHere();
   }
 
-  // A lily pad or a clump of reeds where the pad comes up sinks away, rather than lying across it.
+  // A lily pad, a clump of reeds or a glint where the pad comes up sinks away, rather than lying
+  // across it.
   void PushAsideWhatFloatsHere() const {
     Node* water = FindNode("Water");
     if (!water) return;
     const Vec3 at = node().Position();
     for (int i = 0; i < water->ChildCount(); ++i) {
       Node& floating = water->ChildAt(i);
-      if (floating.name != "LilyPad" && floating.name != "Reeds") continue;
+      if (floating.name != "LilyPad" && floating.name != "Reeds" && floating.name != "Glint") {
+        continue;
+      }
       const Vec3 apart = floating.Position() - at;
       if (apart.x * apart.x + apart.z * apart.z > kClear * kClear) continue;
       ScaleTo(floating, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
@@ -439,12 +443,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // What gems are for, in pictures: a gem goes to a ride on a hoverboard in the tunnel game, a
-  // child on the board in the tunnel's rings. The header's pill counts the gems held.
+  // What gems are for, in pictures: a gem goes to a board, as the tunnel game's shop sells its
+  // boards for gems. The header's pill counts the gems held.
   Node& spend = panel.Child("GemsForBoards").At(0, -130);
   spend.Sprite("Gem", kGemPicture).At(-120, 0);
   spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
-  spend.Sprite("Board", "minigames/jump/ride").At(120, 0).Scaled(0.72f);
+  spend.Sprite("Board", "minigames/tunnel/board").At(120, 0).Scaled(0.8f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;

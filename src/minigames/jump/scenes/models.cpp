@@ -320,10 +320,11 @@ ModelPart Ripple(float across, float hole, Color colour, float y) {
 
 std::shared_ptr<const Mesh> Pad(Color top) {
   // A lily pad in the colour that its button asks for, on a thin green leaf a little wider that
-  // floats on the pond, not a stump rising from it: a wide notch cut in from its edge (away from
-  // where the decorations stand), fine veins a shade deeper meeting in its paler middle.
+  // floats on the pond, not a stump rising from it: a wide notch cut in to its middle (away from
+  // where the decorations stand), a softly wavy edge, and a few fine curved veins a shade deeper
+  // spreading from the notch's point. The colour itself stays plain, with no paler middle.
   const Color leaf = Color::Hex(0x4f9e45);
-  const Color vein = Lerp(top, OutlineTone(top), 0.4f);
+  const Color vein = Lerp(top, OutlineTone(top), 0.3f);
   // The notch's sides, in degrees round the pad from +x toward +z.
   constexpr float kNotchFrom = 322, kNotchTo = 350;
   // A flat disc with the notch cut out, lying on the water.
@@ -337,26 +338,48 @@ std::shared_ptr<const Mesh> Pad(Color top) {
   // leaf round the pad's colour is its outline, solid at any size.
   constexpr float kPond = -0.75f;
   std::vector<ModelPart> parts{
-      notched({2.42f, 2.42f, 0.5f}, leaf, -0.5f, 3),
-      notched({2.3f, 2.3f, 0.22f}, top, -0.1f, 0),
-      {Shape::Cylinder, {1.2f, 0.02f, 1.2f}, Paler(top), {0, 0.015f, 0}},
+      notched({2.3f, 2.3f, 0.5f}, leaf, -0.5f, 3),
+      notched({2.16f, 2.16f, 0.22f}, top, -0.1f, 0),
       {Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}},
       Ripple(3.9f, 0.95f, Color::Hex(0x9bdcfb), kPond + 0.1f),
       Ripple(4.7f, 0.96f, Color::Hex(0x76c9f7), kPond + 0.09f),
   };
-  // Veins from the middle out to near the edge, fanning round from the notch.
-  constexpr int kVeins = 7;
-  for (int i = 0; i < kVeins; ++i) {
+  // The softly wavy edge: long low bulges along the rim, the leaf's a little wider under the pad's.
+  constexpr int kWaves = 7;
+  for (int i = 0; i < kWaves; ++i) {
     const float degrees =
-        kNotchTo + (360 - (kNotchTo - kNotchFrom)) * (static_cast<float>(i) + 0.5f) / kVeins;
+        kNotchTo + 28 + (360 - (kNotchTo - kNotchFrom) - 56) * static_cast<float>(i) / (kWaves - 1);
     const float angle = glm::radians(degrees);
-    constexpr float kFrom = 0.12f, kTo = 1.02f;
-    const float middle = (kFrom + kTo) / 2;
-    parts.push_back({Shape::Box,
-                     {kTo - kFrom, 0.02f, 0.035f},
-                     vein,
-                     {middle * std::cos(angle), 0.045f, middle * std::sin(angle)},
-                     {0, -degrees, 0}});
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    // Turned to lie along the rim.
+    const Vec3 along{0, -degrees - 90, 0};
+    parts.push_back(
+        {Shape::Cylinder, {0.96f, 0.5f, 0.32f}, leaf, out * 1.02f + Vec3{0, -0.5f, 0}, along});
+    parts.push_back(
+        {Shape::Cylinder, {0.9f, 0.22f, 0.3f}, top, out * 0.96f + Vec3{0, -0.1f, 0}, along});
+  }
+  // Veins from the notch's point: each an arc of a wide circle, bending away from the middle one.
+  constexpr float kMiddleVein = (kNotchFrom + kNotchTo) / 2 - 180;
+  for (const float turn : {-100.f, -50.f, 0.f, 50.f, 100.f}) {
+    const float heading = kMiddleVein + turn;
+    const float bend = turn < 0 ? -1.f : 1.f;
+    constexpr float kBend = 2.4f, kLength = 0.9f, kWidth = 0.035f;
+    const float sweep = glm::degrees(2 * std::asin(kLength / (2 * kBend)));
+    // The circle's middle, a quarter turn from the heading, so that the arc leaves the notch's
+    // point along it.
+    const float toMiddle = glm::radians(heading - bend * 90);
+    const float start = heading + bend * 90;
+    ModelPart arc{Shape::Tube,
+                  {2 * kBend, 2 * kBend, 0.02f},
+                  vein,
+                  {kBend * std::cos(toMiddle), 0.03f, kBend * std::sin(toMiddle)},
+                  {90, 0, 0},
+                  0,
+                  1 - kWidth / kBend,
+                  bend > 0 ? start - sweep : start,
+                  bend > 0 ? start : start + sweep};
+    arc.outside = true;
+    parts.push_back(arc);
   }
   return arcade::SharedModel(parts);
 }
@@ -408,9 +431,16 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                {Shape::Sphere, {0.26f, 0.1f, 0.26f}, Color::Hex(0xff9fb2), {0, 0.32f, 0}},
                Unrimmed({Shape::Sphere, Even(0.08f), Color::Hex(0xfff8e8), {0, 0.36f, 0}})};
       break;
-    default:  // a little bush
-      parts = {{Shape::Sphere, {0.34f, 0.3f, 0.34f}, Color::Hex(0x4fbf57), {0, 0.15f, 0}},
-               {Shape::Sphere, {0.22f, 0.2f, 0.22f}, Color::Hex(0x6fd673), {0.12f, 0.26f, 0.06f}}};
+    default:  // a white daisy, its petals round a yellow middle
+      parts = {{Shape::Cylinder, {0.04f, 0.26f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.13f, 0}}};
+      for (int petal = 0; petal < 6; ++petal) {
+        const float angle = glm::radians(60.f * static_cast<float>(petal));
+        parts.push_back({Shape::Sphere,
+                         {0.13f, 0.05f, 0.13f},
+                         kWhite,
+                         {0.09f * std::cos(angle), 0.28f, 0.09f * std::sin(angle)}});
+      }
+      parts.push_back({Shape::Sphere, Even(0.1f), Color::Hex(0xffc62e), {0, 0.3f, 0}});
       break;
   }
   return arcade::SharedModel(parts);
@@ -518,8 +548,10 @@ std::shared_ptr<const Mesh> FarRippledWater() {
 }
 
 // Water thrown up where the hopper went under: two ripples spreading in the pond's own blues round
-// a pale foam, and a crown of drops flying up round the hopper's face.
+// a pale foam, and a crown of blue drops flying up round the hopper's face, each a tear with its
+// point up and a shine, drawn round in a deeper blue.
 std::shared_ptr<const Mesh> Splash() {
+  const Color drop = Color::Hex(0x8fd6fb);
   std::vector<ModelPart> parts{
       {Shape::Tube, {1.5f, 1.5f, 0.04f}, Color::Hex(0x7fcdf8), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.88f},
       {Shape::Tube,
@@ -529,39 +561,46 @@ std::shared_ptr<const Mesh> Splash() {
        {90, 0, 0},
        0,
        0.82f},
-      {Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}},
+      Unrimmed({Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}}),
   };
-  for (int drop = 0; drop < 8; ++drop) {
-    const float angle = glm::radians(45.f * static_cast<float>(drop) + 10);
-    const bool high = drop % 2 == 0;
-    const float out = high ? 0.62f : 0.78f;
-    parts.push_back({Shape::Sphere,
-                     high ? Vec3{0.17f, 0.3f, 0.17f} : Vec3{0.13f, 0.2f, 0.13f},
-                     high ? Color::Hex(0xe6f7ff) : kWhite,
-                     {out * std::cos(angle), high ? 0.55f : 0.3f, out * std::sin(angle)}});
+  for (int i = 0; i < 8; ++i) {
+    const float angle = glm::radians(45.f * static_cast<float>(i) + 10);
+    const bool high = i % 2 == 0;
+    const float size = high ? 0.24f : 0.18f;
+    const float out = high ? 0.62f : 0.8f;
+    const Vec3 at{out * std::cos(angle), high ? 0.55f : 0.32f, out * std::sin(angle)};
+    parts.push_back({Shape::Sphere, Even(size), drop, at});
+    parts.push_back(
+        {Shape::Cone, {size * 0.86f, size, size * 0.86f}, drop, at + Vec3{0, size * 0.68f, 0}});
+    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.3f), kWhite,
+                              at + Vec3{-size * 0.18f, size * 0.12f, size * 0.3f}}));
+  }
+  return arcade::SharedModel(parts, kFlierOutline);
+}
+
+// A lily leaf floating further off, pale and soft so that the pads of the path stand out from it:
+// a notch, a softly wavy edge a shade deeper and no hard rim.
+std::shared_ptr<const Mesh> LilyPad() {
+  const Color leaf = Paler(Color::Hex(0x6fd673));
+  const Color edge = Lerp(leaf, Color::Hex(0x4fbf57), 0.35f);
+  ModelPart under{
+      Shape::Tube, {1.18f, 1.18f, 0.04f}, edge, {0, -0.02f, 0}, {90, 0, 0}, 0, 0.01f, 32, 358};
+  ModelPart top{Shape::Tube, {1.1f, 1.1f, 0.05f}, leaf, {}, {90, 0, 0}, 0, 0.01f, 30, 360};
+  std::vector<ModelPart> parts{under, top};
+  for (int i = 0; i < 7; ++i) {
+    const float angle = glm::radians(48.f + 44.f * static_cast<float>(i));
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    parts.push_back(
+        {Shape::Cylinder, {0.22f, 0.04f, 0.22f}, edge, out * 0.52f + Vec3{0, -0.02f, 0}});
   }
   return arcade::SharedModel(parts);
 }
 
-// A lily pad with its notch, a darker rim round it as its outline and a paler vein to its middle.
-std::shared_ptr<const Mesh> LilyPad() {
+// A soft glint of light on the water: a pale oval lying flat, with a smaller, paler one in it.
+std::shared_ptr<const Mesh> Glint() {
   const std::vector<ModelPart> parts{
-      {Shape::Tube,
-       {1.22f, 1.22f, 0.05f},
-       Color::Hex(0x2f8f46),
-       {0, -0.02f, 0},
-       {90, 0, 0},
-       0,
-       0.01f,
-       32,
-       358},
-      {Shape::Tube, {1.1f, 1.1f, 0.06f}, Color::Hex(0x4fbf57), {}, {90, 0, 0}, 0, 0.01f, 30, 360},
-      {Shape::Box,
-       {0.44f, 0.02f, 0.05f},
-       Color::Hex(0x8fe08f),
-       {0.26f, 0.035f, -0.14f},
-       {0, 30, 0}},
-      {Shape::Sphere, {0.3f, 0.2f, 0.3f}, Color::Hex(0xff9fb2), {0.1f, 0.1f, 0.1f}},
+      {Shape::Cylinder, {1.6f, 0.01f, 0.5f}, Color::Hex(0x7fcdf8), {}},
+      {Shape::Cylinder, {0.9f, 0.012f, 0.24f}, Color::Hex(0xa9e0fc), {0.1f, 0.005f, 0}},
   };
   return arcade::SharedModel(parts);
 }

@@ -50,6 +50,8 @@ std::shared_ptr<const Mesh> Splash();
 std::shared_ptr<const Mesh> FarRippledWater();
 // Reeds and lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
+// A soft glint of light on the water.
+std::shared_ptr<const Mesh> Glint();
 std::shared_ptr<const Mesh> Reeds();
 std::shared_ptr<const Mesh> Island();
 // A butterfly's body with its face, and one of its wings, drawn to the right of its hinge.

@@ -339,8 +339,9 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
 
 namespace {
 
-// A piece of scenery shows only while the whole of it lies on the screen below the counters: none
-// is cut by a side of the screen or half hidden behind a counter as the camera trails the hopper.
+// A piece of scenery shows only while the whole of it lies on the screen below the counters and
+// above the buttons: none is cut by a side of the screen, half hidden behind a counter or set
+// against a button as the camera trails the hopper.
 class ClearOfTheEdges final : public Component {
  public:
   // How far it reaches out from its middle and up from it, in its own units.
@@ -364,7 +365,7 @@ class ClearOfTheEdges final : public Component {
         const Vec2 seen = camera->WorldToScreen(point);
         const bool underScore =
             std::abs(seen.x - kScreenSize.x / 2) < kScoreHalfWidth && seen.y > kUnderScore;
-        if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kMargin ||
+        if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kAboveButtons ||
             seen.y > kUnderCounters || underScore) {
           clear = false;
           break;
@@ -374,10 +375,54 @@ class ClearOfTheEdges final : public Component {
     if (look->IsEnabled() != clear) look->SetEnabled(clear);
   }
 
-  // Pixels from the screen's sides, the bottom of the counters along the top, and the box of the
-  // hops' count under them.
+  // Pixels up from the screen's foot: the bottom of the counters along the top, the box of the
+  // hops' count under them, and a little above the tops of the colour buttons and of Play, Next
+  // and Again. Pixels from the screen's sides.
   static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 130,
-                         kUnderScore = 930;
+                         kUnderScore = 930, kAboveButtons = 310;
+};
+
+// A piece of scenery that the camera has left behind floats on ahead of it, beside the path,
+// away from every pad: it comes back into sight from the far side, and the pond never runs bare.
+class FloatsAhead final : public Component {
+ public:
+  // How far along the diagonal the pieces are spread, and how far from it this one may lie, on
+  // either side (from 0 for either side at all).
+  static constexpr float kSpan = 32;
+  float asideFrom = 0, asideTo = 8;
+
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 at = node().Position();
+    const Vec3 eye = camera->node().Position();
+    // Along the diagonal that the camera looks down, from the camera.
+    const float ahead = (at.x - eye.x + at.z - eye.z) / 2;
+    if (ahead > 0 && camera->WorldToScreen(at).y > -kBelowTheScreen) return;
+    const float along = (at.x + at.z) / 2 + kSpan;
+    for (int tries = 0; tries < 6; ++tries) {
+      const float side =
+          asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
+                         : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
+      const Vec3 to{along + side / 2, at.y, along - side / 2};
+      if (ClearOfPads(to)) {
+        node().SetPosition(to);
+        return;
+      }
+    }
+  }
+
+  static bool ClearOfPads(Vec3 to) {
+    return !FindNodeWhere([&](Node& pad) {
+      if (pad.tag != kRedPlane && pad.tag != kYellowPlane) return false;
+      const Vec3 apart = pad.Position() - to;
+      return apart.x * apart.x + apart.z * apart.z < kClear * kClear;
+    });
+  }
+
+  // Pixels under the screen's foot, and how far from a pad's middle nothing else floats.
+  static constexpr float kBelowTheScreen = 120, kClear = 3.6f;
 };
 
 }  // namespace
@@ -386,17 +431,32 @@ Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
   water.Add<MeshRenderer>(models::Water());
   water.Child("Depth").Tagged(kWaterTag).BoxVolume({400, 4, 400}, {0, -2.25f, 0});
-  for (int i = 0; i < 36; ++i) {
-    // Away from the diagonal that the path keeps near, where the pads, the hopper and its
-    // companions are: no lily pad sits under or on one of them.
-    Vec3 at{RandomFloat(-14, 90), 0.02f, RandomFloat(-14, 90)};
-    const float aside = at.x - at.z;
-    if (std::abs(aside) < 12) at.x += aside < 0 ? -24 : 24;
-    Node& pad = water.Child("LilyPad").At(at);
+  // A few pale lily leaves floating further off beside the path, and soft glints of light on the
+  // water, each floating on ahead once the camera has passed it, so that a handful keep the pond
+  // alive all the way. A pad that comes up where one of them floats sinks it away.
+  for (int i = 0; i < 9; ++i) {
+    const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
+    const float aside = RandomFloat(4.5f, 8) * (i % 2 == 0 ? 1.f : -1.f);
+    Node& pad = water.Child("LilyPad").At({along + aside / 2, 0.02f, along - aside / 2});
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
+    pad.SetLocalScale(Uniform(RandomFloat(1.3f, 1.7f)));
     pad.Add<MeshRenderer>(models::LilyPad());
     pad.Add<FlootingObject>().wait = 1.5f;
-    pad.Add<ClearOfTheEdges>().reach = 0.62f;
+    pad.Add<ClearOfTheEdges>().reach = 0.7f;
+    auto& ahead = pad.Add<FloatsAhead>();
+    ahead.asideFrom = 4.5f;
+    ahead.asideTo = 8;
+  }
+  for (int i = 0; i < 16; ++i) {
+    const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
+    const float aside = RandomFloat(-8, 8);
+    // Lying across the screen, as light on water does.
+    Node& glint = water.Child("Glint").At({along + aside / 2, 0.01f, along - aside / 2});
+    glint.SetLocalRotation({0, 45, 0});
+    glint.SetLocalScale(Uniform(RandomFloat(1.f, 1.5f)));
+    glint.Add<MeshRenderer>(models::Glint());
+    glint.Add<ClearOfTheEdges>().reach = 0.85f;
+    glint.Add<FloatsAhead>();
   }
   // Clumps of reeds by the pond's sides, further out than the lily pads: the water runs between
   // them and the path.
