@@ -719,19 +719,15 @@ class ShownWith final : public Component {
 };
 
 // The top wall lies across the top of the screen, under the card with the level and the taps:
-// what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
-// down below where the level began, the wall goes up the screen with the floor and the germs, so
-// that the vein keeps its height; the card stays. The germs going up toward the card stop with
-// their heads whole a little under the wall's edge, or under the card once the edge has gone up
-// behind it, their stalks running up into the wall, so that none is seen behind the wall or the
-// card, nor without its stalk. A germ so held is four units and more above the heart, out of its
-// way; it goes back to its place as the camera comes up again.
+// what hangs from the vein's top comes out of its lower edge, whose waves and lumps always show
+// wholly below the card. When the camera follows the heart down below where the level began, the
+// wall stays, and the germs going up toward it stop with their heads whole a little under its
+// edge, their stalks running up into their roots at the wall, so that none is seen behind the
+// wall or the card, nor hanging from nothing. A germ so held is four units and more above the
+// heart, out of its way; it goes back to its place as the camera comes up again.
 class HangFromTheTopWall final : public Component {
  public:
-  Ref<Node> course, eye, wall;
-  // Where the camera stands as the level begins, and where the wall's picture then lies.
-  float startY = 0;
-  Vec3 wallAt{0, 0, 0};
+  Ref<Node> course, eye;
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -741,8 +737,6 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kStalkShown = 40;
   // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
   static constexpr float kRootAt = 388;
-  // The card's lower edge, with its shadow.
-  static constexpr float kCardBottom = 420;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -750,21 +744,16 @@ class HangFromTheTopWall final : public Component {
   void OnLateUpdate() override {
     if (!course || !eye) return;
     const float eyeY = eye->Position().y;
-    // Below the start the wall goes with the world; above it, it stays, and the vein's own
-    // ceiling comes down from behind it.
-    const float lift = std::max(0.f, startY - eyeY) * kPerUnit;
-    if (wall) wall->SetLocalPosition(wallAt + Vec3(0, lift, 0));
-    const float edge = std::min(kEdge + lift, kCardBottom);
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
-      const float shift = -std::max(0.f, top - (edge - kStalkShown)) / kPerUnit;
+      const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
       // The stalk's lump of wall stays on the wall's edge.
       if (Node* root = germ.Descendant("StalkRoot")) {
-        root->SetLocalPosition({0, eyeY + (kRootAt + lift) / kPerUnit - germ.Position().y, 0});
+        root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
       }
     });
   }
@@ -867,7 +856,6 @@ struct Hud {
   Text& score;
   Text& target;
   Slider& progress;
-  Node& topWall;
 };
 
 // On a cream card right under the vein's top wall: the level, the taps and the bar. The card lies
@@ -879,7 +867,7 @@ Hud Progress(Node& canvas) {
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
-  Node& wall = shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
@@ -909,7 +897,7 @@ Hud Progress(Node& canvas) {
   cardShown.with = progress.node();
   score.Hidden();
 
-  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress, wall};
+  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
 }  // namespace
@@ -987,9 +975,6 @@ void BuildGame(Scene& scene) {
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
   heart.Slider = hud.progress;
-  hang.wall = hud.topWall;
-  hang.wallAt = hud.topWall.LocalPosition();
-  hang.startY = heart.node().Position().y;
 
   heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
