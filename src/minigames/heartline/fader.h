@@ -32,13 +32,19 @@ class Fader final : public shell::Fader {
   void LoadOnce();
   void UnderTheCards();
 
-  void ShowMoment(float shown);
+  void OverAll(Image& cover);
+  // How much of the moment shows, and how far its heart has come down to the one beneath.
+  void ShowMoment(float shown, float landed);
 
   bool loadRequested_ = false;
   bool loaded_ = false;
   // From the press on Go, the cover under the cards goes quickly rather than at once.
   float goneFor_ = -1;
   float momentAge_ = 0;
+  // Each way's time, and how long the cover has been darkening or clearing.
+  float eachWay_;
+  float age_ = 0;
+  bool wasCovering_ = true;
 };
 
 namespace Initiate {
