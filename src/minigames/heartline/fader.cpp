@@ -22,7 +22,7 @@ constexpr float kHeroWhileDarkening = 0.9f, kHeroWhileClearing = 0.5f;
 // the screen is wholly covered only a short while: its hero comes down to where the new heart waits
 // and goes, with the cells and the rays, while the cover is still whole (in the first share of the
 // way clear), and only then does the cover thin from over the new scene.
-constexpr float kHeroLands = 0.28f, kHeroGone = 0.36f, kCoverThins = 0.34f;
+constexpr float kHeroLands = 0.27f, kHeroGone = 0.31f, kCoverThins = 0.31f;
 // Where the game's heart waits under the start card, as large as it is drawn there; and how much
 // larger it flies on the cover.
 const Vec3 kHeartWaits{0, -4, 0};
@@ -105,7 +105,7 @@ void Fader::OverAll(Image& cover) {
     seen = Eased(Ease::InOutQuad, t);
     shown = Clamp01((seen - kHeroWhileDarkening) / (1 - kHeroWhileDarkening));
   } else {
-    seen = 1 - Eased(Ease::InOutQuad, Clamp01((t - kCoverThins) / (1 - kCoverThins)));
+    seen = 1 - Clamp01((t - kCoverThins) / (1 - kCoverThins));
     landed = Clamp01(t / kHeroLands);
     shown = 1 - Clamp01((t - kHeroLands) / (kHeroGone - kHeroLands));
   }
