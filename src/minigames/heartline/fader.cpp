@@ -18,6 +18,11 @@ float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 // The cover's opacity from which its hero shows: as it darkens, only once the old scene is all but
 // hidden, and as it clears, until the heart waiting beneath it shows through.
 constexpr float kHeroWhileDarkening = 0.9f, kHeroWhileClearing = 0.5f;
+// A cover over everything keeps its times, but is seen to darken evenly and to clear early, so that
+// the screen is wholly covered only a short while: its hero comes down to where the new heart waits
+// and goes, with the cells and the rays, while the cover is still whole (in the first share of the
+// way clear), and only then does the cover thin from over the new scene.
+constexpr float kHeroLands = 0.27f, kHeroGone = 0.31f, kCoverThins = 0.31f;
 // Where the game's heart waits under the start card, as large as it is drawn there; and how much
 // larger it flies on the cover.
 const Vec3 kHeartWaits{0, -4, 0};
@@ -43,7 +48,8 @@ constexpr float kDriftsWithin = 440;
 
 // It begins to uncover a frame after it is dark, when the scene it asked for has been built.
 Fader::Fader(float damp)
-    : shell::Fader(SecondsEachWay(damp), SecondsEachWay(damp) + kFrameSeconds) {}
+    : shell::Fader(SecondsEachWay(damp), SecondsEachWay(damp) + kFrameSeconds),
+      eachWay_(SecondsEachWay(damp)) {}
 
 void Fader::OnCreate() {
   shell::Fader::OnCreate();
@@ -66,8 +72,12 @@ void Fader::OnLateUpdate() {
   Image* cover = node().Get<Image>();
   if (cover) {
     cover->takesPointer = (IsCovering() || clears == Clears::OverAll) && goneFor_ < 0;
-    const float from = IsCovering() ? kHeroWhileDarkening : kHeroWhileClearing;
-    ShowMoment(Clamp01((cover->FadeAlpha() - from) / (1 - from)));
+    if (clears == Clears::OverAll) {
+      OverAll(*cover);
+    } else {
+      const float from = IsCovering() ? kHeroWhileDarkening : kHeroWhileClearing;
+      ShowMoment(Clamp01((cover->FadeAlpha() - from) / (1 - from)), 0);
+    }
   }
   const MenuController* menu = MenuController::Instance();
   if (!loaded_ || !menu || !menu->GameInPlay) return;
@@ -79,23 +89,52 @@ void Fader::OnLateUpdate() {
   if (goneFor_ >= kGoesAfterGo) node().Destroy();
 }
 
+// The cover's own opacity, under its timed fade, draws it as seen: darkening evenly to whole as the
+// scene is loaded, and, clearing, whole until its hero has gone, then thinning early from over the
+// new scene. It is never drawn more opaque than its fade.
+void Fader::OverAll(Image& cover) {
+  if (IsCovering() != wasCovering_) {
+    wasCovering_ = IsCovering();
+    age_ = 0;
+  }
+  age_ += DeltaTime(Clock::Real);
+  const float t = eachWay_ > 0 ? Clamp01(age_ / eachWay_) : 1;
+  float seen = 1;
+  float shown = 0, landed = 0;
+  if (wasCovering_) {
+    seen = Eased(Ease::InOutQuad, t);
+    shown = Clamp01((seen - kHeroWhileDarkening) / (1 - kHeroWhileDarkening));
+  } else {
+    seen = 1 - Clamp01((t - kCoverThins) / (1 - kCoverThins));
+    landed = Clamp01(t / kHeroLands);
+    shown = 1 - Clamp01((t - kHeroLands) / (kHeroGone - kHeroLands));
+  }
+  const float fade = cover.FadeAlpha();
+  cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
+  ShowMoment(shown, landed);
+}
+
 // The heart swells from its size in the game as the moment shows, and flaps and bobs; the cells
-// drift by, each at its own pace, and come round again.
-void Fader::ShowMoment(float shown) {
+// drift by, each at its own pace, and come round again. As the cover clears, the heart comes down
+// to where the new one waits, at its size, as `landed` goes from 0 to 1, before it goes; the cells
+// and the rays go as it comes down.
+void Fader::ShowMoment(float shown, float landed) {
   if (!moment) return;
   moment->alpha = shown;
   if (shown <= 0) return;
   momentAge_ += DeltaTime(Clock::Real);
+  const float grown =
+      landed > 0 ? 1 - Eased(Ease::InOutQuad, landed) : Eased(Ease::InOutQuad, shown);
   if (hero) {
-    const float grown = Eased(Ease::InOutQuad, shown);
     const float bob = 22 * std::sin(5.5f * momentAge_) * grown;
     hero->SetLocalPosition(kHeartWaits + Vec3(0, 30 * grown + bob, 0));
     hero->SetLocalScale(Uniform(kHeartSize + (kHeartOnTheCover - kHeartSize) * grown));
   }
   // The cells and the rays go sooner than the heart, which stays to meet the one beneath.
   Node& cells = *moment->node().Descendant("Cells");
-  cells.Require<CanvasGroup>().alpha = shown;
-  moment->node().Descendant("Rays")->Require<CanvasGroup>().alpha = shown;
+  const float around = landed > 0 ? grown : shown;
+  cells.Require<CanvasGroup>().alpha = around;
+  moment->node().Descendant("Rays")->Require<CanvasGroup>().alpha = around;
   for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kCells.size()); ++i) {
     const Drifting& cell = kCells[static_cast<std::size_t>(i)];
     const float x =

@@ -20,7 +20,8 @@ class Fader final : public shell::Fader {
   Clears clears = Clears::UnderTheCards;
   // What a cover over everything shows while it all but hides the screen, so that a screen wholly
   // covered is never a blank one: the heart, large, flapping and bobbing, as blood cells drift by.
-  // As the cover clears it shrinks to where the new scene's heart waits, and fades as that shows.
+  // As the cover begins to clear it shrinks to where the new scene's heart waits, and goes before
+  // that shows through.
   Ref<CanvasGroup> moment;
   Ref<Node> hero;
 
@@ -32,13 +33,19 @@ class Fader final : public shell::Fader {
   void LoadOnce();
   void UnderTheCards();
 
-  void ShowMoment(float shown);
+  void OverAll(Image& cover);
+  // How much of the moment shows, and how far its heart has come down to the one beneath.
+  void ShowMoment(float shown, float landed);
 
   bool loadRequested_ = false;
   bool loaded_ = false;
   // From the press on Go, the cover under the cards goes quickly rather than at once.
   float goneFor_ = -1;
   float momentAge_ = 0;
+  // Each way's time, and how long the cover has been darkening or clearing.
+  float eachWay_;
+  float age_ = 0;
+  bool wasCovering_ = true;
 };
 
 namespace Initiate {

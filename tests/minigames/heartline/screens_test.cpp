@@ -88,14 +88,14 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// The replay's cover hides the whole screen for over a second: whenever it all but hides the
-// screen, before the new scene comes and after, its heart flies on it, larger than in the game, as
-// blood cells drift by; none of it shows while the scene shows through. As it clears, the heart
-// comes down to where the new scene's heart waits, at its size there.
+// The replay's cover hides the whole screen: whenever it all but hides the screen, before the new
+// scene comes and after, its heart flies on it, larger than in the game, as blood cells drift by;
+// none of it shows once the scene shows through. As it clears, the heart comes down to where the
+// new scene's heart waits, at its size there, and goes before the cover thins.
 TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
   EnterGame();
   Menu().Replay();
-  int covered = 0, momentShown = 0, shownThroughTheCover = 0, larger = 0;
+  int covered = 0, blank = 0, shownThroughTheCover = 0, larger = 0;
   std::optional<Vec2> cellFrom;
   bool cellsDrift = false;
   float lastShown = 1;
@@ -104,15 +104,15 @@ TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
     if (!cover) break;
-    const float alpha = cover->Get<Image>()->FadeAlpha();
+    const float alpha = cover->Get<Image>()->ShownAlpha();
     Node* moment = FindNode("Moment");
     ASSERT_NE(moment, nullptr);
     const float shown = moment->Get<CanvasGroup>()->alpha;
     const Node& hero = *moment->Descendant("Hero");
     const Node& cell = moment->Descendant("Cells")->ChildAt(0);
     covered += alpha >= 0.95f;
-    momentShown += alpha >= 0.95f && shown >= 0.5f;
-    shownThroughTheCover += alpha < 0.5f && shown > 0;
+    blank += alpha >= 0.95f && shown < 0.5f;
+    shownThroughTheCover += alpha < 0.99f && shown > 0 && !cover->Get<Fader>()->IsCovering();
     if (shown >= 0.8f) {
       larger += hero.LocalScale().x > 1.5f;
       if (!cellFrom) cellFrom = ScreenPixelOf(cell);
@@ -125,7 +125,7 @@ TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
     lastShown = shown;
   }
   EXPECT_GT(covered, 10);
-  EXPECT_EQ(momentShown, covered);
+  EXPECT_LE(blank, 6);
   EXPECT_EQ(shownThroughTheCover, 0);
   EXPECT_GT(larger, 10);
   EXPECT_TRUE(cellsDrift);
@@ -187,11 +187,11 @@ TEST_F(ScreensTest, TheReplayCoverTakesPressesUntilItHasCleared) {
   EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
-// The card stays across the top of the screen throughout; when the heart falls to the floor and
-// the camera follows it down, the top wall goes up the screen with the floor, so that the vein
-// keeps its height, and the germs go up toward the wall's edge, or toward the card once the edge
-// has gone behind it: each stops with its head whole a little under it, a piece of its stalk
-// showing between, none goes behind it, and those well below it hang where they are.
+// The card and the top wall under it stay across the top of the screen throughout, the wall's
+// edge wholly below the card; when the heart falls to the floor and the camera follows it down,
+// the germs go up toward the wall's edge: each stops with its head whole a little under it, a
+// piece of its stalk showing between and its root on the edge, none goes behind it, and those well
+// below it hang where they are.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -203,34 +203,32 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   // The wall's lower edge, in the canvas's units above the screen's middle; a germ head's reach
   // above its middle, to its bumps' tips; the stalk seen above a held head; and where the lump a
   // hanging stalk grows from stands, just under the card.
-  const float wallEdge = cardAt + wallAt - 105 + 34;
+  const float edge = cardAt + wallAt - 105 + 34;
   constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 40, kRoot = 8;
-  // The card's lower edge, with its shadow.
-  const float cardBottom = cardAt - 55;
-  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, squeezed = 0;
-  float mostLift = 0;
+  // The card's lower edge, with its shadow, above the wall's waves.
+  EXPECT_LT(edge + 16, cardAt - 48);
+  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, moved = 0;
+  float mostFall = 0;
   StartLevel();
   // On until the camera has come down to the heart lying on the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
-    const float lift = std::max(0.f, -eye.Position().y) * kPerUnit;
-    mostLift = std::max(mostLift, lift);
-    squeezed += std::abs(wall.LocalPosition().y - (wallAt + lift)) > 0.01f;
-    const float edge = std::min(wallEdge + lift, cardBottom);
+    mostFall = std::max(mostFall, -eye.Position().y * kPerUnit);
+    moved += std::abs(wall.LocalPosition().y - wallAt) > 0.01f;
     FindNodeWhere([&](Node& node) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
-      const bool moved = std::abs(node.LocalPosition().y) > 0.001f;
+      const bool shifted = std::abs(node.LocalPosition().y) > 0.001f;
       behind += top > edge + 1;
-      held += moved && std::abs(top - (edge - kStalk)) < 1;
-      inPlace += !moved && top < edge - 60;
+      held += shifted && std::abs(top - (edge - kStalk)) < 1;
+      inPlace += !shifted && top < edge - 60;
       return false;
     });
     FindNodeWhere([&](Node& node) {
       if (node.name != "StalkRoot" || !node.IsActive()) return false;
       const float at = (node.Position().y - eye.Position().y) * kPerUnit;
       ++roots;
-      rootsOff += std::abs(at - (wallEdge + lift + kRoot)) > 1;
+      rootsOff += std::abs(at - (edge + kRoot)) > 1;
       return false;
     });
   }
@@ -241,8 +239,8 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_GT(held, 0);
   EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
-  EXPECT_GT(mostLift, 150);
-  EXPECT_EQ(squeezed, 0);
+  EXPECT_GT(mostFall, 150);
+  EXPECT_EQ(moved, 0);
 }
 
 // At a loss the course runs on a little way as one and stops where no germ stands cut by a side
@@ -373,16 +371,24 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
   const float eyeX = Named("MainCamera").Position().x;
-  int shown = 0;
+  int shown = 0, alongTheStalk = 0;
   FindNodeWhere([&](Node& node) {
-    if (node.name != "Puff" || !node.IsActive()) return false;
-    ++shown;
-    EXPECT_LT(node.LocalScale().x, 2.f / 72) << "a puff is a germ's size";
-    // Its reach, sparkles and all, is 1.7 units: within the screen's half width of 5.
-    EXPECT_LE(std::abs(node.Position().x - eyeX), 3.31f);
+    if (!node.IsActive()) return false;
+    if (node.name == "Puff") {
+      ++shown;
+      EXPECT_LT(node.LocalScale().x, 2.f / 72) << "a puff is a germ's size";
+      // Its reach, sparkles and all, is 1.7 units: within the screen's half width of 5.
+      EXPECT_LE(std::abs(node.Position().x - eyeX), 3.31f);
+    } else if (node.name == "StalkPuff") {
+      // The stalk goes in little puffs, each reaching a unit at most, whole on the screen.
+      ++alongTheStalk;
+      EXPECT_LT(node.LocalScale().x, 1.f / 72);
+      EXPECT_LE(std::abs(node.Position().x - eyeX), 4.01f);
+    }
     return false;
   });
   EXPECT_GT(shown, 0);
+  EXPECT_GT(alongTheStalk, 0);
 }
 
 // The start card shows the best as the end panel shows taps: a gold star for each, up to a row of

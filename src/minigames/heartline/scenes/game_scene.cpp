@@ -197,27 +197,30 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
+  // The top of the heart, between its two round tops, above its face.
+  constexpr float kTakenAt = 0.6f;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It pops up above the heart, clear of its face and below the bar across the top, drops
-          // the last little way, and then swoops down into the heart, shrinking as it goes.
+          // the last little way, and then swoops down to the top of the heart, shrinking as it
+          // goes to a sparkle before it comes near the heart's face.
           .position = {{0, {0, 3.3f, 0}},
                        {0.5f, {0, 2.7f, 0}, Ease::OutBack},
                        {1.0f, {0, 2.7f, 0}},
-                       {kTaken, {0, 0.2f, 0}, Ease::InQuad}},
+                       {kTaken, {0, kTakenAt, 0}, Ease::InQuad}},
           .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
           .scale = {{0, {0.1f, 0.1f, 1}},
                     {0.5f, {1, 1, 1}, Ease::OutBack},
                     {1.0f, {1, 1, 1}},
-                    {kTaken, {0.35f, 0.35f, 1}, Ease::InQuad},
-                    {kTaken + 0.1f, {0, 0, 1}},
+                    {kTaken, {0.06f, 0.06f, 1}, Ease::OutQuad},
+                    {kTaken + 0.05f, {0, 0, 1}},
                     {kTaken + 0.45f, {0, 0, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
   // Gold sparkles where the heart takes it, under the heart so that they outlast the star.
-  Node& at = heart.node().Child("Taken").At({0, 0.2f, 0}).Scaled(kArtScale);
+  Node& at = heart.node().Child("Taken").At({0, kTakenAt, 0}).Scaled(kArtScale);
   auto& taken = magnet.Add<TakenByTheHeart>();
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
   taken.takenAt = kTaken;
@@ -604,6 +607,10 @@ class HiddenOnceOver final : public Component {
 
 // A white puff that swells and fades where it is switched on, then switches itself off.
 class Puff final : public Component {
+ public:
+  // Its size against a germ's whole puff.
+  float size = 1;
+
  private:
   // Small and whole from the frame it is switched on, before its first update.
   void OnEnable() override {
@@ -611,7 +618,7 @@ class Puff final : public Component {
     Show(0);
   }
   void Show(float t) {
-    node().SetLocalScale(Uniform(kArtScale * (0.7f + 0.9f * t)));
+    node().SetLocalScale(Uniform(size * kArtScale * (0.7f + 0.9f * t)));
     if (Image* look = node().Get<Image>()) look->color.a = 1 - t * t;
   }
   void OnUpdate() override {
@@ -626,37 +633,50 @@ class Puff final : public Component {
 };
 
 // At a win the course goes at once, as the game has it: each germ in sight pops in a white puff and
-// a burst of sparkles where it was, so that none seems simply to vanish.
+// a burst of sparkles where it was, and its stalk in a row of little puffs up to its wall, so that
+// none seems simply to vanish.
 class CoursePops final : public Component {
  public:
   Ref<Node> course, eye;
   std::vector<Ref<Particles>> bursts;
-  std::vector<Ref<Node>> puffs;
+  std::vector<Ref<Node>> puffs, stalkPuffs;
 
  private:
+  struct Seen {
+    Vec3 head;
+    bool floor;
+  };
+
   void OnLateUpdate() override {
     if (!course || !eye) return;
     const bool shown = course->IsActive();
     if (wasShown_ && !shown) Pop();
     wasShown_ = shown;
     if (!shown) return;
-    heads_.clear();
+    seen_.clear();
     ForEachGerm(*course, [&](Node& germ) {
-      if (Node* head = germ.Descendant("Head")) heads_.push_back(head->Position());
+      if (Node* head = germ.Descendant("Head")) {
+        seen_.push_back({head->Position(), germ.name.starts_with("Floor")});
+      }
     });
   }
 
   // How far a puff and its sparkles reach from where they pop, and a head's reach, in world units;
-  // the screen's half width; and the card's lower edge above the screen's middle.
+  // the screen's half width; the card's lower edge and the top wall's above the screen's middle;
+  // and how far apart a stalk's puffs pop.
   static constexpr float kPopReach = 1.7f;
   static constexpr float kHeadReach = 0.87f;
   static constexpr float kHalfWidth = 5;
   static constexpr float kUnderTheCard = 420 / (640 / kCameraSize);
+  static constexpr float kTopWall = 380 / (640 / kCameraSize);
+  static constexpr float kAlongTheStalk = 1.1f;
+  static constexpr float kStalkPuffReach = 1;
 
   void Pop() {
     const Vec3 at = eye->Position();
-    std::size_t next = 0;
-    for (const Vec3 head : heads_) {
+    std::size_t next = 0, nextOnAStalk = 0;
+    for (const Seen& germ : seen_) {
+      const Vec3 head = germ.head;
       // Only those in sight, at most one burst each.
       if (std::abs(head.x - at.x) > kHalfWidth + kHeadReach ||
           std::abs(head.y - at.y) > kCameraSize + kHeadReach) {
@@ -675,10 +695,25 @@ class CoursePops final : public Component {
         puffs[next]->SetActive(true);
       }
       ++next;
+      // The stalk, from beyond the head's puff to its wall where that is in sight, each puff whole
+      // on the screen.
+      if (std::abs(head.x - at.x) > kHalfWidth) continue;
+      const float x = std::clamp(head.x, at.x - kHalfWidth + kStalkPuffReach,
+                                 at.x + kHalfWidth - kStalkPuffReach);
+      const float wall = germ.floor ? std::max(kFloorTop, at.y - kCameraSize)
+                                    : std::min(at.y + kTopWall, at.y + kCameraSize);
+      const float way = germ.floor ? -1.f : 1.f;
+      for (float y = head.y + way * kAlongTheStalk; (wall - y) * way > 0.2f;
+           y += way * kAlongTheStalk) {
+        if (nextOnAStalk >= stalkPuffs.size()) break;
+        Node& puff = *stalkPuffs[nextOnAStalk++];
+        puff.SetPosition({x, y, 0});
+        puff.SetActive(true);
+      }
     }
   }
 
-  std::vector<Vec3> heads_;
+  std::vector<Seen> seen_;
   bool wasShown_ = false;
 };
 
@@ -719,19 +754,15 @@ class ShownWith final : public Component {
 };
 
 // The top wall lies across the top of the screen, under the card with the level and the taps:
-// what hangs from the vein's top comes out of its lower edge. When the camera follows the heart
-// down below where the level began, the wall goes up the screen with the floor and the germs, so
-// that the vein keeps its height; the card stays. The germs going up toward the card stop with
-// their heads whole a little under the wall's edge, or under the card once the edge has gone up
-// behind it, their stalks running up into the wall, so that none is seen behind the wall or the
-// card, nor without its stalk. A germ so held is four units and more above the heart, out of its
-// way; it goes back to its place as the camera comes up again.
+// what hangs from the vein's top comes out of its lower edge, whose waves and lumps always show
+// wholly below the card. When the camera follows the heart down below where the level began, the
+// wall stays, and the germs going up toward it stop with their heads whole a little under its
+// edge, their stalks running up into their roots at the wall, so that none is seen behind the
+// wall or the card, nor hanging from nothing. A germ so held is four units and more above the
+// heart, out of its way; it goes back to its place as the camera comes up again.
 class HangFromTheTopWall final : public Component {
  public:
-  Ref<Node> course, eye, wall;
-  // Where the camera stands as the level begins, and where the wall's picture then lies.
-  float startY = 0;
-  Vec3 wallAt{0, 0, 0};
+  Ref<Node> course, eye;
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -741,8 +772,6 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kStalkShown = 40;
   // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
   static constexpr float kRootAt = 388;
-  // The card's lower edge, with its shadow.
-  static constexpr float kCardBottom = 420;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -750,21 +779,16 @@ class HangFromTheTopWall final : public Component {
   void OnLateUpdate() override {
     if (!course || !eye) return;
     const float eyeY = eye->Position().y;
-    // Below the start the wall goes with the world; above it, it stays, and the vein's own
-    // ceiling comes down from behind it.
-    const float lift = std::max(0.f, startY - eyeY) * kPerUnit;
-    if (wall) wall->SetLocalPosition(wallAt + Vec3(0, lift, 0));
-    const float edge = std::min(kEdge + lift, kCardBottom);
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
       const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
-      const float shift = -std::max(0.f, top - (edge - kStalkShown)) / kPerUnit;
+      const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
       // The stalk's lump of wall stays on the wall's edge.
       if (Node* root = germ.Descendant("StalkRoot")) {
-        root->SetLocalPosition({0, eyeY + (kRootAt + lift) / kPerUnit - germ.Position().y, 0});
+        root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
       }
     });
   }
@@ -867,7 +891,6 @@ struct Hud {
   Text& score;
   Text& target;
   Slider& progress;
-  Node& topWall;
 };
 
 // On a cream card right under the vein's top wall: the level, the taps and the bar. The card lies
@@ -879,7 +902,7 @@ Hud Progress(Node& canvas) {
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
-  Node& wall = shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
@@ -909,7 +932,7 @@ Hud Progress(Node& canvas) {
   cardShown.with = progress.node();
   score.Hidden();
 
-  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress, wall};
+  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
 }  // namespace
@@ -959,6 +982,14 @@ void BuildGame(Scene& scene) {
     burst.style.speed = {140, 320};
     pops.bursts.emplace_back(burst);
   }
+  for (int i = 0; i < 24; ++i) {
+    Node& puff = scene.Child("Puffs")
+                     .Sprite("StalkPuff", "minigames/heartline/puff")
+                     .Scaled(kArtScale)
+                     .Hidden();
+    puff.Add<Puff>().size = 0.5f;
+    pops.stalkPuffs.emplace_back(puff);
+  }
   heart._magnet = Magnet(scene, heart);
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
@@ -987,9 +1018,6 @@ void BuildGame(Scene& scene) {
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
   heart.Slider = hud.progress;
-  hang.wall = hud.topWall;
-  hang.wallAt = hud.topWall.LocalPosition();
-  hang.startY = heart.node().Position().y;
 
   heart._score_TweenPlayer = hud.score.node().Add<shell::TweenPlayer>(
       shell::TweenRecipe{.callType = shell::CallType::WhenEnabled,
@@ -1060,6 +1088,8 @@ void BuildGame(Scene& scene) {
   auto [endRoot, shade, panel] =
       kit::Popup(canvas, "LevelCompletePanal", "", {580, 560}, Hue::Purple);
   endRoot.Hidden();
+  // Its ribbon's top lies right under the card, so that nothing of the vein pokes out above it.
+  panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
