@@ -162,7 +162,7 @@ PlayerController& Rider(Scene& scene) {
   gun.playerController = controller;
   gun.maxBullets = 10;
   // At the tip of the sprayer in the rider's right mitt.
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.2f, 0.62f});
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.52f, 0.36f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;

@@ -155,8 +155,15 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
         parts.push_back({Shape::Cylinder, {0.28f, 0.22f, 0.28f}, shade, at, {0, 0, -degrees}});
       });
   }
-  // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is.
-  for (ModelPart& part : parts) part.position.y -= kGermMiddle;
+  // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is. A little
+  // smaller than its volume, so that germs in slots side by side, or one ring apart, stand clear
+  // of each other and of the pickups between them.
+  constexpr float kGermSize = 0.84f;
+  for (ModelPart& part : parts) {
+    part.position.y -= kGermMiddle;
+    part.position *= kGermSize;
+    part.size *= kGermSize;
+  }
   Node& threat = slot.Child(name);
   threat.Add<MeshRenderer>(arcade::SharedModel(parts, kGermOutline), material);
   // Flat stickers on the germ's front: this face is drawn on every germ in sight.
@@ -172,7 +179,8 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
        Plain({Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.63f}}),
        Plain({Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.63f}})},
       0.03f)
-      .At({0, -kGermMiddle, 0});
+      .At({0, -kGermMiddle * kGermSize, 0})
+      .SetLocalScale(Uniform(kGermSize));
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
   auto& kept = threat.Add<KeptWholeOnScreen>();
@@ -369,9 +377,31 @@ std::shared_ptr<const Mesh> BulletModel() {
 
 }  // namespace
 
+// The drop is drawn coming out of the sprayer's tip: small at first and a little behind the
+// flying drop, it swells and catches up with it within a moment, so that it is never first seen
+// far ahead of the rider.
+class OutOfTheNozzle final : public Component {
+ public:
+  float speed = 0;
+
+ private:
+  static constexpr float kEmerging = 0.15f;
+  void OnLateUpdate() override {
+    elapsed_ = std::min(elapsed_ + DeltaTime(), kEmerging);
+    const float share = elapsed_ / kEmerging;
+    // Flown `speed * t`, drawn as if flown `speed * t * share`.
+    node().SetLocalPosition({0, 0, -speed * elapsed_ * (1 - share)});
+    node().SetLocalScale(Uniform(0.35f + 0.65f * share));
+  }
+
+  float elapsed_ = 0;
+};
+
 Node& BulletToy(Node& parent) {
   Node& bullet = parent.Child("Bullet");
-  bullet.Add<MeshRenderer>(BulletModel());
+  Node& drop = bullet.Child("Drop");
+  drop.Add<MeshRenderer>(BulletModel());
+  drop.SetLocalScale(Uniform(0.35f));
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -380,6 +410,7 @@ Node& BulletToy(Node& parent) {
   flight.fireAudio = Clip("minigames/tunnel/fire");
   flight.hitAudio = Clip("minigames/tunnel/hit");
   flight.hitBurst = SplashBurst;
+  drop.Add<OutOfTheNozzle>().speed = flight.flightSpeed;
   return bullet;
 }
 
@@ -601,15 +632,15 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
-       // a medicine sprayer in the right mitt, its gold nozzle pointing ahead: the drops come
-       // out of it
+       // a medicine sprayer held up in the right mitt, its gold nozzle pointing up the tube, so
+       // that from behind it reads as a sprayer: the drops come out of its tip
        {Shape::Cylinder,
         {0.2f, 0.36f, 0.2f},
         Color::Hex(0x4db5f5),
-        {0.6f, 0.6f, 0.12f},
-        {90, 0, 0}},
-       Plain({Shape::Cylinder, {0.21f, 0.06f, 0.21f}, kWhite, {0.6f, 0.6f, 0.02f}, {90, 0, 0}}),
-       {Shape::Cone, {0.14f, 0.18f, 0.14f}, Color::Hex(0xffc62e), {0.6f, 0.6f, 0.38f}, {90, 0, 0}},
+        {0.6f, 0.66f, 0.1f},
+        {45, 0, 0}},
+       Plain({Shape::Cylinder, {0.21f, 0.06f, 0.21f}, kWhite, {0.6f, 0.59f, 0.03f}, {45, 0, 0}}),
+       {Shape::Cone, {0.14f, 0.18f, 0.14f}, Color::Hex(0xffc62e), {0.6f, 0.85f, 0.29f}, {45, 0, 0}},
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
