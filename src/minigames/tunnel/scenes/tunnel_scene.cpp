@@ -164,6 +164,7 @@ PlayerController& Rider(Scene& scene) {
   // At the tip of the sprayer in the rider's right mitt.
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.52f, 0.36f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  controller.gemBurst = GemBurst;
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
 

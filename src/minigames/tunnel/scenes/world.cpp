@@ -261,15 +261,19 @@ Node& PickupToy(Node& slot, int kind) {
       const Color band = Color::Hex(0x2f8f46);
       Node& cell =
           Toy(slot, "EnergyCell",
-              // A fat green battery, as on the meter: dark green bands at both ends, a cream knob
-              // on top and a big gold bolt through its middle, seen from both sides.
-              {{Shape::Cylinder, {0.7f, 1.0f, 0.7f}, Color::Hex(0x6fd673)},
-               {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, 0.46f, 0}},
-               {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, -0.46f, 0}},
-               {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xfff8e8), {0, 0.6f, 0}},
-               Plain({Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {0.06f, 0.16f, 0}, {0, 0, -28}}),
-               Plain({Shape::Box, {0.3f, 0.1f, 0.76f}, bolt, {0, 0, 0}}),
-               Plain({Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}})},
+              // A green battery as on the meter, a cell a child knows from every side as it spins:
+              // taller than wide, a dark green band at its foot, a dark cap with a silver knob on
+              // top, and a big gold bolt on each of its four sides.
+              {{Shape::Cylinder, {0.62f, 1.0f, 0.62f}, Color::Hex(0x6fd673)},
+               {Shape::Cylinder, {0.66f, 0.2f, 0.66f}, band, {0, 0.43f, 0}},
+               {Shape::Cylinder, {0.66f, 0.1f, 0.66f}, band, {0, -0.47f, 0}},
+               {Shape::Cylinder, {0.28f, 0.18f, 0.28f}, Color::Hex(0xd9dde6), {0, 0.6f, 0}},
+               Plain({Shape::Box, {0.16f, 0.4f, 0.7f}, bolt, {0.06f, 0.1f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.3f, 0.1f, 0.7f}, bolt, {0, -0.06f, 0}}),
+               Plain({Shape::Box, {0.16f, 0.4f, 0.7f}, bolt, {-0.06f, -0.22f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.7f, 0.4f, 0.16f}, bolt, {0, 0.1f, 0.06f}, {28, 0, 0}}),
+               Plain({Shape::Box, {0.7f, 0.1f, 0.3f}, bolt, {0, -0.06f, 0}}),
+               Plain({Shape::Box, {0.7f, 0.4f, 0.16f}, bolt, {0, -0.22f, -0.06f}, {28, 0, 0}})},
               kPickupOutline);
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
@@ -443,12 +447,19 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
   return parts;
 }
 
-// A soft bump: a ring of round white puffs with gold twinkles between them, nothing sharp.
+// A soft bump: a ring of round white puffs, each rimmed and with a shine on its upper side as a
+// drawn cloud has, with gold twinkles between them, nothing sharp.
 std::shared_ptr<const Mesh> CrashStars() {
   static const std::vector<ModelPart> puffs = [] {
     std::vector<ModelPart> parts = Ring(6, 0.5f, [](Vec3 spot, float) {
-      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.2f}, Color::Hex(0xfff8e8), spot};
+      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.34f}, Color::Hex(0xfff8e8), spot};
     });
+    for (const ModelPart& shine : Ring(6, 0.5f, [](Vec3 spot, float) {
+           return Plain(
+               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, spot + Vec3{-0.07f, 0.08f, -0.15f}});
+         })) {
+      parts.push_back(shine);
+    }
     for (const ModelPart& twinkle : Ring(6, 0.82f, [](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
          })) {
@@ -457,11 +468,12 @@ std::shared_ptr<const Mesh> CrashStars() {
       const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
       turned.position = {c * twinkle.position.x - s * twinkle.position.y,
                          s * twinkle.position.x + c * twinkle.position.y, -0.05f};
+      turned.outlined = false;
       parts.push_back(turned);
     }
     return parts;
   }();
-  return arcade::SharedModel(puffs);
+  return arcade::SharedModel(puffs, kPickupOutline);
 }
 
 // A germ the medicine reaches is healed as it goes: a round pale-green face with a smile and
@@ -503,15 +515,42 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
+// A catch: gold four-pointed twinkles round a lilac glint, small and sharp as a gem's shine.
+std::shared_ptr<const Mesh> GemSparkle() {
+  static const std::vector<ModelPart> twinkles = [] {
+    std::vector<ModelPart> parts;
+    for (const ModelPart& spot : Ring(8, 0.6f, [](Vec3 at, float degrees) {
+           const bool gold = static_cast<int>(degrees) % 90 == 0;
+           return ModelPart{Shape::Sphere,
+                            gold ? Vec3{0.08f, 0.36f, 0.04f} : Vec3{0.06f, 0.22f, 0.04f},
+                            gold ? Color::Hex(0xffc62e) : Color::Hex(0xd4b0ff), at};
+         })) {
+      // Each twinkle is a little four-pointed star: two thin spindles across each other.
+      ModelPart across = spot;
+      across.rotation = {0, 0, 90};
+      for (ModelPart bar : {spot, across}) {
+        bar.outlined = false;
+        parts.push_back(bar);
+      }
+    }
+    parts.push_back({Shape::Sphere, {0.26f, 0.26f, 0.1f}, Color::Hex(0xfaf4ff)});
+    return parts;
+  }();
+  return arcade::SharedModel(twinkles);
+}
+
 }  // namespace
 
 void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
+
+void GemBurst(Vec3 at) { Burst(at, GemSparkle(), 1.f, 45); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
 
 void HoldShotsAndBursts(Node& node) {
-  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops()};
+  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops(),
+                                           GemSparkle()};
 }
 
 namespace {
