@@ -168,13 +168,25 @@ PlayerController& Rider(Scene& scene) {
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
 
+  // The rings left behind move ahead; the camera looking down over a crash would see the sky
+  // where they were. A plain cream wall rides with the rider behind him, just outside the rings'
+  // inner face, so that it shows only where no ring is.
+  constexpr float kBehind = 6, kWallOutside = kTubeRadius + 0.08f;
+  rider.Child("WallBehind")
+      .At({0, 0, -kBehind / 2 - 0.3f})
+      .Add<MeshRenderer>(arcade::SharedModel(std::vector<ModelPart>{
+          {.shape = ModelPart::Shape::Tube,
+           .size = {2 * kWallOutside + 0.4f, 2 * kWallOutside + 0.4f, kBehind},
+           .color = Color::Hex(0xfff3dc),
+           .hole = kWallOutside / (kWallOutside + 0.2f),
+           .farEnd = false}}));
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
   // Over the crash: above the rider, as far behind, looking down at him.
-  crashView.crashAt = {0, 0.9f, -5.f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -3.8f, 1.47f));
+  crashView.crashAt = {0, 0.9f, -4.4f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.25f, 1.75f));
   crashView.crashTurn = eye.LocalOrientation();
   crashView.restAt = {0, 0.1f, -4.4f};
   eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -3.4f, 14));
