@@ -59,6 +59,7 @@ class KeptWholeOnScreen final : public Component {
 
  private:
   void OnStart() override {
+    if (Node* feet = FindNode("OnTheWall")) riderFeet = *feet;
     looks = {node().Get<MeshRenderer>()};
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
@@ -79,13 +80,23 @@ class KeptWholeOnScreen final : public Component {
     }
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
-    const bool shown = cleared && (whole || !keptFromTheEdges);
+    const bool shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack();
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
   }
 
+  // A pickup in the rider's own slot, a moment before he catches it, would be drawn behind his
+  // helmet, as if through it: it goes out of sight there, and the catch shows as a sparkle.
+  bool AtTheRidersBack() const {
+    if (!keptFromTheEdges || !riderFeet) return false;
+    const Vec3 at = node().Position(), feet = riderFeet->Position();
+    const float ahead = at.z - feet.z;
+    return ahead < 2.8f && ahead > -1 && glm::length(glm::vec2(at.x - feet.x, at.y - feet.y)) < 1;
+  }
+
   std::vector<Ref<MeshRenderer>> looks;
+  Ref<Node> riderFeet;
   bool cleared = false;
 };
 
