@@ -164,7 +164,15 @@ PlayerController& Rider(Scene& scene) {
   // At the tip of the sprayer in the rider's right mitt.
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.52f, 0.36f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
-  controller.gemBurst = GemBurst;
+  // Over the rider's head and on the camera's side of him, riding along with him: the gem is
+  // caught just ahead of him, where his back would hide a sparkle.
+  controller.gemBurst = [flier = Ref(rider)](Vec3 at) {
+    const glm::vec2 out{at.x, at.y};
+    const float reach = glm::length(out);
+    const glm::vec2 in = reach > 0 ? -out / reach : glm::vec2{0, 1};
+    Node& sparkle = GemBurst(at + Vec3{in.x * 1.4f, in.y * 1.4f, -1.2f});
+    if (flier) sparkle.SetParent(*flier);
+  };
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
 

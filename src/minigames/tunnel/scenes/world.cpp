@@ -433,7 +433,7 @@ namespace {
 
 // Grows out of the point, turns a little and shrinks away, first turned upright to the rider as
 // the camera is.
-void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
+Node& Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
   Node& burst = SceneRoot().Child("Burst");
   burst.SetPosition(at);
   if (const Camera* camera = Camera::Main()) burst.SetOrientation(camera->node().Orientation());
@@ -445,6 +445,7 @@ void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
   ScaleTo(burst, Uniform(size), {.time = 0.2f, .ease = Ease::OutBack, .onComplete = shrink});
   RotateAdd(burst, {0, 0, turn}, {.time = 0.6f, .ease = Ease::Linear});
   burst.Destroy(0.7f);
+  return burst;
 }
 
 // `count` parts round a ring facing the camera, which looks along +z.
@@ -526,7 +527,7 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
-// A catch: gold four-pointed twinkles round a lilac glint, small and sharp as a gem's shine.
+// A catch: a ring of gold and lilac four-pointed twinkles, small and sharp as a gem's shine.
 std::shared_ptr<const Mesh> GemSparkle() {
   static const std::vector<ModelPart> twinkles = [] {
     std::vector<ModelPart> parts;
@@ -544,7 +545,6 @@ std::shared_ptr<const Mesh> GemSparkle() {
         parts.push_back(bar);
       }
     }
-    parts.push_back({Shape::Sphere, {0.26f, 0.26f, 0.1f}, Color::Hex(0xfaf4ff)});
     return parts;
   }();
   return arcade::SharedModel(twinkles);
@@ -554,7 +554,7 @@ std::shared_ptr<const Mesh> GemSparkle() {
 
 void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
 
-void GemBurst(Vec3 at) { Burst(at, GemSparkle(), 1.f, 45); }
+Node& GemBurst(Vec3 at) { return Burst(at, GemSparkle(), 1.1f, 45); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
