@@ -188,6 +188,7 @@ void PlayerController::OnTriggerBegin(Node& other) {
   }
   if (other.tag == kGemTag) {
     if (auto* wallet = arcade::CoinManager::Instance()) wallet->AddCoins(1);
+    if (gemBurst) gemBurst(other.Position());
     other.SetActive(false);
   }
   if (other.tag == kEnergyTag) {

@@ -101,6 +101,35 @@ class TurnsWithTheRider final : public Component {
   }
 };
 
+// At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
+// and the puff bursting above the ad box that comes up with the crash panel; once the panel goes
+// (or the ride goes on) it eases back behind him under the flash.
+class CrashView final : public Component {
+ public:
+  Ref<PlayerController> rider;
+  Ref<CanvasGroup> over;
+  Vec3 restAt, crashAt;
+  Quat restTurn, crashTurn;
+
+  void Crashed() { crashed_ = true, panelSeen_ = false; }
+
+ private:
+  void OnLateUpdate() override {
+    if (crashed_ && over && over->takesPointer) panelSeen_ = true;
+    if (crashed_ && ((panelSeen_ && over && !over->takesPointer) || (rider && rider->acceptInput)))
+      crashed_ = false;
+    // Quick to rise, so that the crash is seen before the panel; slower to settle back.
+    const float step = DeltaTime() / (crashed_ ? 0.3f : 0.6f);
+    shown_ = crashed_ ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    const float eased = shown_ * shown_ * (3 - 2 * shown_);
+    node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
+    node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
+  }
+
+  bool crashed_ = false, panelSeen_ = false;
+  float shown_ = 0;
+};
+
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
 // follows behind, turning with it, so that the tube seems to turn round the rider.
 PlayerController& Rider(Scene& scene) {
@@ -133,15 +162,47 @@ PlayerController& Rider(Scene& scene) {
   gun.playerController = controller;
   gun.maxBullets = 10;
   // At the tip of the sprayer in the rider's right mitt.
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.2f, 0.62f});
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.52f, 0.36f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
-  controller.crashBurst = CrashBurst;
+  // Over the rider's head and on the camera's side of him, riding along with him: the gem is
+  // caught just ahead of him, where his back would hide a sparkle.
+  controller.gemBurst = [flier = Ref(rider)](Vec3 at) {
+    const glm::vec2 out{at.x, at.y};
+    const float reach = glm::length(out);
+    const glm::vec2 in = reach > 0 ? -out / reach : glm::vec2{0, 1};
+    Node& sparkle = GemBurst(at + Vec3{in.x * 1.4f, in.y * 1.4f, -1.2f});
+    if (flier) sparkle.SetParent(*flier);
+  };
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
 
+  // The rings left behind move ahead; the camera looking down over a crash would see the sky
+  // where they were. A plain cream wall rides with the rider behind him, just outside the rings'
+  // inner face, so that it shows only where no ring is.
+  constexpr float kBehind = 6, kWallOutside = kTubeRadius + 0.08f;
+  rider.Child("WallBehind")
+      .At({0, 0, -kBehind / 2 - 0.3f})
+      .Add<MeshRenderer>(arcade::SharedModel(std::vector<ModelPart>{
+          {.shape = ModelPart::Shape::Tube,
+           .size = {2 * kWallOutside + 0.4f, 2 * kWallOutside + 0.4f, kBehind},
+           .color = Color::Hex(0xfff3dc),
+           .hole = kWallOutside / (kWallOutside + 0.2f),
+           .farEnd = false}}));
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
-  Node& eye = rider.Child("MainCamera").At({0, 0.1f, -4.4f}).Tagged("MainCamera");
-  eye.LookAt(rider.Position() + Vec3(0, -3.4f, 14));
+  Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
+  auto& crashView = eye.Add<CrashView>();
+  crashView.rider = controller;
+  // Over the crash: above the rider, as far behind, looking down at him.
+  crashView.crashAt = {0, 0.9f, -4.4f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.25f, 1.75f));
+  crashView.crashTurn = eye.LocalOrientation();
+  crashView.restAt = {0, 0.1f, -4.4f};
+  eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -3.4f, 14));
+  crashView.restTurn = eye.LocalOrientation();
+  controller.crashBurst = [view = Ref(crashView)](Vec3 at) {
+    CrashBurst(at);
+    if (view) view->Crashed();
+  };
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 62;
@@ -680,6 +741,8 @@ void BuildTunnel(Scene& scene) {
   InGame(canvas, rider, wallet);
   Hints(canvas, rider);
   GameOverPanel(canvas, flow);
+  rider.node().Descendant("MainCamera")->Get<CrashView>()->over =
+      canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
   bar.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
 
   Node& revive = canvas.Child("RevivePanal").Hidden();

@@ -59,6 +59,7 @@ class KeptWholeOnScreen final : public Component {
 
  private:
   void OnStart() override {
+    if (Node* feet = FindNode("OnTheWall")) riderFeet = *feet;
     looks = {node().Get<MeshRenderer>()};
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
@@ -79,13 +80,23 @@ class KeptWholeOnScreen final : public Component {
     }
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
-    const bool shown = cleared && (whole || !keptFromTheEdges);
+    const bool shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack();
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
   }
 
+  // A pickup in the rider's own slot, a moment before he catches it, would be drawn behind his
+  // helmet, as if through it: it goes out of sight there, and the catch shows as a sparkle.
+  bool AtTheRidersBack() const {
+    if (!keptFromTheEdges || !riderFeet) return false;
+    const Vec3 at = node().Position(), feet = riderFeet->Position();
+    const float ahead = at.z - feet.z;
+    return ahead < 2.8f && ahead > -1 && glm::length(glm::vec2(at.x - feet.x, at.y - feet.y)) < 1;
+  }
+
   std::vector<Ref<MeshRenderer>> looks;
+  Ref<Node> riderFeet;
   bool cleared = false;
 };
 
@@ -155,8 +166,15 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
         parts.push_back({Shape::Cylinder, {0.28f, 0.22f, 0.28f}, shade, at, {0, 0, -degrees}});
       });
   }
-  // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is.
-  for (ModelPart& part : parts) part.position.y -= kGermMiddle;
+  // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is. A little
+  // smaller than its volume, so that germs in slots side by side, or one ring apart, stand clear
+  // of each other and of the pickups between them.
+  constexpr float kGermSize = 0.84f;
+  for (ModelPart& part : parts) {
+    part.position.y -= kGermMiddle;
+    part.position *= kGermSize;
+    part.size *= kGermSize;
+  }
   Node& threat = slot.Child(name);
   threat.Add<MeshRenderer>(arcade::SharedModel(parts, kGermOutline), material);
   // Flat stickers on the germ's front: this face is drawn on every germ in sight.
@@ -172,7 +190,8 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
        Plain({Shape::Box, {0.08f, 0.07f, 0.04f}, white, {-0.07f, 0.41f, -0.63f}}),
        Plain({Shape::Box, {0.08f, 0.07f, 0.04f}, white, {0.07f, 0.41f, -0.63f}})},
       0.03f)
-      .At({0, -kGermMiddle, 0});
+      .At({0, -kGermMiddle * kGermSize, 0})
+      .SetLocalScale(Uniform(kGermSize));
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
   auto& kept = threat.Add<KeptWholeOnScreen>();
@@ -253,15 +272,19 @@ Node& PickupToy(Node& slot, int kind) {
       const Color band = Color::Hex(0x2f8f46);
       Node& cell =
           Toy(slot, "EnergyCell",
-              // A fat green battery, as on the meter: dark green bands at both ends, a cream knob
-              // on top and a big gold bolt through its middle, seen from both sides.
-              {{Shape::Cylinder, {0.7f, 1.0f, 0.7f}, Color::Hex(0x6fd673)},
-               {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, 0.46f, 0}},
-               {Shape::Cylinder, {0.74f, 0.14f, 0.74f}, band, {0, -0.46f, 0}},
-               {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xfff8e8), {0, 0.6f, 0}},
-               Plain({Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {0.06f, 0.16f, 0}, {0, 0, -28}}),
-               Plain({Shape::Box, {0.3f, 0.1f, 0.76f}, bolt, {0, 0, 0}}),
-               Plain({Shape::Box, {0.16f, 0.4f, 0.76f}, bolt, {-0.06f, -0.16f, 0}, {0, 0, -28}})},
+              // A green battery as on the meter, a cell a child knows from every side as it spins:
+              // taller than wide, a dark green band at its foot, a dark cap with a silver knob on
+              // top, and a big gold bolt on each of its four sides.
+              {{Shape::Cylinder, {0.62f, 1.0f, 0.62f}, Color::Hex(0x6fd673)},
+               {Shape::Cylinder, {0.66f, 0.2f, 0.66f}, band, {0, 0.43f, 0}},
+               {Shape::Cylinder, {0.66f, 0.1f, 0.66f}, band, {0, -0.47f, 0}},
+               {Shape::Cylinder, {0.28f, 0.18f, 0.28f}, Color::Hex(0xd9dde6), {0, 0.6f, 0}},
+               Plain({Shape::Box, {0.16f, 0.4f, 0.7f}, bolt, {0.06f, 0.1f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.3f, 0.1f, 0.7f}, bolt, {0, -0.06f, 0}}),
+               Plain({Shape::Box, {0.16f, 0.4f, 0.7f}, bolt, {-0.06f, -0.22f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.7f, 0.4f, 0.16f}, bolt, {0, 0.1f, 0.06f}, {28, 0, 0}}),
+               Plain({Shape::Box, {0.7f, 0.1f, 0.3f}, bolt, {0, -0.06f, 0}}),
+               Plain({Shape::Box, {0.7f, 0.4f, 0.16f}, bolt, {0, -0.22f, -0.06f}, {28, 0, 0}})},
               kPickupOutline);
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
@@ -369,9 +392,31 @@ std::shared_ptr<const Mesh> BulletModel() {
 
 }  // namespace
 
+// The drop is drawn coming out of the sprayer's tip: small at first and a little behind the
+// flying drop, it swells and catches up with it within a moment, so that it is never first seen
+// far ahead of the rider.
+class OutOfTheNozzle final : public Component {
+ public:
+  float speed = 0;
+
+ private:
+  static constexpr float kEmerging = 0.15f;
+  void OnLateUpdate() override {
+    elapsed_ = std::min(elapsed_ + DeltaTime(), kEmerging);
+    const float share = elapsed_ / kEmerging;
+    // Flown `speed * t`, drawn as if flown `speed * t * share`.
+    node().SetLocalPosition({0, 0, -speed * elapsed_ * (1 - share)});
+    node().SetLocalScale(Uniform(0.35f + 0.65f * share));
+  }
+
+  float elapsed_ = 0;
+};
+
 Node& BulletToy(Node& parent) {
   Node& bullet = parent.Child("Bullet");
-  bullet.Add<MeshRenderer>(BulletModel());
+  Node& drop = bullet.Child("Drop");
+  drop.Add<MeshRenderer>(BulletModel());
+  drop.SetLocalScale(Uniform(0.35f));
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
@@ -380,6 +425,7 @@ Node& BulletToy(Node& parent) {
   flight.fireAudio = Clip("minigames/tunnel/fire");
   flight.hitAudio = Clip("minigames/tunnel/hit");
   flight.hitBurst = SplashBurst;
+  drop.Add<OutOfTheNozzle>().speed = flight.flightSpeed;
   return bullet;
 }
 
@@ -387,7 +433,7 @@ namespace {
 
 // Grows out of the point, turns a little and shrinks away, first turned upright to the rider as
 // the camera is.
-void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
+Node& Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
   Node& burst = SceneRoot().Child("Burst");
   burst.SetPosition(at);
   if (const Camera* camera = Camera::Main()) burst.SetOrientation(camera->node().Orientation());
@@ -399,6 +445,7 @@ void Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
   ScaleTo(burst, Uniform(size), {.time = 0.2f, .ease = Ease::OutBack, .onComplete = shrink});
   RotateAdd(burst, {0, 0, turn}, {.time = 0.6f, .ease = Ease::Linear});
   burst.Destroy(0.7f);
+  return burst;
 }
 
 // `count` parts round a ring facing the camera, which looks along +z.
@@ -412,12 +459,19 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
   return parts;
 }
 
-// A soft bump: a ring of round white puffs with gold twinkles between them, nothing sharp.
+// A soft bump: a ring of round white puffs, each rimmed and with a shine on its upper side as a
+// drawn cloud has, with gold twinkles between them, nothing sharp.
 std::shared_ptr<const Mesh> CrashStars() {
   static const std::vector<ModelPart> puffs = [] {
     std::vector<ModelPart> parts = Ring(6, 0.5f, [](Vec3 spot, float) {
-      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.2f}, Color::Hex(0xfff8e8), spot};
+      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.34f}, Color::Hex(0xfff8e8), spot};
     });
+    for (const ModelPart& shine : Ring(6, 0.5f, [](Vec3 spot, float) {
+           return Plain(
+               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, spot + Vec3{-0.07f, 0.08f, -0.15f}});
+         })) {
+      parts.push_back(shine);
+    }
     for (const ModelPart& twinkle : Ring(6, 0.82f, [](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
          })) {
@@ -426,11 +480,12 @@ std::shared_ptr<const Mesh> CrashStars() {
       const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
       turned.position = {c * twinkle.position.x - s * twinkle.position.y,
                          s * twinkle.position.x + c * twinkle.position.y, -0.05f};
+      turned.outlined = false;
       parts.push_back(turned);
     }
     return parts;
   }();
-  return arcade::SharedModel(puffs);
+  return arcade::SharedModel(puffs, kPickupOutline);
 }
 
 // A germ the medicine reaches is healed as it goes: a round pale-green face with a smile and
@@ -472,15 +527,41 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
+// A catch: a ring of gold and lilac four-pointed twinkles, small and sharp as a gem's shine.
+std::shared_ptr<const Mesh> GemSparkle() {
+  static const std::vector<ModelPart> twinkles = [] {
+    std::vector<ModelPart> parts;
+    for (const ModelPart& spot : Ring(8, 0.6f, [](Vec3 at, float degrees) {
+           const bool gold = static_cast<int>(degrees) % 90 == 0;
+           return ModelPart{Shape::Sphere,
+                            gold ? Vec3{0.08f, 0.36f, 0.04f} : Vec3{0.06f, 0.22f, 0.04f},
+                            gold ? Color::Hex(0xffc62e) : Color::Hex(0xd4b0ff), at};
+         })) {
+      // Each twinkle is a little four-pointed star: two thin spindles across each other.
+      ModelPart across = spot;
+      across.rotation = {0, 0, 90};
+      for (ModelPart bar : {spot, across}) {
+        bar.outlined = false;
+        parts.push_back(bar);
+      }
+    }
+    return parts;
+  }();
+  return arcade::SharedModel(twinkles);
+}
+
 }  // namespace
 
 void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
+
+Node& GemBurst(Vec3 at) { return Burst(at, GemSparkle(), 1.1f, 45); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
 
 void HoldShotsAndBursts(Node& node) {
-  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops()};
+  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops(),
+                                           GemSparkle()};
 }
 
 namespace {
@@ -601,15 +682,15 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
-       // a medicine sprayer in the right mitt, its gold nozzle pointing ahead: the drops come
-       // out of it
+       // a medicine sprayer held up in the right mitt, its gold nozzle pointing up the tube, so
+       // that from behind it reads as a sprayer: the drops come out of its tip
        {Shape::Cylinder,
         {0.2f, 0.36f, 0.2f},
         Color::Hex(0x4db5f5),
-        {0.6f, 0.6f, 0.12f},
-        {90, 0, 0}},
-       Plain({Shape::Cylinder, {0.21f, 0.06f, 0.21f}, kWhite, {0.6f, 0.6f, 0.02f}, {90, 0, 0}}),
-       {Shape::Cone, {0.14f, 0.18f, 0.14f}, Color::Hex(0xffc62e), {0.6f, 0.6f, 0.38f}, {90, 0, 0}},
+        {0.6f, 0.66f, 0.1f},
+        {45, 0, 0}},
+       Plain({Shape::Cylinder, {0.21f, 0.06f, 0.21f}, kWhite, {0.6f, 0.59f, 0.03f}, {45, 0, 0}}),
+       {Shape::Cone, {0.14f, 0.18f, 0.14f}, Color::Hex(0xffc62e), {0.6f, 0.85f, 0.29f}, {45, 0, 0}},
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
