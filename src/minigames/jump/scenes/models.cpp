@@ -278,6 +278,11 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
         parts.push_back(Unrimmed({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot}));
       }
+      // Its bright green drawn without a rim: a rim of green only a little darker than the lit
+      // skin shows as a light, ragged fringe against the shaded edge.
+      for (ModelPart& part : parts) {
+        if (part.color == green) part.outlined = false;
+      }
       break;
     }
   }
