@@ -21,8 +21,10 @@ constexpr float kSideScale = 0.6f;
 constexpr float kMiddleScale = 1.5f;
 
 void Stage(Scene& scene) {
-  Node& eye = scene.Child("MainCamera").At({0, 3.2f, -13}).Tagged("MainCamera");
-  eye.LookAt({0, 0.9f, 0});
+  // Far enough back that the tallest look, the bunny with its ears, stands clear of the title and
+  // the coin counter over it.
+  Node& eye = scene.Child("MainCamera").At({0, 3.66f, -15.6f}).Tagged("MainCamera");
+  eye.LookAt({0, 1.2f, 0});
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 40;
@@ -30,7 +32,7 @@ void Stage(Scene& scene) {
   camera.lightDirection = {0.3f, -1, 0.7f};
   camera.ambient = 0.6f;
   // The far sea fades into the sky instead of ending against it in a straight line.
-  camera.fog = {.on = true, .color = camera.clearColor, .start = 16, .end = 40};
+  camera.fog = {.on = true, .color = camera.clearColor, .start = 18.5f, .end = 42.5f};
   scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
   scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());

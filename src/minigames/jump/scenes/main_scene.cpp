@@ -322,8 +322,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
       kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, kRibbonY).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
-  // The coins picked up on the way, if any, under the stars.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(0, -232).Hidden();
+  // The coins picked up on the way, if any, beside the stars once the last has come: clear of the
+  // hopper on its pad below.
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(276, -150).Hidden();
+  picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
+                           TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
   ui.runCoinsText = kit::TextOf(kit::Figures(picked, "+0", 52, kit::kWhite, Align::Left).At(-4, 2));
   ui.runCoins = picked;
@@ -443,12 +446,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // What gems are for, in pictures: a gem goes to a board, as the tunnel game's shop sells its
-  // boards for gems. The header's pill counts the gems held.
+  // What gems are for, in pictures: a gem goes to a hoverboard, drawn round as the tunnel game's
+  // shop shows its boards for gems. The header's pill counts the gems held.
   Node& spend = panel.Child("GemsForBoards").At(0, -130);
   spend.Sprite("Gem", kGemPicture).At(-120, 0);
   spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
-  spend.Sprite("Board", "minigames/tunnel/board").At(120, 0).Scaled(0.8f);
+  spend.Sprite("Board", "minigames/jump/hoverboard").At(126, 0).Scaled(0.8f);
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;

@@ -278,6 +278,11 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
         parts.push_back(Unrimmed({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot}));
       }
+      // Its bright green drawn without a rim: a rim of green only a little darker than the lit
+      // skin shows as a light, ragged fringe against the shaded edge.
+      for (ModelPart& part : parts) {
+        if (part.color == green) part.outlined = false;
+      }
       break;
     }
   }
@@ -477,26 +482,32 @@ std::shared_ptr<const Mesh> FinishMat() {
   return arcade::SharedModel(parts, kPadOutline);
 }
 
+// The game's own coin, as its counter draws it: a green coin, paler in the middle, with a pink
+// flower and its yellow heart on both faces, drawn round in a deeper green.
 std::shared_ptr<const Mesh> Coin() {
-  const std::vector<ModelPart> parts{
-      {Shape::Cylinder, {0.8f, 0.14f, 0.8f}, Color::Hex(0xf0d8a0), {}, {90, 0, 0}},
-      {Shape::Cylinder, {0.66f, 0.18f, 0.66f}, kWhite, {}, {90, 0, 0}},
-      {Shape::Cylinder, {0.3f, 0.2f, 0.3f}, Color::Hex(0xfff0b0), {0, 0.08f, 0}, {90, 0, 0}},
+  const Color petal = Color::Hex(0xff9fb2);
+  std::vector<ModelPart> parts{
+      {Shape::Cylinder, {0.8f, 0.14f, 0.8f}, Color::Hex(0x6fd673), {}, {90, 0, 0}},
+      Unrimmed({Shape::Cylinder, {0.56f, 0.16f, 0.56f}, Color::Hex(0xa8eaa0), {}, {90, 0, 0}}),
   };
-  return arcade::SharedModel(parts, kFlierOutline);
+  for (const float face : {-1.f, 1.f}) {
+    const float z = face * 0.085f;
+    parts.push_back(Unrimmed({Shape::Sphere, {0.18f, 0.26f, 0.03f}, petal, {0, 0.12f, z}}));
+    parts.push_back(Unrimmed({Shape::Sphere, {0.18f, 0.26f, 0.03f}, petal, {0, -0.12f, z}}));
+    parts.push_back(Unrimmed({Shape::Sphere, {0.26f, 0.18f, 0.03f}, petal, {0.12f, 0, z}}));
+    parts.push_back(Unrimmed({Shape::Sphere, {0.26f, 0.18f, 0.03f}, petal, {-0.12f, 0, z}}));
+    parts.push_back(Unrimmed(
+        {Shape::Sphere, {0.12f, 0.12f, 0.03f}, Color::Hex(0xffe27a), {0, 0, face * 0.1f}}));
+  }
+  return arcade::SharedModel(parts, kPadOutline);
 }
 
-std::shared_ptr<const Mesh> Sparkle() {
-  std::vector<ModelPart> parts;
-  for (int i = 0; i < 8; ++i) {
-    const float angle = glm::radians(45.f * static_cast<float>(i));
-    const float height = i % 2 == 0 ? 0.2f : -0.1f;
-    parts.push_back({Shape::Cone,
-                     {0.16f, 0.3f, 0.16f},
-                     i % 2 == 0 ? Color::Hex(0xffc62e) : kWhite,
-                     {0.6f * std::cos(angle), height, 0.6f * std::sin(angle)},
-                     {0, 0, 0}});
-  }
+// The glints of a coin picked up: little round lights, white and pale gold, each a soft ball.
+std::shared_ptr<const Mesh> Glimmer(bool gold) {
+  const std::vector<ModelPart> parts{
+      {Shape::Sphere, Even(0.16f), gold ? Color::Hex(0xffe89a) : Color::Hex(0xfffbea)},
+      {Shape::Sphere, Even(0.08f), kWhite, {0, 0, 0.06f}},
+  };
   return arcade::SharedModel(parts);
 }
 
@@ -548,11 +559,9 @@ std::shared_ptr<const Mesh> FarRippledWater() {
 }
 
 // Water thrown up where the hopper went under: two ripples spreading in the pond's own blues round
-// a pale foam, and a crown of blue drops flying up round the hopper's face, each a tear with its
-// point up and a shine, drawn round in a deeper blue.
+// a pale foam.
 std::shared_ptr<const Mesh> Splash() {
-  const Color drop = Color::Hex(0x8fd6fb);
-  std::vector<ModelPart> parts{
+  const std::vector<ModelPart> parts{
       {Shape::Tube, {1.5f, 1.5f, 0.04f}, Color::Hex(0x7fcdf8), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.88f},
       {Shape::Tube,
        {1.05f, 1.05f, 0.05f},
@@ -563,19 +572,16 @@ std::shared_ptr<const Mesh> Splash() {
        0.82f},
       Unrimmed({Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}}),
   };
-  for (int i = 0; i < 8; ++i) {
-    const float angle = glm::radians(45.f * static_cast<float>(i) + 10);
-    const bool high = i % 2 == 0;
-    const float size = high ? 0.24f : 0.18f;
-    const float out = high ? 0.62f : 0.8f;
-    const Vec3 at{out * std::cos(angle), high ? 0.55f : 0.32f, out * std::sin(angle)};
-    parts.push_back({Shape::Sphere, Even(size), drop, at});
-    parts.push_back(
-        {Shape::Cone, {size * 0.86f, size, size * 0.86f}, drop, at + Vec3{0, size * 0.68f, 0}});
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.3f), kWhite,
-                              at + Vec3{-size * 0.18f, size * 0.12f, size * 0.3f}}));
-  }
   return arcade::SharedModel(parts, kFlierOutline);
+}
+
+// One drop of the splash: a round, soft ball of pale blue water with a white shine.
+std::shared_ptr<const Mesh> SplashDrop() {
+  const std::vector<ModelPart> parts{
+      {Shape::Sphere, Even(0.22f), Color::Hex(0xbfe8fd), {}},
+      Unrimmed({Shape::Sphere, Even(0.08f), Color::Hex(0xffffff), {-0.04f, 0.05f, 0.07f}}),
+  };
+  return arcade::SharedModel(parts);
 }
 
 // A lily leaf floating further off, pale and soft so that the pads of the path stand out from it:

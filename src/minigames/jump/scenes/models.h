@@ -41,11 +41,12 @@ inline constexpr int kDecorationCount = 6;
 // The final platform's chequered mat and flag.
 std::shared_ptr<const Mesh> FinishMat();
 std::shared_ptr<const Mesh> Coin();
-// Gold stars round a point.
-std::shared_ptr<const Mesh> Sparkle();
+// A soft round glint, white or pale gold.
+std::shared_ptr<const Mesh> Glimmer(bool gold);
 std::shared_ptr<const Mesh> Water();
-// Water thrown up where a hopper falls in: ripples and a crown of drops.
+// Water thrown up where a hopper falls in: ripples, and drops flying out of them.
 std::shared_ptr<const Mesh> Splash();
+std::shared_ptr<const Mesh> SplashDrop();
 // For a camera low over the water: near it a ripple would show as a hard pale square.
 std::shared_ptr<const Mesh> FarRippledWater();
 // Reeds and lily pads floating about.

@@ -15,6 +15,7 @@ namespace {
 // Where a platform's decorations may stand, round the edge of its pad.
 const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0, -0.8f}};
 constexpr float kHopperRadius = 0.35f;
+constexpr int kSplashDrops = 6;
 
 }  // namespace
 
@@ -52,23 +53,33 @@ Node& BuildCoin(Vec3 at) {
   RotateAdd(coin, {0, 360, 0}, {.time = 1.6f, .ease = Ease::Linear, .loop = Loop::Restart});
   auto& colours = coin.Add<CoinController_Jump>();
   colours.look = coin.Add<MeshRenderer>(models::Coin());
-  // The game's own green coins, as its counter shows them.
-  colours.colors = {Color::Hex(0x6fd673), Color::Hex(0x8fe08a), Color::Hex(0x4fbf57)};
+  // A soft shimmer over the coin's own colours: it stays the counter's flower coin.
+  colours.colors = {Color::Hex(0xffffff), Color::Hex(0xeaffe6), Color::Hex(0xfff0f4)};
   return coin;
 }
 
 void CoinSparkle(Vec3 at) {
   Node& sparkle = SceneRoot().Child("CoinSparkle");
   sparkle.SetPosition(at);
-  sparkle.Add<MeshRenderer>(models::Sparkle());
-  sparkle.SetLocalScale({0.3f, 0.3f, 0.3f});
-  const auto shrink = [sparkle = Ref(sparkle)] {
-    if (sparkle) ScaleTo(*sparkle, {0, 0, 0}, {.time = 0.3f, .delay = 0.1f, .ease = Ease::InBack});
-  };
-  ScaleTo(sparkle, {1.4f, 1.4f, 1.4f},
-          {.time = 0.25f, .ease = Ease::OutBack, .onComplete = shrink});
-  RotateAdd(sparkle, {0, 180, 0}, {.time = 0.65f, .ease = Ease::Linear});
-  sparkle.Destroy(1);
+  Node& coin = sparkle.Child("Coin");
+  coin.Add<MeshRenderer>(models::Coin());
+  // The coin itself goes up off the pad past the hopper's head, spinning, and shrinks away.
+  MoveAdd(coin, {0, 2.6f, 0}, {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
+  RotateAdd(coin, {0, 540, 0}, {.time = 0.6f, .ease = Ease::OutQuad});
+  ScaleTo(coin, Uniform(0), {.time = 0.25f, .delay = 0.4f, .ease = Ease::InQuad});
+  // Round glints spread out and up round it, and fade as they shrink.
+  constexpr int kGlints = 6;
+  for (int i = 0; i < kGlints; ++i) {
+    const float angle = glm::radians(360.f / kGlints * static_cast<float>(i) + 15);
+    Node& glint = sparkle.Child("Glint").At({0, 0.2f, 0});
+    glint.Add<MeshRenderer>(models::Glimmer(i % 2 == 0));
+    glint.SetLocalScale(Uniform(1.6f));
+    const float rise = i % 2 == 0 ? 2.4f : 1.8f;
+    MoveAdd(glint, {1.0f * std::cos(angle), rise, 1.0f * std::sin(angle)},
+            {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
+    ScaleTo(glint, Uniform(0), {.time = 0.4f, .delay = 0.25f, .ease = Ease::InQuad});
+  }
+  sparkle.Destroy(0.75f);
 }
 
 Animator& HopperAnimator(Node& hopper) {
@@ -113,6 +124,17 @@ Animator& HopperAnimator(Node& hopper) {
                                              {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
                                              {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
                                 .active = {{0, false}, {0.9f, true}}}}};
+  // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
+  for (int i = 0; i < kSplashDrops; ++i) {
+    const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    const float high = i % 2 == 0 ? 0.9f : 0.65f;
+    die.tracks.push_back({.path = "Splash/Drop" + std::to_string(i),
+                          .position = {{0.7f, {0, 0.1f, 0}},
+                                       {0.95f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
+                                       {1.2f, out * 0.85f, Ease::InQuad}},
+                          .scale = {{0.7f, Uniform(1)}, {1.12f, Uniform(1)}, {1.25f, Uniform(0)}}});
+  }
   return hopper.Add<Animator>(std::vector{idle, hop, die},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
@@ -214,7 +236,13 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& hopper =
       holder.Child("Player").Tagged(kPlayerTag).SphereVolume(kHopperRadius, {0, 0.4f, 0});
   hopper.Add<Body>();
-  hopper.Child("Splash").At({1.7f, -0.72f, 0}).Hidden().Add<MeshRenderer>(models::Splash());
+  Node& splash = hopper.Child("Splash").At({1.7f, -0.72f, 0}).Hidden();
+  splash.Add<MeshRenderer>(models::Splash());
+  for (int i = 0; i < kSplashDrops; ++i) {
+    Node& drop = splash.Child("Drop" + std::to_string(i));
+    drop.SetLocalScale(Uniform(0));
+    drop.Add<MeshRenderer>(models::SplashDrop());
+  }
   Node& pond = hopper.Child("InThePond").At({1.7f, -1.6f, 0}).Hidden();
   pond.Add<MeshRenderer>(models::SadHopper(0));
   pond.Add<InThePond>();
@@ -228,8 +256,9 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   // chosen hopper's sad and laughing faces for the end.
   const int chosen =
       std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
-  hopper.Add<arcade::HeldModels>().meshes = {
-      models::Coin(), models::Sparkle(), models::SadHopper(chosen), models::LaughingHopper(chosen)};
+  hopper.Add<arcade::HeldModels>().meshes = {models::Coin(), models::Glimmer(false),
+                                             models::Glimmer(true), models::SadHopper(chosen),
+                                             models::LaughingHopper(chosen)};
   auto& player = hopper.Add<PlayerController_Jump>();
   player.anim = HopperAnimator(hopper);
   player.model = look;
