@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kTurn = 2 * glm::pi<float>();
-// How much darker and deeper an outline is than its fill.
-constexpr float kOutlineDarkness = 0.7f, kOutlineDepth = 1.3f;
+// How much darker and deeper an outline is than its fill: darker than the fill's own shaded side
+// on a lit toy, so that a rim never reads as a light fringe.
+constexpr float kOutlineDarkness = 0.58f, kOutlineDepth = 1.3f;
 // How far behind its place a rim is drawn, by the outline's width; a rim's normal says so, and
 // must stay shorter than a half (platform::SolidVertex).
 constexpr float kRimPushedBack = 2.5f, kMostPushedBack = 0.45f;
