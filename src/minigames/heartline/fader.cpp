@@ -19,10 +19,11 @@ float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 // hidden, and as it clears, until the heart waiting beneath it shows through.
 constexpr float kHeroWhileDarkening = 0.9f, kHeroWhileClearing = 0.5f;
 // A cover over everything keeps its times, but is seen to darken evenly and to clear early, so that
-// the screen is wholly covered only a short while: its hero comes down to where the new heart waits
-// and goes, with the cells and the rays, while the cover is still whole (in the first share of the
-// way clear), and only then does the cover thin from over the new scene.
-constexpr float kHeroLands = 0.27f, kHeroGone = 0.31f, kCoverThins = 0.31f;
+// the screen is wholly covered only a short while. While it is whole, its heart flies large, then
+// comes down to where the new heart waits, with the cells drifting and the rays shining round it;
+// only once it is there does the cover thin from over the new scene, and the heart, the cells and
+// the rays thin with it, so that the heart seen is one from first to last.
+constexpr float kHeroComesDown = 0.08f, kCoverThins = 0.31f;
 // Where the game's heart waits under the start card, as large as it is drawn there; and how much
 // larger it flies on the cover.
 const Vec3 kHeartWaits{0, -4, 0};
@@ -106,8 +107,8 @@ void Fader::OverAll(Image& cover) {
     shown = Clamp01((seen - kHeroWhileDarkening) / (1 - kHeroWhileDarkening));
   } else {
     seen = 1 - Clamp01((t - kCoverThins) / (1 - kCoverThins));
-    landed = Clamp01(t / kHeroLands);
-    shown = 1 - Clamp01((t - kHeroLands) / (kHeroGone - kHeroLands));
+    landed = Clamp01((t - kHeroComesDown) / (kCoverThins - kHeroComesDown));
+    shown = seen;
   }
   const float fade = cover.FadeAlpha();
   cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
@@ -116,8 +117,7 @@ void Fader::OverAll(Image& cover) {
 
 // The heart swells from its size in the game as the moment shows, and flaps and bobs; the cells
 // drift by, each at its own pace, and come round again. As the cover clears, the heart comes down
-// to where the new one waits, at its size, as `landed` goes from 0 to 1, before it goes; the cells
-// and the rays go as it comes down.
+// to where the new one waits, at its size, as `landed` goes from 0 to 1, and then thins over it.
 void Fader::ShowMoment(float shown, float landed) {
   if (!moment) return;
   moment->alpha = shown;
@@ -130,11 +130,10 @@ void Fader::ShowMoment(float shown, float landed) {
     hero->SetLocalPosition(kHeartWaits + Vec3(0, 30 * grown + bob, 0));
     hero->SetLocalScale(Uniform(kHeartSize + (kHeartOnTheCover - kHeartSize) * grown));
   }
-  // The cells and the rays go sooner than the heart, which stays to meet the one beneath.
+  // The cells and the rays stay round the heart for as long as it shows, the rays narrowing round
+  // it as it comes down.
   Node& cells = *moment->node().Descendant("Cells");
-  const float around = landed > 0 ? grown : shown;
-  cells.Require<CanvasGroup>().alpha = around;
-  moment->node().Descendant("Rays")->Require<CanvasGroup>().alpha = around;
+  moment->node().Descendant("Rays")->SetLocalScale(Uniform(0.55f + 0.45f * grown));
   for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kCells.size()); ++i) {
     const Drifting& cell = kCells[static_cast<std::size_t>(i)];
     const float x =

@@ -20,8 +20,8 @@ class Fader final : public shell::Fader {
   Clears clears = Clears::UnderTheCards;
   // What a cover over everything shows while it all but hides the screen, so that a screen wholly
   // covered is never a blank one: the heart, large, flapping and bobbing, as blood cells drift by.
-  // As the cover begins to clear it shrinks to where the new scene's heart waits, and goes before
-  // that shows through.
+  // As the cover begins to clear it shrinks to where the new scene's heart waits, and thins over
+  // that one as the cover does, so that one heart is seen throughout.
   Ref<CanvasGroup> moment;
   Ref<Node> hero;
 

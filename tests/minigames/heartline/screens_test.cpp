@@ -112,15 +112,18 @@ TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
     const Node& cell = moment->Descendant("Cells")->ChildAt(0);
     covered += alpha >= 0.95f;
     blank += alpha >= 0.95f && shown < 0.5f;
-    shownThroughTheCover += alpha < 0.99f && shown > 0 && !cover->Get<Fader>()->IsCovering();
+    const float fromTheHeart = glm::distance(ScreenPixelOf(hero), ScreenPixelOf(Heart().node())) +
+                               std::abs(hero.LocalScale().x - 0.94f) * 100;
+    // As the new scene shows through, the cover's heart is already the one waiting there.
+    shownThroughTheCover +=
+        alpha < 0.99f && shown > 0 && !cover->Get<Fader>()->IsCovering() && fromTheHeart > 16;
     if (shown >= 0.8f) {
       larger += hero.LocalScale().x > 1.5f;
       if (!cellFrom) cellFrom = ScreenPixelOf(cell);
       cellsDrift = cellsDrift || glm::distance(*cellFrom, ScreenPixelOf(cell)) > 20;
     }
     if (shown > 0 && shown < lastShown && !cover->Get<Fader>()->IsCovering()) {
-      endsFrom = glm::distance(ScreenPixelOf(hero), ScreenPixelOf(Heart().node())) +
-                 std::abs(hero.LocalScale().x - 0.94f) * 100;
+      endsFrom = fromTheHeart;
     }
     lastShown = shown;
   }

@@ -59,7 +59,11 @@ void BuildLogo(Scene& scene) {
   ahead.pictures = {pictures::kFarCells, pictures::kNearCells, pictures::kFlow};
   ahead.makeRoom = true;
   canvas.Sprite("Back", pictures::kBack);
-  Node& cells = canvas.Child("Cells");
+  // The rays, the words and the drifting cells fade away together into the game.
+  Node& fading = canvas.Child("Fading");
+  auto& fadingAlpha = fading.Add<CanvasGroup>();
+  fadingAlpha.takesPointer = false;
+  Node& cells = fading.Child("Cells");
   for (const auto [x, y, size] : {std::array{-250.f, 380.f, 1.2f},
                                   {260.f, 300.f, 0.9f},
                                   {-200.f, -330.f, 0.8f},
@@ -67,9 +71,6 @@ void BuildLogo(Scene& scene) {
     kit::Bob(cells.Sprite("Cell", pictures::kCell).At(x, y).Scaled(size), {0, 16},
              RandomFloat(1.2f, 1.8f));
   }
-  Node& fading = canvas.Child("Fading");
-  auto& fadingAlpha = fading.Add<CanvasGroup>();
-  fadingAlpha.takesPointer = false;
   kit::Rays(fading, 300).At(0, 90);
   Node& heart = canvas.Sprite("Heart", pictures::kHeartFlying).At(0, 90).Scaled(2.4f);
   heart.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
