@@ -86,14 +86,18 @@ class KeptWholeOnScreen final : public Component {
     }
   }
 
-  // A pickup in the rider's own slot, a moment before he catches it, would be drawn behind his
-  // helmet, as if through it: it goes out of sight there, and the catch shows as a sparkle.
+  // A pickup that the rider is about to catch would be drawn behind his helmet, as if through it:
+  // it goes out of sight there, and the catch shows as a sparkle. Only one already within his
+  // reach across (its volume and his sensor's), and only a moment ahead, so that one he steers
+  // away from at the last moment is still seen to pass him by.
   bool AtTheRidersBack() const {
     if (!keptFromTheEdges || !riderFeet) return false;
     const Vec3 at = node().Position(), feet = riderFeet->Position();
     const float ahead = at.z - feet.z;
-    return ahead < 2.8f && ahead > -1 && glm::length(glm::vec2(at.x - feet.x, at.y - feet.y)) < 1;
+    return ahead < kAboutToCatch && ahead > -1 &&
+           glm::length(glm::vec2(at.x - feet.x, at.y - feet.y)) < kCaughtAcross;
   }
+  static constexpr float kAboutToCatch = 1.2f, kCaughtAcross = 0.85f;
 
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
