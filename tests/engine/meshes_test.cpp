@@ -563,6 +563,35 @@ TEST_F(MeshDrawing, AMeshReachingOutOfSightShowsAllThatIsInSight) {
   ClearShaderValues();
 }
 
+// A mesh too small to reach a pixel's middle is left out, but one that reaches a single middle,
+// however narrowly, is drawn: under a camera of one unit a pixel, boxes a fifth of a pixel wide or
+// tall round the middle of the pixel at (360, 640), counted from the foot.
+TEST_F(MeshDrawing, AMeshReachingOnlyOnePixelsMiddleStillFillsIt) {
+  Camera& camera = AddCamera();
+  camera.projection = Projection::Orthographic;
+  camera.size = 640;
+  const struct {
+    Vec2 middle, size;
+  } cases[] = {
+      {{0.5f, 0.5f}, {0.2f, 0.2f}},
+      {{0.42f, 0.58f}, {0.2f, 0.2f}},  // the middle just inside two of its sides
+      {{0.5f, 0.5f}, {30, 0.2f}},
+      {{0.5f, 0.5f}, {0.2f, 30}},
+  };
+  for (const auto& row : cases) {
+    MeshRenderer* renderer = nullptr;
+    Build([&](Scene& scene) {
+      renderer = &scene.Child("Speck")
+                      .At({row.middle.x, row.middle.y, 5})
+                      .Add<MeshRenderer>(std::make_shared<Mesh>(shapes::Box({1, 1, 1}, kRed)));
+    });
+    renderer->node().SetLocalScale({row.size.x, row.size.y, 1});
+    EXPECT_LT(Off(Seen({360, 640}), kRed), 0.05f) << row.middle.x << " " << row.size.x;
+    EXPECT_LT(Off(Seen({358, 642}), kSky), 0.05f);
+    renderer->node().DestroyAtOnce();
+  }
+}
+
 TEST_F(MeshDrawing, MaterialsAreSharedUntilARendererTakesItsOwn) {
   AddCamera();
   MeshRenderer& left = AddBox("Left", {-1, 0, 5}, kRed);

@@ -107,6 +107,8 @@ struct BentSight {
   // The top of the rows drawn on, from -1 at the foot of the view to 1 at its top: the screen
   // layer's opaque bars may hide the rest.
   float top = 1;
+  // The size in pixels of the rows and columns drawn on.
+  glm::vec2 pixels{1, 1};
 
   // A point `across` the side, in clip space, and `w` its last coordinate: well beyond, so that
   // the driver's rounding of the same sums cannot bring it back.
@@ -136,6 +138,7 @@ struct BentSight {
       clip[count++] = worldToClip * glm::vec4(corner + bend * least, 1);
       if (most != least) clip[count++] = worldToClip * glm::vec4(corner + bend * most, 1);
     }
+    if (CoversNoPixel(clip, count)) return {false, 0};
     std::uint8_t straddled = 0;
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.f, 1.f}) {
@@ -152,6 +155,27 @@ struct BentSight {
       }
     }
     return {true, straddled};
+  }
+
+  // Whether what lies within the points, all in front of the camera, reaches no pixel's middle
+  // along one of the screen's axes: a triangle fills only the pixels whose middles it covers, and
+  // a toy shrunk to nothing on its way in or out would still cost the driver all its triangles.
+  // A rim's corners are pushed back along the lines of sight, and so stay where they show.
+  bool CoversNoPixel(const glm::vec4* clip, int count) const {
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (int i = 0; i < count; ++i) {
+      if (clip[i].w <= 1e-6f) return false;
+      const glm::vec2 at = (glm::vec2(clip[i]) / clip[i].w + 1.f) * 0.5f * pixels;
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    // Widened by a hundredth of a pixel for the driver's rounding of the same sums.
+    constexpr float kSlack = 0.01f;
+    for (int axis = 0; axis < 2; ++axis) {
+      const float firstMiddle = std::ceil(low[axis] - 0.5f - kSlack) + 0.5f;
+      if (firstMiddle > high[axis] + kSlack) return true;
+    }
+    return false;
   }
 
   // For each of `count` points, in the units that `toClip` takes, the sides among `sides` that it
@@ -431,6 +455,7 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
   sight.top = 2.f * static_cast<float>(unhidden.y + unhidden.height - area.y) /
                   static_cast<float>(area.height) -
               1.f;
+  sight.pixels = {area.width, area.height};
   solids_.clear();
   facingIndices_.clear();
   const glm::mat4 view = camera.WorldToCamera();
