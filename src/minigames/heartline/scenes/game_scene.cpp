@@ -1017,10 +1017,11 @@ Hud Progress(Node& canvas) {
   card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
   Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
   level.name = "Level";
-  // The taps beside a finger tapping, so that it is seen what scores.
-  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-118, 0).Scaled(0.6f);
-  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-50, 2);
-  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-40, -2).Hidden();
+  // The taps stand on a badge of their own, as the level does: a finger tapping on a disc at the
+  // end of a pill, so that it is seen what the figures count.
+  shown.Sprite("TapsBadge", "minigames/heartline/taps_badge").At(-108, 0).Scaled(0.78f);
+  Node& score = kit::Figures(top, "0", 52, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
+  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -1).Hidden();
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
   constexpr float kBarWidth = 160;
