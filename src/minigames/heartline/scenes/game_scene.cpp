@@ -493,9 +493,9 @@ class TumbleAtALoss final : public Component {
   // that it reads as a ring seen from the side; the stars grow in as the wince ends and go round
   // about once a second, larger and brighter on the near side of the ring.
   static constexpr float kDazedAfter = 0.12f;
-  static constexpr float kRingAbove = 60, kRingWide = 62, kRingDeep = 12;
+  static constexpr float kRingAbove = 62, kRingWide = 66, kRingDeep = 13;
   static constexpr float kTurns = 5.2f;
-  static constexpr float kStarSize = 0.62f;
+  static constexpr float kStarSize = 0.72f;
 
   void Daze(float dt) {
     if (age_ < kDazedAfter) return;
@@ -958,7 +958,7 @@ class FromTheBar final : public Component {
     const Vec2 to{goal.x * kPerUnit, goal.y * kPerUnit};
     const float along = Eased(Ease::InOutQuad, t);
     // A gentle arc, out to the side of the straight way and back.
-    const Vec2 bulge{-60 * std::sin(std::numbers::pi_v<float> * t), 0};
+    const Vec2 bulge{-60 * std::sin(std::numbers::pi_v<float> * along), 0};
     const Vec2 at = from_ + (to - from_) * along + bulge;
     star->SetLocalPosition({at.x, at.y, 0});
     star->SetLocalScale(Uniform(fromScale + (kPrizeScale - fromScale) * along));
