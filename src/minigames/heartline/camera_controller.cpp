@@ -1,5 +1,7 @@
 #include "minigames/heartline/camera_controller.h"
 
+#include <algorithm>
+
 namespace heartline {
 
 void CameraController::OnLateUpdate() {
@@ -9,7 +11,9 @@ void CameraController::OnLateUpdate() {
   }
   const Vec3 here = node().Position();
   const Vec3 goal{target->Position().x, target->Position().y, here.z};
-  node().SetPosition(Lerp(here, goal, Clamp01(DeltaTime() * lerp)));
+  Vec3 at = Lerp(here, goal, Clamp01(DeltaTime() * lerp));
+  at.y = std::max(at.y, lowest);
+  node().SetPosition(at);
 }
 
 }  // namespace heartline

@@ -15,9 +15,10 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// The cover's opacity from which its hero shows: as it darkens, only once the old scene is all but
-// hidden, and as it clears, until the heart waiting beneath it shows through.
-constexpr float kHeroWhileDarkening = 0.9f, kHeroWhileClearing = 0.5f;
+// The cover's opacity from which its hero shows: as it darkens, while the old scene fades, so that
+// the heart and the cells come up as the panel goes and the screen is never a bare wash; and as it
+// clears, until the heart waiting beneath it shows through.
+constexpr float kHeroWhileDarkening = 0.6f, kHeroWhileClearing = 0.5f;
 // A cover over everything keeps its times, but is seen to darken evenly and to clear early, so that
 // the screen is wholly covered only a short while. While it is whole, its heart flies large, then
 // comes down to where the new heart waits, with the cells drifting and the rays shining round it;

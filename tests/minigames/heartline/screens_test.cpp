@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "heartline_test.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/fader.h"
@@ -444,6 +446,89 @@ TEST_F(ScreensTest, EachLevelOfARowOfThreeHasGermsOfItsOwnColours) {
     EXPECT_EQ(std::ranges::find(levels[1], look), levels[1].end());
   }
   EXPECT_EQ(levels[3], levels[0]) << "the colours come round again after three levels";
+}
+
+// A heart bumped onto the floor lies dazed until the end panel comes: its eyes swirl and a ring of
+// little stars goes round above its head. The view stops short of the floor and holds still, so
+// that the floor never swells up the screen while the top wall stays put.
+TEST_F(ScreensTest, ABumpedHeartLiesDazedWithStarsRoundItsHeadUnderASteadyView) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  StartLevel();
+  const Node& eye = Named("MainCamera");
+  float lowest = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, eye.Position().y);
+        return Heart().isOver;
+      },
+      4));
+  Node& look = *Heart().node().Descendant("Look");
+  std::vector<Node*> stars;
+  Node& ring = *look.Descendant("Daze");
+  for (int i = 0; i < ring.ChildCount(); ++i) stars.push_back(&ring.ChildAt(i));
+  ASSERT_EQ(stars.size(), 4u);
+  RunSeconds(0.35f);
+  EXPECT_EQ(look.image().picture, Picture("minigames/heartline/heart_dizzy"));
+  const float eyeAt = eye.Position().y;
+  std::vector<Vec3> before;
+  for (Node* star : stars) before.push_back(star->Position());
+  int frames = 0;
+  for (; frames < 120 && !Named("LevelCompletePanal").IsActive(); ++frames) {
+    RunFrames(1);
+    lowest = std::min(lowest, eye.Position().y);
+    EXPECT_NEAR(eye.Position().y, eyeAt, 0.02f) << frames;
+    for (Node* star : stars) {
+      ASSERT_TRUE(star->IsActive());
+      EXPECT_GT(star->Position().y, look.Position().y + 0.4f) << "over its head";
+      EXPECT_LT(std::abs(star->Position().x - look.Position().x), 1.3f);
+    }
+  }
+  EXPECT_GT(frames, 5);
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    EXPECT_GT(glm::distance(Vec2(stars[i]->Position()), Vec2(before[i])), 0.1f)
+        << "star " << i << " goes round";
+  }
+  EXPECT_GE(lowest, -3.2f - 1e-4f);
+}
+
+// At a win the star at the end of the bar is the one the heart gets: it leaves the bar, flies
+// from there without a jump, and the prize in the vein takes over where it arrives.
+TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  StartLevel();
+  RunFrames(20);
+  Node& onTheBar = *Named("Progress").Descendant("Prize");
+  const Vec2 barAt = PixelOf(onTheBar);
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  Node& flying = *Named("PrizeFromTheBar").Descendant("Star");
+  Node& magnet = Named("Magnet");
+  Node& prize = *magnet.Descendant("Look");
+  std::optional<Vec2> last;
+  bool handedOver = false;
+  for (int frame = 0; frame < 90 && !handedOver; ++frame) {
+    RunFrames(1);
+    const bool inTheVein = magnet.IsActive() && magnet.LocalScale().x > 0.5f;
+    if (flying.IsActive()) {
+      const Vec2 at = PixelOf(flying);
+      EXPECT_LT(glm::distance(at, last.value_or(barAt)), last ? 40.f : 12.f)
+          << frame << " at " << at.x << "," << at.y << " bar " << barAt.x << "," << barAt.y;
+      EXPECT_FALSE(onTheBar.IsActive()) << "it has left the bar";
+      last = at;
+    } else if (inTheVein) {
+      ASSERT_TRUE(last.has_value()) << "it flew first";
+      EXPECT_LT(glm::distance(PixelOf(prize), *last), 16.f);
+      handedOver = true;
+    }
+  }
+  EXPECT_TRUE(handedOver);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "kit/kit.h"
@@ -189,6 +190,10 @@ class TakenByTheHeart final : public Component {
   float age_ = 0;
 };
 
+// Where the prize stops above the heart, and when it gets there from the bar.
+constexpr float kPrizeAbove = 2.7f;
+constexpr float kPrizeArrives = 0.5f;
+
 // The prize, a smiling gold star, pops up above the heart at the end of a won level, wobbles there
 // in sight, then flies down to the heart, which takes it with a sparkle; the level is complete a
 // moment later, and the end panel shows the same star beside the heart.
@@ -201,16 +206,17 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   constexpr float kTakenAt = 0.6f;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
-          // It pops up above the heart, clear of its face and below the bar across the top, drops
-          // the last little way, and then swoops down to the top of the heart, shrinking as it
-          // goes to a sparkle before it comes near the heart's face.
-          .position = {{0, {0, 3.3f, 0}},
-                       {0.5f, {0, 2.7f, 0}, Ease::OutBack},
-                       {1.0f, {0, 2.7f, 0}},
+          // It leaves the end of the bar on the card and flies, on the card, to above the heart,
+          // clear of its face (FromTheBar); there it is in the vein, wobbles, and then swoops down
+          // to the top of the heart, shrinking as it goes to a sparkle before it comes near the
+          // heart's face.
+          .position = {{0, {0, kPrizeAbove, 0}},
+                       {1.0f, {0, kPrizeAbove, 0}},
                        {kTaken, {0, kTakenAt, 0}, Ease::InQuad}},
           .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
-          .scale = {{0, {0.1f, 0.1f, 1}},
-                    {0.5f, {1, 1, 1}, Ease::OutBack},
+          .scale = {{0, {0, 0, 1}},
+                    {kPrizeArrives - 0.001f, {0, 0, 1}},
+                    {kPrizeArrives, {1, 1, 1}},
                     {1.0f, {1, 1, 1}},
                     {kTaken, {0.06f, 0.06f, 1}, Ease::OutQuad},
                     {kTaken + 0.05f, {0, 0, 1}},
@@ -384,10 +390,16 @@ class RunsOnAtALoss final : public Component {
 // bump: it winces, squashed for an instant, and bounces back from what it touched, back the way it
 // came, tilting back as it goes; it drops a little way, bounces once where it lands, and sways
 // there dazed, so that it is not seen stuck to the germ nor floating in the vein.
+//
+// Once it has taken the bump it is dazed: its eyes swirl and a ring of little stars circles its
+// head, tilting with it, until the end panel covers it. The stars are made with the heart, each a
+// picture of its own under the heart's picture, and shown from the moment the daze begins.
 class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> course;
+  Picture dizzy;
+  std::vector<Ref<Node>> stars;
 
  private:
   static constexpr float kKnock = 4;
@@ -442,6 +454,7 @@ class TumbleAtALoss final : public Component {
       courseX_ = CourseX();
     }
     age_ += dt;
+    Daze(dt);
     // The wince: squashed by the bump, it springs back to its shape.
     const float squash = 0.2f * std::exp(-9 * age_) * std::cos(22 * age_);
     node().SetLocalScale({size_ * (1 + squash), size_ * (1 - squash), 1});
@@ -476,8 +489,48 @@ class TumbleAtALoss final : public Component {
     node().SetLocalPosition(at);
   }
 
+  // The ring of stars, in the picture's own units: round a point above the head, flattened so
+  // that it reads as a ring seen from the side; the stars grow in as the wince ends and go round
+  // about once a second, larger and brighter on the near side of the ring.
+  static constexpr float kDazedAfter = 0.12f;
+  static constexpr float kRingAbove = 62, kRingWide = 66, kRingDeep = 13;
+  static constexpr float kTurns = 5.2f;
+  static constexpr float kStarSize = 0.72f;
+
+  void Daze(float dt) {
+    if (age_ < kDazedAfter) return;
+    if (!dazedLook_ && dizzy) {
+      dazedLook_ = true;
+      node().image().picture = dizzy;
+    }
+    const float grown = Clamp01((age_ - kDazedAfter) / 0.2f);
+    // The ring stays level above the head however the heart tilts.
+    if (!stars.empty() && stars.front() && stars.front()->Parent()) {
+      Node& ring = *stars.front()->Parent();
+      ring.SetLocalPosition({0, kRingAbove, 0});
+      ring.SetLocalRotation({0, 0, -node().LocalRotation().z});
+    }
+    spin_ += kTurns * dt;
+    const float each =
+        2 * std::numbers::pi_v<float> / static_cast<float>(std::max<std::size_t>(stars.size(), 1));
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+      if (!stars[i]) continue;
+      Node& star = *stars[i];
+      star.SetActive(true);
+      const float turn = spin_ + each * static_cast<float>(i);
+      // Below the ring's middle is its near side.
+      const float near = -std::sin(turn);
+      star.SetLocalPosition({kRingWide * std::cos(turn), kRingDeep * std::sin(turn), 0});
+      star.SetLocalScale(Uniform(grown * kStarSize * (0.85f + 0.25f * near)));
+      star.SetLocalRotation({0, 0, -90 * spin_});
+      star.image().color.a = 0.75f + 0.25f * near;
+    }
+  }
+
   float CourseX() const { return course ? course->Position().x : 0; }
 
+  bool dazedLook_ = false;
+  float spin_ = 0;
   bool started_ = false, resting_ = false, bounced_ = false;
   Vec2 velocity_{0};
   float age_ = 0, dazed_ = 0, restY_ = 0, courseX_ = 0, size_ = 1, lowest_ = 0;
@@ -869,6 +922,59 @@ class BestAsStars final : public Component {
   std::string shown_;
 };
 
+// At a win the star at the end of the bar is the prize: it leaves the bar and flies on the card
+// down to where the prize waits above the heart, growing to the prize's size and turning once, and
+// the prize in the vein takes its place as it arrives. So the child sees the star that was
+// played for come to the heart, rather than one coming from nowhere.
+class FromTheBar final : public Component {
+ public:
+  Ref<Node> magnet, eye, barStar, canvas, star;
+  float fromScale = 1;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  // The prize in the vein is drawn 72 of its units to a world unit.
+  static constexpr float kPrizeScale = kPerUnit / 72;
+
+  void OnLateUpdate() override {
+    if (!magnet || !eye || !barStar || !canvas || !star) return;
+    if (!flying_ && magnet->IsActive() && age_ == 0) {
+      flying_ = true;
+      // Where the bar's star stands on the canvas, through the card's nodes, which only move
+      // and scale.
+      Vec3 at{0, 0, 0};
+      for (const Node* up = barStar.get(); up && up != canvas.get(); up = up->Parent()) {
+        at = up->LocalPosition() + up->LocalScale() * at;
+      }
+      from_ = {at.x, at.y};
+      barStar->SetActive(false);
+      star->SetActive(true);
+    }
+    if (!flying_) return;
+    age_ += DeltaTime();
+    const float t = Clamp01(age_ / kPrizeArrives);
+    // Where the prize's keys put it above the heart, drawn back to the start at a win.
+    const Vec3 goal = Vec3(0, kPrizeAbove, 0) - eye->Position();
+    const Vec2 to{goal.x * kPerUnit, goal.y * kPerUnit};
+    const float along = Eased(Ease::InOutQuad, t);
+    // A gentle arc, out to the side of the straight way and back.
+    const Vec2 bulge{-60 * std::sin(std::numbers::pi_v<float> * along), 0};
+    const Vec2 at = from_ + (to - from_) * along + bulge;
+    star->SetLocalPosition({at.x, at.y, 0});
+    star->SetLocalScale(Uniform(fromScale + (kPrizeScale - fromScale) * along));
+    star->SetLocalRotation({0, 0, 360 * along});
+    // It hands over to the prize in the vein once that is drawn in its place, a frame or so on.
+    if (t >= 1 && (!magnet->IsActive() || magnet->LocalScale().x > 0.5f)) {
+      flying_ = false;
+      star->SetActive(false);
+    }
+  }
+
+  bool flying_ = false;
+  float age_ = 0;
+  Vec2 from_{0};
+};
+
 // A little heart on the score bar's tip, which moves along as the bar fills.
 class RidesTheBar final : public Component {
  public:
@@ -887,6 +993,7 @@ class RidesTheBar final : public Component {
 };
 
 struct Hud {
+  FromTheBar& prize;
   Text& level;
   Text& score;
   Text& target;
@@ -910,16 +1017,25 @@ Hud Progress(Node& canvas) {
   card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
   Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
   level.name = "Level";
-  // The taps beside a finger tapping, so that it is seen what scores.
-  shown.Sprite("TapsMark", "minigames/arcade/taps").At(-118, 0).Scaled(0.6f);
-  Node& score = kit::Figures(top, "0", 60, kit::FillOf(Hue::Red), Align::Right).At(-50, 2);
-  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-40, -2).Hidden();
+  // The taps stand on a badge of their own, as the level does: a finger tapping on a disc at the
+  // end of a pill, so that it is seen what the figures count.
+  shown.Sprite("TapsBadge", "minigames/heartline/taps_badge").At(-108, 0).Scaled(0.78f);
+  Node& score = kit::Figures(top, "0", 52, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
+  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -1).Hidden();
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
   constexpr float kBarWidth = 160;
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
   progress.node().At(150, 0).Hidden();
-  progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
+  Node& barStar =
+      progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
+  // The same star, flying to the heart at a win, over the card.
+  Node& flying = canvas.Child("PrizeFromTheBar");
+  auto& flight = flying.Add<FromTheBar>();
+  flight.star = flying.Sprite("Star", pictures::kPrize).Hidden();
+  flight.barStar = barStar;
+  flight.canvas = canvas;
+  flight.fromScale = 0.32f;
   auto& rider = progress.node().Add<RidesTheBar>();
   rider.bar = progress;
   rider.width = kBarWidth;
@@ -932,7 +1048,7 @@ Hud Progress(Node& canvas) {
   cardShown.with = progress.node();
   score.Hidden();
 
-  return {kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
+  return {flight, kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
 }  // namespace
@@ -959,9 +1075,16 @@ void BuildGame(Scene& scene) {
   heart.myGenerator = generator;
   auto& runsOn = generatorNode.Add<RunsOnAtALoss>();
   runsOn.heart = heart;
-  auto& tumble = heart.node().Descendant("Look")->Add<TumbleAtALoss>();
+  Node& heartLook = *heart.node().Descendant("Look");
+  auto& tumble = heartLook.Add<TumbleAtALoss>();
   tumble.heart = heart;
   tumble.course = generatorNode;
+  tumble.dizzy = pictures::kHeartDizzy;
+  // In the picture's own units, as the heart's picture is drawn.
+  Node& daze = heartLook.Child("Daze");
+  for (int i = 0; i < 4; ++i) {
+    tumble.stars.emplace_back(daze.Sprite("DazeStar", pictures::kDazeStar).Hidden());
+  }
   heart.node().Descendant("Look")->Add<IntoTheCardAtAWin>().heart = heart;
   auto& taps = scene.Child("TapRings").Add<TapRings>();
   taps.heart = heart;
@@ -1014,6 +1137,8 @@ void BuildGame(Scene& scene) {
   menu.fadeColor = ReplayPink();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
+  hud.prize.magnet = heart._magnet;
+  hud.prize.eye = follow.node();
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;

@@ -10,6 +10,9 @@ inline constexpr const char* kHeartFlapping = "minigames/heartline/heart_flap";
 // Beating its wings down, as kHeartFlapping, with a germ close by: alert, not laughing.
 inline constexpr const char* kHeartFlappingAlert = "minigames/heartline/heart_flap_alert";
 inline constexpr const char* kHeartHurt = "minigames/heartline/heart_ouch";
+// Dazed where it landed after a bump, with little stars circling its head.
+inline constexpr const char* kHeartDizzy = "minigames/heartline/heart_dizzy";
+inline constexpr const char* kDazeStar = "minigames/heartline/daze_star";
 inline constexpr const char* kHeartWorried = "minigames/heartline/heart_worried";
 inline constexpr const char* kWonBadge = "minigames/heartline/badge_won";
 inline constexpr const char* kLostBadge = "minigames/heartline/badge_lost";
