@@ -166,12 +166,16 @@ PlayerController& Rider(Scene& scene) {
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.
-  controller.gemBurst = [flier = Ref(rider)](Vec3 at) {
+  const auto overHisHead = [flier = Ref(rider)](Vec3 at, Node& (*burst)(Vec3)) {
     const glm::vec2 out{at.x, at.y};
     const float reach = glm::length(out);
     const glm::vec2 in = reach > 0 ? -out / reach : glm::vec2{0, 1};
-    Node& sparkle = GemBurst(at + Vec3{in.x * 1.4f, in.y * 1.4f, -1.2f});
+    Node& sparkle = burst(at + Vec3{in.x * 1.4f, in.y * 1.4f, -1.2f});
     if (flier) sparkle.SetParent(*flier);
+  };
+  controller.gemBurst = [overHisHead](Vec3 at) { overHisHead(at, GemBurst); };
+  controller.pickupBurst = [overHisHead](Vec3 at, std::string_view tag) {
+    overHisHead(at, tag == kEnergyTag ? EnergyBurst : RefillBurst);
   };
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
@@ -192,12 +196,15 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider, as far behind, looking down at him.
-  crashView.crashAt = {0, 0.9f, -4.4f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.25f, 1.75f));
+  // Over the crash: above the rider and further behind, looking down at him, so that he shows
+  // whole between the crash card above and the ad box below.
+  crashView.crashAt = {0, 1.2f, -6};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.76f, 6));
   crashView.crashTurn = eye.LocalOrientation();
+  // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
+  // a little above the axis, so that the rings nearer the camera show lower on the screen.
   crashView.restAt = {0, 0.1f, -4.4f};
-  eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -3.4f, 14));
+  eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -4.45f, 14));
   crashView.restTurn = eye.LocalOrientation();
   controller.crashBurst = [view = Ref(crashView)](Vec3 at) {
     CrashBurst(at);
@@ -535,18 +542,19 @@ class GemsCaught final : public Component {
 
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  // Low enough that its ribbon keeps clear of the top bar's edge, and down to the ad's top, so that
-  // no bit of the rider shows between the two.
-  Node& card = kit::Panel(over, {560, 540}).At(0, 118);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
+  // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
+  // board, shows below it and above the ad box that comes up with it (the camera frames him
+  // there), and the card's rim stands whole, clear of the box.
+  Node& card = kit::Panel(over, {560, 480}).At(0, 318);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 228);
   // Beside the title, the rider's dizzy face: how the crash felt.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 270).Scaled(0.8f);
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 236).Scaled(0.8f);
   // The rings ridden through, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 118);
-  kit::Figures(card, "0", 96, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
+  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 118).Scaled(1.1f);
-  Node& caught = kit::Figures(card, "+0", 72, kit::kInk, Align::Left).At(118, 116);
+  card.Sprite("GemMark", kGemPicture).At(74, 118);
+  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 116);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -554,14 +562,15 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Each figure under its word and a mark for a child who cannot read it: a small pale ring for
   // the rings ridden the run before (nothing like a button to tap), a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
-  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -36);
-  kit::Label(card, "Last time", 32).At(-86, -10);
-  kit::Figures(card, "0", 48).At(-86, -60).name = "LastScoreText";
-  card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
-  kit::Label(card, "Best", 36).At(150, -10);
-  kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
+  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, 4).Scaled(0.85f);
+  kit::Label(card, "Last time", 32).At(-86, 26);
+  kit::Figures(card, "0", 44).At(-86, -18).name = "LastScoreText";
+  card.Sprite("BestMark", "minigames/arcade/best").At(60, 4).Scaled(0.9f);
+  kit::Label(card, "Best", 34).At(150, 26);
+  kit::Figures(card, "0", 44).At(150, -18).name = "BestScoreText";
+  // Well inside the card's inner border, with room round it.
   kit::OnClick(
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -180))
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -128))
       .Add(flow, &EventManager::HomeButton);
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
