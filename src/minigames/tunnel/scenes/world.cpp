@@ -85,8 +85,8 @@ class KeptWholeOnScreen final : public Component {
     pixelReach = 0;
     for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
       const Vec2 edge = camera->WorldToScreen(at + reach * side);
-      whole = whole && edge.x >= 0 && edge.y >= 0 && edge.x <= kScreenSize.x &&
-              edge.y <= kScreenSize.y;
+      whole =
+          whole && edge.x >= 0 && edge.y >= 0 && edge.x <= kScreenSize.x && edge.y <= kScreenSize.y;
       belowTheBar = belowTheBar && edge.y <= kBarFoot;
       pixelReach = std::max(pixelReach, glm::length(edge - pixel));
     }
@@ -627,8 +627,8 @@ Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45); }
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
 
 void HoldShotsAndBursts(Node& node) {
-  node.Add<arcade::HeldModels>().meshes = {BulletModel(),  CrashStars(),    SplashDrops(),
-                                           GemSparkle(),   EnergySparkle(), RefillSparkle()};
+  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(),    SplashDrops(),
+                                           GemSparkle(),  EnergySparkle(), RefillSparkle()};
 }
 
 namespace {
