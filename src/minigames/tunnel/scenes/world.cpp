@@ -103,7 +103,7 @@ class KeptWholeOnScreen final : public Component {
   // as a round of a little less than its reach, since neither fills its square.
   bool BehindANearerToy() const {
     if (!keptFromTheEdges || !ahead()) return false;
-    constexpr float kDrawnShare = 0.7f;
+    constexpr float kDrawnShare = 0.8f;
     return std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
       return other != this && other->shown && other->depth < depth &&
              glm::length(other->pixel - pixel) < kDrawnShare * (other->pixelReach + pixelReach);
