@@ -196,10 +196,12 @@ void PlayerController::OnTriggerBegin(Node& other) {
       PlusEnergyBar();
       if (Slider) Slider->SetValue(static_cast<float>(EnergyLevel));
     }
+    if (pickupBurst) pickupBurst(other.Position(), other.tag);
     other.SetActive(false);
   }
   if (other.tag == kRefillTag) {
     if (playerShooting) playerShooting->RestockBullets();
+    if (pickupBurst) pickupBurst(other.Position(), other.tag);
     other.SetActive(false);
   }
 }

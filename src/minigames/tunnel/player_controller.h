@@ -32,6 +32,8 @@ class PlayerController final : public Component {
   std::function<void(Vec3 at)> crashBurst;
   // A sparkle where the rider caught a gem, so that the catch is seen, not only counted.
   std::function<void(Vec3 at)> gemBurst;
+  // The same for a battery or a bottle of medicine: it is seen to go into the meter.
+  std::function<void(Vec3 at, std::string_view tag)> pickupBurst;
   void GameOver();
   void ShowRevivePanal();
   void Revive();

@@ -200,6 +200,24 @@ TEST_F(TunnelFlow, EnergyCellsComeAndGo) {
   EXPECT_EQ(shown(), 0);
 }
 
+// Whatever the rider takes, a gem, a battery or a bottle of medicine, is seen to be taken: it
+// goes, and a sparkle bursts where it was, carried along with him.
+TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  for (const char* name : {"Gem", "EnergyCell", "Refill"}) {
+    RunSeconds(1);  // the last sparkle is over
+    ASSERT_EQ(Named("Rider").Descendant("Burst"), nullptr) << name;
+    Node& pickup = Named(name);
+    pickup.SetActive(true);
+    pickup.SetPosition(Named("Sensor").Position());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(pickup.IsActive()) << name << " is taken";
+    EXPECT_NE(Named("Rider").Descendant("Burst"), nullptr) << name << " sparkles";
+  }
+}
+
 // The shop opened while the flash after Home is still fading keeps the screen: the end of the
 // flash does not bring the menu back over it.
 TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {

@@ -166,12 +166,16 @@ PlayerController& Rider(Scene& scene) {
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.
-  controller.gemBurst = [flier = Ref(rider)](Vec3 at) {
+  const auto overHisHead = [flier = Ref(rider)](Vec3 at, Node& (*burst)(Vec3)) {
     const glm::vec2 out{at.x, at.y};
     const float reach = glm::length(out);
     const glm::vec2 in = reach > 0 ? -out / reach : glm::vec2{0, 1};
-    Node& sparkle = GemBurst(at + Vec3{in.x * 1.4f, in.y * 1.4f, -1.2f});
+    Node& sparkle = burst(at + Vec3{in.x * 1.4f, in.y * 1.4f, -1.2f});
     if (flier) sparkle.SetParent(*flier);
+  };
+  controller.gemBurst = [overHisHead](Vec3 at) { overHisHead(at, GemBurst); };
+  controller.pickupBurst = [overHisHead](Vec3 at, std::string_view tag) {
+    overHisHead(at, tag == kEnergyTag ? EnergyBurst : RefillBurst);
   };
   HoldShotsAndBursts(rider);
   controller.playerShooting = gun;
@@ -192,12 +196,15 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider, as far behind, looking down at him.
-  crashView.crashAt = {0, 0.9f, -4.4f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.25f, 1.75f));
+  // Over the crash: above the rider and further behind, looking down at him, so that he shows
+  // whole between the crash card above and the ad box below.
+  crashView.crashAt = {0, 1.5f, -7.3f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.73f, 6));
   crashView.crashTurn = eye.LocalOrientation();
+  // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
+  // a little above the axis, so that the rings nearer the camera show lower on the screen.
   crashView.restAt = {0, 0.1f, -4.4f};
-  eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -3.4f, 14));
+  eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -4.45f, 14));
   crashView.restTurn = eye.LocalOrientation();
   controller.crashBurst = [view = Ref(crashView)](Vec3 at) {
     CrashBurst(at);
@@ -483,14 +490,17 @@ void Hints(Node& canvas, PlayerController& rider) {
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
-        // Above the rider, so that the hand keeps off his back.
-        Hint{"HintShoot", "Tap the middle to shoot", {0, 40}, 0, true}}) {
+        // Above the rider, so that the hand keeps off his helmet; its place to tap stays as
+        // the others'.
+        Hint{"HintShoot", "Tap the middle to shoot", {0, 100}, 0, true}}) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     // The first is only words, shown with the menu.
     const bool wordsOnly = rider.Hints.empty();
     // The third of the screen that a tap there means, drawn from top to bottom, so that the hand
     // taps inside a place and not at the screen's edge.
-    if (!wordsOnly) node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
+    // The middle's hint stands higher than its place, which lies as the others' do.
+    if (!wordsOnly)
+      node.Sprite("Zone", "minigames/tunnel/zone").At(0, hint.crosshair ? -100.f : -40.f);
     Node& beat = node.Child("Beat");
     if (!wordsOnly) {
       beat.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
@@ -535,18 +545,19 @@ class GemsCaught final : public Component {
 
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  // Low enough that its ribbon keeps clear of the top bar's edge, and down to the ad's top, so that
-  // no bit of the rider shows between the two.
-  Node& card = kit::Panel(over, {560, 540}).At(0, 118);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 262);
+  // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
+  // board, shows below it and above the ad box that comes up with it (the camera frames him
+  // there), and the card's rim stands whole, clear of the box.
+  Node& card = kit::Panel(over, {560, 480}).At(0, 318);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 226);
   // Beside the title, the rider's dizzy face: how the crash felt.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 270).Scaled(0.8f);
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 236).Scaled(0.8f);
   // The rings ridden through, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 118);
-  kit::Figures(card, "0", 96, kit::FillOf(Hue::Purple), Align::Left).At(-122, 116).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 98);
+  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 96).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 118).Scaled(1.1f);
-  Node& caught = kit::Figures(card, "+0", 72, kit::kInk, Align::Left).At(118, 116);
+  card.Sprite("GemMark", kGemPicture).At(74, 98);
+  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 96);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -554,14 +565,15 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Each figure under its word and a mark for a child who cannot read it: a small pale ring for
   // the rings ridden the run before (nothing like a button to tap), a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
-  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -36);
-  kit::Label(card, "Last time", 32).At(-86, -10);
-  kit::Figures(card, "0", 48).At(-86, -60).name = "LastScoreText";
-  card.Sprite("BestMark", "minigames/arcade/best").At(60, -36);
-  kit::Label(card, "Best", 36).At(150, -10);
-  kit::Figures(card, "0", 48).At(150, -60).name = "BestScoreText";
+  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -6).Scaled(0.85f);
+  kit::Label(card, "Last time", 32).At(-86, 14);
+  kit::Figures(card, "0", 44).At(-86, -28).name = "LastScoreText";
+  card.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  kit::Label(card, "Best", 34).At(150, 14);
+  kit::Figures(card, "0", 44).At(150, -28).name = "BestScoreText";
+  // Well inside the card's inner border, with room round it.
   kit::OnClick(
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -180))
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134))
       .Add(flow, &EventManager::HomeButton);
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
@@ -632,11 +644,12 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 240).At(100, -560);
-  // A hand swipes to and fro beside the words, for a child who cannot read them: under the
-  // button, clear of the boards, so that it never seems to tap one.
-  Node& swipe = panel.Child("SwipeHint").At(-270, -502);
-  kit::HintHand(swipe).Scaled(0.7f);
-  kit::Bob(swipe, {80, 0}, 0.8f);
+  // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
+  // fingertip runs along the front of the middle board's stand, where a swipe turns the row,
+  // above the price.
+  Node& swipe = panel.Child("SwipeHint").At(-96, -247);
+  kit::HintHand(swipe).Scaled(0.6f);
+  kit::Bob(swipe, {260, 0}, 0.9f);
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();

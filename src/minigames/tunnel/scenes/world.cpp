@@ -1,5 +1,7 @@
 #include "minigames/tunnel/scenes/world.h"
 
+#include <algorithm>
+
 #include "engine/render/shapes.h"
 #include "minigames/arcade/shared_model.h"
 
@@ -48,7 +50,8 @@ class UprightToTheRider final : public Component {
 // from then on as it rides past. A pickup also goes out of sight where the screen's edge would cut
 // it, rather than show there cut straight off, as it does when the rider stops with one just
 // overhead. It is judged where it is drawn: the tube's bend moves the far toys aside, the nearer
-// not at all.
+// not at all. And a pickup is never drawn as if inside a germ or another pickup: while a nearer
+// toy in sight covers its picture, it waits out of sight behind it, rather than stick out of it.
 class KeptWholeOnScreen final : public Component {
  public:
   // Half the toy's size across, as it tumbles, with its rim.
@@ -63,28 +66,50 @@ class KeptWholeOnScreen final : public Component {
     looks = {node().Get<MeshRenderer>()};
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
-  void OnEnable() override { cleared = false; }
+  void OnEnable() override {
+    cleared = shown = false;
+    inTheTube.push_back(this);
+  }
+  void OnDisable() override { std::erase(inTheTube, this); }
+  void OnDestroy() override { std::erase(inTheTube, this); }
   void OnLateUpdate() override {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Node& eye = camera->node();
     const Vec3 at = BentByTheShader(node().Position());
     const Vec3 up = eye.Up(), right = eye.Right();
-    const bool ahead = glm::dot(at - eye.Position(), eye.Forward()) > 0;
+    depth = glm::dot(at - eye.Position(), eye.Forward());
+    const bool ahead = depth > 0;
     bool whole = ahead, belowTheBar = ahead;
+    pixel = camera->WorldToScreen(at);
+    pixelReach = 0;
     for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
-      const Vec2 pixel = camera->WorldToScreen(at + reach * side);
-      whole = whole && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= kScreenSize.x &&
-              pixel.y <= kScreenSize.y;
-      belowTheBar = belowTheBar && pixel.y <= kBarFoot;
+      const Vec2 edge = camera->WorldToScreen(at + reach * side);
+      whole =
+          whole && edge.x >= 0 && edge.y >= 0 && edge.x <= kScreenSize.x && edge.y <= kScreenSize.y;
+      belowTheBar = belowTheBar && edge.y <= kBarFoot;
+      pixelReach = std::max(pixelReach, glm::length(edge - pixel));
     }
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
-    const bool shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack();
+    shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack() && !PassedBy() &&
+            !BehindANearerToy();
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
   }
+
+  // Only a pickup waits; a germ is always drawn, in front or behind. Each toy's picture is taken
+  // as a round of a little less than its reach, since neither fills its square.
+  bool BehindANearerToy() const {
+    if (!keptFromTheEdges || !ahead()) return false;
+    constexpr float kDrawnShare = 0.8f;
+    return std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
+      return other != this && other->shown && other->depth < depth &&
+             glm::length(other->pixel - pixel) < kDrawnShare * (other->pixelReach + pixelReach);
+    });
+  }
+  bool ahead() const { return depth > 0; }
 
   // A pickup that the rider is about to catch would be drawn behind his helmet, as if through it:
   // it goes out of sight there, and the catch shows as a sparkle. Only one already within his
@@ -99,9 +124,26 @@ class KeptWholeOnScreen final : public Component {
   }
   static constexpr float kAboutToCatch = 1.2f, kCaughtAcross = 0.85f;
 
+  // A germ the rider has passed would go on towards the camera behind him, growing until it
+  // filled the view as if it had hit him, and sweep over his board as he turns into its slot. Once
+  // it lies further behind his feet than any contact reaches (its half depth and his sensor's
+  // size), it is no longer drawn: by then it is off the screen's edge unless he has turned into
+  // its slot, and it can no longer meet him. Only its look goes; it stays where it is.
+  bool PassedBy() const {
+    return !keptFromTheEdges && riderFeet &&
+           node().Position().z < riderFeet->Position().z - kPassedBy;
+  }
+  static constexpr float kPassedBy = 0.8f;
+
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
-  bool cleared = false;
+  bool cleared = false, shown = false;
+  // Where it was drawn last, in screen pixels, how far its picture reaches there, and how far
+  // ahead of the camera it lies.
+  Vec2 pixel{};
+  float pixelReach = 0, depth = 0;
+  // The toys out in the tube, to be judged against each other.
+  static inline std::vector<KeptWholeOnScreen*> inTheTube;
 };
 
 // The tube repeats its toys hundreds of times: each look is built once.
@@ -531,26 +573,45 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
-// A catch: a ring of gold and lilac four-pointed twinkles, small and sharp as a gem's shine.
-std::shared_ptr<const Mesh> GemSparkle() {
-  static const std::vector<ModelPart> twinkles = [] {
-    std::vector<ModelPart> parts;
-    for (const ModelPart& spot : Ring(8, 0.6f, [](Vec3 at, float degrees) {
-           const bool gold = static_cast<int>(degrees) % 90 == 0;
-           return ModelPart{Shape::Sphere,
-                            gold ? Vec3{0.08f, 0.36f, 0.04f} : Vec3{0.06f, 0.22f, 0.04f},
-                            gold ? Color::Hex(0xffc62e) : Color::Hex(0xd4b0ff), at};
-         })) {
-      // Each twinkle is a little four-pointed star: two thin spindles across each other.
-      ModelPart across = spot;
-      across.rotation = {0, 0, 90};
-      for (ModelPart bar : {spot, across}) {
-        bar.outlined = false;
-        parts.push_back(bar);
-      }
+// A catch: a ring of four-pointed twinkles, small and sharp as a gem's shine, the long ones in
+// `main` and the short between them in `between`.
+std::vector<ModelPart> Twinkles(Color main, Color between) {
+  std::vector<ModelPart> parts;
+  for (const ModelPart& spot : Ring(8, 0.6f, [&](Vec3 at, float degrees) {
+         const bool longer = static_cast<int>(degrees) % 90 == 0;
+         return ModelPart{Shape::Sphere,
+                          longer ? Vec3{0.08f, 0.36f, 0.04f} : Vec3{0.06f, 0.22f, 0.04f},
+                          longer ? main : between, at};
+       })) {
+    // Each twinkle is a little four-pointed star: two thin spindles across each other.
+    ModelPart across = spot;
+    across.rotation = {0, 0, 90};
+    for (ModelPart bar : {spot, across}) {
+      bar.outlined = false;
+      parts.push_back(bar);
     }
-    return parts;
-  }();
+  }
+  return parts;
+}
+
+// Gold and lilac, as the gem.
+std::shared_ptr<const Mesh> GemSparkle() {
+  static const std::vector<ModelPart> twinkles =
+      Twinkles(Color::Hex(0xffc62e), Color::Hex(0xd4b0ff));
+  return arcade::SharedModel(twinkles);
+}
+
+// A battery's: gold as its bolt, green as its body.
+std::shared_ptr<const Mesh> EnergySparkle() {
+  static const std::vector<ModelPart> twinkles =
+      Twinkles(Color::Hex(0xffc62e), Color::Hex(0x6fd673));
+  return arcade::SharedModel(twinkles);
+}
+
+// A bottle's: blue as its medicine, white as its cap.
+std::shared_ptr<const Mesh> RefillSparkle() {
+  static const std::vector<ModelPart> twinkles =
+      Twinkles(Color::Hex(0x4db5f5), Color::Hex(0xffffff));
   return arcade::SharedModel(twinkles);
 }
 
@@ -559,13 +620,15 @@ std::shared_ptr<const Mesh> GemSparkle() {
 void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
 
 Node& GemBurst(Vec3 at) { return Burst(at, GemSparkle(), 1.1f, 45); }
+Node& EnergyBurst(Vec3 at) { return Burst(at, EnergySparkle(), 1.1f, 45); }
+Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
 
 void HoldShotsAndBursts(Node& node) {
-  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(), SplashDrops(),
-                                           GemSparkle()};
+  node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(),    SplashDrops(),
+                                           GemSparkle(),  EnergySparkle(), RefillSparkle()};
 }
 
 namespace {
@@ -686,15 +749,22 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
-       // a medicine sprayer held up in the right mitt, its gold nozzle pointing up the tube, so
-       // that from behind it reads as a sprayer: the drops come out of its tip
-       {Shape::Cylinder,
-        {0.2f, 0.36f, 0.2f},
-        Color::Hex(0x4db5f5),
-        {0.6f, 0.66f, 0.1f},
-        {45, 0, 0}},
-       Plain({Shape::Cylinder, {0.21f, 0.06f, 0.21f}, kWhite, {0.6f, 0.59f, 0.03f}, {45, 0, 0}}),
-       {Shape::Cone, {0.14f, 0.18f, 0.14f}, Color::Hex(0xffc62e), {0.6f, 0.85f, 0.29f}, {45, 0, 0}},
+       // a toy medicine sprayer held in the right mitt: a round blue tank with a red cross on
+       // the side the camera sees, a white pump head on it, a gold trigger under the head and a
+       // white nozzle reaching forward, whose tip is where the drops come out, one hanging there
+       {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
+       Plain({Shape::Box, {0.14f, 0.045f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.7f, -0.08f}}),
+       Plain({Shape::Box, {0.045f, 0.14f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.7f, -0.08f}}),
+       Plain({Shape::Sphere, {0.05f, 0.1f, 0.04f}, Color::Hex(0xdff4ff), {0.54f, 0.76f, -0.06f}}),
+       {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, kWhite, {0.6f, 0.86f, 0.06f}},
+       {Shape::Cylinder, {0.07f, 0.28f, 0.07f}, kWhite, {0.6f, 0.9f, 0.24f}, {62, 0, 0}},
+       Plain({Shape::Cylinder,
+              {0.09f, 0.05f, 0.09f},
+              Color::Hex(0xff5d6c),
+              {0.6f, 0.95f, 0.35f},
+              {62, 0, 0}}),
+       {Shape::Box, {0.05f, 0.14f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.8f, 0.17f}, {-30, 0, 0}},
+       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 0.9f, 0.39f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},

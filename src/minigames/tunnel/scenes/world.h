@@ -23,6 +23,9 @@ void CrashBurst(Vec3 at);
 void SplashBurst(Vec3 at);
 // A sparkle of gold and lilac twinkles where the rider caught a gem, to be carried along with him.
 Node& GemBurst(Vec3 at);
+// The same, green and gold, for a battery; blue and white for a bottle of medicine.
+Node& EnergyBurst(Vec3 at);
+Node& RefillBurst(Vec3 at);
 // Builds the meshes of the bullet and the bursts and keeps them for as long as `node` lasts: they
 // come and go in a run, and would otherwise be built again whenever none was in sight.
 void HoldShotsAndBursts(Node& node);
