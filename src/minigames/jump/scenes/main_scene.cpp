@@ -225,7 +225,6 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     }
     return coin;
   };
-  hopper.particle = CoinSparkle;
 }
 
 // A big button in a lower corner, with a hand that shows it on level 1. Its picture is a little
@@ -259,6 +258,16 @@ void WonStars(Node& ribbon) {
   }
 }
 
+// A pill with the gem and the gems held, which the wallet keeps up to date.
+void GemPill(Node& counter, arcade::CoinManager& gems) {
+  kit::Stretch(counter.Sprite("Pill", "minigames/tunnel/pill").image(), {150, 70}, {36, 34})
+      .node()
+      .At(14, 0);
+  counter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
+  gems.CoinText.push_back(
+      kit::TextOf(kit::Figures(counter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
+}
+
 void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
              arcade::CoinManager& gems) {
   // Behind the counters, which it would hide as it falls.
@@ -278,15 +287,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   Node& header = canvas.Child("Header");
   ui.header = header;
   ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 42, kit::kWhite).At(-236, 468));
-  Node& gemCounter = header.Child("Gems").At(-14, 468);
-  kit::Stretch(gemCounter.Sprite("Pill", "minigames/tunnel/pill").image(), {150, 70}, {36, 34})
-      .node()
-      .At(14, 0);
-  gemCounter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
-  gems.CoinText.push_back(
-      kit::TextOf(kit::Figures(gemCounter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
+  GemPill(header.Child("Gems").At(-14, 468), gems);
   Node& coins = CoinPill(header).At(214, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
+  // Over the pads and the counters, under every panel.
+  ui.coinFlights = header.Child("CoinFlights");
   // What the wallet holds from the first picture on, not a 0 until the screen's first update.
   ui.coinText->text =
       std::to_string(settings::GetCount(CoinManager_Jump::COINS, CoinManager_Jump::kStartingCoins));
@@ -423,7 +428,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   }
 }
 
-void GiftPanel(Node& canvas, UIManager_Jump& ui) {
+void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 710}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
@@ -433,6 +438,8 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
+  // A gem hangs on the box's ribbon: what is inside, at a glance.
+  box.Sprite("Gem", kGemPicture).At(0, -28).Scaled(0.9f);
   // A big burst, the size of the present, for the moment that it opens.
   gift.burst = kit::SparkleBurst(panel, "GiftBurst");
   gift.burst->style.burst = 34;
@@ -446,12 +453,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // What gems are for, in pictures: a gem goes to a hoverboard, drawn round as the tunnel game's
-  // shop shows its boards for gems. The header's pill counts the gems held.
-  Node& spend = panel.Child("GemsForBoards").At(0, -130);
-  spend.Sprite("Gem", kGemPicture).At(-120, 0);
-  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
-  spend.Sprite("Board", "minigames/jump/hoverboard").At(126, 0).Scaled(0.8f);
+  // Under the count, the gems held, in a pill as the header's: the gems fly into it as they are
+  // counted, and it shows what they came to.
+  Node& purse = panel.Child("GemPurse").At(0, -130).Scaled(1.3f);
+  GemPill(purse, gems);
+  gift.purse = purse;
+  gift.gemPicture = kGemPicture;
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;
@@ -531,9 +538,14 @@ void BuildMain(Scene& scene) {
   Screens(canvas, ui, hopper, gems);
   MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
-  GiftPanel(canvas, ui);
+  GiftPanel(canvas, ui, gems);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
+  // A coin taken sparkles where it was and flies up to the counter.
+  hopper.particle = [ui = Ref(ui)](Vec3 at) {
+    CoinSparkle(at);
+    if (ui) ui->CoinTaken(at);
+  };
   // The title would peek over the top of the panels' ribbons.
   Node& title = *canvas.Descendant("Title");
   title.Add<CanvasGroup>().takesPointer = false;

@@ -61,13 +61,8 @@ Node& BuildCoin(Vec3 at) {
 void CoinSparkle(Vec3 at) {
   Node& sparkle = SceneRoot().Child("CoinSparkle");
   sparkle.SetPosition(at);
-  Node& coin = sparkle.Child("Coin");
-  coin.Add<MeshRenderer>(models::Coin());
-  // The coin itself goes up off the pad past the hopper's head, spinning, and shrinks away.
-  MoveAdd(coin, {0, 2.6f, 0}, {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
-  RotateAdd(coin, {0, 540, 0}, {.time = 0.6f, .ease = Ease::OutQuad});
-  ScaleTo(coin, Uniform(0), {.time = 0.25f, .delay = 0.4f, .ease = Ease::InQuad});
-  // Round glints spread out and up round it, and fade as they shrink.
+  // Round glints spread out and up round where it was, and fade as they shrink: the coin itself
+  // flies up to its counter on the screen.
   constexpr int kGlints = 6;
   for (int i = 0; i < kGlints; ++i) {
     const float angle = glm::radians(360.f / kGlints * static_cast<float>(i) + 15);
