@@ -242,6 +242,36 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& hop, 
   return button;
 }
 
+// A hand that taps the yellow pad, then the red, each bouncing under its finger: which side of
+// the screen hops onto which. One hand, so one hint at a time.
+class TapsEachSide final : public Component {
+ public:
+  Ref<Node> left, right;
+
+ private:
+  void OnStart() override { Place(); }
+  void OnUpdate() override {
+    since_ += DeltaTime();
+    if (since_ < kEach) return;
+    since_ = 0;
+    onRight_ = !onRight_;
+    Place();
+  }
+  void Place() {
+    const Ref<Node>& pad = onRight_ ? right : left;
+    if (!pad) return;
+    // Reaching in from the middle of the screen, so that the hand stays on it.
+    const float inward = onRight_ ? -1.f : 1.f;
+    node().SetLocalPosition(pad->LocalPosition() + Vec3{inward * 6, -4, 0});
+    node().SetLocalScale({inward, 1, 1});
+    PunchScale(*pad, {0.3f, 0.3f, 0}, {.time = 0.35f, .delay = 0.25f});
+  }
+
+  static constexpr float kEach = 1.2f;
+  float since_ = 0;
+  bool onRight_ = false;
+};
+
 // Three gold stars pop in one after another under the won level's ribbon: what a child earns by
 // winning, since a level pays no coins. The middle one stands a little higher and bigger.
 void WonStars(Node& ribbon) {
@@ -299,14 +329,20 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);
   Node& which = kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
-  // A tiny pad of each colour on the side of the screen that hops onto it, for a child who
-  // cannot read the words.
-  which.Sprite("Yellow", "minigames/jump/lily_gold").At(-300, 0).Scaled(1.15f);
-  which.Sprite("Red", "minigames/jump/lily_red").At(300, 0).Scaled(1.15f);
+  // A tiny pad of each colour on the side of the screen that hops onto it, and a hand that taps
+  // one and then the other, for a child who cannot read the words.
+  Node& yellow = which.Sprite("Yellow", "minigames/jump/lily_gold").At(-296, 0).Scaled(1.15f);
+  Node& red = which.Sprite("Red", "minigames/jump/lily_red").At(296, 0).Scaled(1.15f);
+  auto& taps = which.Child("TapHint").Add<TapsEachSide>();
+  taps.left = yellow;
+  taps.right = red;
+  kit::HintHand(taps.node()).Scaled(0.7f);
   ui.title = title;
 
-  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite).At(0, 360);
+  // The hops made of the level's, beside the finish that they lead to.
+  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite, Align::Left).At(-40, 360);
   score.name = "Score";
+  score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
 
   ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, kPlayY);

@@ -43,9 +43,11 @@ enum class Mood { Happy, Sad, Laughing };
 
 // Where the right eye's middle sits from the head's middle, and how wide it is; the left one
 // mirrors it.
+// What the eye bulges out of, as its middle from the head's: the head itself, or a bump on it.
 struct Eyes {
   Vec3 at;
   float size;
+  Vec3 socket = {};
 };
 
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
@@ -70,16 +72,28 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
                        160});
       continue;
     }
-    // A white ball drawn round with ink: a solid ring of a ball a little bigger behind it, where a
-    // rim this small would break up.
+    // Round stickers laid on the head where the eye bulges out of it, each a little in front of
+    // the one under it: an ink ring, the white, the pupil and its shine. Their edges are their own
+    // round outlines, turned finely as a round disc's are, not where two balls cut into each
+    // other, which break up into a ragged line.
     const float size = eyes.size;
-    parts.push_back(Unrimmed(
-        {Shape::Sphere, Even(size * 1.24f), kInk, eye - Vec3{0, size * 0.08f, size * 0.14f}}));
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size), kWhite, eye}));
-    const Vec3 pupil = eye + Vec3{side * -size * 0.04f, size * 0.08f, size * 0.4f};
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.58f), kInk, pupil}));
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.18f), kWhite,
-                              pupil + Vec3{size * 0.11f, size * 0.14f, size * 0.21f}}));
+    const Vec3 socket = head + Vec3{side * eyes.socket.x, eyes.socket.y, eyes.socket.z};
+    const Vec3 away = eye - socket;
+    const Vec3 out = away / std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
+    const Vec3 facing{-glm::degrees(std::asin(out.y)), glm::degrees(std::atan2(out.x, out.z)), 0};
+    const Vec3 front = eye + out * (size * 0.28f);
+    const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
+      parts.push_back({Shape::Tube, {across, across, deep}, colour, at, facing, 0, 0.01f});
+    };
+    // The ink ring reaches back into the head, so that no gap shows under its edge.
+    sticker(size * 1.22f, size * 0.36f, kInk, front - out * (size * 0.17f));
+    sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
+    // Looking a little up and in, toward the middle of the face.
+    const Vec3 look = Vec3{side * -size * 0.05f, size * 0.09f, 0};
+    const Vec3 pupil = front + look - out * (look.x * out.x + look.y * out.y);
+    sticker(size * 0.56f, size * 0.1f, kInk, pupil + out * (size * 0.06f));
+    sticker(size * 0.2f, size * 0.1f, kWhite,
+            pupil + Vec3{size * 0.12f, size * 0.13f, 0} + out * (size * 0.1f));
   }
   if (mood == Mood::Laughing) {
     // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
@@ -273,7 +287,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
             {Shape::Sphere, Even(0.38f), green, kHead + Vec3{side * bump.x, bump.y, bump.z}}));
       }
       // From the face's middle, a little below the head's.
-      eyes = Eyes{bump + Vec3{0, 0.02f + 0.05f, 0.087f}, 0.24f};
+      eyes = Eyes{bump + Vec3{0, 0.02f + 0.05f, 0.087f}, 0.24f, bump};
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
         parts.push_back(Unrimmed({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot}));

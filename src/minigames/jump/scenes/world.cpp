@@ -402,7 +402,7 @@ class ClearOfTheEdges final : public Component {
   // Pixels up from the screen's foot: the bottom of the counters along the top, the box of the
   // hops' count under them, and a little above the tops of the colour buttons and of Play, Next
   // and Again. Pixels from the screen's sides.
-  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 130,
+  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 220,
                          kUnderScore = 930, kAboveButtons = 310;
 };
 
