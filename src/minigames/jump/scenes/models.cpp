@@ -80,10 +80,11 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     const Vec3 socket = head + Vec3{side * eyes.socket.x, eyes.socket.y, eyes.socket.z};
     const Vec3 away = eye - socket;
     const Vec3 out = away / std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
-    const Vec3 facing{-glm::degrees(std::asin(out.y)), glm::degrees(std::atan2(out.x, out.z)), 0};
+    // A flat round disc, its axis turned from straight up to straight out of the head.
+    const Vec3 facing{glm::degrees(std::acos(out.y)), glm::degrees(std::atan2(out.x, out.z)), 0};
     const Vec3 front = eye + out * (size * 0.28f);
     const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
-      parts.push_back({Shape::Tube, {across, across, deep}, colour, at, facing, 0, 0.01f});
+      parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
     };
     // The ink ring reaches back into the head, so that no gap shows under its edge.
     sticker(size * 1.22f, size * 0.36f, kInk, front - out * (size * 0.17f));
