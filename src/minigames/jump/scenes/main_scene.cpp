@@ -320,8 +320,6 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   GemPill(header.Child("Gems").At(-14, 468), gems);
   Node& coins = CoinPill(header).At(214, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
-  // Over the pads and the counters, under every panel.
-  ui.coinFlights = header.Child("CoinFlights");
   // What the wallet holds from the first picture on, not a 0 until the screen's first update.
   ui.coinText->text =
       std::to_string(settings::GetCount(CoinManager_Jump::COINS, CoinManager_Jump::kStartingCoins));
@@ -344,6 +342,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
+  // Over the pads, the counters and the count, under every panel.
+  ui.coinFlights = canvas.Child("CoinFlights");
 
   ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, kPlayY);
   Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, kPlayY);
