@@ -333,6 +333,10 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   for (std::size_t i = static_cast<std::size_t>(std::max(hopper->currentPlaneIndex, 0));
        i < pads.size(); ++i) {
     if (!pads[i]) continue;
+    // One still waiting under the water for the camera shows nothing to hide.
+    if (const Node* stone = pads[i]->Descendant("Stone"); stone && stone->LocalScale().x < 0.5f) {
+      continue;
+    }
     const Vec3 at = pads[i]->Position();
     if (i + 1 == pads.size()) {
       add(at, {{0, 1.3f}, {-0.75f, 1.3f}, {1.6f, 1.1f}}, 10);
