@@ -585,9 +585,15 @@ void BuildMain(Scene& scene) {
   // The title would peek over the top of the panels' ribbons.
   Node& title = *canvas.Descendant("Title");
   title.Add<CanvasGroup>().takesPointer = false;
-  title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
-                                                    *canvas.Descendant("GiftPanel"),
-                                                    *canvas.Descendant("SharePanel")};
+  const std::vector<Ref<Node>> panels = {*canvas.Descendant("SettingsPanel"),
+                                         *canvas.Descendant("GiftPanel"),
+                                         *canvas.Descendant("SharePanel")};
+  title.Add<arcade::HiddenBehindPanels>().panels = panels;
+  // So would the end's ribbons, high on the screen when the path ahead lies lower.
+  for (const Ref<Node>& ribbon : {ui.LevelCompletedLabel, ui.LevelFailedLabel}) {
+    ribbon->Add<CanvasGroup>();
+    ribbon->Add<arcade::HiddenBehindPanels>().panels = panels;
+  }
 }
 
 }  // namespace jump
