@@ -328,9 +328,11 @@ std::shared_ptr<const Mesh> LaughingHopper(int index) {
 
 namespace {
 
-// A flat ring on the water, `across` wide, seen only from above: no walls, no end underneath.
+// A flat ring on the water, `across` wide, seen only from above: no outer wall, no end underneath,
+// and an inner wall far too low to show, where a shaded band a third of a pixel tall would break
+// into dark dots round the ring.
 ModelPart Ripple(float across, float hole, Color colour, float y) {
-  ModelPart ring{Shape::Tube, {across, across, 0.01f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
+  ModelPart ring{Shape::Tube, {across, across, 0.001f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
   ring.outside = false;
   ring.farEnd = false;
   return ring;
@@ -669,11 +671,18 @@ std::shared_ptr<const Mesh> ButterflyBody() {
   for (const float side : {-1.f, 1.f}) {
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, {side * 0.05f, 0.29f, 0.1f}}));
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.04f), kInk, {side * 0.05f, 0.29f, 0.13f}}));
+    // Antennae thick enough to stay whole lines on the screen, each with a round knob at its tip.
     parts.push_back(Unrimmed({Shape::Cylinder,
-                              {0.015f, 0.24f, 0.015f},
+                              {0.026f, 0.24f, 0.026f},
                               kInk,
                               {side * 0.06f, 0.44f, 0.02f},
                               {0, 0, side * -22}}));
+    const float lean = glm::radians(22.f);
+    parts.push_back(Unrimmed(
+        {Shape::Sphere,
+         Even(0.065f),
+         kInk,
+         {side * (0.06f + 0.12f * std::sin(lean)), 0.44f + 0.12f * std::cos(lean), 0.02f}}));
   }
   return arcade::SharedModel(parts, kFlierOutline);
 }
