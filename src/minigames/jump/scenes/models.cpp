@@ -719,6 +719,9 @@ std::shared_ptr<const Mesh> BeeBody() {
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}}));
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}}));
   }
+  // A little smile under its eyes.
+  parts.push_back(
+      {Shape::Tube, {0.1f, 0.1f, 0.02f}, kInk, {0, 0.01f, 0.315f}, {}, 0, 0.5f, 200, 340});
   return arcade::SharedModel(parts, kFlierOutline);
 }
 

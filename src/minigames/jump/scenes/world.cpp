@@ -350,7 +350,8 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
   Node& lift = bee.Child("Lift");
-  lift.SetLocalRotation({0, 225, 0});
+  // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
+  lift.SetLocalRotation({-35, 225, 0});
   lift.Add<Startled>();
   Flier(lift, models::BeeBody(), models::BeeWing(), 0.1f);
   auto& follow = bee.Add<FollowMYPostionOnly>();
