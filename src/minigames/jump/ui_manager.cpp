@@ -18,6 +18,17 @@
 namespace jump {
 namespace {
 
+// Where a flying coin lands on the counter's pill, and how big it starts beside the one there.
+constexpr Vec2 kCoinOnPill{-78, 0};
+constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
+// One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
+constexpr int kGemsAFlight = 3;
+constexpr Vec2 kGemInPurse{-38, 0};
+// The end's ribbon: half its height with its tails, its usual height on the screen, and how high
+// and low it may go: under the counters, and over Play, Next and Again with the stars under it.
+constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
+                kRibbonLowest = -150;
+
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
 }
@@ -51,25 +62,36 @@ Routine RewardUIController::CRReward(int value, Action paid) {
     co_await Seconds(0.07f);
   }
   box.SetLocalRotation({});
-  // The box bursts open: stars fly out of it, and it fades as it grows, gone before it is much
-  // wider than the card, so the scene behind never turns into a close-up of its ribbon.
+  // The box bursts open: stars fly out of it, and it fades as it grows, with the gem on its front,
+  // gone before it is much wider than the card, so the scene behind never turns into a close-up of
+  // its ribbon.
   if (burst) burst->Play();
-  Image& look = box.image();
-  const Color opaque = look.color;
+  std::vector<std::pair<Image*, Color>> looks{{&box.image(), box.image().color}};
+  for (int i = 0; i < box.ChildCount(); ++i) {
+    if (Image* part = box.ChildAt(i).Get<Image>()) looks.emplace_back(part, part->color);
+  }
   for (float t = 0; t < 0.15f; t += DeltaTime()) {
     box.SetLocalScale(Lerp(box.LocalScale(), Vec3(rest * 20.f), Clamp01(t / 0.2f)));
     const float grown = box.LocalScale().x / rest.x;
-    look.color.a = opaque.a * Clamp01((3.f - grown) / 2.f);
+    for (auto& [look, opaque] : looks) look->color.a = opaque.a * Clamp01((3.f - grown) / 2.f);
     co_await NextFrame();
   }
   box.SetActive(false);
   box.SetLocalScale(rest);
-  look.color = opaque;
+  for (auto& [look, opaque] : looks) look->color = opaque;
   Show(reward, true);
   arcade::SoundManager* sounds = arcade::SoundManager::Instance();
+  // Gems fly from the big one down into the purse while they are counted, one for every few.
+  const Node* bigGem = reward ? reward->Descendant("Gem") : nullptr;
   for (int count = 1; count <= value; ++count) {
     if (rewardText) rewardText->text = std::to_string(count);
     if (sounds) sounds->PlaySound(sounds->tick);
+    if (purse && bigGem && count % kGemsAFlight == 1) {
+      const Vec2 from = reward->LocalPosition().xy() + bigGem->LocalPosition().xy();
+      const Vec2 to = purse->LocalPosition().xy() + kGemInPurse * purse->LocalScale().x;
+      Node& gem = purse->Parent()->Sprite("FlyingGem", gemPicture).At(from);
+      StartRoutine(&RewardUIController::FlyGem, Ref(gem), from, to);
+    }
     co_await Seconds(0.03f);
   }
   // The panel blocks the screen until the gems are in the wallet.
@@ -83,6 +105,20 @@ Routine RewardUIController::CRReward(int value, Action paid) {
   co_await Seconds(3);
   isRewarding = false;
   Show(closeButton, true);
+}
+
+Routine RewardUIController::FlyGem(Ref<Node> gem, Vec2 from, Vec2 to) {
+  constexpr float kTime = 0.4f;
+  const Vec2 bend{from.x - 60, Lerp(from.y, to.y, 0.3f)};
+  for (float t = 0; t < kTime && gem; t += DeltaTime()) {
+    const float s = Eased(Ease::InOutSine, t / kTime);
+    const Vec2 at = (1 - s) * (1 - s) * from + 2 * (1 - s) * s * bend + s * s * to;
+    gem->SetLocalPosition({at.x, at.y, 0});
+    gem->SetLocalScale(Uniform(Lerp(1.1f, 0.62f, s)));
+    co_await NextFrame();
+  }
+  if (gem) gem->Destroy();
+  if (purse) PunchScale(*purse, {0.18f, 0.18f, 0}, {.time = 0.25f});
 }
 
 void UIManager_Jump::OnCreate() {
@@ -111,7 +147,8 @@ void UIManager_Jump::OnUpdate() {
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
   if (coinText) {
     if (const CoinManager_Jump* wallet = CoinManager_Jump::Instance()) {
-      coinText->text = std::to_string(wallet->Coins);
+      // A coin still on its way up is counted as it lands.
+      coinText->text = std::to_string(wallet->Coins - coinsInFlight_);
     }
   }
   if (settingsUI && settingsUI->IsActive()) {
@@ -223,6 +260,112 @@ Routine UIManager_Jump::FadeColoredButtons(float to, float delay) {
   }
 }
 
+void UIManager_Jump::CoinTaken(Vec3 at) {
+  const Camera* camera = Camera::Main();
+  if (!camera || !coinFlights || !coinText || !coinText->node().Parent()) return;
+  const Vec2 from = camera->WorldToScreen(at) - kScreenSize / 2.f;
+  // The coin on the counter's pill, at its left end.
+  const Node& pill = *coinText->node().Parent();
+  const Vec2 to = pill.LocalPosition().xy() + kCoinOnPill;
+  Node& coin = coinFlights->Sprite("FlyingCoin", "minigames/jump/coin").At(from);
+  coin.SetLocalScale(Uniform(kCoinFlightScale));
+  ++coinsInFlight_;
+  StartRoutine(&UIManager_Jump::FlyCoin, Ref(coin), from, to);
+}
+
+// Up and over in a curve, slowing as it comes to the counter, and a little smaller there: it is
+// the size of the coin on the pill by the time it lands on it.
+Routine UIManager_Jump::FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to) {
+  const Vec2 bend{Lerp(from.x, to.x, 0.25f), std::max(from.y, to.y) - 40};
+  constexpr float kTime = 0.6f;
+  for (float t = 0; t < kTime && coin; t += DeltaTime()) {
+    const float s = Eased(Ease::InOutSine, t / kTime);
+    const Vec2 at = (1 - s) * (1 - s) * from + 2 * (1 - s) * s * bend + s * s * to;
+    coin->SetLocalPosition({at.x, at.y, 0});
+    // A pop as it leaves the pad, then down to the pill's coin.
+    const float pop = 1 + 0.3f * std::sin(std::min(t / 0.2f, 1.f) * 3.14159f);
+    coin->SetLocalScale(Uniform(Lerp(kCoinFlightScale, kCoinOnPillScale, s) * pop));
+    co_await NextFrame();
+  }
+  if (coin) coin->Destroy();
+  coinsInFlight_ = std::max(coinsInFlight_ - 1, 0);
+  if (coinText && coinText->node().Parent()) {
+    PunchScale(*coinText->node().Parent(), {0.22f, 0.22f, 0}, {.time = 0.3f});
+  }
+}
+
+void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
+  const Camera* camera = Camera::Main();
+  const PlayerController_Jump* hopper = playerController.get();
+  if (!camera || !hopper) return;
+  // What must stay in sight, as the stretch of the screen's height that it takes up, and how much
+  // it matters: the hopper, wherever it ended, and the finish most; the next pad, then the rest.
+  struct Span {
+    float low, high, weight;
+  };
+  std::vector<Span> spans;
+  // Each by rings round its middle: a height and how far out the ring reaches there.
+  struct Ring {
+    float up, reach;
+  };
+  const auto add = [&](Vec3 middle, std::initializer_list<Ring> rings, float weight) {
+    Span span{1e9f, -1e9f, weight};
+    for (const Ring& ring : rings) {
+      for (int i = 0; i < 8; ++i) {
+        const float angle = glm::radians(45.f * static_cast<float>(i));
+        const Vec3 point =
+            middle + Vec3{ring.reach * std::cos(angle), ring.up, ring.reach * std::sin(angle)};
+        const float y = camera->WorldToScreen(point).y - kScreenSize.y / 2;
+        span.low = std::min(span.low, y);
+        span.high = std::max(span.high, y);
+      }
+    }
+    spans.push_back(span);
+  };
+  // A pad from its top down to the pond, the hopper to the top of its head, and the finish's flag.
+  const std::initializer_list<Ring> pad{{0, 1.3f}, {-0.75f, 1.3f}};
+  add(hopper->node().Position(), {{-0.2f, 0.8f}, {2, 0.8f}}, 10);
+  if (const Node* pond = playerController->node().Descendant("InThePond");
+      pond && pond->IsActive()) {
+    add(pond->Position(), {{-0.4f, 1.2f}, {1.6f, 1.2f}}, 10);
+  }
+  const auto& pads = hopper->listPlane;
+  for (std::size_t i = static_cast<std::size_t>(std::max(hopper->currentPlaneIndex, 0));
+       i < pads.size(); ++i) {
+    if (!pads[i]) continue;
+    // One still waiting under the water for the camera shows nothing to hide.
+    if (const Node* stone = pads[i]->Descendant("Stone"); stone && stone->LocalScale().x < 0.5f) {
+      continue;
+    }
+    const Vec3 at = pads[i]->Position();
+    if (i + 1 == pads.size()) {
+      add(at, {{0, 1.3f}, {-0.75f, 1.3f}, {1.6f, 1.1f}}, 10);
+    } else {
+      add(at, pad, static_cast<int>(i) == hopper->currentPlaneIndex + 1 ? 3.f : 1.f);
+    }
+  }
+  // The ribbon's own height, and what hangs under it: the stars and the coins of a won level.
+  const float above = kRibbonHalfHeight;
+  const float below = ribbon.Descendant("Stars") ? kRibbonHalfHeight + 110 : kRibbonHalfHeight;
+  float bestY = kRibbonRestY, bestCost = 1e9f;
+  for (float y = kRibbonHighest; y >= kRibbonLowest; y -= 10) {
+    float cost = 0;
+    for (const Span& span : spans) {
+      if (span.high > y - below && span.low < y + above) cost += span.weight;
+    }
+    // Nearer its usual place on a tie.
+    cost += std::abs(y - kRibbonRestY) * 0.001f;
+    if (cost < bestCost) bestCost = cost, bestY = y;
+  }
+  const Vec3 was = ribbon.LocalPosition();
+  ribbon.SetLocalPosition({was.x, bestY, was.z});
+  // Its picture button stays where it was, low beside Play, Next and Again.
+  if (Node* share = ribbon.Descendant("Share")) {
+    const Vec3 at = share->LocalPosition();
+    share->SetLocalPosition({at.x, at.y + was.y - bestY, at.z});
+  }
+}
+
 void UIManager_Jump::ShowGameOverUI() {
   Show(header, true);
   Show(title, false);
@@ -232,6 +375,7 @@ void UIManager_Jump::ShowGameOverUI() {
   Show(coloredButtons, false);
   const GameManager_Jump* game = GameManager_Jump::Instance();
   if (game && game->successFlag) {
+    if (LevelCompletedLabel) PlaceClearOfThePath(*LevelCompletedLabel);
     for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
       Show(part, true);
     const int picked = WalletCoins() - coinsAtStart_;
@@ -241,6 +385,7 @@ void UIManager_Jump::ShowGameOverUI() {
     services::LogLevelProgress(kLevelEvent, "Completed",
                                std::to_string(GameManager_Jump::currentLevel));
   } else {
+    if (LevelFailedLabel) PlaceClearOfThePath(*LevelFailedLabel);
     Show(LevelFailedLabel, true);
     Show(restartBtn, true);
     Show(playBtn, false);

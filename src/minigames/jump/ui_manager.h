@@ -20,10 +20,15 @@ class RewardUIController final : public Component {
   Ref<Text> rewardText;
   // Stars thrown out of the box as it bursts open.
   Ref<Particles> burst;
+  // The gem purse under the count, which the gems fly into as they are counted, and the picture
+  // that each flying gem shows.
+  Ref<Node> purse;
+  Picture gemPicture;
   bool isRewarding = false;
 
  private:
   Routine CRReward(int value, Action paid);
+  Routine FlyGem(Ref<Node> gem, Vec2 from, Vec2 to);
 };
 
 // The play scene's screens: the start screen, the play screen with the score and the colour
@@ -63,6 +68,9 @@ class UIManager_Jump final : public Component {
   void OpenFacebookPage();
   void OpenTwitterPage();
   void RateUs(const std::string& Link);
+  // A coin picked up at `at` in the world flies from where it showed up to the coin counter, which
+  // counts it and bumps as it lands there.
+  void CoinTaken(Vec3 at);
 
   Ref<PlayerController_Jump> playerController;
   Ref<Node> coloredButtons, header, title, playBtn, playBtnBackgoung, restartBtn, nextBtn,
@@ -74,6 +82,8 @@ class UIManager_Jump final : public Component {
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   Ref<Text> runCoinsText;
+  // Where the coins fly: over the world, under the panels.
+  Ref<Node> coinFlights;
   std::string textForTotalScore;
   int currentLevel = 1;
 
@@ -87,6 +97,11 @@ class UIManager_Jump final : public Component {
   void Reset();
   static int WalletCoins();
   Routine FadeColoredButtons(float to, float delay);
+  Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
+  // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
+  // finish and its flag above all.
+  void PlaceClearOfThePath(Node& ribbon) const;
+  int coinsInFlight_ = 0;
   void SetColoredButtonsGrown(float grown);
   std::vector<std::pair<Ref<Node>, Vec3>> coloredButtonSizes_;
   float coloredButtonsGrown_ = 1;

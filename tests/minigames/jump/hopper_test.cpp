@@ -118,6 +118,62 @@ TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EXPECT_EQ(settings::GetInt(kLevelKey, 1), 1);
 }
 
+// Lost at any hop, or won, the end's ribbon stands under the counters and covers neither the
+// hopper, on its pad or in the pond, nor the finish and its flag.
+TEST_F(HopperTest, TheEndsRibbonHidesNeitherTheHopperNorTheFinish) {
+  for (const int wrongAt : {1, 2, 3, 4, 5, 0}) {
+    EnterMain();
+    Play();
+    for (int hop = 1; hop <= 5; ++hop) {
+      HopOnto(hop, hop != wrongAt);
+      if (hop == wrongAt) break;
+    }
+    RunSeconds(1.2f);
+    const Node& ribbon = Named(wrongAt != 0 ? "LevelFailed" : "LevelCompleted");
+    ASSERT_TRUE(ribbon.IsActive()) << "lost at hop " << wrongAt;
+    const float middle = ribbon.LocalPosition().y + kScreenSize.y / 2;
+    EXPECT_LT(middle + 80, 1075) << "under the counters, lost at hop " << wrongAt;
+    const Camera& camera = *Camera::Main();
+    Node& finish = *Hopper().listPlane.back();
+    const Node& pond = *Hopper().node().Descendant("InThePond");
+    const Vec3 hopper = wrongAt != 0 ? pond.Position() : Hopper().node().Position();
+    std::vector<std::pair<const char*, Vec3>> seen{{"the hopper", hopper},
+                                                   {"its head", hopper + Vec3{0, 1.6f, 0}}};
+    // Unless it is still under the water, out of sight.
+    if (finish.Descendant("Stone")->LocalScale().x > 0.5f) {
+      seen.insert(seen.end(), {{"the finish", finish.Position()},
+                               {"its flag", finish.Position() + Vec3{0, 1.5f, 0}}});
+    }
+    for (const auto& [what, at] : seen) {
+      EXPECT_GT(std::abs(camera.WorldToScreen(at).y - middle), 75)
+          << what << " under the ribbon, lost at hop " << wrongAt;
+    }
+  }
+}
+
+// A coin taken flies up from the pad to the coin counter, which counts it as it lands there.
+TEST_F(HopperTest, ATakenCoinFliesToTheCounterWhichCountsItAsItLands) {
+  settings::SetInt(kLevelKey, 2);
+  EnterMain();
+  Hopper().coinFrequency = 1;
+  Play();
+  const CoinManager_Jump& wallet = *CoinManager_Jump::Instance();
+  const Text& counter = *UIManager_Jump::Instance()->coinText;
+  const int before = wallet.Coins;
+  // The first four pads were there before the run, without coins; the fifth has one.
+  for (int hop = 1; hop <= 4; ++hop) HopOnto(hop);
+  ASSERT_EQ(wallet.Coins, before);
+  Tap(Named(Hopper().listPlane.at(5)->tag == kRedPlane ? "RedButton" : "YellowButton"));
+  for (int frame = 0; frame < 60 && wallet.Coins == before; ++frame) RunFrames(1);
+  ASSERT_EQ(wallet.Coins, before + 1);
+  RunFrames(1);
+  EXPECT_TRUE(Shown("FlyingCoin")) << "from the frame it is taken";
+  EXPECT_EQ(counter.text, std::to_string(before)) << "not counted before it lands";
+  RunSeconds(0.7f);
+  EXPECT_FALSE(Shown("FlyingCoin"));
+  EXPECT_EQ(counter.text, std::to_string(before + 1));
+}
+
 // Past level 1 a platform sinks under a hopper that waits: it drowns in a few seconds, and the
 // lost run is reported once, like a wrong colour.
 TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {

@@ -19,6 +19,7 @@ constexpr const char* kCoinPicture = "minigames/jump/coin";
 constexpr float kSpace = 1.9f;
 constexpr float kSideScale = 0.6f;
 constexpr float kMiddleScale = 1.5f;
+constexpr float kLockSize = 0.8f;
 
 void Stage(Scene& scene) {
   // Far enough back that the tallest look, the bunny with its ears, stands clear of the title and
@@ -38,6 +39,30 @@ void Stage(Scene& scene) {
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());
 }
 
+// How much of a look shows as it slides along: all of it beside the middle one, and less the
+// further it goes beyond, gone before the screen's edge would cut it.
+float ShownShare(const Node& look) {
+  constexpr float kWhole = 1.05f, kGone = 1.7f;
+  const float apart = std::abs(look.Position().x - kCentre.x) / kSpace;
+  return Eased(Ease::InOutSine, Clamp01((kGone - apart) / (kGone - kWhole)));
+}
+
+// A look beyond its neighbours shrinks away where it stands, its platform and padlock with it.
+class ShrinksAtTheSides final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const float shown = ShownShare(node());
+    if (Node* model = node().Descendant("Model")) {
+      model->SetLocalScale(Uniform(std::max(shown, 0.01f)));
+      if (auto* look = model->Get<MeshRenderer>()) look->SetEnabled(shown > 0.01f);
+    }
+    if (Node* lock = node().Descendant("Padlock")) {
+      lock->SetLocalScale(Uniform(kLockSize * std::max(shown, 0.01f)));
+      if (auto* look = lock->Get<MeshRenderer>()) look->SetEnabled(shown > 0.01f);
+    }
+  }
+};
+
 // A look's own platform, which slides with it: none stands where no look does. It stays on the
 // water's line while the middle look steps forward, and grows from the sides' size to the
 // middle's as its look does, gold under the look in the middle and lilac under the others.
@@ -52,7 +77,9 @@ class Podium final : public Component {
     const float scale = look->LocalScale().x;
     const float grown = Clamp01((scale - sideScale) / (middleScale - sideScale));
     node().SetPosition({look->Position().x, kCentre.y, kCentre.z});
-    node().SetLocalScale(Uniform(Lerp(kSideScale, 1.f, grown) / scale));
+    const float shown = std::max(ShownShare(*look), 0.01f);
+    node().SetLocalScale(Uniform(Lerp(kSideScale, 1.f, grown) / scale * shown));
+    node().Require<MeshRenderer>().SetEnabled(shown > 0.01f);
     const bool middle = grown > 0.5f;
     if (middle != shownMiddle) {
       shownMiddle = middle;
@@ -76,7 +103,8 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   stand.sideScale = kSideScale;
   stand.middleScale = kMiddleScale;
   // Hung on the hopper's front, over its tummy: the lock is on the look it locks.
-  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180).Scaled(0.8f);
+  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180).Scaled(kLockSize);
+  copy.Add<ShrinksAtTheSides>();
   return copy;
 }
 

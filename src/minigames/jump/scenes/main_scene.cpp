@@ -225,7 +225,6 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     }
     return coin;
   };
-  hopper.particle = CoinSparkle;
 }
 
 // A big button in a lower corner, with a hand that shows it on level 1. Its picture is a little
@@ -243,6 +242,36 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& hop, 
   return button;
 }
 
+// A hand that taps the yellow pad, then the red, each bouncing under its finger: which side of
+// the screen hops onto which. One hand, so one hint at a time.
+class TapsEachSide final : public Component {
+ public:
+  Ref<Node> left, right;
+
+ private:
+  void OnStart() override { Place(); }
+  void OnUpdate() override {
+    since_ += DeltaTime();
+    if (since_ < kEach) return;
+    since_ = 0;
+    onRight_ = !onRight_;
+    Place();
+  }
+  void Place() {
+    const Ref<Node>& pad = onRight_ ? right : left;
+    if (!pad) return;
+    // Reaching in from the middle of the screen, so that the hand stays on it.
+    const float inward = onRight_ ? -1.f : 1.f;
+    node().SetLocalPosition(pad->LocalPosition() + Vec3{inward * 6, -4, 0});
+    node().SetLocalScale({inward, 1, 1});
+    PunchScale(*pad, {0.3f, 0.3f, 0}, {.time = 0.35f, .delay = 0.25f});
+  }
+
+  static constexpr float kEach = 1.2f;
+  float since_ = 0;
+  bool onRight_ = false;
+};
+
 // Three gold stars pop in one after another under the won level's ribbon: what a child earns by
 // winning, since a level pays no coins. The middle one stands a little higher and bigger.
 void WonStars(Node& ribbon) {
@@ -257,6 +286,16 @@ void WonStars(Node& ribbon) {
         TweenerOptions{
             .time = 0.35f, .delay = 0.3f + 0.25f * static_cast<float>(i), .ease = Ease::OutBack});
   }
+}
+
+// A pill with the gem and the gems held, which the wallet keeps up to date.
+void GemPill(Node& counter, arcade::CoinManager& gems) {
+  kit::Stretch(counter.Sprite("Pill", "minigames/tunnel/pill").image(), {150, 70}, {36, 34})
+      .node()
+      .At(14, 0);
+  counter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
+  gems.CoinText.push_back(
+      kit::TextOf(kit::Figures(counter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
 }
 
 void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
@@ -278,13 +317,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   Node& header = canvas.Child("Header");
   ui.header = header;
   ui.levelNumberText = kit::TextOf(kit::Figures(header, "Level: 1", 42, kit::kWhite).At(-236, 468));
-  Node& gemCounter = header.Child("Gems").At(-14, 468);
-  kit::Stretch(gemCounter.Sprite("Pill", "minigames/tunnel/pill").image(), {150, 70}, {36, 34})
-      .node()
-      .At(14, 0);
-  gemCounter.Sprite("Gem", kGemPicture).At(-38, 0).Scaled(0.8f);
-  gems.CoinText.push_back(
-      kit::TextOf(kit::Figures(gemCounter, "0", 40, kit::kInk, Align::Left).At(-6, 2)));
+  GemPill(header.Child("Gems").At(-14, 468), gems);
   Node& coins = CoinPill(header).At(214, 468);
   ui.coinText = kit::TextOf(coins.ChildAt(0));
   // What the wallet holds from the first picture on, not a 0 until the screen's first update.
@@ -294,15 +327,23 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);
   Node& which = kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
-  // A tiny pad of each colour on the side of the screen that hops onto it, for a child who
-  // cannot read the words.
-  which.Sprite("Yellow", "minigames/jump/lily_gold").At(-300, 0).Scaled(1.15f);
-  which.Sprite("Red", "minigames/jump/lily_red").At(300, 0).Scaled(1.15f);
+  // A tiny pad of each colour on the side of the screen that hops onto it, and a hand that taps
+  // one and then the other, for a child who cannot read the words.
+  Node& yellow = which.Sprite("Yellow", "minigames/jump/lily_gold").At(-296, 0).Scaled(1.15f);
+  Node& red = which.Sprite("Red", "minigames/jump/lily_red").At(296, 0).Scaled(1.15f);
+  auto& taps = which.Child("TapHint").Add<TapsEachSide>();
+  taps.left = yellow;
+  taps.right = red;
+  kit::HintHand(taps.node()).Scaled(0.7f);
   ui.title = title;
 
-  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite).At(0, 360);
+  // The hops made of the level's, beside the finish that they lead to.
+  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite, Align::Left).At(-40, 360);
   score.name = "Score";
+  score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
+  // Over the pads, the counters and the count, under every panel.
+  ui.coinFlights = canvas.Child("CoinFlights");
 
   ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, kPlayY);
   Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, kPlayY);
@@ -423,7 +464,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   }
 }
 
-void GiftPanel(Node& canvas, UIManager_Jump& ui) {
+void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 710}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
@@ -433,6 +474,8 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
   Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
   gift.animatedGiftBox = box;
+  // A gem hangs on the box's ribbon: what is inside, at a glance.
+  box.Sprite("Gem", kGemPicture).At(0, -28).Scaled(0.9f);
   // A big burst, the size of the present, for the moment that it opens.
   gift.burst = kit::SparkleBurst(panel, "GiftBurst");
   gift.burst->style.burst = 34;
@@ -446,12 +489,12 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // What gems are for, in pictures: a gem goes to a hoverboard, drawn round as the tunnel game's
-  // shop shows its boards for gems. The header's pill counts the gems held.
-  Node& spend = panel.Child("GemsForBoards").At(0, -130);
-  spend.Sprite("Gem", kGemPicture).At(-120, 0);
-  spend.Sprite("Arrow", "minigames/tunnel/arrow").At(-10, 0).Scaled(0.55f);
-  spend.Sprite("Board", "minigames/jump/hoverboard").At(126, 0).Scaled(0.8f);
+  // Under the count, the gems held, in a pill as the header's: the gems fly into it as they are
+  // counted, and it shows what they came to.
+  Node& purse = panel.Child("GemPurse").At(0, -130).Scaled(1.3f);
+  GemPill(purse, gems);
+  gift.purse = purse;
+  gift.gemPicture = kGemPicture;
   // Inside the card, under the wallet.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;
@@ -531,15 +574,26 @@ void BuildMain(Scene& scene) {
   Screens(canvas, ui, hopper, gems);
   MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
-  GiftPanel(canvas, ui);
+  GiftPanel(canvas, ui, gems);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
+  // A coin taken sparkles where it was and flies up to the counter.
+  hopper.particle = [ui = Ref(ui)](Vec3 at) {
+    CoinSparkle(at);
+    if (ui) ui->CoinTaken(at);
+  };
   // The title would peek over the top of the panels' ribbons.
   Node& title = *canvas.Descendant("Title");
   title.Add<CanvasGroup>().takesPointer = false;
-  title.Add<arcade::HiddenBehindPanels>().panels = {*canvas.Descendant("SettingsPanel"),
-                                                    *canvas.Descendant("GiftPanel"),
-                                                    *canvas.Descendant("SharePanel")};
+  const std::vector<Ref<Node>> panels = {*canvas.Descendant("SettingsPanel"),
+                                         *canvas.Descendant("GiftPanel"),
+                                         *canvas.Descendant("SharePanel")};
+  title.Add<arcade::HiddenBehindPanels>().panels = panels;
+  // So would the end's ribbons, high on the screen when the path ahead lies lower.
+  for (const Ref<Node>& ribbon : {ui.LevelCompletedLabel, ui.LevelFailedLabel}) {
+    ribbon->Add<CanvasGroup>();
+    ribbon->Add<arcade::HiddenBehindPanels>().panels = panels;
+  }
 }
 
 }  // namespace jump

@@ -43,9 +43,11 @@ enum class Mood { Happy, Sad, Laughing };
 
 // Where the right eye's middle sits from the head's middle, and how wide it is; the left one
 // mirrors it.
+// What the eye bulges out of, as its middle from the head's: the head itself, or a bump on it.
 struct Eyes {
   Vec3 at;
   float size;
+  Vec3 socket = {};
 };
 
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
@@ -70,16 +72,29 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
                        160});
       continue;
     }
-    // A white ball drawn round with ink: a solid ring of a ball a little bigger behind it, where a
-    // rim this small would break up.
+    // Round stickers laid on the head where the eye bulges out of it, each a little in front of
+    // the one under it: an ink ring, the white, the pupil and its shine. Their edges are their own
+    // round outlines, turned finely as a round disc's are, not where two balls cut into each
+    // other, which break up into a ragged line.
     const float size = eyes.size;
-    parts.push_back(Unrimmed(
-        {Shape::Sphere, Even(size * 1.24f), kInk, eye - Vec3{0, size * 0.08f, size * 0.14f}}));
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size), kWhite, eye}));
-    const Vec3 pupil = eye + Vec3{side * -size * 0.04f, size * 0.08f, size * 0.4f};
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.58f), kInk, pupil}));
-    parts.push_back(Unrimmed({Shape::Sphere, Even(size * 0.18f), kWhite,
-                              pupil + Vec3{size * 0.11f, size * 0.14f, size * 0.21f}}));
+    const Vec3 socket = head + Vec3{side * eyes.socket.x, eyes.socket.y, eyes.socket.z};
+    const Vec3 away = eye - socket;
+    const Vec3 out = away / std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
+    // A flat round disc, its axis turned from straight up to straight out of the head.
+    const Vec3 facing{glm::degrees(std::acos(out.y)), glm::degrees(std::atan2(out.x, out.z)), 0};
+    const Vec3 front = eye + out * (size * 0.28f);
+    const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
+      parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
+    };
+    // The ink ring reaches back into the head, so that no gap shows under its edge.
+    sticker(size * 1.22f, size * 0.36f, kInk, front - out * (size * 0.17f));
+    sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
+    // Looking a little up and in, toward the middle of the face.
+    const Vec3 look = Vec3{side * -size * 0.05f, size * 0.09f, 0};
+    const Vec3 pupil = front + look - out * (look.x * out.x + look.y * out.y);
+    sticker(size * 0.56f, size * 0.1f, kInk, pupil + out * (size * 0.06f));
+    sticker(size * 0.2f, size * 0.1f, kWhite,
+            pupil + Vec3{size * 0.12f, size * 0.13f, 0} + out * (size * 0.1f));
   }
   if (mood == Mood::Laughing) {
     // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
@@ -273,7 +288,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
             {Shape::Sphere, Even(0.38f), green, kHead + Vec3{side * bump.x, bump.y, bump.z}}));
       }
       // From the face's middle, a little below the head's.
-      eyes = Eyes{bump + Vec3{0, 0.02f + 0.05f, 0.087f}, 0.24f};
+      eyes = Eyes{bump + Vec3{0, 0.02f + 0.05f, 0.087f}, 0.24f, bump};
       for (const Vec3 spot :
            {Vec3{0.2f, 0.56f, -0.33f}, Vec3{-0.18f, 0.4f, -0.36f}, Vec3{0, 0.72f, -0.26f}}) {
         parts.push_back(Unrimmed({Shape::Sphere, {0.2f, 0.18f, 0.1f}, spots, spot}));
@@ -313,9 +328,11 @@ std::shared_ptr<const Mesh> LaughingHopper(int index) {
 
 namespace {
 
-// A flat ring on the water, `across` wide, seen only from above: no walls, no end underneath.
+// A flat ring on the water, `across` wide, seen only from above: no outer wall, no end underneath,
+// and an inner wall far too low to show, where a shaded band a third of a pixel tall would break
+// into dark dots round the ring.
 ModelPart Ripple(float across, float hole, Color colour, float y) {
-  ModelPart ring{Shape::Tube, {across, across, 0.01f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
+  ModelPart ring{Shape::Tube, {across, across, 0.001f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
   ring.outside = false;
   ring.farEnd = false;
   return ring;
@@ -654,11 +671,18 @@ std::shared_ptr<const Mesh> ButterflyBody() {
   for (const float side : {-1.f, 1.f}) {
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, {side * 0.05f, 0.29f, 0.1f}}));
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.04f), kInk, {side * 0.05f, 0.29f, 0.13f}}));
+    // Antennae thick enough to stay whole lines on the screen, each with a round knob at its tip.
     parts.push_back(Unrimmed({Shape::Cylinder,
-                              {0.015f, 0.24f, 0.015f},
+                              {0.026f, 0.24f, 0.026f},
                               kInk,
                               {side * 0.06f, 0.44f, 0.02f},
                               {0, 0, side * -22}}));
+    const float lean = glm::radians(22.f);
+    parts.push_back(Unrimmed(
+        {Shape::Sphere,
+         Even(0.065f),
+         kInk,
+         {side * (0.06f + 0.12f * std::sin(lean)), 0.44f + 0.12f * std::cos(lean), 0.02f}}));
   }
   return arcade::SharedModel(parts, kFlierOutline);
 }
@@ -695,6 +719,9 @@ std::shared_ptr<const Mesh> BeeBody() {
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}}));
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}}));
   }
+  // A little smile under its eyes.
+  parts.push_back(
+      {Shape::Tube, {0.1f, 0.1f, 0.02f}, kInk, {0, 0.01f, 0.315f}, {}, 0, 0.5f, 200, 340});
   return arcade::SharedModel(parts, kFlierOutline);
 }
 

@@ -61,13 +61,8 @@ Node& BuildCoin(Vec3 at) {
 void CoinSparkle(Vec3 at) {
   Node& sparkle = SceneRoot().Child("CoinSparkle");
   sparkle.SetPosition(at);
-  Node& coin = sparkle.Child("Coin");
-  coin.Add<MeshRenderer>(models::Coin());
-  // The coin itself goes up off the pad past the hopper's head, spinning, and shrinks away.
-  MoveAdd(coin, {0, 2.6f, 0}, {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
-  RotateAdd(coin, {0, 540, 0}, {.time = 0.6f, .ease = Ease::OutQuad});
-  ScaleTo(coin, Uniform(0), {.time = 0.25f, .delay = 0.4f, .ease = Ease::InQuad});
-  // Round glints spread out and up round it, and fade as they shrink.
+  // Round glints spread out and up round where it was, and fade as they shrink: the coin itself
+  // flies up to its counter on the screen.
   constexpr int kGlints = 6;
   for (int i = 0; i < kGlints; ++i) {
     const float angle = glm::radians(360.f / kGlints * static_cast<float>(i) + 15);
@@ -355,7 +350,8 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
   Node& lift = bee.Child("Lift");
-  lift.SetLocalRotation({0, 225, 0});
+  // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
+  lift.SetLocalRotation({-35, 225, 0});
   lift.Add<Startled>();
   Flier(lift, models::BeeBody(), models::BeeWing(), 0.1f);
   auto& follow = bee.Add<FollowMYPostionOnly>();
@@ -407,7 +403,7 @@ class ClearOfTheEdges final : public Component {
   // Pixels up from the screen's foot: the bottom of the counters along the top, the box of the
   // hops' count under them, and a little above the tops of the colour buttons and of Play, Next
   // and Again. Pixels from the screen's sides.
-  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 130,
+  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 220,
                          kUnderScore = 930, kAboveButtons = 310;
 };
 
