@@ -11,6 +11,9 @@ inline constexpr float kMediumRectangleEdge = -140;
 inline constexpr Vec2 kTopLeftButton{-284, 468};
 inline constexpr Vec2 kTopRightButton{284, 468};
 inline constexpr Vec2 kCoinCounterPlace{220, 468};
+// The curtain's badge, on every curtain and loading panel: a little above the middle, so that its
+// halo stays clear of a medium rectangle showing while the next scene loads.
+inline constexpr Vec2 kCurtainBadgePlace{0, 60};
 
 Node& Canvas(Scene& scene, Vec2 size = kScreenSize);
 

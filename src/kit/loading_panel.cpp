@@ -80,7 +80,7 @@ Node& LoadingPanel(Node& parent, std::string name) {
   // scene, reads as the same screen clearing rather than a second loading screen.
   panel.Add<Image>("kit/curtain");
   panel.Pointer();
-  Node& badge = panel.Sprite("Badge", "kit/curtainBadge").Scaled(0);
+  Node& badge = panel.Sprite("Badge", "kit/curtainBadge").At(kCurtainBadgePlace).Scaled(0);
   Node& face = panel.Child("Face");
   Ambulance(face);
   Bob(Title(face, "Loading...", 80).At(0, 440), {0, 12}, 0.6f).options.clock = Clock::Real;

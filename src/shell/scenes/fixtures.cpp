@@ -1,5 +1,6 @@
 #include "shell/scenes/fixtures.h"
 
+#include "kit/canvas.h"
 #include "shell/fade.h"
 
 namespace shell {
@@ -32,7 +33,7 @@ void DressAsCurtain(Node& cover) {
   // A wallpaper rather than a flat colour, so that the darkest moment of a fade is never blank.
   Image& wallpaper = cover.Add<Image>(Picture("kit/curtain"));
   wallpaper.SetSize(kScreenSize).takesPointer = true;
-  Node& badge = cover.Sprite("Badge", Picture("kit/curtainBadge"));
+  Node& badge = cover.Sprite("Badge", Picture("kit/curtainBadge")).At(kit::kCurtainBadgePlace);
   badge.Add<BadgeOfCurtain>(&wallpaper);
 }
 
