@@ -326,16 +326,112 @@ std::shared_ptr<const Mesh> LaughingHopper(int index) {
   return HopperWithFace(index, Mood::Laughing);
 }
 
+namespace {}  // namespace
+
 namespace {
 
-// A flat ring on the water, `across` wide, seen only from above: no outer wall, no end underneath,
-// and an inner wall far too low to show, where a shaded band a third of a pixel tall would break
-// into dark dots round the ring.
-ModelPart Ripple(float across, float hole, Color colour, float y) {
-  ModelPart ring{Shape::Tube, {across, across, 0.001f}, colour, {0, y, 0}, {90, 0, 0}, 0, hole};
-  ring.outside = false;
-  ring.farEnd = false;
-  return ring;
+// The edge of a lily pad's layer seen from above, at an angle in degrees round from +x toward +z:
+// a circle with long low bulges along it, each an oval lying along the edge.
+struct WavyEdge {
+  float radius;
+  float bulgesAt;        // how far out each oval's middle lies
+  float along, outward;  // each oval's half length along the edge, and its half width
+  std::vector<float> bulgeDegrees;
+
+  float At(float degrees) const {
+    const float angle = glm::radians(degrees);
+    const glm::vec2 ray{std::cos(angle), std::sin(angle)};
+    float reach = radius;
+    for (const float bulge : bulgeDegrees) {
+      const float middle = glm::radians(bulge);
+      const glm::vec2 out{std::cos(middle), std::sin(middle)}, across{-out.y, out.x};
+      // Where the ray leaves the oval: the larger root of its quadratic in the ray's length.
+      const float t = glm::dot(ray, across) / along, u = glm::dot(ray, out) / outward;
+      const float a = t * t + u * u, b = -2 * bulgesAt * u / outward;
+      const float c = bulgesAt * bulgesAt / (outward * outward) - 1;
+      const float seen = b * b - 4 * a * c;
+      if (seen >= 0) reach = std::max(reach, (-b + std::sqrt(seen)) / (2 * a));
+    }
+    return reach;
+  }
+};
+
+// Adds a triangle wound so that it faces along `facing`.
+void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 facing) {
+  const auto at = [&](std::uint32_t i) {
+    const platform::SolidVertex& v = mesh.vertices[i];
+    return glm::vec3(v.x, v.y, v.z);
+  };
+  if (glm::dot(glm::cross(at(b) - at(a), at(c) - at(a)), glm::vec3(facing)) < 0) std::swap(b, c);
+  mesh.AddTriangle(a, b, c);
+}
+
+// One layer of a lily pad, lying flat between `bottom` and `top`, from `fromDegrees` round to
+// `toDegrees` (the notch is what is left out): its top face, its wavy side and the notch's two
+// cut sides. Made in one piece, where circles and ovals laid together would draw the parts of
+// each that the others hide.
+Mesh WavyLayer(const WavyEdge& edge, float bottom, float top, float fromDegrees, float toDegrees,
+               int steps, Color color) {
+  Mesh mesh;
+  std::vector<Vec3> rim;
+  for (int i = 0; i <= steps; ++i) {
+    const float degrees =
+        fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
+    const float angle = glm::radians(degrees);
+    rim.push_back(Vec3{std::cos(angle), 0, std::sin(angle)} * edge.At(degrees));
+  }
+  const Vec3 up{0, 1, 0};
+  const std::uint32_t middle = mesh.AddVertex({0, top, 0}, up, color);
+  for (int i = 0; i < steps; ++i) {
+    AddFacing(mesh, middle, mesh.AddVertex(rim[i] + Vec3{0, top, 0}, up, color),
+              mesh.AddVertex(rim[i + 1] + Vec3{0, top, 0}, up, color), up);
+  }
+  for (int i = 0; i < steps; ++i) {
+    const glm::vec3 run = glm::vec3(rim[i + 1]) - glm::vec3(rim[i]);
+    const glm::vec3 out = glm::normalize(glm::vec3{run.z, 0, -run.x});
+    const Vec3 facing(glm::dot(out, glm::vec3(rim[i])) > 0 ? out : -out);
+    const std::uint32_t a = mesh.AddVertex(rim[i] + Vec3{0, top, 0}, facing, color);
+    const std::uint32_t b = mesh.AddVertex(rim[i + 1] + Vec3{0, top, 0}, facing, color);
+    const std::uint32_t c = mesh.AddVertex(rim[i + 1] + Vec3{0, bottom, 0}, facing, color);
+    const std::uint32_t d = mesh.AddVertex(rim[i] + Vec3{0, bottom, 0}, facing, color);
+    AddFacing(mesh, a, b, c, facing);
+    AddFacing(mesh, a, c, d, facing);
+  }
+  for (const int end : {0, steps}) {
+    const glm::vec3 out = glm::normalize(glm::vec3(rim[end]));
+    const Vec3 facing(glm::vec3{out.z, 0, -out.x} * (end == 0 ? 1.f : -1.f));
+    const std::uint32_t a = mesh.AddVertex({0, top, 0}, facing, color);
+    const std::uint32_t b = mesh.AddVertex(rim[end] + Vec3{0, top, 0}, facing, color);
+    const std::uint32_t c = mesh.AddVertex(rim[end] + Vec3{0, bottom, 0}, facing, color);
+    const std::uint32_t d = mesh.AddVertex({0, bottom, 0}, facing, color);
+    AddFacing(mesh, a, b, c, facing);
+    AddFacing(mesh, a, c, d, facing);
+  }
+  mesh.JoinEqualCorners();
+  return mesh;
+}
+
+// A flat ring lying on the water at height `y`, seen only from above (a disc when `inner` is 0).
+Mesh FlatRing(float outer, float inner, float y, int steps, Color color) {
+  Mesh mesh;
+  const Vec3 up{0, 1, 0};
+  const auto at = [&](float radius, int i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
+    return mesh.AddVertex(Vec3{std::cos(angle) * radius, y, std::sin(angle) * radius}, up, color);
+  };
+  const std::uint32_t middle = inner > 0 ? 0 : mesh.AddVertex({0, y, 0}, up, color);
+  for (int i = 0; i < steps; ++i) {
+    const std::uint32_t a = at(outer, i), b = at(outer, i + 1);
+    if (inner > 0) {
+      const std::uint32_t c = at(inner, i + 1), d = at(inner, i);
+      AddFacing(mesh, a, b, c, up);
+      AddFacing(mesh, a, c, d, up);
+    } else {
+      AddFacing(mesh, middle, a, b, up);
+    }
+  }
+  mesh.JoinEqualCorners();
+  return mesh;
 }
 
 }  // namespace
@@ -345,41 +441,29 @@ std::shared_ptr<const Mesh> Pad(Color top) {
   // floats on the pond, not a stump rising from it: a wide notch cut in to its middle (away from
   // where the decorations stand), a softly wavy edge, and a few fine curved veins a shade deeper
   // spreading from the notch's point. The colour itself stays plain, with no paler middle.
+  static std::vector<std::pair<Color, std::weak_ptr<const Mesh>>> built;
+  for (const auto& [colour, mesh] : built) {
+    if (colour != top) continue;
+    if (std::shared_ptr<const Mesh> kept = mesh.lock()) return kept;
+  }
   const Color leaf = Color::Hex(0x4f9e45);
   const Color vein = Lerp(top, OutlineTone(top), 0.3f);
   // The notch's sides, in degrees round the pad from +x toward +z.
   constexpr float kNotchFrom = 322, kNotchTo = 350;
-  // A flat disc with the notch cut out, lying on the water.
-  const auto notched = [&](Vec3 size, Color colour, float y, float narrower) {
-    return ModelPart{Shape::Tube,          size, colour, {0, y, 0},
-                     {90, 0, 0},           0,    0.01f,  kNotchTo - narrower - 360,
-                     kNotchFrom + narrower};
-  };
   // Round it on the pond, which lies 0.75 below its top, the water shallow and pale, and two soft
   // ripples spreading: it floats in water, not on a painted floor. Nothing is rimmed: the green
   // leaf round the pad's colour is its outline, solid at any size.
   constexpr float kPond = -0.75f;
-  std::vector<ModelPart> parts{
-      notched({2.3f, 2.3f, 0.5f}, leaf, -0.5f, 3),
-      notched({2.16f, 2.16f, 0.22f}, top, -0.1f, 0),
-      {Shape::Cylinder, {3.3f, 0.01f, 3.3f}, Color::Hex(0x86d3fa), {0, kPond + 0.08f, 0}},
-      Ripple(3.9f, 0.95f, Color::Hex(0x9bdcfb), kPond + 0.1f),
-      Ripple(4.7f, 0.96f, Color::Hex(0x76c9f7), kPond + 0.09f),
-  };
+  std::vector<ModelPart> parts;
   // The softly wavy edge: long low bulges along the rim, the leaf's a little wider under the pad's.
   constexpr int kWaves = 7;
+  std::vector<float> waves;
   for (int i = 0; i < kWaves; ++i) {
-    const float degrees =
-        kNotchTo + 28 + (360 - (kNotchTo - kNotchFrom) - 56) * static_cast<float>(i) / (kWaves - 1);
-    const float angle = glm::radians(degrees);
-    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-    // Turned to lie along the rim.
-    const Vec3 along{0, -degrees - 90, 0};
-    parts.push_back(
-        {Shape::Cylinder, {0.96f, 0.5f, 0.32f}, leaf, out * 1.02f + Vec3{0, -0.5f, 0}, along});
-    parts.push_back(
-        {Shape::Cylinder, {0.9f, 0.22f, 0.3f}, top, out * 0.96f + Vec3{0, -0.1f, 0}, along});
+    waves.push_back(kNotchTo + 28 +
+                    (360 - (kNotchTo - kNotchFrom) - 56) * static_cast<float>(i) / (kWaves - 1));
   }
+  const WavyEdge leafEdge{1.15f, 1.02f, 0.48f, 0.16f, waves};
+  const WavyEdge padEdge{1.08f, 0.96f, 0.45f, 0.15f, waves};
   // Veins from the notch's point: each an arc of a wide circle, bending away from the middle one.
   constexpr float kMiddleVein = (kNotchFrom + kNotchTo) / 2 - 180;
   for (const float turn : {-100.f, -50.f, 0.f, 50.f, 100.f}) {
@@ -403,7 +487,30 @@ std::shared_ptr<const Mesh> Pad(Color top) {
     arc.outside = true;
     parts.push_back(arc);
   }
-  return arcade::SharedModel(parts);
+  const std::shared_ptr<const Mesh> rest = arcade::SharedModel(parts);
+  // The pad and its leaf first: the nearest large faces, they spare the filling of the water
+  // they cover.
+  const auto withLayers = [&](const Mesh& others, int steps) {
+    auto mesh = std::make_shared<Mesh>(
+        WavyLayer(padEdge, -0.21f, 0.01f, kNotchTo - 360, kNotchFrom, steps, top));
+    mesh->Append(
+        WavyLayer(leafEdge, -0.75f, -0.25f, kNotchTo - 3 - 360, kNotchFrom + 3, steps, leaf),
+        glm::mat4(1));
+    mesh->Append(others, glm::mat4(1));
+    // The water, flat, seen only from above.
+    mesh->Append(FlatRing(1.65f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)), glm::mat4(1));
+    mesh->Append(FlatRing(1.95f, 1.95f * 0.95f, kPond + 0.105f, steps / 2, Color::Hex(0x9bdcfb)),
+                 glm::mat4(1));
+    mesh->Append(FlatRing(2.35f, 2.35f * 0.96f, kPond + 0.095f, steps / 2, Color::Hex(0x76c9f7)),
+                 glm::mat4(1));
+    mesh->Bounds();
+    return mesh;
+  };
+  std::shared_ptr<Mesh> pad = withLayers(*rest, 64);
+  pad->plainer = withLayers(*rest->plainer, 40);
+  std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
+  built.emplace_back(top, pad);
+  return pad;
 }
 
 std::shared_ptr<const Mesh> Decoration(int index) {
@@ -604,19 +711,25 @@ std::shared_ptr<const Mesh> SplashDrop() {
 // A lily leaf floating further off, pale and soft so that the pads of the path stand out from it:
 // a notch, a softly wavy edge a shade deeper and no hard rim.
 std::shared_ptr<const Mesh> LilyPad() {
+  static std::weak_ptr<const Mesh> built;
+  if (std::shared_ptr<const Mesh> kept = built.lock()) return kept;
   const Color leaf = Paler(Color::Hex(0x6fd673));
   const Color edge = Lerp(leaf, Color::Hex(0x4fbf57), 0.35f);
-  ModelPart under{
-      Shape::Tube, {1.18f, 1.18f, 0.04f}, edge, {0, -0.02f, 0}, {90, 0, 0}, 0, 0.01f, 32, 358};
-  ModelPart top{Shape::Tube, {1.1f, 1.1f, 0.05f}, leaf, {}, {90, 0, 0}, 0, 0.01f, 30, 360};
-  std::vector<ModelPart> parts{under, top};
-  for (int i = 0; i < 7; ++i) {
-    const float angle = glm::radians(48.f + 44.f * static_cast<float>(i));
-    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-    parts.push_back(
-        {Shape::Cylinder, {0.22f, 0.04f, 0.22f}, edge, out * 0.52f + Vec3{0, -0.02f, 0}});
-  }
-  return arcade::SharedModel(parts);
+  // A darker edge showing round the leaf, scalloped by seven round lobes.
+  std::vector<float> lobes;
+  for (int i = 0; i < 7; ++i) lobes.push_back(48.f + 44.f * static_cast<float>(i));
+  const WavyEdge under{0.59f, 0.52f, 0.11f, 0.11f, lobes};
+  const WavyEdge top{0.55f, 0, 1, 1, {}};
+  const auto made = [&](int steps) {
+    auto mesh = std::make_shared<Mesh>(WavyLayer(top, -0.025f, 0.025f, 30, 360, steps, leaf));
+    mesh->Append(WavyLayer(under, -0.04f, 0, 32, 358, steps, edge), glm::mat4(1));
+    mesh->Bounds();
+    return mesh;
+  };
+  std::shared_ptr<Mesh> pad = made(48);
+  pad->plainer = made(32);
+  built = pad;
+  return pad;
 }
 
 // A soft glint of light on the water: a pale oval lying flat, with a smaller, paler one in it.
