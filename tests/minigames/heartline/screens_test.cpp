@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "heartline_test.h"
+#include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/fader.h"
 
@@ -350,7 +351,10 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
   });
   StartLevel();
   const Node& eye = Named("MainCamera");
-  ASSERT_TRUE(RunUntil([&] { return eye.Position().y < -3; }, 3)) << "the camera follows it down";
+  // Down to as low as the view goes.
+  const float lowest = Ref(Find<CameraController>())->lowest;
+  ASSERT_TRUE(RunUntil([&] { return eye.Position().y < lowest + 0.2f; }, 3))
+      << "the camera follows it down";
   ASSERT_FALSE(Heart().isOver);
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
