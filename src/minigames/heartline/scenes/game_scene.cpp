@@ -978,9 +978,10 @@ class BestAsStars final : public Component {
   static constexpr int kRow = 10;
   Ref<Text> best;
   std::vector<Ref<Node>> stars;
-  // What stands beside the pill on the card, and how far it moves to stand alone in the middle.
+  // What stands to the left of the pill on the card, from its left end to its right in its own
+  // units, and the room between the two.
   Ref<Node> beside;
-  static constexpr float kCentred = 134;
+  static constexpr float kBesideFrom = -235, kBesideTo = 32, kGap = 30;
 
  private:
   static constexpr float kStep = 42;
@@ -1018,11 +1019,15 @@ class BestAsStars final : public Component {
     const float width = inRow ? std::max(top * kStep + 34, 110.f) : 170;
     const float height = drawn > kInOneRow && inRow ? 66 + kRowGap : 66;
     kit::Stretch(node().image(), {width, height}, {30, 30});
-    // Before the first tap of all there is no star to show, and no pill: the pictures beside it
-    // stand in the middle of the card.
+    // The pictures beside it and the pill stand together in the middle of the card; before the
+    // first tap of all there is no star to show, and no pill, and they stand there alone.
     if (beside) {
+      const float shift =
+          taps > 0 ? -(kBesideFrom + kBesideTo + kGap + width) / 2 : -(kBesideFrom + kBesideTo) / 2;
       const Vec3 at = beside->LocalPosition();
-      beside->SetLocalPosition({taps > 0 ? 0.f : kCentred, at.y, at.z});
+      beside->SetLocalPosition({shift, at.y, at.z});
+      const Vec3 pill = node().LocalPosition();
+      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, pill.y, pill.z});
     }
     node().image().SetEnabled(taps > 0);
     for (const Ref<Node>& star : stars) {
@@ -1299,9 +1304,9 @@ void BuildGame(Scene& scene) {
   // stalk and the vein's wall.
   Node& story = card.Child("Story").At(0, 50);
   // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
-  story.Sprite("Tap", "minigames/arcade/taps").At(-236, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-174, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-78, 0).Scaled(0.75f);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
   Node& dangers = card.Child("Dangers").At(0, -42);
   struct Danger {
     const char* name;
