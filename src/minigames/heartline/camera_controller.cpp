@@ -12,7 +12,7 @@ void CameraController::OnLateUpdate() {
   const Vec3 here = node().Position();
   const Vec3 goal{target->Position().x, target->Position().y, here.z};
   Vec3 at = Lerp(here, goal, Clamp01(DeltaTime() * lerp));
-  at.y = std::max(at.y, lowest);
+  at.y = std::clamp(at.y, lowest, highest);
   node().SetPosition(at);
 }
 

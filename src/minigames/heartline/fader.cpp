@@ -29,8 +29,11 @@ constexpr float kHeroComesDown = 0.08f, kCoverThins = 0.31f;
 // larger it flies on the cover.
 const Vec3 kHeartWaits{0, -4, 0};
 constexpr float kHeartSize = 0.94f, kHeartOnTheCover = 2;
-// How long the cover under the cards takes to go once the level is in play.
+// How long the cover under the cards takes to go once the level is in play; and how long its blush
+// takes to thin evenly away on its own, from when the new scene is under it, so that the vein's
+// colour comes up slowly behind the start card and not all at once with the press on Go.
 constexpr float kGoesAfterGo = 0.25f;
+constexpr float kBlushThins = 0.55f;
 
 // Blood cells drifting across the covered screen, as on the logo, clear of the heart: where each
 // starts, its size, and how fast it drifts.
@@ -80,6 +83,11 @@ void Fader::OnLateUpdate() {
       const float from = IsCovering() ? kHeroWhileDarkening : kHeroWhileClearing;
       ShowMoment(Clamp01((cover->FadeAlpha() - from) / (1 - from)), 0);
     }
+  }
+  if (cover && loaded_ && clears == Clears::UnderTheCards) {
+    if (blush_ < 0) blush_ = cover->color.a;
+    underFor_ += DeltaTime(Clock::Real);
+    cover->color.a = blush_ * (1 - Eased(Ease::InOutQuad, Clamp01(underFor_ / kBlushThins)));
   }
   const MenuController* menu = MenuController::Instance();
   if (!loaded_ || !menu || !menu->GameInPlay) return;

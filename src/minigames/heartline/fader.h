@@ -42,6 +42,8 @@ class Fader final : public shell::Fader {
   // From the press on Go, the cover under the cards goes quickly rather than at once.
   float goneFor_ = -1;
   float momentAge_ = 0;
+  // The blush's own opacity as the new scene came under it, and how long it has lain there.
+  float blush_ = -1, underFor_ = 0;
   // Each way's time, and how long the cover has been darkening or clearing.
   float eachWay_;
   float age_ = 0;

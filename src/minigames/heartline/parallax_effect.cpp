@@ -42,6 +42,7 @@ void ParallaxEffect::Tile(Node& level) {
     // Each tile keeps its row's tint.
     tile.image().color = picture.color;
     tile.SetPosition({static_cast<float>(i) * (width - choke), at.y, at.z});
+    if (dress) dress(level, tile);
   }
   picture.Destroy();
 }

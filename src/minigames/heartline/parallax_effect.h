@@ -16,6 +16,9 @@ class ParallaxEffect : public Component {
   float choke = 0;    // the overlap trimmed from each tile's width
   float scrollSpeed = 1;
   Vec3 lastScreenPosition;
+  // Called with each row and each tile made of it as the rows are laid out, before either is
+  // drawn: a row may put things of its own on its tiles.
+  std::function<void(Node& row, Node& tile)> dress;
 
  private:
   void OnStart() override;

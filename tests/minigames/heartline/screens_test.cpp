@@ -1,8 +1,10 @@
 #include <optional>
 
 #include "heartline_test.h"
+#include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/fader.h"
+#include "minigames/heartline/scenes/course.h"
 
 namespace heartline {
 namespace {
@@ -350,7 +352,10 @@ TEST_F(ScreensTest, APrizeWonLowInTheVeinIsSeenUnderTheTopWall) {
   });
   StartLevel();
   const Node& eye = Named("MainCamera");
-  ASSERT_TRUE(RunUntil([&] { return eye.Position().y < -3; }, 3)) << "the camera follows it down";
+  // Down to as low as the view goes.
+  const float lowest = Ref(Find<CameraController>())->lowest;
+  ASSERT_TRUE(RunUntil([&] { return eye.Position().y < lowest + 0.2f; }, 3))
+      << "the camera follows it down";
   ASSERT_FALSE(Heart().isOver);
   TapAnywhere();
   ASSERT_TRUE(Heart().isOver);
@@ -521,6 +526,8 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
       EXPECT_LT(glm::distance(at, last.value_or(barAt)), last ? 40.f : 12.f)
           << frame << " at " << at.x << "," << at.y << " bar " << barAt.x << "," << barAt.y;
       EXPECT_FALSE(onTheBar.IsActive()) << "it has left the bar";
+      EXPECT_LT(std::abs(std::remainder(flying.LocalRotation().z, 360.f)), 30.f)
+          << frame << ": its face stays upright";
       last = at;
     } else if (inTheVein) {
       ASSERT_TRUE(last.has_value()) << "it flew first";
@@ -529,6 +536,112 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
     }
   }
   EXPECT_TRUE(handedOver);
+}
+
+// At a loss the "Oh no!" panel shows the heart patched and sad: the dazed heart in the vein, and
+// the stars round its head, fade away as the panel comes up, so that no second heart peeks out
+// under its edge.
+TEST_F(ScreensTest, AtALossOnlyThePanelsHeartIsSeen) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  StartLevel();
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
+  Node& look = *Heart().node().Descendant("Look");
+  Node& ring = *look.Descendant("Daze");
+  RunSeconds(0.3f);
+  EXPECT_EQ(look.image().color.a, 1) << "seen dazed until the panel comes";
+  ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
+  RunSeconds(0.3f);
+  EXPECT_EQ(look.image().color.a, 0);
+  for (int i = 0; i < ring.ChildCount(); ++i) EXPECT_EQ(ring.ChildAt(i).image().color.a, 0) << i;
+}
+
+// The view follows the heart up and down within bounds: never so high that the vein's own top wall
+// shows below the one under the card, nor so low that the floor takes more than a quarter of the
+// screen.
+TEST_F(ScreensTest, TheViewKeepsTheWallsWithinBounds) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  // Only the walls are met: the course stands still, its germs out of the way.
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  constexpr float kPerUnit = 640.f / 9, kWallEdge = 380;
+  const Node& eye = Named("MainCamera");
+  Node& heart = Heart().node();
+  float highest = -10, lowest = 10;
+  for (int frame = 0; frame < 240 && !Heart().isOver; ++frame) {
+    // Held high under the top wall for two seconds, then let go to fall to the floor.
+    if (frame < 120) heart.SetPosition({0, 5.5f, 0});
+    RunFrames(1);
+    highest = std::max(highest, eye.Position().y);
+    lowest = std::min(lowest, eye.Position().y);
+  }
+  EXPECT_TRUE(Heart().isOver) << "it fell to the floor";
+  RunSeconds(1);
+  lowest = std::min(lowest, eye.Position().y);
+  EXPECT_GE((kCeilingBottom - highest) * kPerUnit, kWallEdge - 1);
+  EXPECT_GT(highest, 1) << "it followed the heart up";
+  EXPECT_LE((kFloorTop - (lowest - 9)) * kPerUnit, 1280 / 4.f);
+  EXPECT_LT(lowest, -1.5f) << "it followed the heart down";
+}
+
+// The red cells drifting nearest, behind the course, are never seen run through by a stalk or
+// under a germ: each fades as one comes near it and comes back once it has passed. And none
+// stands where a wall would cover part of it, whatever the height of the view.
+TEST_F(ScreensTest, NoNearCellIsSeenRunThroughByAStalkOrSunkInAWall) {
+  EnterGame();
+  // The course scrolls by a heart that waits and feels nothing.
+  Find<ChallengeGenerator>()->SetEnabled(true);
+  constexpr float kPerUnit = 640.f / 9, kHead = 50, kStalk = 10, kWallEdge = 380;
+  const Node& eye = Named("MainCamera");
+  const Node& backEye = Named("BackgroundCamera");
+  const float viewLowest = Ref(Find<CameraController>())->lowest;
+  std::vector<Node*> cells;
+  FindNodeWhere([&](Node& node) {
+    if (node.name == "Cell" && node.Parent() && node.Parent()->Parent() &&
+        node.Parent()->Parent()->name == "NearCells") {
+      cells.push_back(&node);
+    }
+    return false;
+  });
+  ASSERT_GE(cells.size(), 5u);
+  int met = 0, seen = 0;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    RunFrames(1);
+    for (Node* cell : cells) {
+      const Vec3 from = cell->Position() - backEye.Position();
+      const Vec2 at = Vec2(from.x, from.y) * kPerUnit;
+      const float reach = 46 * cell->LocalScale().x * kPerUnit / 72;
+      ASSERT_LT(at.y + reach, kWallEdge) << "under the top wall's edge";
+      ASSERT_GT(at.y - reach, (kFloorTop - viewLowest) * kPerUnit + 10) << "above the floor";
+      if (std::abs(at.x) > 360 + reach) continue;
+      seen += cell->image().color.a == 1;
+      bool touched = false;
+      FindNodeWhere([&](Node& node) {
+        if (node.name != "Head" || !node.IsActive()) return false;
+        const bool floor = node.Parent()->name == "FloorGerm";
+        const Vec3 head = node.Position() - eye.Position();
+        const Vec2 on = Vec2(head.x, head.y) * kPerUnit;
+        const bool alongTheStalk = floor ? at.y - reach < on.y : at.y + reach > on.y;
+        touched = touched || glm::length(at - on) < reach + kHead ||
+                  (alongTheStalk && std::abs(at.x - on.x) < reach + kStalk);
+        return false;
+      });
+      if (!touched) continue;
+      ++met;
+      EXPECT_EQ(cell->image().color.a, 0) << frame;
+    }
+  }
+  EXPECT_GT(met, 0);
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -44,6 +44,19 @@ constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.
 constexpr float kBackdropY = -1000;
 
+// Calls `visit` with each germ of the course's chunks that are shown.
+template <typename Visit>
+void ForEachGerm(Node& course, Visit visit) {
+  for (int c = 0; c < course.ChildCount(); ++c) {
+    Node& chunk = course.ChildAt(c);
+    if (!chunk.IsActive()) continue;
+    for (int g = 0; g < chunk.ChildCount(); ++g) {
+      Node& germ = chunk.ChildAt(g);
+      if (germ.name.ends_with("Germ")) visit(germ);
+    }
+  }
+}
+
 // The inside of the vein's colour: each level of a row of three has its own, with its own germs,
 // so that a new level is seen to be new. Lilac, then rose, then sky.
 struct VeinTint {
@@ -59,8 +72,75 @@ VeinTint VeinTintOf(int level) {
   return kTints[static_cast<std::size_t>(std::max(level - 1, 0)) % kTints.size()];
 }
 
-// Three rows of tiles, far to near.
-void Backdrop(Scene& scene, const VeinTint& tint) {
+// The red cells drifting nearest, on each tile of the near row, in the tile's picture units from
+// its top left corner as drawn: all in the open vein between the top wall's edge under the card
+// and the floor's edge at its highest on the screen, so that none is ever seen half sunk in a wall.
+struct NearCell {
+  Vec2 at;
+  float degrees;
+  float size;
+};
+constexpr std::array<NearCell, 5> kNearCells{{{{160, 330}, -20, 0.9f},
+                                              {{640, 390}, 15, 1.1f},
+                                              {{420, 890}, 30, 1.f},
+                                              {{790, 690}, -10, 0.8f},
+                                              {{60, 620}, 5, 0.75f}}};
+constexpr Vec2 kTileMiddle{432, 648};
+
+// The nearest cells drift by behind the course at their own pace, and a stalk or a germ would seem
+// to run them through as it passed over one: each cell fades away as a germ or its stalk comes
+// near it on the screen, and comes back once that has gone by.
+class CellsClearOfTheCourse final : public Component {
+ public:
+  Ref<Node> eye, course;
+  std::vector<Ref<Node>> cells;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  // A cell's reach at its own size, a germ's head's and a stalk's half width, on the screen; how
+  // near they may come before it has gone; and how long it takes to go or come back.
+  static constexpr float kCellReach = 46 * kPerUnit / 72;
+  static constexpr float kHeadReach = 58;
+  static constexpr float kStalkReach = 16;
+  static constexpr float kMargin = 90;
+  static constexpr float kFades = 0.2f;
+
+  void OnLateUpdate() override {
+    if (!eye || !course) return;
+    heads_.clear();
+    ForEachGerm(*course, [&](Node& germ) {
+      if (const Node* head = germ.Descendant("Head")) {
+        const Vec3 at = head->Position() - eye->Position();
+        heads_.push_back({Vec2(at.x, at.y) * kPerUnit, germ.name.starts_with("Floor")});
+      }
+    });
+    const Vec3 backEye = node().Position();
+    const float step = DeltaTime() / kFades;
+    for (const Ref<Node>& each : cells) {
+      if (!each || !each->IsActive()) continue;
+      const Vec3 at = each->Position() - backEye;
+      const Vec2 on = Vec2(at.x, at.y) * kPerUnit;
+      const float reach = kCellReach * each->LocalScale().x + kMargin;
+      const bool near = std::any_of(heads_.begin(), heads_.end(), [&](const Head& head) {
+        if (glm::length(on - head.at) < reach + kHeadReach) return true;
+        const bool alongTheStalk = head.floor ? on.y - reach < head.at.y : on.y + reach > head.at.y;
+        return alongTheStalk && std::abs(on.x - head.at.x) < reach + kStalkReach;
+      });
+      Color& colour = each->image().color;
+      colour.a = std::clamp(colour.a + (near ? -step : step), 0.f, 1.f);
+    }
+  }
+
+  struct Head {
+    Vec2 at;
+    bool floor;
+  };
+  std::vector<Head> heads_;
+};
+
+// Three rows of tiles, far to near; the near row's tiles carry the red cells, each a picture of its
+// own, in place of a picture of the row.
+CellsClearOfTheCourse& Backdrop(Scene& scene, const VeinTint& tint) {
   Node& backdrop = scene.Child("Backdrop");
   Node& eye = backdrop.Child("BackgroundCamera").At({0, kBackdropY, kCameraZ});
   auto& camera = eye.Add<Camera>();
@@ -71,6 +151,7 @@ void Backdrop(Scene& scene, const VeinTint& tint) {
   auto& parallax = eye.Add<ParallaxEffect>();
   parallax.scrollSpeed = 6;
   parallax.choke = 0.02f;
+  auto& clear = eye.Add<CellsClearOfTheCourse>();
   struct Layer {
     const char* name;
     const char* picture;
@@ -78,13 +159,28 @@ void Backdrop(Scene& scene, const VeinTint& tint) {
   };
   for (const Layer& layer :
        {Layer{"Back", pictures::kBack, 100}, Layer{"FarCells", pictures::kFarCells, 30},
-        Layer{"NearCells", pictures::kNearCells, 15}}) {
+        Layer{"NearCells", pictures::kBack, 15}}) {
     Node& row = backdrop.Sprite(layer.name, layer.picture)
                     .At({0, kBackdropY, layer.depth})
                     .Scaled(kArtScale);
     row.image().color = tint.rows;
     parallax.levels.push_back(row);
   }
+  parallax.dress = [&clear](Node& row, Node& tile) {
+    if (row.name != "NearCells") return;
+    // The tile only spaces the cells out.
+    tile.image().SetEnabled(false);
+    for (const NearCell& each : kNearCells) {
+      const Vec2 at{each.at.x - kTileMiddle.x, kTileMiddle.y - each.at.y};
+      Node& cell = tile.Sprite("Cell", pictures::kCell).At(at.x, at.y);
+      // In the row's tint, as the rest of the vein.
+      cell.image().color = tile.image().color;
+      cell.SetLocalRotation({0, 0, -each.degrees});
+      cell.SetLocalScale({each.size, each.size * 0.8f, 1});
+      clear.cells.emplace_back(cell);
+    }
+  };
+  return clear;
 }
 
 // The blood's flow, which carries the heart along while a level is under way.
@@ -231,19 +327,6 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
   taken.takenAt = kTaken;
   return magnet;
-}
-
-// Calls `visit` with each germ of the course's chunks that are shown.
-template <typename Visit>
-void ForEachGerm(Node& course, Visit visit) {
-  for (int c = 0; c < course.ChildCount(); ++c) {
-    Node& chunk = course.ChildAt(c);
-    if (!chunk.IsActive()) continue;
-    for (int g = 0; g < chunk.ChildCount(); ++g) {
-      Node& germ = chunk.ChildAt(g);
-      if (germ.name.ends_with("Germ")) visit(germ);
-    }
-  }
 }
 
 // Keeps its node beside the heart on the screen, in the open vein to its left where the germs
@@ -454,6 +537,7 @@ class TumbleAtALoss final : public Component {
       courseX_ = CourseX();
     }
     age_ += dt;
+    FadeUnderThePanel(dt);
     Daze(dt);
     // The wince: squashed by the bump, it springs back to its shape.
     const float squash = 0.2f * std::exp(-9 * age_) * std::cos(22 * age_);
@@ -523,14 +607,23 @@ class TumbleAtALoss final : public Component {
       star.SetLocalPosition({kRingWide * std::cos(turn), kRingDeep * std::sin(turn), 0});
       star.SetLocalScale(Uniform(grown * kStarSize * (0.85f + 0.25f * near)));
       star.SetLocalRotation({0, 0, -90 * spin_});
-      star.image().color.a = 0.75f + 0.25f * near;
+      star.image().color.a = (0.75f + 0.25f * near) * shown_;
     }
+  }
+
+  // The "Oh no!" panel shows the heart patched and sad: as it springs up, the heart in the vein
+  // fades away with its stars, so that no second heart is seen peeking out under the panel's edge.
+  static constexpr float kFadesIn = 0.25f;
+  void FadeUnderThePanel(float dt) {
+    const bool panel = heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive();
+    if (panel) shown_ = std::max(0.f, shown_ - dt / kFadesIn);
+    node().image().color.a = shown_;
   }
 
   float CourseX() const { return course ? course->Position().x : 0; }
 
   bool dazedLook_ = false;
-  float spin_ = 0;
+  float spin_ = 0, shown_ = 1;
   bool started_ = false, resting_ = false, bounced_ = false;
   Vec2 velocity_{0};
   float age_ = 0, dazed_ = 0, restY_ = 0, courseX_ = 0, size_ = 1, lowest_ = 0;
@@ -878,16 +971,22 @@ class TapStars final : public Component {
 };
 
 // The start card's best, read from the figure the heart fills in, shown as gold stars on its
-// pill: one for each tap, as the end panel counts taps, up to a row of ten. A longer best shows
-// one star beside its figure; before the first tap of all, the pill is not drawn.
+// pill: one for each tap, as the end panel counts taps, up to ten in one row or two. A longer best
+// shows one star beside its figure; before the first tap of all, the pill is not drawn.
 class BestAsStars final : public Component {
  public:
   static constexpr int kRow = 10;
   Ref<Text> best;
   std::vector<Ref<Node>> stars;
+  // What stands to the left of the pill on the card, from its left end to its right in its own
+  // units, and the room between the two.
+  Ref<Node> beside;
+  static constexpr float kBesideFrom = -235, kBesideTo = 32, kGap = 30;
 
  private:
   static constexpr float kStep = 42;
+  static constexpr int kInOneRow = 5;
+  static constexpr float kRowGap = 40;
 
   // The stored best, which the heart shows, from the scene's first frame on: a scene built under
   // the replay's cover is drawn before its first late update.
@@ -902,17 +1001,34 @@ class BestAsStars final : public Component {
     std::from_chars(shown_.data(), shown_.data() + shown_.size(), taps);
     const bool inRow = taps <= kRow;
     const int drawn = inRow ? std::max(taps, 1) : 1;
+    // Up to five in one row; more in two, the longer on top, so that the pill keeps beside the
+    // heart on the card.
+    const int top = drawn > kInOneRow ? (drawn + 1) / 2 : drawn;
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
       Node& star = *stars[i];
       star.SetActive(i < drawn);
       star.image().picture = taps > 0 ? Picture("kit/star") : Picture("kit/star_empty");
-      const float x = inRow ? (static_cast<float>(i) - (drawn - 1) / 2.f) * kStep : -48;
-      star.SetLocalPosition({x, 0, 0});
+      const bool below = i >= top;
+      const int inItsRow = below ? drawn - top : top;
+      const int at = below ? i - top : i;
+      const float x = inRow ? (static_cast<float>(at) - (inItsRow - 1) / 2.f) * kStep : -48;
+      const float y = drawn > kInOneRow && inRow ? (below ? -kRowGap / 2 : kRowGap / 2) : 0;
+      star.SetLocalPosition({x, y, 0});
     }
     if (best) best->node().SetActive(!inRow);
-    const float width = inRow ? std::max(drawn * kStep + 34, 110.f) : 170;
-    kit::Stretch(node().image(), {width, 66}, {30, 30});
-    // Before the first tap of all there is no star to show, and no pill.
+    const float width = inRow ? std::max(top * kStep + 34, 110.f) : 170;
+    const float height = drawn > kInOneRow && inRow ? 66 + kRowGap : 66;
+    kit::Stretch(node().image(), {width, height}, {30, 30});
+    // The pictures beside it and the pill stand together in the middle of the card; before the
+    // first tap of all there is no star to show, and no pill, and they stand there alone.
+    if (beside) {
+      const float shift =
+          taps > 0 ? -(kBesideFrom + kBesideTo + kGap + width) / 2 : -(kBesideFrom + kBesideTo) / 2;
+      const Vec3 at = beside->LocalPosition();
+      beside->SetLocalPosition({shift, at.y, at.z});
+      const Vec3 pill = node().LocalPosition();
+      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, pill.y, pill.z});
+    }
     node().image().SetEnabled(taps > 0);
     for (const Ref<Node>& star : stars) {
       if (taps <= 0) star->SetActive(false);
@@ -923,7 +1039,7 @@ class BestAsStars final : public Component {
 };
 
 // At a win the star at the end of the bar is the prize: it leaves the bar and flies on the card
-// down to where the prize waits above the heart, growing to the prize's size and turning once, and
+// down to where the prize waits above the heart, growing to the prize's size and rocking, and
 // the prize in the vein takes its place as it arrives. So the child sees the star that was
 // played for come to the heart, rather than one coming from nowhere.
 class FromTheBar final : public Component {
@@ -962,7 +1078,8 @@ class FromTheBar final : public Component {
     const Vec2 at = from_ + (to - from_) * along + bulge;
     star->SetLocalPosition({at.x, at.y, 0});
     star->SetLocalScale(Uniform(fromScale + (kPrizeScale - fromScale) * along));
-    star->SetLocalRotation({0, 0, 360 * along});
+    // It rocks a little as it goes, its smiling face always upright.
+    star->SetLocalRotation({0, 0, 14 * std::sin(2 * std::numbers::pi_v<float> * along)});
     // It hands over to the prize in the vein once that is drawn in its place, a frame or so on.
     if (t >= 1 && (!magnet->IsActive() || magnet->LocalScale().x > 0.5f)) {
       flying_ = false;
@@ -1059,7 +1176,7 @@ void BuildGame(Scene& scene) {
   bank.music = bank.AddSource("minigames/heartline/music");
 
   const int level = settings::GetInt("Level_No", 1);
-  Backdrop(scene, VeinTintOf(level));
+  CellsClearOfTheCourse& cells = Backdrop(scene, VeinTintOf(level));
   BackgroundMoveScript& flow = Flow(scene);
   VeinWalls(scene.Child("Vein"), -8, 16);
   Node& generatorNode = scene.Child("Generator");
@@ -1123,6 +1240,8 @@ void BuildGame(Scene& scene) {
   pops.eye = follow.node();
   runsOn.eye = follow.node();
   taps.eye = follow.node();
+  cells.eye = follow.node();
+  cells.course = generatorNode;
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
@@ -1175,33 +1294,48 @@ void BuildGame(Scene& scene) {
   // germs: the card has room, clear of the floor.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  // Its ribbon's top stays wholly below the banner.
-  Node& card = kit::Panel(start, {560, 440}).At(0, 272);
+  // Its ribbon's top stays wholly below the banner, its foot above the heart.
+  Node& card = kit::Panel(start, {600, 470}).At(0, 287);
   // It springs in as the level opens, as the end panel does, rather than standing there at once.
   start.Add<ComesIn>().card = card;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
-  // In pictures, big, with no line to read: a tap lifts the heart; keep away from the germs.
-  Node& story = card.Child("Story").At(0, 34).Scaled(1.0f);
-  // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the ring.
-  story.Sprite("Tap", "minigames/arcade/taps").At(-190, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-128, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-20, 0).Scaled(0.75f);
-  story.Sprite("Germ", pictures::Germ(colours.first)).At(140, 0).Scaled(0.6f);
-  story.Sprite("KeepAway", "minigames/arcade/keep_away").At(140, 0).Scaled(1.2f);
-  // The best, the most taps of a level, as the stars the end panel gives for taps: a row of gold
-  // stars on a pill, or for a best too long for the row one star and its figure; no word.
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 168);
+  // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
+  // and under them, all that hurts the heart, each under the same keep-away ring: a germ, a bare
+  // stalk and the vein's wall.
+  Node& story = card.Child("Story").At(0, 50);
+  // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
+  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
+  Node& dangers = card.Child("Dangers").At(0, -42);
+  struct Danger {
+    const char* name;
+    Picture picture;
+    float size;
+  };
+  float x = -130;
+  for (const Danger& each : {Danger{"Germ", pictures::Germ(colours.first), 0.48f},
+                             Danger{"Stalk", "minigames/heartline/story_stalk", 0.82f},
+                             Danger{"Wall", "minigames/heartline/story_wall", 0.78f}}) {
+    dangers.Sprite(each.name, each.picture).At(x, 0).Scaled(each.size);
+    dangers.Sprite("KeepAway", "minigames/arcade/keep_away").At(x, 0).Scaled(0.92f);
+    x += 130;
+  }
+  // The best, the most taps of a level, as the stars the end panel gives for taps: gold stars on a
+  // pill, in one row or two, or for a best too long for them one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
                           .node()
-                          .At(0, -40);
+                          .At(150, 50);
   auto& bestStars = bestAtStart.Add<BestAsStars>();
   for (int i = 0; i < BestAsStars::kRow; ++i) {
     bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.46f).Hidden());
   }
   Node& bestFigure = kit::Figures(bestAtStart, "0", 44).At(24, 2);
   heart.startBest = bestStars.best = kit::TextOf(bestFigure);
+  bestStars.beside = story;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
-  // keep clear of both the Best row and the card's border.
-  Node& row = card.Child("Buttons").At(0, -128).Scaled(0.88f);
+  // keep clear of both the keep-away row and the card's border.
+  Node& row = card.Child("Buttons").At(0, -158).Scaled(0.88f);
   kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);

@@ -56,7 +56,7 @@ void BuildLogo(Scene& scene) {
   canvas.Add<LogoScene>();
   // The game's largest pictures, decoded and given room while the logo shows.
   auto& ahead = canvas.Add<PicturesAhead>();
-  ahead.pictures = {pictures::kFarCells, pictures::kNearCells, pictures::kFlow};
+  ahead.pictures = {pictures::kFarCells, pictures::kFlow};
   ahead.makeRoom = true;
   canvas.Sprite("Back", pictures::kBack);
   // The rays, the words and the drifting cells fade away together into the game.
@@ -66,8 +66,8 @@ void BuildLogo(Scene& scene) {
   Node& cells = fading.Child("Cells");
   for (const auto [x, y, size] : {std::array{-250.f, 380.f, 1.2f},
                                   {260.f, 300.f, 0.9f},
-                                  {-200.f, -330.f, 0.8f},
-                                  {230.f, -420.f, 1.3f}}) {
+                                  {-270.f, -460.f, 0.8f},
+                                  {250.f, -480.f, 1.3f}}) {
     kit::Bob(cells.Sprite("Cell", pictures::kCell).At(x, y).Scaled(size), {0, 16},
              RandomFloat(1.2f, 1.8f));
   }
@@ -78,9 +78,10 @@ void BuildLogo(Scene& scene) {
   kit::Bob(heart, {0, 26}, 0.9f);
   kit::Title(fading, "Pulse", 150, kit::Hue::Red).At(0, -200);
   // Under the title, how to fly in pictures, as the start card tells it: a tap lifts the heart.
-  Node& story = fading.Child("Story").At(0, -320);
-  story.Sprite("Tap", "minigames/arcade/taps").At(-45, 0);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(45, 0).Scaled(0.9f);
+  // Child-sized, as the title is: a finger and an arrow a hand's breadth high.
+  Node& story = fading.Child("Story").At(0, -350);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-80, 0).Scaled(1.7f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(80, 0).Scaled(1.6f);
   kit::Twinkles(fading, {600, 500}).node().At(0, 60);
   auto& into = canvas.Add<IntoTheGame>();
   into.hero = heart;

@@ -18,7 +18,6 @@ inline constexpr const char* kWonBadge = "minigames/heartline/badge_won";
 inline constexpr const char* kLostBadge = "minigames/heartline/badge_lost";
 inline constexpr const char* kBack = "minigames/heartline/back";
 inline constexpr const char* kFarCells = "minigames/heartline/cells_far";
-inline constexpr const char* kNearCells = "minigames/heartline/cells_near";
 inline constexpr const char* kFlow = "minigames/heartline/flow";
 inline constexpr const char* kCell = "minigames/heartline/cell";
 inline constexpr const char* kTapRipple = "minigames/heartline/tap_ripple";
