@@ -226,6 +226,7 @@ float RoundWidth(const ModelPart& part) {
     case Shape::Cylinder:
     case Shape::Cone:
     case Shape::Capsule:
+    case Shape::Sphere:
       return std::max(part.size.x, part.size.z);
     case Shape::Tube:
       return std::max(part.size.x, part.size.y);
@@ -233,7 +234,6 @@ float RoundWidth(const ModelPart& part) {
       return 2 *
              std::clamp(part.rounding, 0.f, std::min({part.size.x, part.size.y, part.size.z}) / 2);
     case Shape::Box:
-    case Shape::Sphere:
       break;
   }
   return LargestSide(part.size);
@@ -241,8 +241,8 @@ float RoundWidth(const ModelPart& part) {
 
 // How finely a round part is made: in full where it is at least half the model's size, more
 // coarsely the smaller it is (its outline is shorter), and coarser again in the plainer copy.
-// Round its axis a part is as round as its width there: a long thin arm takes the sides of its
-// thickness, not of its length, and a rounded box's edges those of their rounding.
+// Round its axis a part is as round as its width there: a long thin arm or spindle takes the sides
+// of its thickness, not of its length, and a rounded box's edges those of their rounding.
 struct Fineness {
   float scale;   // by the part's largest side
   float across;  // by its round width
@@ -272,7 +272,7 @@ Facets FacetsOf(const ModelPart& part, Fineness fine) {
     case Shape::Cone:
       return {.sides = fine.Around(kLatheSides, 8)};
     case Shape::Sphere:
-      return {.sides = fine.Of(kRoundSides, 8), .rings = fine.Of(kSphereRings, 4)};
+      return {.sides = fine.Around(kRoundSides, 8), .rings = fine.Of(kSphereRings, 4)};
     case Shape::Capsule:
       return {.sides = fine.Around(kRoundSides, 8), .rings = fine.Of(kCapsuleRings, 2)};
     case Shape::Tube:
