@@ -23,17 +23,9 @@ void Decorator::OnStart() {
 
 void Decorator::OnTriggerBegin(Node& other) {
   if (other.tag != kPlayerTag || entered) return;
-  OffDEcorations();
   entered = true;
   Bounce_setpotion(-0.3f);
   CallAfter(0.1f, &Decorator::PostionReset);
-}
-
-void Decorator::OffDEcorations() {
-  if (!Decorationsparent) return;
-  for (const Ref<Node>& decoration : Decorations) {
-    if (decoration) decoration->SetParent(*Decorationsparent);
-  }
 }
 
 void Decorator::Bounce_setpotion(float amount) {
@@ -43,10 +35,6 @@ void Decorator::Bounce_setpotion(float amount) {
 void Decorator::OnTriggerStay(Node& other) {
   auto* hopper = other.Get<PlayerController_Jump>();
   if (other.tag != kPlayerTag || !hopper || !hopper->parentPlayer) return;
-  Node& holder = *hopper->parentPlayer;
-  if (holder.Parent() != StonePrent.get()) holder.SetParent(*StonePrent);
-  if (!finalPlatform && tr) tr->SetEnabled(true);
-  holder.SetLocalPosition({-0.03f, 0.004f, 0});
   const GameManager_Jump* game = GameManager_Jump::Instance();
   const bool playing = game && game->State() == GameState::Playing;
   if (platform && platform->name != "FirstPanal" && playing && !finalPlatform) {
@@ -54,6 +42,13 @@ void Decorator::OnTriggerStay(Node& other) {
     // replaces it with a faster one.
     MoveAdd(*platform, {0, hopper->TakeInput ? SinkSpeed : -25, 0}, {.time = 120});
   }
+  // A hopper that has gone into the water, or tipped off, is carried no more: it stays in sight
+  // where it went in while the pad goes down without it.
+  if (!hopper->TakeInput || (hopper->isGameOver && !finalPlatform)) return;
+  Node& holder = *hopper->parentPlayer;
+  if (holder.Parent() != StonePrent.get()) holder.SetParent(*StonePrent);
+  if (!finalPlatform && tr) tr->SetEnabled(true);
+  holder.SetLocalPosition({-0.03f, 0.004f, 0});
   if (finalPlatform && hopper->IsEnabled()) {
     hopper->SetEnabled(false);
     if (const Camera* camera = Camera::Main()) {

@@ -17,11 +17,42 @@ const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0
 constexpr float kHopperRadius = 0.35f;
 constexpr int kSplashDrops = 6;
 
+// A pad that the hopper stands on too long rocks ever harder as it dips toward the water, before
+// it goes under: a child sees it coming and hops on. A pad that sinks no faster than the water
+// laps at it never rocks.
+class WobblesBeforeSinking final : public Component {
+ public:
+  Ref<Node> platform;
+  Ref<Decorator> decorator;
+
+ private:
+  void OnUpdate() override {
+    if (!platform || !decorator || !decorator->entered) return;
+    if (!landed_) {
+      landed_ = true;
+      top_ = platform->Position().y;
+    }
+    const float sunk = top_ - platform->Position().y;
+    const float warn = std::clamp((sunk - kCalm) / (kUnder - kCalm), 0.f, 1.f);
+    if (warn <= 0) return;
+    rocked_ += DeltaTime() * (6 + 8 * warn);
+    const float tilt = kTilt * (0.35f + 0.65f * warn);
+    node().SetLocalRotation({tilt * std::sin(rocked_), 0, tilt * std::cos(rocked_ * 1.3f)});
+  }
+
+  // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
+  // degrees at the most.
+  static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 9;
+  bool landed_ = false;
+  float top_ = 0, rocked_ = 0;
+};
+
 }  // namespace
 
 Node& BuildPlatform(Node& parent, std::string name, bool red) {
   Node& plane = parent.Child(std::move(name)).Tagged(red ? kRedPlane : kYellowPlane);
-  Node& stone = plane.Child("Stone");
+  Node& rocks = plane.Child("Rocking");
+  Node& stone = rocks.Child("Stone");
   stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
   Node& holderSpot = stone.Child("StonePrent");
   // On the stone, so that it bounces and sinks with the pad it lies on.
@@ -37,6 +68,9 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
       TweenerOptions{
           .time = 1.4f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .enabled = false});
   decorator.StonePrent = holderSpot;
+  auto& rocking = rocks.Add<WobblesBeforeSinking>();
+  rocking.platform = plane;
+  rocking.decorator = decorator;
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {
     Node& decoration = stone.Child("Decoration").At(spot).Hidden();
@@ -119,18 +153,47 @@ Animator& HopperAnimator(Node& hopper) {
                                              {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
                                              {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
                                 .active = {{0, false}, {0.9f, true}}}}};
+  // Half in the water, where it fell short of a pad or where its pad went under: it sinks where
+  // it is, the water splashing up round it, and bobs up in the middle of the splash, sad and wet,
+  // its face above the water for the end panel and its picture. The splash and the sad hopper
+  // stand at the pond's height, as off a pad's edge.
+  constexpr float kUnder = PlayerController_Jump::kInTheWater;
+  constexpr float kSurface = -0.72f - kUnder, kSad = -1.6f - kUnder;
+  AnimationClip sink{.name = "Sink",
+                     .length = 3.2f,
+                     .tracks = {{.path = "Model",
+                                 .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
+                                 .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
+                                 .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
+                                {.path = "Splash",
+                                 .position = {{0, {0, kSurface, 0}}},
+                                 .scale = {{0.1f, Uniform(0.3f)},
+                                           {0.5f, Uniform(1.2f), Ease::OutQuad},
+                                           {1.0f, Uniform(1.6f)}},
+                                 .active = {{0, false}, {0.1f, true}}},
+                                {.path = "InThePond",
+                                 .position = {{0.45f, {0, kSad - 0.8f, 0}},
+                                              {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
+                                              {1.2f, {0, kSad, 0}, Ease::InOutSine},
+                                              {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
+                                              {2.6f, {0, kSad, 0}, Ease::InOutSine},
+                                              {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
+                                 .active = {{0, false}, {0.45f, true}}}}};
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
-  for (int i = 0; i < kSplashDrops; ++i) {
-    const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
-    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-    const float high = i % 2 == 0 ? 0.9f : 0.65f;
-    die.tracks.push_back({.path = "Splash/Drop" + std::to_string(i),
-                          .position = {{0.7f, {0, 0.1f, 0}},
-                                       {0.95f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
-                                       {1.2f, out * 0.85f, Ease::InQuad}},
-                          .scale = {{0.7f, Uniform(1)}, {1.12f, Uniform(1)}, {1.25f, Uniform(0)}}});
+  for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
+    for (int i = 0; i < kSplashDrops; ++i) {
+      const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
+      const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+      const float high = i % 2 == 0 ? 0.9f : 0.65f;
+      clip->tracks.push_back(
+          {.path = "Splash/Drop" + std::to_string(i),
+           .position = {{from, {0, 0.1f, 0}},
+                        {from + 0.25f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
+                        {from + 0.5f, out * 0.85f, Ease::InQuad}},
+           .scale = {{from, Uniform(1)}, {from + 0.42f, Uniform(1)}, {from + 0.55f, Uniform(0)}}});
+    }
   }
-  return hopper.Add<Animator>(std::vector{idle, hop, die},
+  return hopper.Add<Animator>(std::vector{idle, hop, die, sink},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
 
@@ -180,6 +243,44 @@ class InThePond final : public Component {
       node().SetRotation({-30, glm::degrees(std::atan2(toCamera.x, toCamera.z)), 0});
     }
   }
+};
+
+// Once its pad has gone under the water, the hopper stands in the pond up to its knees, worried,
+// ripples spreading round it, until it goes under itself.
+class WadesOnASunkPad final : public Component {
+ public:
+  Ref<PlayerController_Jump> hopper;
+  Ref<MeshRenderer> look;
+
+ private:
+  void OnLateUpdate() override {
+    if (!hopper) return;
+    const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
+    const bool wading = at.y < kPond && hopper->TakeInput && !hopper->isGameOver;
+    auto& rings = node().Require<MeshRenderer>();
+    if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
+    if (!wading) return;
+    if (!worried_ && look) {
+      worried_ = true;
+      const int chosen =
+          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+      look->SetMesh(models::SadHopper(chosen));
+    }
+    // Sinking into the water a little more as the pad goes on down: it never stands on it.
+    const float sunk = std::min((kPond - at.y) * 1.5f, 0.5f);
+    if (look && sunk > sunk_) {
+      sunk_ = sunk;
+      look->node().SetLocalPosition({0, -sunk_, 0});
+    }
+    spread_ = std::fmod(spread_ + DeltaTime() * 0.8f, 1.f);
+    node().SetPosition({at.x, kPond + 0.03f, at.z});
+    node().SetLocalScale(Uniform(0.8f + 0.5f * spread_));
+  }
+
+  // The pond's surface, which a pad's top passes as it goes under.
+  static constexpr float kPond = -0.75f;
+  bool worried_ = false;
+  float spread_ = 0, sunk_ = 0;
 };
 
 // Hops for joy on the finish once the level is won, laughing, squashing as it lands.
@@ -243,6 +344,8 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   pond.Add<InThePond>();
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
+  auto& wading = hopper.Child("Wading").Add<WadesOnASunkPad>();
+  wading.node().Add<MeshRenderer>(models::Splash()).SetEnabled(false);
   body.Add<FacesTheViewer>();
   body.Add<CheersAtTheEnd>();
   body.Add<WorriedWhenLost>();
@@ -258,6 +361,8 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   player.anim = HopperAnimator(hopper);
   player.model = look;
   player.parentPlayer = holder;
+  wading.hopper = player;
+  wading.look = look;
   return player;
 }
 
@@ -301,7 +406,7 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 // below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
 // above it on the screen, and high enough that its wings stay clear of the red button below.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({0.6f, 1.1f, -2.3f});
+  Node& butterfly = scene.Child("Butterfly").At({0.8f, 1.1f, -3.0f});
   butterfly.SetLocalScale({1.5f, 1.5f, 1.5f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
@@ -323,7 +428,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {0.6f, 1.1f, -2.3f};
+  follow.offsetPosition = {0.8f, 1.1f, -3.0f};
   follow.offsetPositionSpace = Space::World;
 }
 
@@ -357,6 +462,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
+  follow.flies = true;
   follow.offsetPosition = {-2.0f, 1.0f, 1.0f};
   follow.offsetPositionSpace = Space::World;
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
