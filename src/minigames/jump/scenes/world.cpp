@@ -201,11 +201,12 @@ namespace {
 
 // Turns the hopper's look toward the camera, which stands high behind the path, and tips it back
 // a little to look up at it: a child sees its face, all but straight on, while it still leans a
-// little the way it hops.
+// little the way it hops. In the air it turns much further toward the pad it hops to, its face
+// still in sight, and back as it lands.
 class FacesTheViewer final : public Component {
  public:
-  // Degrees from the camera toward the way the hopper faces.
-  float lean = 15;
+  // Degrees from the camera toward the way the hopper faces, on a pad and at the top of a hop.
+  float lean = 15, leanInTheAir = 60;
   // Degrees that it tips back, its face turned up toward the camera above.
   float lookUp = 22;
 
@@ -214,6 +215,10 @@ class FacesTheViewer final : public Component {
   void OnStart() override { Face(); }
   void OnLateUpdate() override { Face(); }
   void Face() {
+    const Node* model = node().Parent();
+    // How high in its hop it is, from 0 on the pad to 1 at the top.
+    const float up = model ? std::clamp(model->LocalPosition().y / kHopHeight, 0.f, 1.f) : 0;
+    const float reach = Lerp(lean, leanInTheAir, std::min(up * 2.5f, 1.f));
     const Camera* camera = Camera::Main();
     const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
     if (!camera || !hopper) return;
@@ -222,9 +227,12 @@ class FacesTheViewer final : public Component {
     const float viewer = glm::degrees(std::atan2(toCamera.x, toCamera.z));
     const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
     const float apart = std::remainder(facing - viewer, 360.f);
-    const float wanted = viewer + std::clamp(apart, -lean, lean);
+    const float wanted = viewer + std::clamp(apart, -reach, reach);
     node().SetLocalRotation({-lookUp, std::remainder(wanted - facing, 360.f), 0});
   }
+
+  // The top of the hop clip's arc.
+  static constexpr float kHopHeight = 2.1f;
 };
 
 }  // namespace
@@ -281,6 +289,52 @@ class WadesOnASunkPad final : public Component {
   static constexpr float kPond = -0.75f;
   bool worried_ = false;
   float spread_ = 0, sunk_ = 0;
+};
+
+// The hopper's shadow, right under it: on the pad it stands on or is over, in a deeper shade of
+// the pad's colour, and on the water between the pads in a deeper blue; smaller the higher it is.
+class ShadowUnder final : public Component {
+ public:
+  Ref<PlayerController_Jump> hopper;
+  Ref<Node> model;
+
+ private:
+  void OnLateUpdate() override {
+    auto& look = node().Require<MeshRenderer>();
+    const bool shown = hopper && model && !hopper->isGameOver && hopper->TakeInput;
+    if (look.IsEnabled() != shown) look.SetEnabled(shown);
+    if (!shown) return;
+    const Vec3 at = hopper->node().Position();
+    // The pad under it, of those about where it is on the path.
+    const Node* under = nullptr;
+    const int from = std::max(hopper->currentPlaneIndex - 1, 0);
+    const int to =
+        std::min(hopper->currentPlaneIndex + 1, static_cast<int>(hopper->listPlane.size()) - 1);
+    for (int i = from; i <= to && !under; ++i) {
+      const Ref<Node>& pad = hopper->listPlane[i];
+      if (!pad) continue;
+      const Vec3 apart = pad->Position() - at;
+      if (apart.x * apart.x + apart.z * apart.z < kOnPad * kOnPad) under = pad.get();
+    }
+    const Color colour = !under                       ? kWater
+                         : under->tag == kRedPlane    ? models::kRed
+                         : under->tag == kYellowPlane ? models::kYellow
+                                                      : models::kLilac;
+    if (colour != shade_) {
+      shade_ = colour;
+      look.SetMesh(models::Shadow(colour));
+    }
+    const float y = under ? under->Position().y + kPadTop : kOverTheRipples;
+    node().SetPosition({at.x, y, at.z});
+    const float high = std::clamp(model->LocalPosition().y / 2.1f, 0.f, 1.f);
+    node().SetLocalScale(Uniform(1 - 0.45f * high));
+  }
+
+  // How far from a pad's middle the shadow lies on it, the pad's top over its middle, and the
+  // height over the pale water round the pads.
+  static constexpr float kOnPad = 1.05f, kPadTop = 0.02f, kOverTheRipples = -0.62f;
+  static constexpr Color kWater = Color::Hex(0x86d3fa);
+  Color shade_{};
 };
 
 // Hops for joy on the finish once the level is won, laughing, squashing as it lands.
@@ -363,6 +417,14 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   player.parentPlayer = holder;
   wading.hopper = player;
   wading.look = look;
+  auto& shadow = scene.Child("HopperShadow").Add<ShadowUnder>();
+  shadow.hopper = player;
+  shadow.model = model;
+  shadow.node().Add<MeshRenderer>(models::Shadow(models::kLilac));
+  hopper.Require<arcade::HeldModels>().meshes.insert(
+      hopper.Require<arcade::HeldModels>().meshes.end(),
+      {models::Shadow(models::kRed), models::Shadow(models::kYellow),
+       models::Shadow(Color::Hex(0x86d3fa))});
   return player;
 }
 
@@ -588,19 +650,6 @@ Node& BuildWater(Scene& scene) {
     glint.Add<MeshRenderer>(models::Glint());
     glint.Add<ClearOfTheEdges>().reach = 0.85f;
     glint.Add<FloatsAhead>();
-  }
-  // Clumps of reeds by the pond's sides, further out than the lily pads: the water runs between
-  // them and the path.
-  for (int i = 0; i < 16; ++i) {
-    const float along = RandomFloat(-10, 100);
-    const float aside = RandomFloat(15, 30) * (i % 2 == 0 ? 1.f : -1.f);
-    Node& reeds = water.Child("Reeds").At({along + aside / 2, 0, along - aside / 2});
-    reeds.SetLocalRotation({0, RandomFloat(0, 360), 0});
-    reeds.SetLocalScale(Uniform(RandomFloat(0.9f, 1.3f)));
-    reeds.Add<MeshRenderer>(models::Reeds());
-    auto& reedsClear = reeds.Add<ClearOfTheEdges>();
-    reedsClear.reach = 0.6f;
-    reedsClear.height = 1.6f;
   }
   // The path keeps near the diagonal x = z; the islands keep clear of it.
   for (int i = 0; i < 12; ++i) {
