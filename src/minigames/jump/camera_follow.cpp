@@ -42,7 +42,10 @@ Vec3 Beside(const Node& target, Vec3 offset, Space space) {
 }  // namespace
 
 void TransformFollower::OnLateUpdate() {
-  if (!target || !hopper_ || !HasLanded() || !hopper_->TakeInput || hopper_->isGameOver) return;
+  if (!target || !hopper_ || !HasLanded() || !hopper_->TakeInput || hopper_->isGameOver ||
+      hopper_->FallsShort()) {
+    return;
+  }
   node().SetPosition(Beside(*target, offsetPosition, offsetPositionSpace));
   if (!Looktarget) return;
   if (lookAt) {

@@ -29,7 +29,8 @@ class CameraController_Jump final : public Component {
 enum class Space { Self, World };
 
 // Keeps at an offset from the hopper and faces it, once it has landed once and until the run is
-// over: it stays where it was when the hopper fell.
+// lost: it stays where it was when the hopper took the hop that falls short, or went into the
+// water.
 class TransformFollower final : public Component {
  public:
   Ref<Node> target;

@@ -8,6 +8,9 @@ namespace jump {
 
 void Decorator::OnStart() {
   Decorationsparent = FindNode("Dec_Parent");
+  if (GameManager_Jump::currentLevel == 1) SinkSpeed = -0.1f;
+  // The finish wears its mat and flag: a toy there would stand on the mat.
+  if (finalPlatform) return;
   const int n = static_cast<int>(Decorations.size());
   for (int i = 0; i < n; ++i) {
     a = RandomInt(0, n);
@@ -18,7 +21,6 @@ void Decorator::OnStart() {
     if (b == a) b = RandomInt(0, n);
     if (b == i) Decorations[i]->SetActive(true);
   }
-  if (GameManager_Jump::currentLevel == 1) SinkSpeed = -0.1f;
 }
 
 void Decorator::OnTriggerBegin(Node& other) {

@@ -40,6 +40,8 @@ class PlayerController_Jump final : public Component {
   void CheckAndAssigneButtonTap();
   void RestartGame(float delay);
   void TheEnd();
+  // Whether the hop under way, or the last, is of the wrong colour and falls short into the water.
+  bool FallsShort() const { return fallsShort_; }
 
   // How far a hop of the wrong colour goes, short of the pad and aside, and the height that the
   // hopper then stands at, half in the water, as it does once a pad has sunk under it.

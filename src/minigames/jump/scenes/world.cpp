@@ -512,7 +512,7 @@ class Startled final : public Component {
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
 // to its left on the screen and a little below, so that it hides neither the hopper nor the pads
-// ahead.
+// ahead, the first after a turn included; at its own height, so that it flies on while a pad sinks.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
@@ -525,7 +525,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   follow.target = hopper.node();
   follow.always = true;
   follow.flies = true;
-  follow.offsetPosition = {-2.0f, 1.0f, 1.0f};
+  follow.offsetPosition = {-2.6f, 1.0f, 0.6f};
   follow.offsetPositionSpace = Space::World;
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
