@@ -468,7 +468,7 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 // below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
 // above it on the screen, and high enough that its wings stay clear of the red button below.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({0.8f, 1.1f, -3.0f});
+  Node& butterfly = scene.Child("Butterfly").At({0.45f, 1.0f, -2.95f});
   butterfly.SetLocalScale({1.5f, 1.5f, 1.5f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
@@ -490,7 +490,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {0.8f, 1.1f, -3.0f};
+  follow.offsetPosition = {0.45f, 1.0f, -2.95f};
   follow.offsetPositionSpace = Space::World;
 }
 
