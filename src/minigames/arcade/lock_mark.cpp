@@ -38,17 +38,24 @@ void LockMark::OnLateUpdate() {
     node().SetActive(false);
     return;
   }
+  if (hungOnTheLook) {
+    // In the look's own axes, where it stands when the look faces `yaw`.
+    node().SetLocalPosition(glm::angleAxis(glm::radians(-yaw), Vec3{0, 1, 0}) * offset);
+    node().SetLocalRotation({});
+    return;
+  }
   const float scale = look->LocalScale().x;
   node().SetPosition(look->Position() + offset * scale);
   node().SetRotation({0, yaw, 0});
 }
 
-Node& AddLockMark(Node& look, Vec3 offset, float yaw) {
+Node& AddLockMark(Node& look, Vec3 offset, float yaw, bool hungOnTheLook) {
   Node& lock = look.Child("Padlock");
   lock.Add<MeshRenderer>(Padlock());
   auto& mark = lock.Add<LockMark>();
   mark.offset = offset;
   mark.yaw = yaw;
+  mark.hungOnTheLook = hungOnTheLook;
   return lock;
 }
 

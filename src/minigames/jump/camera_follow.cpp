@@ -42,7 +42,10 @@ Vec3 Beside(const Node& target, Vec3 offset, Space space) {
 }  // namespace
 
 void TransformFollower::OnLateUpdate() {
-  if (!target || !hopper_ || !HasLanded() || !hopper_->TakeInput) return;
+  if (!target || !hopper_ || !HasLanded() || !hopper_->TakeInput || hopper_->isGameOver ||
+      hopper_->FallsShort()) {
+    return;
+  }
   node().SetPosition(Beside(*target, offsetPosition, offsetPositionSpace));
   if (!Looktarget) return;
   if (lookAt) {
@@ -58,7 +61,9 @@ void FollowMYPostionOnly::OnLateUpdate() {
     LogWarning("Missing target ref !");
     return;
   }
-  node().SetPosition(Beside(*target, offsetPosition, offsetPositionSpace));
+  Vec3 at = Beside(*target, offsetPosition, offsetPositionSpace);
+  if (flies) at.y = offsetPosition.y;
+  node().SetPosition(at);
 }
 
 void FlootingObject::OnStart() {

@@ -28,8 +28,9 @@ class CameraController_Jump final : public Component {
 
 enum class Space { Self, World };
 
-// Keeps at an offset from the hopper and faces it, once it has landed once and while it is out of
-// the water.
+// Keeps at an offset from the hopper and faces it, once it has landed once and until the run is
+// lost: it stays where it was when the hopper took the hop that falls short, or went into the
+// water.
 class TransformFollower final : public Component {
  public:
   Ref<Node> target;
@@ -51,6 +52,8 @@ class FollowMYPostionOnly final : public Component {
  public:
   Ref<Node> target;
   bool always = false;
+  // Keeps its own height, that of the offset, as a thing that flies does while a pad sinks.
+  bool flies = false;
   Vec3 offsetPosition{};
   Space offsetPositionSpace = Space::Self;
 

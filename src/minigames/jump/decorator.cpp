@@ -8,6 +8,9 @@ namespace jump {
 
 void Decorator::OnStart() {
   Decorationsparent = FindNode("Dec_Parent");
+  if (GameManager_Jump::currentLevel == 1) SinkSpeed = -0.1f;
+  // The finish wears its mat and flag: a toy there would stand on the mat.
+  if (finalPlatform) return;
   const int n = static_cast<int>(Decorations.size());
   for (int i = 0; i < n; ++i) {
     a = RandomInt(0, n);
@@ -18,22 +21,13 @@ void Decorator::OnStart() {
     if (b == a) b = RandomInt(0, n);
     if (b == i) Decorations[i]->SetActive(true);
   }
-  if (GameManager_Jump::currentLevel == 1) SinkSpeed = -0.1f;
 }
 
 void Decorator::OnTriggerBegin(Node& other) {
   if (other.tag != kPlayerTag || entered) return;
-  OffDEcorations();
   entered = true;
   Bounce_setpotion(-0.3f);
   CallAfter(0.1f, &Decorator::PostionReset);
-}
-
-void Decorator::OffDEcorations() {
-  if (!Decorationsparent) return;
-  for (const Ref<Node>& decoration : Decorations) {
-    if (decoration) decoration->SetParent(*Decorationsparent);
-  }
 }
 
 void Decorator::Bounce_setpotion(float amount) {
@@ -43,10 +37,6 @@ void Decorator::Bounce_setpotion(float amount) {
 void Decorator::OnTriggerStay(Node& other) {
   auto* hopper = other.Get<PlayerController_Jump>();
   if (other.tag != kPlayerTag || !hopper || !hopper->parentPlayer) return;
-  Node& holder = *hopper->parentPlayer;
-  if (holder.Parent() != StonePrent.get()) holder.SetParent(*StonePrent);
-  if (!finalPlatform && tr) tr->SetEnabled(true);
-  holder.SetLocalPosition({-0.03f, 0.004f, 0});
   const GameManager_Jump* game = GameManager_Jump::Instance();
   const bool playing = game && game->State() == GameState::Playing;
   if (platform && platform->name != "FirstPanal" && playing && !finalPlatform) {
@@ -54,6 +44,13 @@ void Decorator::OnTriggerStay(Node& other) {
     // replaces it with a faster one.
     MoveAdd(*platform, {0, hopper->TakeInput ? SinkSpeed : -25, 0}, {.time = 120});
   }
+  // A hopper that has gone into the water, or tipped off, is carried no more: it stays in sight
+  // where it went in while the pad goes down without it.
+  if (!hopper->TakeInput || (hopper->isGameOver && !finalPlatform)) return;
+  Node& holder = *hopper->parentPlayer;
+  if (holder.Parent() != StonePrent.get()) holder.SetParent(*StonePrent);
+  if (!finalPlatform && tr) tr->SetEnabled(true);
+  holder.SetLocalPosition({-0.03f, 0.004f, 0});
   if (finalPlatform && hopper->IsEnabled()) {
     hopper->SetEnabled(false);
     if (const Camera* camera = Camera::Main()) {

@@ -7,8 +7,8 @@ namespace jump {
 class PlayerController_Jump;
 
 // On a platform: it dresses the platform at random, bounces when the hopper lands, carries the
-// hopper while it stands there and sinks slowly under it, and on the level's last platform turns
-// the hopper to the camera.
+// hopper while it stands there and sinks slowly under it, its toys going down with it, and on the
+// level's last platform turns the hopper to the camera.
 class Decorator final : public Component {
  public:
   std::vector<Ref<Node>> Decorations;
@@ -30,7 +30,6 @@ class Decorator final : public Component {
   void OnTriggerBegin(Node& other) override;
   void OnTriggerStay(Node& other) override;
   void OnTriggerEnd(Node& other) override;
-  void OffDEcorations();
   void Bounce_setpotion(float amount);
   void PostionReset() { Bounce_setpotion(0.3f); }
 };

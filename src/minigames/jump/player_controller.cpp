@@ -140,6 +140,13 @@ Routine PlayerController_Jump::ButtonClick(std::string buttonName) {
   parentPlayer->SetParent(SceneRoot());
   ++currentPlaneIndex;
   enableJump = false;
+  // A tap of the wrong colour is known at once: that hop falls short, into the water before the
+  // pad, and never seems to land on it.
+  if (currentPlaneIndex < static_cast<int>(listPlane.size()) && listPlane[currentPlaneIndex]) {
+    const std::string& tag = listPlane[currentPlaneIndex]->tag;
+    const bool red = buttonName == "RedButton";
+    fallsShort_ = (tag == kYellowPlane && red) || (tag == kRedPlane && !red);
+  }
   if (jumpCount == 0) {
     TargetRoataion = 90;
     StartRoutine(&PlayerController_Jump::TurnHolder, 90.f, 0.1f);
@@ -179,7 +186,13 @@ Routine PlayerController_Jump::TurnHolder(float yaw, float time) {
 // every physics step, take-off included.
 Routine PlayerController_Jump::MovePlayer(float time) {
   const Vec3 from = parentPlayer->Position();
-  const Vec3 to = from + (isPlayerTurnRight ? Vec3{1, 0, 0} : Vec3{0, 0, 1}) * planeDistance;
+  const Vec3 ahead = isPlayerTurnRight ? Vec3{1, 0, 0} : Vec3{0, 0, 1};
+  // A wrong hop goes short and wide, into the open water up the screen between the way the path
+  // runs and the other: clear of the pad it should have reached and of the one it left.
+  const Vec3 wide = isPlayerTurnRight ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
+  const Vec3 to =
+      fallsShort_ ? from + ahead * kShortHop + wide * kWideHop + Vec3{0, kInTheWater - from.y, 0}
+                  : from + ahead * planeDistance;
   for (float t = 0; t < time; t += DeltaTime()) {
     parentPlayer->SetPosition(Lerp(from, to, t / time));
     co_await NextFrame();
@@ -242,13 +255,29 @@ void PlayerController_Jump::GameOver() {
   // Every lost run is reported once, a fall into the water as much as a wrong colour, so that
   // each run begun again follows a failure.
   const GameManager_Jump* game = GameManager_Jump::Instance();
-  if (!game || !game->successFlag) LogProgress("Failed");
-  if (anim) anim->SetTrigger("Die");
+  if (!game || !game->successFlag) {
+    LogProgress("Failed");
+    // Off the pad that it stood on, which sinks on without it: it stays in sight where it fell.
+    if (parentPlayer) parentPlayer->SetParent(SceneRoot());
+  }
+  // Into the water between the pads, or under with its pad: it goes down where it is. Off a pad
+  // of the wrong colour: it tips over the edge.
+  if (fallsShort_ || !TakeInput) {
+    GoUnder();
+  } else if (anim) {
+    anim->SetTrigger("Die");
+  }
   PlaySound(&SoundManager_Jump::gameOver);
   enableJump = false;
   isCameraFollow = false;
   isGameOver = true;
   PlayerDied.Raise();
+}
+
+void PlayerController_Jump::GoUnder() {
+  if (wentUnder_ || !anim) return;
+  wentUnder_ = true;
+  anim->Play("Sink");
 }
 
 void PlayerController_Jump::WaitAndDisablePlayer() {
@@ -278,6 +307,15 @@ void PlayerController_Jump::OnTriggerBegin(Node& other) {
 void PlayerController_Jump::MissByWater() {
   if (!TakeInput) return;
   TakeInput = false;
+  // Its pad has gone under: it stays where it went in rather than sinking on with it, and goes
+  // under at once, to come up sad in the water.
+  if (!isGameOver && parentPlayer) {
+    parentPlayer->SetParent(SceneRoot());
+    const Vec3 at = parentPlayer->Position();
+    parentPlayer->SetPosition({at.x, kInTheWater, at.z});
+    parentPlayer->SetRotation({0, parentPlayer->Rotation().y, 0});
+    GoUnder();
+  }
   if (UIManager_Jump* ui = UIManager_Jump::Instance()) ui->HideColoredButtons();
   CallAfter(1.8f, &PlayerController_Jump::TheEnd);
 }

@@ -40,6 +40,12 @@ class PlayerController_Jump final : public Component {
   void CheckAndAssigneButtonTap();
   void RestartGame(float delay);
   void TheEnd();
+  // Whether the hop under way, or the last, is of the wrong colour and falls short into the water.
+  bool FallsShort() const { return fallsShort_; }
+
+  // How far a hop of the wrong colour goes, short of the pad and aside, and the height that the
+  // hopper then stands at, half in the water, as it does once a pad has sunk under it.
+  static constexpr float kShortHop = 1.5f, kWideHop = 1.3f, kInTheWater = -0.95f;
 
   // Settings.
   int minPlaneNumber = 5;
@@ -102,8 +108,12 @@ class PlayerController_Jump final : public Component {
   void MissByWater();
   void WaitAndDisablePlayer();
   float JumpTime() const;
+  // Down into the pond where it stands, to bob up sad in the water.
+  void GoUnder();
 
   bool started_ = false;
+  bool fallsShort_ = false;
+  bool wentUnder_ = false;
 };
 
 }  // namespace jump

@@ -62,23 +62,34 @@ Routine RewardUIController::CRReward(int value, Action paid) {
     co_await Seconds(0.07f);
   }
   box.SetLocalRotation({});
-  // The box bursts open: stars fly out of it, and it fades as it grows, with the gem on its front,
-  // gone before it is much wider than the card, so the scene behind never turns into a close-up of
-  // its ribbon.
+  box.SetLocalScale(rest);
+  // The box opens: its lid flies up and off, turning, stars fly out of it, and the gem inside
+  // rises from it; then the open box sinks away under the prize.
   if (burst) burst->Play();
-  std::vector<std::pair<Image*, Color>> looks{{&box.image(), box.image().color}};
-  for (int i = 0; i < box.ChildCount(); ++i) {
-    if (Image* part = box.ChildAt(i).Get<Image>()) looks.emplace_back(part, part->color);
+  if (lid) {
+    Node& top = *lid;
+    const Vec3 shut = top.LocalPosition();
+    std::vector<std::pair<Image*, Color>> looks{{&top.image(), top.image().color}};
+    constexpr float kFlying = 0.5f;
+    for (float t = 0; t < kFlying; t += DeltaTime()) {
+      const float s = t / kFlying;
+      top.SetLocalPosition(shut + Vec3{70 * s, 150 * Eased(Ease::OutQuad, s), 0});
+      top.SetLocalRotation({0, 0, -40 * s});
+      for (auto& [look, opaque] : looks) look->color.a = opaque.a * Clamp01(2 - 2.5f * s);
+      co_await NextFrame();
+    }
+    top.SetActive(false);
+    top.SetLocalPosition(shut);
+    top.SetLocalRotation({});
+    for (auto& [look, opaque] : looks) look->color = opaque;
   }
-  for (float t = 0; t < 0.15f; t += DeltaTime()) {
-    box.SetLocalScale(Lerp(box.LocalScale(), Vec3(rest * 20.f), Clamp01(t / 0.2f)));
-    const float grown = box.LocalScale().x / rest.x;
-    for (auto& [look, opaque] : looks) look->color.a = opaque.a * Clamp01((3.f - grown) / 2.f);
+  for (float t = 0; t < 0.25f; t += DeltaTime()) {
+    box.SetLocalScale(rest * (1 - Eased(Ease::InBack, t / 0.25f)));
     co_await NextFrame();
   }
   box.SetActive(false);
   box.SetLocalScale(rest);
-  for (auto& [look, opaque] : looks) look->color = opaque;
+  if (lid) lid->SetActive(true);
   Show(reward, true);
   arcade::SoundManager* sounds = arcade::SoundManager::Instance();
   // Gems fly from the big one down into the purse while they are counted, one for every few.

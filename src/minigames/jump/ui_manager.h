@@ -17,11 +17,13 @@ class RewardUIController final : public Component {
   void Close();
 
   Ref<Node> animatedGiftBox, congratsText, sunburst, reward, closeButton;
+  // The box's lid, which flies off as it opens.
+  Ref<Node> lid;
   Ref<Text> rewardText;
-  // Stars thrown out of the box as it bursts open.
+  // Stars thrown out of the box as it opens.
   Ref<Particles> burst;
-  // The gem purse under the count, which the gems fly into as they are counted, and the picture
-  // that each flying gem shows.
+  // A gem purse under the count, if any, which the gems fly into as they are counted, and the
+  // picture that each flying gem shows.
   Ref<Node> purse;
   Picture gemPicture;
   bool isRewarding = false;

@@ -118,6 +118,27 @@ TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EXPECT_EQ(settings::GetInt(kLevelKey, 1), 1);
 }
 
+// A wrong tap falls short of the pad, the finish as much as any, into open water: it never lands
+// on a pad, and comes up sad in the pond, its face above the water, beside none of them.
+TEST_F(HopperTest, AWrongHopFallsIntoTheWaterClearOfEveryPad) {
+  for (const int wrongAt : {1, 3, 5}) {
+    EnterMain();
+    Play();
+    for (int hop = 1; hop < wrongAt; ++hop) HopOnto(hop);
+    HopOnto(wrongAt, false);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Hopper().isGameOver) << "wrong at hop " << wrongAt;
+    const Node& pond = *Hopper().node().Descendant("InThePond");
+    ASSERT_TRUE(pond.IsActive()) << "wrong at hop " << wrongAt;
+    EXPECT_GT(pond.Position().y, -1.8f) << "under the water, wrong at hop " << wrongAt;
+    for (const Ref<Node>& pad : Hopper().listPlane) {
+      if (!pad) continue;
+      const Vec3 apart = pad->Position() - pond.Position();
+      EXPECT_GT(std::hypot(apart.x, apart.z), 1.6f) << "on a pad, wrong at hop " << wrongAt;
+    }
+  }
+}
+
 // Lost at any hop, or won, the end's ribbon stands under the counters and covers neither the
 // hopper, on its pad or in the pond, nor the finish and its flag.
 TEST_F(HopperTest, TheEndsRibbonHidesNeitherTheHopperNorTheFinish) {
@@ -231,15 +252,20 @@ namespace {
 // The butterfly waits where it was put until the first landing, then keeps beside the hopper (on
 // the screen's right of it, whichever way it faces), and stays behind once the hopper is in the
 // water. The bee keeps by it from the start, water or not, and never turns with it.
-TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeAlways) {
+// The bee keeps beside the hopper at its own height: it flies on while a pad sinks under the
+// hopper, and over the water once the hopper is in it.
+TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeAlwaysInTheAir) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
   Node& butterfly = Named("Butterfly");
   Node& bee = Named("Bee");
   const Vec3 beeOffset = bee.Position() - Hopper().node().Position();
+  const float beeHeight = bee.Position().y;
   const Vec3 beeTurn = bee.Rotation();
   const auto beeBeside = [&] {
-    return glm::length(bee.Position() - Hopper().node().Position() - beeOffset) < 0.01f &&
+    const Vec3 apart = bee.Position() - Hopper().node().Position() - beeOffset;
+    return std::abs(apart.x) + std::abs(apart.z) < 0.01f &&
+           std::abs(bee.Position().y - beeHeight) < 0.01f &&
            glm::length(bee.Rotation() - beeTurn) < 0.01f;
   };
   const Vec3 placed = butterfly.Position();
@@ -259,6 +285,7 @@ TEST_F(HopperTest, TheButterflyFollowsFromTheFirstLandingUntilTheWaterAndTheBeeA
   RunSeconds(1);
   EXPECT_EQ(butterfly.Position(), left);
   EXPECT_TRUE(beeBeside()) << "in the water";
+  EXPECT_GT(beeHeight - Hopper().node().Position().y, 1.5f) << "the bee sank with the hopper";
 }
 
 }  // namespace

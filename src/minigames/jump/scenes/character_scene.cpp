@@ -102,8 +102,8 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   auto& stand = podium.Add<Podium>();
   stand.sideScale = kSideScale;
   stand.middleScale = kMiddleScale;
-  // Hung on the hopper's front, over its tummy: the lock is on the look it locks.
-  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180).Scaled(kLockSize);
+  // Hung on the hopper's front, over its tummy, turning with it: the lock is on the look it locks.
+  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180, true).Scaled(kLockSize);
   copy.Add<ShrinksAtTheSides>();
   return copy;
 }
@@ -155,8 +155,9 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.unlockButton = unlock.Hidden();
   carousel.lockButton = locked.Hidden();
   Node& swipe = kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
-  // Beside the words, a hand sliding to and fro between two arrows, for a child who cannot read.
-  Node& picture = swipe.Child("Swipe").At(262, 24).Scaled(0.4f);
+  // Beside the words, a hand sliding to and fro between two arrows, for a child who cannot read:
+  // on the words' line, clear of the end of the wide button above.
+  Node& picture = swipe.Child("Swipe").At(250, -10).Scaled(0.4f);
   for (const float side : {-1.f, 1.f}) {
     picture.Sprite(side < 0 ? "Back" : "On", "kit/arrow")
         .At(side * 80, 30)

@@ -117,15 +117,14 @@ class GrowsOutInSight final : public Component {
     PushAsideWhatFloatsHere();
   }
 
-  // A lily pad, a clump of reeds or a glint where the pad comes up sinks away, rather than lying
-  // across it.
+  // A lily pad or a glint where the pad comes up sinks away, rather than lying across it.
   void PushAsideWhatFloatsHere() const {
     Node* water = FindNode("Water");
     if (!water) return;
     const Vec3 at = node().Position();
     for (int i = 0; i < water->ChildCount(); ++i) {
       Node& floating = water->ChildAt(i);
-      if (floating.name != "LilyPad" && floating.name != "Reeds" && floating.name != "Glint") {
+      if (floating.name != "LilyPad" && floating.name != "Glint") {
         continue;
       }
       const Vec3 apart = floating.Position() - at;
@@ -242,36 +241,6 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& hop, 
   return button;
 }
 
-// A hand that taps the yellow pad, then the red, each bouncing under its finger: which side of
-// the screen hops onto which. One hand, so one hint at a time.
-class TapsEachSide final : public Component {
- public:
-  Ref<Node> left, right;
-
- private:
-  void OnStart() override { Place(); }
-  void OnUpdate() override {
-    since_ += DeltaTime();
-    if (since_ < kEach) return;
-    since_ = 0;
-    onRight_ = !onRight_;
-    Place();
-  }
-  void Place() {
-    const Ref<Node>& pad = onRight_ ? right : left;
-    if (!pad) return;
-    // Reaching in from the middle of the screen, so that the hand stays on it.
-    const float inward = onRight_ ? -1.f : 1.f;
-    node().SetLocalPosition(pad->LocalPosition() + Vec3{inward * 6, -4, 0});
-    node().SetLocalScale({inward, 1, 1});
-    PunchScale(*pad, {0.3f, 0.3f, 0}, {.time = 0.35f, .delay = 0.25f});
-  }
-
-  static constexpr float kEach = 1.2f;
-  float since_ = 0;
-  bool onRight_ = false;
-};
-
 // Three gold stars pop in one after another under the won level's ribbon: what a child earns by
 // winning, since a level pays no coins. The middle one stands a little higher and bigger.
 void WonStars(Node& ribbon) {
@@ -327,14 +296,10 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   Node& title = canvas.Child("Title").At(0, 300);
   kit::Title(title, "Hop Hop!", 110, Hue::Green);
   Node& which = kit::Label(title, "Tap right for red, left for yellow", 36, kit::kInk).At(0, -100);
-  // A tiny pad of each colour on the side of the screen that hops onto it, and a hand that taps
-  // one and then the other, for a child who cannot read the words.
-  Node& yellow = which.Sprite("Yellow", "minigames/jump/lily_gold").At(-296, 0).Scaled(1.15f);
-  Node& red = which.Sprite("Red", "minigames/jump/lily_red").At(296, 0).Scaled(1.15f);
-  auto& taps = which.Child("TapHint").Add<TapsEachSide>();
-  taps.left = yellow;
-  taps.right = red;
-  kit::HintHand(taps.node()).Scaled(0.7f);
+  // A tiny pad of each colour on the side of the screen that hops onto it, for a child who cannot
+  // read the words: pictures only, with no hand, since the one thing to tap here is Play.
+  which.Sprite("Yellow", "minigames/jump/lily_gold").At(-296, 0).Scaled(1.15f);
+  which.Sprite("Red", "minigames/jump/lily_red").At(296, 0).Scaled(1.15f);
   ui.title = title;
 
   // The hops made of the level's, beside the finish that they lead to.
@@ -345,6 +310,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
+  // The one hint of the start screen: Play glows. A hand would lie over the menu's buttons.
   ui.playBtnBackgoung = kit::Glow(canvas, 140, "PlayGlow").At(0, kPlayY);
   Node& play = kit::WideButton(canvas, "Play", kit::icon::kPlay, Hue::Green, "Play").At(0, kPlayY);
   ui.playBtn = play;
@@ -364,8 +330,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
   // The coins picked up on the way, if any, beside the stars once the last has come: clear of the
-  // hopper on its pad below.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(276, -150).Hidden();
+  // hopper on its pad below and of the screen's edge.
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(226, -150).Hidden();
   picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
                            TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
@@ -464,7 +430,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   }
 }
 
-void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
+void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   auto [root, shade, panel] = kit::Popup(canvas, "GiftPanel", "Daily gift", {560, 710}, Hue::Pink);
   root.Hidden();
   ui.rewardUI = root;
@@ -472,30 +438,27 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui, arcade::CoinManager& gems) {
   ClosedBySide(shade, ui, &UIManager_Jump::HideRewardUI);
   auto& gift = root.Add<RewardUIController>();
   gift.sunburst = kit::Rays(panel, 190, "Sunburst").At(0, 40).Hidden();
-  Node& box = panel.Sprite("GiftBox", "minigames/jump/gift").At(0, 40);
+  // A big present, filling the card: a box with a lid that opens.
+  Node& box = panel.Sprite("GiftBox", "minigames/jump/gift_box").At(0, 10).Scaled(1.9f);
   gift.animatedGiftBox = box;
   // A gem hangs on the box's ribbon: what is inside, at a glance.
-  box.Sprite("Gem", kGemPicture).At(0, -28).Scaled(0.9f);
-  // A big burst, the size of the present, for the moment that it opens.
+  box.Sprite("Gem", kGemPicture).At(0, -30).Scaled(0.55f);
+  gift.lid = box.Sprite("Lid", "minigames/jump/gift_lid");
+  // A big burst, the size of the present, out of its top as it opens.
   gift.burst = kit::SparkleBurst(panel, "GiftBurst");
   gift.burst->style.burst = 34;
   gift.burst->style.scale = {0.7f, 1.3f};
   gift.burst->node().At(0, 40);
-  // The gift is gems of the runner's wallet: the gem is shown, big, with the count.
-  Node& reward = panel.Child("Reward").At(0, 40).Hidden();
+  // The gift is gems of the runner's wallet: the gem is shown, big, with the count, once.
+  Node& reward = panel.Child("Reward").At(0, 30).Hidden();
   reward.Sprite("Gem", kGemPicture).At(-110, 0).Scaled(1.5f);
   gift.rewardText =
       kit::TextOf(kit::Figures(reward, "0", 120, kit::kCoinInk, Align::Left).At(-50, 0));
   kit::Label(reward, "gems", 40).At(0, -90);
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
-  // Under the count, the gems held, in a pill as the header's: the gems fly into it as they are
-  // counted, and it shows what they came to.
-  Node& purse = panel.Child("GemPurse").At(0, -130).Scaled(1.3f);
-  GemPill(purse, gems);
-  gift.purse = purse;
   gift.gemPicture = kGemPicture;
-  // Inside the card, under the wallet.
+  // Inside the card, under the prize.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;
   kit::OnClick(close).Add(ui, &UIManager_Jump::HideRewardUI);
@@ -574,7 +537,7 @@ void BuildMain(Scene& scene) {
   Screens(canvas, ui, hopper, gems);
   MenuButtons(canvas, ui);
   SettingsPanel(canvas, ui);
-  GiftPanel(canvas, ui, gems);
+  GiftPanel(canvas, ui);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
   // A coin taken sparkles where it was and flies up to the counter.

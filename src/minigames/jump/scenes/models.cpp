@@ -640,6 +640,8 @@ namespace {
 // Broad squares of water, and over them every few small squares a paler ripple, from `ripplesFrom`
 // on along z. The fog, worked out at the corners, goes with the distance along the view, so broad
 // squares take it as well.
+constexpr float kNoRipples = 1e9f;
+
 Mesh WaterFrom(float ripplesFrom) {
   constexpr float kFrom = -64, kTo = 192;
   constexpr float kBroad = 16, kRipple = 4;
@@ -672,8 +674,10 @@ Mesh WaterFrom(float ripplesFrom) {
 
 }  // namespace
 
+// Plain: pale squares of ripples, lying corner on to the camera, would read as drifting diamonds
+// round the path. The glints and lily leaves are the pond's life.
 std::shared_ptr<const Mesh> Water() {
-  static const auto built = std::make_shared<const Mesh>(WaterFrom(-64));
+  static const auto built = std::make_shared<const Mesh>(WaterFrom(kNoRipples));
   return built;
 }
 
@@ -697,6 +701,15 @@ std::shared_ptr<const Mesh> Splash() {
       Unrimmed({Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}}),
   };
   return arcade::SharedModel(parts, kFlierOutline);
+}
+
+std::shared_ptr<const Mesh> Shadow(Color on) {
+  const Color deep = Lerp(on, OutlineTone(on), 0.45f);
+  const std::vector<ModelPart> parts{
+      {Shape::Cylinder, {1.0f, 0.01f, 1.0f}, Lerp(on, deep, 0.55f), {}},
+      {Shape::Cylinder, {0.74f, 0.012f, 0.74f}, deep, {0, 0.002f, 0}},
+  };
+  return arcade::SharedModel(parts);
 }
 
 // One drop of the splash: a round, soft ball of pale blue water with a white shine.
@@ -738,29 +751,6 @@ std::shared_ptr<const Mesh> Glint() {
       {Shape::Cylinder, {1.6f, 0.01f, 0.5f}, Color::Hex(0x7fcdf8), {}},
       {Shape::Cylinder, {0.9f, 0.012f, 0.24f}, Color::Hex(0xa9e0fc), {0.1f, 0.005f, 0}},
   };
-  return arcade::SharedModel(parts);
-}
-
-// A clump of reeds at the pond's side, pale so that the toys on the path stand out from it: thin
-// blades fanning out of one root, two of them with a brown head on the blade.
-std::shared_ptr<const Mesh> Reeds() {
-  const Color blade = Color::Hex(0x9fdc8f);
-  const Color head = Color::Hex(0xd9b98a);
-  std::vector<ModelPart> parts;
-  constexpr float kLeans[] = {-22, -8, 6, 20};
-  for (int i = 0; i < 4; ++i) {
-    const float lean = glm::radians(kLeans[i]);
-    const float tall = i % 2 == 0 ? 1.5f : 1.1f;
-    // Along the blade from the root, leaning toward +x by `lean`.
-    const auto along = [&](float share) {
-      return Vec3{std::sin(lean) * tall * share, std::cos(lean) * tall * share, 0};
-    };
-    parts.push_back({Shape::Cone, {0.14f, tall, 0.14f}, blade, along(0.5f), {0, 0, -kLeans[i]}});
-    if (i % 2 == 1) {
-      parts.push_back(
-          {Shape::Capsule, {0.12f, 0.36f, 0.12f}, head, along(0.7f), {0, 0, -kLeans[i]}});
-    }
-  }
   return arcade::SharedModel(parts);
 }
 

@@ -46,14 +46,15 @@ std::shared_ptr<const Mesh> Glimmer(bool gold);
 std::shared_ptr<const Mesh> Water();
 // Water thrown up where a hopper falls in: ripples, and drops flying out of them.
 std::shared_ptr<const Mesh> Splash();
+// A soft round shadow lying flat, a deeper shade of what it falls on.
+std::shared_ptr<const Mesh> Shadow(Color on);
 std::shared_ptr<const Mesh> SplashDrop();
 // For a camera low over the water: near it a ripple would show as a hard pale square.
 std::shared_ptr<const Mesh> FarRippledWater();
-// Reeds and lily pads floating about.
+// Lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
 // A soft glint of light on the water.
 std::shared_ptr<const Mesh> Glint();
-std::shared_ptr<const Mesh> Reeds();
 std::shared_ptr<const Mesh> Island();
 // A butterfly's body with its face, and one of its wings, drawn to the right of its hinge.
 std::shared_ptr<const Mesh> ButterflyBody();

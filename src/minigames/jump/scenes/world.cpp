@@ -17,11 +17,42 @@ const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0
 constexpr float kHopperRadius = 0.35f;
 constexpr int kSplashDrops = 6;
 
+// A pad that the hopper stands on too long rocks ever harder as it dips toward the water, before
+// it goes under: a child sees it coming and hops on. A pad that sinks no faster than the water
+// laps at it never rocks.
+class WobblesBeforeSinking final : public Component {
+ public:
+  Ref<Node> platform;
+  Ref<Decorator> decorator;
+
+ private:
+  void OnUpdate() override {
+    if (!platform || !decorator || !decorator->entered) return;
+    if (!landed_) {
+      landed_ = true;
+      top_ = platform->Position().y;
+    }
+    const float sunk = top_ - platform->Position().y;
+    const float warn = std::clamp((sunk - kCalm) / (kUnder - kCalm), 0.f, 1.f);
+    if (warn <= 0) return;
+    rocked_ += DeltaTime() * (6 + 8 * warn);
+    const float tilt = kTilt * (0.35f + 0.65f * warn);
+    node().SetLocalRotation({tilt * std::sin(rocked_), 0, tilt * std::cos(rocked_ * 1.3f)});
+  }
+
+  // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
+  // degrees at the most.
+  static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 9;
+  bool landed_ = false;
+  float top_ = 0, rocked_ = 0;
+};
+
 }  // namespace
 
 Node& BuildPlatform(Node& parent, std::string name, bool red) {
   Node& plane = parent.Child(std::move(name)).Tagged(red ? kRedPlane : kYellowPlane);
-  Node& stone = plane.Child("Stone");
+  Node& rocks = plane.Child("Rocking");
+  Node& stone = rocks.Child("Stone");
   stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
   Node& holderSpot = stone.Child("StonePrent");
   // On the stone, so that it bounces and sinks with the pad it lies on.
@@ -37,6 +68,9 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
       TweenerOptions{
           .time = 1.4f, .ease = Ease::InOutSine, .loop = Loop::PingPong, .enabled = false});
   decorator.StonePrent = holderSpot;
+  auto& rocking = rocks.Add<WobblesBeforeSinking>();
+  rocking.platform = plane;
+  rocking.decorator = decorator;
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {
     Node& decoration = stone.Child("Decoration").At(spot).Hidden();
@@ -119,18 +153,47 @@ Animator& HopperAnimator(Node& hopper) {
                                              {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
                                              {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
                                 .active = {{0, false}, {0.9f, true}}}}};
+  // Half in the water, where it fell short of a pad or where its pad went under: it sinks where
+  // it is, the water splashing up round it, and bobs up in the middle of the splash, sad and wet,
+  // its face above the water for the end panel and its picture. The splash and the sad hopper
+  // stand at the pond's height, as off a pad's edge.
+  constexpr float kUnder = PlayerController_Jump::kInTheWater;
+  constexpr float kSurface = -0.72f - kUnder, kSad = -1.6f - kUnder;
+  AnimationClip sink{.name = "Sink",
+                     .length = 3.2f,
+                     .tracks = {{.path = "Model",
+                                 .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
+                                 .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
+                                 .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
+                                {.path = "Splash",
+                                 .position = {{0, {0, kSurface, 0}}},
+                                 .scale = {{0.1f, Uniform(0.3f)},
+                                           {0.5f, Uniform(1.2f), Ease::OutQuad},
+                                           {1.0f, Uniform(1.6f)}},
+                                 .active = {{0, false}, {0.1f, true}}},
+                                {.path = "InThePond",
+                                 .position = {{0.45f, {0, kSad - 0.8f, 0}},
+                                              {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
+                                              {1.2f, {0, kSad, 0}, Ease::InOutSine},
+                                              {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
+                                              {2.6f, {0, kSad, 0}, Ease::InOutSine},
+                                              {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
+                                 .active = {{0, false}, {0.45f, true}}}}};
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
-  for (int i = 0; i < kSplashDrops; ++i) {
-    const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
-    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-    const float high = i % 2 == 0 ? 0.9f : 0.65f;
-    die.tracks.push_back({.path = "Splash/Drop" + std::to_string(i),
-                          .position = {{0.7f, {0, 0.1f, 0}},
-                                       {0.95f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
-                                       {1.2f, out * 0.85f, Ease::InQuad}},
-                          .scale = {{0.7f, Uniform(1)}, {1.12f, Uniform(1)}, {1.25f, Uniform(0)}}});
+  for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
+    for (int i = 0; i < kSplashDrops; ++i) {
+      const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
+      const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+      const float high = i % 2 == 0 ? 0.9f : 0.65f;
+      clip->tracks.push_back(
+          {.path = "Splash/Drop" + std::to_string(i),
+           .position = {{from, {0, 0.1f, 0}},
+                        {from + 0.25f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
+                        {from + 0.5f, out * 0.85f, Ease::InQuad}},
+           .scale = {{from, Uniform(1)}, {from + 0.42f, Uniform(1)}, {from + 0.55f, Uniform(0)}}});
+    }
   }
-  return hopper.Add<Animator>(std::vector{idle, hop, die},
+  return hopper.Add<Animator>(std::vector{idle, hop, die, sink},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
 
@@ -138,11 +201,12 @@ namespace {
 
 // Turns the hopper's look toward the camera, which stands high behind the path, and tips it back
 // a little to look up at it: a child sees its face, all but straight on, while it still leans a
-// little the way it hops.
+// little the way it hops. In the air it turns much further toward the pad it hops to, its face
+// still in sight, and back as it lands.
 class FacesTheViewer final : public Component {
  public:
-  // Degrees from the camera toward the way the hopper faces.
-  float lean = 15;
+  // Degrees from the camera toward the way the hopper faces, on a pad and at the top of a hop.
+  float lean = 15, leanInTheAir = 60;
   // Degrees that it tips back, its face turned up toward the camera above.
   float lookUp = 22;
 
@@ -151,6 +215,10 @@ class FacesTheViewer final : public Component {
   void OnStart() override { Face(); }
   void OnLateUpdate() override { Face(); }
   void Face() {
+    const Node* model = node().Parent();
+    // How high in its hop it is, from 0 on the pad to 1 at the top.
+    const float up = model ? std::clamp(model->LocalPosition().y / kHopHeight, 0.f, 1.f) : 0;
+    const float reach = Lerp(lean, leanInTheAir, std::min(up * 2.5f, 1.f));
     const Camera* camera = Camera::Main();
     const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
     if (!camera || !hopper) return;
@@ -159,9 +227,12 @@ class FacesTheViewer final : public Component {
     const float viewer = glm::degrees(std::atan2(toCamera.x, toCamera.z));
     const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
     const float apart = std::remainder(facing - viewer, 360.f);
-    const float wanted = viewer + std::clamp(apart, -lean, lean);
+    const float wanted = viewer + std::clamp(apart, -reach, reach);
     node().SetLocalRotation({-lookUp, std::remainder(wanted - facing, 360.f), 0});
   }
+
+  // The top of the hop clip's arc.
+  static constexpr float kHopHeight = 2.1f;
 };
 
 }  // namespace
@@ -180,6 +251,90 @@ class InThePond final : public Component {
       node().SetRotation({-30, glm::degrees(std::atan2(toCamera.x, toCamera.z)), 0});
     }
   }
+};
+
+// Once its pad has gone under the water, the hopper stands in the pond up to its knees, worried,
+// ripples spreading round it, until it goes under itself.
+class WadesOnASunkPad final : public Component {
+ public:
+  Ref<PlayerController_Jump> hopper;
+  Ref<MeshRenderer> look;
+
+ private:
+  void OnLateUpdate() override {
+    if (!hopper) return;
+    const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
+    const bool wading = at.y < kPond && hopper->TakeInput && !hopper->isGameOver;
+    auto& rings = node().Require<MeshRenderer>();
+    if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
+    if (!wading) return;
+    if (!worried_ && look) {
+      worried_ = true;
+      const int chosen =
+          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+      look->SetMesh(models::SadHopper(chosen));
+    }
+    // Sinking into the water a little more as the pad goes on down: it never stands on it.
+    const float sunk = std::min((kPond - at.y) * 1.5f, 0.5f);
+    if (look && sunk > sunk_) {
+      sunk_ = sunk;
+      look->node().SetLocalPosition({0, -sunk_, 0});
+    }
+    spread_ = std::fmod(spread_ + DeltaTime() * 0.8f, 1.f);
+    node().SetPosition({at.x, kPond + 0.03f, at.z});
+    node().SetLocalScale(Uniform(0.8f + 0.5f * spread_));
+  }
+
+  // The pond's surface, which a pad's top passes as it goes under.
+  static constexpr float kPond = -0.75f;
+  bool worried_ = false;
+  float spread_ = 0, sunk_ = 0;
+};
+
+// The hopper's shadow, right under it: on the pad it stands on or is over, in a deeper shade of
+// the pad's colour, and on the water between the pads in a deeper blue; smaller the higher it is.
+class ShadowUnder final : public Component {
+ public:
+  Ref<PlayerController_Jump> hopper;
+  Ref<Node> model;
+
+ private:
+  void OnLateUpdate() override {
+    auto& look = node().Require<MeshRenderer>();
+    const bool shown = hopper && model && !hopper->isGameOver && hopper->TakeInput;
+    if (look.IsEnabled() != shown) look.SetEnabled(shown);
+    if (!shown) return;
+    const Vec3 at = hopper->node().Position();
+    // The pad under it, of those about where it is on the path.
+    const Node* under = nullptr;
+    const int from = std::max(hopper->currentPlaneIndex - 1, 0);
+    const int to =
+        std::min(hopper->currentPlaneIndex + 1, static_cast<int>(hopper->listPlane.size()) - 1);
+    for (int i = from; i <= to && !under; ++i) {
+      const Ref<Node>& pad = hopper->listPlane[i];
+      if (!pad) continue;
+      const Vec3 apart = pad->Position() - at;
+      if (apart.x * apart.x + apart.z * apart.z < kOnPad * kOnPad) under = pad.get();
+    }
+    const Color colour = !under                       ? kWater
+                         : under->tag == kRedPlane    ? models::kRed
+                         : under->tag == kYellowPlane ? models::kYellow
+                                                      : models::kLilac;
+    if (colour != shade_) {
+      shade_ = colour;
+      look.SetMesh(models::Shadow(colour));
+    }
+    const float y = under ? under->Position().y + kPadTop : kOverTheRipples;
+    node().SetPosition({at.x, y, at.z});
+    const float high = std::clamp(model->LocalPosition().y / 2.1f, 0.f, 1.f);
+    node().SetLocalScale(Uniform(1 - 0.45f * high));
+  }
+
+  // How far from a pad's middle the shadow lies on it, the pad's top over its middle, and the
+  // height over the pale water round the pads.
+  static constexpr float kOnPad = 1.05f, kPadTop = 0.02f, kOverTheRipples = -0.62f;
+  static constexpr Color kWater = Color::Hex(0x86d3fa);
+  Color shade_{};
 };
 
 // Hops for joy on the finish once the level is won, laughing, squashing as it lands.
@@ -243,6 +398,8 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   pond.Add<InThePond>();
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
+  auto& wading = hopper.Child("Wading").Add<WadesOnASunkPad>();
+  wading.node().Add<MeshRenderer>(models::Splash()).SetEnabled(false);
   body.Add<FacesTheViewer>();
   body.Add<CheersAtTheEnd>();
   body.Add<WorriedWhenLost>();
@@ -258,6 +415,16 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   player.anim = HopperAnimator(hopper);
   player.model = look;
   player.parentPlayer = holder;
+  wading.hopper = player;
+  wading.look = look;
+  auto& shadow = scene.Child("HopperShadow").Add<ShadowUnder>();
+  shadow.hopper = player;
+  shadow.model = model;
+  shadow.node().Add<MeshRenderer>(models::Shadow(models::kLilac));
+  hopper.Require<arcade::HeldModels>().meshes.insert(
+      hopper.Require<arcade::HeldModels>().meshes.end(),
+      {models::Shadow(models::kRed), models::Shadow(models::kYellow),
+       models::Shadow(Color::Hex(0x86d3fa))});
   return player;
 }
 
@@ -301,7 +468,7 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 // below (the camera looks along x = z): never over the hopper, nor over the pads ahead, which lie
 // above it on the screen, and high enough that its wings stay clear of the red button below.
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
-  Node& butterfly = scene.Child("Butterfly").At({0.6f, 1.1f, -2.3f});
+  Node& butterfly = scene.Child("Butterfly").At({0.45f, 1.0f, -2.95f});
   butterfly.SetLocalScale({1.5f, 1.5f, 1.5f});
   // It drifts in a slow loop, rocking from side to side.
   Node& drift = butterfly.Child("Drift");
@@ -323,7 +490,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   auto& follow = butterfly.Add<TransformFollower>();
   follow.target = hopper.node();
   follow.Looktarget = camera;
-  follow.offsetPosition = {0.6f, 1.1f, -2.3f};
+  follow.offsetPosition = {0.45f, 1.0f, -2.95f};
   follow.offsetPositionSpace = Space::World;
 }
 
@@ -345,7 +512,7 @@ class Startled final : public Component {
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
 // to its left on the screen and a little below, so that it hides neither the hopper nor the pads
-// ahead.
+// ahead, the first after a turn included; at its own height, so that it flies on while a pad sinks.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
@@ -357,7 +524,8 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
-  follow.offsetPosition = {-2.0f, 1.0f, 1.0f};
+  follow.flies = true;
+  follow.offsetPosition = {-2.6f, 1.0f, 0.6f};
   follow.offsetPositionSpace = Space::World;
   bee.SetPosition(hopper.node().Position() + follow.offsetPosition);
 }
@@ -482,19 +650,6 @@ Node& BuildWater(Scene& scene) {
     glint.Add<MeshRenderer>(models::Glint());
     glint.Add<ClearOfTheEdges>().reach = 0.85f;
     glint.Add<FloatsAhead>();
-  }
-  // Clumps of reeds by the pond's sides, further out than the lily pads: the water runs between
-  // them and the path.
-  for (int i = 0; i < 16; ++i) {
-    const float along = RandomFloat(-10, 100);
-    const float aside = RandomFloat(15, 30) * (i % 2 == 0 ? 1.f : -1.f);
-    Node& reeds = water.Child("Reeds").At({along + aside / 2, 0, along - aside / 2});
-    reeds.SetLocalRotation({0, RandomFloat(0, 360), 0});
-    reeds.SetLocalScale(Uniform(RandomFloat(0.9f, 1.3f)));
-    reeds.Add<MeshRenderer>(models::Reeds());
-    auto& reedsClear = reeds.Add<ClearOfTheEdges>();
-    reedsClear.reach = 0.6f;
-    reedsClear.height = 1.6f;
   }
   // The path keeps near the diagonal x = z; the islands keep clear of it.
   for (int i = 0; i < 12; ++i) {

@@ -51,8 +51,7 @@ void Hop(Player& player, int platforms, int wrongAt = 0) {
 }
 
 // A run lost to a stray tap is begun again, as a child would.
-void Win(Player& player, int level) {
-  Start(player, level);
+void HopToTheEnd(Player& player, int level) {
   player.Step("hop to the end", Won(), [&] {
     if (Lost().holds()) {
       player.Tap("Restart");
@@ -63,6 +62,11 @@ void Win(Player& player, int level) {
     Hop(player, 5 * level);
     player.WaitUntil(Won() || Lost(), 4);
   });
+}
+
+void Win(Player& player, int level) {
+  Start(player, level);
+  HopToTheEnd(player, level);
   player.Wait(0.5f);
   player.Shot("level complete");
   player.Expect(Sent("Completed", level));
@@ -93,6 +97,30 @@ const Clinic& Jump() {
 
 const Level kFirst(Jump(), 1, [](Player& player) { Win(player, 1); });
 const Level kSecond(Jump(), 2, [](Player& player) { Win(player, 2); });
+
+// A child who stops on a pad of level 2: it rocks, then goes under, and the hopper with it, who
+// bobs up sad in the water beside where it went in; the run begun again is won.
+void WaitTooLong(Player& player) {
+  Start(player, 2);
+  player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
+  player.Wait(1.1f);
+  player.Tap(ColourOf(1) == "RedPlane" ? "RedButton" : "YellowButton");
+  player.WaitUntil(Reads("Score", "1/10"), 3);
+  player.Wait(10);
+  player.Shot("the pad rocks");
+  player.WaitUntil(Lost(), 40);
+  player.Wait(0.5f);
+  player.Shot("gone under");
+  player.Expect(Sent("Failed", 2) && Active("InThePond") && Active("Bee"));
+  // Begun again, the run starts at once.
+  player.Tap("Restart");
+  player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
+  player.Expect(Sent("Started", 2, 2));
+  HopToTheEnd(player, 2);
+  player.Expect(Sent("Completed", 2));
+}
+
+const Level kSecondWaited(Jump(), 2, WaitTooLong, {.name = "waited"});
 
 // Swipes the carousel one hopper to the left, bringing the next one to the middle.
 void SwipeToNext(Player& player) {
