@@ -543,8 +543,8 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       // On the menu the row is a button to the shop, where the board is bought.
       Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
       // On a pill of its own, as a thing to tap.
-      Pill(*story.Descendant("Row"), {460, 96}, {0, 0}).SetSiblingIndex(0);
-      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {460, 110}))
+      Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
+      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
@@ -594,13 +594,13 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
   gems.text = kit::TextOf(caught);
-  // Each figure under its word and a mark for a child who cannot read it: a small pale ring for
-  // the rings ridden the run before (nothing like a button to tap), a gold cup for the best.
+  // Each figure under its word and a mark for a child who cannot read it: a smaller ring of the
+  // tube's colours for the rings ridden the run before, a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
   // Before the first run of a visit there was no last time: the best then stands alone in the
   // middle.
   Node& last = card.Child("LastTime");
-  last.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -6).Scaled(0.85f);
+  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -6).Scaled(0.7f);
   kit::Label(last, "Last time", 32).At(-86, 14);
   kit::Figures(last, "0", 44).At(-86, -28).name = "LastScoreText";
   Node& best = card.Child("BestTime").At(0, 0);
