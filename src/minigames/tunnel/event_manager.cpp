@@ -35,16 +35,16 @@ void EventManager::OnDestroy() {
   if (instance_.get() == this) instance_ = nullptr;
 }
 
-void EventManager::FadeIn(Ref<CanvasGroup> group) {
-  StartRoutine(&EventManager::Fade, group, fadeSpeed, 1.f);
+void EventManager::FadeIn(Ref<CanvasGroup> group, float settle) {
+  StartRoutine(&EventManager::Fade, group, fadeSpeed, 1.f, settle);
 }
 
 void EventManager::FadeOut(Ref<CanvasGroup> group) {
   if (group) group->takesPointer = false;
-  StartRoutine(&EventManager::Fade, group, 0.f, 0.f);
+  StartRoutine(&EventManager::Fade, group, 0.f, 0.f, 0.f);
 }
 
-Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to) {
+Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to, float settle) {
   if (!group) co_return;
   const int mine = ++fadeCount_;
   fades_[group.get()] = mine;
@@ -55,6 +55,7 @@ Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to) {
         to > group->alpha ? std::min(group->alpha + step, to) : std::max(group->alpha - step, to);
     if (group->alpha != to) co_await NextFrame();
   }
+  if (to == 1 && settle > 0) co_await Seconds(settle);
   if (group && fades_[group.get()] == mine && to == 1) group->takesPointer = true;
 }
 
@@ -96,7 +97,10 @@ void EventManager::GameOver() {
   TunnelManager::generateThreats = false;
   ScoreManager::calculateScore = false;
   HideRevivePanal();
-  HideInGameUI();
+  // The counters stay where they were until the crash card stands over them, so that nothing
+  // jumps as the banner goes.
+  if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
+  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 2 * fadeSpeed, 0.f, 0.f);
   ShowGameOverUI();
   if (playerController) playerController->acceptInput = false;
 }
@@ -108,7 +112,7 @@ void EventManager::ShowGameOverUI() {
     scoreManager->CountRunInBest();
     scoreManager->GetScores();
   }
-  FadeIn(GameOverCanvasGroup);
+  FadeIn(GameOverCanvasGroup, gameOverSettle);
   AdsCall();
 }
 

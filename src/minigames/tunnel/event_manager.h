@@ -41,6 +41,9 @@ class EventManager final : public Component {
   Ref<PlayerController> playerController;
   Ref<ScoreManager> scoreManager;
   float fadeSpeed = 0.2f;
+  // The crash card stands this long before its button takes a press: the taps that were
+  // shooting as the germ came do not send the child away before the score is seen.
+  float gameOverSettle = 1;
   Ref<Node> ReviveGroup;
   Ref<AudioSource> generalAudioSource;
   static inline int GameOverCount = 0;
@@ -53,9 +56,10 @@ class EventManager final : public Component {
   void OnCreate() override;
   void OnDestroy() override;
   // A new fade of a group replaces the one under way.
-  void FadeIn(Ref<CanvasGroup> group);
+  // Once shown, the group takes presses after `settle` seconds more.
+  void FadeIn(Ref<CanvasGroup> group, float settle = 0);
   void FadeOut(Ref<CanvasGroup> group);
-  Routine Fade(Ref<CanvasGroup> group, float delay, float to);
+  Routine Fade(Ref<CanvasGroup> group, float delay, float to, float settle);
   Routine GameOverCleanUp(Ref<CanvasGroup> group, float delay);
   void AdsCall();
 

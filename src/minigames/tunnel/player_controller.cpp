@@ -46,6 +46,7 @@ void PlayerController::SetAnimation(std::string_view name, bool value) {
 
 void PlayerController::TapToStart() {
   LogProgress("Started");
+  dazed = false;
   wantedRotation.z = 0;
   if (Character)
     RotateTo(*Character, {0, 0, 0}, {.time = 0.7f, .ease = Ease::Linear, .local = true});
@@ -177,12 +178,23 @@ void PlayerController::OnTriggerBegin(Node& other) {
   const bool pickup = other.tag == kGemTag || other.tag == kEnergyTag;
   if (!Revived && !pickup && threatLayer.Contains(other.layer) && acceptInput) {
     SetAnimation("Start", false);
+    dazed = true;
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
-    // Knocked on ahead, tumbling and shrinking away, so that the rider and the germ never pass
-    // through each other and it does not stand up again before him while the tube is still.
-    MoveAdd(other, {0, 0, 7}, {.time = 0.6f, .ease = Ease::OutQuad});
-    RotateAdd(other, {0, 0, 360}, {.time = 0.6f, .ease = Ease::OutQuad});
+    // The germ bumps off him: thrown to its own side of him along the wall and on ahead, with a
+    // hop up off the wall, tumbling and shrinking away, so that it never crosses his head on the
+    // screen and does not stand up again before him while the tube is still. Straight ahead of
+    // him it goes to his right.
+    const Node& self = node();
+    const float across = glm::dot(other.Position() - self.Position(), self.Right());
+    const float side = across < 0 ? -1.f : 1.f;
+    const Vec3 out = self.Right() * (side * 1.6f) + self.Forward() * 1.5f;
+    const Vec3 hop = self.Up() * 1.4f;
+    const auto land = [germ = Ref(other), rest = out - hop] {
+      if (germ) MoveAdd(*germ, rest, {.time = 0.35f, .ease = Ease::InQuad});
+    };
+    MoveAdd(other, out + hop, {.time = 0.25f, .ease = Ease::OutQuad, .onComplete = land});
+    RotateAdd(other, {0, 0, side * -360}, {.time = 0.6f, .ease = Ease::OutQuad});
     ScaleTo(other, {0, 0, 0}, {.time = 0.6f, .ease = Ease::InQuad});
     miss();
   }
@@ -232,6 +244,7 @@ void PlayerController::ShowRevivePanal() {
 }
 
 void PlayerController::Revive() {
+  dazed = false;
   SetAnimation("Revive", true);
   SetAnimation("Start", true);
   speed = CurretSpeed;
@@ -246,6 +259,7 @@ void PlayerController::Revive() {
 }
 
 void PlayerController::SetIdelState() {
+  dazed = false;
   SetAnimation("Out Of Energy", false);
   SetAnimation("Revive", false);
   SetAnimation("Start", false);

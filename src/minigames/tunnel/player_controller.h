@@ -49,6 +49,8 @@ class PlayerController final : public Component {
   Ref<PlayerShooting> playerShooting;
   bool Revived = false;
   bool Stoped = false;
+  // From a crash until he rides again or the menu takes him back: the stars go round his head.
+  bool dazed = false;
   Ref<ScoreManager> scoreManager;
   Ref<EventManager> eventManager;
   Ref<Body> player;

@@ -26,6 +26,8 @@ void ScoreManager::OnCreate() {
   scoreText2 = TextNamed("ScoreText2");
   lastText = TextNamed("LastScoreText");
   bestText = TextNamed("BestScoreText");
+  if (Node* found = FindNode("LastTime")) lastTime = *found;
+  if (Node* found = FindNode("BestTime")) bestTime = *found;
   GetScores();
   ShowScore(score);
 }
@@ -55,6 +57,8 @@ void ScoreManager::GetScores() {
   bestScore = settings::GetInt(kBestScoreKey);
   Show(lastText, lastScore);
   Show(bestText, bestScore);
+  if (lastTime) lastTime->SetActive(hasLast);
+  if (bestTime) bestTime->SetLocalPosition(Vec3{hasLast ? 0.f : -104.f, 0, 0});
 }
 
 void ScoreManager::CountRunInBest() {
@@ -63,6 +67,7 @@ void ScoreManager::CountRunInBest() {
 
 void ScoreManager::FinaliseScores() {
   lastScore = score;
+  hasLast = true;
   if (score > bestScore) settings::SetInt(kBestScoreKey, score);
   score = 0;
   scoreForUI = 0;

@@ -27,6 +27,8 @@ class ScoreManager final : public Component {
 
   Ref<PlayerController> playerController;
   int lastScore = 0;
+  // Whether a run has been closed since the scene opened, so that there is a last time to show.
+  bool hasLast = false;
   int bestScore = 0;
 
  private:
@@ -36,6 +38,7 @@ class ScoreManager final : public Component {
 
   int scoreForUI = 0;
   Ref<Text> scoreText, scoreText2, lastText, bestText;
+  Ref<Node> lastTime, bestTime;
 };
 
 // The revive panel's countdown. With the arcade games' revive flag set, as it is from the first

@@ -136,6 +136,15 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // The panel counts the run in the best it shows.
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
   EXPECT_EQ(Named("BestScoreText").Require<Text>().text, "42");
+  // No last run to show before the first has closed.
+  EXPECT_FALSE(Named("LastTime").IsActive());
+  // A tap of the shooting hand just after the crash leaves the panel up; once it has settled its
+  // button takes the press.
+  FingerTap(PixelOf(Named("HomeButton")));
+  RunSeconds(0.3f);
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "an early tap closed it";
+  EXPECT_EQ(ScoreManager::score, 42);
+  RunSeconds(0.3f);
   FingerTap(PixelOf(Named("HomeButton")));
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
@@ -149,6 +158,7 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
 
   Start();  // another run in the same scene
   EXPECT_TRUE(Rider().acceptInput);
+  EXPECT_TRUE(Named("LastTime").IsActive()) << "the run before is the last time";
   EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
 }
@@ -226,7 +236,7 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
   Start();
   arcade::reviveFlag = true;
   Rider().miss();
-  RunSeconds(1);
+  RunSeconds(1.5f);
   FingerTap(PixelOf(Named("HomeButton")));
   ASSERT_TRUE(
       RunUntil([] { return Named("Main Menu UI").Require<CanvasGroup>().takesPointer; }, 1));
@@ -303,6 +313,15 @@ TEST_F(TunnelFlow, TheMenusHintAsksTheShopsPriceForTheNextBoard) {
   settings::SetInt("STARLIGHT BOARD", 1);
   RunFrames(1);
   EXPECT_FALSE(story.Descendant("Row")->IsActive());
+}
+
+// The menu's row of the gem price and the locked board is a way into the shop.
+TEST_F(TunnelFlow, TheMenusNextBoardLeadsToTheShop) {
+  EnterTunnel();
+  RunSeconds(1);
+  FingerTap(PixelOf(Named("ToTheBoards")));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Named("BoardShopPanel").IsActive());
 }
 
 }  // namespace

@@ -101,6 +101,25 @@ class TurnsWithTheRider final : public Component {
   }
 };
 
+// While the rider is dazed by a crash, the stars over his helmet go round and bob.
+class DazedStars final : public Component {
+ public:
+  Ref<PlayerController> rider;
+  Ref<Node> stars;
+
+ private:
+  void OnLateUpdate() override {
+    if (!rider || !stars) return;
+    stars->SetActive(rider->dazed);
+    if (!rider->dazed) return;
+    turned_ += DeltaTime() * 300;
+    stars->SetLocalRotation({0, turned_, 0});
+    stars->SetLocalPosition({0, 1.8f + 0.05f * std::sin(glm::radians(turned_ * 2)), 0});
+  }
+
+  float turned_ = 0;
+};
+
 // At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
 // and the puff bursting above the ad box that comes up with the crash panel; once the panel goes
 // (or the ride goes on) it eases back behind him under the flash.
@@ -118,8 +137,9 @@ class CrashView final : public Component {
     if (crashed_ && over && over->takesPointer) panelSeen_ = true;
     if (crashed_ && ((panelSeen_ && over && !over->takesPointer) || (rider && rider->acceptInput)))
       crashed_ = false;
-    // Quick to rise, so that the crash is seen before the panel; slower to settle back.
-    const float step = DeltaTime() / (crashed_ ? 0.3f : 0.6f);
+    // Quick to rise, so that the crash is seen before the panel, and as quick to settle back,
+    // so that the rider is down in his place before the menu's buttons show over him.
+    const float step = DeltaTime() / 0.3f;
     shown_ = crashed_ ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
     const float eased = shown_ * shown_ * (3 - 2 * shown_);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
@@ -157,6 +177,9 @@ PlayerController& Rider(Scene& scene) {
   character.SetLocalRotation({0, 180, 0});
   controller.Character = character;
   controller.Ani = RiderAnimator(character);
+  auto& dazed = character.Add<DazedStars>();
+  dazed.rider = controller;
+  dazed.stars = DizzyStars(character);
 
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
@@ -289,6 +312,8 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
   Node& board =
       row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 4).Scaled(0.95f * scale);
+  // Locked until the gems are paid, as the shop shows it.
+  row.Sprite("Padlock", "kit/lock").At(196 * scale, 26 * scale).Scaled(0.42f * scale).Turned(-8);
   auto& next = story.Add<NextBoard>();
   next.row = row;
   next.board = board.Get<Image>();
@@ -309,17 +334,19 @@ class ShownAsTheMenuGoes final : public Component {
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
 // so that it never stands empty nor leaves them fading without it, and it is away while the
-// shop or the gem panel is up.
+// shop or the gem panel is up. After a crash it stays behind the crash card as the tube's frame,
+// where the banner was, and goes with the card.
 class TopBar final : public Component {
  public:
-  Ref<CanvasGroup> run;
+  Ref<CanvasGroup> run, over;
   std::vector<Ref<Node>> panels;
 
  private:
   void OnLateUpdate() override {
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
-    node().Require<CanvasGroup>().alpha = run && !panelUp ? run->alpha : 0.f;
+    const float shown = std::max(run ? run->alpha : 0.f, over ? over->alpha : 0.f);
+    node().Require<CanvasGroup>().alpha = panelUp ? 0.f : shown;
   }
 };
 
@@ -474,7 +501,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
 }
 
 // The first hint shows with the menu and fades with it.
-void Hints(Node& canvas, PlayerController& rider) {
+void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
   Node& hints = canvas.Child("Hints");
   Node& menu = *canvas.Descendant("Main Menu UI");
   hints.Add<CanvasGroup>().takesPointer = false;
@@ -513,7 +540,12 @@ void Hints(Node& canvas, PlayerController& rider) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
       // caught go to a new board. It lies on the menu itself, not in the hint that goes after
       // the first ride, so that every menu tells what to aim for while a board is still to buy.
-      GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
+      // On the menu the row is a button to the shop, where the board is bought.
+      Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
+      // On a pill of its own, as a thing to tap.
+      Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
+      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
+          .Add(flow, &EventManager::CharacterShop);
     } else {
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
@@ -562,15 +594,19 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
   gems.text = kit::TextOf(caught);
-  // Each figure under its word and a mark for a child who cannot read it: a small pale ring for
-  // the rings ridden the run before (nothing like a button to tap), a gold cup for the best.
+  // Each figure under its word and a mark for a child who cannot read it: a smaller ring of the
+  // tube's colours for the rings ridden the run before, a gold cup for the best.
   // "Last time": the run before this one, as the game keeps it.
-  card.Sprite("BeforeMark", "minigames/tunnel/ring_before").At(-196, -6).Scaled(0.85f);
-  kit::Label(card, "Last time", 32).At(-86, 14);
-  kit::Figures(card, "0", 44).At(-86, -28).name = "LastScoreText";
-  card.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
-  kit::Label(card, "Best", 34).At(150, 14);
-  kit::Figures(card, "0", 44).At(150, -28).name = "BestScoreText";
+  // Before the first run of a visit there was no last time: the best then stands alone in the
+  // middle.
+  Node& last = card.Child("LastTime");
+  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -6).Scaled(0.7f);
+  kit::Label(last, "Last time", 32).At(-86, 14);
+  kit::Figures(last, "0", 44).At(-86, -28).name = "LastScoreText";
+  Node& best = card.Child("BestTime").At(0, 0);
+  best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  kit::Label(best, "Best", 34).At(150, 14);
+  kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
   // Well inside the card's inner border, with room round it.
   kit::OnClick(
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134))
@@ -643,11 +679,11 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   GemCounter(panel, wallet).At(-20, 275);
-  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 240).At(100, -560);
+  kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
-  // fingertip runs along the front of the middle board's stand, where a swipe turns the row,
-  // above the price.
-  Node& swipe = panel.Child("SwipeHint").At(-96, -247);
+  // fingertip runs along the middle board's stand, where a swipe turns the row, its palm well
+  // clear of the price below.
+  Node& swipe = panel.Child("SwipeHint").At(-96, -150);
   kit::HintHand(swipe).Scaled(0.6f);
   kit::Bob(swipe, {260, 0}, 0.9f);
   panel.Add<UntilABoardIsBought>().hand = swipe;
@@ -752,11 +788,12 @@ void BuildTunnel(Scene& scene) {
   topBar.Sprite("Header", "minigames/tunnel/header").At(0, 500);
   auto& bar = topBar.Add<TopBar>();
   InGame(canvas, rider, wallet);
-  Hints(canvas, rider);
+  Hints(canvas, flow, rider);
   GameOverPanel(canvas, flow);
   rider.node().Descendant("MainCamera")->Get<CrashView>()->over =
       canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
   bar.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
+  bar.over = canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});

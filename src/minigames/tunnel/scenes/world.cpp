@@ -341,14 +341,24 @@ Node& PickupToy(Node& slot, int kind) {
       return cell;
     }
     case 3: {
-      // A bottle of the blue medicine the rider throws, with a white cap and a red cross that
-      // stays upright to the rider.
+      // A bottle of the blue medicine the rider throws, as a toy chemist's bottle: round
+      // shoulders, a neck and a red screw cap, a white label round its middle with a red cross
+      // that stays upright to the rider, and a shine down its side.
+      const Color medicine = Color::Hex(0x4db5f5), cap = Color::Hex(0xff5d6c);
       Node& bottle =
           Toy(slot, "Refill",
-              {{Shape::Cylinder, {0.62f, 0.7f, 0.62f}, Color::Hex(0x4db5f5)},
-               {Shape::Cylinder, {0.34f, 0.24f, 0.34f}, kWhite, {0, 0.46f, 0}},
-               Plain({Shape::Box, {0.3f, 0.1f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}}),
-               Plain({Shape::Box, {0.1f, 0.3f, 0.06f}, Color::Hex(0xff5d6c), {0, 0, -0.32f}})},
+              {{Shape::Cylinder, {0.56f, 0.56f, 0.56f}, medicine, {0, -0.08f, 0}},
+               {Shape::Sphere, {0.56f, 0.34f, 0.56f}, medicine, {0, 0.2f, 0}},
+               {Shape::Cylinder, {0.26f, 0.16f, 0.26f}, Color::Hex(0x8fd3fb), {0, 0.4f, 0}},
+               {Shape::Cylinder, {0.36f, 0.2f, 0.36f}, cap, {0, 0.55f, 0}},
+               Plain({Shape::Cylinder, {0.24f, 0.03f, 0.24f}, kWhite, {0, 0.66f, 0}}),
+               Plain({Shape::Cylinder, {0.58f, 0.3f, 0.58f}, kWhite, {0, -0.1f, 0}}),
+               Plain({Shape::Box, {0.22f, 0.07f, 0.04f}, cap, {0, -0.1f, -0.3f}}),
+               Plain({Shape::Box, {0.07f, 0.22f, 0.04f}, cap, {0, -0.1f, -0.3f}}),
+               Plain({Shape::Sphere,
+                      {0.07f, 0.26f, 0.04f},
+                      Color::Hex(0xdff4ff),
+                      {-0.17f, 0.12f, -0.24f}})},
               kPickupOutline)
               .Tagged(kRefillTag)
               .SphereVolume(0.5f);
@@ -505,25 +515,34 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
   return parts;
 }
 
-// A soft bump: a ring of round white puffs, each rimmed and with a shine on its upper side as a
-// drawn cloud has, with gold twinkles between them, nothing sharp.
+// A soft bump: a ring of little white clouds, each a big puff with two smaller ones low at its
+// sides, so that its edge is bumpy as a drawn cloud's, and a shine on its upper side, with gold
+// twinkles between them, nothing sharp.
 std::shared_ptr<const Mesh> CrashStars() {
   static const std::vector<ModelPart> puffs = [] {
-    std::vector<ModelPart> parts = Ring(6, 0.5f, [](Vec3 spot, float) {
-      return ModelPart{Shape::Sphere, {0.42f, 0.38f, 0.34f}, Color::Hex(0xfff8e8), spot};
-    });
-    for (const ModelPart& shine : Ring(6, 0.5f, [](Vec3 spot, float) {
-           return Plain(
-               {Shape::Sphere, {0.14f, 0.1f, 0.06f}, kWhite, spot + Vec3{-0.07f, 0.08f, -0.15f}});
+    std::vector<ModelPart> parts;
+    const Color cloud = Color::Hex(0xfffcf4);
+    for (const ModelPart& middle : Ring(5, 0.52f, [&](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, {0.36f, 0.32f, 0.26f}, cloud, spot};
          })) {
-      parts.push_back(shine);
+      parts.push_back(middle);
+      for (const float side : {-1.f, 1.f}) {
+        ModelPart bump = middle;
+        bump.size = {0.24f, 0.22f, 0.2f};
+        bump.position = bump.position + Vec3{side * 0.2f, -0.07f, 0.02f};
+        parts.push_back(bump);
+      }
+      parts.push_back(Plain({Shape::Sphere,
+                             {0.12f, 0.08f, 0.05f},
+                             kWhite,
+                             middle.position + Vec3{-0.06f, 0.08f, -0.13f}}));
     }
-    for (const ModelPart& twinkle : Ring(6, 0.82f, [](Vec3 spot, float) {
+    for (const ModelPart& twinkle : Ring(5, 0.84f, [](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
          })) {
       ModelPart turned = twinkle;
-      // Between the puffs: a twelfth of a turn on.
-      const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
+      // Between the clouds: a tenth of a turn on.
+      const float c = std::cos(glm::radians(36.f)), s = std::sin(glm::radians(36.f));
       turned.position = {c * twinkle.position.x - s * twinkle.position.y,
                          s * twinkle.position.x + c * twinkle.position.y, -0.05f};
       turned.outlined = false;
@@ -720,6 +739,23 @@ Node& Board(Node& parent, int index) {
 
 // A child in a round helmet with goggles pushed up, a red scarf and arms out for balance. It faces
 // +z: the camera sees its face in the menu and its helmet, scarf and jetpack while it rides.
+Node& DizzyStars(Node& character) {
+  // Three little gold stars, each of thin spindles across each other, in a ring round the top of
+  // the helmet.
+  std::vector<ModelPart> parts;
+  for (int i = 0; i < 3; ++i) {
+    const float angle = glm::radians(120.f * static_cast<float>(i));
+    const Vec3 at{0.42f * std::cos(angle), 0, 0.42f * std::sin(angle)};
+    // Along all three axes, so that it shows as a star from any side as the ring goes round.
+    for (const Vec3 turn : {Vec3{0, 0, 0}, Vec3{0, 0, 90}, Vec3{90, 0, 0}}) {
+      parts.push_back({Shape::Sphere, {0.08f, 0.3f, 0.08f}, Color::Hex(0xffc62e), at, turn});
+    }
+  }
+  Node& stars = character.Child("DizzyStars").At({0, 1.8f, 0});
+  stars.Add<MeshRenderer>(arcade::SharedModel(parts, kPickupOutline));
+  return stars.Hidden();
+}
+
 Node& RiderToy(Node& parent) {
   const Color hoodie = Color::Hex(0xff9a3c);
   const Color helmet = Color::Hex(0x4db5f5);
@@ -749,14 +785,18 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
-       // a toy medicine sprayer held in the right mitt: a round blue tank with a red cross on
-       // the side the camera sees, a white pump head on it, a gold trigger under the head and a
-       // white nozzle reaching forward, whose tip is where the drops come out, one hanging there
+       // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
+       // and a red cross on it, front and back, so that it reads as medicine from the menu too,
+       // a pink trigger head on it, a gold trigger under the head and a white nozzle reaching
+       // forward, whose tip is where the drops come out, one hanging there
        {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
-       Plain({Shape::Box, {0.14f, 0.045f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.7f, -0.08f}}),
-       Plain({Shape::Box, {0.045f, 0.14f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.7f, -0.08f}}),
-       Plain({Shape::Sphere, {0.05f, 0.1f, 0.04f}, Color::Hex(0xdff4ff), {0.54f, 0.76f, -0.06f}}),
-       {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, kWhite, {0.6f, 0.86f, 0.06f}},
+       Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, -0.075f}}),
+       Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, 0.155f}}),
+       Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
+       Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
+       Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
+       Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
+       {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
        {Shape::Cylinder, {0.07f, 0.28f, 0.07f}, kWhite, {0.6f, 0.9f, 0.24f}, {62, 0, 0}},
        Plain({Shape::Cylinder,
               {0.09f, 0.05f, 0.09f},

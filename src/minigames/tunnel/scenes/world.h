@@ -34,6 +34,8 @@ Node& Board(Node& parent, int index);
 // A board's look; a locked one is washed pale and grey.
 std::shared_ptr<const Mesh> BoardModel(int index, bool locked);
 Node& RiderToy(Node& parent);
+// Gold stars over the rider's helmet, hidden, to go round while he is dazed by a crash.
+Node& DizzyStars(Node& character);
 int BoardCount();
 
 }  // namespace tunnel
