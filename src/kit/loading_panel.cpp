@@ -107,6 +107,10 @@ bool LeaveLoadingPanelToCurtain(float seconds) {
   return panel && panel->Require<Words>().Leave(seconds);
 }
 
+void ParkAmbulance(Node& loadingPanel, bool parked) {
+  if (Node* ambulance = FaceOf(loadingPanel).Descendant("Ambulance")) ambulance->SetActive(!parked);
+}
+
 Image& LoadingProgress(Node& loadingPanel) {
   const BarParts bar = Bar(FaceOf(loadingPanel), "Progress", Hue::Gold, 520);
   // Between the title and the badge, clear of the ambulance below.
