@@ -30,6 +30,9 @@ class MenuController : public Component {
   Picture soundOn;
   Picture soundOff;
   Ref<Node> RevivePanal;
+  // What thins away under a replay's cover as it darkens: the end panel and the card of taps, so
+  // that the vein is what is seen as the level comes back.
+  std::vector<Ref<Node>> thinAtAReplay;
   bool GameInPlay = false;
 
  private:
