@@ -84,7 +84,7 @@ void Fader::OverAll(Image& cover) {
   if (wasCovering_) {
     seen = Eased(Ease::InOutQuad, t);
     for (const Ref<CanvasGroup>& card : cards) {
-      if (card) card->alpha = 1 - Eased(Ease::InOutQuad, Clamp01(2 * t));
+      if (card) card->alpha = 1 - Eased(Ease::InOutQuad, Clamp01(1.25f * t));
     }
   } else {
     seen = 1 - Eased(Ease::InOutQuad, Clamp01((t - kCoverThins) / (1 - kCoverThins)));

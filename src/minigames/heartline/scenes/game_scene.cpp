@@ -1163,6 +1163,38 @@ class TapPips final : public Component {
   int wanted_ = -1, made_ = -1;
 };
 
+// The start card goes with the press on Go as the level begins, fading and shrinking a little over
+// the vein rather than gone in one frame: once the start panel is put away, its card is carried out
+// of it onto this node, which takes no presses, and this node goes once the card has faded.
+class LeavesWithGo final : public Component {
+ public:
+  Ref<Node> panel, card;
+  static constexpr float kFades = 0.3f;
+
+ private:
+  void OnLateUpdate() override {
+    if (!panel || !card) return;
+    if (age_ < 0) {
+      if (panel->IsActive()) {
+        seen_ = true;
+        return;
+      }
+      if (!seen_) return;
+      age_ = 0;
+      card->SetParent(node());
+      size_ = card->LocalScale().x;
+    }
+    age_ += DeltaTime(Clock::Real);
+    const float t = Clamp01(age_ / kFades);
+    node().Require<CanvasGroup>().alpha = 1 - Eased(Ease::OutQuad, t);
+    card->SetLocalScale(Uniform(size_ * (1 - 0.08f * Eased(Ease::OutQuad, t))));
+    if (t >= 1) node().SetActive(false);
+  }
+
+  bool seen_ = false;
+  float age_ = -1, size_ = 1;
+};
+
 struct Hud {
   Node& card;
   FromTheBar& prize;
@@ -1179,12 +1211,14 @@ struct Hud {
 Hud Progress(Node& canvas) {
   // Right under the banner, in one row, so that the top wall's lower edge lies high on the screen.
   Node& top = canvas.Child("Progress").At(0, 475);
+  // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card. It
+  // is there from the first frame, under the start card too, so that the vein's top stays where it
+  // is as the card of taps comes.
+  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
-  // It is there from the first frame, under the start card too, so that the vein's top stays where
-  // it is as the card of taps comes.
-  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
@@ -1364,8 +1398,14 @@ void BuildGame(Scene& scene) {
   heart.StartPanal = start;
   // Its ribbon's top stays wholly below the banner, its foot above the heart.
   Node& card = kit::Panel(start, {600, 424}).At(0, 276);
-  // It springs in as the level opens, as the end panel does, rather than standing there at once.
+  // It springs in as the level opens, as the end panel does, rather than standing there at once,
+  // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
+  Node& leaving = canvas.Child("StartCardLeaving");
+  leaving.Add<CanvasGroup>().takesPointer = false;
+  auto& leaves = leaving.Add<LeavesWithGo>();
+  leaves.panel = start;
+  leaves.card = card;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 150);
   // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
   // and under them, all that hurts the heart, each as it is met in the vein inside the same red
