@@ -163,7 +163,8 @@ CellsClearOfTheCourse& Backdrop(Scene& scene, const VeinTint& tint) {
     Node& row = backdrop.Sprite(layer.name, layer.picture)
                     .At({0, kBackdropY, layer.depth})
                     .Scaled(kArtScale);
-    row.image().color = tint.rows;
+    // The far cells keep their own red, which a tint would muddy on a blue vein.
+    if (layer.picture != pictures::kFarCells) row.image().color = tint.rows;
     parallax.levels.push_back(row);
   }
   parallax.dress = [&clear](Node& row, Node& tile) {
@@ -173,8 +174,7 @@ CellsClearOfTheCourse& Backdrop(Scene& scene, const VeinTint& tint) {
     for (const NearCell& each : kNearCells) {
       const Vec2 at{each.at.x - kTileMiddle.x, kTileMiddle.y - each.at.y};
       Node& cell = tile.Sprite("Cell", pictures::kCell).At(at.x, at.y);
-      // In the row's tint, as the rest of the vein.
-      cell.image().color = tile.image().color;
+      // In their own red on every vein: a tint would muddy them on a blue one.
       cell.SetLocalRotation({0, 0, -each.degrees});
       cell.SetLocalScale({each.size, each.size * 0.8f, 1});
       clear.cells.emplace_back(cell);
@@ -1360,6 +1360,8 @@ void BuildGame(Scene& scene) {
   hud.prize.eye = follow.node();
   hud.pips.heart = heart;
   menu.thinAtAReplay.emplace_back(hud.card);
+  menu.thinAtAReplay.emplace_back(hud.score.node());
+  menu.thinAtAReplay.emplace_back(hud.progress.node());
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
