@@ -1418,7 +1418,7 @@ void BuildGame(Scene& scene) {
   story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
-  Node& dangers = card.Child("Dangers").At(0, -50);
+  Node& dangers = card.Child("Dangers").At(0, -42);
   struct Danger {
     const char* name;
     Picture picture;
