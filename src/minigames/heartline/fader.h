@@ -4,8 +4,8 @@
 
 namespace heartline {
 
-// Covers the whole screen in a colour, loads a scene when it is wholly covered, and uncovers the
-// new one, then goes. It asks for its scene once, however long the screen stays covered.
+// Lays a colour over the screen, loads a scene when it has darkened, and uncovers the new one,
+// then goes. It asks for its scene once, however long the screen stays covered.
 class Fader final : public shell::Fader {
  public:
   // Where the cover lies while it clears the new scene: under its cards, which are then seen at
