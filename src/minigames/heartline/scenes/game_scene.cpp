@@ -985,9 +985,9 @@ class BestAsStars final : public Component {
   static constexpr float kBesideFrom = -235, kBesideTo = 32, kGap = 30;
 
  private:
-  static constexpr float kStep = 42;
+  static constexpr float kStep = 36;
   static constexpr int kInOneRow = 5;
-  static constexpr float kRowGap = 40;
+  static constexpr float kRowGap = 30, kTwoRowsHigher = 14;
 
   // The stored best, which the heart shows, from the scene's first frame on: a scene built under
   // the replay's cover is drawn before its first late update.
@@ -1017,6 +1017,7 @@ class BestAsStars final : public Component {
       const float x = inRow ? (static_cast<float>(at) - (inItsRow - 1) / 2.f) * kStep : -48;
       const float y = drawn > kInOneRow && inRow ? (below ? -kRowGap / 2 : kRowGap / 2) : 0;
       star.SetLocalPosition({x, y, 0});
+      star.SetLocalScale(Uniform(drawn > kInOneRow && inRow ? 0.36f : 0.4f));
     }
     if (best) best->node().SetActive(!inRow);
     const float width = inRow ? std::max(top * kStep + 34, 110.f) : 170;
@@ -1030,7 +1031,10 @@ class BestAsStars final : public Component {
       const Vec3 at = beside->LocalPosition();
       beside->SetLocalPosition({shift, at.y, at.z});
       const Vec3 pill = node().LocalPosition();
-      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, pill.y, pill.z});
+      if (!baseY_) baseY_ = pill.y;
+      // Two rows stand a little higher, clear of the keep-away rings below.
+      const float y = *baseY_ + (drawn > kInOneRow && inRow ? kTwoRowsHigher : 0);
+      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, y, pill.z});
     }
     node().image().SetEnabled(taps > 0);
     for (const Ref<Node>& star : stars) {
@@ -1039,6 +1043,7 @@ class BestAsStars final : public Component {
   }
 
   std::string shown_;
+  std::optional<float> baseY_;
 };
 
 // At a win the star at the end of the bar is the prize: it leaves the bar and flies on the card
@@ -1408,17 +1413,17 @@ void BuildGame(Scene& scene) {
   auto& leaves = leaving.Add<LeavesWithGo>();
   leaves.panel = start;
   leaves.card = card;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 150);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 160);
   // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
   // and under them, all that hurts the heart, each as it is met in the vein inside the same red
   // keep-away ring, its cross on a badge at the ring's foot, clear of the germs' faces: a germ, a
   // germ on its stalk and a piece of the vein's wall.
-  Node& story = card.Child("Story").At(0, 40);
+  Node& story = card.Child("Story").At(0, 30);
   // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
   story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
-  Node& dangers = card.Child("Dangers").At(0, -42);
+  Node& dangers = card.Child("Dangers").At(0, -56);
   struct Danger {
     const char* name;
     Picture picture;
@@ -1427,28 +1432,29 @@ void BuildGame(Scene& scene) {
   };
   float x = -135;
   for (const Danger& each :
-       {Danger{"Germ", pictures::Germ(colours.first), 0.56f, 0},
-        Danger{"Stalk", fmt::format("minigames/heartline/story_stalk_{}", colours.second), 0.7f, 0},
-        Danger{"Wall", "minigames/heartline/story_wall", 0.8f, 0}}) {
+       {Danger{"Germ", pictures::Germ(colours.first), 0.53f, 0},
+        Danger{"Stalk", fmt::format("minigames/heartline/story_stalk_{}", colours.second), 0.67f,
+               0},
+        Danger{"Wall", "minigames/heartline/story_wall", 0.76f, 0}}) {
     dangers.Sprite(each.name, each.picture).At(x, each.y).Scaled(each.size);
-    dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(x, 0).Scaled(0.84f);
+    dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(x, 0).Scaled(0.8f);
     x += 135;
   }
   // The best, the most taps of a level, as the stars the end panel gives for taps: gold stars on a
   // pill, in one row or two, or for a best too long for them one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
                           .node()
-                          .At(150, 40);
+                          .At(150, 30);
   auto& bestStars = bestAtStart.Add<BestAsStars>();
   for (int i = 0; i < BestAsStars::kRow; ++i) {
-    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.46f).Hidden());
+    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.4f).Hidden());
   }
   Node& bestFigure = kit::Figures(bestAtStart, "0", 44).At(24, 2);
   heart.startBest = bestStars.best = kit::TextOf(bestFigure);
   bestStars.beside = story;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
-  Node& row = card.Child("Buttons").At(0, -148).Scaled(0.86f);
+  Node& row = card.Child("Buttons").At(0, -152).Scaled(0.86f);
   kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
