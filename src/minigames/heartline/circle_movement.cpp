@@ -44,8 +44,8 @@ void CircleMovement::OnStart() {
   if (!myRigidbody) LogError("No Rigidbody Found Please Assign one on {} Object", node().name);
   if (!myAudioPlayer) LogWarning("No Audio Source found");
 
+  Show(startBest, std::to_string(settings::GetInt(kBestKey)));
   _currentLevel = settings::GetInt(_level_No, 1);
-  Show(startBest, std::to_string(settings::GetInt(LevelBestKey(_currentLevel))));
   Show(CurrentLevel, std::to_string(_currentLevel));
   if (_currentLevel > kFasterAfterLevel) myGenerator->scrollSpeed += kFasterBy;
   _score_Required = settings::GetInt(_score_Required_Pref, _requiredFirstLevelScore);
@@ -120,8 +120,6 @@ void CircleMovement::GameOver() {
   isOver = true;
 
   if (score > settings::GetInt(kBestKey)) settings::SetInt(kBestKey, score);
-  const std::string levelBest = LevelBestKey(_currentLevel);
-  if (score > settings::GetInt(levelBest)) settings::SetInt(levelBest, score);
   Show(endBest, std::to_string(settings::GetInt(kBestKey)));
   Show(sessionScore, std::to_string(score));
   PlayOnce(crash);

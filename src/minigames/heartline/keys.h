@@ -11,8 +11,6 @@ inline constexpr const char* kLevelEvent = "LevelProgression_HeartLine";
 
 // The stored settings. "Sound" is also the foot clinic's key, where 1 means its music is paused.
 inline constexpr std::string_view kBestKey = "Best";
-// The most taps made on one level, which its start card shows: the best of that level alone.
-inline std::string LevelBestKey(int level) { return fmt::format("Best_Level_{}", level); }
 inline constexpr std::string_view kLevelStartsKey = "Tutoral";
 inline constexpr std::string_view kSoundKey = "Sound";
 // What the tutorial key holds once a level has been won.

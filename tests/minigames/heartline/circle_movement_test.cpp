@@ -56,8 +56,6 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
-  EXPECT_EQ(settings::GetInt(LevelBestKey(1)), 5) << "the level won keeps its own best";
-  EXPECT_EQ(settings::GetInt(LevelBestKey(2)), 0);
   // The next level's target is higher, but the heart that won does not wince; it is seen on the
   // card, and the game's own is not drawn behind it.
   EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));

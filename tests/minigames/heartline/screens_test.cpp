@@ -387,7 +387,7 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// The start card shows its level's best as the end panel shows taps: a gold star for each, up to a
+// The start card shows the best as the end panel shows taps: a gold star for each, up to a
 // row of ten, or one star beside the figure for a longer best; before any, no pill at all. So it is
 // from the first frame of a scene that comes back under the replay's cover.
 TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
@@ -398,7 +398,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
   };
   for (const Case& each :
        {Case{0, 0, 0, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
-    settings::SetInt(LevelBestKey(1), each.best);
+    settings::SetInt(kBestKey, each.best);
     EnterGame();
     const auto [gold, empty] = BestStars();
     EXPECT_EQ(gold, each.gold) << each.best;
@@ -408,17 +408,10 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
         << "no pill before the first tap of all";
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
   }
-  settings::SetInt(LevelBestKey(1), 4);
+  settings::SetInt(kBestKey, 4);
   ASSERT_TRUE(ReplayUntilTheSceneIsBack());
   EXPECT_EQ(BestStars(), std::pair(4, 0));
   EXPECT_FALSE(Heart().startBest->node().IsActive());
-  // Another level's best, however high, is not this one's.
-  settings::SetInt(kBestKey, 9);
-  settings::SetInt(LevelBestKey(1), 7);
-  settings::SetInt("Level_No", 2);
-  EnterGame();
-  EXPECT_EQ(BestStars(), std::pair(0, 0));
-  EXPECT_EQ(Heart().startBest->text, "0");
 }
 
 // A new level is seen to be new: each level of a row of three has germs of colours of its own, and

@@ -991,9 +991,7 @@ class BestAsStars final : public Component {
 
   // The stored best, which the heart shows, from the scene's first frame on: a scene built under
   // the replay's cover is drawn before its first late update.
-  void OnStart() override {
-    Show(std::to_string(settings::GetInt(LevelBestKey(settings::GetInt("Level_No", 1)))));
-  }
+  void OnStart() override { Show(std::to_string(settings::GetInt(kBestKey))); }
   void OnLateUpdate() override {
     if (best && best->text != shown_) Show(best->text);
   }
