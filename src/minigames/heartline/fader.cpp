@@ -15,39 +15,14 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// The cover's opacity from which its hero shows: as it darkens, while the old scene fades, so that
-// the heart and the cells come up as the panel goes and the screen is never a bare wash; and as it
-// clears, until the heart waiting beneath it shows through.
-constexpr float kHeroWhileDarkening = 0.6f, kHeroWhileClearing = 0.5f;
-// A cover over everything keeps its times, but is seen to darken evenly and to clear early, so that
-// the screen is wholly covered only a short while. While it is whole, its heart flies large, then
-// comes down to where the new heart waits, with the cells drifting and the rays shining round it;
-// only once it is there does the cover thin from over the new scene, and the heart, the cells and
-// the rays thin with it, so that the heart seen is one from first to last.
-constexpr float kHeroComesDown = 0.08f, kCoverThins = 0.31f;
-// Where the game's heart waits under the start card, as large as it is drawn there; and how much
-// larger it flies on the cover.
-const Vec3 kHeartWaits{0, -4, 0};
-constexpr float kHeartSize = 0.94f, kHeartOnTheCover = 2;
+// A cover over everything is at its thickest a veil through which the vein is still plainly seen;
+// it darkens evenly, and, clearing, stays a short while over the new scene before it thins.
+constexpr float kVeilAtMost = 0.45f, kCoverThins = 0.2f;
 // How long the cover under the cards takes to go once the level is in play; and how long its blush
 // takes to thin evenly away on its own, from when the new scene is under it, so that the vein's
 // colour comes up slowly behind the start card and not all at once with the press on Go.
 constexpr float kGoesAfterGo = 0.25f;
 constexpr float kBlushThins = 0.55f;
-
-// Blood cells drifting across the covered screen, as on the logo, clear of the heart: where each
-// starts, its size, and how fast it drifts.
-struct Drifting {
-  Vec2 from;
-  float size;
-  float speed;
-};
-constexpr std::array<Drifting, 5> kCells{{{{-250, 380}, 1.2f, 70},
-                                          {{260, 250}, 0.9f, 95},
-                                          {{-120, -300}, 0.8f, 110},
-                                          {{230, -420}, 1.3f, 60},
-                                          {{-330, 60}, 0.7f, 85}}};
-constexpr float kDriftsWithin = 440;
 
 }  // namespace
 
@@ -77,12 +52,7 @@ void Fader::OnLateUpdate() {
   Image* cover = node().Get<Image>();
   if (cover) {
     cover->takesPointer = (IsCovering() || clears == Clears::OverAll) && goneFor_ < 0;
-    if (clears == Clears::OverAll) {
-      OverAll(*cover);
-    } else {
-      const float from = IsCovering() ? kHeroWhileDarkening : kHeroWhileClearing;
-      ShowMoment(Clamp01((cover->FadeAlpha() - from) / (1 - from)), 0);
-    }
+    if (clears == Clears::OverAll) OverAll(*cover);
   }
   if (cover && loaded_ && clears == Clears::UnderTheCards) {
     if (blush_ < 0) blush_ = cover->color.a;
@@ -99,9 +69,10 @@ void Fader::OnLateUpdate() {
   if (goneFor_ >= kGoesAfterGo) node().Destroy();
 }
 
-// The cover's own opacity, under its timed fade, draws it as seen: darkening evenly to whole as the
-// scene is loaded, and, clearing, whole until its hero has gone, then thinning early from over the
-// new scene. It is never drawn more opaque than its fade.
+// The cover's own opacity, under its timed fade, draws it as seen: darkening evenly to a veil as
+// the scene is loaded, the old cards thinning away under it, and, clearing, a veil a little while
+// longer over the new scene, then thinning from over it. It is never drawn more opaque than its
+// fade.
 void Fader::OverAll(Image& cover) {
   if (IsCovering() != wasCovering_) {
     wasCovering_ = IsCovering();
@@ -110,47 +81,16 @@ void Fader::OverAll(Image& cover) {
   age_ += DeltaTime(Clock::Real);
   const float t = eachWay_ > 0 ? Clamp01(age_ / eachWay_) : 1;
   float seen = 1;
-  float shown = 0, landed = 0;
   if (wasCovering_) {
     seen = Eased(Ease::InOutQuad, t);
-    shown = Clamp01((seen - kHeroWhileDarkening) / (1 - kHeroWhileDarkening));
+    for (const Ref<CanvasGroup>& card : cards) {
+      if (card) card->alpha = 1 - Eased(Ease::InOutQuad, Clamp01(1.25f * t));
+    }
   } else {
-    seen = 1 - Clamp01((t - kCoverThins) / (1 - kCoverThins));
-    landed = Clamp01((t - kHeroComesDown) / (kCoverThins - kHeroComesDown));
-    shown = seen;
+    seen = 1 - Eased(Ease::InOutQuad, Clamp01((t - kCoverThins) / (1 - kCoverThins)));
   }
   const float fade = cover.FadeAlpha();
-  cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
-  ShowMoment(shown, landed);
-}
-
-// The heart swells from its size in the game as the moment shows, and flaps and bobs; the cells
-// drift by, each at its own pace, and come round again. As the cover clears, the heart comes down
-// to where the new one waits, at its size, as `landed` goes from 0 to 1, and then thins over it.
-void Fader::ShowMoment(float shown, float landed) {
-  if (!moment) return;
-  moment->alpha = shown;
-  if (shown <= 0) return;
-  momentAge_ += DeltaTime(Clock::Real);
-  const float grown =
-      landed > 0 ? 1 - Eased(Ease::InOutQuad, landed) : Eased(Ease::InOutQuad, shown);
-  if (hero) {
-    const float bob = 22 * std::sin(5.5f * momentAge_) * grown;
-    hero->SetLocalPosition(kHeartWaits + Vec3(0, 30 * grown + bob, 0));
-    hero->SetLocalScale(Uniform(kHeartSize + (kHeartOnTheCover - kHeartSize) * grown));
-  }
-  // The cells and the rays stay round the heart for as long as it shows, the rays narrowing round
-  // it as it comes down.
-  Node& cells = *moment->node().Descendant("Cells");
-  moment->node().Descendant("Rays")->SetLocalScale(Uniform(0.55f + 0.45f * grown));
-  for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kCells.size()); ++i) {
-    const Drifting& cell = kCells[static_cast<std::size_t>(i)];
-    const float x =
-        std::fmod(cell.from.x + kDriftsWithin + cell.speed * momentAge_, 2 * kDriftsWithin) -
-        kDriftsWithin;
-    const float y = cell.from.y + 14 * std::sin(2.2f * momentAge_ + static_cast<float>(i));
-    cells.ChildAt(i).SetLocalPosition({x, y, 0});
-  }
+  cover.color.a = fade > 0 ? std::min(1.f, kVeilAtMost * seen / fade) : 1;
 }
 
 // Once the scene it asked for is under it, a cover that clears under the cards lies under them: the
@@ -179,20 +119,13 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
   fader.fadeScene = scene;
   fader.clears = clears;
   if (clears == Fader::Clears::OverAll) {
-    Node& moment = cover.Child("Moment");
-    auto& shown = moment.Add<CanvasGroup>(0.f);
-    shown.takesPointer = false;
-    Node& cells = moment.Child("Cells");
-    cells.Add<CanvasGroup>().takesPointer = false;
-    for (const Drifting& cell : kCells) {
-      cells.Sprite("Cell", pictures::kCell).At(cell.from.x, cell.from.y).Scaled(cell.size);
+    if (MenuController* menu = MenuController::Instance()) {
+      for (const Ref<Node>& card : menu->thinAtAReplay) {
+        if (!card) continue;
+        CanvasGroup* group = card->Get<CanvasGroup>();
+        fader.cards.emplace_back(group ? *group : card->Add<CanvasGroup>());
+      }
     }
-    kit::Rays(moment, 230).At(kHeartWaits).Add<CanvasGroup>().takesPointer = false;
-    Node& hero = moment.Sprite("Hero", pictures::kHeartFlying).At(kHeartWaits).Scaled(kHeartSize);
-    hero.Add<FrameAnimation>(std::vector<Picture>{pictures::kHeartFlying, pictures::kHeartFlapping},
-                             0.22f);
-    fader.moment = shown;
-    fader.hero = hero;
   }
   working = fader;
 }

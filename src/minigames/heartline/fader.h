@@ -4,8 +4,8 @@
 
 namespace heartline {
 
-// Covers the whole screen in a colour, loads a scene when it is wholly covered, and uncovers the
-// new one, then goes. It asks for its scene once, however long the screen stays covered.
+// Lays a colour over the screen, loads a scene when it has darkened, and uncovers the new one,
+// then goes. It asks for its scene once, however long the screen stays covered.
 class Fader final : public shell::Fader {
  public:
   // Where the cover lies while it clears the new scene: under its cards, which are then seen at
@@ -18,12 +18,10 @@ class Fader final : public shell::Fader {
 
   std::string fadeScene;
   Clears clears = Clears::UnderTheCards;
-  // What a cover over everything shows while it all but hides the screen, so that a screen wholly
-  // covered is never a blank one: the heart, large, flapping and bobbing, as blood cells drift by.
-  // As the cover begins to clear it shrinks to where the new scene's heart waits, and thins over
-  // that one as the cover does, so that one heart is seen throughout.
-  Ref<CanvasGroup> moment;
-  Ref<Node> hero;
+  // A cover over everything is a light veil, never a screen of its own: the vein is seen through
+  // it as the level goes and the new one comes. The old scene's cards thin away under it as it
+  // darkens, so that the vein, not a panel, is what is seen when the new scene comes.
+  std::vector<Ref<CanvasGroup>> cards;
 
  private:
   void OnCreate() override;
@@ -34,14 +32,11 @@ class Fader final : public shell::Fader {
   void UnderTheCards();
 
   void OverAll(Image& cover);
-  // How much of the moment shows, and how far its heart has come down to the one beneath.
-  void ShowMoment(float shown, float landed);
 
   bool loadRequested_ = false;
   bool loaded_ = false;
   // From the press on Go, the cover under the cards goes quickly rather than at once.
   float goneFor_ = -1;
-  float momentAge_ = 0;
   // The blush's own opacity as the new scene came under it, and how long it has lain there.
   float blush_ = -1, underFor_ = 0;
   // Each way's time, and how long the cover has been darkening or clearing.

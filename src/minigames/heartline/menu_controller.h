@@ -15,8 +15,8 @@ class MenuController : public Component {
   // stays in force in every other mode.
   void SetSoundButton();
   void ChangeSound();
-  // Covers the scene wholly in `fadeColor`, loads it again and uncovers it, the cover clearing
-  // from over the new scene's cards.
+  // Veils the scene in `fadeColor`, the vein still seen through it as the end panel thins away,
+  // loads it again under the veil and clears it from over the new scene.
   void Replay();
   void GoHome(std::string name);
   void Leaderboard();
@@ -30,6 +30,9 @@ class MenuController : public Component {
   Picture soundOn;
   Picture soundOff;
   Ref<Node> RevivePanal;
+  // What thins away under a replay's cover as it darkens: the end panel and the card of taps, so
+  // that the vein is what is seen as the level comes back.
+  std::vector<Ref<Node>> thinAtAReplay;
   bool GameInPlay = false;
 
  private:
@@ -42,8 +45,8 @@ class MenuController : public Component {
 // The light red blush that the game opens under from the logo: the logo and then the vein show
 // through it, bright, and no picture is blank.
 Color Blush();
-// The light pink the vein takes under that blush as the game opens, laid on whole: a replay hides
-// the level that ended under it before the level comes back.
+// The light pink the vein takes under that blush as the game opens: a replay veils the level that
+// ended in it, lightly, until the level comes back.
 Color ReplayPink();
 
 // The logo scene, which fades in red into the game after 1.5 s.

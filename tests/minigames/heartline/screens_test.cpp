@@ -92,52 +92,38 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// The replay's cover hides the whole screen: whenever it all but hides the screen, before the new
-// scene comes and after, its heart flies on it, larger than in the game, as blood cells drift by;
-// none of it shows once the scene shows through. As it clears, the heart comes down to where the
-// new scene's heart waits, at its size there, and goes before the cover thins.
-TEST_F(ScreensTest, TheHeartFliesOnTheReplaysCoverWhileItHidesTheScreen) {
+// The replay's cover is a veil over the vein, never a screen of its own: it never hides more than
+// half the scene, the old end panel thins away under it before the new scene comes, and the new
+// level's start card is seen under it, whole, as it clears.
+TEST_F(ScreensTest, TheVeinStaysInSightThroughTheReplaysCover) {
   EnterGame();
+  Heart().node().tag = "Before";
   Menu().Replay();
-  int covered = 0, blank = 0, shownThroughTheCover = 0, larger = 0;
-  std::optional<Vec2> cellFrom;
-  bool cellsDrift = false;
-  float lastShown = 1;
-  std::optional<float> endsFrom;
+  float thickest = 0, cardsAtTheLast = 1;
+  bool back = false, cardUnderIt = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
     if (!cover) break;
     const float alpha = cover->Get<Image>()->ShownAlpha();
-    Node* moment = FindNode("Moment");
-    ASSERT_NE(moment, nullptr);
-    const float shown = moment->Get<CanvasGroup>()->alpha;
-    const Node& hero = *moment->Descendant("Hero");
-    const Node& cell = moment->Descendant("Cells")->ChildAt(0);
-    covered += alpha >= 0.95f;
-    blank += alpha >= 0.95f && shown < 0.5f;
-    const float fromTheHeart = glm::distance(ScreenPixelOf(hero), ScreenPixelOf(Heart().node())) +
-                               std::abs(hero.LocalScale().x - 0.94f) * 100;
-    // As the new scene shows through, the cover's heart is already the one waiting there.
-    shownThroughTheCover +=
-        alpha < 0.99f && shown > 0 && !cover->Get<Fader>()->IsCovering() && fromTheHeart > 16;
-    if (shown >= 0.8f) {
-      larger += hero.LocalScale().x > 1.5f;
-      if (!cellFrom) cellFrom = ScreenPixelOf(cell);
-      cellsDrift = cellsDrift || glm::distance(*cellFrom, ScreenPixelOf(cell)) > 20;
+    thickest = std::max(thickest, alpha);
+    back = back || Heart().node().tag != "Before";
+    if (!back) {
+      for (const char* name : {"LevelCompletePanal", "Shown"}) {
+        const CanvasGroup* card = Named(name).Get<CanvasGroup>();
+        ASSERT_NE(card, nullptr) << name;
+        cardsAtTheLast = card->alpha;
+      }
+    } else {
+      cardUnderIt = cardUnderIt || (alpha > 0.2f && Named("StartPanal").IsActive());
     }
-    if (shown > 0 && shown < lastShown && !cover->Get<Fader>()->IsCovering()) {
-      endsFrom = fromTheHeart;
-    }
-    lastShown = shown;
   }
-  EXPECT_GT(covered, 10);
-  EXPECT_LE(blank, 6);
-  EXPECT_EQ(shownThroughTheCover, 0);
-  EXPECT_GT(larger, 10);
-  EXPECT_TRUE(cellsDrift);
-  ASSERT_TRUE(endsFrom.has_value());
-  EXPECT_LT(*endsFrom, 16.f);
+  EXPECT_TRUE(back);
+  EXPECT_GT(thickest, 0.3f) << "the cover is seen";
+  EXPECT_LE(thickest, 0.5f) << "the vein stays in sight";
+  EXPECT_LT(cardsAtTheLast, 0.05f) << "the end panel has gone before the new scene comes";
+  EXPECT_TRUE(cardUnderIt);
+  EXPECT_EQ(FindNode("Moment"), nullptr);
 }
 
 TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
@@ -401,9 +387,9 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// The start card shows the best as the end panel shows taps: a gold star for each, up to a row of
-// ten, or one star beside the figure for a longer best; before any, no pill at all. So it is from
-// the first frame of a scene that comes back under the replay's cover.
+// The start card shows the best as the end panel shows taps: a gold star for each, up to a
+// row of ten, or one star beside the figure for a longer best; before any, no pill at all. So it is
+// from the first frame of a scene that comes back under the replay's cover.
 TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
   struct Case {
     int best;

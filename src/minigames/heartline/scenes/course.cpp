@@ -112,7 +112,8 @@ struct Layout {
 // out of sight beside the start card until the heart sets off.
 const std::array<Layout, 3> kFirstChunks{{
     {"FirstChunk", 16, {{14, -3.5f, Side::Floor}}},
-    {"FirstChunk", 16, {{14.5f, 3, Side::Ceiling}}},
+    // The second level's first germ hangs high, clear of the heart's first tap up from the start.
+    {"FirstChunk", 16, {{14.5f, 4.5f, Side::Ceiling}}},
     {"FirstChunk", 16, {{14.5f, -4.5f, Side::Floor}, {14.5f, 2.5f, Side::Ceiling, true}}},
 }};
 
@@ -152,7 +153,7 @@ Node& Build(Node& parent, const Layout& layout, GermColours colours) {
 
 GermColours GermColoursOf(int level) {
   static constexpr std::array<GermColours, 3> kPairs{
-      {{"green", "orange"}, {"teal", "purple"}, {"orange", "teal"}}};
+      {{"green", "orange"}, {"teal", "yellow"}, {"orange", "teal"}}};
   return kPairs[InRowOfThree(level)];
 }
 

@@ -163,7 +163,8 @@ CellsClearOfTheCourse& Backdrop(Scene& scene, const VeinTint& tint) {
     Node& row = backdrop.Sprite(layer.name, layer.picture)
                     .At({0, kBackdropY, layer.depth})
                     .Scaled(kArtScale);
-    row.image().color = tint.rows;
+    // The far cells keep their own red, which a tint would muddy on a blue vein.
+    if (layer.picture != pictures::kFarCells) row.image().color = tint.rows;
     parallax.levels.push_back(row);
   }
   parallax.dress = [&clear](Node& row, Node& tile) {
@@ -173,8 +174,7 @@ CellsClearOfTheCourse& Backdrop(Scene& scene, const VeinTint& tint) {
     for (const NearCell& each : kNearCells) {
       const Vec2 at{each.at.x - kTileMiddle.x, kTileMiddle.y - each.at.y};
       Node& cell = tile.Sprite("Cell", pictures::kCell).At(at.x, at.y);
-      // In the row's tint, as the rest of the vein.
-      cell.image().color = tile.image().color;
+      // In their own red on every vein: a tint would muddy them on a blue one.
       cell.SetLocalRotation({0, 0, -each.degrees});
       cell.SetLocalScale({each.size, each.size * 0.8f, 1});
       clear.cells.emplace_back(cell);
@@ -970,7 +970,8 @@ class TapStars final : public Component {
   }
 };
 
-// The start card's best, read from the figure the heart fills in, shown as gold stars on its
+// The start card's best, this level's own, read from the figure the heart fills in, shown as gold
+// stars on its
 // pill: one for each tap, as the end panel counts taps, up to ten in one row or two. A longer best
 // shows one star beside its figure; before the first tap of all, the pill is not drawn.
 class BestAsStars final : public Component {
@@ -984,9 +985,9 @@ class BestAsStars final : public Component {
   static constexpr float kBesideFrom = -235, kBesideTo = 32, kGap = 30;
 
  private:
-  static constexpr float kStep = 42;
+  static constexpr float kStep = 36;
   static constexpr int kInOneRow = 5;
-  static constexpr float kRowGap = 40;
+  static constexpr float kRowGap = 30, kTwoRowsHigher = 14;
 
   // The stored best, which the heart shows, from the scene's first frame on: a scene built under
   // the replay's cover is drawn before its first late update.
@@ -1014,6 +1015,7 @@ class BestAsStars final : public Component {
       const float x = inRow ? (static_cast<float>(at) - (inItsRow - 1) / 2.f) * kStep : -48;
       const float y = drawn > kInOneRow && inRow ? (below ? -kRowGap / 2 : kRowGap / 2) : 0;
       star.SetLocalPosition({x, y, 0});
+      star.SetLocalScale(Uniform(drawn > kInOneRow && inRow ? 0.36f : 0.4f));
     }
     if (best) best->node().SetActive(!inRow);
     const float width = inRow ? std::max(top * kStep + 34, 110.f) : 170;
@@ -1027,7 +1029,10 @@ class BestAsStars final : public Component {
       const Vec3 at = beside->LocalPosition();
       beside->SetLocalPosition({shift, at.y, at.z});
       const Vec3 pill = node().LocalPosition();
-      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, pill.y, pill.z});
+      if (!baseY_) baseY_ = pill.y;
+      // Two rows stand a little higher, clear of the keep-away rings below.
+      const float y = *baseY_ + (drawn > kInOneRow && inRow ? kTwoRowsHigher : 0);
+      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, y, pill.z});
     }
     node().image().SetEnabled(taps > 0);
     for (const Ref<Node>& star : stars) {
@@ -1036,6 +1041,7 @@ class BestAsStars final : public Component {
   }
 
   std::string shown_;
+  std::optional<float> baseY_;
 };
 
 // At a win the star at the end of the bar is the prize: it leaves the bar and flies on the card
@@ -1109,8 +1115,93 @@ class RidesTheBar final : public Component {
   }
 };
 
+// The taps on the card as a row of little hearts, one for each tap the level asks for, filled red
+// for those made: the count in a picture, as the end panel's stars give it, with no figure. More
+// than six lie in two rows, the longer on top, closer together the more there are, so that the row
+// keeps between the taps' badge and the bar.
+class TapPips final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  std::vector<Ref<Node>> pips;
+  static constexpr int kMost = 24;
+
+ private:
+  static constexpr float kRoom = 124, kStep = 25, kRowGap = 24, kSize = 0.5f;
+  static constexpr int kInOneRow = 6;
+
+  void OnLateUpdate() override {
+    if (!heart) return;
+    const int wanted = std::clamp(heart->_score_Required, 1, kMost);
+    const int made = std::clamp(heart->score, 0, wanted);
+    if (wanted != wanted_) Lay(wanted);
+    if (made != made_) {
+      for (int i = 0; i < wanted; ++i) {
+        pips[i]->image().picture = i < made ? Picture("minigames/heartline/pip_full")
+                                            : Picture("minigames/heartline/pip_empty");
+      }
+      made_ = made;
+    }
+  }
+
+  void Lay(int wanted) {
+    wanted_ = wanted;
+    made_ = -1;
+    const int top = wanted > kInOneRow ? (wanted + 1) / 2 : wanted;
+    const float step = std::min(kStep, kRoom / static_cast<float>(top));
+    const float size = kSize * std::min(1.f, step / kStep * 1.15f);
+    for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
+      Node& pip = *pips[i];
+      pip.SetActive(i < wanted);
+      if (i >= wanted) continue;
+      const bool upper = i < top;
+      const int inRow = upper ? top : wanted - top;
+      const int at = upper ? i : i - top;
+      const float y = wanted > kInOneRow ? (upper ? kRowGap / 2 : -kRowGap / 2) : 0;
+      pip.SetLocalPosition(
+          {(static_cast<float>(at) - static_cast<float>(inRow - 1) / 2) * step, y, 0});
+      pip.SetLocalScale(Uniform(size));
+    }
+  }
+
+  int wanted_ = -1, made_ = -1;
+};
+
+// The start card goes with the press on Go as the level begins, fading and shrinking a little over
+// the vein rather than gone in one frame: once the start panel is put away, its card is carried out
+// of it onto this node, which takes no presses, and this node goes once the card has faded.
+class LeavesWithGo final : public Component {
+ public:
+  Ref<Node> panel, card;
+  static constexpr float kFades = 0.3f;
+
+ private:
+  void OnLateUpdate() override {
+    if (!panel || !card) return;
+    if (age_ < 0) {
+      if (panel->IsActive()) {
+        seen_ = true;
+        return;
+      }
+      if (!seen_) return;
+      age_ = 0;
+      card->SetParent(node());
+      size_ = card->LocalScale().x;
+    }
+    age_ += DeltaTime(Clock::Real);
+    const float t = Clamp01(age_ / kFades);
+    node().Require<CanvasGroup>().alpha = 1 - Eased(Ease::OutQuad, t);
+    card->SetLocalScale(Uniform(size_ * (1 - 0.08f * Eased(Ease::OutQuad, t))));
+    if (t >= 1) node().SetActive(false);
+  }
+
+  bool seen_ = false;
+  float age_ = -1, size_ = 1;
+};
+
 struct Hud {
+  Node& card;
   FromTheBar& prize;
+  TapPips& pips;
   Text& level;
   Text& score;
   Text& target;
@@ -1123,10 +1214,14 @@ struct Hud {
 Hud Progress(Node& canvas) {
   // Right under the banner, in one row, so that the top wall's lower edge lies high on the screen.
   Node& top = canvas.Child("Progress").At(0, 475);
+  // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card. It
+  // is there from the first frame, under the start card too, so that the vein's top stays where it
+  // is as the card of taps comes.
+  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
-  shown.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+
   Image& card =
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
@@ -1137,8 +1232,15 @@ Hud Progress(Node& canvas) {
   // The taps stand on a badge of their own, as the level does: a finger tapping on a disc at the
   // end of a pill, so that it is seen what the figures count.
   shown.Sprite("TapsBadge", "minigames/heartline/taps_badge").At(-108, 0).Scaled(0.78f);
-  Node& score = kit::Figures(top, "0", 52, kit::FillOf(Hue::Red), Align::Right).At(-44, 2);
-  Node& target = kit::Figures(top, "/ 5", 40, kit::kInk, Align::Left).At(-34, -1).Hidden();
+  // The taps are counted on a row of little hearts, which pops as each tap is made; the figures the
+  // heart keeps for the count are not drawn.
+  constexpr Color kUndrawn = Color::Hex(0xffffff, 0);
+  Node& score = kit::Figures(top, "0", 52, kUndrawn, Align::Centre).At(-26, 0);
+  Node& target = kit::Figures(top, "/ 5", 40, kUndrawn, Align::Left).At(-34, -1).Hidden();
+  auto& pips = score.Add<TapPips>();
+  for (int i = 0; i < TapPips::kMost; ++i) {
+    pips.pips.emplace_back(score.Sprite("Pip", "minigames/heartline/pip_empty").Hidden());
+  }
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
   constexpr float kBarWidth = 160;
@@ -1165,7 +1267,8 @@ Hud Progress(Node& canvas) {
   cardShown.with = progress.node();
   score.Hidden();
 
-  return {flight, kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
+  return {shown,   flight, pips, kit::TextOf(level), kit::TextOf(score), kit::TextOf(target),
+          progress};
 }
 
 }  // namespace
@@ -1258,6 +1361,10 @@ void BuildGame(Scene& scene) {
   const Hud hud = Progress(canvas);
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
+  hud.pips.heart = heart;
+  menu.thinAtAReplay.emplace_back(hud.card);
+  menu.thinAtAReplay.emplace_back(hud.score.node());
+  menu.thinAtAReplay.emplace_back(hud.progress.node());
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -1295,47 +1402,57 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   // Its ribbon's top stays wholly below the banner, its foot above the heart.
-  Node& card = kit::Panel(start, {600, 470}).At(0, 287);
-  // It springs in as the level opens, as the end panel does, rather than standing there at once.
+  Node& card = kit::Panel(start, {600, 424}).At(0, 276);
+  // It springs in as the level opens, as the end panel does, rather than standing there at once,
+  // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 168);
+  Node& leaving = canvas.Child("StartCardLeaving");
+  leaving.Add<CanvasGroup>().takesPointer = false;
+  auto& leaves = leaving.Add<LeavesWithGo>();
+  leaves.panel = start;
+  leaves.card = card;
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 160);
   // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
-  // and under them, all that hurts the heart, each under the same keep-away ring: a germ, a bare
-  // stalk and the vein's wall.
-  Node& story = card.Child("Story").At(0, 50);
+  // and under them, all that hurts the heart, each as it is met in the vein inside the same red
+  // keep-away ring, its cross on a badge at the ring's foot, clear of the germs' faces: a germ, a
+  // germ on its stalk and a piece of the vein's wall.
+  Node& story = card.Child("Story").At(0, 30);
   // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
   story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
-  Node& dangers = card.Child("Dangers").At(0, -42);
+  Node& dangers = card.Child("Dangers").At(0, -56);
   struct Danger {
     const char* name;
     Picture picture;
     float size;
+    float y;
   };
-  float x = -130;
-  for (const Danger& each : {Danger{"Germ", pictures::Germ(colours.first), 0.48f},
-                             Danger{"Stalk", "minigames/heartline/story_stalk", 0.82f},
-                             Danger{"Wall", "minigames/heartline/story_wall", 0.78f}}) {
-    dangers.Sprite(each.name, each.picture).At(x, 0).Scaled(each.size);
-    dangers.Sprite("KeepAway", "minigames/arcade/keep_away").At(x, 0).Scaled(0.92f);
-    x += 130;
+  float x = -135;
+  for (const Danger& each :
+       {Danger{"Germ", pictures::Germ(colours.first), 0.53f, 0},
+        Danger{"Stalk", fmt::format("minigames/heartline/story_stalk_{}", colours.second), 0.67f,
+               0},
+        Danger{"Wall", "minigames/heartline/story_wall", 0.76f, 0}}) {
+    dangers.Sprite(each.name, each.picture).At(x, each.y).Scaled(each.size);
+    dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(x, 0).Scaled(0.8f);
+    x += 135;
   }
   // The best, the most taps of a level, as the stars the end panel gives for taps: gold stars on a
   // pill, in one row or two, or for a best too long for them one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
                           .node()
-                          .At(150, 50);
+                          .At(150, 30);
   auto& bestStars = bestAtStart.Add<BestAsStars>();
   for (int i = 0; i < BestAsStars::kRow; ++i) {
-    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.46f).Hidden());
+    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.4f).Hidden());
   }
   Node& bestFigure = kit::Figures(bestAtStart, "0", 44).At(24, 2);
   heart.startBest = bestStars.best = kit::TextOf(bestFigure);
   bestStars.beside = story;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
-  Node& row = card.Child("Buttons").At(0, -158).Scaled(0.88f);
+  Node& row = card.Child("Buttons").At(0, -152).Scaled(0.86f);
   kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
@@ -1350,6 +1467,7 @@ void BuildGame(Scene& scene) {
   // Its ribbon's top lies right under the card, so that nothing of the vein pokes out above it.
   panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
+  menu.thinAtAReplay.emplace_back(endRoot);
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;

@@ -59,15 +59,21 @@ void BuildLogo(Scene& scene) {
   ahead.pictures = {pictures::kFarCells, pictures::kFlow};
   ahead.makeRoom = true;
   canvas.Sprite("Back", pictures::kBack);
+  // The vein's floor and its top wall, where the game has them, so that the vein is seen whole
+  // from the first picture and stays as the game comes under the blush.
+  for (const float x : {-569.f, -284.f, 0.f, 284.f}) {
+    canvas.Sprite("Floor", pictures::kWall).At(x, -498).Scaled(0.988f);
+  }
+  canvas.Sprite("TopWall", "minigames/heartline/ceiling").At(0, 451);
   // The rays, the words and the drifting cells fade away together into the game.
   Node& fading = canvas.Child("Fading");
   auto& fadingAlpha = fading.Add<CanvasGroup>();
   fadingAlpha.takesPointer = false;
   Node& cells = fading.Child("Cells");
-  for (const auto [x, y, size] : {std::array{-250.f, 380.f, 1.2f},
-                                  {260.f, 300.f, 0.9f},
-                                  {-270.f, -460.f, 0.8f},
-                                  {250.f, -480.f, 1.3f}}) {
+  for (const auto [x, y, size] : {std::array{-250.f, 320.f, 1.2f},
+                                  {260.f, 250.f, 0.9f},
+                                  {-270.f, -390.f, 0.8f},
+                                  {250.f, -370.f, 1.3f}}) {
     kit::Bob(cells.Sprite("Cell", pictures::kCell).At(x, y).Scaled(size), {0, 16},
              RandomFloat(1.2f, 1.8f));
   }
