@@ -481,9 +481,12 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
   kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
       "ScoreText";
-  GemCounter(hud, wallet, true).At(-260, 440);
+  // What would stick out beside the crash card and its ad box goes as the crash comes.
+  Node& beside = hud.Child("Beside The Card");
+  beside.Add<CanvasGroup>().takesPointer = false;
+  GemCounter(beside, wallet, true).At(-260, 440);
   // Each meter beside the pickup that fills it: the battery, and the bottle of medicine.
-  Node& energy = hud.Child("Energy").At(-300, -580);
+  Node& energy = beside.Child("Energy").At(-300, -580);
   Pill(energy, {464, 76}, {182, 0});
   energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
   for (int i = 0; i < PlayerController::kCells; ++i) {
@@ -492,7 +495,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
     cell.Add<BlinkImage>();
     rider.EnergyObjects.emplace_back(cell);
   }
-  Node& ammo = hud.Child("Ammo").At(148, -580);
+  Node& ammo = beside.Child("Ammo").At(148, -580);
   Pill(ammo, {232, 76}, {92, 0});
   ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);

@@ -100,16 +100,35 @@ class KeptWholeOnScreen final : public Component {
   }
 
   // Only a pickup waits; a germ is always drawn, in front or behind. Each toy's picture is taken
-  // as a round of a little less than its reach, since neither fills its square.
+  // as a round of a little less than its reach, since neither fills its square. A pickup waits
+  // behind a nearer pickup, and behind any germ whose picture it would touch, nearer or further:
+  // drawn in front of a germ it would read as stuck in its face. It also waits while its picture
+  // would touch the rider's helmet, as if passing through it.
   bool BehindANearerToy() const {
     if (!keptFromTheEdges || !ahead()) return false;
-    constexpr float kDrawnShare = 0.8f;
-    return std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
-      return other != this && other->shown && other->depth < depth &&
-             glm::length(other->pixel - pixel) < kDrawnShare * (other->pixelReach + pixelReach);
+    constexpr float kDrawnShare = 0.8f, kGermShare = 1.0f;
+    const bool covered = std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
+      if (other == this || !other->shown) return false;
+      const float apart = glm::length(other->pixel - pixel);
+      if (!other->keptFromTheEdges) return apart < kGermShare * (other->pixelReach + pixelReach);
+      return other->depth < depth && apart < kDrawnShare * (other->pixelReach + pixelReach);
     });
+    return covered || OverTheHelmet();
   }
   bool ahead() const { return depth > 0; }
+
+  // The helmet's round on the screen, from the rider's feet: his head stands this high over the
+  // board, and this wide with the helmet's rim.
+  bool OverTheHelmet() const {
+    const Camera* camera = Camera::Main();
+    if (!riderFeet || !camera) return false;
+    constexpr float kHeadHeight = 1.05f, kHeadReach = 0.42f;
+    const Vec3 head = riderFeet->Position() + kHeadHeight * riderFeet->Up();
+    const Vec2 middle = camera->WorldToScreen(head);
+    const float headReach =
+        glm::length(camera->WorldToScreen(head + kHeadReach * camera->node().Right()) - middle);
+    return glm::length(middle - pixel) < headReach + 0.8f * pixelReach;
+  }
 
   // A pickup that the rider is about to catch would be drawn behind his helmet, as if through it:
   // it goes out of sight there, and the catch shows as a sparkle. Only one already within his
@@ -215,7 +234,7 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
   // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is. A little
   // smaller than its volume, so that germs in slots side by side, or one ring apart, stand clear
   // of each other and of the pickups between them.
-  constexpr float kGermSize = 0.84f;
+  constexpr float kGermSize = 0.78f;
   for (ModelPart& part : parts) {
     part.position.y -= kGermMiddle;
     part.position *= kGermSize;
@@ -787,8 +806,9 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
        // and a red cross on it, front and back, so that it reads as medicine from the menu too,
-       // a pink trigger head on it, a gold trigger under the head and a white nozzle reaching
-       // forward, whose tip is where the drops come out, one hanging there
+       // a pink trigger head on it, a gold trigger under the head and a short white nozzle
+       // standing up and forward off the head, clear of the label from the front and from
+       // above, whose tip is where the drops come out, one hanging there
        {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, -0.075f}}),
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, 0.155f}}),
@@ -797,14 +817,14 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
-       {Shape::Cylinder, {0.07f, 0.28f, 0.07f}, kWhite, {0.6f, 0.9f, 0.24f}, {62, 0, 0}},
+       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.97f, 0.11f}, {35, 0, 0}},
        Plain({Shape::Cylinder,
-              {0.09f, 0.05f, 0.09f},
+              {0.1f, 0.05f, 0.1f},
               Color::Hex(0xff5d6c),
-              {0.6f, 0.95f, 0.35f},
-              {62, 0, 0}}),
-       {Shape::Box, {0.05f, 0.14f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.8f, 0.17f}, {-30, 0, 0}},
-       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 0.9f, 0.39f}}),
+              {0.6f, 1.06f, 0.17f},
+              {35, 0, 0}}),
+       {Shape::Box, {0.05f, 0.12f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.8f, 0.17f}, {-30, 0, 0}},
+       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 1.1f, 0.2f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
