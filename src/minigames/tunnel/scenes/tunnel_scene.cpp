@@ -706,6 +706,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
+    // What the stars rate: a turning arrow before them, as on the steering button.
+    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 10, -62);
     for (int step = 0; step < steps; ++step) {
       stars
           .Sprite("Star" + std::to_string(step),
@@ -725,7 +727,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
   carousel.selectButon = select;
   Node& unlock =
-      kit::WideButton(about, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
+      kit::WideButton(about, "Unlock", "minigames/tunnel/lock", Hue::Gold, "Unlock").At(0, -440);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
@@ -737,9 +739,9 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
-  // High enough to leave the rider below it whole, not his body under it without a head.
-  gems.panel.At(0, 150);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  // Short and high enough to leave the rider below it whole, his helmet clear of its edge.
+  gems.panel.At(0, 185);
   GemCounter(gems.panel, wallet).At(-20, 140);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
