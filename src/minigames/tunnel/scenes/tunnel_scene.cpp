@@ -165,6 +165,7 @@ PlayerController& Rider(Scene& scene) {
   controller.idelSpeed = 4;
   for (int i = 0; i < BoardCount(); ++i) {
     Node& board = Board(wall, i).At({0, -0.45f, 0});
+    FlickeringFlames(board);
     if (i > 0) board.Hidden();
     controller.HoverBoard.emplace_back(board);
     controller.RotationSpeeds.push_back(8 + 2.f * static_cast<float>(i));

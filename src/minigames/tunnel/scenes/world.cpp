@@ -773,6 +773,36 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   return arcade::SharedModel(parts, kRiderOutline);
 }
 
+namespace {
+// A flame's bright heart grows and shrinks, quick and uneven, as a flame licks.
+class Flicker final : public Component {
+ public:
+  float phase = 0;
+
+ private:
+  void OnUpdate() override {
+    phase += DeltaTime();
+    const float lick = 0.5f * std::sin(phase * 23) + 0.35f * std::sin(phase * 37 + 1.3f);
+    node().SetLocalScale({1 + 0.15f * lick, 1 + 0.15f * lick, 1 + 0.4f * lick});
+  }
+};
+}  // namespace
+
+void FlickeringFlames(Node& board) {
+  // Yellow as the flame's heart and a little further out of each jet, so that as it grows it
+  // licks out of the flame and as it shrinks it sinks back into it.
+  static const std::vector<ModelPart> heart{
+      Plain({Shape::Sphere, {0.09f, 0.09f, 0.13f}, Color::Hex(0xffe45c), {0, 0, -0.02f}})};
+  constexpr float kTail = -0.32f;
+  float phase = 0;
+  for (const float side : {-0.26f, 0.26f}) {
+    Node& flame = board.Child("Flame").At({side, -0.02f, kTail - 0.76f});
+    flame.Add<MeshRenderer>(arcade::SharedModel(heart));
+    flame.Add<Flicker>().phase = phase;
+    phase += 0.7f;
+  }
+}
+
 Node& Board(Node& parent, int index) {
   Node& board = parent.Child("Board" + std::to_string(index));
   board.Add<MeshRenderer>(BoardModel(index, false));
