@@ -27,6 +27,7 @@ void EventManager::OnCreate() {
   inGameCanvasGroup = GroupNamed("In Game UI");
   GameOverCanvasGroup = GroupNamed("Game Over Panal");
   gameOverFlash = GroupNamed("Game Over Flash");
+  besideTheCard = GroupNamed("Beside The Card");
   colour = Find<Colour>();
   ShowMainMenu();
 }
@@ -97,9 +98,10 @@ void EventManager::GameOver() {
   TunnelManager::generateThreats = false;
   ScoreManager::calculateScore = false;
   HideRevivePanal();
-  // The counters stay where they were until the crash card stands over them, so that nothing
-  // jumps as the banner goes.
+  // The score stays in the top bar until the crash card stands over it, so that the bar is never
+  // left bare as the banner goes; what the card and the ad box would cut off goes at once.
   if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
+  if (besideTheCard) besideTheCard->alpha = 0;
   StartRoutine(&EventManager::Fade, inGameCanvasGroup, 2 * fadeSpeed, 0.f, 0.f);
   ShowGameOverUI();
   if (playerController) playerController->acceptInput = false;

@@ -31,7 +31,10 @@ class EventManager final : public Component {
 
   void ShowMainMenu();
   void HideMainMenu() { FadeOut(mainMenuCanvasGroup); }
-  void ShowInGameUI() { FadeIn(inGameCanvasGroup); }
+  void ShowInGameUI() {
+    if (besideTheCard) besideTheCard->alpha = 1;
+    FadeIn(inGameCanvasGroup);
+  }
   void HideInGameUI() { FadeOut(inGameCanvasGroup); }
   void ShowGameOverUI();
   void HideGameOverUI();
@@ -65,6 +68,9 @@ class EventManager final : public Component {
 
   static inline Ref<EventManager> instance_;
   Ref<CanvasGroup> mainMenuCanvasGroup, inGameCanvasGroup, GameOverCanvasGroup, gameOverFlash;
+  // The run's readouts that the crash card and the ad box would cut, not cover: the meters at the
+  // foot of the screen and the gem counter at the top's left.
+  Ref<CanvasGroup> besideTheCard;
   Ref<Colour> colour;
   // Which fade each group last began: an older one gives way.
   std::map<const CanvasGroup*, int> fades_;

@@ -129,6 +129,10 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   Rider().miss();
   RunFrames(2);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
+  // The meters and the gem counter, which the ad box and the card would cut, go at once; the
+  // score stays on the top bar until the card covers it.
+  EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0);
+  EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 1);
   RunSeconds(1);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
@@ -158,6 +162,7 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
 
   Start();  // another run in the same scene
   EXPECT_TRUE(Rider().acceptInput);
+  EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 1) << "the meters came back";
   EXPECT_TRUE(Named("LastTime").IsActive()) << "the run before is the last time";
   EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);

@@ -165,6 +165,7 @@ PlayerController& Rider(Scene& scene) {
   controller.idelSpeed = 4;
   for (int i = 0; i < BoardCount(); ++i) {
     Node& board = Board(wall, i).At({0, -0.45f, 0});
+    FlickeringFlames(board);
     if (i > 0) board.Hidden();
     controller.HoverBoard.emplace_back(board);
     controller.RotationSpeeds.push_back(8 + 2.f * static_cast<float>(i));
@@ -481,9 +482,12 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
   kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
       "ScoreText";
-  GemCounter(hud, wallet, true).At(-260, 440);
+  // What would stick out beside the crash card and its ad box goes as the crash comes.
+  Node& beside = hud.Child("Beside The Card");
+  beside.Add<CanvasGroup>().takesPointer = false;
+  GemCounter(beside, wallet, true).At(-260, 440);
   // Each meter beside the pickup that fills it: the battery, and the bottle of medicine.
-  Node& energy = hud.Child("Energy").At(-300, -580);
+  Node& energy = beside.Child("Energy").At(-300, -580);
   Pill(energy, {464, 76}, {182, 0});
   energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
   for (int i = 0; i < PlayerController::kCells; ++i) {
@@ -492,7 +496,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
     cell.Add<BlinkImage>();
     rider.EnergyObjects.emplace_back(cell);
   }
-  Node& ammo = hud.Child("Ammo").At(148, -580);
+  Node& ammo = beside.Child("Ammo").At(148, -580);
   Pill(ammo, {232, 76}, {92, 0});
   ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
@@ -703,6 +707,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
+    // What the stars rate: a turning arrow before them, as on the steering button.
+    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 10, -62);
     for (int step = 0; step < steps; ++step) {
       stars
           .Sprite("Star" + std::to_string(step),
@@ -722,7 +728,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
   carousel.selectButon = select;
   Node& unlock =
-      kit::WideButton(about, "Unlock", kit::icon::kPlus, Hue::Gold, "Unlock").At(0, -440);
+      kit::WideButton(about, "Unlock", "minigames/tunnel/lock", Hue::Gold, "Unlock").At(0, -440);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
@@ -734,9 +740,9 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 580}, Hue::Purple);
-  // High enough to leave the rider below it whole, not his body under it without a head.
-  gems.panel.At(0, 150);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  // Short and high enough to leave the rider below it whole, his helmet clear of its edge.
+  gems.panel.At(0, 185);
   GemCounter(gems.panel, wallet).At(-20, 140);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.

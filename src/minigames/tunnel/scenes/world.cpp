@@ -99,17 +99,49 @@ class KeptWholeOnScreen final : public Component {
     }
   }
 
-  // Only a pickup waits; a germ is always drawn, in front or behind. Each toy's picture is taken
-  // as a round of a little less than its reach, since neither fills its square.
+  // A pickup waits more readily than a germ, which is drawn whenever it is near. Each toy's picture
+  // is taken as a round of a little less than its reach, since neither fills its square. A pickup
+  // waits behind a nearer pickup, and behind any germ whose picture it would touch, nearer or
+  // further: drawn in front of a germ it would read as stuck in its face. It also waits while its
+  // picture would touch the rider's helmet, as if passing through it.
   bool BehindANearerToy() const {
-    if (!keptFromTheEdges || !ahead()) return false;
-    constexpr float kDrawnShare = 0.8f;
-    return std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
-      return other != this && other->shown && other->depth < depth &&
-             glm::length(other->pixel - pixel) < kDrawnShare * (other->pixelReach + pixelReach);
+    if (!ahead()) return false;
+    if (!keptFromTheEdges) return BehindANearerGerm();
+    constexpr float kDrawnShare = 0.8f, kGermShare = 1.0f;
+    const bool covered = std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
+      if (other == this || !other->shown) return false;
+      const float apart = glm::length(other->pixel - pixel);
+      if (!other->keptFromTheEdges) return apart < kGermShare * (other->pixelReach + pixelReach);
+      return other->depth < depth && apart < kDrawnShare * (other->pixelReach + pixelReach);
     });
+    return covered || OverTheHelmet();
   }
   bool ahead() const { return depth > 0; }
+
+  // Far down the tube, a germ whose picture a nearer germ would touch waits behind it, so
+  // that a row of germs does not show as one lumpy heap; it comes out well before it could meet
+  // the rider, who by then sees it whole.
+  bool BehindANearerGerm() const {
+    if (!riderFeet || node().Position().z - riderFeet->Position().z < kFarDownTheTube) return false;
+    return std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
+      return other != this && other->shown && !other->keptFromTheEdges && other->depth < depth &&
+             glm::length(other->pixel - pixel) < 0.85f * (other->pixelReach + pixelReach);
+    });
+  }
+  static constexpr float kFarDownTheTube = 10;
+
+  // The helmet's round on the screen, from the rider's feet: his head stands this high over the
+  // board, and this wide with the helmet's rim.
+  bool OverTheHelmet() const {
+    const Camera* camera = Camera::Main();
+    if (!riderFeet || !camera) return false;
+    constexpr float kHeadHeight = 1.05f, kHeadReach = 0.42f;
+    const Vec3 head = riderFeet->Position() + kHeadHeight * riderFeet->Up();
+    const Vec2 middle = camera->WorldToScreen(head);
+    const float headReach =
+        glm::length(camera->WorldToScreen(head + kHeadReach * camera->node().Right()) - middle);
+    return glm::length(middle - pixel) < headReach + 0.8f * pixelReach;
+  }
 
   // A pickup that the rider is about to catch would be drawn behind his helmet, as if through it:
   // it goes out of sight there, and the catch shows as a sparkle. Only one already within his
@@ -215,7 +247,7 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
   // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is. A little
   // smaller than its volume, so that germs in slots side by side, or one ring apart, stand clear
   // of each other and of the pickups between them.
-  constexpr float kGermSize = 0.84f;
+  constexpr float kGermSize = 0.78f;
   for (ModelPart& part : parts) {
     part.position.y -= kGermMiddle;
     part.position *= kGermSize;
@@ -319,18 +351,20 @@ Node& PickupToy(Node& slot, int kind) {
       Node& cell =
           Toy(slot, "EnergyCell",
               // A green battery as on the meter, a cell a child knows from every side as it spins:
-              // taller than wide, a dark green band at its foot, a dark cap with a silver knob on
-              // top, and a big gold bolt on each of its four sides.
-              {{Shape::Cylinder, {0.62f, 1.0f, 0.62f}, Color::Hex(0x6fd673)},
-               {Shape::Cylinder, {0.66f, 0.2f, 0.66f}, band, {0, 0.43f, 0}},
-               {Shape::Cylinder, {0.66f, 0.1f, 0.66f}, band, {0, -0.47f, 0}},
-               {Shape::Cylinder, {0.28f, 0.18f, 0.28f}, Color::Hex(0xd9dde6), {0, 0.6f, 0}},
-               Plain({Shape::Box, {0.16f, 0.4f, 0.7f}, bolt, {0.06f, 0.1f, 0}, {0, 0, -28}}),
-               Plain({Shape::Box, {0.3f, 0.1f, 0.7f}, bolt, {0, -0.06f, 0}}),
-               Plain({Shape::Box, {0.16f, 0.4f, 0.7f}, bolt, {-0.06f, -0.22f, 0}, {0, 0, -28}}),
-               Plain({Shape::Box, {0.7f, 0.4f, 0.16f}, bolt, {0, 0.1f, 0.06f}, {28, 0, 0}}),
-               Plain({Shape::Box, {0.7f, 0.1f, 0.3f}, bolt, {0, -0.06f, 0}}),
-               Plain({Shape::Box, {0.7f, 0.4f, 0.16f}, bolt, {0, -0.22f, -0.06f}, {28, 0, 0}})},
+              // taller than wide, dark green bands at its head and foot, a grey collar with a
+              // bright silver terminal standing on top, and a big gold bolt on each of its four
+              // sides.
+              {{Shape::Cylinder, {0.6f, 0.9f, 0.6f}, Color::Hex(0x6fd673), {0, -0.05f, 0}},
+               {Shape::Cylinder, {0.64f, 0.22f, 0.64f}, band, {0, 0.38f, 0}},
+               {Shape::Cylinder, {0.64f, 0.08f, 0.64f}, band, {0, -0.48f, 0}},
+               Plain({Shape::Cylinder, {0.4f, 0.05f, 0.4f}, Color::Hex(0x8a93a6), {0, 0.51f, 0}}),
+               {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xeef1f6), {0, 0.6f, 0}},
+               Plain({Shape::Box, {0.2f, 0.36f, 0.68f}, bolt, {0.07f, 0.08f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.34f, 0.12f, 0.68f}, bolt, {0, -0.07f, 0}}),
+               Plain({Shape::Box, {0.2f, 0.36f, 0.68f}, bolt, {-0.07f, -0.22f, 0}, {0, 0, -28}}),
+               Plain({Shape::Box, {0.68f, 0.36f, 0.2f}, bolt, {0, 0.08f, 0.07f}, {28, 0, 0}}),
+               Plain({Shape::Box, {0.68f, 0.12f, 0.34f}, bolt, {0, -0.07f, 0}}),
+               Plain({Shape::Box, {0.68f, 0.36f, 0.2f}, bolt, {0, -0.22f, -0.07f}, {28, 0, 0}})},
               kPickupOutline);
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
       cell.Add<EnergyCell>();
@@ -692,7 +726,7 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   // whole, above the meters.
   constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
   constexpr float kTail = -0.32f, kNose = kTail + kLong;
-  const std::vector<ModelPart> parts{
+  std::vector<ModelPart> parts{
       {Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
@@ -709,9 +743,11 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
       // two lamps in the trim's colour at the tail, either side of the stripe
       Plain({Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}}),
       Plain({Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {0.32f, 0.03f, kTail - 0.1f}}),
-      // the jets, their dark mouths and their flames
-      {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
-      {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}},
+      // the jets, their dark mouths and their flames; the jets go unrimmed, as a rim round a
+      // short drum seen end on breaks into slivers
+      Plain(
+          {Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {-0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}}),
+      Plain({Shape::Cylinder, {0.3f, 0.3f, 0.3f}, jet, {0.26f, -0.02f, kTail - 0.42f}, {90, 0, 0}}),
       Plain({Shape::Cylinder,
              {0.18f, 0.04f, 0.18f},
              mouth,
@@ -721,14 +757,50 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
              {0.18f, 0.04f, 0.18f},
              mouth,
              {0.26f, -0.02f, kTail - 0.57f},
-             {90, 0, 0}}),
-      {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {-0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
-      {Shape::Cone, {0.2f, 0.3f, 0.2f}, flame, {0.26f, -0.02f, kTail - 0.72f}, {-90, 0, 0}},
-      Plain(
-          {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {-0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}}),
-      Plain(
-          {Shape::Cone, {0.1f, 0.18f, 0.1f}, heart, {0.26f, -0.02f, kTail - 0.68f}, {-90, 0, 0}})};
+             {90, 0, 0}})};
+  // Each flame a round puff in layers, unrimmed as a glow is, red round the outside, orange, and a
+  // yellow heart, each a little further out of the mouth than the last, so that from behind it
+  // shows as rings of flame colours rather than a spike.
+  const Color outer = tone(Color::Hex(0xff5d3c));
+  for (const float side : {-0.26f, 0.26f}) {
+    parts.push_back(
+        Plain({Shape::Sphere, {0.24f, 0.24f, 0.3f}, outer, {side, -0.02f, kTail - 0.66f}}));
+    parts.push_back(
+        Plain({Shape::Sphere, {0.18f, 0.18f, 0.24f}, flame, {side, -0.02f, kTail - 0.71f}}));
+    parts.push_back(
+        Plain({Shape::Sphere, {0.1f, 0.1f, 0.16f}, heart, {side, -0.02f, kTail - 0.76f}}));
+  }
   return arcade::SharedModel(parts, kRiderOutline);
+}
+
+namespace {
+// A flame's bright heart grows and shrinks, quick and uneven, as a flame licks.
+class Flicker final : public Component {
+ public:
+  float phase = 0;
+
+ private:
+  void OnUpdate() override {
+    phase += DeltaTime();
+    const float lick = 0.5f * std::sin(phase * 23) + 0.35f * std::sin(phase * 37 + 1.3f);
+    node().SetLocalScale({1 + 0.15f * lick, 1 + 0.15f * lick, 1 + 0.4f * lick});
+  }
+};
+}  // namespace
+
+void FlickeringFlames(Node& board) {
+  // Yellow as the flame's heart and a little further out of each jet, so that as it grows it
+  // licks out of the flame and as it shrinks it sinks back into it.
+  static const std::vector<ModelPart> heart{
+      Plain({Shape::Sphere, {0.09f, 0.09f, 0.13f}, Color::Hex(0xffe45c), {0, 0, -0.02f}})};
+  constexpr float kTail = -0.32f;
+  float phase = 0;
+  for (const float side : {-0.26f, 0.26f}) {
+    Node& flame = board.Child("Flame").At({side, -0.02f, kTail - 0.76f});
+    flame.Add<MeshRenderer>(arcade::SharedModel(heart));
+    flame.Add<Flicker>().phase = phase;
+    phase += 0.7f;
+  }
 }
 
 Node& Board(Node& parent, int index) {
@@ -787,8 +859,9 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
        // and a red cross on it, front and back, so that it reads as medicine from the menu too,
-       // a pink trigger head on it, a gold trigger under the head and a white nozzle reaching
-       // forward, whose tip is where the drops come out, one hanging there
+       // a pink trigger head on it, a gold trigger under the head and a short white nozzle
+       // standing up and forward off the head, clear of the label from the front and from
+       // above, whose tip is where the drops come out, one hanging there
        {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, -0.075f}}),
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, 0.155f}}),
@@ -797,14 +870,14 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
-       {Shape::Cylinder, {0.07f, 0.28f, 0.07f}, kWhite, {0.6f, 0.9f, 0.24f}, {62, 0, 0}},
+       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.97f, 0.11f}, {35, 0, 0}},
        Plain({Shape::Cylinder,
-              {0.09f, 0.05f, 0.09f},
+              {0.1f, 0.05f, 0.1f},
               Color::Hex(0xff5d6c),
-              {0.6f, 0.95f, 0.35f},
-              {62, 0, 0}}),
-       {Shape::Box, {0.05f, 0.14f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.8f, 0.17f}, {-30, 0, 0}},
-       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 0.9f, 0.39f}}),
+              {0.6f, 1.06f, 0.17f},
+              {35, 0, 0}}),
+       {Shape::Box, {0.05f, 0.1f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.84f, 0.17f}, {-30, 0, 0}},
+       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 1.1f, 0.2f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},

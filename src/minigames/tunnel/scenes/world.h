@@ -31,6 +31,8 @@ Node& RefillBurst(Vec3 at);
 void HoldShotsAndBursts(Node& node);
 // The hoverboards, one a board index, and the rider standing on them.
 Node& Board(Node& parent, int index);
+// Bright hearts at a ridden board's jets that lick out of its flames.
+void FlickeringFlames(Node& board);
 // A board's look; a locked one is washed pale and grey.
 std::shared_ptr<const Mesh> BoardModel(int index, bool locked);
 Node& RiderToy(Node& parent);
