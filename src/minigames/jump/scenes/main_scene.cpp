@@ -331,7 +331,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   WonStars(*ui.LevelCompletedLabel);
   // The coins picked up on the way, if any, beside the stars once the last has come: clear of the
   // hopper on its pad below and of the screen's edge.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(226, -150).Hidden();
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(258, -150).Hidden();
   picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
                            TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);

@@ -1,5 +1,7 @@
 #include "minigames/jump/scenes/world.h"
 
+#include <algorithm>
+
 #include "minigames/arcade/shared_model.h"
 
 #include "minigames/jump/camera_follow.h"
@@ -8,6 +10,7 @@
 #include "minigames/jump/game_manager.h"
 #include "minigames/jump/keys.h"
 #include "minigames/jump/scenes/models.h"
+#include "minigames/jump/ui_manager.h"
 
 namespace jump {
 namespace {
@@ -549,6 +552,7 @@ class ClearOfTheEdges final : public Component {
     if (!camera || !look) return;
     const float scale = node().LocalScale().x;
     const Vec3 at = node().Position();
+    const std::vector<Band> words = WordsOnShow();
     bool clear = true;
     constexpr int kRound = 8;
     for (int i = 0; i < kRound && clear; ++i) {
@@ -559,7 +563,9 @@ class ClearOfTheEdges final : public Component {
         const bool underScore =
             std::abs(seen.x - kScreenSize.x / 2) < kScoreHalfWidth && seen.y > kUnderScore;
         if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kAboveButtons ||
-            seen.y > kUnderCounters || underScore) {
+            seen.y > kUnderCounters || underScore || std::ranges::any_of(words, [&](Band band) {
+              return seen.y > band.low && seen.y < band.high;
+            })) {
           clear = false;
           break;
         }
@@ -567,6 +573,33 @@ class ClearOfTheEdges final : public Component {
     }
     if (look->IsEnabled() != clear) look->SetEnabled(clear);
   }
+
+  // The stretches of the screen's height, in pixels up from its foot, where the start's title and
+  // its rule, or the end's ribbon with the stars under it, are on show: nothing floats behind them.
+  struct Band {
+    float low, high;
+  };
+  static std::vector<Band> WordsOnShow() {
+    std::vector<Band> bands;
+    const UIManager_Jump* ui = UIManager_Jump::Instance();
+    if (!ui) return bands;
+    const float middle = kScreenSize.y / 2;
+    if (ui->title && ui->title->IsActive()) {
+      const float y = ui->title->LocalPosition().y + middle;
+      bands.push_back({y - kTitleBelow, y + kTitleAbove});
+    }
+    for (const Ref<Node>& ribbon : {ui->LevelCompletedLabel, ui->LevelFailedLabel}) {
+      if (!ribbon || !ribbon->IsActive()) continue;
+      const float y = ribbon->LocalPosition().y + middle;
+      const float below = ribbon->Descendant("Stars") ? kRibbonBelow + kStarsBelow : kRibbonBelow;
+      bands.push_back({y - below, y + kRibbonAbove});
+    }
+    return bands;
+  }
+  // Pixels above and below the middles: the title down to its rule and pads, the ribbon with its
+  // tails, and the stars and the coins under a won level's ribbon.
+  static constexpr float kTitleAbove = 90, kTitleBelow = 150, kRibbonAbove = 100,
+                         kRibbonBelow = 100, kStarsBelow = 120;
 
   // Pixels up from the screen's foot: the bottom of the counters along the top, the box of the
   // hops' count under them, and a little above the tops of the colour buttons and of Play, Next
