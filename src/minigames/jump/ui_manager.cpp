@@ -191,7 +191,7 @@ void UIManager_Jump::ScoreUpdated() {
 
 void UIManager_Jump::Reset() {
   for (const Ref<Node>& part : {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons,
-                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn}) {
+                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn, uhOh}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -397,7 +397,17 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   }
 }
 
+void UIManager_Jump::SayUhOh() {
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  if (!uhOh || uhOh->IsActive() || (game && game->successFlag)) return;
+  uhOh->SetActive(true);
+  uhOh->SetLocalScale({0, 0, 1});
+  // Once the colour buttons have shrunk away.
+  ScaleTo(*uhOh, {1, 1, 1}, {.time = 0.35f, .delay = 0.3f, .ease = Ease::OutBack});
+}
+
 void UIManager_Jump::ShowGameOverUI() {
+  Show(uhOh, false);
   StopRoutine(&UIManager_Jump::SettleEndButtons);
   StartRoutine(&UIManager_Jump::SettleEndButtons);
   Show(header, true);

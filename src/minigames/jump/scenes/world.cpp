@@ -36,6 +36,13 @@ class WobblesBeforeSinking final : public Component {
       top_ = platform->Position().y;
     }
     const float sunk = top_ - platform->Position().y;
+    // The toys on it go under with it, rather than stand on the water over it.
+    if (sunk > kUnder - kToysGoUnder && !toysUnder_) {
+      toysUnder_ = true;
+      for (const Ref<Node>& toy : decorator->Decorations) {
+        if (toy && toy->IsActive()) ScaleTo(*toy, {0, 0, 0}, {.time = 0.35f, .ease = Ease::InBack});
+      }
+    }
     const float warn = std::clamp((sunk - kCalm) / (kUnder - kCalm), 0.f, 1.f);
     if (warn <= 0) return;
     rocked_ += DeltaTime() * (6 + 8 * warn);
@@ -46,7 +53,9 @@ class WobblesBeforeSinking final : public Component {
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
   static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 9;
-  bool landed_ = false;
+  // How far short of that the toys on it shrink under, as its top meets the water.
+  static constexpr float kToysGoUnder = 0.35f;
+  bool landed_ = false, toysUnder_ = false;
   float top_ = 0, rocked_ = 0;
 };
 
@@ -443,16 +452,17 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
     Node& made = flutter.Child(name);
     made.SetLocalScale({side, 1, 1});
     // Raised until the beat begins, so that it never lies flat.
-    made.SetLocalRotation(upright ? Vec3{0, side * 30, 0} : Vec3{0, 0, side * 40});
+    made.SetLocalRotation(upright ? Vec3{0, side * 30, 0} : Vec3{0, 0, side * 12});
     made.Add<MeshRenderer>(wing);
   }
   const auto flap = [beat, upright](float side) {
     const auto swung = [&](float degrees) {
       return upright ? Vec3{0, side * degrees, 0} : Vec3{0, 0, side * degrees};
     };
-    return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : 10)},
-                                       {beat / 2, swung(upright ? 60 : 65)},
-                                       {beat, swung(upright ? 5 : 10)}};
+    // A bee's wings beat low, out to its sides: raised high, they would read as ears from above.
+    return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : -5)},
+                                       {beat / 2, swung(upright ? 60 : 28)},
+                                       {beat, swung(upright ? 5 : -5)}};
   };
   AnimationClip flapping{
       .name = "Flap",
