@@ -21,6 +21,8 @@ namespace {
 // Where a flying coin lands on the counter's pill, and how big it starts beside the one there.
 constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
+// How long the end panel's buttons wait, once it is up, before they take a press.
+constexpr float kEndButtonsSettle = 1.0f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
 constexpr Vec2 kGemInPurse{-38, 0};
@@ -189,7 +191,7 @@ void UIManager_Jump::ScoreUpdated() {
 
 void UIManager_Jump::Reset() {
   for (const Ref<Node>& part : {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons,
-                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn}) {
+                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn, uhOh}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -208,6 +210,24 @@ void UIManager_Jump::ShowStartUI() {
   }
   Show(restartBtn, false);
   Show(coloredButtons, false);
+  StopRoutine(&UIManager_Jump::SettleEndButtons);
+  HoldEndButtons(false);
+}
+
+void UIManager_Jump::HoldEndButtons(bool held) {
+  for (const Ref<Node>& part :
+       {menuButtons, restartBtn, nextBtn, LevelFailedLabel, LevelCompletedLabel}) {
+    if (!part) continue;
+    auto* group = part->Get<CanvasGroup>();
+    if (!group) group = &part->Add<CanvasGroup>();
+    group->takesPointer = !held;
+  }
+}
+
+Routine UIManager_Jump::SettleEndButtons() {
+  HoldEndButtons(true);
+  co_await Seconds(kEndButtonsSettle);
+  HoldEndButtons(false);
 }
 
 int UIManager_Jump::WalletCoins() {
@@ -377,7 +397,19 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   }
 }
 
+void UIManager_Jump::SayUhOh() {
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  if (!uhOh || uhOh->IsActive() || (game && game->successFlag)) return;
+  uhOh->SetActive(true);
+  uhOh->SetLocalScale({0, 0, 1});
+  // Once the colour buttons have shrunk away.
+  ScaleTo(*uhOh, {1, 1, 1}, {.time = 0.35f, .delay = 0.3f, .ease = Ease::OutBack});
+}
+
 void UIManager_Jump::ShowGameOverUI() {
+  Show(uhOh, false);
+  StopRoutine(&UIManager_Jump::SettleEndButtons);
+  StartRoutine(&UIManager_Jump::SettleEndButtons);
   Show(header, true);
   Show(title, false);
   if (score) score->node().SetActive(false);

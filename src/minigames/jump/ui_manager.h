@@ -64,6 +64,9 @@ class UIManager_Jump final : public Component {
   void HideColoredButtons();
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
+  // Once the hopper has fallen in, a gentle word where the colour buttons were, until the end
+  // panel comes.
+  void SayUhOh();
   void RevivePlayer();
   // Asks for no video: the revive it would pay for is never offered.
   void ShowRewardVedio();
@@ -83,6 +86,7 @@ class UIManager_Jump final : public Component {
   Ref<Text> score, coinText, levelNumberText;
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
+  Ref<Node> uhOh;
   Ref<Text> runCoinsText;
   // Where the coins fly: over the world, under the panels.
   Ref<Node> coinFlights;
@@ -99,6 +103,10 @@ class UIManager_Jump final : public Component {
   void Reset();
   static int WalletCoins();
   Routine FadeColoredButtons(float to, float delay);
+  // The end panel's buttons take no press for a moment after it opens: a child's next hop tap,
+  // meant for a colour button, lands where Home or Again now stand.
+  void HoldEndButtons(bool held);
+  Routine SettleEndButtons();
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
   // finish and its flag above all.

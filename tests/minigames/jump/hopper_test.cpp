@@ -213,13 +213,34 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   EXPECT_TRUE(Shown("Restart"));
 }
 
+// The end panel's buttons come where the colour buttons were: a child's next hop tap, made as it
+// opens, neither starts the run again nor goes home; a tap once it has settled does.
+TEST_F(HopperTest, TheEndPanelTakesNoPressAsItOpens) {
+  for (const char* button : {"Restart", "Home"}) {
+    EnterMain();
+    Play();
+    HopOnto(1, false);
+    ASSERT_TRUE(RunUntil([] { return Shown("LevelFailed"); }, 3));
+    RunSeconds(0.3f);
+    Tap(Named(button));
+    // Long enough for either to have taken the child away from the panel.
+    RunSeconds(2);
+    EXPECT_EQ(GameManager_Jump::Instance()->State(), GameState::GameOver) << button;
+    EXPECT_EQ(CurrentSceneName(), kMainScene) << button;
+  }
+  Tap(Named("Restart"));
+  RunSeconds(0.4f);
+  EXPECT_EQ(GameManager_Jump::Instance()->State(), GameState::Playing);
+}
+
 // After a run, both the hopper's first frame and the play screen start it: it starts once, and
 // level 1's hint shows the first platform's colour.
 TEST_F(HopperTest, ARestartStartsTheRunOnceWithoutThePlayButton) {
   EnterMain();
   Play();
   HopOnto(1, false);
-  RunSeconds(1.1f);
+  // The panel comes after a second, and its buttons take a press a second after that.
+  RunSeconds(2.2f);
   Tap(Named("Restart"));
   RunSeconds(0.4f);
   ASSERT_EQ(GameManager_Jump::Instance()->State(), GameState::Playing);

@@ -102,7 +102,8 @@ TEST_F(ManagersTest, TheSharePanelOpensUnlessSharingIsOff) {
     ScreenshotSharer::Instance()->disableSharing = disabled;
     Play();
     HopOnto(1, false);
-    RunSeconds(1.1f);
+    // Until the end panel has settled.
+    RunSeconds(2.2f);
     Tap(*Named("LevelFailed").Descendant("Share"));
     RunFrames(2);
     EXPECT_EQ(Named("SharePanel").IsActive(), !disabled);
@@ -115,7 +116,7 @@ TEST_F(ManagersTest, ADoubleTapThatOpensThePanelDoesNotCloseIt) {
   EnterMain();
   Play();
   HopOnto(1, false);
-  RunSeconds(1.1f);
+  RunSeconds(2.2f);
   const Vec2 camera = PixelOf(*Named("LevelFailed").Descendant("Share"));
   Tap(camera);
   RunFrames(4);

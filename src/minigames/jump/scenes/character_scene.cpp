@@ -156,8 +156,9 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.lockButton = locked.Hidden();
   Node& swipe = kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
   // Beside the words, a hand sliding to and fro between two arrows, for a child who cannot read:
-  // on the words' line, clear of the end of the wide button above.
-  Node& picture = swipe.Child("Swipe").At(250, -10).Scaled(0.4f);
+  // beside the wide button above the words, clear of its end, with the whole hand above the bottom
+  // of the screen.
+  Node& picture = swipe.Child("Swipe").At(290, 65).Scaled(0.4f);
   for (const float side : {-1.f, 1.f}) {
     picture.Sprite(side < 0 ? "Back" : "On", "kit/arrow")
         .At(side * 80, 30)

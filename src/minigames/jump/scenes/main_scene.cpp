@@ -323,6 +323,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ColourButton(colours, "YellowButton", Hue::Gold, "minigames/jump/hop_gold", -210,
                hopper.TapYellow);
   ColourButton(colours, "RedButton", Hue::Red, "minigames/jump/hop_red", 210, hopper.TapRed);
+  // Where the colour buttons stood, while the hopper that fell in bobs in the water and before
+  // the end panel comes: what happened, said gently. It takes no press.
+  Node& uhOh = canvas.Child("UhOh").At(0, kColourButtonsY).Hidden();
+  kit::Bob(kit::Title(uhOh, "Uh-oh!", 84, Hue::Orange), {0, 10}, 1.2f);
+  ui.uhOh = uhOh;
 
   // The end of a run.
   ui.LevelCompletedLabel =
@@ -331,7 +336,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   WonStars(*ui.LevelCompletedLabel);
   // The coins picked up on the way, if any, beside the stars once the last has come: clear of the
   // hopper on its pad below and of the screen's edge.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(226, -150).Hidden();
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(258, -150).Hidden();
   picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
                            TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);

@@ -89,12 +89,22 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     // The ink ring reaches back into the head, so that no gap shows under its edge.
     sticker(size * 1.22f, size * 0.36f, kInk, front - out * (size * 0.17f));
     sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
-    // Looking a little up and in, toward the middle of the face.
-    const Vec3 look = Vec3{side * -size * 0.05f, size * 0.09f, 0};
+    // Looking a little up and in, toward the middle of the face; a sad one looks down.
+    const Vec3 look = mood == Mood::Sad ? Vec3{side * -size * 0.04f, -size * 0.14f, 0}
+                                        : Vec3{side * -size * 0.05f, size * 0.09f, 0};
     const Vec3 pupil = front + look - out * (look.x * out.x + look.y * out.y);
     sticker(size * 0.56f, size * 0.1f, kInk, pupil + out * (size * 0.06f));
     sticker(size * 0.2f, size * 0.1f, kWhite,
             pupil + Vec3{size * 0.12f, size * 0.13f, 0} + out * (size * 0.1f));
+    if (mood == Mood::Sad) {
+      // A brow over each eye, high at the middle of the face and drooping to the side.
+      parts.push_back({Shape::RoundedBox,
+                       {size * 0.9f, size * 0.2f, size * 0.2f},
+                       kInk,
+                       front + Vec3{side * size * 0.05f, size * 0.68f, -size * 0.05f},
+                       {0, 0, -side * 24},
+                       size * 0.09f});
+    }
   }
   if (mood == Mood::Laughing) {
     // A big open grin: a half moon, flat side up, dark red with a pink tongue in its bottom.
@@ -120,19 +130,27 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     return;
   }
   if (mood == Mood::Sad) {
-    // A frown, the upper half of a ring, and a blue tear under one eye.
+    // A big frown, the upper half of a thick ring wide across the face, and a big blue tear
+    // rolling down from under one eye, a drop with its point up.
     parts.push_back({Shape::Tube,
-                     Vec3(radius * 0.36f, radius * 0.36f, radius * 0.08f),
+                     // Deep, so that the whole arc stands out of the round of the head.
+                     Vec3(radius * 0.76f, radius * 0.6f, radius * 0.34f),
                      kInk,
-                     head + Vec3{0, -radius * 0.34f, radius * 0.9f},
+                     head + Vec3{0, -radius * 0.44f, radius * 0.86f},
                      {},
                      0,
-                     0.6f,
-                     30,
-                     150});
+                     0.55f,
+                     20,
+                     160});
+    constexpr Color kTear = Color::Hex(0x6cc8f8);
+    const Vec3 tear = head + Vec3{radius * 0.56f, -radius * 0.12f, radius * 0.84f};
+    parts.push_back(Unrimmed(
+        {Shape::Sphere, Vec3(radius * 0.32f, radius * 0.36f, radius * 0.14f), kTear, tear}));
+    parts.push_back(Unrimmed({Shape::Cone, Vec3(radius * 0.24f, radius * 0.24f, radius * 0.12f),
+                              kTear, tear + Vec3{0, radius * 0.23f, 0}}));
     parts.push_back(
-        Unrimmed({Shape::Sphere, Vec3(radius * 0.16f, radius * 0.24f, radius * 0.1f),
-                  Color::Hex(0x6cc8f8), head + Vec3{radius * 0.5f, 0, radius * 0.86f}}));
+        Unrimmed({Shape::Sphere, Vec3(radius * 0.08f, radius * 0.1f, radius * 0.04f), kWhite,
+                  tear + Vec3{-radius * 0.05f, radius * 0.04f, radius * 0.05f}}));
     return;
   }
   parts.push_back({Shape::Tube,
@@ -828,9 +846,20 @@ std::shared_ptr<const Mesh> BeeBody() {
   return arcade::SharedModel(parts, kFlierOutline);
 }
 
+// A round pale wing lying out to the side and a little back, like a thin sheet of glass: a faint
+// blue tint with its outline, and a whiter shine inside it.
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
-      {Shape::Cylinder, {0.3f, 0.03f, 0.2f}, Color::Hex(0xe8f8ff), {0.15f, 0, 0}},
+      {Shape::Cylinder,
+       {0.36f, 0.02f, 0.27f},
+       Color::Hex(0xf0faff),
+       {0.19f, 0, -0.04f},
+       {0, 18, 0}},
+      Unrimmed({Shape::Cylinder,
+                {0.18f, 0.025f, 0.11f},
+                Color::Hex(0xffffff),
+                {0.21f, 0.004f, -0.02f},
+                {0, 18, 0}}),
   };
   return arcade::SharedModel(parts, kFlierOutline);
 }

@@ -1,5 +1,7 @@
 #include "minigames/jump/scenes/world.h"
 
+#include <algorithm>
+
 #include "minigames/arcade/shared_model.h"
 
 #include "minigames/jump/camera_follow.h"
@@ -8,6 +10,7 @@
 #include "minigames/jump/game_manager.h"
 #include "minigames/jump/keys.h"
 #include "minigames/jump/scenes/models.h"
+#include "minigames/jump/ui_manager.h"
 
 namespace jump {
 namespace {
@@ -33,6 +36,13 @@ class WobblesBeforeSinking final : public Component {
       top_ = platform->Position().y;
     }
     const float sunk = top_ - platform->Position().y;
+    // The toys on it go under with it, rather than stand on the water over it.
+    if (sunk > kUnder - kToysGoUnder && !toysUnder_) {
+      toysUnder_ = true;
+      for (const Ref<Node>& toy : decorator->Decorations) {
+        if (toy && toy->IsActive()) ScaleTo(*toy, {0, 0, 0}, {.time = 0.35f, .ease = Ease::InBack});
+      }
+    }
     const float warn = std::clamp((sunk - kCalm) / (kUnder - kCalm), 0.f, 1.f);
     if (warn <= 0) return;
     rocked_ += DeltaTime() * (6 + 8 * warn);
@@ -43,7 +53,9 @@ class WobblesBeforeSinking final : public Component {
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
   static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 9;
-  bool landed_ = false;
+  // How far short of that the toys on it shrink under, as its top meets the water.
+  static constexpr float kToysGoUnder = 0.35f;
+  bool landed_ = false, toysUnder_ = false;
   float top_ = 0, rocked_ = 0;
 };
 
@@ -440,16 +452,17 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
     Node& made = flutter.Child(name);
     made.SetLocalScale({side, 1, 1});
     // Raised until the beat begins, so that it never lies flat.
-    made.SetLocalRotation(upright ? Vec3{0, side * 30, 0} : Vec3{0, 0, side * 40});
+    made.SetLocalRotation(upright ? Vec3{0, side * 30, 0} : Vec3{0, 0, side * 12});
     made.Add<MeshRenderer>(wing);
   }
   const auto flap = [beat, upright](float side) {
     const auto swung = [&](float degrees) {
       return upright ? Vec3{0, side * degrees, 0} : Vec3{0, 0, side * degrees};
     };
-    return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : 10)},
-                                       {beat / 2, swung(upright ? 60 : 65)},
-                                       {beat, swung(upright ? 5 : 10)}};
+    // A bee's wings beat low, out to its sides: raised high, they would read as ears from above.
+    return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : -5)},
+                                       {beat / 2, swung(upright ? 60 : 28)},
+                                       {beat, swung(upright ? 5 : -5)}};
   };
   AnimationClip flapping{
       .name = "Flap",
@@ -549,6 +562,7 @@ class ClearOfTheEdges final : public Component {
     if (!camera || !look) return;
     const float scale = node().LocalScale().x;
     const Vec3 at = node().Position();
+    const std::vector<Band> words = WordsOnShow();
     bool clear = true;
     constexpr int kRound = 8;
     for (int i = 0; i < kRound && clear; ++i) {
@@ -559,7 +573,9 @@ class ClearOfTheEdges final : public Component {
         const bool underScore =
             std::abs(seen.x - kScreenSize.x / 2) < kScoreHalfWidth && seen.y > kUnderScore;
         if (seen.x < kMargin || seen.x > kScreenSize.x - kMargin || seen.y < kAboveButtons ||
-            seen.y > kUnderCounters || underScore) {
+            seen.y > kUnderCounters || underScore || std::ranges::any_of(words, [&](Band band) {
+              return seen.y > band.low && seen.y < band.high;
+            })) {
           clear = false;
           break;
         }
@@ -567,6 +583,33 @@ class ClearOfTheEdges final : public Component {
     }
     if (look->IsEnabled() != clear) look->SetEnabled(clear);
   }
+
+  // The stretches of the screen's height, in pixels up from its foot, where the start's title and
+  // its rule, or the end's ribbon with the stars under it, are on show: nothing floats behind them.
+  struct Band {
+    float low, high;
+  };
+  static std::vector<Band> WordsOnShow() {
+    std::vector<Band> bands;
+    const UIManager_Jump* ui = UIManager_Jump::Instance();
+    if (!ui) return bands;
+    const float middle = kScreenSize.y / 2;
+    if (ui->title && ui->title->IsActive()) {
+      const float y = ui->title->LocalPosition().y + middle;
+      bands.push_back({y - kTitleBelow, y + kTitleAbove});
+    }
+    for (const Ref<Node>& ribbon : {ui->LevelCompletedLabel, ui->LevelFailedLabel}) {
+      if (!ribbon || !ribbon->IsActive()) continue;
+      const float y = ribbon->LocalPosition().y + middle;
+      const float below = ribbon->Descendant("Stars") ? kRibbonBelow + kStarsBelow : kRibbonBelow;
+      bands.push_back({y - below, y + kRibbonAbove});
+    }
+    return bands;
+  }
+  // Pixels above and below the middles: the title down to its rule and pads, the ribbon with its
+  // tails, and the stars and the coins under a won level's ribbon.
+  static constexpr float kTitleAbove = 90, kTitleBelow = 150, kRibbonAbove = 100,
+                         kRibbonBelow = 100, kStarsBelow = 120;
 
   // Pixels up from the screen's foot: the bottom of the counters along the top, the box of the
   // hops' count under them, and a little above the tops of the colour buttons and of Play, Next
