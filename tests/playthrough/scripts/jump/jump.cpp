@@ -102,20 +102,26 @@ const Level kSecond(Jump(), 2, [](Player& player) { Win(player, 2); });
 // bobs up sad in the water beside where it went in; the run begun again is won.
 void WaitTooLong(Player& player) {
   Start(player, 2);
-  player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
-  player.Wait(1.1f);
-  player.Tap(ColourOf(1) == "RedPlane" ? "RedButton" : "YellowButton");
-  player.WaitUntil(Reads("Score", "1/10"), 3);
+  // The first hop, begun again if a stray tap has lost the run first.
+  player.Step("hop once", Reads("Score", "1/10"), [&] {
+    if (Lost().holds()) player.Tap("Restart");
+    player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
+    player.Wait(1.1f);
+    player.Tap(ColourOf(1) == "RedPlane" ? "RedButton" : "YellowButton");
+    player.WaitUntil(Reads("Score", "1/10"), 3);
+  });
+  const int started = EventCount(kEvent, "Started", "2");
+  const int failed = EventCount(kEvent, "Failed", "2");
   player.Wait(10);
   player.Shot("the pad rocks");
   player.WaitUntil(Lost(), 40);
   player.Wait(0.5f);
   player.Shot("gone under");
-  player.Expect(Sent("Failed", 2) && Active("InThePond") && Active("Bee"));
+  player.Expect(Sent("Failed", 2, failed + 1) && Active("InThePond") && Active("Bee"));
   // Begun again, the run starts at once.
   player.Tap("Restart");
   player.WaitUntil(Reachable("RedButton") && Reachable("YellowButton"), 4);
-  player.Expect(Sent("Started", 2, 2));
+  player.Expect(Sent("Started", 2, started + 1));
   HopToTheEnd(player, 2);
   player.Expect(Sent("Completed", 2));
 }
