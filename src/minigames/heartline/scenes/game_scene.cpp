@@ -982,7 +982,7 @@ class BestAsStars final : public Component {
   // What stands to the left of the pill on the card, from its left end to its right in its own
   // units, and the room between the two.
   Ref<Node> beside;
-  static constexpr float kBesideFrom = -235, kBesideTo = 32, kGap = 30;
+  static constexpr float kBesideFrom = -250, kBesideTo = 36, kGap = 28;
 
  private:
   static constexpr float kStep = 36;
@@ -1115,10 +1115,10 @@ class RidesTheBar final : public Component {
   }
 };
 
-// The taps on the card as a row of little hearts, one for each tap the level asks for, filled red
-// for those made: the count in a picture, as the end panel's stars give it, with no figure. More
-// than six lie in two rows, the longer on top, closer together the more there are, so that the row
-// keeps between the taps' badge and the bar.
+// The taps on the card as a row of round dots on the taps' badge, one for each tap the level asks
+// for, filled pink for those made: the count in a picture, as the end panel's stars give it, with
+// no figure. They are dots and not hearts, so that none reads as a life lost. They keep to one row
+// beside the tapping finger, closer together and smaller the more there are.
 class TapPips final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1126,8 +1126,7 @@ class TapPips final : public Component {
   static constexpr int kMost = 24;
 
  private:
-  static constexpr float kRoom = 124, kStep = 25, kRowGap = 24, kSize = 0.5f;
-  static constexpr int kInOneRow = 6;
+  static constexpr float kRoom = 118, kStep = 22, kSize = 0.5f;
 
   void OnLateUpdate() override {
     if (!heart) return;
@@ -1146,19 +1145,14 @@ class TapPips final : public Component {
   void Lay(int wanted) {
     wanted_ = wanted;
     made_ = -1;
-    const int top = wanted > kInOneRow ? (wanted + 1) / 2 : wanted;
-    const float step = std::min(kStep, kRoom / static_cast<float>(top));
-    const float size = kSize * std::min(1.f, step / kStep * 1.15f);
+    const float step = std::min(kStep, kRoom / static_cast<float>(wanted));
+    const float size = kSize * std::min(1.f, step / kStep * 1.1f);
     for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
       Node& pip = *pips[i];
       pip.SetActive(i < wanted);
       if (i >= wanted) continue;
-      const bool upper = i < top;
-      const int inRow = upper ? top : wanted - top;
-      const int at = upper ? i : i - top;
-      const float y = wanted > kInOneRow ? (upper ? kRowGap / 2 : -kRowGap / 2) : 0;
       pip.SetLocalPosition(
-          {(static_cast<float>(at) - static_cast<float>(inRow - 1) / 2) * step, y, 0});
+          {(static_cast<float>(i) - static_cast<float>(wanted - 1) / 2) * step, 0, 0});
       pip.SetLocalScale(Uniform(size));
     }
   }
@@ -1232,7 +1226,7 @@ Hud Progress(Node& canvas) {
   // The taps stand on a badge of their own, as the level does: a finger tapping on a disc at the
   // end of a pill, so that it is seen what the figures count.
   shown.Sprite("TapsBadge", "minigames/heartline/taps_badge").At(-108, 0).Scaled(0.78f);
-  // The taps are counted on a row of little hearts, which pops as each tap is made; the figures the
+  // The taps are counted on a row of round dots, which pops as each tap is made; the figures the
   // heart keeps for the count are not drawn.
   constexpr Color kUndrawn = Color::Hex(0xffffff, 0);
   Node& score = kit::Figures(top, "0", 52, kUndrawn, Align::Centre).At(-26, 0);
@@ -1413,31 +1407,28 @@ void BuildGame(Scene& scene) {
   leaves.card = card;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 160);
   // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
-  // and under them, all that hurts the heart, each as it is met in the vein inside the same red
-  // keep-away ring, its cross on a badge at the ring's foot, clear of the germs' faces: a germ, a
-  // germ on its stalk and a piece of the vein's wall.
+  // and under them, all that hurts the heart, each inside the same red keep-away ring, its cross on
+  // a badge at the ring's foot, clear of the germ's face.
   Node& story = card.Child("Story").At(0, 30);
   // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
-  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-212, 0).Scaled(1.1f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-136, 0).Scaled(0.95f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-36, 0).Scaled(0.98f);
   Node& dangers = card.Child("Dangers").At(0, -56);
-  struct Danger {
-    const char* name;
-    Picture picture;
-    float size;
-    float y;
-  };
-  float x = -135;
-  for (const Danger& each :
-       {Danger{"Germ", pictures::Germ(colours.first), 0.53f, 0},
-        Danger{"Stalk", fmt::format("minigames/heartline/story_stalk_{}", colours.second), 0.67f,
-               0},
-        Danger{"Wall", "minigames/heartline/story_wall", 0.76f, 0}}) {
-    dangers.Sprite(each.name, each.picture).At(x, each.y).Scaled(each.size);
-    dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(x, 0).Scaled(0.8f);
-    x += 135;
-  }
+  // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
+  // germ in the vein stands; and the wall, with the heart bumping it.
+  constexpr float kStalk = 0.72f;
+  Node& onItsStalk = dangers.Child("OnItsStalk").At(-80, 0);
+  onItsStalk.Sprite("Stalk", "minigames/heartline/story_stalk").Scaled(kStalk);
+  // Where the bare stalk's head would be, in its own units, and as large.
+  onItsStalk.Sprite("Germ", pictures::Germ(colours.first))
+      .At(0, 27 * kStalk)
+      .Scaled(0.56f * kStalk);
+  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(-80, 0).Scaled(0.8f);
+  Node& bump = dangers.Child("Bump").At(80, 0);
+  bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
+  bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
+  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
   // The best, the most taps of a level, as the stars the end panel gives for taps: gold stars on a
   // pill, in one row or two, or for a best too long for them one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
