@@ -88,15 +88,18 @@ constexpr std::array<NearCell, 5> kNearCells{{{{160, 330}, -20, 0.9f},
 constexpr Vec2 kTileMiddle{432, 648};
 
 // The nearest cells drift by behind the course at their own pace, and a stalk or a germ would seem
-// to run them through as it passed over one: each cell fades away as a germ or its stalk comes
-// near it on the screen, and comes back once that has gone by.
+// to run them through as it passed over one, or one would seem to pass over the heart: each cell
+// fades away as a germ, its stalk or the heart comes near it on the screen, and comes back once
+// that has gone by.
 class CellsClearOfTheCourse final : public Component {
  public:
-  Ref<Node> eye, course;
+  Ref<Node> eye, course, heart;
   std::vector<Ref<Node>> cells;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
+  // The heart's reach, wings and all, on the screen.
+  static constexpr float kHeartReach = 70;
   // A cell's reach at its own size, a germ's head's and a stalk's half width, on the screen; how
   // near they may come before it has gone; and how long it takes to go or come back.
   static constexpr float kCellReach = 46 * kPerUnit / 72;
@@ -114,6 +117,10 @@ class CellsClearOfTheCourse final : public Component {
         heads_.push_back({Vec2(at.x, at.y) * kPerUnit, germ.name.starts_with("Floor")});
       }
     });
+    const Vec2 heartAt = heart ? Vec2(heart->Position().x - eye->Position().x,
+                                      heart->Position().y - eye->Position().y) *
+                                     kPerUnit
+                               : Vec2(1e6f);
     const Vec3 backEye = node().Position();
     const float step = DeltaTime() / kFades;
     for (const Ref<Node>& each : cells) {
@@ -121,11 +128,13 @@ class CellsClearOfTheCourse final : public Component {
       const Vec3 at = each->Position() - backEye;
       const Vec2 on = Vec2(at.x, at.y) * kPerUnit;
       const float reach = kCellReach * each->LocalScale().x + kMargin;
-      const bool near = std::any_of(heads_.begin(), heads_.end(), [&](const Head& head) {
-        if (glm::length(on - head.at) < reach + kHeadReach) return true;
-        const bool alongTheStalk = head.floor ? on.y - reach < head.at.y : on.y + reach > head.at.y;
-        return alongTheStalk && std::abs(on.x - head.at.x) < reach + kStalkReach;
-      });
+      const bool near = glm::length(on - heartAt) < reach + kHeartReach ||
+                        std::any_of(heads_.begin(), heads_.end(), [&](const Head& head) {
+                          if (glm::length(on - head.at) < reach + kHeadReach) return true;
+                          const bool alongTheStalk =
+                              head.floor ? on.y - reach < head.at.y : on.y + reach > head.at.y;
+                          return alongTheStalk && std::abs(on.x - head.at.x) < reach + kStalkReach;
+                        });
       Color& colour = each->image().color;
       colour.a = std::clamp(colour.a + (near ? -step : step), 0.f, 1.f);
     }
@@ -263,6 +272,10 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
   auto& joy = kit::HeartBurst(joyBursts, "Joy");
   joy.style.playOnEnable = true;
+  // Fewer and wider apart, so that each reads as a heart of its own rather than a clump.
+  joy.style.burst = 6;
+  joy.style.direction = {15, 165};
+  joy.style.speed = {420, 640};
   joy.node().Hidden();
   movement._bloodParticals = joy;
   return movement;
@@ -1116,7 +1129,7 @@ class RidesTheBar final : public Component {
 };
 
 // The taps on the card as a row of round dots on the taps' badge, one for each tap the level asks
-// for, filled pink for those made: the count in a picture, as the end panel's stars give it, with
+// for, filled red for those made: the count in a picture, as the end panel's stars give it, with
 // no figure. They are dots and not hearts, so that none reads as a life lost. They keep to one row
 // beside the tapping finger, closer together and smaller the more there are.
 class TapPips final : public Component {
@@ -1126,7 +1139,7 @@ class TapPips final : public Component {
   static constexpr int kMost = 24;
 
  private:
-  static constexpr float kRoom = 118, kStep = 22, kSize = 0.5f;
+  static constexpr float kRoom = 118, kStep = 24, kSize = 0.58f;
 
   void OnLateUpdate() override {
     if (!heart) return;
@@ -1162,11 +1175,14 @@ class TapPips final : public Component {
 
 // The start card goes with the press on Go as the level begins, fading and shrinking a little over
 // the vein rather than gone in one frame: once the start panel is put away, its card is carried out
-// of it onto this node, which takes no presses, and this node goes once the card has faded.
+// of it onto this node, which takes no presses, and this node goes once the card has faded. The
+// counters of the level under way fade in only once the card is gone, so that the two are never
+// seen over each other.
 class LeavesWithGo final : public Component {
  public:
   Ref<Node> panel, card;
-  static constexpr float kFades = 0.3f;
+  std::vector<Ref<Node>> after;
+  static constexpr float kFades = 0.3f, kAfterComes = 0.2f;
 
  private:
   void OnLateUpdate() override {
@@ -1185,7 +1201,11 @@ class LeavesWithGo final : public Component {
     const float t = Clamp01(age_ / kFades);
     node().Require<CanvasGroup>().alpha = 1 - Eased(Ease::OutQuad, t);
     card->SetLocalScale(Uniform(size_ * (1 - 0.08f * Eased(Ease::OutQuad, t))));
-    if (t >= 1) node().SetActive(false);
+    const float comes = Clamp01((age_ - kFades) / kAfterComes);
+    for (const Ref<Node>& each : after) {
+      if (CanvasGroup* group = each ? each->Get<CanvasGroup>() : nullptr) group->alpha = comes;
+    }
+    if (comes >= 1) node().SetActive(false);
   }
 
   bool seen_ = false;
@@ -1339,6 +1359,7 @@ void BuildGame(Scene& scene) {
   taps.eye = follow.node();
   cells.eye = follow.node();
   cells.course = generatorNode;
+  cells.heart = heart.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
@@ -1405,6 +1426,8 @@ void BuildGame(Scene& scene) {
   auto& leaves = leaving.Add<LeavesWithGo>();
   leaves.panel = start;
   leaves.card = card;
+  leaves.after = {hud.card, hud.score.node(), hud.progress.node()};
+  for (const Ref<Node>& each : leaves.after) each->Add<CanvasGroup>().takesPointer = false;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 160);
   // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
   // and under them, all that hurts the heart, each inside the same red keep-away ring, its cross on
