@@ -630,5 +630,56 @@ TEST_F(ScreensTest, NoNearCellIsSeenRunThroughByAStalkOrSunkInAWall) {
   EXPECT_GT(seen, 0);
 }
 
+// The taps on the card are round dots, never hearts, which a child would read as lives: one for
+// each tap the level asks for, in one row on the taps' badge, right of its finger and clear of the
+// bar, none over the next, however many the level asks for.
+TEST_F(ScreensTest, TheTapsAreDotsInOneRowOnTheirBadge) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  for (const int wanted : {5, 9, 16, 24}) {
+    settings::SetInt("_score_Required", wanted);
+    EnterGame();
+    StartLevel();
+    RunSeconds(0.6f);
+    std::vector<Node*> dots;
+    FindNodeWhere([&](Node& node) {
+      if (node.name == "Pip" && node.IsActive()) dots.push_back(&node);
+      return false;
+    });
+    ASSERT_EQ(static_cast<int>(dots.size()), wanted);
+    // The right edge of the badge's disc with its finger, and the bar's left end.
+    const float finger = PixelOf(Named("TapsBadge")).x + 9 * 0.78f;
+    const float bar = PixelOf(Named("Slider")).x - 80;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+      Node& dot = *dots[i];
+      const std::string_view look = dot.image().picture.Name();
+      EXPECT_EQ(look.substr(look.rfind('/') + 1).find("heart"), std::string::npos) << wanted;
+      const float reach = 15 * dot.LocalScale().x;
+      const Vec2 at = PixelOf(dot);
+      EXPECT_NEAR(at.y, PixelOf(*dots[0]).y, 0.5f) << wanted << ": one row";
+      EXPECT_GT(at.x - reach, finger) << wanted;
+      EXPECT_LT(at.x + reach, bar) << wanted;
+      if (i > 0) {
+        EXPECT_GE(at.x - PixelOf(*dots[i - 1]).x, 2 * reach) << wanted;
+      }
+    }
+  }
+}
+
+// At Go the start card fades away before the level's counters come: the two are never seen over
+// each other, and once in play the counters are whole.
+TEST_F(ScreensTest, TheCountersComeOnlyOnceTheStartCardHasGone) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  EnterGame();
+  StartLevel();
+  RunFrames(2);
+  const auto seen = [](const char* name) { return Named(name).Get<CanvasGroup>()->alpha; };
+  ASSERT_TRUE(Named("StartCardLeaving").IsActive());
+  EXPECT_EQ(seen("Shown"), 0.f) << "while the card fades";
+  RunSeconds(0.8f);
+  EXPECT_FALSE(Named("StartCardLeaving").IsActive());
+  EXPECT_EQ(seen("Shown"), 1.f);
+  EXPECT_EQ(seen("Slider"), 1.f);
+}
+
 }  // namespace
 }  // namespace heartline

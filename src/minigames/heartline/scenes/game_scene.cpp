@@ -88,15 +88,18 @@ constexpr std::array<NearCell, 5> kNearCells{{{{160, 330}, -20, 0.9f},
 constexpr Vec2 kTileMiddle{432, 648};
 
 // The nearest cells drift by behind the course at their own pace, and a stalk or a germ would seem
-// to run them through as it passed over one: each cell fades away as a germ or its stalk comes
-// near it on the screen, and comes back once that has gone by.
+// to run them through as it passed over one, or one would seem to pass over the heart: each cell
+// fades away as a germ, its stalk or the heart comes near it on the screen, and comes back once
+// that has gone by.
 class CellsClearOfTheCourse final : public Component {
  public:
-  Ref<Node> eye, course;
+  Ref<Node> eye, course, heart;
   std::vector<Ref<Node>> cells;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
+  // The heart's reach, wings and all, on the screen.
+  static constexpr float kHeartReach = 70;
   // A cell's reach at its own size, a germ's head's and a stalk's half width, on the screen; how
   // near they may come before it has gone; and how long it takes to go or come back.
   static constexpr float kCellReach = 46 * kPerUnit / 72;
@@ -114,6 +117,10 @@ class CellsClearOfTheCourse final : public Component {
         heads_.push_back({Vec2(at.x, at.y) * kPerUnit, germ.name.starts_with("Floor")});
       }
     });
+    const Vec2 heartAt = heart ? Vec2(heart->Position().x - eye->Position().x,
+                                      heart->Position().y - eye->Position().y) *
+                                     kPerUnit
+                               : Vec2(1e6f);
     const Vec3 backEye = node().Position();
     const float step = DeltaTime() / kFades;
     for (const Ref<Node>& each : cells) {
@@ -121,11 +128,13 @@ class CellsClearOfTheCourse final : public Component {
       const Vec3 at = each->Position() - backEye;
       const Vec2 on = Vec2(at.x, at.y) * kPerUnit;
       const float reach = kCellReach * each->LocalScale().x + kMargin;
-      const bool near = std::any_of(heads_.begin(), heads_.end(), [&](const Head& head) {
-        if (glm::length(on - head.at) < reach + kHeadReach) return true;
-        const bool alongTheStalk = head.floor ? on.y - reach < head.at.y : on.y + reach > head.at.y;
-        return alongTheStalk && std::abs(on.x - head.at.x) < reach + kStalkReach;
-      });
+      const bool near = glm::length(on - heartAt) < reach + kHeartReach ||
+                        std::any_of(heads_.begin(), heads_.end(), [&](const Head& head) {
+                          if (glm::length(on - head.at) < reach + kHeadReach) return true;
+                          const bool alongTheStalk =
+                              head.floor ? on.y - reach < head.at.y : on.y + reach > head.at.y;
+                          return alongTheStalk && std::abs(on.x - head.at.x) < reach + kStalkReach;
+                        });
       Color& colour = each->image().color;
       colour.a = std::clamp(colour.a + (near ? -step : step), 0.f, 1.f);
     }
@@ -263,6 +272,10 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   Node& joyBursts = heart.Child("JoyBursts").At({0, 1.1f, 0}).Scaled(kArtScale);
   auto& joy = kit::HeartBurst(joyBursts, "Joy");
   joy.style.playOnEnable = true;
+  // Fewer and wider apart, so that each reads as a heart of its own rather than a clump.
+  joy.style.burst = 6;
+  joy.style.direction = {15, 165};
+  joy.style.speed = {420, 640};
   joy.node().Hidden();
   movement._bloodParticals = joy;
   return movement;
@@ -982,7 +995,7 @@ class BestAsStars final : public Component {
   // What stands to the left of the pill on the card, from its left end to its right in its own
   // units, and the room between the two.
   Ref<Node> beside;
-  static constexpr float kBesideFrom = -235, kBesideTo = 32, kGap = 30;
+  static constexpr float kBesideFrom = -250, kBesideTo = 36, kGap = 28;
 
  private:
   static constexpr float kStep = 36;
@@ -1115,10 +1128,10 @@ class RidesTheBar final : public Component {
   }
 };
 
-// The taps on the card as a row of little hearts, one for each tap the level asks for, filled red
-// for those made: the count in a picture, as the end panel's stars give it, with no figure. More
-// than six lie in two rows, the longer on top, closer together the more there are, so that the row
-// keeps between the taps' badge and the bar.
+// The taps on the card as a row of round dots on the taps' badge, one for each tap the level asks
+// for, filled red for those made: the count in a picture, as the end panel's stars give it, with
+// no figure. They are dots and not hearts, so that none reads as a life lost. They keep to one row
+// beside the tapping finger, closer together and smaller the more there are.
 class TapPips final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1126,8 +1139,7 @@ class TapPips final : public Component {
   static constexpr int kMost = 24;
 
  private:
-  static constexpr float kRoom = 124, kStep = 25, kRowGap = 24, kSize = 0.5f;
-  static constexpr int kInOneRow = 6;
+  static constexpr float kRoom = 118, kStep = 24, kSize = 0.58f;
 
   void OnLateUpdate() override {
     if (!heart) return;
@@ -1146,19 +1158,14 @@ class TapPips final : public Component {
   void Lay(int wanted) {
     wanted_ = wanted;
     made_ = -1;
-    const int top = wanted > kInOneRow ? (wanted + 1) / 2 : wanted;
-    const float step = std::min(kStep, kRoom / static_cast<float>(top));
-    const float size = kSize * std::min(1.f, step / kStep * 1.15f);
+    const float step = std::min(kStep, kRoom / static_cast<float>(wanted));
+    const float size = kSize * std::min(1.f, step / kStep * 1.1f);
     for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
       Node& pip = *pips[i];
       pip.SetActive(i < wanted);
       if (i >= wanted) continue;
-      const bool upper = i < top;
-      const int inRow = upper ? top : wanted - top;
-      const int at = upper ? i : i - top;
-      const float y = wanted > kInOneRow ? (upper ? kRowGap / 2 : -kRowGap / 2) : 0;
       pip.SetLocalPosition(
-          {(static_cast<float>(at) - static_cast<float>(inRow - 1) / 2) * step, y, 0});
+          {(static_cast<float>(i) - static_cast<float>(wanted - 1) / 2) * step, 0, 0});
       pip.SetLocalScale(Uniform(size));
     }
   }
@@ -1168,11 +1175,14 @@ class TapPips final : public Component {
 
 // The start card goes with the press on Go as the level begins, fading and shrinking a little over
 // the vein rather than gone in one frame: once the start panel is put away, its card is carried out
-// of it onto this node, which takes no presses, and this node goes once the card has faded.
+// of it onto this node, which takes no presses, and this node goes once the card has faded. The
+// counters of the level under way fade in only once the card is gone, so that the two are never
+// seen over each other.
 class LeavesWithGo final : public Component {
  public:
   Ref<Node> panel, card;
-  static constexpr float kFades = 0.3f;
+  std::vector<Ref<Node>> after;
+  static constexpr float kFades = 0.3f, kAfterComes = 0.2f;
 
  private:
   void OnLateUpdate() override {
@@ -1191,7 +1201,11 @@ class LeavesWithGo final : public Component {
     const float t = Clamp01(age_ / kFades);
     node().Require<CanvasGroup>().alpha = 1 - Eased(Ease::OutQuad, t);
     card->SetLocalScale(Uniform(size_ * (1 - 0.08f * Eased(Ease::OutQuad, t))));
-    if (t >= 1) node().SetActive(false);
+    const float comes = Clamp01((age_ - kFades) / kAfterComes);
+    for (const Ref<Node>& each : after) {
+      if (CanvasGroup* group = each ? each->Get<CanvasGroup>() : nullptr) group->alpha = comes;
+    }
+    if (comes >= 1) node().SetActive(false);
   }
 
   bool seen_ = false;
@@ -1232,7 +1246,7 @@ Hud Progress(Node& canvas) {
   // The taps stand on a badge of their own, as the level does: a finger tapping on a disc at the
   // end of a pill, so that it is seen what the figures count.
   shown.Sprite("TapsBadge", "minigames/heartline/taps_badge").At(-108, 0).Scaled(0.78f);
-  // The taps are counted on a row of little hearts, which pops as each tap is made; the figures the
+  // The taps are counted on a row of round dots, which pops as each tap is made; the figures the
   // heart keeps for the count are not drawn.
   constexpr Color kUndrawn = Color::Hex(0xffffff, 0);
   Node& score = kit::Figures(top, "0", 52, kUndrawn, Align::Centre).At(-26, 0);
@@ -1345,6 +1359,7 @@ void BuildGame(Scene& scene) {
   taps.eye = follow.node();
   cells.eye = follow.node();
   cells.course = generatorNode;
+  cells.heart = heart.node();
   auto& hang = scene.Child("HangFromTheTopWall").Add<HangFromTheTopWall>();
   hang.course = generatorNode;
   hang.eye = follow.node();
@@ -1411,33 +1426,32 @@ void BuildGame(Scene& scene) {
   auto& leaves = leaving.Add<LeavesWithGo>();
   leaves.panel = start;
   leaves.card = card;
+  leaves.after = {hud.card, hud.score.node(), hud.progress.node()};
+  for (const Ref<Node>& each : leaves.after) each->Add<CanvasGroup>().takesPointer = false;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 160);
   // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
-  // and under them, all that hurts the heart, each as it is met in the vein inside the same red
-  // keep-away ring, its cross on a badge at the ring's foot, clear of the germs' faces: a germ, a
-  // germ on its stalk and a piece of the vein's wall.
+  // and under them, all that hurts the heart, each inside the same red keep-away ring, its cross on
+  // a badge at the ring's foot, clear of the germ's face.
   Node& story = card.Child("Story").At(0, 30);
   // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
-  story.Sprite("Tap", "minigames/arcade/taps").At(-205, 0).Scaled(0.85f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-143, 0).Scaled(0.75f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-40, 0).Scaled(0.75f);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-212, 0).Scaled(1.1f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-136, 0).Scaled(0.95f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-36, 0).Scaled(0.98f);
   Node& dangers = card.Child("Dangers").At(0, -56);
-  struct Danger {
-    const char* name;
-    Picture picture;
-    float size;
-    float y;
-  };
-  float x = -135;
-  for (const Danger& each :
-       {Danger{"Germ", pictures::Germ(colours.first), 0.53f, 0},
-        Danger{"Stalk", fmt::format("minigames/heartline/story_stalk_{}", colours.second), 0.67f,
-               0},
-        Danger{"Wall", "minigames/heartline/story_wall", 0.76f, 0}}) {
-    dangers.Sprite(each.name, each.picture).At(x, each.y).Scaled(each.size);
-    dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(x, 0).Scaled(0.8f);
-    x += 135;
-  }
+  // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
+  // germ in the vein stands; and the wall, with the heart bumping it.
+  constexpr float kStalk = 0.72f;
+  Node& onItsStalk = dangers.Child("OnItsStalk").At(-80, 0);
+  onItsStalk.Sprite("Stalk", "minigames/heartline/story_stalk").Scaled(kStalk);
+  // Where the bare stalk's head would be, in its own units, and as large.
+  onItsStalk.Sprite("Germ", pictures::Germ(colours.first))
+      .At(0, 27 * kStalk)
+      .Scaled(0.56f * kStalk);
+  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(-80, 0).Scaled(0.8f);
+  Node& bump = dangers.Child("Bump").At(80, 0);
+  bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
+  bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
+  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
   // The best, the most taps of a level, as the stars the end panel gives for taps: gold stars on a
   // pill, in one row or two, or for a best too long for them one star and its figure; no word.
   Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
