@@ -222,8 +222,8 @@ PlayerController& Rider(Scene& scene) {
   crashView.rider = controller;
   // Over the crash: above the rider and further behind, looking down at him, so that he shows
   // whole between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.5f, -7.3f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.73f, 6));
+  crashView.crashAt = {0, 1.9f, -8.6f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.05f, 6));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -335,8 +335,7 @@ class ShownAsTheMenuGoes final : public Component {
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
 // so that it never stands empty nor leaves them fading without it, and it is away while the
-// shop or the gem panel is up. After a crash it stays behind the crash card as the tube's frame,
-// where the banner was, and goes with the card.
+// shop or the gem panel is up.
 class TopBar final : public Component {
  public:
   Ref<CanvasGroup> run, over;
@@ -346,8 +345,13 @@ class TopBar final : public Component {
   void OnLateUpdate() override {
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
-    const float shown = std::max(run ? run->alpha : 0.f, over ? over->alpha : 0.f);
-    node().Require<CanvasGroup>().alpha = panelUp ? 0.f : shown;
+    // Once the banner has gone it goes with the run's counters, as the crash card comes: the card
+    // stands alone on the tube, with no bar sticking out at its sides nor left bare above it.
+    const bool crashed = over && over->alpha > 0;
+    const float shown = run ? run->alpha : 0.f;
+    node().Require<CanvasGroup>().alpha = panelUp   ? 0.f
+                                          : crashed ? std::min(shown, 1 - over->alpha)
+                                                    : shown;
   }
 };
 
@@ -803,6 +807,7 @@ void BuildTunnel(Scene& scene) {
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});
+  revive.Add<CanvasGroup>(0.f);
   auto& countdown = revive.Add<ReviveTimeSlider>();
   countdown.player = rider;
   countdown.TimeSlider = kit::SliderBar(revive, "TimeSlider", 5, Hue::Red, 300);
