@@ -130,10 +130,18 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   RunFrames(2);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
   // The meters and the gem counter, which the ad box and the card would cut, go at once; the
-  // score stays on the top bar until the card covers it.
+  // score and its bar fade as the card comes, so that the bar never sticks out beside the card.
   EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0);
-  EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 1);
-  RunSeconds(1);
+  EXPECT_LT(Named("In Game UI").Require<CanvasGroup>().alpha, 1);
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha +
+                  Named("Game Over Panal").Require<CanvasGroup>().alpha,
+              1.001f)
+        << frame;
+  }
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
+  RunSeconds(0.5f);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
