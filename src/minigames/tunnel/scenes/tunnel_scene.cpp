@@ -736,7 +736,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(about, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
+      kit::WideButton(about, "Locked", "minigames/tunnel/lock", Hue::Grey, "Need gems", 440)
+          .At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
