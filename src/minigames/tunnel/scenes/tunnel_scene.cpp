@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
@@ -279,6 +280,30 @@ class UntilABoardIsBought final : public Component {
       bought = bought || (kOffers[i].price > 0 && Bought(i));
     if (hand) hand->SetActive(!bought);
   }
+};
+
+// A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
+// boards, lifts away and fades, then starts again; never a tap on the spot.
+class SwipeStroke final : public Component {
+ public:
+  Vec3 from, to;
+
+ private:
+  void OnUpdate() override {
+    constexpr float kIn = 0.25f, kDrag = 0.9f, kOut = 0.3f, kRest = 0.35f;
+    seconds_ = std::fmod(seconds_ + DeltaTime(), kIn + kDrag + kOut + kRest);
+    const float dragged = Clamp01((seconds_ - kIn) / kDrag);
+    const float eased = dragged * dragged * (3 - 2 * dragged);
+    node().SetLocalPosition(from + (to - from) * eased);
+    float shown = Clamp01(seconds_ / kIn);
+    if (seconds_ > kIn + kDrag) shown = 1 - Clamp01((seconds_ - kIn - kDrag) / kOut);
+    node().Require<CanvasGroup>().alpha = shown;
+    // Pressed down while it drags, lifted as it comes and goes.
+    const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
+    node().SetLocalScale(Vec3(0.6f * pressed, 0.6f * pressed, 1));
+  }
+
+  float seconds_ = 0;
 };
 
 // The next board to buy, and what it costs, in pictures: a gem with the board's price going to
@@ -692,8 +717,11 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // fingertip runs along the middle board's stand, where a swipe turns the row, its palm well
   // clear of the price below.
   Node& swipe = panel.Child("SwipeHint").At(-96, -150);
-  kit::HintHand(swipe).Scaled(0.6f);
-  kit::Bob(swipe, {260, 0}, 0.9f);
+  swipe.Add<CanvasGroup>().takesPointer = false;
+  swipe.Sprite("Hand", "kit/hand").Turned(24);
+  auto& stroke = swipe.Add<SwipeStroke>();
+  stroke.from = swipe.LocalPosition() + Vec3(260, 0, 0);
+  stroke.to = swipe.LocalPosition();
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
