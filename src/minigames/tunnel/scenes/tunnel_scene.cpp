@@ -187,7 +187,7 @@ PlayerController& Rider(Scene& scene) {
   gun.playerController = controller;
   gun.maxBullets = 10;
   // At the tip of the sprayer in the rider's right mitt.
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.52f, 0.36f});
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.

@@ -862,8 +862,8 @@ Node& RiderToy(Node& parent) {
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
        // and a red cross on it, front and back, so that it reads as medicine from the menu too,
        // a pink trigger head on it, a gold trigger under the head and a short white nozzle
-       // standing up and forward off the head, clear of the label from the front and from
-       // above, whose tip is where the drops come out, one hanging there
+       // pointing forward off the head, up the tube where the drops fly, clear of the label from
+       // the front and from above, whose tip is where the drops come out, one hanging there
        {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, -0.075f}}),
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, 0.155f}}),
@@ -872,14 +872,14 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
-       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.97f, 0.11f}, {35, 0, 0}},
+       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}},
        Plain({Shape::Cylinder,
               {0.1f, 0.05f, 0.1f},
               Color::Hex(0xff5d6c),
-              {0.6f, 1.06f, 0.17f},
-              {35, 0, 0}}),
+              {0.6f, 0.947f, 0.258f},
+              {80, 0, 0}}),
        {Shape::Box, {0.05f, 0.1f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.84f, 0.17f}, {-30, 0, 0}},
-       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 1.1f, 0.2f}}),
+       Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
