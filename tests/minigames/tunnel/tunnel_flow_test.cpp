@@ -176,6 +176,28 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
 }
 
+// A first miss with the flag still clear opens the revive panel, which at once sets the flag and
+// ends the run: the panel is never seen, not even for a frame, and the crash card follows.
+TEST_F(TunnelFlow, ARevivePanelThatEndsTheRunAtOnceIsNeverSeen) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  arcade::reviveFlag = false;
+  Rider().miss();
+  bool opened = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const Node& panel = Named("RevivePanal");
+    if (!panel.IsActive()) continue;
+    opened = true;
+    EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 0) << frame;
+  }
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(arcade::reviveFlag);
+  RunSeconds(1);
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
+}
+
 // A release of Right or Left turns the rider by the fixed angle and moves the tutorial on; in the
 // free mode holding the key turns it on and on. Nothing turns before the run starts.
 TEST_F(TunnelFlow, TheArrowKeysSteer) {
