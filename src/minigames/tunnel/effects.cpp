@@ -5,7 +5,7 @@
 namespace tunnel {
 
 void EnergyCell::OnStart() {
-  RotateThrough(node(), {0, 360, 0}, {.time = 3, .ease = Ease::Linear, .local = true});
+  RotateThrough(node(), {0, 360, 360}, {.time = 3, .ease = Ease::Linear, .local = true});
 }
 
 void FadeColor::OnUpdate() {

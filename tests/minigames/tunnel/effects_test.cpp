@@ -48,17 +48,16 @@ TEST_F(EffectsTest, FadeColorBlinksBetweenItsMaterials) {
   EXPECT_EQ(look.material().color, Color{});
 }
 
-// A cell makes one whole turn about its up axis alone in 3 s, evenly, and stops: it never tips
-// over to show the camera its flat end.
+// A cell or gem makes one whole turn about its up and forward axes in 3 s, evenly, and stops.
 TEST_F(EffectsTest, AnEnergyCellTurnsOnceRoundInThreeSeconds) {
   EnterTunnel();
   Node& cell = SceneRoot().Child("Cell");
   cell.Add<EnergyCell>();
   RunSeconds(1.5f);
   EXPECT_NEAR(cell.LocalRotation().y, 180, 2);
-  EXPECT_NEAR(cell.LocalRotation().z, 0, 0.01f);
+  EXPECT_NEAR(cell.LocalRotation().z, 180, 2);
   RunSeconds(2);
-  EXPECT_EQ(cell.LocalRotation(), Vec3(0, 360, 0));
+  EXPECT_EQ(cell.LocalRotation(), Vec3(0, 360, 360));
 }
 
 }  // namespace
