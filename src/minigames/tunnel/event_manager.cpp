@@ -98,11 +98,11 @@ void EventManager::GameOver() {
   TunnelManager::generateThreats = false;
   ScoreManager::calculateScore = false;
   HideRevivePanal();
-  // The score stays in the top bar until the crash card stands over it, so that the bar is never
-  // left bare as the banner goes; what the card and the ad box would cut off goes at once.
+  // The score and its bar fade as the crash card comes over them; what the card and the ad box
+  // would cut off goes at once.
   if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
   if (besideTheCard) besideTheCard->alpha = 0;
-  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 2 * fadeSpeed, 0.f, 0.f);
+  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
   ShowGameOverUI();
   if (playerController) playerController->acceptInput = false;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/regions.h"
 #include "minigames/arcade/revive.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
@@ -77,6 +78,9 @@ void ScoreManager::FinaliseScores() {
 void ReviveTimeSlider::OnCreate() { arcade::reviveFlag = true; }
 
 void ReviveTimeSlider::OnEnable() {
+  // Unseen until the first step shows the countdown is really running: a miss that ends the run
+  // at once never flashes a bare panel.
+  if (auto* seen = node().Get<CanvasGroup>()) seen->alpha = 0;
   Starttimer = true;
   if (TimeSlider) TimeSlider->SetValue(TimeSlider->Maximum());
   time = 5;
@@ -93,6 +97,7 @@ void ReviveTimeSlider::OnUpdate() {
     return;
   }
   time -= DeltaTime();
+  if (auto* seen = node().Get<CanvasGroup>()) seen->alpha = 1;
   if (TimeSlider) TimeSlider->SetValue(time);
   if (Time_t) Time_t->text = std::to_string(static_cast<int>(std::floor(time)));
   if (time <= 0.1f) {

@@ -130,10 +130,18 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   RunFrames(2);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
   // The meters and the gem counter, which the ad box and the card would cut, go at once; the
-  // score stays on the top bar until the card covers it.
+  // score and its bar fade as the card comes, so that the bar never sticks out beside the card.
   EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0);
-  EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 1);
-  RunSeconds(1);
+  EXPECT_LT(Named("In Game UI").Require<CanvasGroup>().alpha, 1);
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha +
+                  Named("Game Over Panal").Require<CanvasGroup>().alpha,
+              1.001f)
+        << frame;
+  }
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
+  RunSeconds(0.5f);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
@@ -166,6 +174,28 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_TRUE(Named("LastTime").IsActive()) << "the run before is the last time";
   EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
+}
+
+// A first miss with the flag still clear opens the revive panel, which at once sets the flag and
+// ends the run: the panel is never seen, not even for a frame, and the crash card follows.
+TEST_F(TunnelFlow, ARevivePanelThatEndsTheRunAtOnceIsNeverSeen) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  arcade::reviveFlag = false;
+  Rider().miss();
+  bool opened = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const Node& panel = Named("RevivePanal");
+    if (!panel.IsActive()) continue;
+    opened = true;
+    EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, 0) << frame;
+  }
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(arcade::reviveFlag);
+  RunSeconds(1);
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
 }
 
 // A release of Right or Left turns the rider by the fixed angle and moves the tutorial on; in the

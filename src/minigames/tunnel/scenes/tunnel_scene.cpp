@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "kit/kit.h"
 #include "minigames/arcade/coin_manager.h"
@@ -186,7 +187,7 @@ PlayerController& Rider(Scene& scene) {
   gun.playerController = controller;
   gun.maxBullets = 10;
   // At the tip of the sprayer in the rider's right mitt.
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.52f, 0.36f});
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.
@@ -222,8 +223,8 @@ PlayerController& Rider(Scene& scene) {
   crashView.rider = controller;
   // Over the crash: above the rider and further behind, looking down at him, so that he shows
   // whole between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.5f, -7.3f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.73f, 6));
+  crashView.crashAt = {0, 1.9f, -8.6f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.05f, 6));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -281,6 +282,30 @@ class UntilABoardIsBought final : public Component {
   }
 };
 
+// A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
+// boards, lifts away and fades, then starts again; never a tap on the spot.
+class SwipeStroke final : public Component {
+ public:
+  Vec3 from, to;
+
+ private:
+  void OnUpdate() override {
+    constexpr float kIn = 0.25f, kDrag = 0.9f, kOut = 0.3f, kRest = 0.35f;
+    seconds_ = std::fmod(seconds_ + DeltaTime(), kIn + kDrag + kOut + kRest);
+    const float dragged = Clamp01((seconds_ - kIn) / kDrag);
+    const float eased = dragged * dragged * (3 - 2 * dragged);
+    node().SetLocalPosition(from + (to - from) * eased);
+    float shown = Clamp01(seconds_ / kIn);
+    if (seconds_ > kIn + kDrag) shown = 1 - Clamp01((seconds_ - kIn - kDrag) / kOut);
+    node().Require<CanvasGroup>().alpha = shown;
+    // Pressed down while it drags, lifted as it comes and goes.
+    const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
+    node().SetLocalScale(Vec3(0.6f * pressed, 0.6f * pressed, 1));
+  }
+
+  float seconds_ = 0;
+};
+
 // The next board to buy, and what it costs, in pictures: a gem with the board's price going to
 // that board, in its colours. Once every board is bought there is nothing to tell.
 class NextBoard final : public Component {
@@ -335,8 +360,7 @@ class ShownAsTheMenuGoes final : public Component {
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
 // so that it never stands empty nor leaves them fading without it, and it is away while the
-// shop or the gem panel is up. After a crash it stays behind the crash card as the tube's frame,
-// where the banner was, and goes with the card.
+// shop or the gem panel is up.
 class TopBar final : public Component {
  public:
   Ref<CanvasGroup> run, over;
@@ -346,8 +370,13 @@ class TopBar final : public Component {
   void OnLateUpdate() override {
     const bool panelUp = std::ranges::any_of(
         panels, [](const Ref<Node>& panel) { return panel && panel->IsActive(); });
-    const float shown = std::max(run ? run->alpha : 0.f, over ? over->alpha : 0.f);
-    node().Require<CanvasGroup>().alpha = panelUp ? 0.f : shown;
+    // Once the banner has gone it goes with the run's counters, as the crash card comes: the card
+    // stands alone on the tube, with no bar sticking out at its sides nor left bare above it.
+    const bool crashed = over && over->alpha > 0;
+    const float shown = run ? run->alpha : 0.f;
+    node().Require<CanvasGroup>().alpha = panelUp   ? 0.f
+                                          : crashed ? std::min(shown, 1 - over->alpha)
+                                                    : shown;
   }
 };
 
@@ -688,8 +717,11 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // fingertip runs along the middle board's stand, where a swipe turns the row, its palm well
   // clear of the price below.
   Node& swipe = panel.Child("SwipeHint").At(-96, -150);
-  kit::HintHand(swipe).Scaled(0.6f);
-  kit::Bob(swipe, {260, 0}, 0.9f);
+  swipe.Add<CanvasGroup>().takesPointer = false;
+  swipe.Sprite("Hand", "kit/hand").Turned(24);
+  auto& stroke = swipe.Add<SwipeStroke>();
+  stroke.from = swipe.LocalPosition() + Vec3(260, 0, 0);
+  stroke.to = swipe.LocalPosition();
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
@@ -732,7 +764,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(about, "Locked", kit::icon::kCross, Hue::Grey, "Need gems", 440).At(0, -440);
+      kit::WideButton(about, "Locked", "minigames/tunnel/lock", Hue::Grey, "Need gems", 440)
+          .At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
@@ -803,6 +836,7 @@ void BuildTunnel(Scene& scene) {
 
   Node& revive = canvas.Child("RevivePanal").Hidden();
   kit::Panel(revive, {480, 300});
+  revive.Add<CanvasGroup>(0.f);
   auto& countdown = revive.Add<ReviveTimeSlider>();
   countdown.player = rider;
   countdown.TimeSlider = kit::SliderBar(revive, "TimeSlider", 5, Hue::Red, 300);

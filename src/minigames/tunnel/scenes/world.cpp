@@ -701,14 +701,14 @@ Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A locked board in the shop, washed pale and grey: a child still sees which board it is, and
-// that it is not yet his.
+// A locked board in the shop, under a clean pale wash: a child still sees which board it is by a
+// hint of its colours, and that it is not yet his.
 Color Washed(Color c) {
   const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  const auto wash = [&](float channel, float lilac) {
-    return (0.35f * channel + 0.65f * grey) * 0.82f + 0.16f * lilac;
+  const auto wash = [&](float channel, float pale) {
+    return 0.22f * channel + 0.18f * grey + 0.6f * pale;
   };
-  return {wash(c.r, 0.8f), wash(c.g, 0.78f), wash(c.b, 0.95f), c.a};
+  return {wash(c.r, 0.93f), wash(c.g, 0.93f), wash(c.b, 0.98f), c.a};
 }
 
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
@@ -730,15 +730,17 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
       {Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
-      {Shape::Box, {kWide, 0.12f, kLong}, deck, {0, 0.02f, (kTail + kNose) / 2}},
-      {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kNose}},
-      {Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kTail}},
+      // the deck lies flush on the rim and on itself, so it goes unrimmed: rims of parts that
+      // nearly meet would poke through it in slivers; the rim under it draws its edge
+      Plain({Shape::Box, {kWide, 0.12f, kLong}, deck, {0, 0.02f, (kTail + kNose) / 2}}),
+      Plain({Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kNose}}),
+      Plain({Shape::Cylinder, Vec3(kWide, 0.12f, kWide), deck, {0, 0.02f, kTail}}),
       Plain({Shape::Box,
              {0.26f, 0.13f, kLong + kWide - 0.2f},
              trim,
              {0, 0.03f, (kTail + kNose) / 2}}),
       // the nose, turned up in front of the rider's toes, with its trim across it
-      {Shape::Cylinder, {0.86f, 0.1f, 0.36f}, deck, {0, 0.1f, kNose + 0.32f}, {-22, 0, 0}},
+      Plain({Shape::Cylinder, {0.86f, 0.1f, 0.36f}, deck, {0, 0.1f, kNose + 0.32f}, {-22, 0, 0}}),
       Plain({Shape::Box, {0.56f, 0.11f, 0.08f}, trim, {0, 0.13f, kNose + 0.38f}, {-22, 0, 0}}),
       // two lamps in the trim's colour at the tail, either side of the stripe
       Plain({Shape::Cylinder, {0.16f, 0.14f, 0.16f}, trim, {-0.32f, 0.03f, kTail - 0.1f}}),
@@ -860,8 +862,8 @@ Node& RiderToy(Node& parent) {
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
        // and a red cross on it, front and back, so that it reads as medicine from the menu too,
        // a pink trigger head on it, a gold trigger under the head and a short white nozzle
-       // standing up and forward off the head, clear of the label from the front and from
-       // above, whose tip is where the drops come out, one hanging there
+       // pointing forward off the head, up the tube where the drops fly, clear of the label from
+       // the front and from above, whose tip is where the drops come out, one hanging there
        {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, -0.075f}}),
        Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, 0.155f}}),
@@ -870,14 +872,14 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
-       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.97f, 0.11f}, {35, 0, 0}},
+       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}},
        Plain({Shape::Cylinder,
               {0.1f, 0.05f, 0.1f},
               Color::Hex(0xff5d6c),
-              {0.6f, 1.06f, 0.17f},
-              {35, 0, 0}}),
+              {0.6f, 0.947f, 0.258f},
+              {80, 0, 0}}),
        {Shape::Box, {0.05f, 0.1f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.84f, 0.17f}, {-30, 0, 0}},
-       Plain({Shape::Sphere, {0.07f, 0.09f, 0.07f}, Color::Hex(0x6cc8f8), {0.6f, 1.1f, 0.2f}}),
+       Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
        {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
