@@ -111,6 +111,11 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
     }
   }
   listPlane.push_back(plane);
+  // A run begun again finds its first pads already up: the pond is never empty between the runs.
+  if (!allowCreatingGold && GameManager_Jump::isRestart) {
+    plane.SetPosition(currentPlanePosition);
+    return;
+  }
   const Vec3 lowered = currentPlanePosition - Vec3{0, yPosition, 0};
   plane.SetPosition(lowered);
   if (allowCreatingGold && RandomFloatIncluding(0, 1) <= coinFrequency && coinPrefab) {
