@@ -111,6 +111,11 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
     }
   }
   listPlane.push_back(plane);
+  // A run begun again finds its first pads already up: the pond is never empty between the runs.
+  if (!allowCreatingGold && GameManager_Jump::isRestart) {
+    plane.SetPosition(currentPlanePosition);
+    return;
+  }
   const Vec3 lowered = currentPlanePosition - Vec3{0, yPosition, 0};
   plane.SetPosition(lowered);
   if (allowCreatingGold && RandomFloatIncluding(0, 1) <= coinFrequency && coinPrefab) {
@@ -187,12 +192,14 @@ Routine PlayerController_Jump::TurnHolder(float yaw, float time) {
 Routine PlayerController_Jump::MovePlayer(float time) {
   const Vec3 from = parentPlayer->Position();
   const Vec3 ahead = isPlayerTurnRight ? Vec3{1, 0, 0} : Vec3{0, 0, 1};
-  // A wrong hop goes short and wide, into the open water up the screen between the way the path
-  // runs and the other: clear of the pad it should have reached and of the one it left.
-  const Vec3 wide = isPlayerTurnRight ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
+  // A wrong hop goes toward the side of the button pressed, into the open water beside the pad it
+  // leaves: the red button's to the right of the screen, the yellow one's to the left. The camera
+  // looks along x = z, so +x runs up and to the right and +z up and to the left; the pads lie on
+  // those two ways, and the water straight aside is clear of them all.
+  const Vec3 screenRight = Vec3{1, 0, -1} * 0.7071f, screenUp = Vec3{1, 0, 1} * 0.7071f;
+  const Vec3 aside = screenRight * (isRedButtonHitted ? kAsideHop : -kAsideHop) + screenUp * kUpHop;
   const Vec3 to =
-      fallsShort_ ? from + ahead * kShortHop + wide * kWideHop + Vec3{0, kInTheWater - from.y, 0}
-                  : from + ahead * planeDistance;
+      fallsShort_ ? from + aside + Vec3{0, kInTheWater - from.y, 0} : from + ahead * planeDistance;
   for (float t = 0; t < time; t += DeltaTime()) {
     parentPlayer->SetPosition(Lerp(from, to, t / time));
     co_await NextFrame();

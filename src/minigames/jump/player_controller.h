@@ -43,9 +43,10 @@ class PlayerController_Jump final : public Component {
   // Whether the hop under way, or the last, is of the wrong colour and falls short into the water.
   bool FallsShort() const { return fallsShort_; }
 
-  // How far a hop of the wrong colour goes, short of the pad and aside, and the height that the
-  // hopper then stands at, half in the water, as it does once a pad has sunk under it.
-  static constexpr float kShortHop = 1.5f, kWideHop = 1.3f, kInTheWater = -0.95f;
+  // How far a hop of the wrong colour goes aside, toward its button's side of the screen, and up
+  // the screen, and the height that the hopper then stands at, half in the water, as it does once
+  // a pad has sunk under it.
+  static constexpr float kUpHop = 0.1f, kAsideHop = 2.f, kInTheWater = -0.95f;
 
   // Settings.
   int minPlaneNumber = 5;

@@ -146,7 +146,14 @@ void UIManager_Jump::OnDestroy() {
 
 void UIManager_Jump::OnStart() {
   Reset();
-  ShowStartUI();
+  // Begun again, the run goes on at once: the start screen never shows between, not even a frame.
+  if (GameManager_Jump::isRestart) {
+    Show(header, true);
+    Show(restartBtn, false);
+    Show(coloredButtons, false);
+  } else {
+    ShowStartUI();
+  }
   currentLevel = settings::GetInt(kLevelKey, 1);
   const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
   if (levelNumberText) levelNumberText->text = level.LevelName;

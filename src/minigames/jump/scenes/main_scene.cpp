@@ -108,11 +108,26 @@ class GrowsOutInSight final : public Component {
   Ref<Node> coin;
 
  private:
+  // A run begun again lays out its first pads already up, so that the pond is never empty between
+  // the runs; those that would stand out of sight still wait and rise as ever.
+  void OnCreate() override { atOnce_ = GameManager_Jump::isRestart; }
+
   void OnUpdate() override {
     risen_ += DeltaTime();
-    if (!stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
+    if (atOnce_ || !stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
     ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
     if (coin) ScaleTo(*coin, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+    SetEnabled(false);
+    PushAsideWhatFloatsHere();
+  }
+
+  // Once the camera stands over the new run, before the first frame is drawn.
+  void OnLateUpdate() override {
+    if (!atOnce_) return;
+    atOnce_ = false;
+    if (!stone || !hopper || !InSightAllTheWay()) return;
+    stone->SetLocalScale(Uniform(1));
+    if (coin) coin->SetLocalScale(Uniform(1));
     SetEnabled(false);
     PushAsideWhatFloatsHere();
   }
@@ -184,6 +199,7 @@ class GrowsOutInSight final : public Component {
   // How far from the pad's middle nothing else floats: past its ripples and a lily pad's width.
   static constexpr float kClear = 3.6f;
   float risen_ = 0;
+  bool atOnce_ = false;
 };
 
 Node& GrowingOut(Node& plane, PlayerController_Jump& hopper) {

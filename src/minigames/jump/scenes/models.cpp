@@ -783,7 +783,7 @@ std::shared_ptr<const Mesh> Island() {
 }
 
 // Upright, its face on +z, toward the camera that it looks at.
-std::shared_ptr<const Mesh> ButterflyBody() {
+std::shared_ptr<const Mesh> ButterflyBody(bool worried) {
   const Color purple = Color::Hex(0x8a5aa8);
   std::vector<ModelPart> parts{
       {Shape::Capsule, {0.13f, 0.5f, 0.13f}, purple, {0, -0.05f, 0}},
@@ -804,6 +804,20 @@ std::shared_ptr<const Mesh> ButterflyBody() {
          Even(0.065f),
          kInk,
          {side * (0.06f + 0.12f * std::sin(lean)), 0.44f + 0.12f * std::cos(lean), 0.02f}}));
+    if (worried) {
+      // A brow over each eye, high at the middle of the face and drooping to the side.
+      parts.push_back(Unrimmed({Shape::RoundedBox,
+                                {0.09f, 0.022f, 0.02f},
+                                kInk,
+                                {side * 0.055f, 0.345f, 0.1f},
+                                {0, 0, -side * 24},
+                                0.008f}));
+    }
+  }
+  // At a loss, a little frown under its eyes, the top of a ring.
+  if (worried) {
+    parts.push_back(Unrimmed(
+        {Shape::Tube, {0.07f, 0.07f, 0.02f}, kInk, {0, 0.18f, 0.1f}, {}, 0, 0.5f, 20, 160}));
   }
   return arcade::SharedModel(parts, kFlierOutline);
 }
@@ -823,7 +837,7 @@ std::shared_ptr<const Mesh> ButterflyWing() {
   return arcade::SharedModel(parts, kFlierOutline);
 }
 
-std::shared_ptr<const Mesh> BeeBody() {
+std::shared_ptr<const Mesh> BeeBody(bool worried) {
   constexpr Color kBeeYellow = Color::Hex(0xffc62e);
   std::vector<ModelPart> parts{
       {Shape::Sphere, {0.34f, 0.3f, 0.42f}, kBeeYellow, {0, 0, -0.04f}},
@@ -839,10 +853,24 @@ std::shared_ptr<const Mesh> BeeBody() {
   for (const float side : {-1.f, 1.f}) {
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.07f), kWhite, {side * 0.06f, 0.07f, 0.3f}}));
     parts.push_back(Unrimmed({Shape::Sphere, Even(0.035f), kInk, {side * 0.06f, 0.08f, 0.33f}}));
+    if (worried) {
+      // A brow over each eye, high at the middle of the face and drooping to the side.
+      parts.push_back(Unrimmed({Shape::RoundedBox,
+                                {0.08f, 0.02f, 0.02f},
+                                kInk,
+                                {side * 0.065f, 0.13f, 0.29f},
+                                {0, 0, -side * 24},
+                                0.008f}));
+    }
   }
-  // A little smile under its eyes.
-  parts.push_back(
-      {Shape::Tube, {0.1f, 0.1f, 0.02f}, kInk, {0, 0.01f, 0.315f}, {}, 0, 0.5f, 200, 340});
+  // A little smile under its eyes, or at a loss a frown, the top of the same ring.
+  if (worried) {
+    parts.push_back(
+        {Shape::Tube, {0.1f, 0.1f, 0.02f}, kInk, {0, -0.06f, 0.315f}, {}, 0, 0.5f, 20, 160});
+  } else {
+    parts.push_back(
+        {Shape::Tube, {0.1f, 0.1f, 0.02f}, kInk, {0, 0.01f, 0.315f}, {}, 0, 0.5f, 200, 340});
+  }
   return arcade::SharedModel(parts, kFlierOutline);
 }
 

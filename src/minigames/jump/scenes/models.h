@@ -56,11 +56,12 @@ std::shared_ptr<const Mesh> LilyPad();
 // A soft glint of light on the water.
 std::shared_ptr<const Mesh> Glint();
 std::shared_ptr<const Mesh> Island();
-// A butterfly's body with its face, and one of its wings, drawn to the right of its hinge.
-std::shared_ptr<const Mesh> ButterflyBody();
+// A butterfly's body with its face, happy or worried at a loss, and one of its wings, drawn to the
+// right of its hinge.
+std::shared_ptr<const Mesh> ButterflyBody(bool worried = false);
 std::shared_ptr<const Mesh> ButterflyWing();
 // A bee the same way.
-std::shared_ptr<const Mesh> BeeBody();
+std::shared_ptr<const Mesh> BeeBody(bool worried = false);
 std::shared_ptr<const Mesh> BeeWing();
 
 }  // namespace models

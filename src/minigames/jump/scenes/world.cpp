@@ -442,6 +442,25 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
 
 namespace {
 
+// Worried along with the hopper when a run is lost: the body's face turns to a frown.
+class FrownsWhenLost final : public Component {
+ public:
+  std::shared_ptr<const Mesh> worried;
+
+ private:
+  void OnCreate() override {
+    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &FrownsWhenLost::Frown);
+  }
+  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
+  void Frown() {
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    if ((game && game->successFlag) || !worried) return;
+    node().Require<MeshRenderer>().SetMesh(worried);
+  }
+
+  Event::Listener listener_ = 0;
+};
+
 // A body with two flapping wings, under `parent`. The wings swing about the body's long axis
 // (z, the bee's) or its upright one (y, the butterfly's).
 Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<const Mesh> wing,
@@ -497,7 +516,9 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
                                                   {1.2f, {-15, 0, -6}, Ease::InOutSine},
                                                   {2.4f, {-25, 0, 6}, Ease::InOutSine}}}}};
   drift.Add<Animator>(std::vector{drifting});
-  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.3f, true);
+  Flier(drift, models::ButterflyBody(), models::ButterflyWing(), 0.3f, true)
+      .Add<FrownsWhenLost>()
+      .worried = models::ButterflyBody(true);
   // It looks at the camera, so that a child sees its face and its wings raised either side.
   butterfly.LookAt(camera.Position());
   auto& follow = butterfly.Add<TransformFollower>();
@@ -533,7 +554,8 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
   lift.SetLocalRotation({-35, 225, 0});
   lift.Add<Startled>();
-  Flier(lift, models::BeeBody(), models::BeeWing(), 0.1f);
+  Flier(lift, models::BeeBody(), models::BeeWing(), 0.1f).Add<FrownsWhenLost>().worried =
+      models::BeeBody(true);
   auto& follow = bee.Add<FollowMYPostionOnly>();
   follow.target = hopper.node();
   follow.always = true;
