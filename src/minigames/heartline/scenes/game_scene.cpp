@@ -953,10 +953,10 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
-// The end panel's row of stars, one for each tap the level asked for, gold for those made: the
-// taps in a picture, for a child who cannot read the figures. It counts them as the level ends,
-// before a win raises the target for the next level. A few stars are drawn larger. A target too
-// long for the row shows the figures instead.
+// The end panel's row of stars after a win, one for each tap the level asked for, gold for those
+// made: the taps in a picture, for a child who cannot read the figures. It counts them as the level
+// ends, before a win raises the target for the next level. A few stars are drawn larger. A target
+// too long for the row shows the figures instead.
 class TapStars final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -967,7 +967,9 @@ class TapStars final : public Component {
   void OnUpdate() override {
     if (!heart || !heart->isOver) return;
     SetEnabled(false);
-    const int wanted = heart->_score_Required;
+    // A loss hands out no gold: only the taps made are drawn, hollow, so nothing rewards it.
+    const bool lost = heart->score < heart->_score_Required;
+    const int wanted = lost ? heart->score : heart->_score_Required;
     const bool fits = wanted <= static_cast<int>(stars.size());
     const float scale = std::min(0.8f, 5.5f / static_cast<float>(std::max(wanted, 1)));
     const float step = 94 * scale;
@@ -975,7 +977,8 @@ class TapStars final : public Component {
       Node& star = *stars[i];
       star.SetActive(fits && i < wanted);
       if (!fits || i >= wanted) continue;
-      star.image().picture = i < heart->score ? Picture("kit/star") : Picture("kit/star_empty");
+      const bool gold = !lost && i < heart->score;
+      star.image().picture = gold ? Picture("kit/star") : Picture("kit/star_empty");
       star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * step, 0, 0});
       star.SetLocalScale(Vec3(scale, scale, 1));
     }
