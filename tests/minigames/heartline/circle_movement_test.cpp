@@ -118,7 +118,7 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(settings::GetInt("Level_No"), 3);
   EXPECT_EQ(settings::GetInt("_score_Required"), 9);
   EXPECT_EQ(settings::GetInt(kBestKey), 2) << "a score equal to the best does not overwrite it";
-  // The panel's row of stars, one for each tap the level asked for, gold for those made.
+  // After a loss the panel's row holds only the taps made, hollow: no gold under "Oh no!".
   int gold = 0;
   int empty = 0;
   Node& stars = Named("TapStars");
@@ -127,8 +127,8 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
     if (!star.IsActive()) continue;
     (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
   }
-  EXPECT_EQ(gold, 2);
-  EXPECT_EQ(empty, 7);
+  EXPECT_EQ(gold, 0);
+  EXPECT_EQ(empty, 2);
   RunSeconds(3);
   EXPECT_EQ(Sent("Failed", 3), 1);
 }

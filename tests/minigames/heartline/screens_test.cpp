@@ -630,38 +630,35 @@ TEST_F(ScreensTest, NoNearCellIsSeenRunThroughByAStalkOrSunkInAWall) {
   EXPECT_GT(seen, 0);
 }
 
-// The taps on the card are round dots, never hearts, which a child would read as lives: one for
-// each tap the level asks for, in one row on the taps' badge, right of its finger and clear of the
-// bar, none over the next, however many the level asks for.
-TEST_F(ScreensTest, TheTapsAreDotsInOneRowOnTheirBadge) {
+// The taps on the card are told by the bar alone, never by a row of marks whose number changes
+// from level to level: the finger's disc stands between the level's badge and the bar's left end,
+// clear of both, however many taps the level asks for, and the bar fills as the taps are made.
+TEST_F(ScreensTest, TheTapsAreToldByTheBarBesideItsFinger) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
-  for (const int wanted : {5, 9, 16, 24}) {
+  for (const int wanted : {5, 24}) {
     settings::SetInt("_score_Required", wanted);
     EnterGame();
     StartLevel();
     RunSeconds(0.6f);
-    std::vector<Node*> dots;
+    int marks = 0;
     FindNodeWhere([&](Node& node) {
-      if (node.name == "Pip" && node.IsActive()) dots.push_back(&node);
+      const Image* image = node.Get<Image>();
+      if (node.IsActive() && image && image->picture.Name().find("pip") != std::string::npos) {
+        ++marks;
+      }
       return false;
     });
-    ASSERT_EQ(static_cast<int>(dots.size()), wanted);
-    // The right edge of the badge's disc with its finger, and the bar's left end.
-    const float finger = PixelOf(Named("TapsBadge")).x + 9 * 0.78f;
-    const float bar = PixelOf(Named("Slider")).x - 80;
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-      Node& dot = *dots[i];
-      const std::string_view look = dot.image().picture.Name();
-      EXPECT_EQ(look.substr(look.rfind('/') + 1).find("heart"), std::string::npos) << wanted;
-      const float reach = 15 * dot.LocalScale().x;
-      const Vec2 at = PixelOf(dot);
-      EXPECT_NEAR(at.y, PixelOf(*dots[0]).y, 0.5f) << wanted << ": one row";
-      EXPECT_GT(at.x - reach, finger) << wanted;
-      EXPECT_LT(at.x + reach, bar) << wanted;
-      if (i > 0) {
-        EXPECT_GE(at.x - PixelOf(*dots[i - 1]).x, 2 * reach) << wanted;
-      }
-    }
+    EXPECT_EQ(marks, 0) << wanted;
+    const float finger = PixelOf(Named("TapsBadge")).x;
+    const float reach = 33 * 0.78f;
+    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.78f;
+    const float bar = PixelOf(Named("Slider")).x - 135;
+    EXPECT_GT(finger - reach, level) << wanted;
+    EXPECT_LT(finger + reach, bar) << wanted;
+    const float before = Named("Slider").Get<Slider>()->Value();
+    Tap({360, 300});
+    RunFrames(2);
+    EXPECT_GT(Named("Slider").Get<Slider>()->Value(), before) << wanted;
   }
 }
 

@@ -953,10 +953,10 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
-// The end panel's row of stars, one for each tap the level asked for, gold for those made: the
-// taps in a picture, for a child who cannot read the figures. It counts them as the level ends,
-// before a win raises the target for the next level. A few stars are drawn larger. A target too
-// long for the row shows the figures instead.
+// The end panel's row of stars after a win, one for each tap the level asked for, gold for those
+// made: the taps in a picture, for a child who cannot read the figures. It counts them as the level
+// ends, before a win raises the target for the next level. A few stars are drawn larger. A target
+// too long for the row shows the figures instead.
 class TapStars final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -967,7 +967,9 @@ class TapStars final : public Component {
   void OnUpdate() override {
     if (!heart || !heart->isOver) return;
     SetEnabled(false);
-    const int wanted = heart->_score_Required;
+    // A loss hands out no gold: only the taps made are drawn, hollow, so nothing rewards it.
+    const bool lost = heart->score < heart->_score_Required;
+    const int wanted = lost ? heart->score : heart->_score_Required;
     const bool fits = wanted <= static_cast<int>(stars.size());
     const float scale = std::min(0.8f, 5.5f / static_cast<float>(std::max(wanted, 1)));
     const float step = 94 * scale;
@@ -975,7 +977,8 @@ class TapStars final : public Component {
       Node& star = *stars[i];
       star.SetActive(fits && i < wanted);
       if (!fits || i >= wanted) continue;
-      star.image().picture = i < heart->score ? Picture("kit/star") : Picture("kit/star_empty");
+      const bool gold = !lost && i < heart->score;
+      star.image().picture = gold ? Picture("kit/star") : Picture("kit/star_empty");
       star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * step, 0, 0});
       star.SetLocalScale(Vec3(scale, scale, 1));
     }
@@ -1128,51 +1131,6 @@ class RidesTheBar final : public Component {
   }
 };
 
-// The taps on the card as a row of round dots on the taps' badge, one for each tap the level asks
-// for, filled red for those made: the count in a picture, as the end panel's stars give it, with
-// no figure. They are dots and not hearts, so that none reads as a life lost. They keep to one row
-// beside the tapping finger, closer together and smaller the more there are.
-class TapPips final : public Component {
- public:
-  Ref<CircleMovement> heart;
-  std::vector<Ref<Node>> pips;
-  static constexpr int kMost = 24;
-
- private:
-  static constexpr float kRoom = 118, kStep = 24, kSize = 0.58f;
-
-  void OnLateUpdate() override {
-    if (!heart) return;
-    const int wanted = std::clamp(heart->_score_Required, 1, kMost);
-    const int made = std::clamp(heart->score, 0, wanted);
-    if (wanted != wanted_) Lay(wanted);
-    if (made != made_) {
-      for (int i = 0; i < wanted; ++i) {
-        pips[i]->image().picture = i < made ? Picture("minigames/heartline/pip_full")
-                                            : Picture("minigames/heartline/pip_empty");
-      }
-      made_ = made;
-    }
-  }
-
-  void Lay(int wanted) {
-    wanted_ = wanted;
-    made_ = -1;
-    const float step = std::min(kStep, kRoom / static_cast<float>(wanted));
-    const float size = kSize * std::min(1.f, step / kStep * 1.1f);
-    for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
-      Node& pip = *pips[i];
-      pip.SetActive(i < wanted);
-      if (i >= wanted) continue;
-      pip.SetLocalPosition(
-          {(static_cast<float>(i) - static_cast<float>(wanted - 1) / 2) * step, 0, 0});
-      pip.SetLocalScale(Uniform(size));
-    }
-  }
-
-  int wanted_ = -1, made_ = -1;
-};
-
 // The start card goes with the press on Go as the level begins, fading and shrinking a little over
 // the vein rather than gone in one frame: once the start panel is put away, its card is carried out
 // of it onto this node, which takes no presses, and this node goes once the card has faded. The
@@ -1215,7 +1173,6 @@ class LeavesWithGo final : public Component {
 struct Hud {
   Node& card;
   FromTheBar& prize;
-  TapPips& pips;
   Text& level;
   Text& score;
   Text& target;
@@ -1243,23 +1200,18 @@ Hud Progress(Node& canvas) {
   card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
   Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
   level.name = "Level";
-  // The taps stand on a badge of their own, as the level does: a finger tapping on a disc at the
-  // end of a pill, so that it is seen what the figures count.
-  shown.Sprite("TapsBadge", "minigames/heartline/taps_badge").At(-108, 0).Scaled(0.78f);
-  // The taps are counted on a row of round dots, which pops as each tap is made; the figures the
-  // heart keeps for the count are not drawn.
+  // The taps are told by the bar alone, its left end marked by a finger tapping on a disc: the
+  // heart riding it toward the star shows how far there is to go. The figures the heart keeps for
+  // the count are not drawn.
+  shown.Sprite("TapsBadge", "minigames/heartline/taps_finger").At(-75, 0).Scaled(0.78f);
   constexpr Color kUndrawn = Color::Hex(0xffffff, 0);
   Node& score = kit::Figures(top, "0", 52, kUndrawn, Align::Centre).At(-26, 0);
   Node& target = kit::Figures(top, "/ 5", 40, kUndrawn, Align::Left).At(-34, -1).Hidden();
-  auto& pips = score.Add<TapPips>();
-  for (int i = 0; i < TapPips::kMost; ++i) {
-    pips.pips.emplace_back(score.Sprite("Pip", "minigames/heartline/pip_empty").Hidden());
-  }
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
-  constexpr float kBarWidth = 160;
+  constexpr float kBarWidth = 270;
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
-  progress.node().At(150, 0).Hidden();
+  progress.node().At(95, 0).Hidden();
   Node& barStar =
       progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
   // The same star, flying to the heart at a win, over the card.
@@ -1281,8 +1233,7 @@ Hud Progress(Node& canvas) {
   cardShown.with = progress.node();
   score.Hidden();
 
-  return {shown,   flight, pips, kit::TextOf(level), kit::TextOf(score), kit::TextOf(target),
-          progress};
+  return {shown, flight, kit::TextOf(level), kit::TextOf(score), kit::TextOf(target), progress};
 }
 
 }  // namespace
@@ -1376,7 +1327,6 @@ void BuildGame(Scene& scene) {
   const Hud hud = Progress(canvas);
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
-  hud.pips.heart = heart;
   menu.thinAtAReplay.emplace_back(hud.card);
   menu.thinAtAReplay.emplace_back(hud.score.node());
   menu.thinAtAReplay.emplace_back(hud.progress.node());
