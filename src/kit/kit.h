@@ -19,5 +19,6 @@
 #include "kit/patient.h"
 #include "kit/patient_face.h"
 #include "kit/popup.h"
+#include "kit/press_hold.h"
 #include "kit/scenery.h"
 #include "kit/speech.h"

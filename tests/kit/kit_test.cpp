@@ -129,4 +129,32 @@ TEST_F(Kit, LevelCompleteButtonsCannotBePressedUntilTheyPopIn) {
   EXPECT_EQ(pressAll(), "VideoHomeDone");
 }
 
+// A hold counts again from its latest start, and one ended shut stays shut when it would have run
+// out: a panel that fades away while held must not catch presses at alpha nought.
+TEST_F(Kit, HeldButtonsTakePressesOnlyOnceTheirLatestHoldRunsOut) {
+  Node* button = nullptr;
+  int clicks = 0;
+  BuildCanvas([&](Node& canvas) {
+    button = &kit::PictureButton(canvas, "Next", "kit/spark");
+    kit::OnClick(*button).Add([&] { ++clicks; });
+  });
+  const auto pressesAfter = [&](float seconds) {
+    RunSeconds(seconds);
+    clicks = 0;
+    Tap(*button);
+    return clicks;
+  };
+  kit::PressHold::Hold(*button, 1);
+  EXPECT_EQ(pressesAfter(0.5f), 0);
+  kit::PressHold::Hold(*button, 1);
+  EXPECT_EQ(pressesAfter(0.7f), 0) << "the first hold's end let presses through";
+  EXPECT_EQ(pressesAfter(0.5f), 1);
+
+  kit::PressHold::Hold(*button, 1);
+  kit::PressHold::End(*button, false);
+  EXPECT_EQ(pressesAfter(1.5f), 0);
+  kit::PressHold::End(*button, true);
+  EXPECT_EQ(pressesAfter(0), 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/physics/overlap.h"
+#include "kit/press_hold.h"
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/keys.h"
@@ -168,14 +169,7 @@ void CircleMovement::OpenEndPanel(const Ref<Node>& button, const Ref<Node>& word
   words->SetActive(true);
   _levelComplete_Panal->SetActive(true);
   for (const Ref<Node>& each : {_next_Button, _retry_Button}) {
-    if (auto* press = each ? each->Get<Button>() : nullptr) press->interactable = false;
-  }
-  CallAfter(kEndPanelSettles, &CircleMovement::LetEndPanelTakePresses);
-}
-
-void CircleMovement::LetEndPanelTakePresses() {
-  for (const Ref<Node>& each : {_next_Button, _retry_Button}) {
-    if (auto* press = each ? each->Get<Button>() : nullptr) press->interactable = true;
+    if (each) kit::PressHold::Hold(*each, kEndPanelSettles);
   }
 }
 

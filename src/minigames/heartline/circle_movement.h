@@ -77,7 +77,6 @@ class CircleMovement : public Component {
   // The end panel opens under a finger that is still tapping to fly: its buttons take presses
   // only once it has been up for a moment.
   void OpenEndPanel(const Ref<Node>& button, const Ref<Node>& words);
-  void LetEndPanelTakePresses();
 
   std::int64_t startedOnFrame_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "minigames/jump/ui_manager.h"
 
+#include "kit/press_hold.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/revive.h"
 #include "minigames/arcade/sound_manager.h"
@@ -217,24 +218,16 @@ void UIManager_Jump::ShowStartUI() {
   }
   Show(restartBtn, false);
   Show(coloredButtons, false);
-  StopRoutine(&UIManager_Jump::SettleEndButtons);
-  HoldEndButtons(false);
+  for (Node* part : EndButtons()) kit::PressHold::End(*part, true);
 }
 
-void UIManager_Jump::HoldEndButtons(bool held) {
+std::vector<Node*> UIManager_Jump::EndButtons() const {
+  std::vector<Node*> parts;
   for (const Ref<Node>& part :
        {menuButtons, restartBtn, nextBtn, LevelFailedLabel, LevelCompletedLabel}) {
-    if (!part) continue;
-    auto* group = part->Get<CanvasGroup>();
-    if (!group) group = &part->Add<CanvasGroup>();
-    group->takesPointer = !held;
+    if (part) parts.push_back(part.get());
   }
-}
-
-Routine UIManager_Jump::SettleEndButtons() {
-  HoldEndButtons(true);
-  co_await Seconds(kEndButtonsSettle);
-  HoldEndButtons(false);
+  return parts;
 }
 
 int UIManager_Jump::WalletCoins() {
@@ -415,8 +408,7 @@ void UIManager_Jump::SayUhOh() {
 
 void UIManager_Jump::ShowGameOverUI() {
   Show(uhOh, false);
-  StopRoutine(&UIManager_Jump::SettleEndButtons);
-  StartRoutine(&UIManager_Jump::SettleEndButtons);
+  for (Node* part : EndButtons()) kit::PressHold::Hold(*part, kEndButtonsSettle);
   Show(header, true);
   Show(title, false);
   if (score) score->node().SetActive(false);

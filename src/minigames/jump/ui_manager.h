@@ -103,10 +103,9 @@ class UIManager_Jump final : public Component {
   void Reset();
   static int WalletCoins();
   Routine FadeColoredButtons(float to, float delay);
-  // The end panel's buttons take no press for a moment after it opens: a child's next hop tap,
-  // meant for a colour button, lands where Home or Again now stand.
-  void HoldEndButtons(bool held);
-  Routine SettleEndButtons();
+  // The end panel's buttons, which take no press for a moment after it opens: a child's next hop
+  // tap, meant for a colour button, lands where Home or Again now stand.
+  std::vector<Node*> EndButtons() const;
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
   // finish and its flag above all.

@@ -1,5 +1,6 @@
 #include "minigames/tunnel/event_manager.h"
 
+#include "kit/press_hold.h"
 #include "minigames/tunnel/keys.h"
 #include "minigames/tunnel/player_controller.h"
 #include "minigames/tunnel/score_manager.h"
@@ -41,7 +42,7 @@ void EventManager::FadeIn(Ref<CanvasGroup> group, float settle) {
 }
 
 void EventManager::FadeOut(Ref<CanvasGroup> group) {
-  if (group) group->takesPointer = false;
+  if (group) kit::PressHold::End(group->node(), false);
   StartRoutine(&EventManager::Fade, group, 0.f, 0.f, 0.f);
 }
 
@@ -56,8 +57,12 @@ Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to, float 
         to > group->alpha ? std::min(group->alpha + step, to) : std::max(group->alpha - step, to);
     if (group->alpha != to) co_await NextFrame();
   }
-  if (to == 1 && settle > 0) co_await Seconds(settle);
-  if (group && fades_[group.get()] == mine && to == 1) group->takesPointer = true;
+  if (!group || fades_[group.get()] != mine || to != 1) co_return;
+  if (settle > 0) {
+    kit::PressHold::Hold(group->node(), settle);
+  } else {
+    group->takesPointer = true;
+  }
 }
 
 void EventManager::ShowMainMenu() {

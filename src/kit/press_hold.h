@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace kit {
+
+// A panel that opens while a child may still be tapping to play takes no press until it has
+// settled, so that a tap meant for the game cannot press its buttons. Kept beside the canvas group
+// of the node held, which is added if the node has none.
+class PressHold final : public Component {
+ public:
+  // What lies under `node` takes no press for `seconds` of the game's time from now, counted again
+  // from now if it was held already.
+  static void Hold(Node& node, float seconds);
+  // Ends a hold at once, what lies under `node` taking presses or not: a panel that fades away
+  // while still held must not take them when the hold would have ended.
+  static void End(Node& node, bool takesPresses);
+
+ private:
+  int holds_ = 0;
+};
+
+}  // namespace kit
