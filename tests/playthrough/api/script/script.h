@@ -52,6 +52,18 @@ struct Clinic {
   bool everyRunCompletes = false;
 };
 
+// A mini-game: its card is on the hub's games panel, it is bought for 100 and pays nothing, it is
+// played by taps, and the campaign plays its first level.
+inline Clinic ArcadeGame(Clinic game) {
+  game.panelCard = "GamesCard";
+  game.price = 100;
+  game.selectionScene = "ModeSelection";
+  game.reward = 0;
+  game.campaignLevels = 1;
+  game.isArcade = true;
+  return game;
+}
+
 // What finishing a level stores in a clinic of `levels` levels whose keys end in `suffix`. Level
 // 2's key is named after the level that earns it.
 inline Save KeyEarnedBy(int level, int levels, const std::string& suffix) {

@@ -107,25 +107,19 @@ void Win(Player& player, int level) {
 
 // The hub is this game's selection screen: its mini-games panel holds the card.
 const Clinic& HeartLine() {
-  static const Clinic clinic{
+  static const Clinic clinic = ArcadeGame({
       .name = "heartline",
       .order = 9,
       .card = "HeartLineCard",
-      .panelCard = "GamesCard",
       .modeKey = "MODE_7_unlock",
-      .price = 100,
-      .selectionScene = "ModeSelection",
       .event = kEvent,
       .eventLevel = [](int level) { return std::to_string(level); },
       .keysAfter =
           [](int level) {
             return Save{{"Level_No", level + 1}};
           },
-      .reward = 0,
       .doneButton = "LevelCompletePanal/Home",
-      .campaignLevels = 1,
-      .isArcade = true,
-  };
+  });
   return clinic;
 }
 

@@ -73,25 +73,19 @@ void Win(Player& player, int level) {
 }
 
 const Clinic& Jump() {
-  static const Clinic clinic{
+  static const Clinic clinic = ArcadeGame({
       .name = "jump",
       .order = 7,
       .card = "JumpCard",
-      .panelCard = "GamesCard",
       .modeKey = "MODE_5_unlock",
-      .price = 100,
-      .selectionScene = "ModeSelection",
       .event = kEvent,
       .eventLevel = [](int level) { return std::to_string(level); },
       .keysAfter =
           [](int level) {
             return Save{{"CurrentLevel", level + 1}};
           },
-      .reward = 0,
       .doneButton = "Home",
-      .campaignLevels = 1,
-      .isArcade = true,
-  };
+  });
   return clinic;
 }
 

@@ -226,22 +226,17 @@ void RideAndCrash(Player& player, Hands hands) {
 // A run is the game's one level: it begins at the hub's card and ends at the menu, whose home
 // button leads back to the hub.
 const Clinic& Tunnel() {
-  static const Clinic clinic{
+  static const Clinic clinic = ArcadeGame({
       .name = "tunnel",
       .order = 8,
       .card = "TunnelCard",
-      .panelCard = "GamesCard",
       .modeKey = "MODE_6_unlock",
-      .price = 100,
-      .selectionScene = "ModeSelection",
       .event = kEvent,
       .eventLevel = [](int) { return "1"; },
       .keysAfter = [](int) { return Save{}; },
-      .reward = 0,
       .doneButton = "Main Menu UI/Home",
-      .isArcade = true,
       .everyRunCompletes = true,
-  };
+  });
   return clinic;
 }
 
