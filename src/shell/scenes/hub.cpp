@@ -94,7 +94,7 @@ Node& LockBadge(Node& face, Mode mode, Vec2 cardSize) {
     kit::Stretch(pill.image(), {186, 66}, {34, 0});
     kit::Figures(pill, "Soon", 40);
   }
-  badge.Sprite("Lock", ModeSelection::kLock).At(-122, 0).Scaled(0.66f).Turned(10);  // last
+  badge.Sprite("Lock", ModeSelection::kLock).At(-122, 0).Scaled(0.66f).Turned(10);
   return badge;
 }
 
@@ -104,8 +104,7 @@ Event& AddModeCard(Node& parent, ModeSelection& hub, Mode mode, const CardLook& 
   // A card that cannot be pressed yet looks faded, unlike one that only wants its price.
   if (!IsBuilt(mode)) card.Add<CanvasGroup>(0.7f);
   Node& badge = LockBadge(kit::FaceOf(button), mode, look.size).Hidden();
-  hub._mode[mode] = {button, emblem, badge, IsBuilt(mode) ? &badge.ChildAt(0) : nullptr,
-                     badge.ChildAt(badge.ChildCount() - 1).image()};
+  hub._mode[mode] = {button, emblem, badge, IsBuilt(mode) ? &badge.ChildAt(0) : nullptr};
   return OnTap(button);
 }
 

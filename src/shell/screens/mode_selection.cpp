@@ -28,9 +28,7 @@ void ModeSelection::CheckLocked() {
     card.picture->SetEnabled(false);
     card.lockBadge->SetActive(true);
     if (!card.canBuy) continue;
-    const bool affordable = wallet::Coins() >= PriceOf(mode);
-    card.canBuy->SetActive(affordable);
-    card.lock->picture = Picture(affordable ? kOpenLock : kLock);
+    card.canBuy->SetActive(wallet::Coins() >= PriceOf(mode));
   }
 }
 

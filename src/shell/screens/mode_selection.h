@@ -14,11 +14,11 @@ class ModeSelection final : public Component {
     Ref<Node> button;
     Ref<Image> picture;  // off while the mode is locked
     Ref<Node> lockBadge;
-    Ref<Node> canBuy;  // lit while the wallet can pay; none for a mode still to come
-    Ref<Image> lock;   // springs open while the wallet can pay
+    // Glows behind the price while the wallet can pay; none for a mode still to come. The lock
+    // stays shut until the mode is bought, so that one for sale never looks bought.
+    Ref<Node> canBuy;
   };
   static constexpr const char* kLock = "kit/lock";
-  static constexpr const char* kOpenLock = "shell/open_lock";
 
   // For the cards: each buys its mode if need be and launches it, or says how many coins are
   // missing. A mini-game's card names the scene.
