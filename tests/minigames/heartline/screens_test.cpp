@@ -11,17 +11,6 @@ namespace {
 
 class ScreensTest : public HeartLineTest {
  protected:
-  // The gold and the empty stars shown on the start card's best.
-  static std::pair<int, int> BestStars() {
-    Node& pill = *Named("StartPanal").Descendant("BestPill");
-    int gold = 0, empty = 0;
-    for (int i = 0; i < pill.ChildCount(); ++i) {
-      const Node& star = pill.ChildAt(i);
-      if (star.name != "Star" || !star.IsActive()) continue;
-      (star.Get<Image>()->picture == Picture("kit/star") ? gold : empty) += 1;
-    }
-    return {gold, empty};
-  }
   // Presses Replay in a game under way, and waits for the scene to come back under the cover.
   bool ReplayUntilTheSceneIsBack() {
     EnterGame();
@@ -387,30 +376,34 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// The start card shows the best as the end panel shows taps: a gold star for each, up to a
-// row of ten, or one star beside the figure for a longer best; before any, no pill at all. So it is
-// from the first frame of a scene that comes back under the replay's cover.
-TEST_F(ScreensTest, TheStartCardShowsTheBestAsStars) {
+// A lost level's panel marks the best with a crown on the same bar as the taps, where the best
+// reached along it (the run's own taps when they are the best), and at the bar's star for a best of
+// the whole target or more. The start card draws no count of the best, from the first frame of a
+// scene that comes back under the replay's cover too, though its figure is kept.
+TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithACrown) {
   struct Case {
     int best;
-    int gold, empty;
-    bool figure;
+    float x;
   };
+  // A target of 9, two taps made before the heart falls.
   for (const Case& each :
-       {Case{0, 0, 0, false}, Case{3, 3, 0, false}, Case{10, 10, 0, false}, Case{14, 1, 0, true}}) {
+       {Case{0, -150 + 300 * 2.f / 9}, Case{6, -150 + 300 * 6.f / 9}, Case{14, 188}}) {
+    settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
-    const auto [gold, empty] = BestStars();
-    EXPECT_EQ(gold, each.gold) << each.best;
-    EXPECT_EQ(empty, each.empty) << each.best;
-    EXPECT_EQ(Heart().startBest->node().IsActive(), each.figure) << each.best;
-    EXPECT_EQ(Named("StartPanal").Descendant("BestPill")->image().IsEnabled(), each.best > 0)
-        << "no pill before the first tap of all";
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
+    EXPECT_FALSE(Heart().startBest->node().IsActive());
+    StartLevel();
+    TapTimes(2);
+    ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
+    RunSeconds(0.7f);
+    const Node& crown = *Named("TapsOnTheBar").Descendant("Best");
+    ASSERT_TRUE(crown.IsActive()) << each.best;
+    EXPECT_NEAR(crown.LocalPosition().x, each.x, 1e-3) << each.best;
   }
   settings::SetInt(kBestKey, 4);
   ASSERT_TRUE(ReplayUntilTheSceneIsBack());
-  EXPECT_EQ(BestStars(), std::pair(4, 0));
+  EXPECT_EQ(Heart().startBest->text, "4");
   EXPECT_FALSE(Heart().startBest->node().IsActive());
 }
 

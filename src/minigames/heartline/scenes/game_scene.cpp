@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -626,10 +625,19 @@ class TumbleAtALoss final : public Component {
 
   // The "Oh no!" panel shows the heart patched and sad: as it springs up, the heart in the vein
   // fades away with its stars, so that no second heart is seen peeking out under the panel's edge.
+  // As the panel thins away under a replay's cover, the dazed heart comes back in its place, so
+  // that the vein is never seen with its germs and no heart until the new level covers it.
   static constexpr float kFadesIn = 0.25f;
   void FadeUnderThePanel(float dt) {
-    const bool panel = heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive();
-    if (panel) shown_ = std::max(0.f, shown_ - dt / kFadesIn);
+    const Node* panel = heart->_levelComplete_Panal.get();
+    if (!panel || !panel->IsActive()) {
+      node().image().color.a = shown_;
+      return;
+    }
+    shown_ = std::max(0.f, shown_ - dt / kFadesIn);
+    if (const CanvasGroup* thinning = panel->Get<CanvasGroup>()) {
+      shown_ = std::max(shown_, 1 - thinning->alpha);
+    }
     node().image().color.a = shown_;
   }
 
@@ -752,15 +760,18 @@ class ComesIn final : public Component {
   float dark_ = -1, age_ = 0;
 };
 
-// Draws its node's canvas group not at all once the level is over, won or lost. It changes only
-// whether the node is seen.
+// Draws its node's canvas group not at all once the level is over, won or lost, nor while the
+// start card is still fading away: one card at a time. It changes only whether the node is seen.
 class HiddenOnceOver final : public Component {
  public:
   Ref<CircleMovement> heart;
+  Ref<Node> startCardLeaving;
 
  private:
   void OnLateUpdate() override {
-    node().Require<CanvasGroup>().alpha = heart && heart->isOver ? 0.f : 1.f;
+    const bool over = heart && heart->isOver;
+    const bool carded = startCardLeaving && startCardLeaving->IsActive();
+    node().Require<CanvasGroup>().alpha = over || carded ? 0.f : 1.f;
   }
 };
 
@@ -953,111 +964,40 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
-// The end panel's row of stars after a win, one for each tap the level asked for, gold for those
-// made: the taps in a picture, for a child who cannot read the figures. It counts them as the level
-// ends, before a win raises the target for the next level. A few stars are drawn larger. A target
-// too long for the row shows the figures instead.
-class TapStars final : public Component {
+// The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
+// after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
+// gold rewards it. A loss marks the best on the same bar with a little crown where the best
+// reached, at the bar's end for a best of the whole target or more. It reads the taps as the level
+// ends, before a win raises the target for the next level.
+class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
-  std::vector<Ref<Node>> stars;
-  Ref<Node> figures;
+  Ref<Slider> bar;
+  Ref<Node> star, crown;
+  // The bar's width, and the crown's way along it from its left end to its right.
+  float width = 0, from = 0, to = 0;
 
  private:
   void OnUpdate() override {
-    if (!heart || !heart->isOver) return;
+    if (!heart || !bar || !heart->isOver) return;
     SetEnabled(false);
-    // A loss hands out no gold: only the taps made are drawn, hollow, so nothing rewards it.
     const bool lost = heart->score < heart->_score_Required;
-    const int wanted = lost ? heart->score : heart->_score_Required;
-    const bool fits = wanted <= static_cast<int>(stars.size());
-    const float scale = std::min(0.8f, 5.5f / static_cast<float>(std::max(wanted, 1)));
-    const float step = 94 * scale;
-    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
-      Node& star = *stars[i];
-      star.SetActive(fits && i < wanted);
-      if (!fits || i >= wanted) continue;
-      const bool gold = !lost && i < heart->score;
-      star.image().picture = gold ? Picture("kit/star") : Picture("kit/star_empty");
-      star.SetLocalPosition({(static_cast<float>(i) - (wanted - 1) / 2.f) * step, 0, 0});
-      star.SetLocalScale(Vec3(scale, scale, 1));
+    const float required = static_cast<float>(std::max(heart->_score_Required, 1));
+    bar->SetValue(lost ? static_cast<float>(heart->score) / required : 1);
+    // The hollow star is drawn as large as the prize it stands for.
+    if (star) {
+      star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
+      star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (figures) figures->SetActive(!fits);
+    if (!crown) return;
+    const int best = settings::GetInt(kBestKey);
+    crown->SetActive(lost && best > 0);
+    const float share = std::min(static_cast<float>(best) / required, 1.f);
+    // A best of the whole target stands over the star at the bar's end.
+    const float x = share >= 1 ? to : -width / 2 + width * share;
+    const Vec3 at = crown->LocalPosition();
+    crown->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
-};
-
-// The start card's best, this level's own, read from the figure the heart fills in, shown as gold
-// stars on its
-// pill: one for each tap, as the end panel counts taps, up to ten in one row or two. A longer best
-// shows one star beside its figure; before the first tap of all, the pill is not drawn.
-class BestAsStars final : public Component {
- public:
-  static constexpr int kRow = 10;
-  Ref<Text> best;
-  std::vector<Ref<Node>> stars;
-  // What stands to the left of the pill on the card, from its left end to its right in its own
-  // units, and the room between the two.
-  Ref<Node> beside;
-  static constexpr float kBesideFrom = -250, kBesideTo = 36, kGap = 28;
-
- private:
-  static constexpr float kStep = 36;
-  static constexpr int kInOneRow = 5;
-  static constexpr float kRowGap = 30, kTwoRowsHigher = 14;
-
-  // The stored best, which the heart shows, from the scene's first frame on: a scene built under
-  // the replay's cover is drawn before its first late update.
-  void OnStart() override { Show(std::to_string(settings::GetInt(kBestKey))); }
-  void OnLateUpdate() override {
-    if (best && best->text != shown_) Show(best->text);
-  }
-
-  void Show(const std::string& figure) {
-    shown_ = figure;
-    int taps = 0;
-    std::from_chars(shown_.data(), shown_.data() + shown_.size(), taps);
-    const bool inRow = taps <= kRow;
-    const int drawn = inRow ? std::max(taps, 1) : 1;
-    // Up to five in one row; more in two, the longer on top, so that the pill keeps beside the
-    // heart on the card.
-    const int top = drawn > kInOneRow ? (drawn + 1) / 2 : drawn;
-    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
-      Node& star = *stars[i];
-      star.SetActive(i < drawn);
-      star.image().picture = taps > 0 ? Picture("kit/star") : Picture("kit/star_empty");
-      const bool below = i >= top;
-      const int inItsRow = below ? drawn - top : top;
-      const int at = below ? i - top : i;
-      const float x = inRow ? (static_cast<float>(at) - (inItsRow - 1) / 2.f) * kStep : -48;
-      const float y = drawn > kInOneRow && inRow ? (below ? -kRowGap / 2 : kRowGap / 2) : 0;
-      star.SetLocalPosition({x, y, 0});
-      star.SetLocalScale(Uniform(drawn > kInOneRow && inRow ? 0.36f : 0.4f));
-    }
-    if (best) best->node().SetActive(!inRow);
-    const float width = inRow ? std::max(top * kStep + 34, 110.f) : 170;
-    const float height = drawn > kInOneRow && inRow ? 66 + kRowGap : 66;
-    kit::Stretch(node().image(), {width, height}, {30, 30});
-    // The pictures beside it and the pill stand together in the middle of the card; before the
-    // first tap of all there is no star to show, and no pill, and they stand there alone.
-    if (beside) {
-      const float shift =
-          taps > 0 ? -(kBesideFrom + kBesideTo + kGap + width) / 2 : -(kBesideFrom + kBesideTo) / 2;
-      const Vec3 at = beside->LocalPosition();
-      beside->SetLocalPosition({shift, at.y, at.z});
-      const Vec3 pill = node().LocalPosition();
-      if (!baseY_) baseY_ = pill.y;
-      // Two rows stand a little higher, clear of the keep-away rings below.
-      const float y = *baseY_ + (drawn > kInOneRow && inRow ? kTwoRowsHigher : 0);
-      node().SetLocalPosition({shift + kBesideTo + kGap + width / 2, y, pill.z});
-    }
-    node().image().SetEnabled(taps > 0);
-    for (const Ref<Node>& star : stars) {
-      if (taps <= 0) star->SetActive(false);
-    }
-  }
-
-  std::string shown_;
-  std::optional<float> baseY_;
 };
 
 // At a win the star at the end of the bar is the prize: it leaves the bar and flies on the card
@@ -1367,7 +1307,7 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   // Its ribbon's top stays wholly below the banner, its foot above the heart.
-  Node& card = kit::Panel(start, {600, 424}).At(0, 276);
+  Node& card = kit::Panel(start, {600, 448}).At(0, 280);
   // It springs in as the level opens, as the end panel does, rather than standing there at once,
   // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
@@ -1378,16 +1318,17 @@ void BuildGame(Scene& scene) {
   leaves.card = card;
   leaves.after = {hud.card, hud.score.node(), hud.progress.node()};
   for (const Ref<Node>& each : leaves.after) each->Add<CanvasGroup>().takesPointer = false;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 160);
-  // In pictures, big, with no line to read: a tap lifts the heart, with the best so far beside it;
-  // and under them, all that hurts the heart, each inside the same red keep-away ring, its cross on
-  // a badge at the ring's foot, clear of the germ's face.
-  Node& story = card.Child("Story").At(0, 30);
-  // Each picture keeps clear of the next: the heart's wings touch neither the arrow nor the pill.
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
+  // In pictures, big, with no line to read: a tap lifts the heart; and under them, all that hurts
+  // the heart, each inside the same red keep-away ring, its cross on a badge at the ring's foot,
+  // clear of the germ's face. Each row has its own room on the card, clear of the ribbon above and
+  // the buttons below, and the buttons clear of the card's frame.
+  Node& story = card.Child("Story").At(92, 60).Scaled(0.86f);
+  // Each picture keeps clear of the next: the heart's wings do not touch the arrow.
   story.Sprite("Tap", "minigames/arcade/taps").At(-212, 0).Scaled(1.1f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-136, 0).Scaled(0.95f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-36, 0).Scaled(0.98f);
-  Node& dangers = card.Child("Dangers").At(0, -56);
+  Node& dangers = card.Child("Dangers").At(0, -28).Scaled(0.72f);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
   constexpr float kStalk = 0.72f;
@@ -1402,21 +1343,12 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
   bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
   dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
-  // The best, the most taps of a level, as the stars the end panel gives for taps: gold stars on a
-  // pill, in one row or two, or for a best too long for them one star and its figure; no word.
-  Node& bestAtStart = kit::Stretch(card.Sprite("BestPill", "kit/pill").image(), {170, 66}, {30, 30})
-                          .node()
-                          .At(150, 30);
-  auto& bestStars = bestAtStart.Add<BestAsStars>();
-  for (int i = 0; i < BestAsStars::kRow; ++i) {
-    bestStars.stars.emplace_back(bestAtStart.Sprite("Star", "kit/star").Scaled(0.4f).Hidden());
-  }
-  Node& bestFigure = kit::Figures(bestAtStart, "0", 44).At(24, 2);
-  heart.startBest = bestStars.best = kit::TextOf(bestFigure);
-  bestStars.beside = story;
+  // The best is told on the end panel's bar; its figure, which the heart fills in, is not drawn
+  // here.
+  heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
-  Node& row = card.Child("Buttons").At(0, -152).Scaled(0.86f);
+  Node& row = card.Child("Buttons").At(0, -129).Scaled(0.8f);
   kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
@@ -1448,37 +1380,41 @@ void BuildGame(Scene& scene) {
   heart._Loss_Text = lost;
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
-  // Under the hero, the taps as a row of stars.
-  Node& starRow = panel.Child("TapStars").At(0, -30);
-  auto& tapStars = heart.node().Add<TapStars>();
-  tapStars.heart = heart;
-  for (int i = 0; i < 10; ++i) {
-    tapStars.stars.emplace_back(starRow.Sprite("Star", "kit/star").Scaled(0.5f).Hidden());
-  }
+  // Under the hero, the taps on the bar the heart rode, its finger at the start and its star at
+  // the end, the little heart on its tip; the crown marks the best after a loss.
+  Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
+  tapsRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
+  constexpr float kEndBarWidth = 300;
+  Slider& endBar = kit::SliderBar(tapsRow, "Bar", 1, Hue::Red, kEndBarWidth);
+  endBar.node().At(4, 0);
+  Node& endStar =
+      endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
+  auto& endRider = endBar.node().Add<RidesTheBar>();
+  endRider.bar = endBar;
+  endRider.width = kEndBarWidth;
+  endRider.from = -kEndBarWidth / 2 + 34;
+  endRider.to = kEndBarWidth / 2 - 30;
+  endRider.heart = endBar.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.4f);
+  auto& onTheBar = heart.node().Add<TapsOnTheBar>();
+  onTheBar.heart = heart;
+  onTheBar.bar = endBar;
+  onTheBar.star = endStar;
+  onTheBar.crown = endBar.node()
+                       .Sprite("Best", "minigames/heartline/best_crown")
+                       .At(0, 50)
+                       .Scaled(0.6f)
+                       .Hidden();
+  onTheBar.width = kEndBarWidth;
+  onTheBar.from = -kEndBarWidth / 2 + 20;
+  onTheBar.to = kEndBarWidth / 2 + 38;
   // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
   won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
-  // For a target too long for the row of stars, and in place of it: the taps beside a finger
-  // tapping, the best beside a gold star as on the start card, each on a pill of its own, as the
-  // coins are counted elsewhere in the game.
+  // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
-  tapStars.figures = figures;
-  Node& tapsPill = kit::Stretch(figures.Sprite("TapsPill", "kit/pill").image(), {230, 76}, {34, 34})
-                       .node()
-                       .At(-122, -30);
-  tapsPill.Sprite("TapsMark", "minigames/arcade/taps").At(-78, 0).Scaled(0.8f);
-  heart._levelComplete_currentScore =
-      kit::TextOf(kit::Figures(tapsPill, "0", 48, kit::kCoinInk, Align::Right).At(14, 2));
-  // The run's taps again, drawn on the same place in the same hand: the two read as one figure.
-  heart.sessionScore =
-      kit::TextOf(kit::Figures(tapsPill, "0", 48, kit::kCoinInk, Align::Right).At(14, 2));
-  kit::Figures(tapsPill, "/", 48).At(34, 2);
-  heart._levelComplete__requiredScoreText =
-      kit::TextOf(kit::Figures(tapsPill, "5", 48, kit::kCoinInk, Align::Left).At(54, 2));
-  Node& bestPill = kit::Stretch(figures.Sprite("BestPill", "kit/pill").image(), {190, 76}, {34, 34})
-                       .node()
-                       .At(138, -30);
-  bestPill.Sprite("BestMark", "kit/star").At(-56, 0).Scaled(0.6f);
-  heart.endBest = kit::TextOf(kit::Figures(bestPill, "0", 48).At(26, 2));
+  heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
+  heart.sessionScore = kit::TextOf(kit::Figures(figures, "0", 48));
+  heart._levelComplete__requiredScoreText = kit::TextOf(kit::Figures(figures, "5", 48));
+  heart.endBest = kit::TextOf(kit::Figures(figures, "0", 48));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
                    .At(0, -172)
                    .Hidden();
@@ -1510,7 +1446,9 @@ void BuildGame(Scene& scene) {
   // The tap hint is not drawn once the heart has been hit or has won: there is nothing to tap for
   // then.
   hint.Add<CanvasGroup>().takesPointer = false;
-  hint.Add<HiddenOnceOver>().heart = heart;
+  auto& hintHidden = hint.Add<HiddenOnceOver>();
+  hintHidden.heart = heart;
+  hintHidden.startCardLeaving = leaving;
   shell::AddExitPopup(canvas);
 }
 
