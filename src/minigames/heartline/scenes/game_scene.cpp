@@ -911,15 +911,16 @@ class BackToTheStartAtAWin final : public Component {
   }
 };
 
-// Shows `shown` while `with` is shown: the progress card comes with the bar it holds, not empty
-// before it.
+// Shows `shown` while `with` is shown, or with `without` while it is not: the progress card comes
+// with the bar it holds, not empty before it.
 class ShownWith final : public Component {
  public:
   Ref<Node> shown, with;
+  bool without = false;
 
  private:
   void OnLateUpdate() override {
-    if (shown) shown->SetActive(with && with->IsActive());
+    if (shown) shown->SetActive((with && with->IsActive()) != without);
   }
 };
 
@@ -1186,8 +1187,16 @@ void BuildGame(Scene& scene) {
   const int level = settings::GetInt("Level_No", 1);
   CellsClearOfTheCourse& cells = Backdrop(scene, VeinTintOf(level));
   BackgroundMoveScript& flow = Flow(scene);
-  VeinWalls(scene.Child("Vein"), -8, 16);
+  Node& vein = scene.Child("Vein");
+  VeinWalls(vein, -8, 16);
   Node& generatorNode = scene.Child("Generator");
+  // The course's chunks carry their own walls; the vein's own are drawn only once the course has
+  // gone at a win, so that each wall shows one wavy edge, never two crossing where their waves
+  // do not meet.
+  auto& veinWalls = scene.Child("VeinWallsOnceTheCourseGoes").Add<ShownWith>();
+  veinWalls.shown = vein;
+  veinWalls.with = generatorNode;
+  veinWalls.without = true;
   auto& generator = generatorNode.Add<ChallengeGenerator>();
   generator.SetEnabled(false);
   // The level's germs come in colours and places of their own, as its vein has its own colour; the
