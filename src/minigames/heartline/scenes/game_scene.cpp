@@ -281,21 +281,41 @@ CircleMovement& Heart(Scene& scene, Node& course) {
 }
 
 // The heart takes the prize with a burst of sparkles as the star reaches it, a moment before the
-// end panel comes.
+// end panel comes, and cheers until the panel comes: it hops up, swelling, with a new burst of
+// hearts, and bobs for joy, so that nothing in the vein stands still while the panel waits.
 class TakenByTheHeart final : public Component {
  public:
-  Ref<Particles> sparkles;
+  Ref<Particles> sparkles, hearts;
+  Ref<Node> look;
   float takenAt = 0;
 
  private:
+  static constexpr float kHop = 0.45f, kHopFor = 0.4f;
+
   void OnEnable() override { age_ = 0; }
   void OnUpdate() override {
     const bool was = age_ >= takenAt;
     age_ += DeltaTime();
-    if (!was && age_ >= takenAt && sparkles) sparkles->Play();
+    if (!was && age_ >= takenAt) {
+      if (sparkles) sparkles->Play();
+      if (hearts) hearts->Play();
+      if (look) {
+        size_ = look->LocalScale().x;
+        rest_ = look->LocalPosition();
+      }
+    }
+    if (age_ < takenAt || !look) return;
+    const float t = age_ - takenAt;
+    // One hop up and down, then a little bob; a swell that springs back.
+    const float hop = t < kHopFor ? kHop * std::sin(std::numbers::pi_v<float> * t / kHopFor)
+                                  : 0.08f * std::sin(9 * (t - kHopFor));
+    const float swell = 0.18f * std::exp(-5 * t) * std::sin(16 * t);
+    look->SetLocalPosition({rest_.x, rest_.y + hop, rest_.z});
+    look->SetLocalScale({size_ * (1 - swell * 0.5f), size_ * (1 + swell), 1});
   }
 
-  float age_ = 0;
+  float age_ = 0, size_ = 1;
+  Vec3 rest_{0, 0, 0};
 };
 
 // Where the prize stops above the heart, and when it gets there from the bar.
@@ -337,6 +357,8 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& at = heart.node().Child("Taken").At({0, kTakenAt, 0}).Scaled(kArtScale);
   auto& taken = magnet.Add<TakenByTheHeart>();
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
+  taken.hearts = heart._bloodParticals;
+  taken.look = heart.node().Descendant("Look");
   taken.takenAt = kTaken;
   return magnet;
 }
