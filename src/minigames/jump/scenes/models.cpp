@@ -704,8 +704,8 @@ std::shared_ptr<const Mesh> FarRippledWater() {
   return built;
 }
 
-// Water thrown up where the hopper went under: two ripples spreading in the pond's own blues round
-// a pale foam.
+// Water thrown up where the hopper went under: two ripples spreading in the pond's own blues, open
+// in the middle, where the hopper's head and arms stand out of the water.
 std::shared_ptr<const Mesh> Splash() {
   const std::vector<ModelPart> parts{
       {Shape::Tube, {1.5f, 1.5f, 0.04f}, Color::Hex(0x7fcdf8), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.88f},
@@ -716,7 +716,6 @@ std::shared_ptr<const Mesh> Splash() {
        {90, 0, 0},
        0,
        0.82f},
-      Unrimmed({Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}}),
   };
   return arcade::SharedModel(parts, kFlierOutline);
 }

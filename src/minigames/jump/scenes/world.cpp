@@ -276,16 +276,20 @@ class WadesOnASunkPad final : public Component {
   void OnLateUpdate() override {
     if (!hopper) return;
     const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
-    const bool wading = at.y < kPond && hopper->TakeInput && !hopper->isGameOver;
+    const bool playing = hopper->TakeInput && !hopper->isGameOver;
+    const bool wading = at.y < kPond && playing;
+    // Worried from the moment the pad under it starts to rock, and glad again once it has hopped
+    // off onto a steady one.
+    const bool worried = playing && (wading || OnARockingPad());
+    if (worried != worried_ && playing && look) {
+      worried_ = worried;
+      const int chosen =
+          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+      look->SetMesh(worried ? models::SadHopper(chosen) : models::Hopper(chosen));
+    }
     auto& rings = node().Require<MeshRenderer>();
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
     if (!wading) return;
-    if (!worried_ && look) {
-      worried_ = true;
-      const int chosen =
-          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
-      look->SetMesh(models::SadHopper(chosen));
-    }
     // Sinking into the water a little more as the pad goes on down: it never stands on it.
     const float sunk = std::min((kPond - at.y) * 1.5f, 0.5f);
     if (look && sunk > sunk_) {
@@ -295,6 +299,15 @@ class WadesOnASunkPad final : public Component {
     spread_ = std::fmod(spread_ + DeltaTime() * 0.8f, 1.f);
     node().SetPosition({at.x, kPond + 0.03f, at.z});
     node().SetLocalScale(Uniform(0.8f + 0.5f * spread_));
+  }
+
+  // Whether the pad that the hopper stands on has begun to rock before it goes under.
+  bool OnARockingPad() const {
+    const Node* holder = hopper->parentPlayer.get();
+    for (const Node* up = holder ? holder->Parent() : nullptr; up; up = up->Parent()) {
+      if (up->name == "Rocking") return up->LocalRotation() != Vec3{};
+    }
+    return false;
   }
 
   // The pond's surface, which a pad's top passes as it goes under.
@@ -542,6 +555,32 @@ class Startled final : public Component {
   Event::Listener listener_ = 0;
 };
 
+// Slides the bee aside along the screen, a little at a time, as far as it must to stay whole
+// inside the screen's sides: after a wrong hop toward a side the hopper lies near that edge, and
+// the bee beyond it would be cut by it.
+class KeptInsideTheSides final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    const Node* bee = node().Parent();
+    if (!camera || !bee) return;
+    const Vec3 screenRight = Vec3{1, 0, -1} * 0.7071f;
+    const Vec3 at = bee->Position();
+    const float x = camera->WorldToScreen(at).x;
+    const float perUnit = camera->WorldToScreen(at + screenRight).x - x;
+    if (perUnit <= 0) return;
+    float wanted = 0;
+    if (x < kMargin) wanted = (kMargin - x) / perUnit;
+    if (x > kScreenSize.x - kMargin) wanted = (kScreenSize.x - kMargin - x) / perUnit;
+    shift_ += (wanted - shift_) * std::min(DeltaTime() * 5, 1.f);
+    node().SetLocalPosition(screenRight * shift_ / bee->LocalScale().x);
+  }
+
+  // Pixels from a side to the bee's middle: half its wings' span and a little room.
+  static constexpr float kMargin = 90;
+  float shift_ = 0;
+};
+
 }  // namespace
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
@@ -550,7 +589,9 @@ class Startled final : public Component {
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
-  Node& lift = bee.Child("Lift");
+  Node& inside = bee.Child("InSight");
+  inside.Add<KeptInsideTheSides>();
+  Node& lift = inside.Child("Lift");
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
   lift.SetLocalRotation({-35, 225, 0});
   lift.Add<Startled>();
