@@ -31,9 +31,9 @@ constexpr float kEndButtonsPop = 0.3f;
 constexpr int kGemsAFlight = 3;
 constexpr Vec2 kGemInPurse{-38, 0};
 // The end's ribbon: half its height with its tails, its usual height on the screen, how high it
-// may go, under the menu row below the counters, and the top of Next and Again, which it and what
-// hangs under it stay above; what hangs under a won level's ribbon: the stars and the coins.
-constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 205,
+// may go, under the counters, and the top of Next and Again, which it and what hangs under it stay
+// above; what hangs under a won level's ribbon: the stars and the coins.
+constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
                 kEndButtonsTop = -225, kUnderTheRibbon = 135;
 
 void Show(const Ref<Node>& node, bool on) {
@@ -251,11 +251,21 @@ void UIManager_Jump::ShowStartUI() {
   Show(restartBtn, false);
   Show(coloredButtons, false);
   for (Node* part : EndButtons()) kit::PressHold::End(*part, true);
-  if (menuButtons) {
-    menuButtons->SetLocalPosition(menuAtStart);
-    menuButtons->SetLocalScale({1, 1, 1});
-  }
+  PlaceMenu(false);
   if (playBtnBackgoung && playBtn) playBtnBackgoung->SetLocalPosition(playBtn->LocalPosition());
+}
+
+void UIManager_Jump::PlaceMenu(bool atTheEnd) {
+  if (!menuButtons) return;
+  menuButtons->SetLocalPosition(atTheEnd ? menuAtEnd : menuAtStart);
+  menuButtons->SetLocalScale({1, 1, 1});
+  const std::vector<float>& xs = atTheEnd ? menuEndX : menuStartX;
+  const float size = atTheEnd ? menuAtEndSize : 1.f;
+  for (int i = 0; i < menuButtons->ChildCount() && i < static_cast<int>(xs.size()); ++i) {
+    Node& button = menuButtons->ChildAt(i);
+    button.SetLocalPosition({xs[static_cast<std::size_t>(i)], 0, 0});
+    button.SetLocalScale({size, size, 1});
+  }
 }
 
 std::vector<Node*> UIManager_Jump::EndPresses() const {
@@ -439,11 +449,6 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   }
   const Vec3 was = ribbon.LocalPosition();
   ribbon.SetLocalPosition({was.x, bestY, was.z});
-  // Its picture button stays where it was, beside Next and Again.
-  if (Node* share = ribbon.Descendant("Share")) {
-    const Vec3 at = share->LocalPosition();
-    share->SetLocalPosition({at.x, at.y + was.y - bestY, at.z});
-  }
 }
 
 void UIManager_Jump::SayUhOh() {
@@ -462,19 +467,20 @@ void UIManager_Jump::ShowGameOverUI() {
   Show(title, false);
   if (score) score->node().SetActive(false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, true);
-  if (menuButtons) menuButtons->SetLocalPosition(menuAtEnd);
+  PlaceMenu(true);
   // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
   for (Node* part : EndPresses()) {
     part->SetLocalScale({0, 0, 1});
     ScaleTo(*part, {1, 1, 1},
             {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
   }
-  // The glow behind Next or Again, where they stand.
+  // The glow behind Next or Again, where they stand, once they have come.
   if (playBtnBackgoung && restartBtn) {
     playBtnBackgoung->SetLocalPosition(restartBtn->LocalPosition());
-    playBtnBackgoung->SetLocalScale({0, 0, 1});
-    ScaleTo(*playBtnBackgoung, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
+    playBtnBackgoung->SetActive(false);
+    CallAfter(kEndButtonsSettle, [glow = playBtnBackgoung] {
+      if (glow) glow->SetActive(true);
+    });
   }
   Show(settingsUI, false);
   Show(coloredButtons, false);

@@ -87,9 +87,12 @@ class UIManager_Jump final : public Component {
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   Ref<Node> uhOh;
-  // The menu row's place on the start screen, and at the end of a run, well above the colour
-  // buttons.
+  // The menu row's place on the start screen, and at the end of a run, where it stands beside Next
+  // and Again, well above the colour buttons: its buttons' places along it then and their size.
   Vec3 menuAtStart{}, menuAtEnd{};
+  std::vector<float> menuStartX, menuEndX;
+  float menuAtEndSize = 1;
+  void PlaceMenu(bool atTheEnd);
   Ref<Text> runCoinsText;
   // Under the hops' count, its picture: a row of little leaves, one for each hop of the level, up
   // to the finish, each filling in as its hop lands.

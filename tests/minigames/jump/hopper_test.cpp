@@ -269,7 +269,7 @@ TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePre
     for (const Node* button : buttons) {
       const Vec2 at = PixelOf(*button);
       EXPECT_GT(at.y - coloursTop, clear) << button->name << ", won " << won;
-      EXPECT_NEAR(Drawn(*button), 1, 0.01f) << button->name << ", won " << won;
+      EXPECT_GT(Drawn(*button), 0.7f) << button->name << ", won " << won;
     }
   }
 }

@@ -27,16 +27,16 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 // middle line: a run that turns either way keeps its next two pads inside the screen.
 // Down the screen: on the start screen the menu row near the bottom and Play over it; the colour
 // buttons in the lower corners. The end of a run puts nothing where the colour buttons stood, under
-// a finger that may still be tapping to hop: Next and Again, with the picture button, come well
-// above them, below the hopper's pad, and the menu row under the counters along the top.
+// a finger that may still be tapping to hop: Next or Again comes well above them, below the
+// hopper's pad, with the menu row's buttons, smaller, either side of it.
 constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
-constexpr float kEndButtonsY = -290;
-constexpr float kEndMenuY = 362;
-// The end's ribbon, and its picture button's place left of Next and Again.
+constexpr float kEndButtonsY = -290, kEndWidth = 250, kEndMenuSize = 0.9f;
+constexpr float kEndMenuX[] = {-289, -184, 184, 289};
+// The end's ribbon, and its picture button's place on the ribbon's left tail.
 constexpr float kRibbonY = 200;
-constexpr float kShareX = -262;
+constexpr float kShareX = -292;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{3, 0, 3};
@@ -368,18 +368,18 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // Low on the left, beside Play, Next and Again: the pads it has passed have gone from there,
-    // so it covers neither the hopper nor a pad, whichever way the path runs.
-    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink)
-                      .At(kShareX, kEndButtonsY - kRibbonY);
+    // On the ribbon's left tail, so that it covers no more of the pond than the ribbon does.
+    Node& share =
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(kShareX, -6);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
-  Node& next =
-      kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, kEndButtonsY);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next", kEndWidth)
+                   .At(0, kEndButtonsY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
-  Node& again = kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again")
-                    .At(0, kEndButtonsY);
+  Node& again =
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again", kEndWidth)
+          .At(0, kEndButtonsY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -446,7 +446,8 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   Node& menu = canvas.Child("MenuButtons").At(0, kMenuY);
   ui.menuButtons = menu;
   ui.menuAtStart = {0, kMenuY, 0};
-  ui.menuAtEnd = {0, kEndMenuY, 0};
+  ui.menuAtEnd = {0, kEndButtonsY, 0};
+  ui.menuAtEndSize = kEndMenuSize;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
       {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},
@@ -454,8 +455,11 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
       {"Gift", kit::icon::kGift, Hue::Pink, &UIManager_Jump::GrabDailyReward},
   };
   float x = -225;
+  int i = 0;
   for (const auto& [name, icon, hue, press] : buttons) {
     kit::OnClick(kit::RoundButton(menu, name, icon, hue).At(x, 0)).Add(ui, press);
+    ui.menuStartX.push_back(x);
+    ui.menuEndX.push_back(kEndMenuX[i++]);
     x += 150;
   }
 }

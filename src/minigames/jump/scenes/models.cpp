@@ -612,15 +612,27 @@ std::shared_ptr<const Mesh> FinishMat() {
                                  kTile * (static_cast<float>(row) - 1.5f)}}));
     }
   }
+  // The flag: an upright pole behind the hopper and to the right of it on the screen, and a red
+  // flag waving out from its top, away from the hopper, in three panels turned to and fro, face on
+  // to the camera that looks down the path's diagonal, and narrowing to its end.
+  const Vec3 right = Vec3{1, 0, -1} * 0.7071f, back = Vec3{1, 0, 1} * 0.7071f;
+  const Vec3 pole = right * 0.85f + back * 0.15f;
   parts.push_back(
-      {Shape::Cylinder, {0.08f, 1.4f, 0.08f}, Color::Hex(0xc98b3c), {0.62f, 0.7f, -0.5f}});
-  parts.push_back({Shape::Sphere, Even(0.14f), Color::Hex(0xffc62e), {0.62f, 1.42f, -0.5f}});
-  parts.push_back({Shape::RoundedBox,
-                   {0.5f, 0.32f, 0.05f},
-                   Color::Hex(0xff5d6c),
-                   {0.88f, 1.18f, -0.5f},
-                   {},
-                   0.02f});
+      {Shape::Cylinder, {0.08f, 1.4f, 0.08f}, Color::Hex(0xc98b3c), pole + Vec3{0, 0.75f, 0}});
+  parts.push_back({Shape::Sphere, Even(0.14f), Color::Hex(0xffc62e), pole + Vec3{0, 1.47f, 0}});
+  Vec3 from = pole + Vec3{0, 1.2f, 0};
+  constexpr float kPanel = 0.19f;
+  for (int i = 0; i < 3; ++i) {
+    const float yaw = 45 + (i % 2 == 0 ? 22.f : -22.f);
+    const Vec3 along{std::cos(glm::radians(yaw)), -0.08f, -std::sin(glm::radians(yaw))};
+    parts.push_back({Shape::RoundedBox,
+                     {kPanel + 0.02f, 0.42f - 0.08f * static_cast<float>(i), 0.04f},
+                     Color::Hex(0xff5d6c),
+                     from + along * (kPanel / 2),
+                     {0, yaw, 0},
+                     0.015f});
+    from += along * kPanel;
+  }
   return arcade::SharedModel(parts, kPadOutline);
 }
 

@@ -52,7 +52,7 @@ class WobblesBeforeSinking final : public Component {
 
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
-  static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 9;
+  static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 14;
   // How far short of that the toys on it shrink under, as its top meets the water.
   static constexpr float kToysGoUnder = 0.35f;
   bool landed_ = false, toysUnder_ = false;
@@ -705,7 +705,7 @@ class FloatsAhead final : public Component {
           asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
                          : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
       const Vec3 to{along + side / 2, at.y, along - side / 2};
-      if (ClearOfPads(to)) {
+      if (ClearOfPads(to) && ApartFromItsKind(to)) {
         node().SetPosition(to);
         return;
       }
@@ -720,8 +720,18 @@ class FloatsAhead final : public Component {
     });
   }
 
-  // Pixels under the screen's foot, and how far from a pad's middle nothing else floats.
-  static constexpr float kBelowTheScreen = 120, kClear = 3.6f;
+  // Never on another of its kind: no two leaves lie on one another.
+  bool ApartFromItsKind(Vec3 to) const {
+    return !FindNodeWhere([&](Node& other) {
+      if (&other == &node() || other.name != node().name) return false;
+      const Vec3 apart = other.Position() - to;
+      return apart.x * apart.x + apart.z * apart.z < kApart * kApart;
+    });
+  }
+
+  // Pixels under the screen's foot, how far from a pad's middle nothing else floats, and how far
+  // apart two of a kind keep.
+  static constexpr float kBelowTheScreen = 120, kClear = 3.6f, kApart = 3.4f;
 };
 
 }  // namespace
@@ -733,10 +743,19 @@ Node& BuildWater(Scene& scene) {
   // A few pale lily leaves floating further off beside the path, and soft glints of light on the
   // water, each floating on ahead once the camera has passed it, so that a handful keep the pond
   // alive all the way. A pad that comes up where one of them floats sinks it away.
+  std::vector<Vec3> leaves;
   for (int i = 0; i < 9; ++i) {
-    const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
-    const float aside = RandomFloat(4.5f, 8) * (i % 2 == 0 ? 1.f : -1.f);
-    Node& pad = water.Child("LilyPad").At({along + aside / 2, 0.02f, along - aside / 2});
+    // Apart from those laid already, if a few draws can find such a place.
+    Vec3 at{};
+    for (int tries = 0; tries < 8; ++tries) {
+      const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
+      const float aside = RandomFloat(4.5f, 8) * (i % 2 == 0 ? 1.f : -1.f);
+      at = {along + aside / 2, 0.02f, along - aside / 2};
+      if (std::ranges::none_of(leaves, [&](Vec3 leaf) { return glm::length(leaf - at) < 3.4f; }))
+        break;
+    }
+    leaves.push_back(at);
+    Node& pad = water.Child("LilyPad").At(at);
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
     pad.SetLocalScale(Uniform(RandomFloat(1.3f, 1.7f)));
     pad.Add<MeshRenderer>(models::LilyPad());
