@@ -43,10 +43,19 @@ class WobblesBeforeSinking final : public Component {
         if (toy && toy->IsActive()) ScaleTo(*toy, {0, 0, 0}, {.time = 0.35f, .ease = Ease::InBack});
       }
     }
+    // Once the hopper has gone in off it, the pad goes on under out of sight, rather than lie
+    // tipped in the water as a sliver of its rim.
+    if (sunk > kUnder + kGone && !gone_ && !node().Descendant("PlayerParent")) {
+      gone_ = true;
+      ScaleTo(node(), {0, 0, 0}, {.time = 0.4f, .ease = Ease::InBack});
+    }
     const float warn = std::clamp((sunk - kCalm) / (kUnder - kCalm), 0.f, 1.f);
-    if (warn <= 0) return;
+    if (warn <= 0 || gone_) return;
     rocked_ += DeltaTime() * (6 + 8 * warn);
-    const float tilt = kTilt * (0.35f + 0.65f * warn);
+    // Its top under the water, it settles level as it goes on down, rather than stand tipped in
+    // the water as a sliver of its rim.
+    const float level = std::clamp((sunk - (kUnder - kToysGoUnder)) / kSettles, 0.f, 1.f);
+    const float tilt = kTilt * (0.35f + 0.65f * warn) * (1 - level);
     node().SetLocalRotation({tilt * std::sin(rocked_), 0, tilt * std::cos(rocked_ * 1.3f)});
   }
 
@@ -55,7 +64,11 @@ class WobblesBeforeSinking final : public Component {
   static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 14;
   // How far short of that the toys on it shrink under, as its top meets the water.
   static constexpr float kToysGoUnder = 0.35f;
-  bool landed_ = false, toysUnder_ = false;
+  // How far past that it goes on under out of sight, once the hopper has gone in off it.
+  static constexpr float kGone = 0.1f;
+  // How far it sinks on past its top meeting the water while it settles level.
+  static constexpr float kSettles = 0.2f;
+  bool landed_ = false, toysUnder_ = false, gone_ = false;
   float top_ = 0, rocked_ = 0;
 };
 
@@ -265,7 +278,7 @@ class InThePond final : public Component {
   }
 };
 
-// Once its pad has gone under the water, the hopper stands in the pond up to its knees, worried,
+// Once its pad has gone under the water, the hopper stands in the pond up to its arms, worried,
 // ripples spreading round it, until it goes under itself.
 class WadesOnASunkPad final : public Component {
  public:
@@ -291,7 +304,7 @@ class WadesOnASunkPad final : public Component {
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
     if (!wading) return;
     // Sinking into the water a little more as the pad goes on down: it never stands on it.
-    const float sunk = std::min((kPond - at.y) * 1.5f, 0.5f);
+    const float sunk = std::min((kPond - at.y) * 3.f, kWadesIn);
     if (look && sunk > sunk_) {
       sunk_ = sunk;
       look->node().SetLocalPosition({0, -sunk_, 0});
@@ -310,8 +323,9 @@ class WadesOnASunkPad final : public Component {
     return false;
   }
 
-  // The pond's surface, which a pad's top passes as it goes under.
-  static constexpr float kPond = -0.75f;
+  // The pond's surface, which a pad's top passes as it goes under, and how far the hopper sinks
+  // in: up to its arms, its head and arms above the water.
+  static constexpr float kPond = -0.75f, kWadesIn = 0.8f;
   bool worried_ = false;
   float spread_ = 0, sunk_ = 0;
 };
