@@ -86,8 +86,13 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
       parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
     };
-    // The ink ring reaches back into the head, so that no gap shows under its edge.
-    sticker(size * 1.22f, size * 0.36f, kInk, front - out * (size * 0.17f));
+    // The ink ring is a flattened ball reaching back into the head: a round ring from the front,
+    // and from the side or behind a smooth bulge, not a slab.
+    parts.push_back(Unrimmed({Shape::Sphere,
+                              {size * 1.22f, size * 0.4f, size * 1.22f},
+                              kInk,
+                              front - out * (size * 0.19f),
+                              facing}));
     sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
     // Looking a little up and in, toward the middle of the face; a sad one looks down.
     const Vec3 look = mood == Mood::Sad ? Vec3{side * -size * 0.04f, -size * 0.14f, 0}
