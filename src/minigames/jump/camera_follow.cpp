@@ -1,6 +1,7 @@
 #include "minigames/jump/camera_follow.h"
 
 #include "minigames/jump/find_in.h"
+#include "minigames/jump/game_manager.h"
 #include "minigames/jump/player_controller.h"
 #include "minigames/jump/score_manager.h"
 
@@ -16,12 +17,33 @@ void CameraController_Jump::OnStart() {
 }
 
 void CameraController_Jump::OnUpdate() {
-  if (!playerController || !playerController->isCameraFollow) return;
+  if (!playerController) return;
+  // A lost run: the camera glides a little down and back, as far as it must for the hopper in the
+  // water to stand clear above the end panel's buttons, and no further.
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  if (playerController->isGameOver && !(game && game->successFlag) && lifted_ < kLiftTime) {
+    if (lifted_ == 0) lift_ = LiftNeeded();
+    lifted_ = std::min(lifted_ + DeltaTime(), kLiftTime);
+    const float share = Eased(Ease::InOutSine, lifted_ / kLiftTime);
+    node().SetPosition(target_ - node().Up() * (lift_ * share));
+    return;
+  }
+  if (!playerController->isCameraFollow) return;
   const Vec3 gap = playerController->node().Position() - node().Position() - offset_;
   for (const int axis : {2, 0}) {
     if (std::abs(gap[axis]) >= 1) target_[axis] += gap[axis] * cameraFollowSpeed * DeltaTime();
   }
   node().SetPosition(target_);
+}
+
+float CameraController_Jump::LiftNeeded() const {
+  const Camera* camera = node().Get<Camera>();
+  if (!camera) return 0;
+  const Vec3 at = playerController->node().Position();
+  const float y = camera->WorldToScreen(at).y;
+  const float perUnit = camera->WorldToScreen(at + node().Up()).y - y;
+  if (perUnit <= 0) return 0;
+  return std::clamp((kHopperLowest - y) / perUnit, 0.f, kLift);
 }
 
 void TransformFollower::OnStart() {

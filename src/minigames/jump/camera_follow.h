@@ -24,6 +24,12 @@ class CameraController_Jump final : public Component {
 
   Vec3 target_{};
   Vec3 offset_{};
+  // How far the camera glides at a lost run at the most, over how long, and how far it has come;
+  // the height on the screen, in pixels up from its foot, that the hopper's feet are lifted to:
+  // well above the end panel's Next and Again.
+  static constexpr float kLift = 1.6f, kLiftTime = 0.5f, kHopperLowest = 470;
+  float LiftNeeded() const;
+  float lifted_ = 0, lift_ = 0;
 };
 
 enum class Space { Self, World };

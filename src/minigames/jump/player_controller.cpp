@@ -157,8 +157,7 @@ Routine PlayerController_Jump::ButtonClick(std::string buttonName) {
     StartRoutine(&PlayerController_Jump::TurnHolder, 90.f, 0.1f);
   }
   ++jumpCount;
-  if (TapRed) TapRed->SetActive(false);
-  if (TapYellow) TapYellow->SetActive(false);
+  HideHints();
   if (jumpCount >= hideButtonsJumpCount) {
     if (UIManager_Jump* ui = UIManager_Jump::Instance()) ui->HideColoredButtons();
   }
@@ -241,7 +240,8 @@ void PlayerController_Jump::TurnRight() {
 
 void PlayerController_Jump::CheckAndAssigneButtonTap() {
   if (GameManager_Jump::currentLevel != 1) return;
-  if (TapCount < static_cast<int>(RedPanal.size())) {
+  // A hop that fell short is lost: no hand shows a next hop that will never come.
+  if (TapCount < static_cast<int>(RedPanal.size()) && !fallsShort_ && !isGameOver && TakeInput) {
     Ref<Node>& hint = RedPanal[TapCount] ? TapRed : TapYellow;
     if (hint) hint->SetActive(true);
   }
@@ -257,7 +257,14 @@ void PlayerController_Jump::TheEnd() {
   CallAfter(1, &PlayerController_Jump::WaitAndDisablePlayer);
 }
 
+void PlayerController_Jump::HideHints() {
+  for (const Ref<Node>& hint : {TapRed, TapYellow}) {
+    if (hint) hint->SetActive(false);
+  }
+}
+
 void PlayerController_Jump::GameOver() {
+  HideHints();
   if (isGameOver) return;
   // Every lost run is reported once, a fall into the water as much as a wrong colour, so that
   // each run begun again follows a failure.
@@ -315,6 +322,7 @@ void PlayerController_Jump::OnTriggerBegin(Node& other) {
 void PlayerController_Jump::MissByWater() {
   if (!TakeInput) return;
   TakeInput = false;
+  HideHints();
   // Its pad has gone under: it stays where it went in rather than sinking on with it, and goes
   // under at once, to come up sad in the water.
   if (!isGameOver && parentPlayer) {

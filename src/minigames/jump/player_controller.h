@@ -111,6 +111,8 @@ class PlayerController_Jump final : public Component {
   float JumpTime() const;
   // Down into the pond where it stands, to bob up sad in the water.
   void GoUnder();
+  // Level 1's hands over the colour buttons, gone at once.
+  void HideHints();
 
   bool started_ = false;
   bool fallsShort_ = false;

@@ -22,15 +22,19 @@ namespace {
 // Where a flying coin lands on the counter's pill, and how big it starts beside the one there.
 constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
-// How long the end panel's buttons wait, once it is up, before they take a press.
+// A leaf of the hops' trail, and how faint it is until its hop lands.
+constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.4f;
+// How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
+constexpr float kEndButtonsPop = 0.3f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
 constexpr Vec2 kGemInPurse{-38, 0};
-// The end's ribbon: half its height with its tails, its usual height on the screen, and how high
-// and low it may go: under the counters, and over Play, Next and Again with the stars under it.
+// The end's ribbon: half its height with its tails, its usual height on the screen, how high it
+// may go, under the counters, and the top of Next and Again, which it and what hangs under it stay
+// above; what hangs under a won level's ribbon: the stars and the coins.
 constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
-                kRibbonLowest = -150;
+                kEndButtonsTop = -225, kUnderTheRibbon = 135;
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -159,13 +163,41 @@ void UIManager_Jump::OnStart() {
   const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
   if (levelNumberText) levelNumberText->text = level.LevelName;
   textForTotalScore = "/" + std::to_string(level.totalBlocks);
+  LayTrail(level.totalBlocks);
   services::HideTopBanner();
   services::ShowTopBanner();
+}
+
+void UIManager_Jump::LayTrail(int hops) {
+  if (!trail) return;
+  trailLeaves_.clear();
+  trailFilled_ = 0;
+  // Closer together on a long level, so that the whole row keeps inside the screen.
+  const float step = hops > 12 ? 26.f : 32.f;
+  const float first = -step * static_cast<float>(hops) / 2;
+  for (int i = 0; i < hops; ++i) {
+    Node& leaf = trail->Sprite("Leaf" + std::to_string(i), "minigames/jump/lily_green")
+                     .At(first + step * static_cast<float>(i), 0)
+                     .Scaled(kTrailLeaf);
+    leaf.image().color.a = kTrailWaiting;
+    trailLeaves_.emplace_back(leaf);
+  }
+  trail->Sprite("Finish", "minigames/jump/goal")
+      .At(first + step * static_cast<float>(hops) + 8, 8)
+      .Scaled(0.6f);
 }
 
 void UIManager_Jump::OnUpdate() {
   const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
+  // A leaf of the trail for each hop landed, popping as it fills in.
+  const int landed = scores ? std::min(scores->Score, static_cast<int>(trailLeaves_.size())) : 0;
+  for (; trailFilled_ < landed; ++trailFilled_) {
+    if (const Ref<Node>& leaf = trailLeaves_[trailFilled_]) {
+      leaf->image().color.a = 1;
+      PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
+    }
+  }
   if (coinText) {
     if (const CoinManager_Jump* wallet = CoinManager_Jump::Instance()) {
       // A coin still on its way up is counted as it lands.
@@ -219,6 +251,32 @@ void UIManager_Jump::ShowStartUI() {
   Show(restartBtn, false);
   Show(coloredButtons, false);
   for (Node* part : EndButtons()) kit::PressHold::End(*part, true);
+  PlaceMenu(false);
+  if (playBtnBackgoung && playBtn) playBtnBackgoung->SetLocalPosition(playBtn->LocalPosition());
+}
+
+void UIManager_Jump::PlaceMenu(bool atTheEnd) {
+  if (!menuButtons) return;
+  menuButtons->SetLocalPosition(atTheEnd ? menuAtEnd : menuAtStart);
+  menuButtons->SetLocalScale({1, 1, 1});
+  const std::vector<float>& xs = atTheEnd ? menuEndX : menuStartX;
+  const float size = atTheEnd ? menuAtEndSize : 1.f;
+  for (int i = 0; i < menuButtons->ChildCount() && i < static_cast<int>(xs.size()); ++i) {
+    Node& button = menuButtons->ChildAt(i);
+    button.SetLocalPosition({xs[static_cast<std::size_t>(i)], 0, 0});
+    button.SetLocalScale({size, size, 1});
+  }
+}
+
+std::vector<Node*> UIManager_Jump::EndPresses() const {
+  std::vector<Node*> parts;
+  for (const Ref<Node>& part : {menuButtons, restartBtn, nextBtn}) {
+    if (part) parts.push_back(part.get());
+  }
+  for (const Ref<Node>& ribbon : {LevelFailedLabel, LevelCompletedLabel}) {
+    if (Node* share = ribbon ? ribbon->Descendant("Share") : nullptr) parts.push_back(share);
+  }
+  return parts;
 }
 
 std::vector<Node*> UIManager_Jump::EndButtons() const {
@@ -377,9 +435,10 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   }
   // The ribbon's own height, and what hangs under it: the stars and the coins of a won level.
   const float above = kRibbonHalfHeight;
-  const float below = ribbon.Descendant("Stars") ? kRibbonHalfHeight + 110 : kRibbonHalfHeight;
+  const float below =
+      ribbon.Descendant("Stars") ? kRibbonHalfHeight + kUnderTheRibbon : kRibbonHalfHeight;
   float bestY = kRibbonRestY, bestCost = 1e9f;
-  for (float y = kRibbonHighest; y >= kRibbonLowest; y -= 10) {
+  for (float y = kRibbonHighest; y >= kEndButtonsTop + below; y -= 10) {
     float cost = 0;
     for (const Span& span : spans) {
       if (span.high > y - below && span.low < y + above) cost += span.weight;
@@ -390,11 +449,6 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   }
   const Vec3 was = ribbon.LocalPosition();
   ribbon.SetLocalPosition({was.x, bestY, was.z});
-  // Its picture button stays where it was, low beside Play, Next and Again.
-  if (Node* share = ribbon.Descendant("Share")) {
-    const Vec3 at = share->LocalPosition();
-    share->SetLocalPosition({at.x, at.y + was.y - bestY, at.z});
-  }
 }
 
 void UIManager_Jump::SayUhOh() {
@@ -413,6 +467,21 @@ void UIManager_Jump::ShowGameOverUI() {
   Show(title, false);
   if (score) score->node().SetActive(false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, true);
+  PlaceMenu(true);
+  // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
+  for (Node* part : EndPresses()) {
+    part->SetLocalScale({0, 0, 1});
+    ScaleTo(*part, {1, 1, 1},
+            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
+  }
+  // The glow behind Next or Again, where they stand, once they have come.
+  if (playBtnBackgoung && restartBtn) {
+    playBtnBackgoung->SetLocalPosition(restartBtn->LocalPosition());
+    playBtnBackgoung->SetActive(false);
+    CallAfter(kEndButtonsSettle, [glow = playBtnBackgoung] {
+      if (glow) glow->SetActive(true);
+    });
+  }
   Show(settingsUI, false);
   Show(coloredButtons, false);
   const GameManager_Jump* game = GameManager_Jump::Instance();

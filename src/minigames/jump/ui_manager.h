@@ -87,7 +87,16 @@ class UIManager_Jump final : public Component {
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   Ref<Node> uhOh;
+  // The menu row's place on the start screen, and at the end of a run, where it stands beside Next
+  // and Again, well above the colour buttons: its buttons' places along it then and their size.
+  Vec3 menuAtStart{}, menuAtEnd{};
+  std::vector<float> menuStartX, menuEndX;
+  float menuAtEndSize = 1;
+  void PlaceMenu(bool atTheEnd);
   Ref<Text> runCoinsText;
+  // Under the hops' count, its picture: a row of little leaves, one for each hop of the level, up
+  // to the finish, each filling in as its hop lands.
+  Ref<Node> trail;
   // Where the coins fly: over the world, under the panels.
   Ref<Node> coinFlights;
   std::string textForTotalScore;
@@ -106,6 +115,8 @@ class UIManager_Jump final : public Component {
   // The end panel's buttons, which take no press for a moment after it opens: a child's next hop
   // tap, meant for a colour button, lands where Home or Again now stand.
   std::vector<Node*> EndButtons() const;
+  // What of the end panel takes presses: none of it is drawn until then, when it pops in.
+  std::vector<Node*> EndPresses() const;
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
   // finish and its flag above all.
@@ -116,6 +127,10 @@ class UIManager_Jump final : public Component {
   float coloredButtonsGrown_ = 1;
 
   int coinsAtStart_ = 0;
+  // The trail's leaves, and how many of them are filled.
+  void LayTrail(int hops);
+  std::vector<Ref<Node>> trailLeaves_;
+  int trailFilled_ = 0;
   static inline Ref<UIManager_Jump> instance_;
 };
 

@@ -15,6 +15,15 @@ int Sent(std::string_view status) {
                                       std::to_string(GameManager_Jump::currentLevel));
 }
 bool Shown(std::string_view name) { return FindNode(name) != nullptr; }
+// How big a piece of the screen is drawn beside its usual size: its own size and those of what
+// holds it together, up to the screen's.
+float Drawn(const Node& node) {
+  float size = 1;
+  for (const Node* part = &node; part && part->Get<ScreenCanvas>() == nullptr;
+       part = part->Parent())
+    size *= part->LocalScale().x;
+  return size;
+}
 // The platform's sway on the water, which plays once the hopper has stood on it.
 bool Sways(Node& platform) { return FindIn<RotationTweener>(platform)->IsEnabled(); }
 
@@ -213,8 +222,8 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   EXPECT_TRUE(Shown("Restart"));
 }
 
-// The end panel's buttons come where the colour buttons were: a child's next hop tap, made as it
-// opens, neither starts the run again nor goes home; a tap once it has settled does.
+// A child's next hop tap, made as the end panel opens, neither starts the run again nor goes home;
+// a tap once it has settled does.
 TEST_F(HopperTest, TheEndPanelTakesNoPressAsItOpens) {
   for (const char* button : {"Restart", "Home"}) {
     EnterMain();
@@ -231,6 +240,38 @@ TEST_F(HopperTest, TheEndPanelTakesNoPressAsItOpens) {
   Tap(Named("Restart"));
   RunSeconds(0.4f);
   EXPECT_EQ(GameManager_Jump::Instance()->State(), GameState::Playing);
+}
+
+// Won or lost, the end panel's buttons stand well above where the colour buttons were, so that no
+// tap still meant for a hop lands on one, and none is drawn before it takes presses.
+TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePresses) {
+  for (const bool won : {false, true}) {
+    EnterMain();
+    Play();
+    const Vec2 yellow = PixelOf(Named("YellowButton"));
+    // The colour buttons' tops, and a round button's half height with room for a finger.
+    const float coloursTop = yellow.y + 81, clear = 54 + 60;
+    for (int hop = 1; hop <= 5; ++hop) {
+      HopOnto(hop, won);
+      if (!won) break;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Shown(won ? "LevelCompleted" : "LevelFailed"); }, 3));
+    RunSeconds(0.3f);
+    const char* ribbon = won ? "LevelCompleted" : "LevelFailed";
+    std::vector<const Node*> buttons{&Named(won ? "Next" : "Restart"),
+                                     Named(ribbon).Descendant("Share")};
+    for (const char* name : {"Home", "Characters", "Settings", "Gift"})
+      buttons.push_back(&Named(name));
+    for (const Node* button : buttons) {
+      EXPECT_LT(Drawn(*button), 0.05f) << button->name << " drawn while held, won " << won;
+    }
+    RunSeconds(1.2f);
+    for (const Node* button : buttons) {
+      const Vec2 at = PixelOf(*button);
+      EXPECT_GT(at.y - coloursTop, clear) << button->name << ", won " << won;
+      EXPECT_GT(Drawn(*button), 0.7f) << button->name << ", won " << won;
+    }
+  }
 }
 
 // After a run, both the hopper's first frame and the play screen start it: it starts once, and

@@ -110,24 +110,28 @@ TEST_F(ManagersTest, TheSharePanelOpensUnlessSharingIsOff) {
   }
 }
 
-// A double tap on the camera opens the panel and leaves it open, though its second tap lands on
-// the shade beside the panel; a tap there once the panel has settled closes it.
+// A double tap on the camera opens the panel and leaves it open, whether its second tap lands on
+// the panel or on the shade beside it; a tap beside it once the panel has settled closes it.
 TEST_F(ManagersTest, ADoubleTapThatOpensThePanelDoesNotCloseIt) {
   EnterMain();
   Play();
   HopOnto(1, false);
   RunSeconds(2.2f);
   const Vec2 camera = PixelOf(*Named("LevelFailed").Descendant("Share"));
-  Tap(camera);
-  RunFrames(4);
-  ASSERT_TRUE(Named("SharePanel").IsActive());
-  Tap(camera);
-  RunFrames(2);
-  EXPECT_TRUE(Named("SharePanel").IsActive());
-  RunSeconds(0.5f);
-  Tap(camera);
-  RunFrames(2);
-  EXPECT_FALSE(Named("SharePanel").IsActive());
+  // On the shade, under the panel.
+  const Vec2 beside{camera.x, 30};
+  for (const Vec2 second : {camera, beside}) {
+    Tap(camera);
+    RunFrames(4);
+    ASSERT_TRUE(Named("SharePanel").IsActive());
+    Tap(second);
+    RunFrames(2);
+    EXPECT_TRUE(Named("SharePanel").IsActive());
+    RunSeconds(0.5f);
+    Tap(beside);
+    RunFrames(2);
+    EXPECT_FALSE(Named("SharePanel").IsActive());
+  }
 }
 
 // The settings lead to the store's page and to the social pages that the services know; an unset

@@ -25,14 +25,18 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 
 // Up and behind the hopper, looking straight along the path's diagonal, with the hopper on the
 // middle line: a run that turns either way keeps its next two pads inside the screen.
-// Down the screen: the menu row near the bottom, and Play, Next and Again over it, below the
-// hopper's pad wherever the run ends; the colour buttons in the lower corners.
+// Down the screen: on the start screen the menu row near the bottom and Play over it; the colour
+// buttons in the lower corners. The end of a run puts nothing where the colour buttons stood, under
+// a finger that may still be tapping to hop: Next or Again comes well above them, below the
+// hopper's pad, with the menu row's buttons, smaller, either side of it.
 constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
-// The end's ribbon, and its picture button's place left of Next and Again.
+constexpr float kEndButtonsY = -290, kEndWidth = 250, kEndMenuSize = 0.9f;
+constexpr float kEndMenuX[] = {-289, -184, 184, 289};
+// The end's ribbon, and its picture button's place on the ribbon's left tail.
 constexpr float kRibbonY = 200;
-constexpr float kShareX = -262;
+constexpr float kShareX = -292;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{3, 0, 3};
@@ -323,6 +327,8 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
+  // And under it, the trail of the level's hops up to the finish, at the middle of the screen.
+  ui.trail = score.Child("Trail").At(40, -64);
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
@@ -350,9 +356,9 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
       kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, kRibbonY).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
-  // The coins picked up on the way, if any, beside the stars once the last has come: clear of the
-  // hopper on its pad below and of the screen's edge.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(258, -150).Hidden();
+  // The coins picked up on the way, if any, beside the stars once the last has come: down and to
+  // the right of the third star with room between, clear of the screen's edge.
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(272, -192).Hidden();
   picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
                            TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
@@ -362,17 +368,18 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, under either ribbon.
   for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // Low on the left, beside Play, Next and Again: the pads it has passed have gone from there,
-    // so it covers neither the hopper nor a pad, whichever way the path runs.
-    Node& share = kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink)
-                      .At(kShareX, kPlayY - kRibbonY);
+    // On the ribbon's left tail, so that it covers no more of the pond than the ribbon does.
+    Node& share =
+        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(kShareX, -6);
     kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   }
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next").At(0, kPlayY);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next", kEndWidth)
+                   .At(0, kEndButtonsY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again =
-      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again").At(0, kPlayY);
+      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again", kEndWidth)
+          .At(0, kEndButtonsY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -438,6 +445,9 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
 void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   Node& menu = canvas.Child("MenuButtons").At(0, kMenuY);
   ui.menuButtons = menu;
+  ui.menuAtStart = {0, kMenuY, 0};
+  ui.menuAtEnd = {0, kEndButtonsY, 0};
+  ui.menuAtEndSize = kEndMenuSize;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
       {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},
@@ -445,8 +455,11 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
       {"Gift", kit::icon::kGift, Hue::Pink, &UIManager_Jump::GrabDailyReward},
   };
   float x = -225;
+  int i = 0;
   for (const auto& [name, icon, hue, press] : buttons) {
     kit::OnClick(kit::RoundButton(menu, name, icon, hue).At(x, 0)).Add(ui, press);
+    ui.menuStartX.push_back(x);
+    ui.menuEndX.push_back(kEndMenuX[i++]);
     x += 150;
   }
 }

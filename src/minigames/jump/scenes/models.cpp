@@ -86,8 +86,13 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
       parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
     };
-    // The ink ring reaches back into the head, so that no gap shows under its edge.
-    sticker(size * 1.22f, size * 0.36f, kInk, front - out * (size * 0.17f));
+    // The ink ring is a flattened ball reaching back into the head: a round ring from the front,
+    // and from the side or behind a smooth bulge, not a slab.
+    parts.push_back(Unrimmed({Shape::Sphere,
+                              {size * 1.22f, size * 0.4f, size * 1.22f},
+                              kInk,
+                              front - out * (size * 0.19f),
+                              facing}));
     sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
     // Looking a little up and in, toward the middle of the face; a sad one looks down.
     const Vec3 look = mood == Mood::Sad ? Vec3{side * -size * 0.04f, -size * 0.14f, 0}
@@ -612,15 +617,27 @@ std::shared_ptr<const Mesh> FinishMat() {
                                  kTile * (static_cast<float>(row) - 1.5f)}}));
     }
   }
+  // The flag: an upright pole behind the hopper and to the right of it on the screen, and a red
+  // flag waving out from its top, away from the hopper, in three panels turned to and fro, face on
+  // to the camera that looks down the path's diagonal, and narrowing to its end.
+  const Vec3 right = Vec3{1, 0, -1} * 0.7071f, back = Vec3{1, 0, 1} * 0.7071f;
+  const Vec3 pole = right * 0.85f + back * 0.15f;
   parts.push_back(
-      {Shape::Cylinder, {0.08f, 1.4f, 0.08f}, Color::Hex(0xc98b3c), {0.62f, 0.7f, -0.5f}});
-  parts.push_back({Shape::Sphere, Even(0.14f), Color::Hex(0xffc62e), {0.62f, 1.42f, -0.5f}});
-  parts.push_back({Shape::RoundedBox,
-                   {0.5f, 0.32f, 0.05f},
-                   Color::Hex(0xff5d6c),
-                   {0.88f, 1.18f, -0.5f},
-                   {},
-                   0.02f});
+      {Shape::Cylinder, {0.08f, 1.4f, 0.08f}, Color::Hex(0xc98b3c), pole + Vec3{0, 0.75f, 0}});
+  parts.push_back({Shape::Sphere, Even(0.14f), Color::Hex(0xffc62e), pole + Vec3{0, 1.47f, 0}});
+  Vec3 from = pole + Vec3{0, 1.2f, 0};
+  constexpr float kPanel = 0.19f;
+  for (int i = 0; i < 3; ++i) {
+    const float yaw = 45 + (i % 2 == 0 ? 22.f : -22.f);
+    const Vec3 along{std::cos(glm::radians(yaw)), -0.08f, -std::sin(glm::radians(yaw))};
+    parts.push_back({Shape::RoundedBox,
+                     {kPanel + 0.02f, 0.42f - 0.08f * static_cast<float>(i), 0.04f},
+                     Color::Hex(0xff5d6c),
+                     from + along * (kPanel / 2),
+                     {0, yaw, 0},
+                     0.015f});
+    from += along * kPanel;
+  }
   return arcade::SharedModel(parts, kPadOutline);
 }
 
@@ -704,8 +721,8 @@ std::shared_ptr<const Mesh> FarRippledWater() {
   return built;
 }
 
-// Water thrown up where the hopper went under: two ripples spreading in the pond's own blues round
-// a pale foam.
+// Water thrown up where the hopper went under: two ripples spreading in the pond's own blues, open
+// in the middle, where the hopper's head and arms stand out of the water.
 std::shared_ptr<const Mesh> Splash() {
   const std::vector<ModelPart> parts{
       {Shape::Tube, {1.5f, 1.5f, 0.04f}, Color::Hex(0x7fcdf8), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.88f},
@@ -716,7 +733,6 @@ std::shared_ptr<const Mesh> Splash() {
        {90, 0, 0},
        0,
        0.82f},
-      Unrimmed({Shape::Cylinder, {0.6f, 0.04f, 0.6f}, Color::Hex(0xd6f1ff), {0, 0.03f, 0}}),
   };
   return arcade::SharedModel(parts, kFlierOutline);
 }

@@ -43,19 +43,32 @@ class WobblesBeforeSinking final : public Component {
         if (toy && toy->IsActive()) ScaleTo(*toy, {0, 0, 0}, {.time = 0.35f, .ease = Ease::InBack});
       }
     }
+    // Once the hopper has gone in off it, the pad goes on under out of sight, rather than lie
+    // tipped in the water as a sliver of its rim.
+    if (sunk > kUnder + kGone && !gone_ && !node().Descendant("PlayerParent")) {
+      gone_ = true;
+      ScaleTo(node(), {0, 0, 0}, {.time = 0.4f, .ease = Ease::InBack});
+    }
     const float warn = std::clamp((sunk - kCalm) / (kUnder - kCalm), 0.f, 1.f);
-    if (warn <= 0) return;
+    if (warn <= 0 || gone_) return;
     rocked_ += DeltaTime() * (6 + 8 * warn);
-    const float tilt = kTilt * (0.35f + 0.65f * warn);
+    // Its top under the water, it settles level as it goes on down, rather than stand tipped in
+    // the water as a sliver of its rim.
+    const float level = std::clamp((sunk - (kUnder - kToysGoUnder)) / kSettles, 0.f, 1.f);
+    const float tilt = kTilt * (0.35f + 0.65f * warn) * (1 - level);
     node().SetLocalRotation({tilt * std::sin(rocked_), 0, tilt * std::cos(rocked_ * 1.3f)});
   }
 
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
-  static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 9;
+  static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 14;
   // How far short of that the toys on it shrink under, as its top meets the water.
   static constexpr float kToysGoUnder = 0.35f;
-  bool landed_ = false, toysUnder_ = false;
+  // How far past that it goes on under out of sight, once the hopper has gone in off it.
+  static constexpr float kGone = 0.1f;
+  // How far it sinks on past its top meeting the water while it settles level.
+  static constexpr float kSettles = 0.2f;
+  bool landed_ = false, toysUnder_ = false, gone_ = false;
   float top_ = 0, rocked_ = 0;
 };
 
@@ -265,7 +278,7 @@ class InThePond final : public Component {
   }
 };
 
-// Once its pad has gone under the water, the hopper stands in the pond up to its knees, worried,
+// Once its pad has gone under the water, the hopper stands in the pond up to its arms, worried,
 // ripples spreading round it, until it goes under itself.
 class WadesOnASunkPad final : public Component {
  public:
@@ -276,18 +289,22 @@ class WadesOnASunkPad final : public Component {
   void OnLateUpdate() override {
     if (!hopper) return;
     const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
-    const bool wading = at.y < kPond && hopper->TakeInput && !hopper->isGameOver;
+    const bool playing = hopper->TakeInput && !hopper->isGameOver;
+    const bool wading = at.y < kPond && playing;
+    // Worried from the moment the pad under it starts to rock, and glad again once it has hopped
+    // off onto a steady one.
+    const bool worried = playing && (wading || OnARockingPad());
+    if (worried != worried_ && playing && look) {
+      worried_ = worried;
+      const int chosen =
+          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+      look->SetMesh(worried ? models::SadHopper(chosen) : models::Hopper(chosen));
+    }
     auto& rings = node().Require<MeshRenderer>();
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
     if (!wading) return;
-    if (!worried_ && look) {
-      worried_ = true;
-      const int chosen =
-          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
-      look->SetMesh(models::SadHopper(chosen));
-    }
     // Sinking into the water a little more as the pad goes on down: it never stands on it.
-    const float sunk = std::min((kPond - at.y) * 1.5f, 0.5f);
+    const float sunk = std::min((kPond - at.y) * 3.f, kWadesIn);
     if (look && sunk > sunk_) {
       sunk_ = sunk;
       look->node().SetLocalPosition({0, -sunk_, 0});
@@ -297,8 +314,18 @@ class WadesOnASunkPad final : public Component {
     node().SetLocalScale(Uniform(0.8f + 0.5f * spread_));
   }
 
-  // The pond's surface, which a pad's top passes as it goes under.
-  static constexpr float kPond = -0.75f;
+  // Whether the pad that the hopper stands on has begun to rock before it goes under.
+  bool OnARockingPad() const {
+    const Node* holder = hopper->parentPlayer.get();
+    for (const Node* up = holder ? holder->Parent() : nullptr; up; up = up->Parent()) {
+      if (up->name == "Rocking") return up->LocalRotation() != Vec3{};
+    }
+    return false;
+  }
+
+  // The pond's surface, which a pad's top passes as it goes under, and how far the hopper sinks
+  // in: up to its arms, its head and arms above the water.
+  static constexpr float kPond = -0.75f, kWadesIn = 0.8f;
   bool worried_ = false;
   float spread_ = 0, sunk_ = 0;
 };
@@ -542,6 +569,32 @@ class Startled final : public Component {
   Event::Listener listener_ = 0;
 };
 
+// Slides the bee aside along the screen, a little at a time, as far as it must to stay whole
+// inside the screen's sides: after a wrong hop toward a side the hopper lies near that edge, and
+// the bee beyond it would be cut by it.
+class KeptInsideTheSides final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    const Node* bee = node().Parent();
+    if (!camera || !bee) return;
+    const Vec3 screenRight = Vec3{1, 0, -1} * 0.7071f;
+    const Vec3 at = bee->Position();
+    const float x = camera->WorldToScreen(at).x;
+    const float perUnit = camera->WorldToScreen(at + screenRight).x - x;
+    if (perUnit <= 0) return;
+    float wanted = 0;
+    if (x < kMargin) wanted = (kMargin - x) / perUnit;
+    if (x > kScreenSize.x - kMargin) wanted = (kScreenSize.x - kMargin - x) / perUnit;
+    shift_ += (wanted - shift_) * std::min(DeltaTime() * 5, 1.f);
+    node().SetLocalPosition(screenRight * shift_ / bee->LocalScale().x);
+  }
+
+  // Pixels from a side to the bee's middle: half its wings' span and a little room.
+  static constexpr float kMargin = 90;
+  float shift_ = 0;
+};
+
 }  // namespace
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
@@ -550,7 +603,9 @@ class Startled final : public Component {
 void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
-  Node& lift = bee.Child("Lift");
+  Node& inside = bee.Child("InSight");
+  inside.Add<KeptInsideTheSides>();
+  Node& lift = inside.Child("Lift");
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
   lift.SetLocalRotation({-35, 225, 0});
   lift.Add<Startled>();
@@ -664,7 +719,7 @@ class FloatsAhead final : public Component {
           asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
                          : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
       const Vec3 to{along + side / 2, at.y, along - side / 2};
-      if (ClearOfPads(to)) {
+      if (ClearOfPads(to) && ApartFromItsKind(to)) {
         node().SetPosition(to);
         return;
       }
@@ -679,8 +734,18 @@ class FloatsAhead final : public Component {
     });
   }
 
-  // Pixels under the screen's foot, and how far from a pad's middle nothing else floats.
-  static constexpr float kBelowTheScreen = 120, kClear = 3.6f;
+  // Never on another of its kind: no two leaves lie on one another.
+  bool ApartFromItsKind(Vec3 to) const {
+    return !FindNodeWhere([&](Node& other) {
+      if (&other == &node() || other.name != node().name) return false;
+      const Vec3 apart = other.Position() - to;
+      return apart.x * apart.x + apart.z * apart.z < kApart * kApart;
+    });
+  }
+
+  // Pixels under the screen's foot, how far from a pad's middle nothing else floats, and how far
+  // apart two of a kind keep.
+  static constexpr float kBelowTheScreen = 120, kClear = 3.6f, kApart = 3.4f;
 };
 
 }  // namespace
@@ -692,10 +757,19 @@ Node& BuildWater(Scene& scene) {
   // A few pale lily leaves floating further off beside the path, and soft glints of light on the
   // water, each floating on ahead once the camera has passed it, so that a handful keep the pond
   // alive all the way. A pad that comes up where one of them floats sinks it away.
+  std::vector<Vec3> leaves;
   for (int i = 0; i < 9; ++i) {
-    const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
-    const float aside = RandomFloat(4.5f, 8) * (i % 2 == 0 ? 1.f : -1.f);
-    Node& pad = water.Child("LilyPad").At({along + aside / 2, 0.02f, along - aside / 2});
+    // Apart from those laid already, if a few draws can find such a place.
+    Vec3 at{};
+    for (int tries = 0; tries < 8; ++tries) {
+      const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
+      const float aside = RandomFloat(4.5f, 8) * (i % 2 == 0 ? 1.f : -1.f);
+      at = {along + aside / 2, 0.02f, along - aside / 2};
+      if (std::ranges::none_of(leaves, [&](Vec3 leaf) { return glm::length(leaf - at) < 3.4f; }))
+        break;
+    }
+    leaves.push_back(at);
+    Node& pad = water.Child("LilyPad").At(at);
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
     pad.SetLocalScale(Uniform(RandomFloat(1.3f, 1.7f)));
     pad.Add<MeshRenderer>(models::LilyPad());
