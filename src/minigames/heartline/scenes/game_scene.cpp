@@ -1034,6 +1034,10 @@ class BestOnTheStartCard final : public Component {
   Ref<Slider> bar;
   // The bar's width, and the crown's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
+  // The pictures above the bar, and how low they stand when there is no bar: in the middle of the
+  // room between the ribbon and the buttons, so that no empty room is left under them.
+  std::vector<Ref<Node>> above;
+  float aloneAt = 0;
 
  private:
   void OnUpdate() override {
@@ -1041,7 +1045,13 @@ class BestOnTheStartCard final : public Component {
     SetEnabled(false);
     const int best = settings::GetInt(kBestKey);
     row->SetActive(best > 0);
-    if (best <= 0) return;
+    if (best <= 0) {
+      for (const Ref<Node>& each : above) {
+        const Vec3 at = each->LocalPosition();
+        each->SetLocalPosition({at.x, aloneAt, at.z});
+      }
+      return;
+    }
     const float required = static_cast<float>(std::max(heart->_score_Required, 1));
     const float share = std::min(static_cast<float>(best) / required, 1.f);
     bar->SetValue(share);
@@ -1422,6 +1432,8 @@ void BuildGame(Scene& scene) {
   bestShown.width = kStartBarWidth;
   bestShown.from = -kStartBarWidth / 2 + 20;
   bestShown.to = kStartBarWidth / 2 + 38;
+  bestShown.above = {story, dangers};
+  bestShown.aloneAt = 16;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
   Node& row = card.Child("Buttons").At(0, -129).Scaled(0.8f);
