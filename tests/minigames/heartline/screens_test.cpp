@@ -378,8 +378,7 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
 
 // A lost level's panel marks the best with a crown on the same bar as the taps, where the best
 // reached along it (the run's own taps when they are the best), and at the bar's star for a best of
-// the whole target or more. The start card draws no count of the best, from the first frame of a
-// scene that comes back under the replay's cover too, though its figure is kept.
+// the whole target or more.
 TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithACrown) {
   struct Case {
     int best;
@@ -391,8 +390,6 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithACrown) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
-    EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
-    EXPECT_FALSE(Heart().startBest->node().IsActive());
     StartLevel();
     TapTimes(2);
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
@@ -401,10 +398,47 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithACrown) {
     ASSERT_TRUE(crown.IsActive()) << each.best;
     EXPECT_NEAR(crown.LocalPosition().x, each.x, 1e-3) << each.best;
   }
-  settings::SetInt(kBestKey, 4);
-  ASSERT_TRUE(ReplayUntilTheSceneIsBack());
-  EXPECT_EQ(Heart().startBest->text, "4");
-  EXPECT_FALSE(Heart().startBest->node().IsActive());
+}
+
+// The start card tells the best on a small bar of its own, filled as far as the best reached
+// against the level's target, with a gold crown over that point, at the star for a best of the
+// whole target or more; with no best there is neither bar nor crown. So it is from the first frame
+// the card is drawn, and again on the scene that comes back under the replay's cover. The best's
+// figure is kept, not drawn.
+TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithAGoldCrown) {
+  struct Case {
+    int best;
+    bool shown;
+    float fill, x;
+  };
+  // A target of 8.
+  const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 188}};
+  const auto check = [](const Case& each) {
+    Node* row = Named("StartPanal").Descendant("BestOnTheBar");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
+    EXPECT_FALSE(Heart().startBest->node().IsActive());
+    ASSERT_EQ(row->IsActive(), each.shown) << each.best;
+    if (!each.shown) return;
+    Node& crown = *row->Descendant("Best");
+    EXPECT_TRUE(crown.IsActive());
+    EXPECT_EQ(crown.image().picture, Picture("minigames/heartline/best_crown_gold"));
+    EXPECT_NEAR(crown.LocalPosition().x, each.x, 1e-3) << each.best;
+    EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
+  };
+  for (const Case& each : cases) {
+    settings::SetInt("_score_Required", 8);
+    settings::SetInt(kBestKey, each.best);
+    // The scene comes in the first frame and runs from the next.
+    LoadScene(kGameScene);
+    RunFrames(2);
+    check(each);
+    ASSERT_TRUE(ReplayUntilTheSceneIsBack());
+    RunFrames(1);
+    SCOPED_TRACE("after a replay");
+    check(each);
+    ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 4));
+  }
 }
 
 // A new level is seen to be new: each level of a row of three has germs of colours of its own, and

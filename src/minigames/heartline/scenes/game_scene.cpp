@@ -1023,6 +1023,44 @@ class TapsOnTheBar final : public Component {
   }
 };
 
+// The start card tells the best so far on a small bar like the end panel's, filled as far as the
+// best reached against this level's target, a gold crown over that point, at the star's end for a
+// best of the whole target or more. With no best yet there is neither bar nor crown. It reads the
+// best and the target once the heart has read them, before the card is first drawn.
+class BestOnTheStartCard final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> row, crown;
+  Ref<Slider> bar;
+  // The bar's width, and the crown's way along it from its left end to its right.
+  float width = 0, from = 0, to = 0;
+  // The pictures above the bar, and how low they stand when there is no bar: in the middle of the
+  // room between the ribbon and the buttons, so that no empty room is left under them.
+  std::vector<Ref<Node>> above;
+  float aloneAt = 0;
+
+ private:
+  void OnUpdate() override {
+    if (!heart || !row || !crown || !bar) return;
+    SetEnabled(false);
+    const int best = settings::GetInt(kBestKey);
+    row->SetActive(best > 0);
+    if (best <= 0) {
+      for (const Ref<Node>& each : above) {
+        const Vec3 at = each->LocalPosition();
+        each->SetLocalPosition({at.x, aloneAt, at.z});
+      }
+      return;
+    }
+    const float required = static_cast<float>(std::max(heart->_score_Required, 1));
+    const float share = std::min(static_cast<float>(best) / required, 1.f);
+    bar->SetValue(share);
+    const float x = share >= 1 ? to : -width / 2 + width * share;
+    const Vec3 at = crown->LocalPosition();
+    crown->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+  }
+};
+
 // At a win the star at the end of the bar is the prize: it leaves the bar and flies on the card
 // down to where the prize waits above the heart, growing to the prize's size and rocking, and
 // the prize in the vein takes its place as it arrives. So the child sees the star that was
@@ -1350,16 +1388,17 @@ void BuildGame(Scene& scene) {
   leaves.after = {hud.card, hud.score.node(), hud.progress.node()};
   for (const Ref<Node>& each : leaves.after) each->Add<CanvasGroup>().takesPointer = false;
   kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
-  // In pictures, big, with no line to read: a tap lifts the heart; and under them, all that hurts
-  // the heart, each inside the same red keep-away ring, its cross on a badge at the ring's foot,
-  // clear of the germ's face. Each row has its own room on the card, clear of the ribbon above and
-  // the buttons below, and the buttons clear of the card's frame.
-  Node& story = card.Child("Story").At(92, 60).Scaled(0.86f);
+  // In pictures, with no line to read, in one row: a tap lifts the heart; and beside them, all that
+  // hurts the heart, each inside the same red keep-away ring, its cross on a badge at the ring's
+  // foot, clear of the germ's face. Under them the best's bar. Each row has its own room on the
+  // card, clear of the ribbon above and the buttons below, and the buttons clear of the card's
+  // frame.
+  Node& story = card.Child("Story").At(-20, 60).Scaled(0.78f);
   // Each picture keeps clear of the next: the heart's wings do not touch the arrow.
   story.Sprite("Tap", "minigames/arcade/taps").At(-212, 0).Scaled(1.1f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-136, 0).Scaled(0.95f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-36, 0).Scaled(0.98f);
-  Node& dangers = card.Child("Dangers").At(0, -28).Scaled(0.72f);
+  Node& dangers = card.Child("Dangers").At(128, 60).Scaled(0.64f);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
   constexpr float kStalk = 0.72f;
@@ -1374,9 +1413,27 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
   bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
   dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
-  // The best is told on the end panel's bar; its figure, which the heart fills in, is not drawn
-  // here.
+  // The best so far, on a small bar of its own as the end panel tells the taps: the tapping
+  // finger at its start, the star at its end and a gold crown where the best reached. Its figure,
+  // which the heart fills in, is not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
+  Node& bestRow = card.Child("BestOnTheBar").At(0, -40).Scaled(0.66f).Hidden();
+  constexpr float kStartBarWidth = 300;
+  bestRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
+  Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
+  startBar.node().At(4, 0);
+  startBar.node().Sprite("Prize", pictures::kPrize).At(kStartBarWidth / 2 + 38, 4).Scaled(0.4f);
+  auto& bestShown = card.Add<BestOnTheStartCard>();
+  bestShown.heart = heart;
+  bestShown.row = bestRow;
+  bestShown.bar = startBar;
+  bestShown.crown =
+      startBar.node().Sprite("Best", "minigames/heartline/best_crown_gold").At(0, 50).Scaled(0.6f);
+  bestShown.width = kStartBarWidth;
+  bestShown.from = -kStartBarWidth / 2 + 20;
+  bestShown.to = kStartBarWidth / 2 + 38;
+  bestShown.above = {story, dangers};
+  bestShown.aloneAt = 16;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
   Node& row = card.Child("Buttons").At(0, -129).Scaled(0.8f);
