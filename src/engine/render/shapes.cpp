@@ -21,22 +21,9 @@ Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
   return {v.x, v.y, v.z};
 }
 
-// Winds the triangle to face the way its corners' normals point, and leaves out one of no area,
-// as at the pole of a sphere.
-void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  const Vec3 pa = PositionOf(mesh, a);
-  const glm::vec3 across = glm::cross(PositionOf(mesh, b) - pa, PositionOf(mesh, c) - pa);
-  if (IsSliver(pa, PositionOf(mesh, b), PositionOf(mesh, c), 1e-4f)) return;
-  glm::vec3 normal(0);
-  for (const std::uint32_t i : {a, b, c}) {
-    normal += glm::vec3(mesh.vertices[i].nx, mesh.vertices[i].ny, mesh.vertices[i].nz);
-  }
-  glm::dot(across, normal) >= 0 ? mesh.AddTriangle(a, b, c) : mesh.AddTriangle(a, c, b);
-}
-
 void AddQuad(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  AddFacing(mesh, a, b, c);
-  AddFacing(mesh, a, c, d);
+  shapes::AddFacing(mesh, a, b, c);
+  shapes::AddFacing(mesh, a, c, d);
 }
 
 // A point of a profile turned about the y axis: its distance from the axis, its height, and its
@@ -100,6 +87,39 @@ std::vector<float> RoundedSteps(float half, float radius, int steps) {
 }  // namespace
 
 namespace shapes {
+
+void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const Vec3 pa = PositionOf(mesh, a);
+  const glm::vec3 across = glm::cross(PositionOf(mesh, b) - pa, PositionOf(mesh, c) - pa);
+  if (IsSliver(pa, PositionOf(mesh, b), PositionOf(mesh, c), 1e-4f)) return;
+  glm::vec3 normal(0);
+  for (const std::uint32_t i : {a, b, c}) {
+    normal += glm::vec3(mesh.vertices[i].nx, mesh.vertices[i].ny, mesh.vertices[i].nz);
+  }
+  glm::dot(across, normal) >= 0 ? mesh.AddTriangle(a, b, c) : mesh.AddTriangle(a, c, b);
+}
+
+Mesh FlatRing(float outer, float inner, float y, int steps, Color color) {
+  Mesh mesh;
+  const Vec3 up{0, 1, 0};
+  const auto at = [&](float radius, int i) {
+    const float angle = kTurn * static_cast<float>(i) / static_cast<float>(steps);
+    return mesh.AddVertex(Vec3{std::cos(angle) * radius, y, std::sin(angle) * radius}, up, color);
+  };
+  const std::uint32_t middle = inner > 0 ? 0 : mesh.AddVertex({0, y, 0}, up, color);
+  for (int i = 0; i < steps; ++i) {
+    const std::uint32_t a = at(outer, i), b = at(outer, i + 1);
+    if (inner > 0) {
+      const std::uint32_t c = at(inner, i + 1), d = at(inner, i);
+      AddFacing(mesh, a, b, c);
+      AddFacing(mesh, a, c, d);
+    } else {
+      AddFacing(mesh, middle, a, b);
+    }
+  }
+  mesh.JoinEqualCorners();
+  return mesh;
+}
 
 Mesh Box(Vec3 size, Color color) { return RoundedBox(size, 0, color, 1); }
 

@@ -32,6 +32,13 @@ Mesh Capsule(float radius, float height, Color color, int rings = kCapsuleRings,
 Mesh Tube(float outerRadius, float innerRadius, float length, Color color, float fromDegrees = 0,
           float toDegrees = 360, int sides = kTubeSides, bool outside = true, bool farEnd = true,
           bool arcEnds = true);
+// A flat ring in the plane at height `y`, facing up and seen only from above: a disc when `inner`
+// is 0.
+Mesh FlatRing(float outer, float inner, float y, int steps, Color color);
+
+// Adds the triangle wound to face the way its corners' normals point, and leaves out one of no
+// area, as at the pole of a sphere: for pieces made by hand.
+void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
 }  // namespace shapes
 

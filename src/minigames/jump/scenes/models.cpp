@@ -379,16 +379,6 @@ struct WavyEdge {
   }
 };
 
-// Adds a triangle wound so that it faces along `facing`.
-void AddFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 facing) {
-  const auto at = [&](std::uint32_t i) {
-    const platform::SolidVertex& v = mesh.vertices[i];
-    return glm::vec3(v.x, v.y, v.z);
-  };
-  if (glm::dot(glm::cross(at(b) - at(a), at(c) - at(a)), glm::vec3(facing)) < 0) std::swap(b, c);
-  mesh.AddTriangle(a, b, c);
-}
-
 // One layer of a lily pad, lying flat between `bottom` and `top`, from `fromDegrees` round to
 // `toDegrees` (the notch is what is left out): its top face, its wavy side and the notch's two
 // cut sides. Made in one piece, where circles and ovals laid together would draw the parts of
@@ -406,8 +396,8 @@ Mesh WavyLayer(const WavyEdge& edge, float bottom, float top, float fromDegrees,
   const Vec3 up{0, 1, 0};
   const std::uint32_t middle = mesh.AddVertex({0, top, 0}, up, color);
   for (int i = 0; i < steps; ++i) {
-    AddFacing(mesh, middle, mesh.AddVertex(rim[i] + Vec3{0, top, 0}, up, color),
-              mesh.AddVertex(rim[i + 1] + Vec3{0, top, 0}, up, color), up);
+    shapes::AddFacing(mesh, middle, mesh.AddVertex(rim[i] + Vec3{0, top, 0}, up, color),
+                      mesh.AddVertex(rim[i + 1] + Vec3{0, top, 0}, up, color));
   }
   for (int i = 0; i < steps; ++i) {
     const glm::vec3 run = glm::vec3(rim[i + 1]) - glm::vec3(rim[i]);
@@ -417,8 +407,8 @@ Mesh WavyLayer(const WavyEdge& edge, float bottom, float top, float fromDegrees,
     const std::uint32_t b = mesh.AddVertex(rim[i + 1] + Vec3{0, top, 0}, facing, color);
     const std::uint32_t c = mesh.AddVertex(rim[i + 1] + Vec3{0, bottom, 0}, facing, color);
     const std::uint32_t d = mesh.AddVertex(rim[i] + Vec3{0, bottom, 0}, facing, color);
-    AddFacing(mesh, a, b, c, facing);
-    AddFacing(mesh, a, c, d, facing);
+    shapes::AddFacing(mesh, a, b, c);
+    shapes::AddFacing(mesh, a, c, d);
   }
   for (const int end : {0, steps}) {
     const glm::vec3 out = glm::normalize(glm::vec3(rim[end]));
@@ -427,31 +417,8 @@ Mesh WavyLayer(const WavyEdge& edge, float bottom, float top, float fromDegrees,
     const std::uint32_t b = mesh.AddVertex(rim[end] + Vec3{0, top, 0}, facing, color);
     const std::uint32_t c = mesh.AddVertex(rim[end] + Vec3{0, bottom, 0}, facing, color);
     const std::uint32_t d = mesh.AddVertex({0, bottom, 0}, facing, color);
-    AddFacing(mesh, a, b, c, facing);
-    AddFacing(mesh, a, c, d, facing);
-  }
-  mesh.JoinEqualCorners();
-  return mesh;
-}
-
-// A flat ring lying on the water at height `y`, seen only from above (a disc when `inner` is 0).
-Mesh FlatRing(float outer, float inner, float y, int steps, Color color) {
-  Mesh mesh;
-  const Vec3 up{0, 1, 0};
-  const auto at = [&](float radius, int i) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(steps);
-    return mesh.AddVertex(Vec3{std::cos(angle) * radius, y, std::sin(angle) * radius}, up, color);
-  };
-  const std::uint32_t middle = inner > 0 ? 0 : mesh.AddVertex({0, y, 0}, up, color);
-  for (int i = 0; i < steps; ++i) {
-    const std::uint32_t a = at(outer, i), b = at(outer, i + 1);
-    if (inner > 0) {
-      const std::uint32_t c = at(inner, i + 1), d = at(inner, i);
-      AddFacing(mesh, a, b, c, up);
-      AddFacing(mesh, a, c, d, up);
-    } else {
-      AddFacing(mesh, middle, a, b, up);
-    }
+    shapes::AddFacing(mesh, a, b, c);
+    shapes::AddFacing(mesh, a, c, d);
   }
   mesh.JoinEqualCorners();
   return mesh;
@@ -521,11 +488,14 @@ std::shared_ptr<const Mesh> Pad(Color top) {
         glm::mat4(1));
     mesh->Append(others, glm::mat4(1));
     // The water, flat, seen only from above.
-    mesh->Append(FlatRing(1.65f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)), glm::mat4(1));
-    mesh->Append(FlatRing(1.95f, 1.95f * 0.95f, kPond + 0.105f, steps / 2, Color::Hex(0x9bdcfb)),
+    mesh->Append(shapes::FlatRing(1.65f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)),
                  glm::mat4(1));
-    mesh->Append(FlatRing(2.35f, 2.35f * 0.96f, kPond + 0.095f, steps / 2, Color::Hex(0x76c9f7)),
-                 glm::mat4(1));
+    mesh->Append(
+        shapes::FlatRing(1.95f, 1.95f * 0.95f, kPond + 0.105f, steps / 2, Color::Hex(0x9bdcfb)),
+        glm::mat4(1));
+    mesh->Append(
+        shapes::FlatRing(2.35f, 2.35f * 0.96f, kPond + 0.095f, steps / 2, Color::Hex(0x76c9f7)),
+        glm::mat4(1));
     mesh->Bounds();
     return mesh;
   };
