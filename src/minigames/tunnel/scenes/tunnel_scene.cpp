@@ -189,6 +189,7 @@ PlayerController& Rider(Scene& scene) {
   // At the tip of the sprayer in the rider's right mitt.
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  gun.dryPuff = DryPuff;
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.
   const auto overHisHead = [flier = Ref(rider)](Vec3 at, Node& (*burst)(Vec3)) {
@@ -489,24 +490,51 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   title.Add<TitleWhileTheMenuWaits>().menu = menu.Get<CanvasGroup>();
-  // Side by side, well clear of the rider's helmet below.
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, 0))
+  // One stack under the ribbon: the gems and their "+", then the next board to buy; the rider
+  // stands whole below it, and the two big buttons lie side by side at the foot, under his board.
+  kit::OnClick(
+      kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, -540))
       .Add(flow, &EventManager::StartGame);
   kit::OnClick(
-      kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards", 290).At(-155, 0))
+      kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards", 290).At(-155, -540))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
   SettingsDrawer(menu, flow, sound, rider);
-  GemCounter(menu, wallet, true).At(-20, 200);
-  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(150, 200))
+  GemCounter(menu, wallet, true).At(-60, 180);
+  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(140, 180))
       .Add(flow, &EventManager::showGemShop);
 }
+
+// A tap that finds the bottle empty shows on its meter: the bottle shakes and the pill under the
+// bar blinks red, so that a child sees why no drop flew.
+class DryBottleShown final : public Component {
+ public:
+  Ref<PlayerShooting> gun;
+  Ref<Node> icon;
+  Ref<Image> pill;
+
+ private:
+  void OnLateUpdate() override {
+    if (!gun) return;
+    if (gun->dryTaps != seen_) left_ = kTime;
+    seen_ = gun->dryTaps;
+    left_ = std::max(left_ - DeltaTime(), 0.f);
+    const float t = kTime - left_, fade = left_ / kTime;
+    if (icon) icon->Turned(18 * fade * std::sin(t * 45));
+    const bool red = left_ > 0 && std::fmod(t, 0.16f) < 0.08f;
+    if (pill) pill->color = red ? Color::Hex(0xff8a96) : Color::Hex(0xffffff);
+  }
+
+  static constexpr float kTime = 0.6f;
+  int seen_ = 0;
+  float left_ = 0;
+};
 
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score counts the rings ridden through: a ring beside it says so.
+  // The score counts how far the rider went: the road ahead beside it says so.
   Pill(hud, {250, 120}, {10, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
   kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
@@ -526,8 +554,12 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
     rider.EnergyObjects.emplace_back(cell);
   }
   Node& ammo = beside.Child("Ammo").At(148, -580);
-  Pill(ammo, {232, 76}, {92, 0});
-  ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
+  Node& pill = Pill(ammo, {232, 76}, {92, 0});
+  Node& bottle = ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
+  auto& dry = ammo.Add<DryBottleShown>();
+  dry.gun = rider.playerShooting;
+  dry.icon = bottle;
+  dry.pill = pill.Get<Image>();
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
   bullets.node().At(118, 0);
   rider.playerShooting->bulletsBar = bullets;
@@ -574,7 +606,7 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       // caught go to a new board. It lies on the menu itself, not in the hint that goes after
       // the first ride, so that every menu tells what to aim for while a board is still to buy.
       // On the menu the row is a button to the shop, where the board is bought.
-      Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
+      Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -160));
       // On a pill of its own, as a thing to tap.
       Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
@@ -608,6 +640,68 @@ class GemsCaught final : public Component {
   int atStart_ = 0;
 };
 
+// The crash card's one button is not there while the card takes no press: a child still tapping
+// to shoot sees the card alone, and the button grows out of nothing once it has settled. It stays
+// while the card fades away.
+class GrowsWhenSettled final : public Component {
+ public:
+  Ref<CanvasGroup> card;
+  float growTime = 0.3f;
+
+ private:
+  void OnLateUpdate() override {
+    if (!card || card->alpha <= 0) {
+      growing_ = false;
+      grown_ = 0;
+    } else if (card->alpha >= 1 && card->takesPointer) {
+      growing_ = true;
+    }
+    if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
+    node().Scaled(Eased(Ease::OutBack, grown_));
+  }
+
+  bool growing_ = false;
+  float grown_ = 0;
+};
+
+// A run that beats the best is cheered on the crash card: rays turn and glow behind the gold cup,
+// the cup swells and stars burst from it. The best is the one kept while the run went on, before
+// the crash stored the run's own.
+class NewBestCheer final : public Component {
+ public:
+  Ref<CanvasGroup> card;
+  Ref<Node> cup, rays;
+  Ref<Particles> stars;
+
+ private:
+  void OnLateUpdate() override {
+    const bool shown = card && card->alpha > 0;
+    if (ScoreManager::calculateScore) {
+      bestBefore_ = settings::GetInt(kBestScoreKey);
+      riding_ = true;
+    }
+    if (shown && !wasShown_) {
+      cheering_ = riding_ && ScoreManager::score > bestBefore_ && ScoreManager::score > 0;
+      riding_ = false;
+      since_ = 0;
+      if (cheering_ && stars) stars->Play();
+    }
+    if (!shown) cheering_ = false;
+    wasShown_ = shown;
+    since_ += DeltaTime();
+    if (rays) {
+      rays->SetActive(cheering_);
+      rays->Turned(since_ * 40);
+      rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
+    }
+    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+  }
+
+  int bestBefore_ = 0;
+  bool riding_ = false, wasShown_ = false, cheering_ = false;
+  float since_ = 0;
+};
+
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
@@ -617,7 +711,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 226);
   // Beside the title, the rider's dizzy face: how the crash felt.
   card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 236).Scaled(0.8f);
-  // The rings ridden through, and the gems caught on the way.
+  // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 98);
   kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 96).name =
       "ScoreText2";
@@ -637,13 +731,21 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Label(last, "Last time", 32).At(-86, 14);
   kit::Figures(last, "0", 44).At(-86, -28).name = "LastScoreText";
   Node& best = card.Child("BestTime").At(0, 0);
-  best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  Node& rays = best.Sprite("Rays", "kit/rays").At(60, -6).Scaled(0.4f).Hidden();
+  Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  auto& cheer = best.Add<NewBestCheer>();
+  cheer.card = over.Get<CanvasGroup>();
+  cheer.cup = cup;
+  cheer.rays = rays;
+  cheer.stars = kit::SparkleBurst(best, "NewBestStars");
+  cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
   // Well inside the card's inner border, with room round it.
-  kit::OnClick(
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134))
-      .Add(flow, &EventManager::HomeButton);
+  Node& menu =
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134);
+  kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
+  menu.Add<GrowsWhenSettled>().card = over.Get<CanvasGroup>();
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
