@@ -373,9 +373,9 @@ Node& PickupToy(Node& slot, int kind) {
           {{Shape::Cylinder, {0.76f, 0.7f, 0.76f}, Color::Hex(0x6fd673), {0, -0.13f, 0}},
            {Shape::Cylinder, {0.76f, 0.3f, 0.76f}, Color::Hex(0x3d4f9a), {0, 0.37f, 0}},
            {Shape::Cylinder, {0.32f, 0.18f, 0.32f}, Color::Hex(0xeef1f6), {0, 0.6f, 0}},
-           Plain({Shape::Box, {0.15f, 0.34f, 0.06f}, bolt, {0.06f, 0.02f, -0.38f}, {0, 0, -24}}),
-           Plain({Shape::Box, {0.32f, 0.11f, 0.06f}, bolt, {0, -0.14f, -0.38f}}),
-           Plain({Shape::Box, {0.15f, 0.34f, 0.06f}, bolt, {-0.06f, -0.3f, -0.38f}, {0, 0, -24}}),
+           Plain({Shape::Box, {0.14f, 0.36f, 0.06f}, bolt, {-0.03f, 0.06f, -0.38f}, {0, 0, -24}}),
+           Plain({Shape::Box, {0.3f, 0.12f, 0.06f}, bolt, {0, -0.1f, -0.38f}}),
+           Plain({Shape::Box, {0.14f, 0.36f, 0.06f}, bolt, {0.03f, -0.27f, -0.38f}, {0, 0, -24}}),
            Plain(
                {Shape::Box, {0.05f, 0.5f, 0.04f}, Color::Hex(0xc9f5cb), {-0.25f, -0.13f, -0.3f}})},
           kPickupOutline);
