@@ -348,15 +348,31 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   return story;
 }
 
-// The hints show as the menu goes: never both at once.
+// The hints show as the menu goes: never both at once. And only while the rider faces ahead down
+// the tube, not while he is still turning round from the menu or through a turn: a hint fades in
+// once he is through it.
 class ShownAsTheMenuGoes final : public Component {
  public:
   Ref<CanvasGroup> menu;
+  Ref<PlayerController> rider;
 
  private:
   void OnLateUpdate() override {
-    node().Require<CanvasGroup>().alpha = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
+    const float shown = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
+    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.2f, 1.f) : 0.f;
+    node().Require<CanvasGroup>().alpha = shown * ahead_;
   }
+
+  bool FacesAhead() const {
+    if (!rider) return true;
+    const Quat wanted(glm::radians(glm::vec3(rider->wantedRotation)));
+    const bool through = std::abs(glm::dot(rider->node().Orientation(), wanted)) > 0.9995f;
+    const float yaw =
+        rider->Character ? std::fmod(std::abs(rider->Character->LocalRotation().y), 360.f) : 0.f;
+    return through && std::min(yaw, 360 - yaw) < 8;
+  }
+
+  float ahead_ = 0;
 };
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
@@ -570,7 +586,9 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
   Node& hints = canvas.Child("Hints");
   Node& menu = *canvas.Descendant("Main Menu UI");
   hints.Add<CanvasGroup>().takesPointer = false;
-  hints.Add<ShownAsTheMenuGoes>().menu = menu.Get<CanvasGroup>();
+  auto& shown = hints.Add<ShownAsTheMenuGoes>();
+  shown.menu = menu.Get<CanvasGroup>();
+  shown.rider = rider;
   struct Hint {
     const char* name;
     const char* words;
@@ -582,17 +600,19 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
-        // Above the rider, so that the hand keeps off his helmet; its place to tap stays as
-        // the others'.
-        Hint{"HintShoot", "Tap the middle to shoot", {0, 100}, 0, true}}) {
+        // Up the tube where the drops fly from his right hand, so that the hand keeps well off
+        // his helmet; its place to tap stays as the others'.
+        Hint{"HintShoot", "Tap the middle to shoot", {40, 190}, 0, true}}) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     // The first is only words, shown with the menu.
     const bool wordsOnly = rider.Hints.empty();
     // The third of the screen that a tap there means, drawn from top to bottom, so that the hand
     // taps inside a place and not at the screen's edge.
-    // The middle's hint stands higher than its place, which lies as the others' do.
-    if (!wordsOnly)
-      node.Sprite("Zone", "minigames/tunnel/zone").At(0, hint.crosshair ? -100.f : -40.f);
+    // The middle's ends above the rider's helmet, so as not to lie over him.
+    if (!wordsOnly && hint.crosshair)
+      node.Sprite("Zone", "minigames/tunnel/zone").At(-hint.at.x, -70).Scaled(1, 0.6f);
+    else if (!wordsOnly)
+      node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
     Node& beat = node.Child("Beat");
     if (!wordsOnly) {
       beat.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
