@@ -895,18 +895,27 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 560}, Hue::Purple);
   // Short and high enough to leave the rider below it whole, his helmet clear of its edge.
-  gems.panel.At(0, 185);
-  GemCounter(gems.panel, wallet).At(-20, 140);
+  gems.panel.At(0, 205);
+  GemCounter(gems.panel, wallet).At(-20, 172);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
-  GemsForBoard(gems.panel, "GemsForBoards", 1.05f).At(-14, 40);
-  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
-             kit::kPanelInk, Align::Centre, 440)
-      .At(0, -70);
+  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, -10);
+  // Where they come from, in pictures for a child who cannot read the line under it: riding down
+  // the tube brings gems.
+  Node& ride = gems.panel.Child("RideForGems").At(0, 88);
+  ride.Sprite("Road", "minigames/tunnel/ring").At(-110, 0).Scaled(0.85f);
+  ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
+  for (int i = 0; i < 3; ++i)
+    ride.Sprite("Gem" + std::to_string(i), kGemPicture)
+        .At(70 + 44.f * static_cast<float>(i), i == 1 ? 10.f : -6.f)
+        .Scaled(0.65f);
+  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 24,
+             kit::kPanelInk, Align::Centre, 460)
+      .At(0, -110);
   kit::OnClick(
-      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -185))
+      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -212))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;
 }
