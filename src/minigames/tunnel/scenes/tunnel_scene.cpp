@@ -836,13 +836,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
-  // fingertip runs along the middle board's stand, where a swipe turns the row, its palm well
-  // clear of the price below.
-  Node& swipe = panel.Child("SwipeHint").At(-96, -150);
+  // fingertip runs in from the right up to the middle board's stand, where a swipe turns the row,
+  // the hand clear of the board on it and of the price below.
+  Node& swipe = panel.Child("SwipeHint").At(150, -190);
   swipe.Add<CanvasGroup>().takesPointer = false;
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
-  stroke.from = swipe.LocalPosition() + Vec3(260, 0, 0);
+  stroke.from = swipe.LocalPosition() + Vec3(130, 0, 0);
   stroke.to = swipe.LocalPosition();
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
@@ -861,8 +861,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
-    // What the stars rate: a turning arrow before them, as on the steering button.
-    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 10, -62);
+    // What the stars rate: the rider's board going round the tube, with a quick arrow.
+    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 24, -62).Scaled(1.35f);
     for (int step = 0; step < steps; ++step) {
       stars
           .Sprite("Star" + std::to_string(step),
@@ -886,8 +886,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(about, "Locked", "minigames/tunnel/lock", Hue::Grey, "Need gems", 440)
-          .At(0, -440);
+      kit::WideButton(about, "Locked", kGemPicture, Hue::Grey, "Need gems", 440).At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
