@@ -189,7 +189,11 @@ PlayerController& Rider(Scene& scene) {
   // At the tip of the sprayer in the rider's right mitt.
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
-  gun.dryPuff = DryPuff;
+  // Out of the sprayer's tip, riding along with him.
+  gun.dryPuff = [flier = Ref(rider)](Vec3 at) {
+    Node& puff = DryPuff(at);
+    if (flier) puff.SetParent(*flier);
+  };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.
   const auto overHisHead = [flier = Ref(rider)](Vec3 at, Node& (*burst)(Vec3)) {

@@ -713,7 +713,7 @@ Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
-void DryPuff(Vec3 at) { Burst(at, DryCloud(), 0.6f, 20); }
+Node& DryPuff(Vec3 at) { return Burst(at, DryCloud(), 0.65f, 20); }
 
 void HoldShotsAndBursts(Node& node) {
   node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(),    SplashDrops(),
