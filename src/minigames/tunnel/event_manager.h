@@ -46,7 +46,7 @@ class EventManager final : public Component {
   float fadeSpeed = 0.2f;
   // The crash card stands this long before its button takes a press: the taps that were
   // shooting as the germ came do not send the child away before the score is seen.
-  float gameOverSettle = 1;
+  float gameOverSettle = 1.5f;
   Ref<Node> ReviveGroup;
   Ref<AudioSource> generalAudioSource;
   static inline int GameOverCount = 0;

@@ -306,6 +306,7 @@ void PlayerShooting::OnStart() {
 
 void PlayerShooting::OnUpdate() {
   if (KeyPressed(Key::Space)) Shoot();
+  runningLow = currentBullets <= kLow;
   shownBullets_ +=
       (static_cast<float>(currentBullets) - shownBullets_) * std::min(DeltaTime() * 10, 1.f);
   if (bulletsBar)
@@ -313,7 +314,12 @@ void PlayerShooting::OnUpdate() {
 }
 
 void PlayerShooting::Shoot() {
-  if (currentBullets <= 0 || !bulletPrefab || !bulletSpawnPoint) return;
+  if (!bulletPrefab || !bulletSpawnPoint) return;
+  if (currentBullets <= 0) {
+    ++dryTaps;
+    if (dryPuff) dryPuff(bulletSpawnPoint->Position());
+    return;
+  }
   --currentBullets;
   Node& bullet = bulletPrefab(SceneRoot());
   bullet.SetPosition(bulletSpawnPoint->Position());

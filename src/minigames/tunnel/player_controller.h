@@ -106,6 +106,13 @@ class PlayerShooting final : public Component {
   int maxBullets = 10;
   int currentBullets = 0;
   Ref<engine::Slider> bulletsBar;
+  // Taps that found the bottle empty, counted so that the bar can show each; and a puff of
+  // nothing from the nozzle for each.
+  int dryTaps = 0;
+  // Whether the bottle is nearly empty, so that the bottles in the tube call to be caught.
+  static inline bool runningLow = false;
+  static constexpr int kLow = 3;
+  std::function<void(Vec3 at)> dryPuff;
 
  private:
   void OnStart() override;

@@ -150,13 +150,16 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_EQ(Named("BestScoreText").Require<Text>().text, "42");
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
-  // A tap of the shooting hand just after the crash leaves the panel up; once it has settled its
-  // button takes the press.
+  // A tap of the shooting hand just after the crash leaves the panel up, and finds no button
+  // there: it grows out of nothing once the card has settled, and then takes the press.
+  EXPECT_EQ(Named("HomeButton").LocalScale().x, 0) << "the button shows before it takes a press";
   FingerTap(PixelOf(Named("HomeButton")));
   RunSeconds(0.3f);
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "an early tap closed it";
   EXPECT_EQ(ScoreManager::score, 42);
-  RunSeconds(0.3f);
+  EXPECT_EQ(Named("HomeButton").LocalScale().x, 0);
+  RunSeconds(0.9f);
+  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.9f) << "the settled card shows its button";
   FingerTap(PixelOf(Named("HomeButton")));
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
@@ -271,7 +274,7 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
   Start();
   arcade::reviveFlag = true;
   Rider().miss();
-  RunSeconds(1.5f);
+  RunSeconds(2.2f);
   FingerTap(PixelOf(Named("HomeButton")));
   ASSERT_TRUE(
       RunUntil([] { return Named("Main Menu UI").Require<CanvasGroup>().takesPointer; }, 1));

@@ -189,6 +189,11 @@ PlayerController& Rider(Scene& scene) {
   // At the tip of the sprayer in the rider's right mitt.
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
   gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  // Out of the sprayer's tip, riding along with him.
+  gun.dryPuff = [flier = Ref(rider)](Vec3 at) {
+    Node& puff = DryPuff(at);
+    if (flier) puff.SetParent(*flier);
+  };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
   // caught just ahead of him, where his back would hide a sparkle.
   const auto overHisHead = [flier = Ref(rider)](Vec3 at, Node& (*burst)(Vec3)) {
@@ -347,15 +352,31 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   return story;
 }
 
-// The hints show as the menu goes: never both at once.
+// The hints show as the menu goes: never both at once. And only while the rider faces ahead down
+// the tube, not while he is still turning round from the menu or through a turn: a hint fades in
+// once he is through it.
 class ShownAsTheMenuGoes final : public Component {
  public:
   Ref<CanvasGroup> menu;
+  Ref<PlayerController> rider;
 
  private:
   void OnLateUpdate() override {
-    node().Require<CanvasGroup>().alpha = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
+    const float shown = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
+    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.2f, 1.f) : 0.f;
+    node().Require<CanvasGroup>().alpha = shown * ahead_;
   }
+
+  bool FacesAhead() const {
+    if (!rider) return true;
+    const Quat wanted(glm::radians(glm::vec3(rider->wantedRotation)));
+    const bool through = std::abs(glm::dot(rider->node().Orientation(), wanted)) > 0.9995f;
+    const float yaw =
+        rider->Character ? std::fmod(std::abs(rider->Character->LocalRotation().y), 360.f) : 0.f;
+    return through && std::min(yaw, 360 - yaw) < 8;
+  }
+
+  float ahead_ = 0;
 };
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
@@ -489,24 +510,51 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
   Node& menu = Group(holder, "Main Menu UI");
   kit::Ribbon(menu, "Tunnel", Hue::Purple).At(0, 330);
   title.Add<TitleWhileTheMenuWaits>().menu = menu.Get<CanvasGroup>();
-  // Side by side, well clear of the rider's helmet below.
-  kit::OnClick(kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, 0))
+  // One stack under the ribbon: the gems and their "+", then the next board to buy; the rider
+  // stands whole below it, and the two big buttons lie side by side at the foot, under his board.
+  kit::OnClick(
+      kit::WideButton(menu, "Start", kit::icon::kPlay, Hue::Green, "Go!", 290).At(155, -540))
       .Add(flow, &EventManager::StartGame);
   kit::OnClick(
-      kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards", 290).At(-155, 0))
+      kit::WideButton(menu, "Boards", kit::icon::kStar, Hue::Blue, "Boards", 290).At(-155, -540))
       .Add(flow, &EventManager::CharacterShop);
   kit::OnClick(kit::RoundButton(menu, "Home", kit::icon::kHome).At(-270, 470))
       .Add(flow, &EventManager::HomeHomeButton);
   SettingsDrawer(menu, flow, sound, rider);
-  GemCounter(menu, wallet, true).At(-20, 200);
-  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(150, 200))
+  GemCounter(menu, wallet, true).At(-60, 180);
+  kit::OnClick(kit::RoundButton(menu, "GemsButton", kit::icon::kPlus, Hue::Purple).At(140, 180))
       .Add(flow, &EventManager::showGemShop);
 }
+
+// A tap that finds the bottle empty shows on its meter: the bottle shakes and the pill under the
+// bar blinks red, so that a child sees why no drop flew.
+class DryBottleShown final : public Component {
+ public:
+  Ref<PlayerShooting> gun;
+  Ref<Node> icon;
+  Ref<Image> pill;
+
+ private:
+  void OnLateUpdate() override {
+    if (!gun) return;
+    if (gun->dryTaps != seen_) left_ = kTime;
+    seen_ = gun->dryTaps;
+    left_ = std::max(left_ - DeltaTime(), 0.f);
+    const float t = kTime - left_, fade = left_ / kTime;
+    if (icon) icon->Turned(18 * fade * std::sin(t * 45));
+    const bool red = left_ > 0 && std::fmod(t, 0.16f) < 0.08f;
+    if (pill) pill->color = red ? Color::Hex(0xff8a96) : Color::Hex(0xffffff);
+  }
+
+  static constexpr float kTime = 0.6f;
+  int seen_ = 0;
+  float left_ = 0;
+};
 
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score counts the rings ridden through: a ring beside it says so.
+  // The score counts how far the rider went: the road ahead beside it says so.
   Pill(hud, {250, 120}, {10, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
   kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
@@ -526,8 +574,12 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
     rider.EnergyObjects.emplace_back(cell);
   }
   Node& ammo = beside.Child("Ammo").At(148, -580);
-  Pill(ammo, {232, 76}, {92, 0});
-  ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
+  Node& pill = Pill(ammo, {232, 76}, {92, 0});
+  Node& bottle = ammo.Sprite("Icon", "minigames/tunnel/ammo").At(12, 0).Scaled(0.8f);
+  auto& dry = ammo.Add<DryBottleShown>();
+  dry.gun = rider.playerShooting;
+  dry.icon = bottle;
+  dry.pill = pill.Get<Image>();
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
   bullets.node().At(118, 0);
   rider.playerShooting->bulletsBar = bullets;
@@ -538,7 +590,9 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
   Node& hints = canvas.Child("Hints");
   Node& menu = *canvas.Descendant("Main Menu UI");
   hints.Add<CanvasGroup>().takesPointer = false;
-  hints.Add<ShownAsTheMenuGoes>().menu = menu.Get<CanvasGroup>();
+  auto& shown = hints.Add<ShownAsTheMenuGoes>();
+  shown.menu = menu.Get<CanvasGroup>();
+  shown.rider = rider;
   struct Hint {
     const char* name;
     const char* words;
@@ -550,17 +604,19 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
-        // Above the rider, so that the hand keeps off his helmet; its place to tap stays as
-        // the others'.
-        Hint{"HintShoot", "Tap the middle to shoot", {0, 100}, 0, true}}) {
+        // Up the tube where the drops fly from his right hand, so that the hand keeps well off
+        // his helmet; its place to tap stays as the others'.
+        Hint{"HintShoot", "Tap the middle to shoot", {40, 190}, 0, true}}) {
     Node& node = (rider.Hints.empty() ? menu : hints).Child(hint.name).At(hint.at);
     // The first is only words, shown with the menu.
     const bool wordsOnly = rider.Hints.empty();
     // The third of the screen that a tap there means, drawn from top to bottom, so that the hand
     // taps inside a place and not at the screen's edge.
-    // The middle's hint stands higher than its place, which lies as the others' do.
-    if (!wordsOnly)
-      node.Sprite("Zone", "minigames/tunnel/zone").At(0, hint.crosshair ? -100.f : -40.f);
+    // The middle's ends above the rider's helmet, so as not to lie over him.
+    if (!wordsOnly && hint.crosshair)
+      node.Sprite("Zone", "minigames/tunnel/zone").At(-hint.at.x, -70).Scaled(1, 0.6f);
+    else if (!wordsOnly)
+      node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
     Node& beat = node.Child("Beat");
     if (!wordsOnly) {
       beat.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
@@ -574,7 +630,7 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       // caught go to a new board. It lies on the menu itself, not in the hint that goes after
       // the first ride, so that every menu tells what to aim for while a board is still to buy.
       // On the menu the row is a button to the shop, where the board is bought.
-      Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -96));
+      Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -160));
       // On a pill of its own, as a thing to tap.
       Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
@@ -608,6 +664,68 @@ class GemsCaught final : public Component {
   int atStart_ = 0;
 };
 
+// The crash card's one button is not there while the card takes no press: a child still tapping
+// to shoot sees the card alone, and the button grows out of nothing once it has settled. It stays
+// while the card fades away.
+class GrowsWhenSettled final : public Component {
+ public:
+  Ref<CanvasGroup> card;
+  float growTime = 0.3f;
+
+ private:
+  void OnLateUpdate() override {
+    if (!card || card->alpha <= 0) {
+      growing_ = false;
+      grown_ = 0;
+    } else if (card->alpha >= 1 && card->takesPointer) {
+      growing_ = true;
+    }
+    if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
+    node().Scaled(Eased(Ease::OutBack, grown_));
+  }
+
+  bool growing_ = false;
+  float grown_ = 0;
+};
+
+// A run that beats the best is cheered on the crash card: rays turn and glow behind the gold cup,
+// the cup swells and stars burst from it. The best is the one kept while the run went on, before
+// the crash stored the run's own.
+class NewBestCheer final : public Component {
+ public:
+  Ref<CanvasGroup> card;
+  Ref<Node> cup, rays;
+  Ref<Particles> stars;
+
+ private:
+  void OnLateUpdate() override {
+    const bool shown = card && card->alpha > 0;
+    if (ScoreManager::calculateScore) {
+      bestBefore_ = settings::GetInt(kBestScoreKey);
+      riding_ = true;
+    }
+    if (shown && !wasShown_) {
+      cheering_ = riding_ && ScoreManager::score > bestBefore_ && ScoreManager::score > 0;
+      riding_ = false;
+      since_ = 0;
+      if (cheering_ && stars) stars->Play();
+    }
+    if (!shown) cheering_ = false;
+    wasShown_ = shown;
+    since_ += DeltaTime();
+    if (rays) {
+      rays->SetActive(cheering_);
+      rays->Turned(since_ * 40);
+      rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
+    }
+    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+  }
+
+  int bestBefore_ = 0;
+  bool riding_ = false, wasShown_ = false, cheering_ = false;
+  float since_ = 0;
+};
+
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
@@ -617,7 +735,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 226);
   // Beside the title, the rider's dizzy face: how the crash felt.
   card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 236).Scaled(0.8f);
-  // The rings ridden through, and the gems caught on the way.
+  // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 98);
   kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 96).name =
       "ScoreText2";
@@ -637,13 +755,21 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Label(last, "Last time", 32).At(-86, 14);
   kit::Figures(last, "0", 44).At(-86, -28).name = "LastScoreText";
   Node& best = card.Child("BestTime").At(0, 0);
-  best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  Node& rays = best.Sprite("Rays", "kit/rays").At(60, -6).Scaled(0.4f).Hidden();
+  Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  auto& cheer = best.Add<NewBestCheer>();
+  cheer.card = over.Get<CanvasGroup>();
+  cheer.cup = cup;
+  cheer.rays = rays;
+  cheer.stars = kit::SparkleBurst(best, "NewBestStars");
+  cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
   // Well inside the card's inner border, with room round it.
-  kit::OnClick(
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134))
-      .Add(flow, &EventManager::HomeButton);
+  Node& menu =
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134);
+  kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
+  menu.Add<GrowsWhenSettled>().card = over.Get<CanvasGroup>();
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
@@ -714,13 +840,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   GemCounter(panel, wallet).At(-20, 275);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
-  // fingertip runs along the middle board's stand, where a swipe turns the row, its palm well
-  // clear of the price below.
-  Node& swipe = panel.Child("SwipeHint").At(-96, -150);
+  // fingertip runs in from the right up to the middle board's stand, where a swipe turns the row,
+  // the hand clear of the board on it and of the price below.
+  Node& swipe = panel.Child("SwipeHint").At(150, -190);
   swipe.Add<CanvasGroup>().takesPointer = false;
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
-  stroke.from = swipe.LocalPosition() + Vec3(260, 0, 0);
+  stroke.from = swipe.LocalPosition() + Vec3(130, 0, 0);
   stroke.to = swipe.LocalPosition();
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
@@ -739,8 +865,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
-    // What the stars rate: a turning arrow before them, as on the steering button.
-    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 10, -62);
+    // What the stars rate: the rider's board going round the tube, with a quick arrow.
+    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 24, -62).Scaled(1.35f);
     for (int step = 0; step < steps; ++step) {
       stars
           .Sprite("Star" + std::to_string(step),
@@ -764,8 +890,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
   carousel.unlockButton = unlock;
   carousel.lockButton =
-      kit::WideButton(about, "Locked", "minigames/tunnel/lock", Hue::Grey, "Need gems", 440)
-          .At(0, -440);
+      kit::WideButton(about, "Locked", kGemPicture, Hue::Grey, "Need gems", 440).At(0, -440);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
@@ -773,18 +898,27 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 520}, Hue::Purple);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 560}, Hue::Purple);
   // Short and high enough to leave the rider below it whole, his helmet clear of its edge.
-  gems.panel.At(0, 185);
-  GemCounter(gems.panel, wallet).At(-20, 140);
+  gems.panel.At(0, 205);
+  GemCounter(gems.panel, wallet).At(-20, 172);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
-  GemsForBoard(gems.panel, "GemsForBoards", 1.05f).At(-14, 40);
-  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 32,
-             kit::kPanelInk, Align::Centre, 440)
-      .At(0, -70);
+  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, -10);
+  // Where they come from, in pictures for a child who cannot read the line under it: riding down
+  // the tube brings gems.
+  Node& ride = gems.panel.Child("RideForGems").At(0, 88);
+  ride.Sprite("Road", "minigames/tunnel/ring").At(-110, 0).Scaled(0.85f);
+  ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
+  for (int i = 0; i < 3; ++i)
+    ride.Sprite("Gem" + std::to_string(i), kGemPicture)
+        .At(70 + 44.f * static_cast<float>(i), i == 1 ? 10.f : -6.f)
+        .Scaled(0.65f);
+  kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 24,
+             kit::kPanelInk, Align::Centre, 460)
+      .At(0, -110);
   kit::OnClick(
-      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -185))
+      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -212))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;
 }

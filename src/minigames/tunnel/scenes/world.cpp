@@ -45,6 +45,25 @@ class UprightToTheRider final : public Component {
   }
 };
 
+// A pale blue halo behind a bottle in the tube, swelling and shrinking while the rider's bottle
+// runs low, so that the bottles ahead draw the eye; shown only while its bottle is.
+class GlowsWhileLow final : public Component {
+  void OnStart() override {
+    if (Node* bottle = node().Parent()) look = bottle->Get<MeshRenderer>();
+    halo = node().Get<MeshRenderer>();
+  }
+  void OnLateUpdate() override {
+    const bool low = PlayerShooting::runningLow && look && look->IsEnabled();
+    if (halo) halo->SetEnabled(low);
+    if (!low) return;
+    beat_ += DeltaTime();
+    node().SetLocalScale(Uniform(1 + 0.18f * std::sin(beat_ * 9)));
+  }
+
+  Ref<MeshRenderer> look, halo;
+  float beat_ = 0;
+};
+
 // A toy comes out of the tube's far end behind the bar across the top of the screen: it shows
 // only once it lies wholly below the bar, not cut in half by the bar's edge, and stays in sight
 // from then on as it rides past. A pickup also goes out of sight where the screen's edge would cut
@@ -347,27 +366,21 @@ Node& PickupToy(Node& slot, int kind) {
     case 1:
     case 6: {
       const Color bolt = Color::Hex(0xffc62e);
-      const Color band = Color::Hex(0x2f8f46);
-      Node& cell =
-          Toy(slot, "EnergyCell",
-              // A green battery as on the meter, a cell a child knows from every side as it spins:
-              // taller than wide, dark green bands at its head and foot, a grey collar with a
-              // bright silver terminal standing on top, and a big gold bolt on each of its four
-              // sides.
-              {{Shape::Cylinder, {0.6f, 0.9f, 0.6f}, Color::Hex(0x6fd673), {0, -0.05f, 0}},
-               {Shape::Cylinder, {0.64f, 0.22f, 0.64f}, band, {0, 0.38f, 0}},
-               {Shape::Cylinder, {0.64f, 0.08f, 0.64f}, band, {0, -0.48f, 0}},
-               Plain({Shape::Cylinder, {0.4f, 0.05f, 0.4f}, Color::Hex(0x8a93a6), {0, 0.51f, 0}}),
-               {Shape::Cylinder, {0.3f, 0.16f, 0.3f}, Color::Hex(0xeef1f6), {0, 0.6f, 0}},
-               Plain({Shape::Box, {0.2f, 0.36f, 0.68f}, bolt, {0.07f, 0.08f, 0}, {0, 0, -28}}),
-               Plain({Shape::Box, {0.34f, 0.12f, 0.68f}, bolt, {0, -0.07f, 0}}),
-               Plain({Shape::Box, {0.2f, 0.36f, 0.68f}, bolt, {-0.07f, -0.22f, 0}, {0, 0, -28}}),
-               Plain({Shape::Box, {0.68f, 0.36f, 0.2f}, bolt, {0, 0.08f, 0.07f}, {28, 0, 0}}),
-               Plain({Shape::Box, {0.68f, 0.12f, 0.34f}, bolt, {0, -0.07f, 0}}),
-               Plain({Shape::Box, {0.68f, 0.36f, 0.2f}, bolt, {0, -0.22f, -0.07f}, {28, 0, 0}})},
-              kPickupOutline);
+      Node& cell = Toy(
+          slot, "EnergyCell",
+          // A chunky battery standing up, its side turned to the rider: a green body under a
+          // dark blue head, a bold silver nub on top and a big gold bolt down its front.
+          {{Shape::Cylinder, {0.76f, 0.7f, 0.76f}, Color::Hex(0x6fd673), {0, -0.13f, 0}},
+           {Shape::Cylinder, {0.76f, 0.3f, 0.76f}, Color::Hex(0x3d4f9a), {0, 0.37f, 0}},
+           {Shape::Cylinder, {0.32f, 0.18f, 0.32f}, Color::Hex(0xeef1f6), {0, 0.6f, 0}},
+           Plain({Shape::Box, {0.14f, 0.36f, 0.06f}, bolt, {-0.03f, 0.06f, -0.38f}, {0, 0, -24}}),
+           Plain({Shape::Box, {0.3f, 0.12f, 0.06f}, bolt, {0, -0.1f, -0.38f}}),
+           Plain({Shape::Box, {0.14f, 0.36f, 0.06f}, bolt, {0.03f, -0.27f, -0.38f}, {0, 0, -24}}),
+           Plain(
+               {Shape::Box, {0.05f, 0.5f, 0.04f}, Color::Hex(0xc9f5cb), {-0.25f, -0.13f, -0.3f}})},
+          kPickupOutline);
       cell.Tagged(kEnergyTag).SphereVolume(0.5f);
-      cell.Add<EnergyCell>();
+      cell.Add<UprightToTheRider>();
       // It glows on and off, to be seen from afar.
       auto& glow = cell.Add<FadeColor>();
       glow.material2.color = Color::Hex(0xfff07a);
@@ -397,6 +410,16 @@ Node& PickupToy(Node& slot, int kind) {
               .Tagged(kRefillTag)
               .SphereVolume(0.5f);
       bottle.Add<UprightToTheRider>();
+      Node& halo = Toy(bottle, "LowHalo",
+                       {Plain({Shape::Tube,
+                               {1.5f, 1.5f, 0.04f},
+                               Color::Hex(0xbfe6ff),
+                               {0, 0.05f, 0.3f},
+                               {},
+                               0,
+                               0.72f})},
+                       0);
+      halo.Add<GlowsWhileLow>();
       return bottle;
     }
     default: {
@@ -668,6 +691,18 @@ std::shared_ptr<const Mesh> RefillSparkle() {
   return arcade::SharedModel(twinkles);
 }
 
+// A small cloud of pale grey balls, no drop among them.
+std::shared_ptr<const Mesh> DryCloud() {
+  static const std::vector<ModelPart> puffs = [] {
+    std::vector<ModelPart> parts = Ring(5, 0.34f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, Uniform(0.34f), Color::Hex(0xd9dde6), spot};
+    });
+    parts.push_back({Shape::Sphere, Uniform(0.44f), Color::Hex(0xeceff4)});
+    return parts;
+  }();
+  return arcade::SharedModel(puffs);
+}
+
 }  // namespace
 
 void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
@@ -678,10 +713,12 @@ Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
+Node& DryPuff(Vec3 at) { return Burst(at, DryCloud(), 0.65f, 20); }
 
 void HoldShotsAndBursts(Node& node) {
   node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(),    SplashDrops(),
-                                           GemSparkle(),  EnergySparkle(), RefillSparkle()};
+                                           GemSparkle(),  EnergySparkle(), RefillSparkle(),
+                                           DryCloud()};
 }
 
 namespace {

@@ -21,6 +21,8 @@ Node& BulletToy(Node& parent);
 // blue drops where a drop knocked one away.
 void CrashBurst(Vec3 at);
 void SplashBurst(Vec3 at);
+// A little grey puff of nothing where a tap found the bottle empty.
+Node& DryPuff(Vec3 at);
 // A sparkle of gold and lilac twinkles where the rider caught a gem, to be carried along with him.
 Node& GemBurst(Vec3 at);
 // The same, green and gold, for a battery; blue and white for a bottle of medicine.
