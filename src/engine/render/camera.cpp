@@ -128,10 +128,16 @@ bool Camera::IsUsable() const {
   return usable;
 }
 
-Vec2 Camera::WorldToScreen(Vec3 point) const {
-  const glm::vec4 clip = NormalProjection() * WorldToCamera() * glm::vec4(point, 1);
+Vec2 Camera::WorldToScreen(Vec3 point) const { return ToScreen()(point); }
+
+Camera::ScreenMapping Camera::ToScreen() const {
+  return {NormalProjection() * WorldToCamera(),
+          {viewport.min * kScreenSize, viewport.max * kScreenSize}};
+}
+
+Vec2 Camera::ScreenMapping::operator()(Vec3 point) const {
+  const glm::vec4 clip = worldToClip * glm::vec4(point, 1);
   const Vec2 ndc = Vec2(clip) / (std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f);
-  const Rect area{viewport.min * kScreenSize, viewport.max * kScreenSize};
   return area.min + (ndc * 0.5f + 0.5f) * area.Size();
 }
 

@@ -90,6 +90,13 @@ class Camera final : public Component {
 
   // Screen pixels are those of the whole logical screen, whatever its viewport.
   Vec2 WorldToScreen(Vec3 point) const;
+  // The same mapping as it stands now, taken once for many points in a frame.
+  struct ScreenMapping {
+    glm::mat4 worldToClip;
+    Rect area;
+    Vec2 operator()(Vec3 point) const;
+  };
+  ScreenMapping ToScreen() const;
   // The point at `depth` world units in front of the camera.
   Vec3 ScreenToWorld(Vec2 pixel, float depth) const;
   // Where the line of sight through the pixel meets the world's plane at `z`.
