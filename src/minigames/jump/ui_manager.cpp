@@ -198,6 +198,26 @@ void UIManager_Jump::OnUpdate() {
       PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
     }
   }
+  // The sides' colours, while the run goes on without its buttons and a hop is still to come; they
+  // pop in as the buttons finish shrinking away.
+  if (sideColours && playerController && coloredButtons) {
+    const PlayerController_Jump& hopper = *playerController;
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    const bool shown = game && game->State() == GameState::Playing && hopper.TakeInput &&
+                       !hopper.isGameOver && hopper.jumpCount >= hopper.hideButtonsJumpCount &&
+                       !coloredButtons->IsActive() &&
+                       hopper.currentPlaneIndex + 1 < static_cast<int>(hopper.listPlane.size());
+    if (shown != sideColours->IsActive()) {
+      sideColours->SetActive(shown);
+      // Each from its own middle, where it stays.
+      for (int i = 0; shown && i < sideColours->ChildCount(); ++i) {
+        Node& mark = sideColours->ChildAt(i);
+        const Vec3 size = mark.LocalScale();
+        mark.SetLocalScale({0, 0, 1});
+        ScaleTo(mark, size, {.time = 0.3f, .ease = Ease::OutBack});
+      }
+    }
+  }
   if (coinText) {
     if (const CoinManager_Jump* wallet = CoinManager_Jump::Instance()) {
       // A coin still on its way up is counted as it lands.

@@ -87,6 +87,9 @@ class UIManager_Jump final : public Component {
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   Ref<Node> uhOh;
+  // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
+  // gone after the first hops.
+  Ref<Node> sideColours;
   // The menu row's place on the start screen, and at the end of a run, where it stands beside Next
   // and Again, well above the colour buttons: its buttons' places along it then and their size.
   Vec3 menuAtStart{}, menuAtEnd{};

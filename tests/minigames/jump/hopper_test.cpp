@@ -295,6 +295,29 @@ TEST_F(HopperTest, ARestartStartsTheRunOnceWithoutThePlayButton) {
   EXPECT_EQ(ScoreManager_Jump::Instance()->Score, 1);
 }
 
+// Once the colour buttons have gone after the first hops, a pale pad of each colour stays low on
+// the side that hops onto it, until the run is lost; never before the buttons go.
+TEST_F(HopperTest, WithoutTheButtonsEachSideStillShowsItsColourUntilTheRunEnds) {
+  settings::SetInt(kLevelKey, 3);
+  EnterMain();
+  Play();
+  Node& sides = Named("SideColours");
+  for (int hop = 1; hop <= 10; ++hop) {
+    EXPECT_FALSE(sides.IsActive()) << "with the buttons, before hop " << hop;
+    HopOnto(hop);
+  }
+  RunSeconds(0.5f);
+  ASSERT_FALSE(Named("ColoredButtons").IsActive());
+  ASSERT_TRUE(sides.IsActive());
+  const Vec2 yellow = PixelOf(*sides.Descendant("Yellow")), red = PixelOf(*sides.Descendant("Red"));
+  EXPECT_LT(yellow.x, 120);
+  EXPECT_GT(red.x, kScreenSize.x - 120);
+  EXPECT_LT(yellow.y, 160) << "low on the screen";
+  HopOnto(11, false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(sides.IsActive()) << "once the run is lost";
+}
+
 TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {
   for (const auto& [low, high] : {std::pair{5, 10}, {5, 5}, {5, 2}, {0, 0}, {3, -4}}) {
     for (int draw = 0; draw < 50; ++draw) {

@@ -345,6 +345,15 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ColourButton(colours, "YellowButton", Hue::Gold, "minigames/jump/hop_gold", -210,
                hopper.TapYellow);
   ColourButton(colours, "RedButton", Hue::Red, "minigames/jump/hop_red", 210, hopper.TapRed);
+  // Once the colour buttons have gone, after the first hops, the one cue left of which side hops
+  // onto which colour, for a child who cannot read: a small pale pad of each colour low in its
+  // corner, with no frame and nothing of a button about it. It takes no press.
+  Node& sides = canvas.Child("SideColours").At(0, kColourButtonsY - 60).Hidden();
+  for (const auto& [name, picture, x] : {std::tuple{"Yellow", "minigames/jump/lily_gold", -290.f},
+                                         std::tuple{"Red", "minigames/jump/lily_red", 290.f}}) {
+    sides.Sprite(name, picture).At(x, 0).Scaled(1.3f).image().color.a = 0.8f;
+  }
+  ui.sideColours = sides;
   // Where the colour buttons stood, while the hopper that fell in bobs in the water and before
   // the end panel comes: what happened, said gently. It takes no press.
   Node& uhOh = canvas.Child("UhOh").At(0, kColourButtonsY).Hidden();
