@@ -29,6 +29,8 @@ constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
+// The pond's surface: a hopper below it stands in the water.
+constexpr float kPondTop = -0.75f;
 constexpr Vec2 kGemInPurse{-38, 0};
 // The end's ribbon: half its height with its tails, its usual height on the screen, how high it
 // may go, under the counters, and the top of Next and Again, which it and what hangs under it stay
@@ -196,6 +198,26 @@ void UIManager_Jump::OnUpdate() {
     if (const Ref<Node>& leaf = trailLeaves_[trailFilled_]) {
       leaf->image().color.a = 1;
       PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
+    }
+  }
+  // The colour buttons go as the hopper goes into the water on a pad sunk under it, not a second
+  // later when it is lost; a hop out of the water before then brings them back, while they last.
+  if (playerController && coloredButtons) {
+    const PlayerController_Jump& hopper = *playerController;
+    const bool wading = hopper.TakeInput && !hopper.isGameOver &&
+                        hopper.node().Position().y < kPondTop &&
+                        hopper.jumpCount < hopper.hideButtonsJumpCount;
+    if (wading && !hiddenWading_ && coloredButtons->IsActive()) {
+      hiddenWading_ = true;
+      HideColoredButtons();
+    } else if (!wading && hiddenWading_) {
+      hiddenWading_ = false;
+      if (hopper.TakeInput && !hopper.isGameOver) {
+        Show(coloredButtons, true);
+        SetColoredButtonsGrown(0);
+        StopRoutine(&UIManager_Jump::FadeColoredButtons);
+        StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.f);
+      }
     }
   }
   // The sides' colours, while the run goes on without its buttons and a hop is still to come; they

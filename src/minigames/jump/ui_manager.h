@@ -128,6 +128,8 @@ class UIManager_Jump final : public Component {
   void SetColoredButtonsGrown(float grown);
   std::vector<std::pair<Ref<Node>, Vec3>> coloredButtonSizes_;
   float coloredButtonsGrown_ = 1;
+  // Whether they went as the hopper went into the water on a sunk pad.
+  bool hiddenWading_ = false;
 
   int coinsAtStart_ = 0;
   // The trail's leaves, and how many of them are filled.

@@ -213,6 +213,11 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   HopOnto(1);
   RunSeconds(2);
   EXPECT_TRUE(Hopper().TakeInput);
+  // The colour buttons go as it goes into the water, before it is lost.
+  ASSERT_TRUE(RunUntil([] { return Hopper().node().Position().y < -0.75f; }, 5));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Hopper().TakeInput);
+  EXPECT_FALSE(Named("ColoredButtons").IsActive()) << "shown with the hopper in the water";
   ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 5));
   Tap(Named("RedButton"));
   EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
