@@ -36,7 +36,7 @@ constexpr Vec2 kGemInPurse{-38, 0};
 // may go, under the counters, and the top of Next and Again, which it and what hangs under it stay
 // above; what hangs under a won level's ribbon: the stars and the coins.
 constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
-                kEndButtonsTop = -225, kUnderTheRibbon = 135;
+                kEndButtonsTop = -119, kUnderTheRibbon = 135;
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -272,8 +272,9 @@ void UIManager_Jump::ScoreUpdated() {
 }
 
 void UIManager_Jump::Reset() {
-  for (const Ref<Node>& part : {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons,
-                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn, uhOh}) {
+  for (const Ref<Node>& part :
+       {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons, settingsUI, shareUI,
+        nextBtn, watchRewardedAdBtn, uhOh, endCard, shareBtn}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -292,6 +293,8 @@ void UIManager_Jump::ShowStartUI() {
   }
   Show(restartBtn, false);
   Show(coloredButtons, false);
+  Show(endCard, false);
+  Show(shareBtn, false);
   for (Node* part : EndButtons()) kit::PressHold::End(*part, true);
   PlaceMenu(false);
   if (playBtnBackgoung && playBtn) playBtnBackgoung->SetLocalPosition(playBtn->LocalPosition());
@@ -315,16 +318,14 @@ std::vector<Node*> UIManager_Jump::EndPresses() const {
   for (const Ref<Node>& part : {menuButtons, restartBtn, nextBtn}) {
     if (part) parts.push_back(part.get());
   }
-  for (const Ref<Node>& ribbon : {LevelFailedLabel, LevelCompletedLabel}) {
-    if (Node* share = ribbon ? ribbon->Descendant("Share") : nullptr) parts.push_back(share);
-  }
+  if (shareBtn) parts.push_back(shareBtn.get());
   return parts;
 }
 
 std::vector<Node*> UIManager_Jump::EndButtons() const {
   std::vector<Node*> parts;
   for (const Ref<Node>& part :
-       {menuButtons, restartBtn, nextBtn, LevelFailedLabel, LevelCompletedLabel}) {
+       {menuButtons, restartBtn, nextBtn, shareBtn, LevelFailedLabel, LevelCompletedLabel}) {
     if (part) parts.push_back(part.get());
   }
   return parts;
@@ -508,8 +509,15 @@ void UIManager_Jump::ShowGameOverUI() {
   Show(header, true);
   Show(title, false);
   if (score) score->node().SetActive(false);
-  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, true);
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
+  // The card comes just before the buttons it holds, which take no press until they are on it.
+  if (endCard) {
+    endCard->SetActive(true);
+    endCard->SetLocalScale({0, 0, 1});
+    ScaleTo(*endCard, {1, 1, 1},
+            {.time = kEndButtonsPop, .delay = kEndButtonsSettle - 0.2f, .ease = Ease::OutBack});
+  }
   // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
   for (Node* part : EndPresses()) {
     part->SetLocalScale({0, 0, 1});

@@ -87,6 +87,8 @@ class UIManager_Jump final : public Component {
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   Ref<Node> uhOh;
+  // The card that holds the end's buttons, and its picture button.
+  Ref<Node> endCard, shareBtn;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
   // gone after the first hops.
   Ref<Node> sideColours;

@@ -262,9 +262,7 @@ TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePre
     }
     ASSERT_TRUE(RunUntil([&] { return Shown(won ? "LevelCompleted" : "LevelFailed"); }, 3));
     RunSeconds(0.3f);
-    const char* ribbon = won ? "LevelCompleted" : "LevelFailed";
-    std::vector<const Node*> buttons{&Named(won ? "Next" : "Restart"),
-                                     Named(ribbon).Descendant("Share")};
+    std::vector<const Node*> buttons{&Named(won ? "Next" : "Restart"), &Named("Share")};
     for (const char* name : {"Home", "Characters", "Settings", "Gift"})
       buttons.push_back(&Named(name));
     for (const Node* button : buttons) {
