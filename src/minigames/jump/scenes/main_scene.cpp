@@ -534,7 +534,8 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   kit::OnClick(
       kit::RoundButton(panel, "SwitchFormat", "minigames/jump/photo", Hue::Purple).At(-150, -300))
       .Add(share, &ShareUIController::SwitchFormat);
-  kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kNext, Hue::Green).At(0, -300))
+  // Sending the picture to someone dear: a heart, where an arrow said nothing of what it does.
+  kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kHeart, Hue::Pink).At(0, -300))
       .Add(share, &ShareUIController::Share);
   kit::OnClick(kit::RoundButton(panel, "CloseShare", kit::icon::kCross, Hue::Red).At(150, -300))
       .Add(ui, &UIManager_Jump::HideShareUI);
