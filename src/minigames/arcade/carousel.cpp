@@ -26,12 +26,16 @@ CarouselItem::CarouselItem(std::string name, int price, bool free)
 
 void CarouselItem::OnCreate() { characterName = UpperCased(characterName); }
 
-bool CarouselItem::IsUnlocked() const { return isFree || settings::GetInt(characterName) == 1; }
+// Keyed by the upper-cased name whenever it is asked: a look's copy may be asked before its name
+// has been upper-cased.
+bool CarouselItem::IsUnlocked() const {
+  return isFree || settings::GetInt(UpperCased(characterName)) == 1;
+}
 
 bool CarouselItem::Unlock() {
   if (IsUnlocked()) return true;
   if (Balance() < price) return false;
-  settings::SetInt(characterName, 1);
+  settings::SetInt(UpperCased(characterName), 1);
   Pay(price);
   return true;
 }

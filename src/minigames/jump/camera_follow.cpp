@@ -18,17 +18,19 @@ void CameraController_Jump::OnStart() {
 
 void CameraController_Jump::OnUpdate() {
   if (!playerController) return;
-  // A lost run: the camera glides a little down and back, as far as it must for the hopper in the
-  // water to stand clear above the end panel's buttons, and no further.
+  // At the end of a run, won or lost: the camera glides a little down and back, as far as it must
+  // for the hopper on its pad or in the water to stand clear above the end's card, and no further.
   const GameManager_Jump* game = GameManager_Jump::Instance();
-  if (playerController->isGameOver && !(game && game->successFlag) && lifted_ < kLiftTime) {
+  const bool ended = playerController->isGameOver || (game && game->State() == GameState::GameOver);
+  if (ended && lifted_ < kLiftTime) {
     if (lifted_ == 0) lift_ = LiftNeeded();
     lifted_ = std::min(lifted_ + DeltaTime(), kLiftTime);
     const float share = Eased(Ease::InOutSine, lifted_ / kLiftTime);
     node().SetPosition(target_ - node().Up() * (lift_ * share));
     return;
   }
-  if (!playerController->isCameraFollow) return;
+  // Once glided, it stays so.
+  if (ended || !playerController->isCameraFollow) return;
   const Vec3 gap = playerController->node().Position() - node().Position() - offset_;
   for (const int axis : {2, 0}) {
     if (std::abs(gap[axis]) >= 1) target_[axis] += gap[axis] * cameraFollowSpeed * DeltaTime();
@@ -43,7 +45,9 @@ float CameraController_Jump::LiftNeeded() const {
   const float y = camera->WorldToScreen(at).y;
   const float perUnit = camera->WorldToScreen(at + node().Up()).y - y;
   if (perUnit <= 0) return 0;
-  return std::clamp((kHopperLowest - y) / perUnit, 0.f, kLift);
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  const float lowest = game && game->successFlag ? kWonLowest : kLostLowest;
+  return std::clamp((lowest - y) / perUnit, 0.f, kLift);
 }
 
 void TransformFollower::OnStart() {

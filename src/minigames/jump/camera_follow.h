@@ -24,10 +24,11 @@ class CameraController_Jump final : public Component {
 
   Vec3 target_{};
   Vec3 offset_{};
-  // How far the camera glides at a lost run at the most, over how long, and how far it has come;
-  // the height on the screen, in pixels up from its foot, that the hopper's feet are lifted to:
-  // well above the end panel's Next and Again.
-  static constexpr float kLift = 1.6f, kLiftTime = 0.5f, kHopperLowest = 470;
+  // How far the camera glides at the end of a run at the most, over how long, and how far it has
+  // come; the height on the screen, in pixels up from its foot, that the hopper's feet are lifted
+  // to, clear above the end's card: on a won run with its pad and the fliers beside it, and on a
+  // lost one, its head in the water, with room above it for the pads still ahead.
+  static constexpr float kLift = 3.2f, kLiftTime = 0.5f, kWonLowest = 605, kLostLowest = 500;
   float LiftNeeded() const;
   float lifted_ = 0, lift_ = 0;
 };

@@ -29,12 +29,14 @@ constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
+// The pond's surface: a hopper below it stands in the water.
+constexpr float kPondTop = -0.75f;
 constexpr Vec2 kGemInPurse{-38, 0};
 // The end's ribbon: half its height with its tails, its usual height on the screen, how high it
 // may go, under the counters, and the top of Next and Again, which it and what hangs under it stay
 // above; what hangs under a won level's ribbon: the stars and the coins.
 constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
-                kEndButtonsTop = -225, kUnderTheRibbon = 135;
+                kEndButtonsTop = -119, kUnderTheRibbon = 135;
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -198,6 +200,46 @@ void UIManager_Jump::OnUpdate() {
       PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
     }
   }
+  // The colour buttons go as the hopper goes into the water on a pad sunk under it, not a second
+  // later when it is lost; a hop out of the water before then brings them back, while they last.
+  if (playerController && coloredButtons) {
+    const PlayerController_Jump& hopper = *playerController;
+    const bool wading = hopper.TakeInput && !hopper.isGameOver &&
+                        hopper.node().Position().y < kPondTop &&
+                        hopper.jumpCount < hopper.hideButtonsJumpCount;
+    if (wading && !hiddenWading_ && coloredButtons->IsActive()) {
+      hiddenWading_ = true;
+      HideColoredButtons();
+    } else if (!wading && hiddenWading_) {
+      hiddenWading_ = false;
+      if (hopper.TakeInput && !hopper.isGameOver) {
+        Show(coloredButtons, true);
+        SetColoredButtonsGrown(0);
+        StopRoutine(&UIManager_Jump::FadeColoredButtons);
+        StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.f);
+      }
+    }
+  }
+  // The sides' colours, while the run goes on without its buttons and a hop is still to come; they
+  // pop in as the buttons finish shrinking away.
+  if (sideColours && playerController && coloredButtons) {
+    const PlayerController_Jump& hopper = *playerController;
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    const bool shown = game && game->State() == GameState::Playing && hopper.TakeInput &&
+                       !hopper.isGameOver && hopper.jumpCount >= hopper.hideButtonsJumpCount &&
+                       !coloredButtons->IsActive() &&
+                       hopper.currentPlaneIndex + 1 < static_cast<int>(hopper.listPlane.size());
+    if (shown != sideColours->IsActive()) {
+      sideColours->SetActive(shown);
+      // Each from its own middle, where it stays.
+      for (int i = 0; shown && i < sideColours->ChildCount(); ++i) {
+        Node& mark = sideColours->ChildAt(i);
+        const Vec3 size = mark.LocalScale();
+        mark.SetLocalScale({0, 0, 1});
+        ScaleTo(mark, size, {.time = 0.3f, .ease = Ease::OutBack});
+      }
+    }
+  }
   if (coinText) {
     if (const CoinManager_Jump* wallet = CoinManager_Jump::Instance()) {
       // A coin still on its way up is counted as it lands.
@@ -230,8 +272,9 @@ void UIManager_Jump::ScoreUpdated() {
 }
 
 void UIManager_Jump::Reset() {
-  for (const Ref<Node>& part : {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons,
-                                settingsUI, shareUI, nextBtn, watchRewardedAdBtn, uhOh}) {
+  for (const Ref<Node>& part :
+       {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons, settingsUI, shareUI,
+        nextBtn, watchRewardedAdBtn, uhOh, endCard, shareBtn}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -250,6 +293,8 @@ void UIManager_Jump::ShowStartUI() {
   }
   Show(restartBtn, false);
   Show(coloredButtons, false);
+  Show(endCard, false);
+  Show(shareBtn, false);
   for (Node* part : EndButtons()) kit::PressHold::End(*part, true);
   PlaceMenu(false);
   if (playBtnBackgoung && playBtn) playBtnBackgoung->SetLocalPosition(playBtn->LocalPosition());
@@ -273,16 +318,14 @@ std::vector<Node*> UIManager_Jump::EndPresses() const {
   for (const Ref<Node>& part : {menuButtons, restartBtn, nextBtn}) {
     if (part) parts.push_back(part.get());
   }
-  for (const Ref<Node>& ribbon : {LevelFailedLabel, LevelCompletedLabel}) {
-    if (Node* share = ribbon ? ribbon->Descendant("Share") : nullptr) parts.push_back(share);
-  }
+  if (shareBtn) parts.push_back(shareBtn.get());
   return parts;
 }
 
 std::vector<Node*> UIManager_Jump::EndButtons() const {
   std::vector<Node*> parts;
   for (const Ref<Node>& part :
-       {menuButtons, restartBtn, nextBtn, LevelFailedLabel, LevelCompletedLabel}) {
+       {menuButtons, restartBtn, nextBtn, shareBtn, LevelFailedLabel, LevelCompletedLabel}) {
     if (part) parts.push_back(part.get());
   }
   return parts;
@@ -466,8 +509,15 @@ void UIManager_Jump::ShowGameOverUI() {
   Show(header, true);
   Show(title, false);
   if (score) score->node().SetActive(false);
-  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons}) Show(part, true);
+  for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
+  // The card comes just before the buttons it holds, which take no press until they are on it.
+  if (endCard) {
+    endCard->SetActive(true);
+    endCard->SetLocalScale({0, 0, 1});
+    ScaleTo(*endCard, {1, 1, 1},
+            {.time = kEndButtonsPop, .delay = kEndButtonsSettle - 0.2f, .ease = Ease::OutBack});
+  }
   // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
   for (Node* part : EndPresses()) {
     part->SetLocalScale({0, 0, 1});

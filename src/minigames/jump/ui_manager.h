@@ -87,6 +87,11 @@ class UIManager_Jump final : public Component {
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   Ref<Node> uhOh;
+  // The card that holds the end's buttons, and its picture button.
+  Ref<Node> endCard, shareBtn;
+  // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
+  // gone after the first hops.
+  Ref<Node> sideColours;
   // The menu row's place on the start screen, and at the end of a run, where it stands beside Next
   // and Again, well above the colour buttons: its buttons' places along it then and their size.
   Vec3 menuAtStart{}, menuAtEnd{};
@@ -125,6 +130,8 @@ class UIManager_Jump final : public Component {
   void SetColoredButtonsGrown(float grown);
   std::vector<std::pair<Ref<Node>, Vec3>> coloredButtonSizes_;
   float coloredButtonsGrown_ = 1;
+  // Whether they went as the hopper went into the water on a sunk pad.
+  bool hiddenWading_ = false;
 
   int coinsAtStart_ = 0;
   // The trail's leaves, and how many of them are filled.

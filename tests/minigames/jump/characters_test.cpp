@@ -75,6 +75,26 @@ TEST_F(CharactersTest, BuyingNeedsTheCoinsAndChoosingStoresTheSharedIndex) {
   EXPECT_EQ(CurrentSceneName(), kMainScene);
 }
 
+// Coming back to the screen, every look already bought (or free) is drawn in its colours and
+// every other one pale: the stored purchase is read under the name it was stored by.
+TEST_F(CharactersTest, OnComingBackEveryOwnedLookIsInItsColours) {
+  settings::SetInt("CHICK", 1);
+  arcade::SetCurrentCharacterIndex(1);
+  for (int visit = 0; visit < 2; ++visit) {
+    LoadScene(kMainScene);
+    RunFrames(3);
+    EnterCharacters();
+    for (const Ref<Node>& copy : Carousel().listCharacter) {
+      auto& look = copy->Require<Character_Jump>();
+      const int index = look.characterSequenceNumber;
+      const bool owned = index <= 1;
+      EXPECT_EQ(look.look->mesh().get(),
+                (owned ? models::ShopHopper(index) : models::LockedHopper(index)).get())
+          << look.characterName << " on visit " << visit;
+    }
+  }
+}
+
 // The hopper's own coins, edited by hand: never below nothing, never wrapped round.
 TEST_F(CharactersTest, ANegativeStoreReadsAsNothingAndAddingStopsAtTheTop) {
   settings::SetInt(kCoinsKey, -50);

@@ -213,6 +213,11 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   HopOnto(1);
   RunSeconds(2);
   EXPECT_TRUE(Hopper().TakeInput);
+  // The colour buttons go as it goes into the water, before it is lost.
+  ASSERT_TRUE(RunUntil([] { return Hopper().node().Position().y < -0.75f; }, 5));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Hopper().TakeInput);
+  EXPECT_FALSE(Named("ColoredButtons").IsActive()) << "shown with the hopper in the water";
   ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 5));
   Tap(Named("RedButton"));
   EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
@@ -257,9 +262,7 @@ TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePre
     }
     ASSERT_TRUE(RunUntil([&] { return Shown(won ? "LevelCompleted" : "LevelFailed"); }, 3));
     RunSeconds(0.3f);
-    const char* ribbon = won ? "LevelCompleted" : "LevelFailed";
-    std::vector<const Node*> buttons{&Named(won ? "Next" : "Restart"),
-                                     Named(ribbon).Descendant("Share")};
+    std::vector<const Node*> buttons{&Named(won ? "Next" : "Restart"), &Named("Share")};
     for (const char* name : {"Home", "Characters", "Settings", "Gift"})
       buttons.push_back(&Named(name));
     for (const Node* button : buttons) {
@@ -293,6 +296,29 @@ TEST_F(HopperTest, ARestartStartsTheRunOnceWithoutThePlayButton) {
   EXPECT_EQ(Shown("YellowButtonHint"), !red);
   HopOnto(1);
   EXPECT_EQ(ScoreManager_Jump::Instance()->Score, 1);
+}
+
+// Once the colour buttons have gone after the first hops, a pale pad of each colour stays low on
+// the side that hops onto it, until the run is lost; never before the buttons go.
+TEST_F(HopperTest, WithoutTheButtonsEachSideStillShowsItsColourUntilTheRunEnds) {
+  settings::SetInt(kLevelKey, 3);
+  EnterMain();
+  Play();
+  Node& sides = Named("SideColours");
+  for (int hop = 1; hop <= 10; ++hop) {
+    EXPECT_FALSE(sides.IsActive()) << "with the buttons, before hop " << hop;
+    HopOnto(hop);
+  }
+  RunSeconds(0.5f);
+  ASSERT_FALSE(Named("ColoredButtons").IsActive());
+  ASSERT_TRUE(sides.IsActive());
+  const Vec2 yellow = PixelOf(*sides.Descendant("Yellow")), red = PixelOf(*sides.Descendant("Red"));
+  EXPECT_LT(yellow.x, 120);
+  EXPECT_GT(red.x, kScreenSize.x - 120);
+  EXPECT_LT(yellow.y, 160) << "low on the screen";
+  HopOnto(11, false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(sides.IsActive()) << "once the run is lost";
 }
 
 TEST_F(HopperTest, CrossedOrMetRunBoundsStillGiveARunOfOneOrMore) {

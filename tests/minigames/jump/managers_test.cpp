@@ -104,7 +104,7 @@ TEST_F(ManagersTest, TheSharePanelOpensUnlessSharingIsOff) {
     HopOnto(1, false);
     // Until the end panel has settled.
     RunSeconds(2.2f);
-    Tap(*Named("LevelFailed").Descendant("Share"));
+    Tap(Named("Share"));
     RunFrames(2);
     EXPECT_EQ(Named("SharePanel").IsActive(), !disabled);
   }
@@ -117,7 +117,7 @@ TEST_F(ManagersTest, ADoubleTapThatOpensThePanelDoesNotCloseIt) {
   Play();
   HopOnto(1, false);
   RunSeconds(2.2f);
-  const Vec2 camera = PixelOf(*Named("LevelFailed").Descendant("Share"));
+  const Vec2 camera = PixelOf(Named("Share"));
   // On the shade, under the panel.
   const Vec2 beside{camera.x, 30};
   for (const Vec2 second : {camera, beside}) {

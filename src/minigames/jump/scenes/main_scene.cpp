@@ -33,10 +33,13 @@ constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
 constexpr float kEndButtonsY = -290, kEndWidth = 250, kEndMenuSize = 0.9f;
-constexpr float kEndMenuX[] = {-289, -184, 184, 289};
-// The end's ribbon, and its picture button's place on the ribbon's left tail.
+constexpr float kEndMenuX[] = {-225, -75, 75, 225};
+// The end's card, which holds its buttons: Next or Again with the picture button beside it, and
+// the menu row under them. The hopper's pad and the fliers stand clear above it.
+constexpr Vec2 kEndCardAt{0, -246}, kEndCardSize{640, 254};
+constexpr float kEndTopRowY = -178, kEndNextX = 60, kShareX = -190;
+// The end's ribbon.
 constexpr float kRibbonY = 200;
-constexpr float kShareX = -292;
 
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{3, 0, 3};
@@ -345,20 +348,30 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ColourButton(colours, "YellowButton", Hue::Gold, "minigames/jump/hop_gold", -210,
                hopper.TapYellow);
   ColourButton(colours, "RedButton", Hue::Red, "minigames/jump/hop_red", 210, hopper.TapRed);
+  // Once the colour buttons have gone, after the first hops, the one cue left of which side hops
+  // onto which colour, for a child who cannot read: a small pale pad of each colour low in its
+  // corner, with no frame and nothing of a button about it. It takes no press.
+  Node& sides = canvas.Child("SideColours").At(0, kColourButtonsY - 60).Hidden();
+  for (const auto& [name, picture, x] : {std::tuple{"Yellow", "minigames/jump/lily_gold", -290.f},
+                                         std::tuple{"Red", "minigames/jump/lily_red", 290.f}}) {
+    sides.Sprite(name, picture).At(x, 0).Scaled(1.3f).image().color.a = 0.8f;
+  }
+  ui.sideColours = sides;
   // Where the colour buttons stood, while the hopper that fell in bobs in the water and before
   // the end panel comes: what happened, said gently. It takes no press.
   Node& uhOh = canvas.Child("UhOh").At(0, kColourButtonsY).Hidden();
   kit::Bob(kit::Title(uhOh, "Uh-oh!", 84, Hue::Orange), {0, 10}, 1.2f);
   ui.uhOh = uhOh;
 
-  // The end of a run.
+  // The end of a run: first its card, under its buttons.
+  ui.endCard = kit::Panel(canvas, kEndCardSize, "EndCard").At(kEndCardAt).Hidden();
   ui.LevelCompletedLabel =
       kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, kRibbonY).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
-  // The coins picked up on the way, if any, beside the stars once the last has come: down and to
-  // the right of the third star with room between, clear of the screen's edge.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(272, -192).Hidden();
+  // The coins picked up on the way, if any, in the row of the stars once the last has come: right
+  // of the third star, one row of what was won, clear of the screen's edge.
+  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(252, -134).Hidden();
   picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
                            TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
   picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
@@ -366,20 +379,19 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.runCoins = picked;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
-  // A picture of the end of the run, under either ribbon.
-  for (Node* ribbon : {ui.LevelCompletedLabel.get(), ui.LevelFailedLabel.get()}) {
-    // On the ribbon's left tail, so that it covers no more of the pond than the ribbon does.
-    Node& share =
-        kit::RoundButton(*ribbon, "Share", "minigames/jump/photo", Hue::Pink).At(kShareX, -6);
-    kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
-  }
+  // A picture of the end of the run, on the card beside Next or Again.
+  Node& share = kit::RoundButton(canvas, "Share", "minigames/jump/photo", Hue::Pink)
+                    .At(kShareX, kEndTopRowY)
+                    .Hidden();
+  kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
+  ui.shareBtn = share;
   Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next", kEndWidth)
-                   .At(0, kEndButtonsY);
+                   .At(kEndNextX, kEndTopRowY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again =
       kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again", kEndWidth)
-          .At(0, kEndButtonsY);
+          .At(kEndNextX, kEndTopRowY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -522,7 +534,8 @@ void SharePanel(Node& canvas, UIManager_Jump& ui) {
   kit::OnClick(
       kit::RoundButton(panel, "SwitchFormat", "minigames/jump/photo", Hue::Purple).At(-150, -300))
       .Add(share, &ShareUIController::SwitchFormat);
-  kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kNext, Hue::Green).At(0, -300))
+  // Sending the picture to someone dear: a heart, where an arrow said nothing of what it does.
+  kit::OnClick(kit::RoundButton(panel, "SharePicture", kit::icon::kHeart, Hue::Pink).At(0, -300))
       .Add(share, &ShareUIController::Share);
   kit::OnClick(kit::RoundButton(panel, "CloseShare", kit::icon::kCross, Hue::Red).At(150, -300))
       .Add(ui, &UIManager_Jump::HideShareUI);

@@ -159,7 +159,7 @@ void BuyLoseAndChoose(Player& player) {
   player.Wait(0.5f);
   player.Shot("a wrong colour");
   player.Expect(Sent("Failed", 1) && !Active("Next"));
-  player.TapUntil("LevelFailed/Share", Active("SharePanel"));
+  player.TapUntil("Share", Active("SharePanel"));
   player.Expect(Active("Clip") && !Active("Picture"));
   player.Tap("SwitchFormat");
   player.Wait(0.3f);
