@@ -81,37 +81,37 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// The replay's cover is a veil over the vein, never a screen of its own: it never hides more than
-// half the scene, the old end panel thins away under it before the new scene comes, and the new
-// level's start card is seen under it, whole, as it clears.
-TEST_F(ScreensTest, TheVeinStaysInSightThroughTheReplaysCover) {
+// Once replay is pressed the level that ended is never seen again: its end panel stays whole under
+// the cover as it darkens, the cover is opaque when the new scene comes, and the new level's start
+// card is seen under it as it clears.
+TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
-  float thickest = 0, cardsAtTheLast = 1;
+  float atTheChange = 0, panelAtItsThinnest = 1;
   bool back = false, cardUnderIt = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
     if (!cover) break;
     const float alpha = cover->Get<Image>()->ShownAlpha();
-    thickest = std::max(thickest, alpha);
-    back = back || Heart().node().tag != "Before";
+    if (!back && Heart().node().tag != "Before") {
+      back = true;
+      atTheChange = alpha;
+    }
     if (!back) {
-      for (const char* name : {"LevelCompletePanal", "Shown"}) {
-        const CanvasGroup* card = Named(name).Get<CanvasGroup>();
-        ASSERT_NE(card, nullptr) << name;
-        cardsAtTheLast = card->alpha;
-      }
+      const Node& panel = Named("LevelCompletePanal");
+      const CanvasGroup* group = panel.Get<CanvasGroup>();
+      panelAtItsThinnest = std::min(panelAtItsThinnest, group ? group->alpha : 1.f);
     } else {
       cardUnderIt = cardUnderIt || (alpha > 0.2f && Named("StartPanal").IsActive());
     }
   }
   EXPECT_TRUE(back);
-  EXPECT_GT(thickest, 0.3f) << "the cover is seen";
-  EXPECT_LE(thickest, 0.5f) << "the vein stays in sight";
-  EXPECT_LT(cardsAtTheLast, 0.05f) << "the end panel has gone before the new scene comes";
+  EXPECT_GT(atTheChange, 0.99f) << "the scene changes under an opaque cover";
+  EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
   EXPECT_TRUE(cardUnderIt);
+  EXPECT_FALSE(FindNode("Fader")) << "the cover goes";
   EXPECT_EQ(FindNode("Moment"), nullptr);
 }
 

@@ -330,24 +330,27 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
-  // The top of the heart, between its two round tops, above its face.
+  // The top of the heart, between its two round tops, above its face, where the sparkles start;
+  // and the heart's middle, where the star goes in.
   constexpr float kTakenAt = 0.6f;
+  constexpr float kGoesIn = 0.1f;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It leaves the end of the bar on the card and flies, on the card, to above the heart,
           // clear of its face (FromTheBar); there it is in the vein, wobbles, and then swoops down
-          // to the top of the heart, shrinking as it goes to a sparkle before it comes near the
-          // heart's face.
+          // into the heart's middle, whole until it is near and still a good size as it goes in,
+          // where the burst takes its place in the same frame.
           .position = {{0, {0, kPrizeAbove, 0}},
                        {1.0f, {0, kPrizeAbove, 0}},
-                       {kTaken, {0, kTakenAt, 0}, Ease::InQuad}},
+                       {kTaken, {0, kGoesIn, 0}, Ease::InQuad}},
           .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
           .scale = {{0, {0, 0, 1}},
                     {kPrizeArrives - 0.001f, {0, 0, 1}},
                     {kPrizeArrives, {1, 1, 1}},
                     {1.0f, {1, 1, 1}},
-                    {kTaken, {0.06f, 0.06f, 1}, Ease::OutQuad},
-                    {kTaken + 0.05f, {0, 0, 1}},
+                    {kTaken - 0.15f, {0.85f, 0.85f, 1}},
+                    {kTaken, {0.4f, 0.4f, 1}, Ease::InQuad},
+                    {kTaken + 0.001f, {0, 0, 1}},
                     {kTaken + 0.45f, {0, 0, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
@@ -359,7 +362,8 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
   taken.hearts = heart._bloodParticals;
   taken.look = heart.node().Descendant("Look");
-  taken.takenAt = kTaken;
+  // The burst starts a frame before the star is gone, so that there is never a frame of neither.
+  taken.takenAt = kTaken - 0.03f;
   return magnet;
 }
 
@@ -1336,9 +1340,6 @@ void BuildGame(Scene& scene) {
   const Hud hud = Progress(canvas);
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
-  menu.thinAtAReplay.emplace_back(hud.card);
-  menu.thinAtAReplay.emplace_back(hud.score.node());
-  menu.thinAtAReplay.emplace_back(hud.progress.node());
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -1451,7 +1452,6 @@ void BuildGame(Scene& scene) {
   // Its ribbon's top lies right under the card, so that nothing of the vein pokes out above it.
   panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
-  menu.thinAtAReplay.emplace_back(endRoot);
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
