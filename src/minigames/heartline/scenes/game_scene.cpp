@@ -993,15 +993,15 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. A loss marks the best on the same bar with a little crown where the best
+// gold rewards it. A loss marks the best on the same bar with a little cup where the best
 // reached, at the bar's end for a best of the whole target or more. It reads the taps as the level
 // ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, crown;
-  // The bar's width, and the crown's way along it from its left end to its right.
+  Ref<Node> star, cup;
+  // The bar's width, and the cup's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
 
  private:
@@ -1016,27 +1016,27 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (!crown) return;
+    if (!cup) return;
     const int best = settings::GetInt(kBestKey);
-    crown->SetActive(lost && best > 0);
+    cup->SetActive(lost && best > 0);
     const float share = std::min(static_cast<float>(best) / required, 1.f);
     // A best of the whole target stands over the star at the bar's end.
     const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = crown->LocalPosition();
-    crown->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    const Vec3 at = cup->LocalPosition();
+    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
 
 // The start card tells the best so far on a small bar like the end panel's, filled as far as the
-// best reached against this level's target, a gold crown over that point, at the star's end for a
-// best of the whole target or more. With no best yet there is neither bar nor crown. It reads the
+// best reached against this level's target, a little cup over that point, at the star's end for a
+// best of the whole target or more. With no best yet there is neither bar nor cup. It reads the
 // best and the target once the heart has read them, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
-  Ref<Node> row, crown;
+  Ref<Node> row, cup;
   Ref<Slider> bar;
-  // The bar's width, and the crown's way along it from its left end to its right.
+  // The bar's width, and the cup's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
   // The pictures above the bar, and how low they stand when there is no bar: in the middle of the
   // room between the ribbon and the buttons, so that no empty room is left under them.
@@ -1045,7 +1045,7 @@ class BestOnTheStartCard final : public Component {
 
  private:
   void OnUpdate() override {
-    if (!heart || !row || !crown || !bar) return;
+    if (!heart || !row || !cup || !bar) return;
     SetEnabled(false);
     const int best = settings::GetInt(kBestKey);
     row->SetActive(best > 0);
@@ -1060,8 +1060,8 @@ class BestOnTheStartCard final : public Component {
     const float share = std::min(static_cast<float>(best) / required, 1.f);
     bar->SetValue(share);
     const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = crown->LocalPosition();
-    crown->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    const Vec3 at = cup->LocalPosition();
+    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
 
@@ -1205,18 +1205,17 @@ Hud Progress(Node& canvas) {
   card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
   Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
   level.name = "Level";
-  // The taps are told by the bar alone, its left end marked by a finger tapping on a disc: the
-  // heart riding it toward the star shows how far there is to go. The figures the heart keeps for
-  // the count are not drawn.
-  shown.Sprite("TapsBadge", "minigames/heartline/taps_finger").At(-75, 0).Scaled(0.78f);
+  // The taps are told by the bar alone, with no mark at its start that could read as a button to
+  // press: the heart riding it toward the star shows how far there is to go. The figures the heart
+  // keeps for the count are not drawn.
   constexpr Color kUndrawn = Color::Hex(0xffffff, 0);
   Node& score = kit::Figures(top, "0", 52, kUndrawn, Align::Centre).At(-26, 0);
   Node& target = kit::Figures(top, "/ 5", 40, kUndrawn, Align::Left).At(-34, -1).Hidden();
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
-  constexpr float kBarWidth = 270;
+  constexpr float kBarWidth = 330;
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
-  progress.node().At(95, 0).Hidden();
+  progress.node().At(65, 0).Hidden();
   Node& barStar =
       progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
   // The same star, flying to the heart at a win, over the card.
@@ -1415,7 +1414,7 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
   dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
   // The best so far, on a small bar of its own as the end panel tells the taps: the tapping
-  // finger at its start, the star at its end and a gold crown where the best reached. Its figure,
+  // finger at its start, the star at its end and the little cup where the best reached. Its figure,
   // which the heart fills in, is not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
   Node& bestRow = card.Child("BestOnTheBar").At(0, -40).Scaled(0.66f).Hidden();
@@ -1428,8 +1427,8 @@ void BuildGame(Scene& scene) {
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.bar = startBar;
-  bestShown.crown =
-      startBar.node().Sprite("Best", "minigames/heartline/best_crown_gold").At(0, 50).Scaled(0.6f);
+  bestShown.cup =
+      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 50).Scaled(0.6f);
   bestShown.width = kStartBarWidth;
   bestShown.from = -kStartBarWidth / 2 + 20;
   bestShown.to = kStartBarWidth / 2 + 38;
@@ -1469,7 +1468,7 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps on the bar the heart rode, its finger at the start and its star at
-  // the end, the little heart on its tip; the crown marks the best after a loss.
+  // the end, the little heart on its tip; the cup marks the best after a loss.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
   tapsRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
   constexpr float kEndBarWidth = 300;
@@ -1487,16 +1486,14 @@ void BuildGame(Scene& scene) {
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  onTheBar.crown = endBar.node()
-                       .Sprite("Best", "minigames/heartline/best_crown")
-                       .At(0, 50)
-                       .Scaled(0.6f)
-                       .Hidden();
+  onTheBar.cup = endBar.node()
+                     .Sprite("Best", "minigames/heartline/best_trophy")
+                     .At(0, 50)
+                     .Scaled(0.6f)
+                     .Hidden();
   onTheBar.width = kEndBarWidth;
   onTheBar.from = -kEndBarWidth / 2 + 20;
   onTheBar.to = kEndBarWidth / 2 + 38;
-  // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
-  won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
