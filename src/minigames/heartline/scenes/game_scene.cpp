@@ -1376,7 +1376,7 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   // Its ribbon's top stays wholly below the banner, its foot above the heart.
-  Node& card = kit::Panel(start, {600, 448}).At(0, 280);
+  Node& card = kit::Panel(start, {664, 448}).At(0, 280);
   // It springs in as the level opens, as the end panel does, rather than standing there at once,
   // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
@@ -1393,31 +1393,34 @@ void BuildGame(Scene& scene) {
   // foot, clear of the germ's face. Under them the best's bar. Each row has its own room on the
   // card, clear of the ribbon above and the buttons below, and the buttons clear of the card's
   // frame.
-  Node& story = card.Child("Story").At(-20, 60).Scaled(0.78f);
-  // Each picture keeps clear of the next: the heart's wings do not touch the arrow.
-  story.Sprite("Tap", "minigames/arcade/taps").At(-212, 0).Scaled(1.1f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-136, 0).Scaled(0.95f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-36, 0).Scaled(0.98f);
-  Node& dangers = card.Child("Dangers").At(128, 60).Scaled(0.64f);
+  // The five pictures stand large across the card, as far apart edge to edge, the two dangers as
+  // large as the tap, low enough to keep clear of the ribbon's tails and high enough to keep clear
+  // of the best's cup.
+  Node& story = card.Child("Story").At(0, 30);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-254, 0).Scaled(1.5f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-151, 0).Scaled(1.3f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-16, 4).Scaled(1.05f);
+  Node& dangers = card.Child("Dangers").At(0, 30);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
+  constexpr float kRing = 0.95f;
+  Node& onItsStalk = dangers.Child("OnItsStalk").At(135, 0).Scaled(kRing);
   constexpr float kStalk = 0.72f;
-  Node& onItsStalk = dangers.Child("OnItsStalk").At(-80, 0);
   onItsStalk.Sprite("Stalk", "minigames/heartline/story_stalk").Scaled(kStalk);
   // Where the bare stalk's head would be, in its own units, and as large.
   onItsStalk.Sprite("Germ", pictures::Germ(colours.first))
       .At(0, 27 * kStalk)
       .Scaled(0.56f * kStalk);
-  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(-80, 0).Scaled(0.8f);
-  Node& bump = dangers.Child("Bump").At(80, 0);
+  onItsStalk.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
+  Node& bump = dangers.Child("Bump").At(253, 0).Scaled(kRing);
   bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
   bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
-  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
+  bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a small bar of its own as the end panel tells the taps: the tapping
   // finger at its start, the star at its end and the little cup where the best reached. Its figure,
   // which the heart fills in, is not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
-  Node& bestRow = card.Child("BestOnTheBar").At(0, -40).Scaled(0.66f).Hidden();
+  Node& bestRow = card.Child("BestOnTheBar").At(0, -64).Scaled(0.56f).Hidden();
   constexpr float kStartBarWidth = 300;
   bestRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
   Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
@@ -1428,12 +1431,12 @@ void BuildGame(Scene& scene) {
   bestShown.row = bestRow;
   bestShown.bar = startBar;
   bestShown.cup =
-      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 50).Scaled(0.6f);
+      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 54).Scaled(0.8f);
   bestShown.width = kStartBarWidth;
   bestShown.from = -kStartBarWidth / 2 + 20;
   bestShown.to = kStartBarWidth / 2 + 38;
   bestShown.above = {story, dangers};
-  bestShown.aloneAt = 16;
+  bestShown.aloneAt = -4;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
   Node& row = card.Child("Buttons").At(0, -129).Scaled(0.8f);
