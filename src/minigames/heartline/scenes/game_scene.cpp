@@ -532,10 +532,14 @@ class TumbleAtALoss final : public Component {
   static constexpr float kLandsAboveAGerm = 0.35f;
   static constexpr float kBounce = 0.35f;
   static constexpr float kTilt = 26;
-  // A head within this of the heart's middle is what it touched.
+  // A head within this of the heart's middle is what it touched; the heart's picture at rest keeps
+  // this far from that head's middle, the head's bumps and the heart's half width, and goes back at
+  // most so far.
   static constexpr float kTouchedWithin = 2.5f;
+  static constexpr float kClearOfTheHead = 1.5f, kFarthestBack = 2.2f;
 
-  Vec2 Away() const {
+  // From the middle of the head it touched to the heart's, if it touched a germ.
+  std::optional<Vec2> Touched() const {
     const Vec3 at = node().Position();
     std::optional<Vec2> nearest;
     float best = kTouchedWithin;
@@ -550,9 +554,25 @@ class TumbleAtALoss final : public Component {
         }
       });
     }
-    if (nearest && glm::length(*nearest) > 1e-3f) return glm::normalize(*nearest);
+    return nearest;
+  }
+
+  Vec2 Away() const {
+    const std::optional<Vec2> touched = Touched();
+    if (touched && glm::length(*touched) > 1e-3f) return glm::normalize(*touched);
     // A wall: away from the floor, or from the top.
-    return {0, at.y < 0 ? 1.f : -1.f};
+    return {0, node().Position().y < 0 ? 1.f : -1.f};
+  }
+
+  // How far back it is knocked: far enough off a germ that the dazed picture comes to rest beside
+  // the head, not drawn through it, however near the head's middle the bump was.
+  float Knock(float settlesAbove) const {
+    const std::optional<Vec2> touched = Touched();
+    if (!touched) return kKnock;
+    const float up = touched->y + settlesAbove;
+    const float across = std::sqrt(std::max(0.f, kClearOfTheHead * kClearOfTheHead - up * up));
+    const float back = std::clamp(touched->x + across, kKnock / kDrag, kFarthestBack);
+    return back * kDrag;
   }
 
   void OnLateUpdate() override {
@@ -568,10 +588,11 @@ class TumbleAtALoss final : public Component {
       // Back the way it came, where the germs have passed and the vein is open, up off a germ
       // or the floor below it, and never up into one above it.
       const Vec2 away = Away();
-      velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
+      const float settles = away.y > 0.3f ? kLandsAboveAGerm : -kDrops;
+      velocity_ = {-Knock(settles), std::max(0.f, away.y * kKnock / 2 + kHop)};
       start_ = node().LocalPosition();
       size_ = node().LocalScale().x;
-      lowest_ = start_.y + (away.y > 0.3f ? kLandsAboveAGerm : -kDrops);
+      lowest_ = start_.y + settles;
       courseX_ = CourseX();
     }
     age_ += dt;
