@@ -681,8 +681,8 @@ TEST_F(ScreensTest, TheTapsAreToldByTheBarAlone) {
       return false;
     });
     EXPECT_EQ(marks, 0) << wanted;
-    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.78f;
-    const float bar = PixelOf(Named("Slider")).x - 165;
+    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.62f;
+    const float bar = PixelOf(Named("Slider")).x - 160;
     EXPECT_GT(bar, level + 10) << wanted;
     const float before = Named("Slider").Get<Slider>()->Value();
     Tap({360, 300});

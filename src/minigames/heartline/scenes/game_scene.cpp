@@ -1210,21 +1210,23 @@ struct Hud {
 // comes out of that wall's lower edge, its stalk never seen above the card.
 Hud Progress(Node& canvas) {
   // Right under the banner, in one row, so that the top wall's lower edge lies high on the screen.
-  Node& top = canvas.Child("Progress").At(0, 475);
+  // The card is slim and sits high, so that the wall's lumps and what hangs from them are seen
+  // whole below it.
+  Node& top = canvas.Child("Progress").At(0, 496);
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card. It
   // is there from the first frame, under the start card too, so that the vein's top stays where it
   // is as the card of taps comes.
-  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -45);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
 
   Image& card =
-      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
+      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 74}, {36, 32});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
   // flag on a gold disc at the end of a blue pill, as the coins are counted: no word.
-  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
-  Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
+  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-250, 0).Scaled(0.62f);
+  Node& level = kit::Figures(card.node(), "1", 32, kit::kWhite, Align::Centre).At(-216, 2);
   level.name = "Level";
   // The taps are told by the bar alone, with no mark at its start that could read as a button to
   // press: the heart riding it toward the star shows how far there is to go. The figures the heart
@@ -1234,25 +1236,25 @@ Hud Progress(Node& canvas) {
   Node& target = kit::Figures(top, "/ 5", 40, kUndrawn, Align::Left).At(-34, -1).Hidden();
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
-  constexpr float kBarWidth = 330;
+  constexpr float kBarWidth = 400, kBarScale = 0.8f;
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
-  progress.node().At(65, 0).Hidden();
+  progress.node().At(60, 0).Scaled(kBarScale).Hidden();
   Node& barStar =
-      progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
+      progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 36, 4).Scaled(0.4f);
   // The same star, flying to the heart at a win, over the card.
   Node& flying = canvas.Child("PrizeFromTheBar");
   auto& flight = flying.Add<FromTheBar>();
   flight.star = flying.Sprite("Star", pictures::kPrize).Hidden();
   flight.barStar = barStar;
   flight.canvas = canvas;
-  flight.fromScale = 0.32f;
+  flight.fromScale = 0.4f * kBarScale;
   auto& rider = progress.node().Add<RidesTheBar>();
   rider.bar = progress;
   rider.width = kBarWidth;
   // Its wings stay on the bar, and clear of the star when it is full.
   rider.from = -kBarWidth / 2 + 34;
   rider.to = kBarWidth / 2 - 30;
-  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.36f);
+  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.44f);
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
   cardShown.with = progress.node();
