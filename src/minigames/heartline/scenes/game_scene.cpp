@@ -1436,8 +1436,8 @@ void BuildGame(Scene& scene) {
       .Scaled(0.56f * kStalk);
   onItsStalk.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   Node& bump = dangers.Child("Bump").At(253, 0).Scaled(kRing);
-  bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
-  bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
+  bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -12).Scaled(0.74f);
+  bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a small bar of its own as the end panel tells the taps: the tapping
   // finger at its start, the star at its end and the little cup where the best reached. Its figure,
