@@ -15,9 +15,10 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// A cover over everything is at its thickest a veil through which the vein is still plainly seen;
-// it darkens evenly, and, clearing, stays a short while over the new scene before it thins.
-constexpr float kVeilAtMost = 0.45f, kCoverThins = 0.2f;
+// A cover over everything darkens evenly over the end panel, which stays whole under it, until it
+// is wholly opaque as the scene changes, so that the level that ended is never seen again once it
+// has gone; clearing, it stays a short while over the new scene before it thins.
+constexpr float kCoverThins = 0.08f;
 // How long the cover under the cards takes to go once the level is in play; and how long its blush
 // takes to thin evenly away on its own, from when the new scene is under it, so that the vein's
 // colour comes up slowly behind the start card and not all at once with the press on Go.
@@ -69,10 +70,9 @@ void Fader::OnLateUpdate() {
   if (goneFor_ >= kGoesAfterGo) node().Destroy();
 }
 
-// The cover's own opacity, under its timed fade, draws it as seen: darkening evenly to a veil as
-// the scene is loaded, the old cards thinning away under it, and, clearing, a veil a little while
-// longer over the new scene, then thinning from over it. It is never drawn more opaque than its
-// fade.
+// The cover's own opacity, under its timed fade, draws it as seen: darkening evenly to opaque as
+// the scene is loaded, and, clearing, whole a little while longer over the new scene, then thinning
+// from over it.
 void Fader::OverAll(Image& cover) {
   if (IsCovering() != wasCovering_) {
     wasCovering_ = IsCovering();
@@ -83,14 +83,11 @@ void Fader::OverAll(Image& cover) {
   float seen = 1;
   if (wasCovering_) {
     seen = Eased(Ease::InOutQuad, t);
-    for (const Ref<CanvasGroup>& card : cards) {
-      if (card) card->alpha = 1 - Eased(Ease::InOutQuad, Clamp01(1.25f * t));
-    }
   } else {
     seen = 1 - Eased(Ease::InOutQuad, Clamp01((t - kCoverThins) / (1 - kCoverThins)));
   }
   const float fade = cover.FadeAlpha();
-  cover.color.a = fade > 0 ? std::min(1.f, kVeilAtMost * seen / fade) : 1;
+  cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
 }
 
 // Once the scene it asked for is under it, a cover that clears under the cards lies under them: the
@@ -118,15 +115,6 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
   fader.clears = clears;
-  if (clears == Fader::Clears::OverAll) {
-    if (MenuController* menu = MenuController::Instance()) {
-      for (const Ref<Node>& card : menu->thinAtAReplay) {
-        if (!card) continue;
-        CanvasGroup* group = card->Get<CanvasGroup>();
-        fader.cards.emplace_back(group ? *group : card->Add<CanvasGroup>());
-      }
-    }
-  }
   working = fader;
 }
 

@@ -18,10 +18,6 @@ class Fader final : public shell::Fader {
 
   std::string fadeScene;
   Clears clears = Clears::UnderTheCards;
-  // A cover over everything is a light veil, never a screen of its own: the vein is seen through
-  // it as the level goes and the new one comes. The old scene's cards thin away under it as it
-  // darkens, so that the vein, not a panel, is what is seen when the new scene comes.
-  std::vector<Ref<CanvasGroup>> cards;
 
  private:
   void OnCreate() override;

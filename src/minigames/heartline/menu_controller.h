@@ -15,8 +15,8 @@ class MenuController : public Component {
   // stays in force in every other mode.
   void SetSoundButton();
   void ChangeSound();
-  // Veils the scene in `fadeColor`, the vein still seen through it as the end panel thins away,
-  // loads it again under the veil and clears it from over the new scene.
+  // Covers the scene in `fadeColor` over its end panel, which stays whole, until the cover is
+  // opaque; loads it again under it and clears it from over the new scene and its start card.
   void Replay();
   void GoHome(std::string name);
   void Leaderboard();
@@ -30,9 +30,6 @@ class MenuController : public Component {
   Picture soundOn;
   Picture soundOff;
   Ref<Node> RevivePanal;
-  // What thins away under a replay's cover as it darkens: the end panel and the card of taps, so
-  // that the vein is what is seen as the level comes back.
-  std::vector<Ref<Node>> thinAtAReplay;
   bool GameInPlay = false;
 
  private:

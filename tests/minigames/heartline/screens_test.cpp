@@ -81,37 +81,37 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// The replay's cover is a veil over the vein, never a screen of its own: it never hides more than
-// half the scene, the old end panel thins away under it before the new scene comes, and the new
-// level's start card is seen under it, whole, as it clears.
-TEST_F(ScreensTest, TheVeinStaysInSightThroughTheReplaysCover) {
+// Once replay is pressed the level that ended is never seen again: its end panel stays whole under
+// the cover as it darkens, the cover is opaque when the new scene comes, and the new level's start
+// card is seen under it as it clears.
+TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
-  float thickest = 0, cardsAtTheLast = 1;
+  float atTheChange = 0, panelAtItsThinnest = 1;
   bool back = false, cardUnderIt = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
     if (!cover) break;
     const float alpha = cover->Get<Image>()->ShownAlpha();
-    thickest = std::max(thickest, alpha);
-    back = back || Heart().node().tag != "Before";
+    if (!back && Heart().node().tag != "Before") {
+      back = true;
+      atTheChange = alpha;
+    }
     if (!back) {
-      for (const char* name : {"LevelCompletePanal", "Shown"}) {
-        const CanvasGroup* card = Named(name).Get<CanvasGroup>();
-        ASSERT_NE(card, nullptr) << name;
-        cardsAtTheLast = card->alpha;
-      }
+      const Node& panel = Named("LevelCompletePanal");
+      const CanvasGroup* group = panel.Get<CanvasGroup>();
+      panelAtItsThinnest = std::min(panelAtItsThinnest, group ? group->alpha : 1.f);
     } else {
       cardUnderIt = cardUnderIt || (alpha > 0.2f && Named("StartPanal").IsActive());
     }
   }
   EXPECT_TRUE(back);
-  EXPECT_GT(thickest, 0.3f) << "the cover is seen";
-  EXPECT_LE(thickest, 0.5f) << "the vein stays in sight";
-  EXPECT_LT(cardsAtTheLast, 0.05f) << "the end panel has gone before the new scene comes";
+  EXPECT_GT(atTheChange, 0.99f) << "the scene changes under an opaque cover";
+  EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
   EXPECT_TRUE(cardUnderIt);
+  EXPECT_FALSE(FindNode("Fader")) << "the cover goes";
   EXPECT_EQ(FindNode("Moment"), nullptr);
 }
 
@@ -376,10 +376,10 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// A lost level's panel marks the best with a crown on the same bar as the taps, where the best
-// reached along it (the run's own taps when they are the best), and at the bar's star for a best of
-// the whole target or more.
-TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithACrown) {
+// A lost level's panel marks the best with the little cup on the same bar as the taps, where the
+// best reached along it (the run's own taps when they are the best), and at the bar's star for a
+// best of the whole target or more.
+TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
   struct Case {
     int best;
     float x;
@@ -394,18 +394,19 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithACrown) {
     TapTimes(2);
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
     RunSeconds(0.7f);
-    const Node& crown = *Named("TapsOnTheBar").Descendant("Best");
-    ASSERT_TRUE(crown.IsActive()) << each.best;
-    EXPECT_NEAR(crown.LocalPosition().x, each.x, 1e-3) << each.best;
+    Node& cup = *Named("TapsOnTheBar").Descendant("Best");
+    ASSERT_TRUE(cup.IsActive()) << each.best;
+    EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy")) << "as on the start";
+    EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
   }
 }
 
 // The start card tells the best on a small bar of its own, filled as far as the best reached
-// against the level's target, with a gold crown over that point, at the star for a best of the
-// whole target or more; with no best there is neither bar nor crown. So it is from the first frame
+// against the level's target, with the little cup over that point, at the star for a best of the
+// whole target or more; with no best there is neither bar nor cup. So it is from the first frame
 // the card is drawn, and again on the scene that comes back under the replay's cover. The best's
 // figure is kept, not drawn.
-TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithAGoldCrown) {
+TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
   struct Case {
     int best;
     bool shown;
@@ -420,10 +421,10 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithAGoldCrown) {
     EXPECT_FALSE(Heart().startBest->node().IsActive());
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    Node& crown = *row->Descendant("Best");
-    EXPECT_TRUE(crown.IsActive());
-    EXPECT_EQ(crown.image().picture, Picture("minigames/heartline/best_crown_gold"));
-    EXPECT_NEAR(crown.LocalPosition().x, each.x, 1e-3) << each.best;
+    Node& cup = *row->Descendant("Best");
+    EXPECT_TRUE(cup.IsActive());
+    EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
+    EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
     EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
   };
   for (const Case& each : cases) {
@@ -658,9 +659,10 @@ TEST_F(ScreensTest, NoNearCellIsSeenRunThroughByAStalkOrSunkInAWall) {
 }
 
 // The taps on the card are told by the bar alone, never by a row of marks whose number changes
-// from level to level: the finger's disc stands between the level's badge and the bar's left end,
-// clear of both, however many taps the level asks for, and the bar fills as the taps are made.
-TEST_F(ScreensTest, TheTapsAreToldByTheBarBesideItsFinger) {
+// from level to level nor beside a finger that reads as a button: the bar's left end stands clear
+// of the level's badge, however many taps the level asks for, and the bar fills as the taps are
+// made.
+TEST_F(ScreensTest, TheTapsAreToldByTheBarAlone) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   for (const int wanted : {5, 24}) {
     settings::SetInt("_score_Required", wanted);
@@ -670,18 +672,18 @@ TEST_F(ScreensTest, TheTapsAreToldByTheBarBesideItsFinger) {
     int marks = 0;
     FindNodeWhere([&](Node& node) {
       const Image* image = node.Get<Image>();
-      if (node.IsActive() && image && image->picture.Name().find("pip") != std::string::npos) {
+      if (node.IsActive() && image &&
+          (image->picture.Name().find("pip") != std::string::npos ||
+           image->picture.Name().find("taps_finger") != std::string::npos) &&
+          node.IsWithin(Named("Progress"))) {
         ++marks;
       }
       return false;
     });
     EXPECT_EQ(marks, 0) << wanted;
-    const float finger = PixelOf(Named("TapsBadge")).x;
-    const float reach = 33 * 0.78f;
-    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.78f;
-    const float bar = PixelOf(Named("Slider")).x - 135;
-    EXPECT_GT(finger - reach, level) << wanted;
-    EXPECT_LT(finger + reach, bar) << wanted;
+    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.62f;
+    const float bar = PixelOf(Named("Slider")).x - 160;
+    EXPECT_GT(bar, level + 10) << wanted;
     const float before = Named("Slider").Get<Slider>()->Value();
     Tap({360, 300});
     RunFrames(2);

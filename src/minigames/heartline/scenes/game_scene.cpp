@@ -330,24 +330,27 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
-  // The top of the heart, between its two round tops, above its face.
+  // The top of the heart, between its two round tops, above its face, where the sparkles start;
+  // and the heart's middle, where the star goes in.
   constexpr float kTakenAt = 0.6f;
+  constexpr float kGoesIn = 0.1f;
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It leaves the end of the bar on the card and flies, on the card, to above the heart,
           // clear of its face (FromTheBar); there it is in the vein, wobbles, and then swoops down
-          // to the top of the heart, shrinking as it goes to a sparkle before it comes near the
-          // heart's face.
+          // into the heart's middle, whole until it is near and still a good size as it goes in,
+          // where the burst takes its place in the same frame.
           .position = {{0, {0, kPrizeAbove, 0}},
                        {1.0f, {0, kPrizeAbove, 0}},
-                       {kTaken, {0, kTakenAt, 0}, Ease::InQuad}},
+                       {kTaken, {0, kGoesIn, 0}, Ease::InQuad}},
           .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
           .scale = {{0, {0, 0, 1}},
                     {kPrizeArrives - 0.001f, {0, 0, 1}},
                     {kPrizeArrives, {1, 1, 1}},
                     {1.0f, {1, 1, 1}},
-                    {kTaken, {0.06f, 0.06f, 1}, Ease::OutQuad},
-                    {kTaken + 0.05f, {0, 0, 1}},
+                    {kTaken - 0.15f, {0.85f, 0.85f, 1}},
+                    {kTaken, {0.4f, 0.4f, 1}, Ease::InQuad},
+                    {kTaken + 0.001f, {0, 0, 1}},
                     {kTaken + 0.45f, {0, 0, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
@@ -359,7 +362,8 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
   taken.hearts = heart._bloodParticals;
   taken.look = heart.node().Descendant("Look");
-  taken.takenAt = kTaken;
+  // The burst starts a frame before the star is gone, so that there is never a frame of neither.
+  taken.takenAt = kTaken - 0.03f;
   return magnet;
 }
 
@@ -528,10 +532,14 @@ class TumbleAtALoss final : public Component {
   static constexpr float kLandsAboveAGerm = 0.35f;
   static constexpr float kBounce = 0.35f;
   static constexpr float kTilt = 26;
-  // A head within this of the heart's middle is what it touched.
+  // A head within this of the heart's middle is what it touched; the heart's picture at rest keeps
+  // this far from that head's middle, the head's bumps and the heart's half width, and goes back at
+  // most so far.
   static constexpr float kTouchedWithin = 2.5f;
+  static constexpr float kClearOfTheHead = 1.5f, kFarthestBack = 2.2f;
 
-  Vec2 Away() const {
+  // From the middle of the head it touched to the heart's, if it touched a germ.
+  std::optional<Vec2> Touched() const {
     const Vec3 at = node().Position();
     std::optional<Vec2> nearest;
     float best = kTouchedWithin;
@@ -546,9 +554,25 @@ class TumbleAtALoss final : public Component {
         }
       });
     }
-    if (nearest && glm::length(*nearest) > 1e-3f) return glm::normalize(*nearest);
+    return nearest;
+  }
+
+  Vec2 Away() const {
+    const std::optional<Vec2> touched = Touched();
+    if (touched && glm::length(*touched) > 1e-3f) return glm::normalize(*touched);
     // A wall: away from the floor, or from the top.
-    return {0, at.y < 0 ? 1.f : -1.f};
+    return {0, node().Position().y < 0 ? 1.f : -1.f};
+  }
+
+  // How far back it is knocked: far enough off a germ that the dazed picture comes to rest beside
+  // the head, not drawn through it, however near the head's middle the bump was.
+  float Knock(float settlesAbove) const {
+    const std::optional<Vec2> touched = Touched();
+    if (!touched) return kKnock;
+    const float up = touched->y + settlesAbove;
+    const float across = std::sqrt(std::max(0.f, kClearOfTheHead * kClearOfTheHead - up * up));
+    const float back = std::clamp(touched->x + across, kKnock / kDrag, kFarthestBack);
+    return back * kDrag;
   }
 
   void OnLateUpdate() override {
@@ -564,10 +588,11 @@ class TumbleAtALoss final : public Component {
       // Back the way it came, where the germs have passed and the vein is open, up off a germ
       // or the floor below it, and never up into one above it.
       const Vec2 away = Away();
-      velocity_ = {-kKnock, std::max(0.f, away.y * kKnock / 2 + kHop)};
+      const float settles = away.y > 0.3f ? kLandsAboveAGerm : -kDrops;
+      velocity_ = {-Knock(settles), std::max(0.f, away.y * kKnock / 2 + kHop)};
       start_ = node().LocalPosition();
       size_ = node().LocalScale().x;
-      lowest_ = start_.y + (away.y > 0.3f ? kLandsAboveAGerm : -kDrops);
+      lowest_ = start_.y + settles;
       courseX_ = CourseX();
     }
     age_ += dt;
@@ -989,15 +1014,15 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. A loss marks the best on the same bar with a little crown where the best
+// gold rewards it. A loss marks the best on the same bar with a little cup where the best
 // reached, at the bar's end for a best of the whole target or more. It reads the taps as the level
 // ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, crown;
-  // The bar's width, and the crown's way along it from its left end to its right.
+  Ref<Node> star, cup;
+  // The bar's width, and the cup's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
 
  private:
@@ -1012,27 +1037,27 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (!crown) return;
+    if (!cup) return;
     const int best = settings::GetInt(kBestKey);
-    crown->SetActive(lost && best > 0);
+    cup->SetActive(lost && best > 0);
     const float share = std::min(static_cast<float>(best) / required, 1.f);
     // A best of the whole target stands over the star at the bar's end.
     const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = crown->LocalPosition();
-    crown->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    const Vec3 at = cup->LocalPosition();
+    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
 
 // The start card tells the best so far on a small bar like the end panel's, filled as far as the
-// best reached against this level's target, a gold crown over that point, at the star's end for a
-// best of the whole target or more. With no best yet there is neither bar nor crown. It reads the
+// best reached against this level's target, a little cup over that point, at the star's end for a
+// best of the whole target or more. With no best yet there is neither bar nor cup. It reads the
 // best and the target once the heart has read them, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
-  Ref<Node> row, crown;
+  Ref<Node> row, cup;
   Ref<Slider> bar;
-  // The bar's width, and the crown's way along it from its left end to its right.
+  // The bar's width, and the cup's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
   // The pictures above the bar, and how low they stand when there is no bar: in the middle of the
   // room between the ribbon and the buttons, so that no empty room is left under them.
@@ -1041,7 +1066,7 @@ class BestOnTheStartCard final : public Component {
 
  private:
   void OnUpdate() override {
-    if (!heart || !row || !crown || !bar) return;
+    if (!heart || !row || !cup || !bar) return;
     SetEnabled(false);
     const int best = settings::GetInt(kBestKey);
     row->SetActive(best > 0);
@@ -1056,8 +1081,8 @@ class BestOnTheStartCard final : public Component {
     const float share = std::min(static_cast<float>(best) / required, 1.f);
     bar->SetValue(share);
     const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = crown->LocalPosition();
-    crown->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    const Vec3 at = cup->LocalPosition();
+    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
 
@@ -1185,50 +1210,51 @@ struct Hud {
 // comes out of that wall's lower edge, its stalk never seen above the card.
 Hud Progress(Node& canvas) {
   // Right under the banner, in one row, so that the top wall's lower edge lies high on the screen.
-  Node& top = canvas.Child("Progress").At(0, 475);
+  // The card is slim and sits high, so that the wall's lumps and what hangs from them are seen
+  // whole below it.
+  Node& top = canvas.Child("Progress").At(0, 496);
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card. It
   // is there from the first frame, under the start card too, so that the vein's top stays where it
   // is as the card of taps comes.
-  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -24);
+  top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -45);
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
 
   Image& card =
-      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 96}, {40, 36});
+      kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 74}, {36, 32});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
   // flag on a gold disc at the end of a blue pill, as the coins are counted: no word.
-  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-242, 0).Scaled(0.78f);
-  Node& level = kit::Figures(card.node(), "1", 40, kit::kWhite, Align::Centre).At(-200, 2);
+  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-250, 0).Scaled(0.62f);
+  Node& level = kit::Figures(card.node(), "1", 32, kit::kWhite, Align::Centre).At(-216, 2);
   level.name = "Level";
-  // The taps are told by the bar alone, its left end marked by a finger tapping on a disc: the
-  // heart riding it toward the star shows how far there is to go. The figures the heart keeps for
-  // the count are not drawn.
-  shown.Sprite("TapsBadge", "minigames/heartline/taps_finger").At(-75, 0).Scaled(0.78f);
+  // The taps are told by the bar alone, with no mark at its start that could read as a button to
+  // press: the heart riding it toward the star shows how far there is to go. The figures the heart
+  // keeps for the count are not drawn.
   constexpr Color kUndrawn = Color::Hex(0xffffff, 0);
   Node& score = kit::Figures(top, "0", 52, kUndrawn, Align::Centre).At(-26, 0);
   Node& target = kit::Figures(top, "/ 5", 40, kUndrawn, Align::Left).At(-34, -1).Hidden();
   // The bar is the heart's way to the prize: a little heart rides on its tip, drawing the red
   // behind it, toward the smiling gold star at its end, which comes down to it when it is full.
-  constexpr float kBarWidth = 270;
+  constexpr float kBarWidth = 400, kBarScale = 0.8f;
   Slider& progress = kit::SliderBar(top, "Slider", 1, Hue::Red, kBarWidth);
-  progress.node().At(95, 0).Hidden();
+  progress.node().At(60, 0).Scaled(kBarScale).Hidden();
   Node& barStar =
-      progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 32, 4).Scaled(0.32f);
+      progress.node().Sprite("Prize", pictures::kPrize).At(kBarWidth / 2 + 36, 4).Scaled(0.4f);
   // The same star, flying to the heart at a win, over the card.
   Node& flying = canvas.Child("PrizeFromTheBar");
   auto& flight = flying.Add<FromTheBar>();
   flight.star = flying.Sprite("Star", pictures::kPrize).Hidden();
   flight.barStar = barStar;
   flight.canvas = canvas;
-  flight.fromScale = 0.32f;
+  flight.fromScale = 0.4f * kBarScale;
   auto& rider = progress.node().Add<RidesTheBar>();
   rider.bar = progress;
   rider.width = kBarWidth;
   // Its wings stay on the bar, and clear of the star when it is full.
   rider.from = -kBarWidth / 2 + 34;
   rider.to = kBarWidth / 2 - 30;
-  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.36f);
+  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.44f);
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
   cardShown.with = progress.node();
@@ -1336,9 +1362,6 @@ void BuildGame(Scene& scene) {
   const Hud hud = Progress(canvas);
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
-  menu.thinAtAReplay.emplace_back(hud.card);
-  menu.thinAtAReplay.emplace_back(hud.score.node());
-  menu.thinAtAReplay.emplace_back(hud.progress.node());
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -1376,7 +1399,7 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   // Its ribbon's top stays wholly below the banner, its foot above the heart.
-  Node& card = kit::Panel(start, {600, 448}).At(0, 280);
+  Node& card = kit::Panel(start, {664, 448}).At(0, 280);
   // It springs in as the level opens, as the end panel does, rather than standing there at once,
   // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
@@ -1393,31 +1416,34 @@ void BuildGame(Scene& scene) {
   // foot, clear of the germ's face. Under them the best's bar. Each row has its own room on the
   // card, clear of the ribbon above and the buttons below, and the buttons clear of the card's
   // frame.
-  Node& story = card.Child("Story").At(-20, 60).Scaled(0.78f);
-  // Each picture keeps clear of the next: the heart's wings do not touch the arrow.
-  story.Sprite("Tap", "minigames/arcade/taps").At(-212, 0).Scaled(1.1f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-136, 0).Scaled(0.95f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-36, 0).Scaled(0.98f);
-  Node& dangers = card.Child("Dangers").At(128, 60).Scaled(0.64f);
+  // The five pictures stand large across the card, as far apart edge to edge, the two dangers as
+  // large as the tap, low enough to keep clear of the ribbon's tails and high enough to keep clear
+  // of the best's cup.
+  Node& story = card.Child("Story").At(0, 30);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-254, 0).Scaled(1.5f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-151, 0).Scaled(1.3f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-16, 4).Scaled(1.05f);
+  Node& dangers = card.Child("Dangers").At(0, 30);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
+  constexpr float kRing = 0.95f;
+  Node& onItsStalk = dangers.Child("OnItsStalk").At(135, 0).Scaled(kRing);
   constexpr float kStalk = 0.72f;
-  Node& onItsStalk = dangers.Child("OnItsStalk").At(-80, 0);
   onItsStalk.Sprite("Stalk", "minigames/heartline/story_stalk").Scaled(kStalk);
   // Where the bare stalk's head would be, in its own units, and as large.
   onItsStalk.Sprite("Germ", pictures::Germ(colours.first))
       .At(0, 27 * kStalk)
       .Scaled(0.56f * kStalk);
-  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(-80, 0).Scaled(0.8f);
-  Node& bump = dangers.Child("Bump").At(80, 0);
-  bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -14).Scaled(0.74f);
-  bump.Sprite("Bumped", pictures::kHeartHurt).At(-2, 18).Scaled(0.42f);
-  dangers.Sprite("KeepAway", "minigames/heartline/keep_off").At(80, 0).Scaled(0.8f);
+  onItsStalk.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
+  Node& bump = dangers.Child("Bump").At(253, 0).Scaled(kRing);
+  bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -12).Scaled(0.74f);
+  bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
+  bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a small bar of its own as the end panel tells the taps: the tapping
-  // finger at its start, the star at its end and a gold crown where the best reached. Its figure,
+  // finger at its start, the star at its end and the little cup where the best reached. Its figure,
   // which the heart fills in, is not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
-  Node& bestRow = card.Child("BestOnTheBar").At(0, -40).Scaled(0.66f).Hidden();
+  Node& bestRow = card.Child("BestOnTheBar").At(0, -64).Scaled(0.56f).Hidden();
   constexpr float kStartBarWidth = 300;
   bestRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
   Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
@@ -1427,13 +1453,13 @@ void BuildGame(Scene& scene) {
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.bar = startBar;
-  bestShown.crown =
-      startBar.node().Sprite("Best", "minigames/heartline/best_crown_gold").At(0, 50).Scaled(0.6f);
+  bestShown.cup =
+      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 54).Scaled(0.8f);
   bestShown.width = kStartBarWidth;
   bestShown.from = -kStartBarWidth / 2 + 20;
   bestShown.to = kStartBarWidth / 2 + 38;
   bestShown.above = {story, dangers};
-  bestShown.aloneAt = 16;
+  bestShown.aloneAt = -4;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
   Node& row = card.Child("Buttons").At(0, -129).Scaled(0.8f);
@@ -1451,7 +1477,6 @@ void BuildGame(Scene& scene) {
   // Its ribbon's top lies right under the card, so that nothing of the vein pokes out above it.
   panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
-  menu.thinAtAReplay.emplace_back(endRoot);
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
@@ -1469,7 +1494,7 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps on the bar the heart rode, its finger at the start and its star at
-  // the end, the little heart on its tip; the crown marks the best after a loss.
+  // the end, the little heart on its tip; the cup marks the best after a loss.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
   tapsRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
   constexpr float kEndBarWidth = 300;
@@ -1487,16 +1512,14 @@ void BuildGame(Scene& scene) {
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  onTheBar.crown = endBar.node()
-                       .Sprite("Best", "minigames/heartline/best_crown")
-                       .At(0, 50)
-                       .Scaled(0.6f)
-                       .Hidden();
+  onTheBar.cup = endBar.node()
+                     .Sprite("Best", "minigames/heartline/best_trophy")
+                     .At(0, 50)
+                     .Scaled(0.6f)
+                     .Hidden();
   onTheBar.width = kEndBarWidth;
   onTheBar.from = -kEndBarWidth / 2 + 20;
   onTheBar.to = kEndBarWidth / 2 + 38;
-  // A won level's prize beside the hero, whose face stays in sight: the star that came down to it.
-  won.Sprite("Prize", pictures::kPrize).At(178, -170).Scaled(0.6f);
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
