@@ -88,12 +88,12 @@ void TunnelManager::ClearRemainingThreats() {
   }
 }
 
-void TunnelManager::ShrinkRemainingThreats(float time) {
+void TunnelManager::ShrinkRemainingThreats(float time, const Node* spared) {
   for (const Ref<TunnelSegment>& segment : activeTunnelSegments) {
     if (!segment) continue;
     for (const auto* list : {&segment->activeThreats, &segment->activeGems}) {
       for (const Ref<Node>& thing : *list) {
-        if (thing && thing->IsActive())
+        if (thing && thing->IsActive() && thing.get() != spared)
           ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::OutQuad});
       }
     }

@@ -142,6 +142,9 @@ class CrashView final : public Component {
     // so that the rider is down in his place before the menu's buttons show over him.
     const float step = DeltaTime() / 0.3f;
     shown_ = crashed_ ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    // The ad box comes up as the run ends: by then he stands wholly above it, even when the crash
+    // ends the run at once and the rise has not yet begun.
+    if (crashed_ && !ScoreManager::calculateScore) shown_ = 1;
     const float eased = shown_ * shown_ * (3 - 2 * shown_);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
@@ -228,8 +231,8 @@ PlayerController& Rider(Scene& scene) {
   crashView.rider = controller;
   // Over the crash: above the rider and further behind, looking down at him, so that he shows
   // whole between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.9f, -8.6f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.05f, 6));
+  crashView.crashAt = {0, 1.9f, -9.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.6f, 6));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -694,7 +697,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays;
+  Ref<Node> cup, rays, dizzy, happy;
   Ref<Particles> stars;
 
  private:
@@ -718,6 +721,9 @@ class NewBestCheer final : public Component {
       rays->Turned(since_ * 40);
       rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
     }
+    // The rider's portrait beside the title smiles at a new best, and is dizzy at any other.
+    if (dizzy) dizzy->SetActive(!cheering_);
+    if (happy) happy->SetActive(cheering_);
     if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
   }
 
@@ -731,16 +737,19 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
   // board, shows below it and above the ad box that comes up with it (the camera frames him
   // there), and the card's rim stands whole, clear of the box.
-  Node& card = kit::Panel(over, {560, 480}).At(0, 318);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 226);
+  Node& card = kit::Panel(over, {560, 450}).At(0, 333);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 211);
   // Beside the title, the rider's dizzy face: how the crash felt.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 236).Scaled(0.8f);
+  Node& dizzy =
+      card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
+  Node& happy =
+      card.Sprite("HappyRider", "minigames/tunnel/rider_happy").At(-178, 221).Scaled(0.8f).Hidden();
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 98);
-  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 96).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
+  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 81).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 98);
-  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 96);
+  card.Sprite("GemMark", kGemPicture).At(74, 83);
+  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 81);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -751,23 +760,25 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Before the first run of a visit there was no last time: the best then stands alone in the
   // middle.
   Node& last = card.Child("LastTime");
-  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -6).Scaled(0.7f);
-  kit::Label(last, "Last time", 32).At(-86, 14);
-  kit::Figures(last, "0", 44).At(-86, -28).name = "LastScoreText";
-  Node& best = card.Child("BestTime").At(0, 0);
+  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -21).Scaled(0.7f);
+  kit::Label(last, "Last time", 32).At(-86, -1);
+  kit::Figures(last, "0", 44).At(-86, -43).name = "LastScoreText";
+  Node& best = card.Child("BestTime").At(0, -15);
   Node& rays = best.Sprite("Rays", "kit/rays").At(60, -6).Scaled(0.4f).Hidden();
   Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
   auto& cheer = best.Add<NewBestCheer>();
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
+  cheer.dizzy = dizzy;
+  cheer.happy = happy;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
   cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
   // Well inside the card's inner border, with room round it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   menu.Add<GrowsWhenSettled>().card = over.Get<CanvasGroup>();
   Node& flash = canvas.Child("Game Over Flash");
