@@ -150,6 +150,9 @@ void EventManager::HomeButton() {
   TunnelManager::ShrinkRemainingThreats(fadeSpeed * 1.5f);
   StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
   HideGameOverUI();
+  // The banner comes back at the top at once: the card, whose ribbon it would lie over, is gone
+  // before it shows.
+  if (GameOverCanvasGroup) GameOverCanvasGroup->alpha = 0;
   HideInGameUI();
   HideRevivePanal();
   ShowMainMenu();

@@ -776,6 +776,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
+  // The button's place is shown calmly, a soft hollow in the card, until the button grows there.
+  Pill(card, {300, 112}, {0, -139}).image().color = Color::Hex(0xf2e2c4);
   // Well inside the card's inner border, with room round it.
   Node& menu =
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
