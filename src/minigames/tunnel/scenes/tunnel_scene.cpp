@@ -366,7 +366,7 @@ class ShownAsTheMenuGoes final : public Component {
  private:
   void OnLateUpdate() override {
     const float shown = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
-    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.2f, 1.f) : 0.f;
+    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.08f, 1.f) : 0.f;
     node().Require<CanvasGroup>().alpha = shown * ahead_;
   }
 
@@ -557,10 +557,12 @@ class DryBottleShown final : public Component {
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score counts how far the rider went: the road ahead beside it says so.
-  Pill(hud, {250, 120}, {10, 440});
-  hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
-  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
+  // The score counts how far the rider went: the road ahead beside it says so. The gems stand at
+  // the bar's left end and the score at its right, as far in from each edge, so that neither end
+  // of the bar is left bare.
+  Pill(hud, {250, 120}, {215, 440});
+  hud.Sprite("RingMark", "minigames/tunnel/ring").At(129, 440);
+  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(241, 444).name =
       "ScoreText";
   // What would stick out beside the crash card and its ad box goes as the crash comes.
   Node& beside = hud.Child("Beside The Card");
@@ -639,6 +641,8 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
     } else {
+      // On a cream pill of their own, solid over the busy tube.
+      Pill(beat, {230, 104}, {0, 110});
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
     kit::Pulse(beat);
@@ -777,7 +781,9 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
   // The button's place is shown calmly, a soft hollow in the card, until the button grows there.
-  Pill(card, {300, 112}, {0, -139}).image().color = Color::Hex(0xf2e2c4);
+  Color hollow = Color::Hex(0xf2e2c4);
+  hollow.a = 0.55f;
+  Pill(card, {236, 96}, {0, -139}).image().color = hollow;
   // Well inside the card's inner border, with room round it.
   Node& menu =
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
