@@ -856,7 +856,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
-  GemCounter(panel, wallet).At(-20, 275);
+  // On a pill of its own, clear below the ribbon.
+  GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
   // fingertip runs in from the right up to the middle board's stand, where a swipe turns the row,
@@ -873,18 +874,18 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
   // ones. Name and stars go together, with the board nearest the middle.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    Node& name = kit::Label(about, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
+    Node& name = kit::Label(about, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 176);
     name.SetActive(false);
     carousel.names.emplace_back(name);
     // The chosen board's stats panel; its stars show with the name, not as the stats settle.
     Node& stats = about.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
-    Node& stars = about.Child("Stars" + std::to_string(i)).At(0, 200).Hidden();
+    Node& stars = about.Child("Stars" + std::to_string(i)).At(0, 176).Hidden();
     carousel.starRows.emplace_back(stars);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
-    // What the stars rate: the rider's board going round the tube, with a quick arrow.
+    // What the stars rate: how quickly the board turns, a round arrow with two quick chevrons.
     stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 24, -62).Scaled(1.35f);
     for (int step = 0; step < steps; ++step) {
       stars
