@@ -107,6 +107,10 @@ void EventManager::GameOver() {
   // would cut off goes at once.
   if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
   if (besideTheCard) besideTheCard->alpha = 0;
+  // Nor is any gem or germ left in the tube cut by the card's edge or the screen's: they shrink
+  // away as the card comes, all but the germ he hit, which is seen thrown aside.
+  TunnelManager::ShrinkRemainingThreats(
+      0.2f, playerController ? playerController->crashedInto.get() : nullptr);
   StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
   ShowGameOverUI();
   if (playerController) playerController->acceptInput = false;
@@ -146,6 +150,9 @@ void EventManager::HomeButton() {
   TunnelManager::ShrinkRemainingThreats(fadeSpeed * 1.5f);
   StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
   HideGameOverUI();
+  // The banner comes back at the top at once: the card, whose ribbon it would lie over, is gone
+  // before it shows.
+  if (GameOverCanvasGroup) GameOverCanvasGroup->alpha = 0;
   HideInGameUI();
   HideRevivePanal();
   ShowMainMenu();

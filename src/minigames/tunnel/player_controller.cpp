@@ -179,6 +179,7 @@ void PlayerController::OnTriggerBegin(Node& other) {
   if (!Revived && !pickup && threatLayer.Contains(other.layer) && acceptInput) {
     SetAnimation("Start", false);
     dazed = true;
+    crashedInto = other;
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
     // The germ bumps off him: thrown to its own side of him along the wall and on ahead, with a
@@ -260,6 +261,7 @@ void PlayerController::Revive() {
 
 void PlayerController::SetIdelState() {
   dazed = false;
+  crashedInto = {};
   SetAnimation("Out Of Energy", false);
   SetAnimation("Revive", false);
   SetAnimation("Start", false);

@@ -30,6 +30,8 @@ class PlayerController final : public Component {
   void miss();
   // A burst where the rider met a threat, so that the crash is seen to happen.
   std::function<void(Vec3 at)> crashBurst;
+  // The germ that ended the run, thrown aside by it.
+  Ref<Node> crashedInto;
   // A sparkle where the rider caught a gem, so that the catch is seen, not only counted.
   std::function<void(Vec3 at)> gemBurst;
   // The same for a battery or a bottle of medicine: it is seen to go into the meter.

@@ -88,13 +88,19 @@ void TunnelManager::ClearRemainingThreats() {
   }
 }
 
-void TunnelManager::ShrinkRemainingThreats(float time) {
+void TunnelManager::ShrinkRemainingThreats(float time, const Node* spared) {
   for (const Ref<TunnelSegment>& segment : activeTunnelSegments) {
     if (!segment) continue;
     for (const auto* list : {&segment->activeThreats, &segment->activeGems}) {
       for (const Ref<Node>& thing : *list) {
-        if (thing && thing->IsActive())
-          ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::OutQuad});
+        if (!thing || !thing->IsActive() || thing.get() == spared) continue;
+        // Shrunk away, it is put out of sight at its own size, as it would be left behind.
+        const auto gone = [shrunk = thing] {
+          if (!shrunk) return;
+          shrunk->SetActive(false);
+          shrunk->SetLocalScale({1, 1, 1});
+        };
+        ScaleTo(*thing, {0, 0, 0}, {.time = time, .ease = Ease::OutQuad, .onComplete = gone});
       }
     }
   }

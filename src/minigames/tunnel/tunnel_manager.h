@@ -41,7 +41,7 @@ class TunnelManager final : public Component {
   static void ClearRemainingThreats();
   // The germs and gems still in the tube shrink away over `time`, so that none is left over the
   // menu as it comes back; each is at its size again when it is drawn again.
-  static void ShrinkRemainingThreats(float time);
+  static void ShrinkRemainingThreats(float time, const Node* spared = nullptr);
   // Leaving `segment` behind.
   static void Recycle(TunnelSegment& segment);
 

@@ -142,6 +142,9 @@ class CrashView final : public Component {
     // so that the rider is down in his place before the menu's buttons show over him.
     const float step = DeltaTime() / 0.3f;
     shown_ = crashed_ ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    // The ad box comes up as the run ends: by then he stands wholly above it, even when the crash
+    // ends the run at once and the rise has not yet begun.
+    if (crashed_ && !ScoreManager::calculateScore) shown_ = 1;
     const float eased = shown_ * shown_ * (3 - 2 * shown_);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
@@ -228,8 +231,8 @@ PlayerController& Rider(Scene& scene) {
   crashView.rider = controller;
   // Over the crash: above the rider and further behind, looking down at him, so that he shows
   // whole between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.9f, -8.6f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.05f, 6));
+  crashView.crashAt = {0, 1.9f, -9.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.6f, 6));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -363,7 +366,7 @@ class ShownAsTheMenuGoes final : public Component {
  private:
   void OnLateUpdate() override {
     const float shown = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
-    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.2f, 1.f) : 0.f;
+    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.08f, 1.f) : 0.f;
     node().Require<CanvasGroup>().alpha = shown * ahead_;
   }
 
@@ -554,10 +557,12 @@ class DryBottleShown final : public Component {
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score counts how far the rider went: the road ahead beside it says so.
-  Pill(hud, {250, 120}, {10, 440});
-  hud.Sprite("RingMark", "minigames/tunnel/ring").At(-76, 440);
-  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(36, 444).name =
+  // The score counts how far the rider went: the road ahead beside it says so. The gems stand at
+  // the bar's left end and the score at its right, as far in from each edge, so that neither end
+  // of the bar is left bare.
+  Pill(hud, {250, 120}, {215, 440});
+  hud.Sprite("RingMark", "minigames/tunnel/ring").At(129, 440);
+  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(241, 444).name =
       "ScoreText";
   // What would stick out beside the crash card and its ad box goes as the crash comes.
   Node& beside = hud.Child("Beside The Card");
@@ -636,6 +641,8 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
     } else {
+      // On a cream pill of their own, solid over the busy tube.
+      Pill(beat, {230, 104}, {0, 110});
       kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
     }
     kit::Pulse(beat);
@@ -694,7 +701,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays;
+  Ref<Node> cup, rays, dizzy, happy;
   Ref<Particles> stars;
 
  private:
@@ -718,6 +725,9 @@ class NewBestCheer final : public Component {
       rays->Turned(since_ * 40);
       rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
     }
+    // The rider's portrait beside the title smiles at a new best, and is dizzy at any other.
+    if (dizzy) dizzy->SetActive(!cheering_);
+    if (happy) happy->SetActive(cheering_);
     if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
   }
 
@@ -731,16 +741,19 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
   // board, shows below it and above the ad box that comes up with it (the camera frames him
   // there), and the card's rim stands whole, clear of the box.
-  Node& card = kit::Panel(over, {560, 480}).At(0, 318);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 226);
+  Node& card = kit::Panel(over, {560, 450}).At(0, 333);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 211);
   // Beside the title, the rider's dizzy face: how the crash felt.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 236).Scaled(0.8f);
+  Node& dizzy =
+      card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
+  Node& happy =
+      card.Sprite("HappyRider", "minigames/tunnel/rider_happy").At(-178, 221).Scaled(0.8f).Hidden();
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 98);
-  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 96).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
+  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 81).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 98);
-  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 96);
+  card.Sprite("GemMark", kGemPicture).At(74, 83);
+  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 81);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -751,23 +764,29 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Before the first run of a visit there was no last time: the best then stands alone in the
   // middle.
   Node& last = card.Child("LastTime");
-  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -6).Scaled(0.7f);
-  kit::Label(last, "Last time", 32).At(-86, 14);
-  kit::Figures(last, "0", 44).At(-86, -28).name = "LastScoreText";
-  Node& best = card.Child("BestTime").At(0, 0);
+  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -21).Scaled(0.7f);
+  kit::Label(last, "Last time", 32).At(-86, -1);
+  kit::Figures(last, "0", 44).At(-86, -43).name = "LastScoreText";
+  Node& best = card.Child("BestTime").At(0, -15);
   Node& rays = best.Sprite("Rays", "kit/rays").At(60, -6).Scaled(0.4f).Hidden();
   Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
   auto& cheer = best.Add<NewBestCheer>();
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
+  cheer.dizzy = dizzy;
+  cheer.happy = happy;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
   cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
+  // The button's place is shown calmly, a soft hollow in the card, until the button grows there.
+  Color hollow = Color::Hex(0xf2e2c4);
+  hollow.a = 0.55f;
+  Pill(card, {236, 96}, {0, -139}).image().color = hollow;
   // Well inside the card's inner border, with room round it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -134);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   menu.Add<GrowsWhenSettled>().card = over.Get<CanvasGroup>();
   Node& flash = canvas.Child("Game Over Flash");
@@ -837,7 +856,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
-  GemCounter(panel, wallet).At(-20, 275);
+  // On a pill of its own, clear below the ribbon.
+  GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
   // fingertip runs in from the right up to the middle board's stand, where a swipe turns the row,
@@ -854,18 +874,18 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
   // ones. Name and stars go together, with the board nearest the middle.
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    Node& name = kit::Label(about, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 200);
+    Node& name = kit::Label(about, kOffers[i].name, 36, kit::kInk, Align::Centre).At(0, 176);
     name.SetActive(false);
     carousel.names.emplace_back(name);
     // The chosen board's stats panel; its stars show with the name, not as the stats settle.
     Node& stats = about.Child("Stats" + std::to_string(i)).At(0, 200).Hidden();
-    Node& stars = about.Child("Stars" + std::to_string(i)).At(0, 200).Hidden();
+    Node& stars = about.Child("Stars" + std::to_string(i)).At(0, 176).Hidden();
     carousel.starRows.emplace_back(stars);
     const std::vector<float>& speeds = rider.RotationSpeeds;
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
-    // What the stars rate: the rider's board going round the tube, with a quick arrow.
+    // What the stars rate: how quickly the board turns, a round arrow with two quick chevrons.
     stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 24, -62).Scaled(1.35f);
     for (int step = 0; step < steps; ++step) {
       stars
