@@ -38,11 +38,17 @@ glm::mat4 ShaderMatrix(const std::string& name) {
 
 void ClearShaderValues() { Shared() = {}; }
 
-Vec3 BentByTheShader(Vec3 world) {
-  const float beyond = std::max(world.z - ShaderFloat("_HORIZON"), 0.f);
-  const glm::vec3 bend = glm::mat3(ShaderMatrix("_Camera2World")) *
-                         glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0);
-  return world + Vec3(bend * (ShaderFloat("_SPREAD") * beyond * beyond));
+Vec3 BentByTheShader(Vec3 world) { return TheShadersBend()(world); }
+
+ShaderBend TheShadersBend() {
+  return {ShaderFloat("_HORIZON"), ShaderFloat("_SPREAD"),
+          glm::mat3(ShaderMatrix("_Camera2World")) *
+              glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0)};
+}
+
+Vec3 ShaderBend::operator()(Vec3 world) const {
+  const float beyond = std::max(world.z - horizon, 0.f);
+  return world + Vec3(across * (spread * beyond * beyond));
 }
 
 }  // namespace engine

@@ -23,5 +23,12 @@ void ClearShaderValues();
 // horizon it is moved along the "_Camera2World" axes by the spread times the square of its depth
 // beyond the horizon.
 Vec3 BentByTheShader(Vec3 world);
+// The same bend as it stands now, taken once for many points in a frame.
+struct ShaderBend {
+  float horizon, spread;
+  glm::vec3 across;  // the move of one
+  Vec3 operator()(Vec3 world) const;
+};
+ShaderBend TheShadersBend();
 
 }  // namespace engine

@@ -92,18 +92,17 @@ class KeptWholeOnScreen final : public Component {
   void OnDisable() override { std::erase(inTheTube, this); }
   void OnDestroy() override { std::erase(inTheTube, this); }
   void OnLateUpdate() override {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    const Node& eye = camera->node();
-    const Vec3 at = BentByTheShader(node().Position());
-    const Vec3 up = eye.Up(), right = eye.Right();
-    depth = glm::dot(at - eye.Position(), eye.Forward());
+    const TubeView* view = TubeView::ThisFrame(riderFeet.get());
+    if (!view) return;
+    place = node().Position();
+    const Vec3 at = view->bend(place);
+    depth = glm::dot(at - view->eye, view->forward);
     const bool ahead = depth > 0;
     bool whole = ahead, belowTheBar = ahead;
-    pixel = camera->WorldToScreen(at);
+    pixel = view->toScreen(at);
     pixelReach = 0;
-    for (const Vec3 side : {up, Vec3(-up), right, Vec3(-right)}) {
-      const Vec2 edge = camera->WorldToScreen(at + reach * side);
+    for (const Vec3 side : {view->up, Vec3(-view->up), view->right, Vec3(-view->right)}) {
+      const Vec2 edge = view->toScreen(at + reach * side);
       whole =
           whole && edge.x >= 0 && edge.y >= 0 && edge.x <= kScreenSize.x && edge.y <= kScreenSize.y;
       belowTheBar = belowTheBar && edge.y <= kBarFoot;
@@ -111,21 +110,61 @@ class KeptWholeOnScreen final : public Component {
     }
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
-    shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack() && !PassedBy() &&
-            !BehindANearerToy();
+    shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack(*view) &&
+            !PassedBy(*view) && !BehindANearerToy(*view);
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
   }
+
+  // What every toy in the tube is judged by in a frame, worked out by the first of them: the
+  // camera's pose and mapping, and where the rider's feet and helmet are.
+  struct TubeView {
+    Camera::ScreenMapping toScreen;
+    ShaderBend bend;
+    Vec3 eye, up, right, forward;
+    bool hasRider = false;
+    Vec3 feet;
+    Vec2 helmet;  // the helmet's middle on the screen
+    float helmetReach = 0;
+
+    static const TubeView* ThisFrame(const Node* riderFeet) {
+      static TubeView view;
+      static std::int64_t madeOnFrame = -1;
+      static const Camera* madeWith = nullptr;
+      const Camera* camera = Camera::Main();
+      if (!camera) return nullptr;
+      if (madeOnFrame != FrameCount() || madeWith != camera) {
+        madeOnFrame = FrameCount(), madeWith = camera;
+        view.Take(*camera, riderFeet);
+      }
+      return &view;
+    }
+
+    // The helmet stands this high over the board, and this wide with its rim.
+    void Take(const Camera& camera, const Node* riderFeet) {
+      constexpr float kHeadHeight = 1.05f, kHeadReach = 0.42f;
+      const Node& lens = camera.node();
+      toScreen = camera.ToScreen();
+      bend = TheShadersBend();
+      eye = lens.Position(), up = lens.Up(), right = lens.Right(), forward = lens.Forward();
+      hasRider = riderFeet != nullptr;
+      if (!hasRider) return;
+      feet = riderFeet->Position();
+      const Vec3 head = feet + kHeadHeight * riderFeet->Up();
+      helmet = toScreen(head);
+      helmetReach = glm::length(toScreen(head + kHeadReach * right) - helmet);
+    }
+  };
 
   // A pickup waits more readily than a germ, which is drawn whenever it is near. Each toy's picture
   // is taken as a round of a little less than its reach, since neither fills its square. A pickup
   // waits behind a nearer pickup, and behind any germ whose picture it would touch, nearer or
   // further: drawn in front of a germ it would read as stuck in its face. It also waits while its
   // picture would touch the rider's helmet, as if passing through it.
-  bool BehindANearerToy() const {
+  bool BehindANearerToy(const TubeView& view) const {
     if (!ahead()) return false;
-    if (!keptFromTheEdges) return BehindANearerGerm();
+    if (!keptFromTheEdges) return BehindANearerGerm(view);
     constexpr float kDrawnShare = 0.8f, kGermShare = 1.0f;
     const bool covered = std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
       if (other == this || !other->shown) return false;
@@ -133,15 +172,15 @@ class KeptWholeOnScreen final : public Component {
       if (!other->keptFromTheEdges) return apart < kGermShare * (other->pixelReach + pixelReach);
       return other->depth < depth && apart < kDrawnShare * (other->pixelReach + pixelReach);
     });
-    return covered || OverTheHelmet();
+    return covered || OverTheHelmet(view);
   }
   bool ahead() const { return depth > 0; }
 
   // Far down the tube, a germ whose picture a nearer germ would touch waits behind it, so
   // that a row of germs does not show as one lumpy heap; it comes out well before it could meet
   // the rider, who by then sees it whole.
-  bool BehindANearerGerm() const {
-    if (!riderFeet || node().Position().z - riderFeet->Position().z < kFarDownTheTube) return false;
+  bool BehindANearerGerm(const TubeView& view) const {
+    if (!view.hasRider || place.z - view.feet.z < kFarDownTheTube) return false;
     return std::ranges::any_of(inTheTube, [&](const KeptWholeOnScreen* other) {
       return other != this && other->shown && !other->keptFromTheEdges && other->depth < depth &&
              glm::length(other->pixel - pixel) < 0.85f * (other->pixelReach + pixelReach);
@@ -149,29 +188,20 @@ class KeptWholeOnScreen final : public Component {
   }
   static constexpr float kFarDownTheTube = 10;
 
-  // The helmet's round on the screen, from the rider's feet: his head stands this high over the
-  // board, and this wide with the helmet's rim.
-  bool OverTheHelmet() const {
-    const Camera* camera = Camera::Main();
-    if (!riderFeet || !camera) return false;
-    constexpr float kHeadHeight = 1.05f, kHeadReach = 0.42f;
-    const Vec3 head = riderFeet->Position() + kHeadHeight * riderFeet->Up();
-    const Vec2 middle = camera->WorldToScreen(head);
-    const float headReach =
-        glm::length(camera->WorldToScreen(head + kHeadReach * camera->node().Right()) - middle);
-    return glm::length(middle - pixel) < headReach + 0.8f * pixelReach;
+  // The helmet's round on the screen.
+  bool OverTheHelmet(const TubeView& view) const {
+    return view.hasRider && glm::length(view.helmet - pixel) < view.helmetReach + 0.8f * pixelReach;
   }
 
   // A pickup that the rider is about to catch would be drawn behind his helmet, as if through it:
   // it goes out of sight there, and the catch shows as a sparkle. Only one already within his
   // reach across (its volume and his sensor's), and only a moment ahead, so that one he steers
   // away from at the last moment is still seen to pass him by.
-  bool AtTheRidersBack() const {
-    if (!keptFromTheEdges || !riderFeet) return false;
-    const Vec3 at = node().Position(), feet = riderFeet->Position();
-    const float ahead = at.z - feet.z;
+  bool AtTheRidersBack(const TubeView& view) const {
+    if (!keptFromTheEdges || !view.hasRider) return false;
+    const float ahead = place.z - view.feet.z;
     return ahead < kAboutToCatch && ahead > -1 &&
-           glm::length(glm::vec2(at.x - feet.x, at.y - feet.y)) < kCaughtAcross;
+           glm::length(glm::vec2(place.x - view.feet.x, place.y - view.feet.y)) < kCaughtAcross;
   }
   static constexpr float kAboutToCatch = 1.2f, kCaughtAcross = 0.85f;
 
@@ -180,17 +210,17 @@ class KeptWholeOnScreen final : public Component {
   // it lies further behind his feet than any contact reaches (its half depth and his sensor's
   // size), it is no longer drawn: by then it is off the screen's edge unless he has turned into
   // its slot, and it can no longer meet him. Only its look goes; it stays where it is.
-  bool PassedBy() const {
-    return !keptFromTheEdges && riderFeet &&
-           node().Position().z < riderFeet->Position().z - kPassedBy;
+  bool PassedBy(const TubeView& view) const {
+    return !keptFromTheEdges && view.hasRider && place.z < view.feet.z - kPassedBy;
   }
   static constexpr float kPassedBy = 0.8f;
 
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
   bool cleared = false, shown = false;
-  // Where it was drawn last, in screen pixels, how far its picture reaches there, and how far
-  // ahead of the camera it lies.
+  // Where it is in the world, where it was drawn last, in screen pixels, how far its picture
+  // reaches there, and how far ahead of the camera it lies.
+  Vec3 place{};
   Vec2 pixel{};
   float pixelReach = 0, depth = 0;
   // The toys out in the tube, to be judged against each other.
