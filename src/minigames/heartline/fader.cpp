@@ -15,10 +15,13 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// A cover over everything darkens evenly over the end panel, which stays whole under it, until it
-// is wholly opaque as the scene changes, so that the level that ended is never seen again once it
-// has gone; clearing, it stays a short while over the new scene before it thins.
+// A cover over everything darkens evenly under the card it keeps, which stays whole above it, until
+// it is wholly opaque as the scene changes, so that the level that ended is never seen again once
+// it has gone and the screen is never blank; clearing, it stays a short while over the new scene
+// before it thins, with its card.
 constexpr float kCoverThins = 0.08f;
+// How much smaller the kept card is as it has thinned away.
+constexpr float kCardShrinks = 0.08f;
 // How long the cover under the cards takes to go once the level is in play; and how long its blush
 // takes to thin evenly away on its own, from when the new scene is under it, so that the vein's
 // colour comes up slowly behind the start card and not all at once with the press on Go.
@@ -88,6 +91,13 @@ void Fader::OverAll(Image& cover) {
   }
   const float fade = cover.FadeAlpha();
   cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
+  // The card kept above it stays whole while it darkens and lies opaque, and thins with it,
+  // shrinking a little as it goes so that it reads as leaving over the new start card.
+  if (keptCard) {
+    keptCard->alpha = wasCovering_ ? 1 : seen;
+    if (keptScale_.x < 0) keptScale_ = keptCard->node().LocalScale();
+    keptCard->node().SetLocalScale(keptScale_ * (1 - kCardShrinks * (1 - keptCard->alpha)));
+  }
 }
 
 // Once the scene it asked for is under it, a cover that clears under the cards lies under them: the
@@ -104,7 +114,8 @@ void Fader::OnFadeEnded(Kind kind) {
   if (kind == Kind::InAndOut) node().Destroy();
 }
 
-void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears) {
+void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears,
+                    Node* card) {
   if (working) return;
   // Everything below the banner, which stays as it is.
   Node& cover = engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
@@ -115,6 +126,13 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
   fader.clears = clears;
+  if (card) {
+    Node& kept = cover.Child("KeptCard");
+    auto& group = kept.Add<CanvasGroup>();
+    group.takesPointer = false;
+    card->SetParent(kept);
+    fader.keptCard = group;
+  }
   working = fader;
 }
 

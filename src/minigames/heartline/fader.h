@@ -18,6 +18,9 @@ class Fader final : public shell::Fader {
 
   std::string fadeScene;
   Clears clears = Clears::UnderTheCards;
+  // A card kept whole above a cover over everything while the scene is laid anew beneath it, which
+  // clears with the cover: it takes no presses.
+  Ref<CanvasGroup> keptCard;
 
  private:
   void OnCreate() override;
@@ -39,14 +42,16 @@ class Fader final : public shell::Fader {
   float eachWay_;
   float age_ = 0;
   bool wasCovering_ = true;
+  Vec3 keptScale_{-1, -1, -1};
 };
 
 namespace Initiate {
 
 // Fades to `scene` through `colour`. While one fader is at work no other starts, so that pressing
-// replay again and again still loads the scene once.
+// replay again and again still loads the scene once. A `card` given is carried above the cover, as
+// it is, and goes with it.
 void Fade(const std::string& scene, Color colour, float damp,
-          Fader::Clears clears = Fader::Clears::UnderTheCards);
+          Fader::Clears clears = Fader::Clears::UnderTheCards, Node* card = nullptr);
 
 }  // namespace Initiate
 

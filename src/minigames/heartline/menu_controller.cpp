@@ -30,7 +30,7 @@ void MenuController::ChangeSound() {
 }
 
 void MenuController::Replay() {
-  Initiate::Fade(CurrentSceneName(), fadeColor, 2, Fader::Clears::OverAll);
+  Initiate::Fade(CurrentSceneName(), fadeColor, 2, Fader::Clears::OverAll, endCard.get());
 }
 
 void MenuController::GoHome(std::string name) { LoadScene(name); }

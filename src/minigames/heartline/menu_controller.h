@@ -15,8 +15,9 @@ class MenuController : public Component {
   // stays in force in every other mode.
   void SetSoundButton();
   void ChangeSound();
-  // Covers the scene in `fadeColor` over its end panel, which stays whole, until the cover is
-  // opaque; loads it again under it and clears it from over the new scene and its start card.
+  // Covers the scene in `fadeColor` under the end panel's card, which stays whole above it, until
+  // the cover is opaque; loads the scene again under both and clears them together from over the
+  // new scene and its start card.
   void Replay();
   void GoHome(std::string name);
   void Leaderboard();
@@ -30,6 +31,8 @@ class MenuController : public Component {
   Picture soundOn;
   Picture soundOff;
   Ref<Node> RevivePanal;
+  // The end panel's card, which a replay keeps above its cover.
+  Ref<Node> endCard;
   bool GameInPlay = false;
 
  private:

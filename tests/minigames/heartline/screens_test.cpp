@@ -83,12 +83,14 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
 
 // Once replay is pressed the level that ended is never seen again: its end panel stays whole under
 // the cover as it darkens, the cover is opaque when the new scene comes, and the new level's start
-// card is seen under it as it clears.
+// card is seen under it as it clears. The screen is never the bare cover: the end card is kept
+// whole above it until the change, and then thins as the cover does, so that on every frame the old
+// card or the new start card is seen in full between them.
 TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
-  float atTheChange = 0, panelAtItsThinnest = 1;
+  float atTheChange = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
   bool back = false, cardUnderIt = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
@@ -106,11 +108,18 @@ TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
     } else {
       cardUnderIt = cardUnderIt || (alpha > 0.2f && Named("StartPanal").IsActive());
     }
+    // The old card above the cover, and the new start card as far as the cover lets it through.
+    Node* kept = cover->Descendant("KeptCard");
+    const float oldCard =
+        kept && kept->ChildCount() > 0 && kept->IsActive() ? kept->Get<CanvasGroup>()->alpha : 0;
+    const float startCard = back && Named("StartPanal").IsActive() ? 1 - alpha : 0;
+    leastCardSeen = std::min(leastCardSeen, oldCard + startCard);
   }
   EXPECT_TRUE(back);
   EXPECT_GT(atTheChange, 0.99f) << "the scene changes under an opaque cover";
   EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
   EXPECT_TRUE(cardUnderIt);
+  EXPECT_GT(leastCardSeen, 0.99f) << "a card is seen whole on every frame of the change";
   EXPECT_FALSE(FindNode("Fader")) << "the cover goes";
   EXPECT_EQ(FindNode("Moment"), nullptr);
 }

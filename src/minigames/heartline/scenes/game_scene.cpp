@@ -1355,8 +1355,8 @@ void BuildGame(Scene& scene) {
   // The way home ends under the hub's sky.
   kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
-  // A replay covers the level that ended in the opening's light pink, whole, over its end panel,
-  // and the new level's start card comes up from under it.
+  // A replay covers the level that ended in the opening's light pink, under its end panel's card,
+  // which stays whole above it; the new level's start card comes up from under both.
   menu.fadeColor = ReplayPink();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
@@ -1477,6 +1477,7 @@ void BuildGame(Scene& scene) {
   // Its ribbon's top lies right under the card, so that nothing of the vein pokes out above it.
   panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
+  menu.endCard = panel;
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
