@@ -33,10 +33,10 @@ constexpr int kGemsAFlight = 3;
 constexpr float kPondTop = -0.75f;
 constexpr Vec2 kGemInPurse{-38, 0};
 // The end's ribbon: half its height with its tails, its usual height on the screen, how high it
-// may go, under the counters, and the top of Next and Again, which it and what hangs under it stay
+// may go, under the counters, and the top of the end's card, which it and what hangs under it stay
 // above; what hangs under a won level's ribbon: the stars and the coins.
 constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
-                kEndButtonsTop = -119, kUnderTheRibbon = 135;
+                kEndButtonsTop = -221, kUnderTheRibbon = 135;
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -310,6 +310,10 @@ void UIManager_Jump::PlaceMenu(bool atTheEnd) {
     Node& button = menuButtons->ChildAt(i);
     button.SetLocalPosition({xs[static_cast<std::size_t>(i)], 0, 0});
     button.SetLocalScale({size, size, 1});
+    if (button.ChildCount() > 0) {
+      const float face = atTheEnd ? menuFaceAtEnd : 1.f;
+      button.ChildAt(0).SetLocalScale({face, face, 1});
+    }
   }
 }
 

@@ -93,10 +93,11 @@ class UIManager_Jump final : public Component {
   // gone after the first hops.
   Ref<Node> sideColours;
   // The menu row's place on the start screen, and at the end of a run, where it stands beside Next
-  // and Again, well above the colour buttons: its buttons' places along it then and their size.
+  // and Again, well above the colour buttons: its buttons' places along it then and their size, and
+  // how much smaller than that their faces are drawn, each pressed over no less than a finger.
   Vec3 menuAtStart{}, menuAtEnd{};
   std::vector<float> menuStartX, menuEndX;
-  float menuAtEndSize = 1;
+  float menuAtEndSize = 1, menuFaceAtEnd = 1;
   void PlaceMenu(bool atTheEnd);
   Ref<Text> runCoinsText;
   // Under the hops' count, its picture: a row of little leaves, one for each hop of the level, up

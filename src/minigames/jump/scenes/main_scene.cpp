@@ -27,17 +27,22 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 // middle line: a run that turns either way keeps its next two pads inside the screen.
 // Down the screen: on the start screen the menu row near the bottom and Play over it; the colour
 // buttons in the lower corners. The end of a run puts nothing where the colour buttons stood, under
-// a finger that may still be tapping to hop: Next or Again comes well above them, below the
-// hopper's pad, with the menu row's buttons, smaller, either side of it.
+// a finger that may still be tapping to hop: its buttons stand in one row well above them, below
+// the hopper's pad, the menu row's buttons smaller either side of Next or Again.
 constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
-constexpr float kEndButtonsY = -290, kEndWidth = 250, kEndMenuSize = 0.9f;
-constexpr float kEndMenuX[] = {-225, -75, 75, 225};
-// The end's card, which holds its buttons: Next or Again with the picture button beside it, and
-// the menu row under them. The hopper's pad and the fliers stand clear above it.
-constexpr Vec2 kEndCardAt{0, -246}, kEndCardSize{640, 254};
-constexpr float kEndTopRowY = -178, kEndNextX = 60, kShareX = -190;
+constexpr float kEndButtonsY = -303, kEndWidth = 170;
+// The row's round buttons are pressed over a finger's width each, side by side, but drawn a little
+// smaller, with a gap between them.
+constexpr float kEndMenuSize = 0.9f, kEndFace = 0.85f;
+// Along the row: the picture button, Home and the characters, Next or Again (its picture alone),
+// the settings and the gift, the last inside the card's inner frame.
+constexpr float kShareX = -283, kEndNextX = 49;
+constexpr float kEndMenuX[] = {-185, -87, 185, 283};
+// The end's card, low and short, which holds the row and nothing over its edge: the hopper on its
+// pad or in the water and the fliers stand wholly above it.
+constexpr Vec2 kEndCardAt{0, kEndButtonsY - 2}, kEndCardSize{700, 168};
 // The end's ribbon.
 constexpr float kRibbonY = 200;
 
@@ -379,19 +384,19 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.runCoins = picked;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
-  // A picture of the end of the run, on the card beside Next or Again.
-  Node& share = kit::RoundButton(canvas, "Share", "minigames/jump/photo", Hue::Pink)
-                    .At(kShareX, kEndTopRowY)
-                    .Hidden();
+  // A picture of the end of the run, at the start of the card's row, as large as the menu's.
+  // The button itself pops in from nothing, so its size is kept by the spot it stands on.
+  Node& spot = canvas.Child("ShareSpot").At(kShareX, kEndButtonsY).Scaled(kEndMenuSize);
+  Node& share = kit::RoundButton(spot, "Share", "minigames/jump/photo", Hue::Pink).Hidden();
+  kit::FaceOf(share).Scaled(kEndFace);
   kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   ui.shareBtn = share;
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "Next", kEndWidth)
-                   .At(kEndNextX, kEndTopRowY);
+  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "", kEndWidth)
+                   .At(kEndNextX, kEndButtonsY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
-  Node& again =
-      kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "Again", kEndWidth)
-          .At(kEndNextX, kEndTopRowY);
+  Node& again = kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "", kEndWidth)
+                    .At(kEndNextX, kEndButtonsY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
@@ -460,6 +465,7 @@ void MenuButtons(Node& canvas, UIManager_Jump& ui) {
   ui.menuAtStart = {0, kMenuY, 0};
   ui.menuAtEnd = {0, kEndButtonsY, 0};
   ui.menuAtEndSize = kEndMenuSize;
+  ui.menuFaceAtEnd = kEndFace;
   const std::tuple<const char*, Picture, Hue, void (UIManager_Jump::*)()> buttons[] = {
       {"Home", kit::icon::kHome, Hue::Blue, &UIManager_Jump::GoHome},
       {"Characters", kit::icon::kStar, Hue::Purple, &UIManager_Jump::LoadCharacterScene},

@@ -488,6 +488,23 @@ class FrownsWhenLost final : public Component {
   Event::Listener listener_ = 0;
 };
 
+// Startled when the hopper falls in: it flutters up a little, as a run that is lost ends, so that
+// it hangs clear above the end's card with the hopper.
+class FluttersUpWhenLost final : public Component {
+ private:
+  void OnCreate() override {
+    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &FluttersUpWhenLost::FlyUp);
+  }
+  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
+  void FlyUp() {
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    if (game && game->successFlag) return;
+    MoveAdd(node(), {0, 0.9f, 0}, {.time = 0.6f, .ease = Ease::InOutSine});
+  }
+
+  Event::Listener listener_ = 0;
+};
+
 // A body with two flapping wings, under `parent`. The wings swing about the body's long axis
 // (z, the bee's) or its upright one (y, the butterfly's).
 Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<const Mesh> wing,
@@ -529,8 +546,10 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   Node& butterfly = scene.Child("Butterfly").At({0.45f, 1.0f, -2.95f});
   butterfly.SetLocalScale({1.5f, 1.5f, 1.5f});
-  // It drifts in a slow loop, rocking from side to side.
-  Node& drift = butterfly.Child("Drift");
+  // It drifts in a slow loop, rocking from side to side, and rises a little as a run is lost.
+  Node& rise = butterfly.Child("Rise");
+  rise.Add<FluttersUpWhenLost>();
+  Node& drift = rise.Child("Drift");
   AnimationClip drifting{.name = "Drift",
                          .length = 2.4f,
                          .loops = true,
