@@ -24,6 +24,9 @@ constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
 // A leaf of the hops' trail, and how faint it is until its hop lands.
 constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.4f;
+// The leaves' spacing, the closest at which they keep their full size, and the most the row may
+// span: with the flag beyond it, it stays clear of the screen's edges.
+constexpr float kTrailStep = 32, kTrailSnugStep = 26, kTrailWidth = 500;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -174,13 +177,15 @@ void UIManager_Jump::LayTrail(int hops) {
   if (!trail) return;
   trailLeaves_.clear();
   trailFilled_ = 0;
-  // Closer together on a long level, so that the whole row keeps inside the screen.
-  const float step = hops > 12 ? 26.f : 32.f;
+  // Closer together and smaller on a long level, so that the whole row and its flag keep inside
+  // the screen however many hops it has.
+  const float step = std::min(kTrailStep, kTrailWidth / static_cast<float>(std::max(hops, 1)));
+  const float leafScale = kTrailLeaf * std::min(1.f, step / kTrailSnugStep);
   const float first = -step * static_cast<float>(hops) / 2;
   for (int i = 0; i < hops; ++i) {
     Node& leaf = trail->Sprite("Leaf" + std::to_string(i), "minigames/jump/lily_green")
                      .At(first + step * static_cast<float>(i), 0)
-                     .Scaled(kTrailLeaf);
+                     .Scaled(leafScale);
     leaf.image().color.a = kTrailWaiting;
     trailLeaves_.emplace_back(leaf);
   }

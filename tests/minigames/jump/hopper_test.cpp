@@ -59,6 +59,25 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
   }
 }
 
+// However many hops a level has, the trail of leaves under the count and the flag at its end keep
+// inside the screen, with room to spare at either side.
+TEST_F(HopperTest, TheTrailOfHopsKeepsInsideTheScreen) {
+  for (const int level : {1, 6, 12}) {
+    settings::SetInt(kLevelKey, level);
+    EnterMain();
+    Play();
+    Node* trail = FindNode("Trail");
+    ASSERT_NE(trail, nullptr);
+    ASSERT_EQ(trail->ChildCount(), 5 * level + 1) << "a leaf a hop and the flag";
+    constexpr float kMargin = 24;
+    for (const Node* end : {&trail->ChildAt(0), &trail->ChildAt(trail->ChildCount() - 1)}) {
+      const float x = PixelOf(*end).x;
+      EXPECT_GT(x, kMargin) << end->name << " of level " << level;
+      EXPECT_LT(x, kScreenSize.x - kMargin) << end->name << " of level " << level;
+    }
+  }
+}
+
 // Along a long level's turns, a pad ahead shows only once the whole of it is on the screen, below
 // the counters along the top, and the next one always shows before the hop onto it. A coin over a
 // pad waits with it, and is still picked up.
