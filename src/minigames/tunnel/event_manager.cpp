@@ -103,9 +103,12 @@ void EventManager::GameOver() {
   TunnelManager::generateThreats = false;
   ScoreManager::calculateScore = false;
   HideRevivePanal();
-  // The score and its bar fade as the crash card comes over them; what the card and the ad box
-  // would cut off goes at once.
-  if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
+  // The score, its bar and what the card and the ad box would cut off go whole at once as the
+  // card comes: no half-faded bar shows above it.
+  if (inGameCanvasGroup) {
+    inGameCanvasGroup->takesPointer = false;
+    inGameCanvasGroup->alpha = 0;
+  }
   if (besideTheCard) besideTheCard->alpha = 0;
   // Nor is any gem or germ left in the tube cut by the card's edge or the screen's: they shrink
   // away as the card comes, all but the germ he hit, which is seen thrown aside.
@@ -150,12 +153,11 @@ void EventManager::HomeButton() {
   TunnelManager::ShrinkRemainingThreats(fadeSpeed * 1.5f);
   StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
   HideGameOverUI();
-  // The banner comes back at the top at once: the card, whose ribbon it would lie over, is gone
-  // before it shows.
-  if (GameOverCanvasGroup) GameOverCanvasGroup->alpha = 0;
   HideInGameUI();
   HideRevivePanal();
-  ShowMainMenu();
+  // The menu comes in at once as the card fades, the two crossing, so that the tube never
+  // shows bare between them.
+  StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f);
   if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
   if (MainCamera) MainCamera->SetActive(true);
   if (playerController) playerController->SetIdelState();

@@ -129,10 +129,11 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   Rider().miss();
   RunFrames(2);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
-  // The meters and the gem counter, which the ad box and the card would cut, go at once; the
-  // score and its bar fade as the card comes, so that the bar never sticks out beside the card.
+  // The meters and the gem counter, which the ad box and the card would cut, go at once, and so
+  // do the score and its bar, whole: the bar never sticks out half-faded beside the card.
   EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0);
-  EXPECT_LT(Named("In Game UI").Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0);
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
   for (int frame = 0; frame < 30; ++frame) {
     RunFrames(1);
     EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha +
@@ -161,6 +162,14 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   RunSeconds(0.9f);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.9f) << "the settled card shows its button";
   FingerTap(PixelOf(Named("HomeButton")));
+  // The menu comes in as the card fades: the two cross, and neither is ever wholly gone alone.
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames(1);
+    EXPECT_GE(Named("Main Menu UI").Require<CanvasGroup>().alpha +
+                  Named("Game Over Panal").Require<CanvasGroup>().alpha,
+              0.999f)
+        << frame;
+  }
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
   EXPECT_EQ(ScoreManager::score, 0);

@@ -617,15 +617,11 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     const bool wordsOnly = rider.Hints.empty();
     // The third of the screen that a tap there means, drawn from top to bottom, so that the hand
     // taps inside a place and not at the screen's edge.
-    // The middle's ends above the rider's helmet, so as not to lie over him.
-    if (!wordsOnly && hint.crosshair)
-      node.Sprite("Zone", "minigames/tunnel/zone").At(-hint.at.x, -70).Scaled(1, 0.6f);
-    else if (!wordsOnly)
-      node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
+    // The middle's is only the ring and the hand where the drops go, so that no marks stack.
+    if (!wordsOnly && !hint.crosshair) node.Sprite("Zone", "minigames/tunnel/zone").At(0, -40);
     Node& beat = node.Child("Beat");
     if (!wordsOnly) {
-      beat.Sprite("Mark", hint.crosshair ? "minigames/tunnel/crosshair" : "minigames/tunnel/arrow")
-          .Turned(hint.degrees);
+      if (!hint.crosshair) beat.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
       kit::TargetRing(beat, "Ring", 60).At(-32, -92);
       kit::HintHand(beat).At(-30, -84);
@@ -641,9 +637,11 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
     } else {
-      // On a cream pill of their own, solid over the busy tube.
-      Pill(beat, {230, 104}, {0, 110});
-      kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, 200).At(0, 110);
+      // On a cream pill of their own, solid over the busy tube, wide enough that the words keep
+      // wholly inside it.
+      const Vec2 pill = hint.crosshair ? Vec2(440, 96) : Vec2(230, 104);
+      Pill(beat, pill, {0, 110});
+      kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, pill.x - 40).At(0, 110);
     }
     kit::Pulse(beat);
     if (!rider.Hints.empty()) node.Hidden();
@@ -677,7 +675,11 @@ class GemsCaught final : public Component {
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
+  // The card's ground, whose top edge stays where it is as its foot comes down with the button.
+  Ref<Image> back;
   float growTime = 0.3f;
+  static constexpr Vec2 kFull{560, 450};
+  static constexpr float kShort = 320;
 
  private:
   void OnLateUpdate() override {
@@ -689,6 +691,11 @@ class GrowsWhenSettled final : public Component {
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
     node().Scaled(Eased(Ease::OutBack, grown_));
+    if (back) {
+      const float tall = kShort + (kFull.y - kShort) * Eased(Ease::OutCubic, grown_);
+      back->SetSize({kFull.x, tall});
+      back->node().At(0, (kFull.y - tall) / 2);
+    }
   }
 
   bool growing_ = false;
@@ -701,7 +708,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays, dizzy, happy;
+  Ref<Node> cup, rays;
   Ref<Particles> stars;
 
  private:
@@ -725,9 +732,6 @@ class NewBestCheer final : public Component {
       rays->Turned(since_ * 40);
       rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
     }
-    // The rider's portrait beside the title smiles at a new best, and is dizzy at any other.
-    if (dizzy) dizzy->SetActive(!cheering_);
-    if (happy) happy->SetActive(cheering_);
     if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
   }
 
@@ -741,13 +745,12 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
   // board, shows below it and above the ad box that comes up with it (the camera frames him
   // there), and the card's rim stands whole, clear of the box.
-  Node& card = kit::Panel(over, {560, 450}).At(0, 333);
+  Node& card = over.Child("Card").At(0, 333);
+  Node& back = kit::Panel(card, GrowsWhenSettled::kFull);
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 211);
-  // Beside the title, the rider's dizzy face: how the crash felt.
-  Node& dizzy =
-      card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
-  Node& happy =
-      card.Sprite("HappyRider", "minigames/tunnel/rider_happy").At(-178, 221).Scaled(0.8f).Hidden();
+  // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
+  // cheered by the cup alone.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
   kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 81).name =
@@ -774,21 +777,18 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
-  cheer.dizzy = dizzy;
-  cheer.happy = happy;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
   cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
-  // The button's place is shown calmly, a soft hollow in the card, until the button grows there.
-  Color hollow = Color::Hex(0xf2e2c4);
-  hollow.a = 0.55f;
-  Pill(card, {236, 96}, {0, -139}).image().color = hollow;
-  // Well inside the card's inner border, with room round it.
+  // Well inside the card's inner border, with room round it. Until the button grows the card
+  // ends just under the figures, and it grows down with the button: no empty room waits there.
   Node& menu =
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
-  menu.Add<GrowsWhenSettled>().card = over.Get<CanvasGroup>();
+  auto& grows = menu.Add<GrowsWhenSettled>();
+  grows.card = over.Get<CanvasGroup>();
+  grows.back = back.image();
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
