@@ -435,6 +435,13 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
     EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
     EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
+    // The row has a band of its own: the cup well under the pictures, the bar well over Go.
+    Node& start = Named("StartPanal");
+    const float heart = PixelOf(*start.Descendant("Story")->Descendant("Heart")).y;
+    const float bar = PixelOf(*row->Descendant("Bar")).y;
+    const float go = PixelOf(*start.Descendant("Start")).y;
+    EXPECT_GT(std::abs(PixelOf(cup).y - heart), 40) << each.best;
+    EXPECT_GT(std::abs(go - bar), 37) << each.best;
   };
   for (const Case& each : cases) {
     settings::SetInt("_score_Required", 8);

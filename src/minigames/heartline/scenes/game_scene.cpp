@@ -1399,7 +1399,7 @@ void BuildGame(Scene& scene) {
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
   // Its ribbon's top stays wholly below the banner, its foot above the heart.
-  Node& card = kit::Panel(start, {664, 448}).At(0, 280);
+  Node& card = kit::Panel(start, {664, 468}).At(0, 288);
   // It springs in as the level opens, as the end panel does, rather than standing there at once,
   // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
@@ -1410,7 +1410,7 @@ void BuildGame(Scene& scene) {
   leaves.card = card;
   leaves.after = {hud.card, hud.score.node(), hud.progress.node()};
   for (const Ref<Node>& each : leaves.after) each->Add<CanvasGroup>().takesPointer = false;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 172);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 182);
   // In pictures, with no line to read, in one row: a tap lifts the heart; and beside them, all that
   // hurts the heart, each inside the same red keep-away ring, its cross on a badge at the ring's
   // foot, clear of the germ's face. Under them the best's bar. Each row has its own room on the
@@ -1419,11 +1419,11 @@ void BuildGame(Scene& scene) {
   // The five pictures stand large across the card, as far apart edge to edge, the two dangers as
   // large as the tap, low enough to keep clear of the ribbon's tails and high enough to keep clear
   // of the best's cup.
-  Node& story = card.Child("Story").At(0, 30);
+  Node& story = card.Child("Story").At(0, 40);
   story.Sprite("Tap", "minigames/arcade/taps").At(-254, 0).Scaled(1.5f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-151, 0).Scaled(1.3f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-16, 4).Scaled(1.05f);
-  Node& dangers = card.Child("Dangers").At(0, 30);
+  Node& dangers = card.Child("Dangers").At(0, 40);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
   constexpr float kRing = 0.95f;
@@ -1439,13 +1439,12 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -12).Scaled(0.74f);
   bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
-  // The best so far, on a small bar of its own as the end panel tells the taps: the tapping
-  // finger at its start, the star at its end and the little cup where the best reached. Its figure,
-  // which the heart fills in, is not drawn.
+  // The best so far, on a small bar of its own as the end panel tells the taps, in a band of its
+  // own between the pictures and the buttons: the star at its end and the little cup where the
+  // best reached, standing on the bar. Its figure, which the heart fills in, is not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
-  Node& bestRow = card.Child("BestOnTheBar").At(0, -64).Scaled(0.56f).Hidden();
+  Node& bestRow = card.Child("BestOnTheBar").At(0, -66).Scaled(0.56f).Hidden();
   constexpr float kStartBarWidth = 300;
-  bestRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
   Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
   startBar.node().At(4, 0);
   startBar.node().Sprite("Prize", pictures::kPrize).At(kStartBarWidth / 2 + 38, 4).Scaled(0.4f);
@@ -1454,7 +1453,7 @@ void BuildGame(Scene& scene) {
   bestShown.row = bestRow;
   bestShown.bar = startBar;
   bestShown.cup =
-      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 54).Scaled(0.8f);
+      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 44).Scaled(0.8f);
   bestShown.width = kStartBarWidth;
   bestShown.from = -kStartBarWidth / 2 + 20;
   bestShown.to = kStartBarWidth / 2 + 38;
@@ -1462,7 +1461,7 @@ void BuildGame(Scene& scene) {
   bestShown.aloneAt = -4;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
-  Node& row = card.Child("Buttons").At(0, -129).Scaled(0.8f);
+  Node& row = card.Child("Buttons").At(0, -144).Scaled(0.8f);
   kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
@@ -1494,10 +1493,9 @@ void BuildGame(Scene& scene) {
   heart._Loss_Text = lost;
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
-  // Under the hero, the taps on the bar the heart rode, its finger at the start and its star at
-  // the end, the little heart on its tip; the cup marks the best after a loss.
+  // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
+  // its tip; the cup marks the best after a loss.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
-  tapsRow.Sprite("TapsMark", "minigames/heartline/taps_finger").At(-196, 0).Scaled(0.9f);
   constexpr float kEndBarWidth = 300;
   Slider& endBar = kit::SliderBar(tapsRow, "Bar", 1, Hue::Red, kEndBarWidth);
   endBar.node().At(4, 0);
