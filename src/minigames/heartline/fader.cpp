@@ -17,11 +17,14 @@ float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
 // A cover over everything darkens evenly under the card it keeps, which stays whole above it, until
 // it is wholly opaque as the scene changes, so that the level that ended is never seen again once
-// it has gone and the screen is never blank; clearing, it stays a short while over the new scene
-// before it thins, with its card.
-constexpr float kCoverThins = 0.08f;
+// it has gone and the screen is never blank. Clearing, it thins quickly from over the new vein
+// while the card stays whole on top; only then does the card shrink and fade away alone, and the
+// new start card comes in after it, so that two cards are never seen at once. Each is a share of
+// the clearing's time.
+constexpr float kCoverGone = 0.3f;
+constexpr float kCardGone = 0.55f;
 // How much smaller the kept card is as it has thinned away.
-constexpr float kCardShrinks = 0.08f;
+constexpr float kCardShrinks = 0.12f;
 // How long the cover under the cards takes to go once the level is in play; and how long its blush
 // takes to thin evenly away on its own, from when the new scene is under it, so that the vein's
 // colour comes up slowly behind the start card and not all at once with the press on Go.
@@ -83,18 +86,19 @@ void Fader::OverAll(Image& cover) {
   }
   age_ += DeltaTime(Clock::Real);
   const float t = eachWay_ > 0 ? Clamp01(age_ / eachWay_) : 1;
-  float seen = 1;
+  float seen = 1, card = 1;
   if (wasCovering_) {
     seen = Eased(Ease::InOutQuad, t);
   } else {
-    seen = 1 - Eased(Ease::InOutQuad, Clamp01((t - kCoverThins) / (1 - kCoverThins)));
+    seen = 1 - Eased(Ease::OutQuad, Clamp01(t / kCoverGone));
+    card = 1 - Eased(Ease::InQuad, Clamp01((t - kCoverGone) / (kCardGone - kCoverGone)));
   }
   const float fade = cover.FadeAlpha();
   cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
-  // The card kept above it stays whole while it darkens and lies opaque, and thins with it,
-  // shrinking a little as it goes so that it reads as leaving over the new start card.
+  // The card kept above it stays whole while it darkens, lies opaque and clears, then goes alone,
+  // shrinking a little as it fades.
   if (keptCard) {
-    keptCard->alpha = wasCovering_ ? 1 : seen;
+    keptCard->alpha = card;
     if (keptScale_.x < 0) keptScale_ = keptCard->node().LocalScale();
     keptCard->node().SetLocalScale(keptScale_ * (1 - kCardShrinks * (1 - keptCard->alpha)));
   }
@@ -113,6 +117,8 @@ void Fader::UnderTheCards() {
 void Fader::OnFadeEnded(Kind kind) {
   if (kind == Kind::InAndOut) node().Destroy();
 }
+
+bool ACardIsLeaving() { return working && working->keptCard && working->keptCard->alpha > 0; }
 
 void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears,
                     Node* card) {

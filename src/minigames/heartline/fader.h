@@ -45,6 +45,9 @@ class Fader final : public shell::Fader {
   Vec3 keptScale_{-1, -1, -1};
 };
 
+// Whether a card kept from the level that ended is still seen over the new one.
+bool ACardIsLeaving();
+
 namespace Initiate {
 
 // Fades to `scene` through `colour`. While one fader is at work no other starts, so that pressing

@@ -83,15 +83,15 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
 
 // Once replay is pressed the level that ended is never seen again: its end panel stays whole under
 // the cover as it darkens, the cover is opaque when the new scene comes, and the new level's start
-// card is seen under it as it clears. The screen is never the bare cover: the end card is kept
-// whole above it until the change, and then thins as the cover does, so that on every frame the old
-// card or the new start card is seen in full between them.
+// card comes once it has cleared. The screen is never the bare cover: the end card is kept whole
+// above it until the cover has cleared from over the new vein, and only then goes, so that on every
+// frame the old card or the new start card is seen in full, and never the two at once.
 TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
   float atTheChange = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
-  bool back = false, cardUnderIt = false;
+  bool back = false, cardUnderIt = false, bothCards = false, startCardCame = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
@@ -114,12 +114,20 @@ TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
         kept && kept->ChildCount() > 0 && kept->IsActive() ? kept->Get<CanvasGroup>()->alpha : 0;
     const float startCard = back && Named("StartPanal").IsActive() ? 1 - alpha : 0;
     leastCardSeen = std::min(leastCardSeen, oldCard + startCard);
+    // The new start card comes in only once the old card has gone.
+    if (back && Named("StartPanal").IsActive()) {
+      const bool comes = Named("StartPanal").Descendant("Panel")->LocalScale().x > 0;
+      bothCards = bothCards || (comes && oldCard > 0);
+      startCardCame = startCardCame || comes;
+    }
   }
   EXPECT_TRUE(back);
   EXPECT_GT(atTheChange, 0.99f) << "the scene changes under an opaque cover";
   EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
   EXPECT_TRUE(cardUnderIt);
   EXPECT_GT(leastCardSeen, 0.99f) << "a card is seen whole on every frame of the change";
+  EXPECT_FALSE(bothCards) << "never the two cards at once";
+  EXPECT_TRUE(startCardCame);
   EXPECT_FALSE(FindNode("Fader")) << "the cover goes";
   EXPECT_EQ(FindNode("Moment"), nullptr);
 }
@@ -423,7 +431,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
   };
   // A target of 8.
   const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 188}};
-  const auto check = [](const Case& each) {
+  const auto check = [](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestOnTheBar");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
@@ -435,6 +443,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
     EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
     EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
+    if (!settled) return;
     // The row has a band of its own: the cup well under the pictures, the bar well over Go.
     Node& start = Named("StartPanal");
     const float heart = PixelOf(*start.Descendant("Story")->Descendant("Heart")).y;
@@ -449,12 +458,16 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     // The scene comes in the first frame and runs from the next.
     LoadScene(kGameScene);
     RunFrames(2);
-    check(each);
+    check(each, false);
+    RunSeconds(0.5f);
+    check(each, true);
     ASSERT_TRUE(ReplayUntilTheSceneIsBack());
     RunFrames(1);
     SCOPED_TRACE("after a replay");
-    check(each);
+    check(each, false);
     ASSERT_TRUE(RunUntil([] { return FindNode("Fader") == nullptr; }, 4));
+    RunSeconds(0.5f);
+    check(each, true);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "minigames/heartline/camera_controller.h"
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/circle_movement.h"
+#include "minigames/heartline/fader.h"
 #include "minigames/heartline/heart_look.h"
 #include "minigames/heartline/keys.h"
 #include "minigames/heartline/menu_controller.h"
@@ -777,8 +778,9 @@ class TapRings final : public Component {
 };
 
 // A panel comes in as the game's panels do: its shade, if it has one, darkens and its card springs
-// up from small, rather than snapping in whole. It stays until the scene is covered and goes with
-// it.
+// up from small, rather than snapping in whole. While the card of the level that ended is still
+// leaving over it, it waits unseen, so that one card is seen at a time. It stays until the scene is
+// covered and goes with it.
 class ComesIn final : public Component {
  public:
   Ref<Node> shade, card;
@@ -786,10 +788,19 @@ class ComesIn final : public Component {
  private:
   static constexpr float kDarkens = 0.3f;
 
+  void SpringUp() {
+    waiting_ = false;
+    card->SetLocalScale(Uniform(1));
+    ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
+  }
   void OnEnable() override {
     if (card) {
-      card->SetLocalScale(Uniform(1));
-      ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
+      if (ACardIsLeaving()) {
+        waiting_ = true;
+        card->SetLocalScale(Uniform(0));
+      } else {
+        SpringUp();
+      }
     }
     if (shade && shade->Get<Image>()) {
       if (dark_ < 0) dark_ = shade->image().color.a;
@@ -798,6 +809,7 @@ class ComesIn final : public Component {
     age_ = 0;
   }
   void OnUpdate() override {
+    if (waiting_ && card && !ACardIsLeaving()) SpringUp();
     if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
     age_ += DeltaTime();
     const float t = Clamp01(age_ / kDarkens);
@@ -805,6 +817,7 @@ class ComesIn final : public Component {
   }
 
   float dark_ = -1, age_ = 0;
+  bool waiting_ = false;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost, nor while the
