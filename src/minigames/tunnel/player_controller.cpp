@@ -295,7 +295,8 @@ void PlayerController::ChangeHoverBoard() {
   if (HoverBoard.empty()) return;
   if (ActiveHoverBoard) ActiveHoverBoard->SetActive(false);
   // The other game's choice may lie past the end of this list.
-  const int index = arcade::CurrentCharacterIndexWithin(static_cast<int>(HoverBoard.size()));
+  int index = arcade::CurrentCharacterIndexWithin(static_cast<int>(HoverBoard.size()));
+  if (rideable && !rideable(index)) index = 0;
   ActiveHoverBoard = HoverBoard[index];
   if (index < static_cast<int>(RotationSpeeds.size())) rotationSpeed = RotationSpeeds[index];
   ActiveHoverBoard->SetActive(true);

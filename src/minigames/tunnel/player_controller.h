@@ -68,6 +68,9 @@ class PlayerController final : public Component {
   Vec3 wantedRotation;
   Ref<Node> ActiveHoverBoard;
   std::vector<Ref<Node>> HoverBoard;
+  // Whether board n may be ridden: the chosen index is shared with the other game, whose choice
+  // may name a board this one has not unlocked, which is then left for the first.
+  std::function<bool(int)> rideable;
   Ref<Node> Character;
   Ref<Animator> Ani;
   // A meter beside the cells, where a screen has one.

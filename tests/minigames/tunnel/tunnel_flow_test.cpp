@@ -296,6 +296,8 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
 }
 
 // A board is bought only with gems enough, and a stored choice past the list is read as the last.
+// The choice is shared with the hopper, whose own may name a board not bought here: the first
+// board is ridden then, and the shared choice is left as it is.
 TEST_F(TunnelFlow, BoardsAreBoughtWithGems) {
   settings::SetInt("ARCADE_COINS", 5);
   EnterTunnel();
@@ -309,10 +311,17 @@ TEST_F(TunnelFlow, BoardsAreBoughtWithGems) {
   EXPECT_TRUE(comet.Unlock());
   EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), 2);
 
+  settings::SetInt("STARLIGHT BOARD", 1);
   settings::SetInt("ARCADE_CURRENT_CHARACTER", 9);
   Rider().ChangeHoverBoard();
   EXPECT_TRUE(Named("Board3").IsActive());
   EXPECT_FALSE(Named("Board0").IsActive());
+
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 2);  // the Rocket Board, not bought
+  Rider().ChangeHoverBoard();
+  EXPECT_TRUE(Named("Board0").IsActive());
+  EXPECT_FALSE(Named("Board2").IsActive());
+  EXPECT_EQ(settings::GetInt("ARCADE_CURRENT_CHARACTER"), 2);
 }
 
 // Only a board still to buy shows its price: once bought it goes, and it stays gone when the

@@ -156,6 +156,8 @@ class CrashView final : public Component {
 
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
 // follows behind, turning with it, so that the tube seems to turn round the rider.
+bool Rideable(int board);
+
 PlayerController& Rider(Scene& scene) {
   Node& rider = scene.Child("Rider").At({0, 0, 6});
   rider.Add<Body>().kinematic = true;
@@ -174,6 +176,7 @@ PlayerController& Rider(Scene& scene) {
     controller.HoverBoard.emplace_back(board);
     controller.RotationSpeeds.push_back(8 + 2.f * static_cast<float>(i));
   }
+  controller.rideable = Rideable;
   controller.ActiveHoverBoard = controller.HoverBoard[0];
   controller.rotationSpeed = controller.RotationSpeeds[0];
   Node& character = RiderToy(wall).At({0, -0.4f, 0});
@@ -274,6 +277,8 @@ bool Bought(int offer) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   return settings::GetInt(key) == 1;
 }
+
+bool Rideable(int board) { return kOffers.at(board).price == 0 || Bought(board); }
 
 // The hand that shows how to swipe, until the first board is bought: from then on the child
 // knows the shop, and the next step is to ride the board.
