@@ -1170,6 +1170,17 @@ class RidesTheBar final : public Component {
   }
 };
 
+// The little flying heart on a bar `width` wide, its wings kept on the bar and clear of the star
+// at its end when it is full.
+void HeartRides(Slider& bar, float width, float scale) {
+  auto& rider = bar.node().Add<RidesTheBar>();
+  rider.bar = bar;
+  rider.width = width;
+  rider.from = -width / 2 + 34;
+  rider.to = width / 2 - 30;
+  rider.heart = bar.node().Sprite("Rider", pictures::kHeartFlying).Scaled(scale);
+}
+
 // The start card goes with the press on Go as the level begins, fading and shrinking a little over
 // the vein rather than gone in one frame: once the start panel is put away, its card is carried out
 // of it onto this node, which takes no presses, and this node goes once the card has faded. The
@@ -1261,13 +1272,7 @@ Hud Progress(Node& canvas) {
   flight.barStar = barStar;
   flight.canvas = canvas;
   flight.fromScale = 0.4f * kBarScale;
-  auto& rider = progress.node().Add<RidesTheBar>();
-  rider.bar = progress;
-  rider.width = kBarWidth;
-  // Its wings stay on the bar, and clear of the star when it is full.
-  rider.from = -kBarWidth / 2 + 34;
-  rider.to = kBarWidth / 2 - 30;
-  rider.heart = progress.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.44f);
+  HeartRides(progress, kBarWidth, 0.44f);
   auto& cardShown = top.Add<ShownWith>();
   cardShown.shown = shown;
   cardShown.with = progress.node();
@@ -1514,12 +1519,7 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
-  auto& endRider = endBar.node().Add<RidesTheBar>();
-  endRider.bar = endBar;
-  endRider.width = kEndBarWidth;
-  endRider.from = -kEndBarWidth / 2 + 34;
-  endRider.to = kEndBarWidth / 2 - 30;
-  endRider.heart = endBar.node().Sprite("Rider", pictures::kHeartFlying).Scaled(0.4f);
+  HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;

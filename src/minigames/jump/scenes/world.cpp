@@ -400,22 +400,34 @@ class CheersAtTheEnd final : public Component {
   float cheering_ = 0;
 };
 
-// Worried from the moment a hop goes wrong: the sad face as it tips off into the pond, not a smile.
-class WorriedWhenLost final : public Component {
+// Acts as the hopper falls into the pond, at a lost run or a won one's end alike.
+class WhenTheHopperFalls : public Component {
+ protected:
+  virtual void Fell() = 0;
+  // Whether the run that has just ended is lost.
+  static bool Lost() {
+    const GameManager_Jump* game = GameManager_Jump::Instance();
+    return !game || !game->successFlag;
+  }
+
  private:
   void OnCreate() override {
-    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &WorriedWhenLost::Worry);
+    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &WhenTheHopperFalls::Fell);
   }
   void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
-  void Worry() {
-    const GameManager_Jump* game = GameManager_Jump::Instance();
-    if (game && game->successFlag) return;
+
+  Event::Listener listener_ = 0;
+};
+
+// Worried from the moment a hop goes wrong: the sad face as it tips off into the pond, not a smile.
+class WorriedWhenLost final : public WhenTheHopperFalls {
+ private:
+  void Fell() override {
+    if (!Lost()) return;
     const int look =
         std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
     node().Require<MeshRenderer>().SetMesh(models::SadHopper(look));
   }
-
-  Event::Listener listener_ = 0;
 };
 
 }  // namespace
@@ -470,39 +482,25 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
 namespace {
 
 // Worried along with the hopper when a run is lost: the body's face turns to a frown.
-class FrownsWhenLost final : public Component {
+class FrownsWhenLost final : public WhenTheHopperFalls {
  public:
   std::shared_ptr<const Mesh> worried;
 
  private:
-  void OnCreate() override {
-    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &FrownsWhenLost::Frown);
-  }
-  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
-  void Frown() {
-    const GameManager_Jump* game = GameManager_Jump::Instance();
-    if ((game && game->successFlag) || !worried) return;
+  void Fell() override {
+    if (!Lost() || !worried) return;
     node().Require<MeshRenderer>().SetMesh(worried);
   }
-
-  Event::Listener listener_ = 0;
 };
 
 // Startled when the hopper falls in: it flutters up a little, as a run that is lost ends, so that
 // it hangs clear above the end's card with the hopper.
-class FluttersUpWhenLost final : public Component {
+class FluttersUpWhenLost final : public WhenTheHopperFalls {
  private:
-  void OnCreate() override {
-    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &FluttersUpWhenLost::FlyUp);
-  }
-  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
-  void FlyUp() {
-    const GameManager_Jump* game = GameManager_Jump::Instance();
-    if (game && game->successFlag) return;
+  void Fell() override {
+    if (!Lost()) return;
     MoveAdd(node(), {0, 0.9f, 0}, {.time = 0.6f, .ease = Ease::InOutSine});
   }
-
-  Event::Listener listener_ = 0;
 };
 
 // A body with two flapping wings, under `parent`. The wings swing about the body's long axis
@@ -577,15 +575,9 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
 namespace {
 
 // Startled when the hopper falls: it darts up out of the way, so that the fall shows.
-class Startled final : public Component {
+class Startled final : public WhenTheHopperFalls {
  private:
-  void OnCreate() override {
-    listener_ = PlayerController_Jump::PlayerDied.Add(*this, &Startled::FlyUp);
-  }
-  void OnDestroy() override { PlayerController_Jump::PlayerDied.Remove(listener_); }
-  void FlyUp() { MoveAdd(node(), {0, 1.6f, 0}, {.time = 0.5f, .ease = Ease::OutBack}); }
-
-  Event::Listener listener_ = 0;
+  void Fell() override { MoveAdd(node(), {0, 1.6f, 0}, {.time = 0.5f, .ease = Ease::OutBack}); }
 };
 
 // Slides the bee aside along the screen, a little at a time, as far as it must to stay whole
