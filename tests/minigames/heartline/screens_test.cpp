@@ -81,22 +81,24 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// Once replay is pressed the level that ended is never seen again: its end panel stays whole under
-// the cover as it darkens, the cover is opaque when the new scene comes, and the new level's start
-// card comes once it has cleared. The screen is never the bare cover: the end card is kept whole
-// above it until the cover has cleared from over the new vein, and only then goes, so that on every
-// frame the old card or the new start card is seen in full, and never the two at once.
+// Once replay is pressed the level that ended is never seen again: its end panel stays whole over
+// the cover as it comes, the new scene is laid under it in one frame, and the new level's start
+// card comes once it has cleared. The screen is never a flat cover: the cover is a veil the vein
+// shows through on every frame, thickest as the scene changes, and the end card is kept whole above
+// it until it has cleared from over the new vein, and only then goes, so that on every frame the
+// old card or the new start card is seen in full, and never the two at once.
 TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
-  float atTheChange = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
+  float atTheChange = 0, thickest = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
   bool back = false, cardUnderIt = false, bothCards = false, startCardCame = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
     if (!cover) break;
     const float alpha = cover->Get<Image>()->ShownAlpha();
+    thickest = std::max(thickest, alpha);
     if (!back && Heart().node().tag != "Before") {
       back = true;
       atTheChange = alpha;
@@ -122,7 +124,8 @@ TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
     }
   }
   EXPECT_TRUE(back);
-  EXPECT_GT(atTheChange, 0.99f) << "the scene changes under an opaque cover";
+  EXPECT_LT(thickest, 0.6f) << "the vein shows through the cover on every frame";
+  EXPECT_GT(atTheChange, thickest - 0.01f) << "the scene changes under the veil at its thickest";
   EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
   EXPECT_TRUE(cardUnderIt);
   EXPECT_GT(leastCardSeen, 0.99f) << "a card is seen whole on every frame of the change";
@@ -187,10 +190,10 @@ TEST_F(ScreensTest, TheReplayCoverTakesPressesUntilItHasCleared) {
 }
 
 // The card and the top wall under it stay across the top of the screen throughout, the wall's
-// edge wholly below the card; when the heart falls to the floor and the camera follows it down,
-// the germs go up toward the wall's edge: each stops with its head whole a little under it, a
-// piece of its stalk showing between and its root on the edge, none goes behind it, and those well
-// below it hang where they are.
+// edge wholly below the card; when the heart falls toward the floor and the camera follows it
+// down, the germs go up toward the wall's edge: each stops with its head whole a little under it,
+// a piece of its stalk showing between and its root on the edge, none goes behind it, and those
+// well below it hang where they are. Once the heart is lost the view holds still.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -206,12 +209,15 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 40, kRoot = 8;
   // The card's lower edge, with its shadow, above the wall's waves.
   EXPECT_LT(edge + 16, cardAt - 48);
-  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, moved = 0;
+  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, moved = 0, eyeMoved = 0;
   float mostFall = 0;
+  std::optional<Vec3> eyeAtTheLoss;
   StartLevel();
-  // On until the camera has come down to the heart lying on the floor.
+  // On until a while after the heart has come down onto the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
+    if (Heart().isOver && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
+    eyeMoved += eyeAtTheLoss && glm::length(eye.Position() - *eyeAtTheLoss) > 1e-4f;
     mostFall = std::max(mostFall, -eye.Position().y * kPerUnit);
     moved += std::abs(wall.LocalPosition().y - wallAt) > 0.01f;
     FindNodeWhere([&](Node& node) {
@@ -238,8 +244,9 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_GT(held, 0);
   EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
-  EXPECT_GT(mostFall, 150);
+  EXPECT_GT(mostFall, 100);
   EXPECT_EQ(moved, 0);
+  EXPECT_EQ(eyeMoved, 0) << "the view holds still once the heart is lost";
 }
 
 // At a loss the course runs on a little way as one and stops where no germ stands cut by a side

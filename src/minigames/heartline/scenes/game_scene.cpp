@@ -1373,8 +1373,8 @@ void BuildGame(Scene& scene) {
   // The way home ends under the hub's sky.
   kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
-  // A replay covers the level that ended in the opening's light pink, under its end panel's card,
-  // which stays whole above it; the new level's start card comes up from under both.
+  // A replay veils the level that ended in the opening's light pink, under its end panel's card,
+  // which stays whole above it; the new level's start card comes once both have gone.
   menu.fadeColor = ReplayPink();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
@@ -1495,6 +1495,7 @@ void BuildGame(Scene& scene) {
   panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
   menu.endCard = panel;
+  menu.endShade = shade;
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
