@@ -425,11 +425,11 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
   }
 }
 
-// The start card tells the best on a small bar of its own, filled as far as the best reached
-// against the level's target, with the little cup over that point, at the star for a best of the
-// whole target or more; with no best there is neither bar nor cup. So it is from the first frame
-// the card is drawn, and again on the scene that comes back under the replay's cover. The best's
-// figure is kept, not drawn.
+// The start card tells the best on a small bar of its own with the cup beside it, filled as far
+// as the best reached against the level's target, with a mark across that point, at the bar's end
+// for a best of the whole target or more; with no best there is neither bar nor cup. So it is from
+// the first frame the card is drawn, and again on the scene that comes back under the replay's
+// cover. The best's figure is kept, not drawn.
 TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
   struct Case {
     int best;
@@ -437,7 +437,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     float fill, x;
   };
   // A target of 8.
-  const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 188}};
+  const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 142}};
   const auto check = [](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestOnTheBar");
     ASSERT_NE(row, nullptr);
@@ -445,10 +445,13 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     EXPECT_FALSE(Heart().startBest->node().IsActive());
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    Node& cup = *row->Descendant("Best");
-    EXPECT_TRUE(cup.IsActive());
+    Node& mark = *row->Descendant("Best");
+    EXPECT_TRUE(mark.IsActive());
+    EXPECT_NEAR(mark.LocalPosition().x, each.x, 1e-3) << each.best;
+    // The cup stands beside the bar's start, wherever the best reached.
+    Node& cup = *row->Descendant("BestCup");
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
+    EXPECT_LT(cup.LocalPosition().x, -150) << each.best;
     EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
     if (!settled) return;
     // The row has a band of its own: the cup well under the pictures, the bar well over Go.
@@ -717,7 +720,7 @@ TEST_F(ScreensTest, TheTapsAreToldByTheBarAlone) {
       return false;
     });
     EXPECT_EQ(marks, 0) << wanted;
-    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.62f;
+    const float level = PixelOf(Named("LevelBadge")).x + 92 * Named("LevelBadge").LocalScale().x;
     const float bar = PixelOf(Named("Slider")).x - 160;
     EXPECT_GT(bar, level + 10) << wanted;
     const float before = Named("Slider").Get<Slider>()->Value();
@@ -725,6 +728,26 @@ TEST_F(ScreensTest, TheTapsAreToldByTheBarAlone) {
     RunFrames(2);
     EXPECT_GT(Named("Slider").Get<Slider>()->Value(), before) << wanted;
   }
+}
+
+// On the start card Go breathes, and after a little wait a hand taps on it; the hand takes no
+// press: a tap on it is a tap on Go, which starts the level, while a tap on the vein does not.
+TEST_F(ScreensTest, AHandPointsAtGoAfterALittleWait) {
+  EnterGame();
+  const Node& hand = Named("GoHand");
+  const auto shown = [&] { return hand.Get<CanvasGroup>()->alpha; };
+  const float size = Named("GoBreathes").LocalScale().x;
+  RunSeconds(0.5f);
+  EXPECT_EQ(shown(), 0.f) << "not at once";
+  EXPECT_NE(Named("GoBreathes").LocalScale().x, size) << "Go breathes";
+  RunSeconds(1);
+  EXPECT_EQ(shown(), 1.f);
+  EXPECT_LT(glm::length(PixelOf(hand) - PixelOf(Named("Start"))), 100) << "on Go";
+  FingerTap({360, 1000});
+  RunFrames(2);
+  EXPECT_TRUE(Named("StartPanal").IsActive()) << "the vein does not start it";
+  FingerTap(PixelOf(hand));
+  EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
 // At Go the start card fades away before the level's counters come: the two are never seen over
