@@ -400,9 +400,9 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// A lost level's panel marks the best with the little cup on the same bar as the taps, where the
-// best reached along it (the run's own taps when they are the best), and at the bar's star for a
-// best of the whole target or more.
+// A lost level's panel marks the best on the same bar as the taps, the cup beside the bar's start
+// and a mark across it where the best reached (the run's own taps when they are the best), at the
+// bar's end for a best of the whole target or more.
 TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
   struct Case {
     int best;
@@ -410,7 +410,7 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
   };
   // A target of 9, two taps made before the heart falls.
   for (const Case& each :
-       {Case{0, -150 + 300 * 2.f / 9}, Case{6, -150 + 300 * 6.f / 9}, Case{14, 188}}) {
+       {Case{0, -150 + 300 * 2.f / 9}, Case{6, -150 + 300 * 6.f / 9}, Case{14, 142}}) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
@@ -418,10 +418,13 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
     TapTimes(2);
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
     RunSeconds(0.7f);
-    Node& cup = *Named("TapsOnTheBar").Descendant("Best");
+    Node& mark = *Named("TapsOnTheBar").Descendant("Best");
+    ASSERT_TRUE(mark.IsActive()) << each.best;
+    EXPECT_NEAR(mark.LocalPosition().x, each.x, 1e-3) << each.best;
+    Node& cup = *Named("TapsOnTheBar").Descendant("BestCup");
     ASSERT_TRUE(cup.IsActive()) << each.best;
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy")) << "as on the start";
-    EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
+    EXPECT_LT(cup.LocalPosition().x, -150) << "beside the bar's start";
   }
 }
 

@@ -1027,15 +1027,15 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. A loss marks the best on the same bar with a little cup where the best
-// reached, at the bar's end for a best of the whole target or more. It reads the taps as the level
-// ends, before a win raises the target for the next level.
+// gold rewards it. A loss marks the best on the same bar, the cup beside its start, with a mark
+// across it where the best reached, at the bar's end for a best of the whole target or more. It
+// reads the taps as the level ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, cup;
-  // The bar's width, and the cup's way along it from its left end to its right.
+  Ref<Node> star, mark, cup;
+  // The bar's width, and the mark's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
 
  private:
@@ -1050,16 +1050,35 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (!cup) return;
+    if (!mark) return;
     const int best = settings::GetInt(kBestKey);
-    cup->SetActive(lost && best > 0);
+    mark->SetActive(lost && best > 0);
+    if (cup) cup->SetActive(lost && best > 0);
     const float share = std::min(static_cast<float>(best) / required, 1.f);
-    // A best of the whole target stands over the star at the bar's end.
+    // A best of the whole target stands at the bar's end.
     const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = cup->LocalPosition();
-    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    const Vec3 at = mark->LocalPosition();
+    mark->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
+
+// The best's mark across a bar: an upright peg in the card's outline brown, with a gold face; on a
+// bar a heart rides, a notch at its top edge and one at its foot, so that the heart is never
+// covered where the run itself was the best.
+Node& BestMark(Node& bar, bool split = false) {
+  Node& mark = bar.Child("Best");
+  const auto peg = [](Node& at, float height) {
+    at.Add<Image>(Color::Hex(0x8a5a2b), Vec2{16, height});
+    at.Child("Face").Add<Image>(Color::Hex(0xffd24a), Vec2{8, height - 8});
+  };
+  if (!split) {
+    peg(mark, 56);
+    return mark;
+  }
+  peg(mark.Child("Top").At(0, 24), 22);
+  peg(mark.Child("Foot").At(0, -24), 22);
+  return mark;
+}
 
 // The start card tells the best so far on a small bar like the end panel's, the cup beside it,
 // filled as far as the best reached against this level's target with a mark across that point, at
@@ -1499,11 +1518,7 @@ void BuildGame(Scene& scene) {
       .Sprite("BestCup", "minigames/heartline/best_trophy")
       .At(-kStartBarWidth / 2 - 46, 4)
       .Scaled(1.15f);
-  // The mark: an upright peg in the card's outline brown, with a gold face.
-  Node& mark = startBar.node().Child("Best");
-  mark.Add<Image>(Color::Hex(0x8a5a2b), Vec2{16, 56});
-  mark.Child("Face").Add<Image>(Color::Hex(0xffd24a), Vec2{8, 48});
-  bestShown.cup = mark;
+  bestShown.cup = BestMark(startBar.node());
   bestShown.width = kStartBarWidth;
   bestShown.from = -kStartBarWidth / 2 + 8;
   bestShown.to = kStartBarWidth / 2 - 8;
@@ -1551,26 +1566,29 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
-  // its tip; the cup marks the best after a loss.
+  // its tip; after a loss the cup beside the bar and a mark across it tell the best, under the
+  // heart where the run itself was the best.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
   constexpr float kEndBarWidth = 300;
   Slider& endBar = kit::SliderBar(tapsRow, "Bar", 1, Hue::Red, kEndBarWidth);
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
+  Node& endMark = BestMark(endBar.node(), true).Hidden();
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
+  onTheBar.mark = endMark;
   onTheBar.cup = endBar.node()
-                     .Sprite("Best", "minigames/heartline/best_trophy")
-                     .At(0, 50)
-                     .Scaled(0.6f)
+                     .Sprite("BestCup", "minigames/heartline/best_trophy")
+                     .At(-kEndBarWidth / 2 - 40, 4)
+                     .Scaled(0.7f)
                      .Hidden();
   onTheBar.width = kEndBarWidth;
-  onTheBar.from = -kEndBarWidth / 2 + 20;
-  onTheBar.to = kEndBarWidth / 2 + 38;
+  onTheBar.from = -kEndBarWidth / 2 + 8;
+  onTheBar.to = kEndBarWidth / 2 - 8;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
