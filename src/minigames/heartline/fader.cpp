@@ -55,8 +55,8 @@ void Fader::LoadOnce() {
 
 // A cover under the cards takes the pointer only while it darkens, and a level that starts while
 // it still clears is not played under it: it goes with the press on Go, so that the level begins
-// bright. A cover over everything takes the pointer until it has gone, so that nothing unseen under
-// it is pressed.
+// bright. A cover over everything takes the pointer until it has gone, so that nothing under
+// it is pressed before the new start card has come.
 void Fader::OnLateUpdate() {
   Image* cover = node().Get<Image>();
   if (cover) {
@@ -100,8 +100,8 @@ void Fader::OverAll(Image& cover) {
   }
   const float fade = cover.FadeAlpha();
   cover.color.a = fade > 0 ? std::min(1.f, kVeil * seen / fade) : kVeil;
-  // The card kept above it stays whole while it darkens, lies opaque and clears, then goes alone,
-  // shrinking a little as it fades.
+  // The card kept above it stays whole while it thickens, lies at its thickest and clears, then
+  // goes alone, shrinking a little as it fades.
   if (keptCard) {
     keptCard->alpha = card;
     if (keptScale_.x < 0) keptScale_ = keptCard->node().LocalScale();
