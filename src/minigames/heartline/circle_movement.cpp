@@ -128,6 +128,8 @@ void CircleMovement::GameOver() {
   Show(_levelComplete__requiredScoreText, std::to_string(_score_Required));
 
   if (score < _score_Required) {
+    // The view holds still where the bump was, so that the vein stays put as the heart drops.
+    if (_cameraController) _cameraController->SetEnabled(false);
     CallAfter(kLossPanelAfter, &CircleMovement::LevelLoss);
   } else {
     myGenerator->node().SetActive(false);

@@ -15,12 +15,14 @@ Ref<Fader> working;
 
 float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
-// A cover over everything darkens evenly under the card it keeps, which stays whole above it, until
-// it is wholly opaque as the scene changes, so that the level that ended is never seen again once
-// it has gone and the screen is never blank. Clearing, it thins quickly from over the new vein
-// while the card stays whole on top; only then does the card shrink and fade away alone, and the
-// new start card comes in after it, so that two cards are never seen at once. Each is a share of
-// the clearing's time.
+// A cover over everything is a veil, never a flat screen: it thickens evenly to a light pink over
+// the vein while the end panel's shade lifts, under the card it keeps, which stays whole above it
+// and hides the heart. At its thickest the level is laid anew beneath it in one frame, so that the
+// vein is seen through it all the way and the level that ended never shows again once the new one
+// is there. Clearing, it thins quickly from over the new vein while the card stays whole on top;
+// only then does the card shrink and fade away alone, and the new start card comes in after it,
+// so that two cards are never seen at once. Each is a share of the clearing's time.
+constexpr float kVeil = 0.45f;
 constexpr float kCoverGone = 0.3f;
 constexpr float kCardGone = 0.55f;
 // How much smaller the kept card is as it has thinned away.
@@ -53,8 +55,8 @@ void Fader::LoadOnce() {
 
 // A cover under the cards takes the pointer only while it darkens, and a level that starts while
 // it still clears is not played under it: it goes with the press on Go, so that the level begins
-// bright. A cover over everything takes the pointer until it has gone, so that nothing unseen under
-// it is pressed.
+// bright. A cover over everything takes the pointer until it has gone, so that nothing under
+// it is pressed before the new start card has come.
 void Fader::OnLateUpdate() {
   Image* cover = node().Get<Image>();
   if (cover) {
@@ -76,9 +78,8 @@ void Fader::OnLateUpdate() {
   if (goneFor_ >= kGoesAfterGo) node().Destroy();
 }
 
-// The cover's own opacity, under its timed fade, draws it as seen: darkening evenly to opaque as
-// the scene is loaded, and, clearing, whole a little while longer over the new scene, then thinning
-// from over it.
+// The cover's own opacity, under its timed fade, draws it as seen: thickening evenly to a veil as
+// the scene is loaded, and, clearing, thinning quickly from over the new scene.
 void Fader::OverAll(Image& cover) {
   if (IsCovering() != wasCovering_) {
     wasCovering_ = IsCovering();
@@ -89,14 +90,18 @@ void Fader::OverAll(Image& cover) {
   float seen = 1, card = 1;
   if (wasCovering_) {
     seen = Eased(Ease::InOutQuad, t);
+    if (keptShade && keptShade->Get<Image>()) {
+      if (shadeDark_ < 0) shadeDark_ = keptShade->image().color.a;
+      keptShade->image().color.a = shadeDark_ * (1 - seen);
+    }
   } else {
     seen = 1 - Eased(Ease::OutQuad, Clamp01(t / kCoverGone));
     card = 1 - Eased(Ease::InQuad, Clamp01((t - kCoverGone) / (kCardGone - kCoverGone)));
   }
   const float fade = cover.FadeAlpha();
-  cover.color.a = fade > 0 ? std::min(1.f, seen / fade) : 1;
-  // The card kept above it stays whole while it darkens, lies opaque and clears, then goes alone,
-  // shrinking a little as it fades.
+  cover.color.a = fade > 0 ? std::min(1.f, kVeil * seen / fade) : kVeil;
+  // The card kept above it stays whole while it thickens, lies at its thickest and clears, then
+  // goes alone, shrinking a little as it fades.
   if (keptCard) {
     keptCard->alpha = card;
     if (keptScale_.x < 0) keptScale_ = keptCard->node().LocalScale();
@@ -121,7 +126,7 @@ void Fader::OnFadeEnded(Kind kind) {
 bool ACardIsLeaving() { return working && working->keptCard && working->keptCard->alpha > 0; }
 
 void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears,
-                    Node* card) {
+                    Node* card, Node* shade) {
   if (working) return;
   // Everything below the banner, which stays as it is.
   Node& cover = engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
@@ -139,6 +144,7 @@ void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::C
     card->SetParent(kept);
     fader.keptCard = group;
   }
+  if (shade) fader.keptShade = *shade;
   working = fader;
 }
 

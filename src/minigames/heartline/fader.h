@@ -9,7 +9,7 @@ namespace heartline {
 class Fader final : public shell::Fader {
  public:
   // Where the cover lies while it clears the new scene: under its cards, which are then seen at
-  // once, or over everything, so that the new scene comes up from under it whole.
+  // once, or over everything as a veil, so that the new scene is laid under it and its card whole.
   enum class Clears { UnderTheCards, OverAll };
 
   // `damp` is the rate at which the cover approaches its target a second, as the opacity is eased
@@ -21,6 +21,8 @@ class Fader final : public shell::Fader {
   // A card kept whole above a cover over everything while the scene is laid anew beneath it, which
   // clears with the cover: it takes no presses.
   Ref<CanvasGroup> keptCard;
+  // The end panel's shade under that card, which lifts as the cover thickens.
+  Ref<Node> keptShade;
 
  private:
   void OnCreate() override;
@@ -43,6 +45,7 @@ class Fader final : public shell::Fader {
   float age_ = 0;
   bool wasCovering_ = true;
   Vec3 keptScale_{-1, -1, -1};
+  float shadeDark_ = -1;
 };
 
 // Whether a card kept from the level that ended is still seen over the new one.
@@ -52,9 +55,10 @@ namespace Initiate {
 
 // Fades to `scene` through `colour`. While one fader is at work no other starts, so that pressing
 // replay again and again still loads the scene once. A `card` given is carried above the cover, as
-// it is, and goes with it.
+// it is, and goes with it; a `shade` given lifts as the cover comes.
 void Fade(const std::string& scene, Color colour, float damp,
-          Fader::Clears clears = Fader::Clears::UnderTheCards, Node* card = nullptr);
+          Fader::Clears clears = Fader::Clears::UnderTheCards, Node* card = nullptr,
+          Node* shade = nullptr);
 
 }  // namespace Initiate
 

@@ -30,7 +30,8 @@ void MenuController::ChangeSound() {
 }
 
 void MenuController::Replay() {
-  Initiate::Fade(CurrentSceneName(), fadeColor, 2, Fader::Clears::OverAll, endCard.get());
+  Initiate::Fade(CurrentSceneName(), fadeColor, 2, Fader::Clears::OverAll, endCard.get(),
+                 endShade.get());
 }
 
 void MenuController::GoHome(std::string name) { LoadScene(name); }

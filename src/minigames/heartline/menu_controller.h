@@ -15,9 +15,9 @@ class MenuController : public Component {
   // stays in force in every other mode.
   void SetSoundButton();
   void ChangeSound();
-  // Covers the scene in `fadeColor` under the end panel's card, which stays whole above it, until
-  // the cover is opaque; loads the scene again under both and clears them together from over the
-  // new scene and its start card.
+  // Veils the scene in `fadeColor` under the end panel's card, which stays whole above it, as the
+  // panel's shade lifts; lays the scene anew under both, then clears the veil and the card in
+  // turn from over the new vein before its start card comes.
   void Replay();
   void GoHome(std::string name);
   void Leaderboard();
@@ -33,6 +33,8 @@ class MenuController : public Component {
   Ref<Node> RevivePanal;
   // The end panel's card, which a replay keeps above its cover.
   Ref<Node> endCard;
+  // The end panel's shade, which lifts under the replay's veil.
+  Ref<Node> endShade;
   bool GameInPlay = false;
 
  private:

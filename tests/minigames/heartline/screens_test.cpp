@@ -81,22 +81,24 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
   EXPECT_EQ(FindNode("Fader"), nullptr);
 }
 
-// Once replay is pressed the level that ended is never seen again: its end panel stays whole under
-// the cover as it darkens, the cover is opaque when the new scene comes, and the new level's start
-// card comes once it has cleared. The screen is never the bare cover: the end card is kept whole
-// above it until the cover has cleared from over the new vein, and only then goes, so that on every
-// frame the old card or the new start card is seen in full, and never the two at once.
+// Once replay is pressed the level that ended is never seen again: its end panel stays whole over
+// the cover as it comes, the new scene is laid under it in one frame, and the new level's start
+// card comes once it has cleared. The screen is never a flat cover: the cover is a veil the vein
+// shows through on every frame, thickest as the scene changes, and the end card is kept whole above
+// it until it has cleared from over the new vein, and only then goes, so that on every frame the
+// old card or the new start card is seen in full, and never the two at once.
 TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
-  float atTheChange = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
+  float atTheChange = 0, thickest = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
   bool back = false, cardUnderIt = false, bothCards = false, startCardCame = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
     if (!cover) break;
     const float alpha = cover->Get<Image>()->ShownAlpha();
+    thickest = std::max(thickest, alpha);
     if (!back && Heart().node().tag != "Before") {
       back = true;
       atTheChange = alpha;
@@ -122,7 +124,8 @@ TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
     }
   }
   EXPECT_TRUE(back);
-  EXPECT_GT(atTheChange, 0.99f) << "the scene changes under an opaque cover";
+  EXPECT_LT(thickest, 0.6f) << "the vein shows through the cover on every frame";
+  EXPECT_GT(atTheChange, thickest - 0.01f) << "the scene changes under the veil at its thickest";
   EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
   EXPECT_TRUE(cardUnderIt);
   EXPECT_GT(leastCardSeen, 0.99f) << "a card is seen whole on every frame of the change";
@@ -187,10 +190,10 @@ TEST_F(ScreensTest, TheReplayCoverTakesPressesUntilItHasCleared) {
 }
 
 // The card and the top wall under it stay across the top of the screen throughout, the wall's
-// edge wholly below the card; when the heart falls to the floor and the camera follows it down,
-// the germs go up toward the wall's edge: each stops with its head whole a little under it, a
-// piece of its stalk showing between and its root on the edge, none goes behind it, and those well
-// below it hang where they are.
+// edge wholly below the card; when the heart falls toward the floor and the camera follows it
+// down, the germs go up toward the wall's edge: each stops with its head whole a little under it,
+// a piece of its stalk showing between and its root on the edge, none goes behind it, and those
+// well below it hang where they are. Once the heart is lost the view holds still.
 TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   settings::SetString("HeartLineTutorial", std::string(kDone));
   EnterGame();
@@ -206,12 +209,15 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   constexpr float kPerUnit = 640.f / 9, kHead = 58, kStalk = 40, kRoot = 8;
   // The card's lower edge, with its shadow, above the wall's waves.
   EXPECT_LT(edge + 16, cardAt - 48);
-  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, moved = 0;
+  int held = 0, behind = 0, inPlace = 0, rootsOff = 0, roots = 0, moved = 0, eyeMoved = 0;
   float mostFall = 0;
+  std::optional<Vec3> eyeAtTheLoss;
   StartLevel();
-  // On until the camera has come down to the heart lying on the floor.
+  // On until a while after the heart has come down onto the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
+    if (Heart().isOver && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
+    eyeMoved += eyeAtTheLoss && glm::length(eye.Position() - *eyeAtTheLoss) > 1e-4f;
     mostFall = std::max(mostFall, -eye.Position().y * kPerUnit);
     moved += std::abs(wall.LocalPosition().y - wallAt) > 0.01f;
     FindNodeWhere([&](Node& node) {
@@ -238,8 +244,9 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_GT(held, 0);
   EXPECT_GT(inPlace, 0);
   EXPECT_EQ(card.LocalPosition().y, cardAt);
-  EXPECT_GT(mostFall, 150);
+  EXPECT_GT(mostFall, 100);
   EXPECT_EQ(moved, 0);
+  EXPECT_EQ(eyeMoved, 0) << "the view holds still once the heart is lost";
 }
 
 // At a loss the course runs on a little way as one and stops where no germ stands cut by a side
@@ -393,9 +400,9 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// A lost level's panel marks the best with the little cup on the same bar as the taps, where the
-// best reached along it (the run's own taps when they are the best), and at the bar's star for a
-// best of the whole target or more.
+// A lost level's panel marks the best on the same bar as the taps, the cup beside the bar's start
+// and a mark across it where the best reached (the run's own taps when they are the best), at the
+// bar's end for a best of the whole target or more.
 TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
   struct Case {
     int best;
@@ -403,7 +410,7 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
   };
   // A target of 9, two taps made before the heart falls.
   for (const Case& each :
-       {Case{0, -150 + 300 * 2.f / 9}, Case{6, -150 + 300 * 6.f / 9}, Case{14, 188}}) {
+       {Case{0, -150 + 300 * 2.f / 9}, Case{6, -150 + 300 * 6.f / 9}, Case{14, 142}}) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
@@ -411,18 +418,21 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
     TapTimes(2);
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
     RunSeconds(0.7f);
-    Node& cup = *Named("TapsOnTheBar").Descendant("Best");
+    Node& mark = *Named("TapsOnTheBar").Descendant("Best");
+    ASSERT_TRUE(mark.IsActive()) << each.best;
+    EXPECT_NEAR(mark.LocalPosition().x, each.x, 1e-3) << each.best;
+    Node& cup = *Named("TapsOnTheBar").Descendant("BestCup");
     ASSERT_TRUE(cup.IsActive()) << each.best;
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy")) << "as on the start";
-    EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
+    EXPECT_LT(cup.LocalPosition().x, -150) << "beside the bar's start";
   }
 }
 
-// The start card tells the best on a small bar of its own, filled as far as the best reached
-// against the level's target, with the little cup over that point, at the star for a best of the
-// whole target or more; with no best there is neither bar nor cup. So it is from the first frame
-// the card is drawn, and again on the scene that comes back under the replay's cover. The best's
-// figure is kept, not drawn.
+// The start card tells the best on a small bar of its own with the cup beside it, filled as far
+// as the best reached against the level's target, with a mark across that point, at the bar's end
+// for a best of the whole target or more; with no best there is neither bar nor cup. So it is from
+// the first frame the card is drawn, and again on the scene that comes back under the replay's
+// cover. The best's figure is kept, not drawn.
 TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
   struct Case {
     int best;
@@ -430,7 +440,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     float fill, x;
   };
   // A target of 8.
-  const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 188}};
+  const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 142}};
   const auto check = [](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestOnTheBar");
     ASSERT_NE(row, nullptr);
@@ -438,10 +448,13 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
     EXPECT_FALSE(Heart().startBest->node().IsActive());
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    Node& cup = *row->Descendant("Best");
-    EXPECT_TRUE(cup.IsActive());
+    Node& mark = *row->Descendant("Best");
+    EXPECT_TRUE(mark.IsActive());
+    EXPECT_NEAR(mark.LocalPosition().x, each.x, 1e-3) << each.best;
+    // The cup stands beside the bar's start, wherever the best reached.
+    Node& cup = *row->Descendant("BestCup");
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_NEAR(cup.LocalPosition().x, each.x, 1e-3) << each.best;
+    EXPECT_LT(cup.LocalPosition().x, -150) << each.best;
     EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
     if (!settled) return;
     // The row has a band of its own: the cup well under the pictures, the bar well over Go.
@@ -710,7 +723,7 @@ TEST_F(ScreensTest, TheTapsAreToldByTheBarAlone) {
       return false;
     });
     EXPECT_EQ(marks, 0) << wanted;
-    const float level = PixelOf(Named("LevelBadge")).x + 92 * 0.62f;
+    const float level = PixelOf(Named("LevelBadge")).x + 92 * Named("LevelBadge").LocalScale().x;
     const float bar = PixelOf(Named("Slider")).x - 160;
     EXPECT_GT(bar, level + 10) << wanted;
     const float before = Named("Slider").Get<Slider>()->Value();
@@ -718,6 +731,26 @@ TEST_F(ScreensTest, TheTapsAreToldByTheBarAlone) {
     RunFrames(2);
     EXPECT_GT(Named("Slider").Get<Slider>()->Value(), before) << wanted;
   }
+}
+
+// On the start card Go breathes, and after a little wait a hand taps on it; the hand takes no
+// press: a tap on it is a tap on Go, which starts the level, while a tap on the vein does not.
+TEST_F(ScreensTest, AHandPointsAtGoAfterALittleWait) {
+  EnterGame();
+  const Node& hand = Named("GoHand");
+  const auto shown = [&] { return hand.Get<CanvasGroup>()->alpha; };
+  const float size = Named("GoBreathes").LocalScale().x;
+  RunSeconds(0.5f);
+  EXPECT_EQ(shown(), 0.f) << "not at once";
+  EXPECT_NE(Named("GoBreathes").LocalScale().x, size) << "Go breathes";
+  RunSeconds(1);
+  EXPECT_EQ(shown(), 1.f);
+  EXPECT_LT(glm::length(PixelOf(hand) - PixelOf(Named("Start"))), 100) << "on Go";
+  FingerTap({360, 1000});
+  RunFrames(2);
+  EXPECT_TRUE(Named("StartPanal").IsActive()) << "the vein does not start it";
+  FingerTap(PixelOf(hand));
+  EXPECT_FALSE(Named("StartPanal").IsActive());
 }
 
 // At Go the start card fades away before the level's counters come: the two are never seen over

@@ -1027,15 +1027,15 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. A loss marks the best on the same bar with a little cup where the best
-// reached, at the bar's end for a best of the whole target or more. It reads the taps as the level
-// ends, before a win raises the target for the next level.
+// gold rewards it. A loss marks the best on the same bar, the cup beside its start, with a mark
+// across it where the best reached, at the bar's end for a best of the whole target or more. It
+// reads the taps as the level ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, cup;
-  // The bar's width, and the cup's way along it from its left end to its right.
+  Ref<Node> star, mark, cup;
+  // The bar's width, and the mark's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
 
  private:
@@ -1050,27 +1050,47 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (!cup) return;
+    if (!mark) return;
     const int best = settings::GetInt(kBestKey);
-    cup->SetActive(lost && best > 0);
+    mark->SetActive(lost && best > 0);
+    if (cup) cup->SetActive(lost && best > 0);
     const float share = std::min(static_cast<float>(best) / required, 1.f);
-    // A best of the whole target stands over the star at the bar's end.
+    // A best of the whole target stands at the bar's end.
     const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = cup->LocalPosition();
-    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    const Vec3 at = mark->LocalPosition();
+    mark->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
 
-// The start card tells the best so far on a small bar like the end panel's, filled as far as the
-// best reached against this level's target, a little cup over that point, at the star's end for a
-// best of the whole target or more. With no best yet there is neither bar nor cup. It reads the
+// The best's mark across a bar: an upright peg in the card's outline brown, with a gold face; on a
+// bar a heart rides, a notch at its top edge and one at its foot, so that the heart is never
+// covered where the run itself was the best.
+Node& BestMark(Node& bar, bool split = false) {
+  Node& mark = bar.Child("Best");
+  const auto peg = [](Node& at, float height) {
+    at.Add<Image>(Color::Hex(0x8a5a2b), Vec2{16, height});
+    at.Child("Face").Add<Image>(Color::Hex(0xffd24a), Vec2{8, height - 8});
+  };
+  if (!split) {
+    peg(mark, 56);
+    return mark;
+  }
+  peg(mark.Child("Top").At(0, 24), 22);
+  peg(mark.Child("Foot").At(0, -24), 22);
+  return mark;
+}
+
+// The start card tells the best so far on a small bar like the end panel's, the cup beside it,
+// filled as far as the best reached against this level's target with a mark across that point, at
+// the bar's end for a best of the whole target or more. With no best yet there is neither bar nor
+// cup. It reads the
 // best and the target once the heart has read them, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> row, cup;
   Ref<Slider> bar;
-  // The bar's width, and the cup's way along it from its left end to its right.
+  // The bar's width, and the mark's way along it from its left end to its right.
   float width = 0, from = 0, to = 0;
   // The pictures above the bar, and how low they stand when there is no bar: in the middle of the
   // room between the ribbon and the buttons, so that no empty room is left under them.
@@ -1220,6 +1240,27 @@ class LeavesWithGo final : public Component {
   float age_ = -1, size_ = 1;
 };
 
+// Shows its node's canvas group only once it has been enabled for `after` seconds of real time.
+class ShownAfter final : public Component {
+ public:
+  float after = 1;
+
+ private:
+  void OnEnable() override {
+    age_ = 0;
+    Show();
+  }
+  void OnLateUpdate() override {
+    age_ += DeltaTime(Clock::Real);
+    Show();
+  }
+  void Show() {
+    if (auto* group = node().Get<CanvasGroup>()) group->alpha = age_ >= after ? 1.f : 0.f;
+  }
+
+  float age_ = 0;
+};
+
 struct Hud {
   Node& card;
   FromTheBar& prize;
@@ -1249,8 +1290,9 @@ Hud Progress(Node& canvas) {
       kit::Stretch(shown.Sprite("Card", "minigames/arcade/card").image(), {620, 74}, {36, 32});
   // The level shows on the card, with it: never on its own. Its number stands on a badge, the red
   // flag on a gold disc at the end of a blue pill, as the coins are counted: no word.
-  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-250, 0).Scaled(0.62f);
-  Node& level = kit::Figures(card.node(), "1", 32, kit::kWhite, Align::Centre).At(-216, 2);
+  // Large enough that its number reads at a glance, still within the card.
+  card.node().Sprite("LevelBadge", "minigames/heartline/level_badge").At(-250, 0).Scaled(0.8f);
+  Node& level = kit::Figures(card.node(), "1", 46, kit::kWhite, Align::Centre).At(-206, 2);
   level.name = "Level";
   // The taps are told by the bar alone, with no mark at its start that could read as a button to
   // press: the heart riding it toward the star shows how far there is to go. The figures the heart
@@ -1373,8 +1415,8 @@ void BuildGame(Scene& scene) {
   // The way home ends under the hub's sky.
   kit::SkyAhead(canvas);
   auto& menu = canvas.Add<MenuController>();
-  // A replay covers the level that ended in the opening's light pink, under its end panel's card,
-  // which stays whole above it; the new level's start card comes up from under both.
+  // A replay veils the level that ended in the opening's light pink, under its end panel's card,
+  // which stays whole above it; the new level's start card comes once both have gone.
   menu.fadeColor = ReplayPink();
   heart.menuController = menu;
   const Hud hud = Progress(canvas);
@@ -1437,15 +1479,16 @@ void BuildGame(Scene& scene) {
   // The five pictures stand large across the card, as far apart edge to edge, the two dangers as
   // large as the tap, low enough to keep clear of the ribbon's tails and high enough to keep clear
   // of the best's cup.
-  Node& story = card.Child("Story").At(0, 40);
-  story.Sprite("Tap", "minigames/arcade/taps").At(-254, 0).Scaled(1.5f);
-  story.Sprite("Lifts", "minigames/arcade/lifts").At(-151, 0).Scaled(1.3f);
-  story.Sprite("Heart", pictures::kHeartFlying).At(-16, 4).Scaled(1.05f);
-  Node& dangers = card.Child("Dangers").At(0, 40);
+  // The two dangers stand largest, so that what each forbids is plain at a glance.
+  Node& story = card.Child("Story").At(0, 24);
+  story.Sprite("Tap", "minigames/arcade/taps").At(-264, 0).Scaled(1.3f);
+  story.Sprite("Lifts", "minigames/arcade/lifts").At(-178, 0).Scaled(1.1f);
+  story.Sprite("Heart", pictures::kHeartFlying).At(-76, 4).Scaled(0.88f);
+  Node& dangers = card.Child("Dangers").At(0, 24);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
-  constexpr float kRing = 0.95f;
-  Node& onItsStalk = dangers.Child("OnItsStalk").At(135, 0).Scaled(kRing);
+  constexpr float kRing = 1.3f;
+  Node& onItsStalk = dangers.Child("OnItsStalk").At(90, 0).Scaled(kRing);
   constexpr float kStalk = 0.72f;
   onItsStalk.Sprite("Stalk", "minigames/heartline/story_stalk").Scaled(kStalk);
   // Where the bare stalk's head would be, in its own units, and as large.
@@ -1453,13 +1496,14 @@ void BuildGame(Scene& scene) {
       .At(0, 27 * kStalk)
       .Scaled(0.56f * kStalk);
   onItsStalk.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
-  Node& bump = dangers.Child("Bump").At(253, 0).Scaled(kRing);
+  Node& bump = dangers.Child("Bump").At(234, 0).Scaled(kRing);
   bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -12).Scaled(0.74f);
   bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a small bar of its own as the end panel tells the taps, in a band of its
-  // own between the pictures and the buttons: the star at its end and the little cup where the
-  // best reached, standing on the bar. Its figure, which the heart fills in, is not drawn.
+  // own between the pictures and the buttons: the cup stands beside the bar's start, so that the
+  // bar reads as the cup's, filled as far as the best reached, where a mark stands across it, the
+  // star at its end. Its figure, which the heart fills in, is not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
   Node& bestRow = card.Child("BestOnTheBar").At(0, -66).Scaled(0.56f).Hidden();
   constexpr float kStartBarWidth = 300;
@@ -1470,18 +1514,27 @@ void BuildGame(Scene& scene) {
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.bar = startBar;
-  bestShown.cup =
-      startBar.node().Sprite("Best", "minigames/heartline/best_trophy").At(0, 44).Scaled(0.8f);
+  startBar.node()
+      .Sprite("BestCup", "minigames/heartline/best_trophy")
+      .At(-kStartBarWidth / 2 - 46, 4)
+      .Scaled(1.15f);
+  bestShown.cup = BestMark(startBar.node());
   bestShown.width = kStartBarWidth;
-  bestShown.from = -kStartBarWidth / 2 + 20;
-  bestShown.to = kStartBarWidth / 2 + 38;
+  bestShown.from = -kStartBarWidth / 2 + 8;
+  bestShown.to = kStartBarWidth / 2 - 8;
   bestShown.above = {story, dangers};
   bestShown.aloneAt = -4;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
+  // Go breathes, the one thing on the card to press, and after a little wait a hand taps on it.
   Node& row = card.Child("Buttons").At(0, -144).Scaled(0.8f);
-  kit::OnClick(kit::WideButton(row, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
+  Node& breathes = row.Child("GoBreathes");
+  kit::Pulse(breathes, 1.07f, 0.55f);
+  kit::OnClick(kit::WideButton(breathes, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
+  Node& goHand = kit::HintHand(row, "GoHand").At(108, -24).Scaled(0.9f);
+  goHand.Add<CanvasGroup>(0.f).takesPointer = false;
+  goHand.Add<ShownAfter>().after = 1.2f;
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
   Node& soundAtStart = kit::RoundButton(row, "SoundStart", kit::icon::kSoundOn).At(215, 0);
@@ -1495,6 +1548,7 @@ void BuildGame(Scene& scene) {
   panel.At(0, 90);
   heart._levelComplete_Panal = endRoot;
   menu.endCard = panel;
+  menu.endShade = shade;
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
@@ -1512,26 +1566,29 @@ void BuildGame(Scene& scene) {
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
-  // its tip; the cup marks the best after a loss.
+  // its tip; after a loss the cup beside the bar and a mark across it tell the best, under the
+  // heart where the run itself was the best.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
   constexpr float kEndBarWidth = 300;
   Slider& endBar = kit::SliderBar(tapsRow, "Bar", 1, Hue::Red, kEndBarWidth);
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
+  Node& endMark = BestMark(endBar.node(), true).Hidden();
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
+  onTheBar.mark = endMark;
   onTheBar.cup = endBar.node()
-                     .Sprite("Best", "minigames/heartline/best_trophy")
-                     .At(0, 50)
-                     .Scaled(0.6f)
+                     .Sprite("BestCup", "minigames/heartline/best_trophy")
+                     .At(-kEndBarWidth / 2 - 40, 4)
+                     .Scaled(0.7f)
                      .Hidden();
   onTheBar.width = kEndBarWidth;
-  onTheBar.from = -kEndBarWidth / 2 + 20;
-  onTheBar.to = kEndBarWidth / 2 + 38;
+  onTheBar.from = -kEndBarWidth / 2 + 8;
+  onTheBar.to = kEndBarWidth / 2 - 8;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
