@@ -142,13 +142,18 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
         << frame;
   }
   EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  RunSeconds(0.5f);
+  // The crash is seen on its own first, the rider tumbling, before the card comes over it.
+  RunSeconds(0.3f);
+  EXPECT_EQ(Rider().Ani->Current(), "Crash");
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0) << "the card hid the crash";
+  RunSeconds(0.6f);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
   // The panel counts the run in the best it shows.
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
   EXPECT_EQ(Named("BestScoreText").Require<Text>().text, "42");
+  EXPECT_TRUE(Named("NewBest").IsActive()) << "a new best is cheered";
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
   // A tap of the shooting hand just after the crash leaves the panel up, and finds no button

@@ -131,27 +131,30 @@ class CrashView final : public Component {
   Vec3 restAt, crashAt;
   Quat restTurn, crashTurn;
 
-  void Crashed() { crashed_ = true, panelSeen_ = false; }
+  void Crashed() { crashed_ = true, panelSeen_ = false, since_ = 0; }
 
  private:
   void OnLateUpdate() override {
     if (crashed_ && over && over->takesPointer) panelSeen_ = true;
     if (crashed_ && ((panelSeen_ && over && !over->takesPointer) || (rider && rider->acceptInput)))
       crashed_ = false;
-    // Quick to rise, so that the crash is seen before the panel, and as quick to settle back,
-    // so that the rider is down in his place before the menu's buttons show over him.
+    // The knock, the puff and the stars are seen close behind him first; then it is quick to
+    // rise, up before the panel comes, and as quick to settle back, so that the rider is down in
+    // his place before the menu's buttons show over him.
+    since_ += DeltaTime();
     const float step = DeltaTime() / 0.3f;
-    shown_ = crashed_ ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
-    // The ad box comes up as the run ends: by then he stands wholly above it, even when the crash
-    // ends the run at once and the rise has not yet begun.
-    if (crashed_ && !ScoreManager::calculateScore) shown_ = 1;
+    const bool rising = crashed_ && since_ >= kClose;
+    shown_ = rising ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    // The ad box comes up with the card: by then he stands wholly above it, however the rise went.
+    if (crashed_ && over && over->alpha > 0) shown_ = 1;
     const float eased = shown_ * shown_ * (3 - 2 * shown_);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
   }
 
+  static constexpr float kClose = 0.6f;
   bool crashed_ = false, panelSeen_ = false;
-  float shown_ = 0;
+  float shown_ = 0, since_ = 0;
 };
 
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
@@ -713,7 +716,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays;
+  Ref<Node> cup, rays, ribbon;
   Ref<Particles> stars;
 
  private:
@@ -732,12 +735,19 @@ class NewBestCheer final : public Component {
     if (!shown) cheering_ = false;
     wasShown_ = shown;
     since_ += DeltaTime();
+    // Plain to a child who cannot read: the cup big in a wide burst, and a gold ribbon that
+    // swings in under it.
     if (rays) {
       rays->SetActive(cheering_);
       rays->Turned(since_ * 40);
-      rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
+      rays->Scaled(0.65f + 0.05f * std::sin(since_ * 5));
     }
-    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.5f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+    if (ribbon) {
+      ribbon->SetActive(cheering_);
+      const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
+      ribbon->Scaled(0.36f * in).Turned(-8 + 4 * std::sin(since_ * 4));
+    }
   }
 
   int bestBefore_ = 0;
@@ -786,6 +796,10 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
+  // Across the card's corner under the best, clear of the button that grows beside it.
+  Node& newBest = best.Child("NewBest").At(196, -88).Hidden();
+  kit::Ribbon(newBest, "New best!", Hue::Gold);
+  cheer.ribbon = newBest;
   // Well inside the card's inner border, with room round it. Until the button grows the card
   // ends just under the figures, and it grows down with the button: no empty room waits there.
   Node& menu =
