@@ -361,6 +361,40 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   EXPECT_TRUE(priced()) << "the third board is still for sale";
 }
 
+// The shop opens on the board being ridden, not on one still to buy that the hopper's shared
+// choice names, nor on the one last swiped to before the shop was closed.
+TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
+  const struct {
+    int stored;
+    bool bought;
+    int shown;
+  } cases[] = {{2, false, 0}, {1, true, 1}};
+  for (const auto& c : cases) {
+    settings::SetInt("ARCADE_CURRENT_CHARACTER", c.stored);
+    settings::SetInt("COMET BOARD", c.bought ? 1 : 0);
+    EnterTunnel();
+    const auto middle = [] {
+      return Find<CharacterScroller>()->currentCharacter->Get<Character>()->characterSequenceNumber;
+    };
+    for (const bool again : {false, true}) {
+      FingerTap(PixelOf(Named("Boards")));
+      RunSeconds(0.6f);
+      EXPECT_EQ(middle(), c.shown) << c.stored << (again ? " reopened" : "");
+      EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
+      Press({360, 700});
+      for (int step = 1; step <= 10; ++step) {
+        MovePointer(Vec2{360 - 14.f * static_cast<float>(step), 700});
+        RunFrames(1);
+      }
+      Release();
+      RunSeconds(0.6f);
+      ASSERT_NE(middle(), c.shown) << "the swipe moved on";
+      FingerTap(PixelOf(Named("Exit")));
+      RunSeconds(1);
+    }
+  }
+}
+
 // The menu's hint asks the next board's own price, as the shop does, and tells nothing once
 // every board is bought.
 TEST_F(TunnelFlow, TheMenusHintAsksTheShopsPriceForTheNextBoard) {

@@ -818,6 +818,35 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
+// A little striped barrier on the floor beyond the first board and the last: the row plainly
+// ends there, and a child does not swipe on looking for more.
+class EndOfTheRow final : public Component {
+ public:
+  Ref<CharacterScroller> row;
+  bool last = false;
+
+ private:
+  void OnLateUpdate() override {
+    if (!row || row->listCharacter.empty()) return;
+    const Ref<Node>& end = last ? row->listCharacter.back() : row->listCharacter.front();
+    if (!end) return;
+    const float side = last ? 1.f : -1.f;
+    node().SetPosition({end->Position().x + side * row->characterSpace * 0.9f,
+                        kShopCentre.y - 0.72f, kShopCentre.z});
+  }
+};
+
+std::shared_ptr<const Mesh> BarrierModel() {
+  using Shape = ModelPart::Shape;
+  const Color post = Color::Hex(0xfff8e8), red = Color::Hex(0xff5d6c);
+  return arcade::SharedModel(std::vector<ModelPart>{
+      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {-0.34f, 0.31f, 0}},
+      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {0.34f, 0.31f, 0}},
+      {Shape::Box, {0.92f, 0.18f, 0.08f}, red, {0, 0.46f, 0}},
+      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {-0.16f, 0.46f, 0}, {0, 0, 20}},
+      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {0.16f, 0.46f, 0}, {0, 0, 20}}});
+}
+
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
   Node& shop = scene.Child("BoardShop").Hidden();
@@ -855,8 +884,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
-  // A locked board is washed pale and grey in its own look, and a little dimmed besides.
-  carousel.lockColor = Color::Hex(0xe6e8f2);
+  // A locked board keeps its colours, dimmed a little in its own look and a little besides.
+  carousel.lockColor = Color::Hex(0xeeeef6);
   carousel.eventManager = flow;
   carousel.ownLook = [](int index) { return BoardModel(index, false); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
@@ -870,6 +899,14 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       own.Add<UnderTheBoard>().offset = {0, -0.42f, 0};
       return board;
     });
+  }
+
+  for (const bool last : {false, true}) {
+    Node& end = shop.Child(last ? "LastEnd" : "FirstEnd").At(kShopCentre).Scaled(0.8f);
+    end.Add<MeshRenderer>(BarrierModel());
+    auto& marks = end.Add<EndOfTheRow>();
+    marks.row = carousel;
+    marks.last = last;
   }
 
   Node& panel = canvas.Child("BoardShopPanel").Hidden();

@@ -783,14 +783,15 @@ Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A locked board in the shop, under a clean pale wash: a child still sees which board it is by a
-// hint of its colours, and that it is not yet his.
+// A locked board in the shop keeps its own colours, a little dimmed and softened towards the
+// shop's lilac: a child sees which board it is and wants it, and under its padlock that it is
+// not yet his.
 Color Washed(Color c) {
   const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  const auto wash = [&](float channel, float pale) {
-    return 0.22f * channel + 0.18f * grey + 0.6f * pale;
+  const auto wash = [&](float channel, float lilac) {
+    return 0.66f * channel + 0.12f * grey + 0.12f * lilac;
   };
-  return {wash(c.r, 0.93f), wash(c.g, 0.93f), wash(c.b, 0.98f), c.a};
+  return {wash(c.r, 0.8f), wash(c.g, 0.74f), wash(c.b, 0.95f), c.a};
 }
 
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
