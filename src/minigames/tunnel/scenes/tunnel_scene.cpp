@@ -902,7 +902,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   }
 
   for (const bool last : {false, true}) {
-    Node& end = shop.Child(last ? "LastEnd" : "FirstEnd").At(kShopCentre).Scaled(0.8f);
+    Node& end = shop.Child(last ? "LastEnd" : "FirstEnd").At(kShopCentre);
+    end.SetLocalScale(Uniform(0.8f));
     end.Add<MeshRenderer>(BarrierModel());
     auto& marks = end.Add<EndOfTheRow>();
     marks.row = carousel;
