@@ -365,7 +365,8 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
 
 // The hints show as the menu goes: never both at once. And only while the rider faces ahead down
 // the tube, not while he is still turning round from the menu or through a turn: a hint fades in
-// once he is through it.
+// once he has ridden straight on for a moment. A child who steers at once, knowing the way, is
+// shown no hint that would flash up and go again; one who waits is shown it until it is done.
 class ShownAsTheMenuGoes final : public Component {
  public:
   Ref<CanvasGroup> menu;
@@ -374,9 +375,12 @@ class ShownAsTheMenuGoes final : public Component {
  private:
   void OnLateUpdate() override {
     const float shown = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
-    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.08f, 1.f) : 0.f;
-    node().Require<CanvasGroup>().alpha = shown * ahead_;
+    straight_ = FacesAhead() ? straight_ + DeltaTime() : 0.f;
+    const float ahead = Clamp01((straight_ - kStraightFor) / 0.15f);
+    node().Require<CanvasGroup>().alpha = shown * ahead;
   }
+
+  static constexpr float kStraightFor = 0.6f;
 
   bool FacesAhead() const {
     if (!rider) return true;
@@ -387,7 +391,7 @@ class ShownAsTheMenuGoes final : public Component {
     return through && std::min(yaw, 360 - yaw) < 8;
   }
 
-  float ahead_ = 0;
+  float straight_ = 0;
 };
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
@@ -612,10 +616,14 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     Vec2 at;
     float degrees;
     bool crosshair;
+    // Where the hand taps, from the hint's middle.
+    Vec2 tap{-32, -92};
   };
   for (const Hint& hint :
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
-        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
+        // Its hand, which reaches right and down from the fingertip, taps further in, so that it
+        // keeps well inside the screen's right edge.
+        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-92, -92}},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
         // Up the tube where the drops fly from his right hand, so that the hand keeps well off
         // his helmet; its place to tap stays as the others'.
@@ -631,8 +639,8 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     if (!wordsOnly) {
       if (!hint.crosshair) beat.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::TargetRing(beat, "Ring", 60).At(-32, -92);
-      kit::HintHand(beat).At(-30, -84);
+      kit::TargetRing(beat, "Ring", 60).At(hint.tap);
+      kit::HintHand(beat).At(hint.tap + Vec2(2, 8));
     }
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
