@@ -280,6 +280,20 @@ TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
   }
 }
 
+// The empty bar of medicine says what it waits for: a hollow drop lies on it until a bottle
+// brings drops again.
+TEST_F(TunnelFlow, TheEmptySprayBarShowsWhatFillsIt) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  PlayerShooting& gun = *Rider().playerShooting;
+  for (const int left : {10, 0, 1}) {
+    gun.currentBullets = left;
+    RunFrames(1);
+    EXPECT_EQ(Named("EmptyDrops").IsActive(), left == 0) << left << " drops left";
+  }
+}
+
 // The shop opened while the flash after Home is still fading keeps the screen: the end of the
 // flash does not bring the menu back over it.
 TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {

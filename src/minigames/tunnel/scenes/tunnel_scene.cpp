@@ -546,12 +546,14 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
 class DryBottleShown final : public Component {
  public:
   Ref<PlayerShooting> gun;
-  Ref<Node> icon;
+  Ref<Node> icon, empty;
   Ref<Image> pill;
 
  private:
   void OnLateUpdate() override {
     if (!gun) return;
+    // The empty bar says what it waits for: a hollow drop of the medicine lies on it.
+    if (empty) empty->SetActive(gun->currentBullets <= 0);
     if (gun->dryTaps != seen_) left_ = kTime;
     seen_ = gun->dryTaps;
     left_ = std::max(left_ - DeltaTime(), 0.f);
@@ -600,6 +602,8 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
   bullets.node().At(118, 0);
   rider.playerShooting->bulletsBar = bullets;
+  dry.empty = ammo.Sprite("EmptyDrops", "minigames/tunnel/drops_empty").At(118, 0).Scaled(0.9f);
+  dry.empty->SetActive(false);
 }
 
 // The first hint shows with the menu and fades with it.
