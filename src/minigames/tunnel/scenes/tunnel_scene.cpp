@@ -220,17 +220,26 @@ PlayerController& Rider(Scene& scene) {
   controller.playerShooting = gun;
 
   // The rings left behind move ahead; the camera looking down over a crash would see the sky
-  // where they were. A plain cream wall rides with the rider behind him, just outside the rings'
-  // inner face, so that it shows only where no ring is.
+  // where they were. A cream wall rides with the rider behind him, just outside the rings' inner
+  // face, so that it shows only where no ring is; it is laid in panels, every other one a pale
+  // peach, as the rings' cream is, so that it is never a plain sheet under the crash.
   constexpr float kBehind = 6, kWallOutside = kTubeRadius + 0.08f;
+  constexpr int kBehindPanels = 12;
+  std::vector<ModelPart> behind;
+  for (int panel = 0; panel < kBehindPanels; ++panel) {
+    const float from = 360.f * static_cast<float>(panel) / kBehindPanels;
+    behind.push_back({.shape = ModelPart::Shape::Tube,
+                      .size = {2 * kWallOutside + 0.4f, 2 * kWallOutside + 0.4f, kBehind},
+                      .color = Color::Hex(panel % 2 == 0 ? 0xfff3dc : 0xfbdcc4),
+                      .hole = kWallOutside / (kWallOutside + 0.2f),
+                      .fromDegrees = from,
+                      .toDegrees = from + 360.f / kBehindPanels,
+                      .farEnd = false,
+                      .arcEnds = false});
+  }
   rider.Child("WallBehind")
       .At({0, 0, -kBehind / 2 - 0.3f})
-      .Add<MeshRenderer>(arcade::SharedModel(std::vector<ModelPart>{
-          {.shape = ModelPart::Shape::Tube,
-           .size = {2 * kWallOutside + 0.4f, 2 * kWallOutside + 0.4f, kBehind},
-           .color = Color::Hex(0xfff3dc),
-           .hole = kWallOutside / (kWallOutside + 0.2f),
-           .farEnd = false}}));
+      .Add<MeshRenderer>(arcade::SharedModel(behind));
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
