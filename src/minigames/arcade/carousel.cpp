@@ -43,22 +43,35 @@ bool CarouselItem::Unlock() {
 void Carousel::OnStart() {
   lockColor.a = 0;
   const int count = ItemCount();
-  const int first = CurrentCharacterIndexWithin(count);
   for (int i = 0; i < count; ++i) {
     Node& copy = MakeItem(i);
-    copy.SetLocalRotation(originalRotation);
     CarouselItem& item = Item(copy);
     item.characterSequenceNumber = i;
     listCharacter.emplace_back(copy);
-    copy.SetLocalScale(originalScale * minScale);
-    copy.SetPosition(centerPoint + Vec3{characterSpace * static_cast<float>(i - first), 0, 0});
     if (item.look) item.look->material().color = item.IsUnlocked() ? Color{} : lockColor;
   }
-  if (listCharacter.empty()) return;
-  currentCharacter = listCharacter[static_cast<std::size_t>(first)];
+  CentreOn(FirstItem());
+}
+
+int Carousel::FirstItem() const {
+  return CurrentCharacterIndexWithin(static_cast<int>(listCharacter.size()));
+}
+
+void Carousel::CentreOn(int index) {
+  if (index < 0 || index >= static_cast<int>(listCharacter.size())) return;
+  StopRoutine(&Carousel::SnapAndRotate);
+  StopRoutine(&Carousel::CRResetCharacterRotation);
+  for (int i = 0; i < static_cast<int>(listCharacter.size()); ++i) {
+    Node& copy = *listCharacter[static_cast<std::size_t>(i)];
+    copy.SetLocalRotation(originalRotation);
+    copy.SetLocalScale(originalScale * minScale);
+    copy.SetPosition(centerPoint + Vec3{characterSpace * static_cast<float>(i - index), 0, 0});
+  }
+  currentCharacter = listCharacter[static_cast<std::size_t>(index)];
   currentCharacter->SetLocalScale(originalScale * maxScale);
   currentCharacter->SetPosition(currentCharacter->Position() + Vec3{0, 0, moveForwardAmount});
   lastCurrentCharacter = {};
+  hasMoved = false;
   StartRotateCurrentCharacter();
 }
 

@@ -42,6 +42,8 @@ class Carousel : public Component {
   Node* FindCharacterNearestToCenter() const;
   void StartRotateCurrentCharacter();
   void StopRotateCurrentCharacter(bool resetRotation);
+  // Puts look `index` in the middle at once, the others in their places beside it.
+  void CentreOn(int index);
   static CarouselItem& Item(Node& item) { return item.Require<CarouselItem>(); }
 
   // Of a look away from the middle and in it, times `originalScale`.
@@ -75,6 +77,8 @@ class Carousel : public Component {
   virtual void OnSnap() {}
   virtual void OnSpin() {}
   virtual void OnUnlocked(CarouselItem& /*item*/) {}
+  // The look the carousel opens on, once every look is made: the stored choice.
+  virtual int FirstItem() const;
 
   void OnStart() override;
   void OnUpdate() override;

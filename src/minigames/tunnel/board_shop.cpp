@@ -32,7 +32,21 @@ CharacterScroller::CharacterScroller() {
   swipeThresholdY = 30;
 }
 
-void CharacterScroller::OnEnable() { Show(panel, true); }
+// Each time the shop opens it shows the board being ridden in the middle, not the one last
+// swiped to.
+void CharacterScroller::OnEnable() {
+  Show(panel, true);
+  if (!listCharacter.empty()) CentreOn(FirstItem());
+}
+
+int CharacterScroller::FirstItem() const {
+  const int chosen = Carousel::FirstItem();
+  const auto at = static_cast<std::size_t>(chosen);
+  return at < listCharacter.size() && listCharacter[at] &&
+                 listCharacter[at]->Require<arcade::CarouselItem>().IsUnlocked()
+             ? chosen
+             : 0;
+}
 void CharacterScroller::OnDisable() { Show(panel, false); }
 
 void UnderTheBoard::OnLateUpdate() {

@@ -64,6 +64,8 @@ class CharacterScroller final : public arcade::Carousel {
   void OnEnable() override;
   void OnDisable() override;
   int ItemCount() const override { return static_cast<int>(characters.size()); }
+  // The board being ridden: the stored choice when it is bought here, else the first.
+  int FirstItem() const override;
   Node& MakeItem(int index) override;
   void ShowCurrent(const arcade::CarouselItem& item) override;
   void OnSpin() override { SetSpeedAndRotation(); }

@@ -80,6 +80,8 @@ void EventManager::HideRevivePanal() {
 
 void EventManager::StartGame() {
   menuLeft_ = true;
+  cardDue_ = false;
+  ++crashes_;
   services::HideTopBanner();
   if (playerController && TutorialDone(*playerController)) {
     TunnelManager::generateThreats = true;
@@ -115,8 +117,18 @@ void EventManager::GameOver() {
   TunnelManager::ShrinkRemainingThreats(
       0.2f, playerController ? playerController->crashedInto.get() : nullptr);
   StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
-  ShowGameOverUI();
+  if (!cardDue_) {
+    cardDue_ = true;
+    StartRoutine(&EventManager::CardAfterTheCrash, ++crashes_);
+  }
   if (playerController) playerController->acceptInput = false;
+}
+
+Routine EventManager::CardAfterTheCrash(int crash) {
+  if (crashShown > 0) co_await Seconds(crashShown);
+  if (crash != crashes_ || !cardDue_) co_return;
+  cardDue_ = false;
+  ShowGameOverUI();
 }
 
 void EventManager::ShowGameOverUI() {

@@ -44,9 +44,12 @@ class EventManager final : public Component {
   Ref<PlayerController> playerController;
   Ref<ScoreManager> scoreManager;
   float fadeSpeed = 0.2f;
-  // The crash card stands this long before its button takes a press: the taps that were
-  // shooting as the germ came do not send the child away before the score is seen.
-  float gameOverSettle = 1.5f;
+  // The crash card stands this long before its button takes a press: with the crash seen before
+  // it, the taps that were shooting as the germ came do not send the child away unseen.
+  float gameOverSettle = 0.5f;
+  // The crash itself is seen this long, the rider knocked and dazed under the puff and the stars,
+  // before the card and its ad box come over it.
+  float crashShown = 1.0f;
   Ref<Node> ReviveGroup;
   Ref<AudioSource> generalAudioSource;
   static inline int GameOverCount = 0;
@@ -64,6 +67,7 @@ class EventManager final : public Component {
   void FadeOut(Ref<CanvasGroup> group);
   Routine Fade(Ref<CanvasGroup> group, float delay, float to, float settle);
   Routine GameOverCleanUp(Ref<CanvasGroup> group, float delay);
+  Routine CardAfterTheCrash(int crash);
   void AdsCall();
 
   static inline Ref<EventManager> instance_;
@@ -77,6 +81,9 @@ class EventManager final : public Component {
   int fadeCount_ = 0;
   // Since the last Home: whether a run, the shop or the gem panel has taken the screen.
   bool menuLeft_ = false;
+  // Each crash's card comes once, and a run started meanwhile puts off none to come later.
+  int crashes_ = 0;
+  bool cardDue_ = false;
 };
 
 }  // namespace tunnel

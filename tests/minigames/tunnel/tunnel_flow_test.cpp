@@ -142,13 +142,18 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
         << frame;
   }
   EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  RunSeconds(0.5f);
+  // The crash is seen on its own first, the rider tumbling, before the card comes over it.
+  RunSeconds(0.3f);
+  EXPECT_EQ(Rider().Ani->Current(), "Crash");
+  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0) << "the card hid the crash";
+  RunSeconds(0.6f);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
   // The panel counts the run in the best it shows.
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
   EXPECT_EQ(Named("BestScoreText").Require<Text>().text, "42");
+  EXPECT_TRUE(Named("NewBest").IsActive()) << "a new best is cheered";
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
   // A tap of the shooting hand just after the crash leaves the panel up, and finds no button
@@ -275,6 +280,20 @@ TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
   }
 }
 
+// The empty bar of medicine says what it waits for: a hollow drop lies on it until a bottle
+// brings drops again.
+TEST_F(TunnelFlow, TheEmptySprayBarShowsWhatFillsIt) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  PlayerShooting& gun = *Rider().playerShooting;
+  for (const int left : {10, 0, 1}) {
+    gun.currentBullets = left;
+    RunFrames(1);
+    EXPECT_EQ(Named("EmptyDrops").IsActive(), left == 0) << left << " drops left";
+  }
+}
+
 // The shop opened while the flash after Home is still fading keeps the screen: the end of the
 // flash does not bring the menu back over it.
 TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
@@ -354,6 +373,40 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   EXPECT_FALSE(priced()) << "bought, seen again";
   swipe(-140);
   EXPECT_TRUE(priced()) << "the third board is still for sale";
+}
+
+// The shop opens on the board being ridden, not on one still to buy that the hopper's shared
+// choice names, nor on the one last swiped to before the shop was closed.
+TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
+  const struct {
+    int stored;
+    bool bought;
+    int shown;
+  } cases[] = {{2, false, 0}, {1, true, 1}};
+  for (const auto& c : cases) {
+    settings::SetInt("ARCADE_CURRENT_CHARACTER", c.stored);
+    settings::SetInt("COMET BOARD", c.bought ? 1 : 0);
+    EnterTunnel();
+    const auto middle = [] {
+      return Find<CharacterScroller>()->currentCharacter->Get<Character>()->characterSequenceNumber;
+    };
+    for (const bool again : {false, true}) {
+      FingerTap(PixelOf(Named("Boards")));
+      RunSeconds(0.6f);
+      EXPECT_EQ(middle(), c.shown) << c.stored << (again ? " reopened" : "");
+      EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
+      Press({360, 700});
+      for (int step = 1; step <= 10; ++step) {
+        MovePointer(Vec2{360 - 14.f * static_cast<float>(step), 700});
+        RunFrames(1);
+      }
+      Release();
+      RunSeconds(0.6f);
+      ASSERT_NE(middle(), c.shown) << "the swipe moved on";
+      FingerTap(PixelOf(Named("Exit")));
+      RunSeconds(1);
+    }
+  }
 }
 
 // The menu's hint asks the next board's own price, as the shop does, and tells nothing once

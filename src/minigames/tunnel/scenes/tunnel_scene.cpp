@@ -131,27 +131,30 @@ class CrashView final : public Component {
   Vec3 restAt, crashAt;
   Quat restTurn, crashTurn;
 
-  void Crashed() { crashed_ = true, panelSeen_ = false; }
+  void Crashed() { crashed_ = true, panelSeen_ = false, since_ = 0; }
 
  private:
   void OnLateUpdate() override {
     if (crashed_ && over && over->takesPointer) panelSeen_ = true;
     if (crashed_ && ((panelSeen_ && over && !over->takesPointer) || (rider && rider->acceptInput)))
       crashed_ = false;
-    // Quick to rise, so that the crash is seen before the panel, and as quick to settle back,
-    // so that the rider is down in his place before the menu's buttons show over him.
+    // The knock, the puff and the stars are seen close behind him first; then it is quick to
+    // rise, up before the panel comes, and as quick to settle back, so that the rider is down in
+    // his place before the menu's buttons show over him.
+    since_ += DeltaTime();
     const float step = DeltaTime() / 0.3f;
-    shown_ = crashed_ ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
-    // The ad box comes up as the run ends: by then he stands wholly above it, even when the crash
-    // ends the run at once and the rise has not yet begun.
-    if (crashed_ && !ScoreManager::calculateScore) shown_ = 1;
+    const bool rising = crashed_ && since_ >= kClose;
+    shown_ = rising ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    // The ad box comes up with the card: by then he stands wholly above it, however the rise went.
+    if (crashed_ && over && over->alpha > 0) shown_ = 1;
     const float eased = shown_ * shown_ * (3 - 2 * shown_);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
   }
 
+  static constexpr float kClose = 0.6f;
   bool crashed_ = false, panelSeen_ = false;
-  float shown_ = 0;
+  float shown_ = 0, since_ = 0;
 };
 
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
@@ -217,17 +220,26 @@ PlayerController& Rider(Scene& scene) {
   controller.playerShooting = gun;
 
   // The rings left behind move ahead; the camera looking down over a crash would see the sky
-  // where they were. A plain cream wall rides with the rider behind him, just outside the rings'
-  // inner face, so that it shows only where no ring is.
+  // where they were. A cream wall rides with the rider behind him, just outside the rings' inner
+  // face, so that it shows only where no ring is; it is laid in panels, every other one a pale
+  // peach, as the rings' cream is, so that it is never a plain sheet under the crash.
   constexpr float kBehind = 6, kWallOutside = kTubeRadius + 0.08f;
+  constexpr int kBehindPanels = 12;
+  std::vector<ModelPart> behind;
+  for (int panel = 0; panel < kBehindPanels; ++panel) {
+    const float from = 360.f * static_cast<float>(panel) / kBehindPanels;
+    behind.push_back({.shape = ModelPart::Shape::Tube,
+                      .size = {2 * kWallOutside + 0.4f, 2 * kWallOutside + 0.4f, kBehind},
+                      .color = Color::Hex(panel % 2 == 0 ? 0xfff3dc : 0xfbdcc4),
+                      .hole = kWallOutside / (kWallOutside + 0.2f),
+                      .fromDegrees = from,
+                      .toDegrees = from + 360.f / kBehindPanels,
+                      .farEnd = false,
+                      .arcEnds = false});
+  }
   rider.Child("WallBehind")
       .At({0, 0, -kBehind / 2 - 0.3f})
-      .Add<MeshRenderer>(arcade::SharedModel(std::vector<ModelPart>{
-          {.shape = ModelPart::Shape::Tube,
-           .size = {2 * kWallOutside + 0.4f, 2 * kWallOutside + 0.4f, kBehind},
-           .color = Color::Hex(0xfff3dc),
-           .hole = kWallOutside / (kWallOutside + 0.2f),
-           .farEnd = false}}));
+      .Add<MeshRenderer>(arcade::SharedModel(behind));
   // High and close behind, so that the ring just left behind, which moves ahead, is out of sight.
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
@@ -362,7 +374,8 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
 
 // The hints show as the menu goes: never both at once. And only while the rider faces ahead down
 // the tube, not while he is still turning round from the menu or through a turn: a hint fades in
-// once he is through it.
+// once he has ridden straight on for a moment. A child who steers at once, knowing the way, is
+// shown no hint that would flash up and go again; one who waits is shown it until it is done.
 class ShownAsTheMenuGoes final : public Component {
  public:
   Ref<CanvasGroup> menu;
@@ -371,9 +384,12 @@ class ShownAsTheMenuGoes final : public Component {
  private:
   void OnLateUpdate() override {
     const float shown = menu ? 1 - Clamp01(menu->alpha * 4) : 1.f;
-    ahead_ = FacesAhead() ? std::min(ahead_ + DeltaTime() / 0.08f, 1.f) : 0.f;
-    node().Require<CanvasGroup>().alpha = shown * ahead_;
+    straight_ = FacesAhead() ? straight_ + DeltaTime() : 0.f;
+    const float ahead = Clamp01((straight_ - kStraightFor) / 0.15f);
+    node().Require<CanvasGroup>().alpha = shown * ahead;
   }
+
+  static constexpr float kStraightFor = 0.6f;
 
   bool FacesAhead() const {
     if (!rider) return true;
@@ -384,7 +400,7 @@ class ShownAsTheMenuGoes final : public Component {
     return through && std::min(yaw, 360 - yaw) < 8;
   }
 
-  float ahead_ = 0;
+  float straight_ = 0;
 };
 
 // The run's purple bar across the top carries the run's counters: it comes and goes with them,
@@ -539,12 +555,14 @@ void MainMenu(Node& canvas, EventManager& flow, AudioManager& sound, PlayerContr
 class DryBottleShown final : public Component {
  public:
   Ref<PlayerShooting> gun;
-  Ref<Node> icon;
+  Ref<Node> icon, empty;
   Ref<Image> pill;
 
  private:
   void OnLateUpdate() override {
     if (!gun) return;
+    // The empty bar says what it waits for: a hollow drop of the medicine lies on it.
+    if (empty) empty->SetActive(gun->currentBullets <= 0);
     if (gun->dryTaps != seen_) left_ = kTime;
     seen_ = gun->dryTaps;
     left_ = std::max(left_ - DeltaTime(), 0.f);
@@ -593,6 +611,8 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
   bullets.node().At(118, 0);
   rider.playerShooting->bulletsBar = bullets;
+  dry.empty = ammo.Sprite("EmptyDrops", "minigames/tunnel/drops_empty").At(118, 0).Scaled(0.9f);
+  dry.empty->SetActive(false);
 }
 
 // The first hint shows with the menu and fades with it.
@@ -609,10 +629,14 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     Vec2 at;
     float degrees;
     bool crosshair;
+    // Where the hand taps, from the hint's middle.
+    Vec2 tap{-32, -92};
   };
   for (const Hint& hint :
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
-        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false},
+        // Its hand, which reaches right and down from the fingertip, taps further in, so that it
+        // keeps well inside the screen's right edge.
+        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-92, -92}},
         Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
         // Up the tube where the drops fly from his right hand, so that the hand keeps well off
         // his helmet; its place to tap stays as the others'.
@@ -628,8 +652,8 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     if (!wordsOnly) {
       if (!hint.crosshair) beat.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::TargetRing(beat, "Ring", 60).At(-32, -92);
-      kit::HintHand(beat).At(-30, -84);
+      kit::TargetRing(beat, "Ring", 60).At(hint.tap);
+      kit::HintHand(beat).At(hint.tap + Vec2(2, 8));
     }
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
@@ -713,7 +737,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays;
+  Ref<Node> cup, rays, ribbon;
   Ref<Particles> stars;
 
  private:
@@ -732,12 +756,19 @@ class NewBestCheer final : public Component {
     if (!shown) cheering_ = false;
     wasShown_ = shown;
     since_ += DeltaTime();
+    // Plain to a child who cannot read: the cup big in a wide burst, and a gold ribbon that
+    // swings in under it.
     if (rays) {
       rays->SetActive(cheering_);
       rays->Turned(since_ * 40);
-      rays->Scaled(0.4f + 0.04f * std::sin(since_ * 5));
+      rays->Scaled(0.65f + 0.05f * std::sin(since_ * 5));
     }
-    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.15f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.5f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+    if (ribbon) {
+      ribbon->SetActive(cheering_);
+      const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
+      ribbon->Scaled(0.36f * in).Turned(-8 + 4 * std::sin(since_ * 4));
+    }
   }
 
   int bestBefore_ = 0;
@@ -786,6 +817,10 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.stars->node().At(60, -6);
   kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
+  // Across the card's corner under the best, clear of the button that grows beside it.
+  Node& newBest = best.Child("NewBest").At(196, -88).Hidden();
+  kit::Ribbon(newBest, "New best!", Hue::Gold);
+  cheer.ribbon = newBest;
   // Well inside the card's inner border, with room round it. Until the button grows the card
   // ends just under the figures, and it grows down with the button: no empty room waits there.
   Node& menu =
@@ -803,6 +838,35 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
 
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
+
+// A little striped barrier on the floor beyond the first board and the last: the row plainly
+// ends there, and a child does not swipe on looking for more.
+class EndOfTheRow final : public Component {
+ public:
+  Ref<CharacterScroller> row;
+  bool last = false;
+
+ private:
+  void OnLateUpdate() override {
+    if (!row || row->listCharacter.empty()) return;
+    const Ref<Node>& end = last ? row->listCharacter.back() : row->listCharacter.front();
+    if (!end) return;
+    const float side = last ? 1.f : -1.f;
+    node().SetPosition({end->Position().x + side * row->characterSpace * 0.9f,
+                        kShopCentre.y - 0.72f, kShopCentre.z});
+  }
+};
+
+std::shared_ptr<const Mesh> BarrierModel() {
+  using Shape = ModelPart::Shape;
+  const Color post = Color::Hex(0xfff8e8), red = Color::Hex(0xff5d6c);
+  return arcade::SharedModel(std::vector<ModelPart>{
+      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {-0.34f, 0.31f, 0}},
+      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {0.34f, 0.31f, 0}},
+      {Shape::Box, {0.92f, 0.18f, 0.08f}, red, {0, 0.46f, 0}},
+      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {-0.16f, 0.46f, 0}, {0, 0, 20}},
+      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {0.16f, 0.46f, 0}, {0, 0, 20}}});
+}
 
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
@@ -841,8 +905,8 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
-  // A locked board is washed pale and grey in its own look, and a little dimmed besides.
-  carousel.lockColor = Color::Hex(0xe6e8f2);
+  // A locked board keeps its colours, dimmed a little in its own look and a little besides.
+  carousel.lockColor = Color::Hex(0xeeeef6);
   carousel.eventManager = flow;
   carousel.ownLook = [](int index) { return BoardModel(index, false); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
@@ -856,6 +920,15 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       own.Add<UnderTheBoard>().offset = {0, -0.42f, 0};
       return board;
     });
+  }
+
+  for (const bool last : {false, true}) {
+    Node& end = shop.Child(last ? "LastEnd" : "FirstEnd").At(kShopCentre);
+    end.SetLocalScale(Uniform(0.8f));
+    end.Add<MeshRenderer>(BarrierModel());
+    auto& marks = end.Add<EndOfTheRow>();
+    marks.row = carousel;
+    marks.last = last;
   }
 
   Node& panel = canvas.Child("BoardShopPanel").Hidden();

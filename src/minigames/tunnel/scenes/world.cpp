@@ -489,22 +489,37 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
                      false,
                      false};
   };
+  // Between the stripes the cream is laid in panels, every other one tinted with the band's
+  // colour and each ring's begun the other way from the last: under and beside the rider the
+  // tiles run past, and show how fast he goes. Arcs side by side cost no more than one.
   const Color cream = Color::Hex(0xfff3dc);
-  std::vector<ModelPart> parts{wall(turned, turned + kStripe, band),
-                               wall(turned + kStripe, turned + 180, cream),
-                               wall(turned + 180, turned + 180 + kStripe, band),
-                               wall(turned + 180 + kStripe, turned + 360, cream),
-                               {Shape::Tube,
-                                {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
-                                band,
-                                {0, 0, kSegmentLength / 2 - 0.3f},
-                                {},
-                                0,
-                                (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
-                                0,
-                                360,
-                                false,
-                                false}};
+  const auto tinted = [&](float share) {
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return Color{mix(cream.r, band.r), mix(cream.g, band.g), mix(cream.b, band.b)};
+  };
+  const Color tile = tinted(0.28f);
+  constexpr int kPanels = 4;
+  constexpr float kPanel = (180 - kStripe) / kPanels;
+  std::vector<ModelPart> parts;
+  for (const float half : {0.f, 180.f}) {
+    parts.push_back(wall(turned + half, turned + half + kStripe, band));
+    for (int panel = 0; panel < kPanels; ++panel) {
+      const float from = turned + half + kStripe + kPanel * static_cast<float>(panel);
+      const bool tint = (panel + number) % 2 == 0;
+      parts.push_back(wall(from, from + kPanel, tint ? tile : cream));
+    }
+  }
+  parts.push_back({Shape::Tube,
+                   {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
+                   band,
+                   {0, 0, kSegmentLength / 2 - 0.3f},
+                   {},
+                   0,
+                   (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
+                   0,
+                   360,
+                   false,
+                   false});
   segment.Child("Ring").Add<MeshRenderer>(arcade::SharedModel(parts));
   segment.BoxVolume({2 * kTubeRadius, 2 * kTubeRadius, kSegmentLength});
   auto& ring = segment.Add<TunnelSegment>();
@@ -768,14 +783,15 @@ Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A locked board in the shop, under a clean pale wash: a child still sees which board it is by a
-// hint of its colours, and that it is not yet his.
+// A locked board in the shop keeps its own colours, a little dimmed and softened towards the
+// shop's lilac: a child sees which board it is and wants it, and under its padlock that it is
+// not yet his.
 Color Washed(Color c) {
   const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  const auto wash = [&](float channel, float pale) {
-    return 0.22f * channel + 0.18f * grey + 0.6f * pale;
+  const auto wash = [&](float channel, float lilac) {
+    return 0.66f * channel + 0.12f * grey + 0.12f * lilac;
   };
-  return {wash(c.r, 0.93f), wash(c.g, 0.93f), wash(c.b, 0.98f), c.a};
+  return {wash(c.r, 0.8f), wash(c.g, 0.74f), wash(c.b, 0.95f), c.a};
 }
 
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
