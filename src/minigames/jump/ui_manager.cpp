@@ -157,10 +157,12 @@ void UIManager_Jump::OnDestroy() {
 void UIManager_Jump::OnStart() {
   Reset();
   // Begun again, the run goes on at once: the start screen never shows between, not even a frame.
+  // The pond keeps its counter, its trail and its colour buttons from the first frame.
   if (GameManager_Jump::isRestart) {
     Show(header, true);
     Show(restartBtn, false);
-    Show(coloredButtons, false);
+    if (score) score->node().SetActive(true);
+    Show(coloredButtons, true);
   } else {
     ShowStartUI();
   }
@@ -168,6 +170,7 @@ void UIManager_Jump::OnStart() {
   const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
   if (levelNumberText) levelNumberText->text = level.LevelName;
   textForTotalScore = "/" + std::to_string(level.totalBlocks);
+  if (score) score->text = "0" + textForTotalScore;
   LayTrail(level.totalBlocks);
   services::HideTopBanner();
   services::ShowTopBanner();
@@ -353,12 +356,12 @@ void UIManager_Jump::ShowGameUI() {
   if (score) score->node().SetActive(true);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
+  // At their full size from the run's first frame: the first pads are up by now, with something
+  // to hop to.
   Show(coloredButtons, true);
-  // They come once the first pads have risen out of the water, with something to hop to.
   if (coloredButtons) {
-    SetColoredButtonsGrown(0);
     StopRoutine(&UIManager_Jump::FadeColoredButtons);
-    StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.45f);
+    SetColoredButtonsGrown(1);
   }
 }
 
@@ -387,7 +390,8 @@ void UIManager_Jump::SetColoredButtonsGrown(float grown) {
 Routine UIManager_Jump::FadeColoredButtons(float to, float delay) {
   const float from = coloredButtonsGrown_ > 0.5f ? 1.f : 0.f;
   if (delay > 0) co_await Seconds(delay);
-  constexpr float kTime = 0.25f;
+  // A quick pop back in, a slower shrink away.
+  const float kTime = to > from ? 0.15f : 0.25f;
   for (float t = 0; t < kTime; t += DeltaTime()) {
     const float share = t / kTime;
     SetColoredButtonsGrown(to > from ? Eased(Ease::OutBack, share)
@@ -520,12 +524,13 @@ void UIManager_Jump::ShowGameOverUI() {
   if (score) score->node().SetActive(false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
-  // The card comes just before the buttons it holds, which take no press until they are on it.
+  // The card comes with the buttons it holds on it, as they begin to take presses: it is never
+  // seen bare.
   if (endCard) {
     endCard->SetActive(true);
     endCard->SetLocalScale({0, 0, 1});
     ScaleTo(*endCard, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle - 0.2f, .ease = Ease::OutBack});
+            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
   }
   // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
   for (Node* part : EndPresses()) {
