@@ -349,8 +349,14 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
-  // And under it, the trail of the level's hops up to the finish, at the middle of the screen.
-  ui.trail = score.Child("Trail").At(40, -64);
+  // And under it, at the middle of the screen, a bar that fills toward the finish's flag with the
+  // hopper's face riding its tip, the level's hops marked along it by little leaves.
+  Slider& bar = kit::SliderBar(score, "Progress", 1, Hue::Green, 500);
+  bar.node().At(40, -70);
+  ui.progress = bar;
+  ui.trail = score.Child("Trail").At(40, -70);
+  ui.progressFace =
+      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-250, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
