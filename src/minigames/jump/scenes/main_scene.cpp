@@ -473,7 +473,7 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
                          services::AddressOf(services::Link::StorePage));
   button("FacebookPage", "minigames/jump/like", {0, -50}, Hue::Blue,
          &UIManager_Jump::OpenFacebookPage);
-  button("TwitterPage", "minigames/jump/bird", {150, -50}, Hue::Teal,
+  button("TwitterPage", "minigames/jump/news", {150, -50}, Hue::Teal,
          &UIManager_Jump::OpenTwitterPage);
   button("CloseSettings", kit::icon::kCross, {0, -200}, Hue::Red, &UIManager_Jump::HideSettingsUI);
 }
