@@ -605,6 +605,8 @@ class KeptInTheOpen final : public Component {
           wanted = tried;
         }
       }
+      // The nearest ring with room in it will do: farther ones cost more.
+      if (best < std::numeric_limits<float>::max()) break;
     }
     shift_ += (wanted - shift_) * std::min(DeltaTime() * 6, 1.f);
     node().SetPosition(base + kScreenRight * (shift_.x / perUnit.x) +
