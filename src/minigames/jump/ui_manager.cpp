@@ -23,10 +23,10 @@ namespace {
 constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
 // A leaf of the hops' trail, and how faint it is until its hop lands.
-constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.4f;
-// The leaves' spacing, the closest at which they keep their full size, and the most the row may
-// span: with the flag beyond it, it stays clear of the screen's edges.
-constexpr float kTrailStep = 32, kTrailSnugStep = 26, kTrailWidth = 500;
+constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.55f;
+// The closest spacing at which the leaves keep their full size, and the bar's length that they
+// spread along: with the flag beyond it, it stays clear of the screen's edges.
+constexpr float kTrailSnugStep = 26, kTrailWidth = 500;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -157,10 +157,12 @@ void UIManager_Jump::OnDestroy() {
 void UIManager_Jump::OnStart() {
   Reset();
   // Begun again, the run goes on at once: the start screen never shows between, not even a frame.
+  // The pond keeps its counter, its trail and its colour buttons from the first frame.
   if (GameManager_Jump::isRestart) {
     Show(header, true);
     Show(restartBtn, false);
-    Show(coloredButtons, false);
+    if (score) score->node().SetActive(true);
+    Show(coloredButtons, true);
   } else {
     ShowStartUI();
   }
@@ -168,6 +170,7 @@ void UIManager_Jump::OnStart() {
   const Levels& level = GameManager_Jump::Instance()->levelManager.Entry(currentLevel);
   if (levelNumberText) levelNumberText->text = level.LevelName;
   textForTotalScore = "/" + std::to_string(level.totalBlocks);
+  if (score) score->text = "0" + textForTotalScore;
   LayTrail(level.totalBlocks);
   services::HideTopBanner();
   services::ShowTopBanner();
@@ -179,9 +182,11 @@ void UIManager_Jump::LayTrail(int hops) {
   trailFilled_ = 0;
   // Closer together and smaller on a long level, so that the whole row and its flag keep inside
   // the screen however many hops it has.
-  const float step = std::min(kTrailStep, kTrailWidth / static_cast<float>(std::max(hops, 1)));
+  const float step = kTrailWidth / static_cast<float>(std::max(hops, 1));
   const float leafScale = kTrailLeaf * std::min(1.f, step / kTrailSnugStep);
-  const float first = -step * static_cast<float>(hops) / 2;
+  // Each leaf in the middle of its hop's stretch of the bar, which the face's tip has passed once
+  // its hop has landed.
+  const float first = -kTrailWidth / 2 + step / 2;
   for (int i = 0; i < hops; ++i) {
     Node& leaf = trail->Sprite("Leaf" + std::to_string(i), "minigames/jump/lily_green")
                      .At(first + step * static_cast<float>(i), 0)
@@ -189,9 +194,9 @@ void UIManager_Jump::LayTrail(int hops) {
     leaf.image().color.a = kTrailWaiting;
     trailLeaves_.emplace_back(leaf);
   }
-  trail->Sprite("Finish", "minigames/jump/goal")
-      .At(first + step * static_cast<float>(hops) + 8, 8)
-      .Scaled(0.6f);
+  trail->Sprite("Finish", "minigames/jump/goal").At(kTrailWidth / 2 + 18, 14).Scaled(0.9f);
+  progressShown_ = 0;
+  if (progress) progress->SetValue(0);
 }
 
 void UIManager_Jump::OnUpdate() {
@@ -203,6 +208,17 @@ void UIManager_Jump::OnUpdate() {
     if (const Ref<Node>& leaf = trailLeaves_[trailFilled_]) {
       leaf->image().color.a = 1;
       PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
+    }
+  }
+  // The bar fills toward the flag, the hopper's face gliding along on its tip.
+  if (progress && !trailLeaves_.empty()) {
+    const float wanted = static_cast<float>(landed) / static_cast<float>(trailLeaves_.size());
+    progressShown_ += (wanted - progressShown_) * std::min(DeltaTime() * 8, 1.f);
+    if (std::abs(wanted - progressShown_) < 0.001f) progressShown_ = wanted;
+    progress->SetValue(progressShown_ * progress->Maximum());
+    if (progressFace) {
+      const Vec3 was = progressFace->LocalPosition();
+      progressFace->SetLocalPosition({(progressShown_ - 0.5f) * kTrailWidth, was.y, was.z});
     }
   }
   // The colour buttons go as the hopper goes into the water on a pad sunk under it, not a second
@@ -353,12 +369,12 @@ void UIManager_Jump::ShowGameUI() {
   if (score) score->node().SetActive(true);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
+  // At their full size from the run's first frame: the first pads are up by now, with something
+  // to hop to.
   Show(coloredButtons, true);
-  // They come once the first pads have risen out of the water, with something to hop to.
   if (coloredButtons) {
-    SetColoredButtonsGrown(0);
     StopRoutine(&UIManager_Jump::FadeColoredButtons);
-    StartRoutine(&UIManager_Jump::FadeColoredButtons, 1.f, 0.45f);
+    SetColoredButtonsGrown(1);
   }
 }
 
@@ -387,7 +403,8 @@ void UIManager_Jump::SetColoredButtonsGrown(float grown) {
 Routine UIManager_Jump::FadeColoredButtons(float to, float delay) {
   const float from = coloredButtonsGrown_ > 0.5f ? 1.f : 0.f;
   if (delay > 0) co_await Seconds(delay);
-  constexpr float kTime = 0.25f;
+  // A quick pop back in, a slower shrink away.
+  const float kTime = to > from ? 0.15f : 0.25f;
   for (float t = 0; t < kTime; t += DeltaTime()) {
     const float share = t / kTime;
     SetColoredButtonsGrown(to > from ? Eased(Ease::OutBack, share)
@@ -520,12 +537,13 @@ void UIManager_Jump::ShowGameOverUI() {
   if (score) score->node().SetActive(false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
-  // The card comes just before the buttons it holds, which take no press until they are on it.
+  // The card comes with the buttons it holds on it, as they begin to take presses: it is never
+  // seen bare.
   if (endCard) {
     endCard->SetActive(true);
     endCard->SetLocalScale({0, 0, 1});
     ScaleTo(*endCard, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle - 0.2f, .ease = Ease::OutBack});
+            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
   }
   // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
   for (Node* part : EndPresses()) {

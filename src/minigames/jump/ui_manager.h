@@ -103,6 +103,9 @@ class UIManager_Jump final : public Component {
   // Under the hops' count, its picture: a row of little leaves, one for each hop of the level, up
   // to the finish, each filling in as its hop lands.
   Ref<Node> trail;
+  // The bar that the trail lies on, filling toward the flag, and the hopper's face on its tip.
+  Ref<Slider> progress;
+  Ref<Node> progressFace;
   // Where the coins fly: over the world, under the panels.
   Ref<Node> coinFlights;
   std::string textForTotalScore;
@@ -139,6 +142,8 @@ class UIManager_Jump final : public Component {
   void LayTrail(int hops);
   std::vector<Ref<Node>> trailLeaves_;
   int trailFilled_ = 0;
+  // How far the bar has filled, gliding after the hops landed.
+  float progressShown_ = 0;
   static inline Ref<UIManager_Jump> instance_;
 };
 

@@ -119,27 +119,37 @@ class GrowsOutInSight final : public Component {
   // A coin over the pad waits with it, rather than hanging over the empty water.
   Ref<Node> coin;
 
- private:
-  // A run begun again lays out its first pads already up, so that the pond is never empty between
-  // the runs; those that would stand out of sight still wait and rise as ever.
-  void OnCreate() override { atOnce_ = GameManager_Jump::isRestart; }
+  // A run begun again lays out its first pads already up, as each is laid, before the first frame
+  // is drawn, so that the pond is never empty between the runs: the camera and the hopper stand as
+  // they were built, the camera settled over the hopper. One that would stand out of sight still
+  // waits and rises as ever.
+  void StandUpAtOnce() {
+    if (!stone || !hopper) return;
+    // This run's own camera: the one seen as the main one may still be the last run's.
+    Node* eye = SceneRoot().Descendant("MainCamera");
+    if (!InSightAllTheWay(eye ? eye->Get<Camera>() : nullptr, true)) {
+      stone->SetLocalScale(Uniform(0));
+      if (coin) coin->SetLocalScale(Uniform(0));
+      return;
+    }
+    stone->SetLocalScale(Uniform(1));
+    if (coin) coin->SetLocalScale(Uniform(1));
+    stoodUp_ = true;
+  }
 
-  void OnUpdate() override {
-    risen_ += DeltaTime();
-    if (atOnce_ || !stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
-    ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
-    if (coin) ScaleTo(*coin, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+ private:
+  // What floats where a pad stood up at once goes once the water has laid it out.
+  void OnLateUpdate() override {
+    if (!stoodUp_) return;
     SetEnabled(false);
     PushAsideWhatFloatsHere();
   }
 
-  // Once the camera stands over the new run, before the first frame is drawn.
-  void OnLateUpdate() override {
-    if (!atOnce_) return;
-    atOnce_ = false;
-    if (!stone || !hopper || !InSightAllTheWay()) return;
-    stone->SetLocalScale(Uniform(1));
-    if (coin) coin->SetLocalScale(Uniform(1));
+  void OnUpdate() override {
+    risen_ += DeltaTime();
+    if (stoodUp_ || !stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
+    ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
+    if (coin) ScaleTo(*coin, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
     SetEnabled(false);
     PushAsideWhatFloatsHere();
   }
@@ -162,22 +172,22 @@ class GrowsOutInSight final : public Component {
 
   // From the camera as it stands now, and as it will stand over each pad still ahead of the
   // hopper that comes before this one.
-  bool InSightAllTheWay() const {
-    const Camera* camera = Camera::Main();
+  bool InSightAllTheWay(const Camera* camera = Camera::Main(), bool settled = false) const {
     if (!camera) return false;
     const auto* follow = camera->node().Get<CameraController_Jump>();
     if (!follow) return false;
     const Vec3 now = camera->node().Position();
     const Vec3 from = hopper->node().Position();
-    if (!WhollyInSight(*camera, {}) || !WhollyInSight(*camera, follow->SettledFor(from) - now)) {
-      return false;
-    }
+    const auto moved = [&](Vec3 over) {
+      return settled ? over - from : follow->SettledFor(over) - now;
+    };
+    if (!WhollyInSight(*camera, {}) || !WhollyInSight(*camera, moved(from))) return false;
     for (const Ref<Node>& pad : hopper->listPlane) {
       if (!pad) continue;
       if (pad.get() == &node()) break;
       const Vec3 at = pad->Position();
       if (at.x + at.z < from.x + from.z - kHopAway) continue;
-      if (!WhollyInSight(*camera, follow->SettledFor(at) - now)) return false;
+      if (!WhollyInSight(*camera, moved(at))) return false;
     }
     return true;
   }
@@ -211,15 +221,18 @@ class GrowsOutInSight final : public Component {
   // How far from the pad's middle nothing else floats: past its ripples and a lily pad's width.
   static constexpr float kClear = 3.6f;
   float risen_ = 0;
-  bool atOnce_ = false;
+  bool stoodUp_ = false;
 };
 
 Node& GrowingOut(Node& plane, PlayerController_Jump& hopper) {
   Node& stone = *plane.Descendant("Stone");
-  stone.SetLocalScale(Uniform(0));
+  // Begun again, the first pads stand up from the first frame drawn; one out of sight goes under
+  // at its first look and rises as ever.
+  stone.SetLocalScale(Uniform(GameManager_Jump::isRestart ? 1 : 0));
   auto& grows = plane.Add<GrowsOutInSight>();
   grows.stone = stone;
   grows.hopper = hopper;
+  grows.StandUpAtOnce();
   return plane;
 }
 
@@ -247,7 +260,8 @@ void Path(Scene& scene, PlayerController_Jump& hopper) {
     GrowsOutInSight* pad =
         hopper.currentPlane ? hopper.currentPlane->Get<GrowsOutInSight>() : nullptr;
     if (pad && pad->IsEnabled()) {
-      coin.SetLocalScale(Uniform(0));
+      // Up with its pad, or waiting under the water with it.
+      coin.SetLocalScale(Uniform(hopper.currentPlane->Descendant("Stone")->LocalScale().x));
       pad->coin = coin;
     }
     return coin;
@@ -335,8 +349,14 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   score.name = "Score";
   score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
-  // And under it, the trail of the level's hops up to the finish, at the middle of the screen.
-  ui.trail = score.Child("Trail").At(40, -64);
+  // And under it, at the middle of the screen, a bar that fills toward the finish's flag with the
+  // hopper's face riding its tip, the level's hops marked along it by little leaves.
+  Slider& bar = kit::SliderBar(score, "Progress", 1, Hue::Green, 500);
+  bar.node().At(40, -70);
+  ui.progress = bar;
+  ui.trail = score.Child("Trail").At(40, -70);
+  ui.progressFace =
+      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-250, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
@@ -365,7 +385,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   // Where the colour buttons stood, while the hopper that fell in bobs in the water and before
   // the end panel comes: what happened, said gently. It takes no press.
   Node& uhOh = canvas.Child("UhOh").At(0, kColourButtonsY).Hidden();
-  kit::Bob(kit::Title(uhOh, "Uh-oh!", 84, Hue::Orange), {0, 10}, 1.2f);
+  kit::Bob(kit::Title(uhOh, "Oh no!", 84, Hue::Orange), {0, 10}, 1.2f);
   ui.uhOh = uhOh;
 
   // The end of a run: first its card, under its buttons.
@@ -453,7 +473,7 @@ void SettingsPanel(Node& canvas, UIManager_Jump& ui) {
                          services::AddressOf(services::Link::StorePage));
   button("FacebookPage", "minigames/jump/like", {0, -50}, Hue::Blue,
          &UIManager_Jump::OpenFacebookPage);
-  button("TwitterPage", "minigames/jump/bird", {150, -50}, Hue::Teal,
+  button("TwitterPage", "minigames/jump/news", {150, -50}, Hue::Teal,
          &UIManager_Jump::OpenTwitterPage);
   button("CloseSettings", kit::icon::kCross, {0, -200}, Hue::Red, &UIManager_Jump::HideSettingsUI);
 }

@@ -536,6 +536,109 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
   return flutter;
 }
 
+// Keeps a flier in open sky or water on the screen: it slides aside, a little at a time, as far as
+// it must to stay clear of the hopper (standing, or sad in the pond after a fall) and of every
+// pad's outline, and whole inside the screen's sides. It sits between the flier's follower and the
+// parts that rise or drift, and keeps those, as they stand, clear too.
+class KeptInTheOpen final : public Component {
+ public:
+  Ref<PlayerController_Jump> hopper;
+  // Pixels from the flier's middle to its wing tips, with a little room.
+  float reach = 50;
+  // Once a run is lost it leans this many pixels farther away from the hopper, to the side.
+  float asideWhenLost = 0;
+
+ private:
+  struct Oval {
+    Vec2 middle, half;
+  };
+
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    const Node* follower = node().Parent();
+    if (!camera || !follower || !hopper) return;
+    const auto seen = camera->ToScreen();
+    const Vec3 base = follower->Position();
+    const Vec2 at = seen(base);
+    const Vec2 perUnit{seen(base + kScreenRight).x - at.x, seen(base + Vec3{0, 1, 0}).y - at.y};
+    if (perUnit.x <= 0 || perUnit.y <= 0) return;
+    // Where the flier's own parts stand from this node: its rise and its drift.
+    Vec2 lift{};
+    if (const Node* body = node().Descendant("Flutter"))
+      lift = seen(body->Position()) - seen(node().Position());
+
+    std::vector<Oval> blocked;
+    Node& frog = hopper->node();
+    const Node* pond = frog.Descendant("InThePond");
+    const Node* model = frog.Descendant("Model");
+    const Node* face = pond && pond->IsActive() ? pond : model;
+    if (face) {
+      const Vec3 middle = face->Position() + Vec3{0, face == pond ? 0.4f : 0.7f, 0};
+      blocked.push_back({seen(middle), Vec2{kHopperReach * perUnit.x, kHopperReach * perUnit.y}});
+    }
+    for (const Ref<Node>& plane : hopper->listPlane) {
+      if (plane) AddPad(*plane, seen, blocked);
+    }
+    if (Node* first = hopper->firstPlane.get()) AddPad(*first, seen, blocked);
+
+    const float faceX = blocked.empty() ? at.x : blocked.front().middle.x;
+    const float away = (at.x + shift_.x >= faceX) ? 1.f : -1.f;
+    const Vec2 preferred{hopper->isGameOver ? away * asideWhenLost : 0, 0};
+    Vec2 wanted = shift_;
+    float best = std::numeric_limits<float>::max();
+    for (int ring = 0; ring <= kRings; ++ring) {
+      const int around = ring == 0 ? 1 : kAround;
+      for (int i = 0; i < around; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
+        const Vec2 tried = preferred + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
+        const Vec2 flier = at + tried + lift;
+        if (flier.x < reach || flier.x > kScreenSize.x - reach || flier.y > kUnderCounters)
+          continue;
+        const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
+          const Vec2 d = (flier - oval.middle) / (oval.half + reach);
+          return glm::dot(d, d) < 1;
+        });
+        if (!clear) continue;
+        const float cost = glm::length(tried - preferred) + 0.5f * glm::length(tried - shift_);
+        if (cost < best) {
+          best = cost;
+          wanted = tried;
+        }
+      }
+      // The nearest ring with room in it will do: farther ones cost more.
+      if (best < std::numeric_limits<float>::max()) break;
+    }
+    shift_ += (wanted - shift_) * std::min(DeltaTime() * 6, 1.f);
+    node().SetPosition(base + kScreenRight * (shift_.x / perUnit.x) +
+                       Vec3{0, shift_.y / perUnit.y, 0});
+  }
+
+  // A pad's outline on the screen, from four points round its rim.
+  static void AddPad(Node& plane, const Camera::ScreenMapping& seen, std::vector<Oval>& blocked) {
+    const Node* stone = plane.Descendant("Stone");
+    if (!stone || !stone->IsActive() || stone->LocalScale().x < 0.05f) return;
+    const Vec3 middle = stone->Position();
+    const float rim = kPadRim * stone->LocalScale().x;
+    Vec2 low = seen(middle), high = low;
+    for (const Vec3 side : {Vec3{rim, 0, 0}, Vec3{-rim, 0, 0}, Vec3{0, 0, rim}, Vec3{0, 0, -rim},
+                            Vec3{0, -kPadDepth, 0}}) {
+      const Vec2 point = seen(middle + side);
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+    blocked.push_back({(low + high) / 2.f, (high - low) / 2.f});
+  }
+
+  static inline const Vec3 kScreenRight = Vec3{1, 0, -1} * 0.7071f;
+  // World units round the hopper's middle, and a pad's rim and depth.
+  static constexpr float kHopperReach = 0.8f, kPadRim = 1.3f, kPadDepth = 0.4f;
+  // The search: rings of tries this many pixels apart, so many round each.
+  static constexpr float kStep = 24;
+  static constexpr int kRings = 8, kAround = 16;
+  static constexpr float kUnderCounters = 1060;
+  Vec2 shift_{};
+};
+
 }  // namespace
 
 // Once the hopper has landed, it flies beside it, to the right of it on the screen and a little
@@ -544,8 +647,14 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   Node& butterfly = scene.Child("Butterfly").At({0.45f, 1.0f, -2.95f});
   butterfly.SetLocalScale({1.5f, 1.5f, 1.5f});
-  // It drifts in a slow loop, rocking from side to side, and rises a little as a run is lost.
-  Node& rise = butterfly.Child("Rise");
+  // It drifts in a slow loop, rocking from side to side, and rises a little as a run is lost,
+  // away to the side of the hopper.
+  Node& open = butterfly.Child("InSight");
+  auto& kept = open.Add<KeptInTheOpen>();
+  kept.hopper = hopper;
+  kept.reach = 48;
+  kept.asideWhenLost = 60;
+  Node& rise = open.Child("Rise");
   rise.Add<FluttersUpWhenLost>();
   Node& drift = rise.Child("Drift");
   AnimationClip drifting{.name = "Drift",
@@ -580,32 +689,6 @@ class Startled final : public WhenTheHopperFalls {
   void Fell() override { MoveAdd(node(), {0, 1.6f, 0}, {.time = 0.5f, .ease = Ease::OutBack}); }
 };
 
-// Slides the bee aside along the screen, a little at a time, as far as it must to stay whole
-// inside the screen's sides: after a wrong hop toward a side the hopper lies near that edge, and
-// the bee beyond it would be cut by it.
-class KeptInsideTheSides final : public Component {
- private:
-  void OnLateUpdate() override {
-    const Camera* camera = Camera::Main();
-    const Node* bee = node().Parent();
-    if (!camera || !bee) return;
-    const Vec3 screenRight = Vec3{1, 0, -1} * 0.7071f;
-    const Vec3 at = bee->Position();
-    const float x = camera->WorldToScreen(at).x;
-    const float perUnit = camera->WorldToScreen(at + screenRight).x - x;
-    if (perUnit <= 0) return;
-    float wanted = 0;
-    if (x < kMargin) wanted = (kMargin - x) / perUnit;
-    if (x > kScreenSize.x - kMargin) wanted = (kScreenSize.x - kMargin - x) / perUnit;
-    shift_ += (wanted - shift_) * std::min(DeltaTime() * 5, 1.f);
-    node().SetLocalPosition(screenRight * shift_ / bee->LocalScale().x);
-  }
-
-  // Pixels from a side to the bee's middle: half its wings' span and a little room.
-  static constexpr float kMargin = 90;
-  float shift_ = 0;
-};
-
 }  // namespace
 
 // From the start it hums beside the hopper, on the side away from the butterfly, never turning:
@@ -615,7 +698,9 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& bee = scene.Child("Bee");
   bee.SetLocalScale({1.6f, 1.6f, 1.6f});
   Node& inside = bee.Child("InSight");
-  inside.Add<KeptInsideTheSides>();
+  auto& open = inside.Add<KeptInTheOpen>();
+  open.hopper = hopper;
+  open.reach = 44;
   Node& lift = inside.Child("Lift");
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
   lift.SetLocalRotation({-35, 225, 0});
