@@ -331,39 +331,37 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
-  // The top of the heart, between its two round tops, above its face, where the sparkles start;
-  // and the heart's middle, where the star goes in.
-  constexpr float kTakenAt = 0.6f;
-  constexpr float kGoesIn = 0.1f;
+  // Where the star lands, beside the heart's right wing and a little above its middle, clear of
+  // its face; the sparkles burst there.
+  const Vec3 kLandsAt{1.15f, 0.3f, 0};
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It leaves the end of the bar on the card and flies, on the card, to above the heart,
           // clear of its face (FromTheBar); there it is in the vein, wobbles, and then swoops down
-          // into the heart's middle, whole until it is near and still a good size as it goes in,
-          // where the burst takes its place in the same frame.
+          // to land beside the heart, a good size still, where a burst of sparkles greets it, and
+          // it stays there, the heart's own, until the end panel comes.
           .position = {{0, {0, kPrizeAbove, 0}},
                        {1.0f, {0, kPrizeAbove, 0}},
-                       {kTaken, {0, kGoesIn, 0}, Ease::InQuad}},
-          .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
+                       {kTaken, kLandsAt, Ease::InQuad}},
+          .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, -10}},
           .scale = {{0, {0, 0, 1}},
                     {kPrizeArrives - 0.001f, {0, 0, 1}},
                     {kPrizeArrives, {1, 1, 1}},
                     {1.0f, {1, 1, 1}},
-                    {kTaken - 0.15f, {0.85f, 0.85f, 1}},
-                    {kTaken, {0.4f, 0.4f, 1}, Ease::InQuad},
-                    {kTaken + 0.001f, {0, 0, 1}},
-                    {kTaken + 0.45f, {0, 0, 1}}}},
+                    {kTaken - 0.15f, {0.8f, 0.8f, 1}},
+                    {kTaken, {0.6f, 0.6f, 1}, Ease::InQuad},
+                    {kTaken + 0.45f, {0.6f, 0.6f, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
   // Gold sparkles where the heart takes it, under the heart so that they outlast the star.
-  Node& at = heart.node().Child("Taken").At({0, kTakenAt, 0}).Scaled(kArtScale);
+  Node& at = heart.node().Child("Taken").At(kLandsAt).Scaled(kArtScale);
   auto& taken = magnet.Add<TakenByTheHeart>();
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
   taken.hearts = heart._bloodParticals;
   taken.look = heart.node().Descendant("Look");
-  // The burst starts a frame before the star is gone, so that there is never a frame of neither.
+  // The burst starts a frame before the star lands.
   taken.takenAt = kTaken - 0.03f;
   return magnet;
 }
@@ -726,10 +724,10 @@ class IntoTheCardAtAWin final : public Component {
   bool seen_ = false, won_ = false;
 };
 
-// Each tap that scores shows where the finger landed: a ripple pops there and fades, so that a
-// child sees that the taps, and not the germs going by, are what the card counts. It is a solid
-// ring, not the hint's dashed one, it is drawn wholly in the open vein, between the floor and the
-// card, and never while the tap hint is up: one hint at a time.
+// Each tap that scores shows where the finger landed: a little puff of hearts and sparkles pops
+// there, spreads and fades, so that a child sees that the taps, and not the germs going by, are
+// what the card counts. It is nothing like the hint's dashed ring, it is drawn wholly in the open
+// vein, between the floor and the card, and never while the tap hint is up: one hint at a time.
 class TapRings final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1039,7 +1037,7 @@ class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, best;
+  Ref<Node> star, best, row;
 
  private:
   void OnUpdate() override {
@@ -1054,6 +1052,11 @@ class TapsOnTheBar final : public Component {
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
     if (best) best->SetActive(lost && settings::GetInt(kBestKey) > 0);
+    // With no best's row under it, after a win, the bar stands in the middle of the room.
+    if (row) {
+      const Vec3 at = row->LocalPosition();
+      row->SetLocalPosition({at.x, lost ? 0.f : -40.f, at.z});
+    }
   }
 };
 
@@ -1211,6 +1214,31 @@ class LeavesWithGo final : public Component {
 
   bool seen_ = false;
   float age_ = -1, size_ = 1;
+};
+
+// Plays its bursts once its node has been shown for `after` seconds, when the card they stand on
+// has sprung to its full size: a burst let go while the card is still small would stay small.
+class BurstsOnceSettled final : public Component {
+ public:
+  std::vector<Ref<Particles>> bursts;
+  float after = 0.45f;
+
+ private:
+  void OnEnable() override {
+    age_ = 0;
+    played_ = false;
+  }
+  void OnUpdate() override {
+    age_ += DeltaTime();
+    if (played_ || age_ < after) return;
+    played_ = true;
+    for (const Ref<Particles>& each : bursts) {
+      if (each) each->Play();
+    }
+  }
+
+  float age_ = 0;
+  bool played_ = false;
 };
 
 // Shows its node's canvas group only once it has been enabled for `after` seconds of real time.
@@ -1521,6 +1549,24 @@ void BuildGame(Scene& scene) {
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
+  // A win pays no coins: it is cheered in the game's own terms. The star played for stands big
+  // beside the happy heart, bursting with sparkles as the panel comes, and a little confetti of
+  // hearts flies up from behind the heart and falls: drawn under the heart, so that its face is
+  // never covered.
+  Node& cheer = won.Child("Cheer").At(0, -148);
+  auto& hearts = kit::HeartBurst(cheer, "Hearts");
+  hearts.style.burst = 14;
+  // Out to both sides and only a little way up, so that they keep below the ribbon's words.
+  hearts.style.direction = {5, 175};
+  hearts.style.speed = {560, 780};
+  hearts.style.drag = 1.6f;
+  hearts.style.gravity = {0, -2600};
+  hearts.style.life = {1.2f, 1.7f};
+  hearts.style.scale = {0.45f, 0.75f};
+  Node& bigStar = cheer.Child("BigStar").At(186, -26);
+  kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.85f).Turned(-10), 1.08f, 0.6f);
+  auto& settled = cheer.Add<BurstsOnceSettled>();
+  settled.bursts = {hearts, kit::SparkleBurst(bigStar, "Burst")};
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
@@ -1540,6 +1586,7 @@ void BuildGame(Scene& scene) {
   Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
   heart.endBest = BestBesideTheCup(endBest, 44);
   onTheBar.best = endBest;
+  onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
