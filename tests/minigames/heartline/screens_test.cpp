@@ -400,6 +400,43 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
+// The tap hint stands beside the heart, but never so low that its hand or the hand's cuff dips into
+// the floor's waves: by a heart sinking near the floor it keeps its foot above the waves.
+TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  Heart().myRigidbody->gravityScale = 0;
+  constexpr float kPerUnit = 640.f / 9;
+  // The hint's foot, the cuff's lower edge, below its node; the waves' crests above the floor.
+  constexpr float kFoot = 132, kWaves = 0.3f;
+  const Node& eye = Named("MainCamera");
+  const Node& hint = Named("TapToJump");
+  struct Case {
+    float above;  // the heart over the floor's top, in world units
+    bool lifted;
+  };
+  for (const Case& each : {Case{0.7f, true}, Case{1.2f, true}, Case{4, false}}) {
+    Heart().myRigidbody->velocity = {};
+    Heart().node().SetPosition({0, kFloorTop + each.above, 0});
+    RunFrames(40);
+    ASSERT_TRUE(hint.IsActive()) << each.above;
+    const float heartAt = (Heart().node().Position().y - eye.Position().y) * kPerUnit;
+    const float floorAt = (kFloorTop + kWaves - eye.Position().y) * kPerUnit;
+    const float at = hint.LocalPosition().y;
+    EXPECT_GE(at - kFoot, floorAt - 0.5f) << each.above;
+    if (!each.lifted) {
+      EXPECT_NEAR(at, heartAt - 60, 0.5f) << "beside the heart";
+    } else {
+      EXPECT_GT(at, heartAt - 60) << "lifted clear of the floor";
+    }
+  }
+}
+
 // A lost level's panel tells the run alone on the bar, and the best on a row of its own under it:
 // the cup beside the best's number on its pill, the run's own taps when they are the best. The
 // row stands clear of the bar above it and the buttons below.
