@@ -56,11 +56,11 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
-  // The panel's bar is full with its gold star reached; the crown is for a loss alone.
+  // The panel's bar is full with its gold star reached; the best's cup is for a loss alone.
   Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
   EXPECT_EQ(bar.Get<Slider>()->Value(), 1);
   EXPECT_EQ(bar.Descendant("Prize")->image().picture, Picture(pictures::kPrize));
-  EXPECT_FALSE(bar.Descendant("Best")->IsActive());
+  EXPECT_FALSE(Named("LevelCompletePanal").Descendant("BestRow")->IsActive());
   // The next level's target is higher, but the heart that won does not wince; it is seen on the
   // card, and the game's own is not drawn behind it.
   EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
@@ -124,12 +124,13 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(settings::GetInt("_score_Required"), 9);
   EXPECT_EQ(settings::GetInt(kBestKey), 2) << "a score equal to the best does not overwrite it";
   // After a loss the panel's bar is filled as far as the heart got, its star hollow: no gold under
-  // "Oh no!"; the crown marks the best, here where the two taps reached.
+  // "Oh no!"; the cup tells the best on its own row, here the two taps.
   Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
   EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-4);
   EXPECT_EQ(bar.Descendant("Prize")->image().picture, Picture("kit/star_empty"));
-  ASSERT_TRUE(bar.Descendant("Best")->IsActive());
-  EXPECT_NEAR(bar.Descendant("Best")->LocalPosition().x, -150 + 300 * 2.f / 9, 1e-3);
+  Node& best = *Named("LevelCompletePanal").Descendant("BestRow");
+  ASSERT_TRUE(best.IsActive());
+  EXPECT_EQ(best.Descendant("BestFigure")->Get<Text>()->text, "2");
   RunSeconds(3);
   EXPECT_EQ(Sent("Failed", 3), 1);
 }

@@ -400,17 +400,53 @@ TEST_F(ScreensTest, AWinsPuffsAreSmallFromTheirFirstFrame) {
   EXPECT_GT(alongTheStalk, 0);
 }
 
-// A lost level's panel marks the best on the same bar as the taps, the cup beside the bar's start
-// and a mark across it where the best reached (the run's own taps when they are the best), at the
-// bar's end for a best of the whole target or more.
-TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
+// The tap hint stands beside the heart, but never so low that its hand or the hand's cuff dips into
+// the floor's waves: by a heart sinking near the floor it keeps its foot above the waves.
+TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
+  EnterGame();
+  StartLevel();
+  Find<ChallengeGenerator>()->SetEnabled(false);
+  FindNodeWhere([](Node& node) {
+    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+    return false;
+  });
+  Heart().myRigidbody->gravityScale = 0;
+  constexpr float kPerUnit = 640.f / 9;
+  // The hint's foot, the cuff's lower edge, below its node; the waves' crests above the floor.
+  constexpr float kFoot = 132, kWaves = 0.3f;
+  const Node& eye = Named("MainCamera");
+  const Node& hint = Named("TapToJump");
+  struct Case {
+    float above;  // the heart over the floor's top, in world units
+    bool lifted;
+  };
+  for (const Case& each : {Case{0.7f, true}, Case{1.2f, true}, Case{4, false}}) {
+    Heart().myRigidbody->velocity = {};
+    Heart().node().SetPosition({0, kFloorTop + each.above, 0});
+    RunFrames(40);
+    ASSERT_TRUE(hint.IsActive()) << each.above;
+    const float heartAt = (Heart().node().Position().y - eye.Position().y) * kPerUnit;
+    const float floorAt = (kFloorTop + kWaves - eye.Position().y) * kPerUnit;
+    const float at = hint.LocalPosition().y;
+    EXPECT_GE(at - kFoot, floorAt - 0.5f) << each.above;
+    if (!each.lifted) {
+      EXPECT_NEAR(at, heartAt - 60, 0.5f) << "beside the heart";
+    } else {
+      EXPECT_GT(at, heartAt - 60) << "lifted clear of the floor";
+    }
+  }
+}
+
+// A lost level's panel tells the run alone on the bar, and the best on a row of its own under it:
+// the cup beside the best's number on its pill, the run's own taps when they are the best. The
+// row stands clear of the bar above it and the buttons below.
+TEST_F(ScreensTest, ALossShowsTheBestBesideTheCupOffTheBar) {
   struct Case {
     int best;
-    float x;
+    std::string shown;
   };
   // A target of 9, two taps made before the heart falls.
-  for (const Case& each :
-       {Case{0, -150 + 300 * 2.f / 9}, Case{6, -150 + 300 * 6.f / 9}, Case{14, 142}}) {
+  for (const Case& each : {Case{0, "2"}, Case{6, "6"}, Case{14, "14"}}) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
@@ -418,52 +454,49 @@ TEST_F(ScreensTest, ALossMarksTheBestOnTheBarWithTheCup) {
     TapTimes(2);
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
     RunSeconds(0.7f);
-    Node& mark = *Named("TapsOnTheBar").Descendant("Best");
-    ASSERT_TRUE(mark.IsActive()) << each.best;
-    EXPECT_NEAR(mark.LocalPosition().x, each.x, 1e-3) << each.best;
-    Node& cup = *Named("TapsOnTheBar").Descendant("BestCup");
-    ASSERT_TRUE(cup.IsActive()) << each.best;
-    EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy")) << "as on the start";
-    EXPECT_LT(cup.LocalPosition().x, -150) << "beside the bar's start";
+    Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
+    EXPECT_EQ(bar.Descendant("Best"), nullptr) << "no mark of the best on the run's bar";
+    EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-3) << each.best;
+    Node& row = *Named("LevelCompletePanal").Descendant("BestRow");
+    ASSERT_TRUE(row.IsActive()) << each.best;
+    EXPECT_EQ(row.Descendant("BestCup")->image().picture,
+              Picture("minigames/heartline/best_trophy"));
+    const Node& figure = *row.Descendant("BestFigure");
+    EXPECT_TRUE(figure.IsActive());
+    EXPECT_EQ(figure.Get<Text>()->text, each.shown);
+    const float at = PixelOf(row).y;
+    EXPECT_GT(PixelOf(bar).y - at, 60) << "under the bar, clear of it";
+    EXPECT_GT(at - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
   }
 }
 
-// The start card tells the best on a small bar of its own with the cup beside it, filled as far
-// as the best reached against the level's target, with a mark across that point, at the bar's end
-// for a best of the whole target or more; with no best there is neither bar nor cup. So it is from
-// the first frame the card is drawn, and again on the scene that comes back under the replay's
-// cover. The best's figure is kept, not drawn.
-TEST_F(ScreensTest, TheStartCardShowsTheBestOnABarWithTheCup) {
+// The start card tells the best on a row of its own, the cup beside its number, clear of the
+// pictures above it and of Go below; with no best there is no row. So it is from the first frame
+// the card is drawn, and again on the scene that comes back under the replay's cover.
+TEST_F(ScreensTest, TheStartCardShowsTheBestBesideTheCup) {
   struct Case {
     int best;
     bool shown;
-    float fill, x;
   };
-  // A target of 8.
-  const Case cases[] = {{0, false, 0, 0}, {4, true, 0.5f, 0}, {11, true, 1, 142}};
+  const Case cases[] = {{0, false}, {4, true}, {11, true}};
   const auto check = [](const Case& each, bool settled) {
-    Node* row = Named("StartPanal").Descendant("BestOnTheBar");
+    Node* row = Named("StartPanal").Descendant("BestRow");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
-    EXPECT_FALSE(Heart().startBest->node().IsActive());
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    Node& mark = *row->Descendant("Best");
-    EXPECT_TRUE(mark.IsActive());
-    EXPECT_NEAR(mark.LocalPosition().x, each.x, 1e-3) << each.best;
-    // The cup stands beside the bar's start, wherever the best reached.
+    EXPECT_TRUE(Heart().startBest->node().IsActive()) << "the number is drawn";
     Node& cup = *row->Descendant("BestCup");
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_LT(cup.LocalPosition().x, -150) << each.best;
-    EXPECT_NEAR(row->Descendant("Bar")->Get<Slider>()->Value(), each.fill, 1e-3) << each.best;
+    EXPECT_EQ(row->Descendant("Bar"), nullptr) << "the best is no bar";
     if (!settled) return;
-    // The row has a band of its own: the cup well under the pictures, the bar well over Go.
+    // The row has a band of its own: well under the pictures, well over Go.
     Node& start = Named("StartPanal");
     const float heart = PixelOf(*start.Descendant("Story")->Descendant("Heart")).y;
-    const float bar = PixelOf(*row->Descendant("Bar")).y;
+    const float at = PixelOf(*row).y;
     const float go = PixelOf(*start.Descendant("Start")).y;
-    EXPECT_GT(std::abs(PixelOf(cup).y - heart), 40) << each.best;
-    EXPECT_GT(std::abs(go - bar), 37) << each.best;
+    EXPECT_GT(heart - at, 60) << each.best;
+    EXPECT_GT(at - go, 60) << each.best;
   };
   for (const Case& each : cases) {
     settings::SetInt("_score_Required", 8);

@@ -331,39 +331,37 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
-  // The top of the heart, between its two round tops, above its face, where the sparkles start;
-  // and the heart's middle, where the star goes in.
-  constexpr float kTakenAt = 0.6f;
-  constexpr float kGoesIn = 0.1f;
+  // Where the star lands, beside the heart's right wing and a little above its middle, clear of
+  // its face; the sparkles burst there.
+  const Vec3 kLandsAt{1.15f, 0.3f, 0};
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It leaves the end of the bar on the card and flies, on the card, to above the heart,
           // clear of its face (FromTheBar); there it is in the vein, wobbles, and then swoops down
-          // into the heart's middle, whole until it is near and still a good size as it goes in,
-          // where the burst takes its place in the same frame.
+          // to land beside the heart, a good size still, where a burst of sparkles greets it, and
+          // it stays there, the heart's own, until the end panel comes.
           .position = {{0, {0, kPrizeAbove, 0}},
                        {1.0f, {0, kPrizeAbove, 0}},
-                       {kTaken, {0, kGoesIn, 0}, Ease::InQuad}},
-          .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, 30}},
+                       {kTaken, kLandsAt, Ease::InQuad}},
+          .degrees = {{0.5f, 0}, {0.65f, 8}, {0.8f, -8}, {0.95f, 0}, {kTaken, -10}},
           .scale = {{0, {0, 0, 1}},
                     {kPrizeArrives - 0.001f, {0, 0, 1}},
                     {kPrizeArrives, {1, 1, 1}},
                     {1.0f, {1, 1, 1}},
-                    {kTaken - 0.15f, {0.85f, 0.85f, 1}},
-                    {kTaken, {0.4f, 0.4f, 1}, Ease::InQuad},
-                    {kTaken + 0.001f, {0, 0, 1}},
-                    {kTaken + 0.45f, {0, 0, 1}}}},
+                    {kTaken - 0.15f, {0.8f, 0.8f, 1}},
+                    {kTaken, {0.6f, 0.6f, 1}, Ease::InQuad},
+                    {kTaken + 0.45f, {0.6f, 0.6f, 1}}}},
       Loop::Once);
   motion.onFinished.Add(heart, &CircleMovement::levelComplete);
   // Used, it goes.
   motion.onFinished.Add(magnet, &Node::SetActive, false);
   // Gold sparkles where the heart takes it, under the heart so that they outlast the star.
-  Node& at = heart.node().Child("Taken").At({0, kTakenAt, 0}).Scaled(kArtScale);
+  Node& at = heart.node().Child("Taken").At(kLandsAt).Scaled(kArtScale);
   auto& taken = magnet.Add<TakenByTheHeart>();
   taken.sparkles = kit::SparkleBurst(at, "Sparkles");
   taken.hearts = heart._bloodParticals;
   taken.look = heart.node().Descendant("Look");
-  // The burst starts a frame before the star is gone, so that there is never a frame of neither.
+  // The burst starts a frame before the star lands.
   taken.takenAt = kTaken - 0.03f;
   return magnet;
 }
@@ -397,6 +395,8 @@ class BesideTheHeart final : public Component {
   static constexpr float kAbove = 0.8f;
   static constexpr float kBeside = 2;
   static constexpr float kComesOn = 2.5f;
+  // How far the floor's waves stand above its top, in world units.
+  static constexpr float kFloorWaves = 0.3f;
 
   bool NearAGerm(Vec2 at) const {
     if (!course) return false;
@@ -428,8 +428,11 @@ class BesideTheHeart final : public Component {
 
   void OnLateUpdate() override {
     if (!heart || !eye) return;
-    const float y = (heart->Position().y - eye->Position().y) * kPerUnit + offset.y;
-    const Vec2 at{offset.x, std::clamp(y, -540.f, 260.f)};
+    const float eyeY = eye->Position().y;
+    const float y = (heart->Position().y - eyeY) * kPerUnit + offset.y;
+    // Never so low that the hand or its cuff dips into the floor's waves.
+    const float floor = (kFloorTop + kFloorWaves - eyeY) * kPerUnit - kDrawn.min.y;
+    const Vec2 at{offset.x, std::clamp(std::max(y, floor), -540.f, 260.f)};
     node().SetLocalPosition({at.x, at.y, 0});
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
@@ -721,10 +724,10 @@ class IntoTheCardAtAWin final : public Component {
   bool seen_ = false, won_ = false;
 };
 
-// Each tap that scores shows where the finger landed: a ripple pops there and fades, so that a
-// child sees that the taps, and not the germs going by, are what the card counts. It is a solid
-// ring, not the hint's dashed one, it is drawn wholly in the open vein, between the floor and the
-// card, and never while the tap hint is up: one hint at a time.
+// Each tap that scores shows where the finger landed: a little puff of hearts and sparkles pops
+// there, spreads and fades, so that a child sees that the taps, and not the germs going by, are
+// what the card counts. It is nothing like the hint's dashed ring, it is drawn wholly in the open
+// vein, between the floor and the card, and never while the tap hint is up: one hint at a time.
 class TapRings final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1027,16 +1030,14 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. A loss marks the best on the same bar, the cup beside its start, with a mark
-// across it where the best reached, at the bar's end for a best of the whole target or more. It
-// reads the taps as the level ends, before a win raises the target for the next level.
+// gold rewards it. The bar tells this run alone: after a loss the best stands on a row of its
+// own under it, the cup beside its number. It reads the taps as the level ends, before a win
+// raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, mark, cup;
-  // The bar's width, and the mark's way along it from its left end to its right.
-  float width = 0, from = 0, to = 0;
+  Ref<Node> star, best, row;
 
  private:
   void OnUpdate() override {
@@ -1050,72 +1051,47 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (!mark) return;
-    const int best = settings::GetInt(kBestKey);
-    mark->SetActive(lost && best > 0);
-    if (cup) cup->SetActive(lost && best > 0);
-    const float share = std::min(static_cast<float>(best) / required, 1.f);
-    // A best of the whole target stands at the bar's end.
-    const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = mark->LocalPosition();
-    mark->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
+    if (best) best->SetActive(lost && settings::GetInt(kBestKey) > 0);
+    // With no best's row under it, after a win, the bar stands in the middle of the room.
+    if (row) {
+      const Vec3 at = row->LocalPosition();
+      row->SetLocalPosition({at.x, lost ? 0.f : -40.f, at.z});
+    }
   }
 };
 
-// The best's mark across a bar: an upright peg in the card's outline brown, with a gold face; on a
-// bar a heart rides, a notch at its top edge and one at its foot, so that the heart is never
-// covered where the run itself was the best.
-Node& BestMark(Node& bar, bool split = false) {
-  Node& mark = bar.Child("Best");
-  const auto peg = [](Node& at, float height) {
-    at.Add<Image>(Color::Hex(0x8a5a2b), Vec2{16, height});
-    at.Child("Face").Add<Image>(Color::Hex(0xffd24a), Vec2{8, height - 8});
-  };
-  if (!split) {
-    peg(mark, 56);
-    return mark;
-  }
-  peg(mark.Child("Top").At(0, 24), 22);
-  peg(mark.Child("Foot").At(0, -24), 22);
-  return mark;
+// The best as a child reads it: the silver cup, and its number in white on a pill of its own
+// that the cup overlaps at its left end. The figure is the one the heart fills in.
+Text& BestBesideTheCup(Node& row, float size) {
+  row.Sprite("Pill", "minigames/heartline/best_pill").At(34, 0);
+  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.95f);
+  Node& figure = kit::Figures(row, "0", size, kit::kWhite, Align::Centre).At(44, 2);
+  figure.name = "BestFigure";
+  return kit::TextOf(figure);
 }
 
-// The start card tells the best so far on a small bar like the end panel's, the cup beside it,
-// filled as far as the best reached against this level's target with a mark across that point, at
-// the bar's end for a best of the whole target or more. With no best yet there is neither bar nor
-// cup. It reads the
-// best and the target once the heart has read them, before the card is first drawn.
+// The start card tells the best so far on its own row, the cup beside its number; with no best
+// yet the row is not drawn and the pictures above it stand lower, in the middle of the room
+// between the ribbon and the buttons. It reads the best once the heart has filled it in, before
+// the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
-  Ref<CircleMovement> heart;
-  Ref<Node> row, cup;
-  Ref<Slider> bar;
-  // The bar's width, and the mark's way along it from its left end to its right.
-  float width = 0, from = 0, to = 0;
-  // The pictures above the bar, and how low they stand when there is no bar: in the middle of the
-  // room between the ribbon and the buttons, so that no empty room is left under them.
+  Ref<Node> row;
+  // The pictures above the row, and how low they stand when there is no row.
   std::vector<Ref<Node>> above;
   float aloneAt = 0;
 
  private:
   void OnUpdate() override {
-    if (!heart || !row || !cup || !bar) return;
+    if (!row) return;
     SetEnabled(false);
-    const int best = settings::GetInt(kBestKey);
-    row->SetActive(best > 0);
-    if (best <= 0) {
-      for (const Ref<Node>& each : above) {
-        const Vec3 at = each->LocalPosition();
-        each->SetLocalPosition({at.x, aloneAt, at.z});
-      }
-      return;
+    const bool any = settings::GetInt(kBestKey) > 0;
+    row->SetActive(any);
+    if (any) return;
+    for (const Ref<Node>& each : above) {
+      const Vec3 at = each->LocalPosition();
+      each->SetLocalPosition({at.x, aloneAt, at.z});
     }
-    const float required = static_cast<float>(std::max(heart->_score_Required, 1));
-    const float share = std::min(static_cast<float>(best) / required, 1.f);
-    bar->SetValue(share);
-    const float x = share >= 1 ? to : -width / 2 + width * share;
-    const Vec3 at = cup->LocalPosition();
-    cup->SetLocalPosition({std::clamp(x, from, to), at.y, at.z});
   }
 };
 
@@ -1238,6 +1214,31 @@ class LeavesWithGo final : public Component {
 
   bool seen_ = false;
   float age_ = -1, size_ = 1;
+};
+
+// Plays its bursts once its node has been shown for `after` seconds, when the card they stand on
+// has sprung to its full size: a burst let go while the card is still small would stay small.
+class BurstsOnceSettled final : public Component {
+ public:
+  std::vector<Ref<Particles>> bursts;
+  float after = 0.45f;
+
+ private:
+  void OnEnable() override {
+    age_ = 0;
+    played_ = false;
+  }
+  void OnUpdate() override {
+    age_ += DeltaTime();
+    if (played_ || age_ < after) return;
+    played_ = true;
+    for (const Ref<Particles>& each : bursts) {
+      if (each) each->Play();
+    }
+  }
+
+  float age_ = 0;
+  bool played_ = false;
 };
 
 // Shows its node's canvas group only once it has been enabled for `after` seconds of real time.
@@ -1458,8 +1459,9 @@ void BuildGame(Scene& scene) {
   // germs: the card has room, clear of the floor.
   Node& start = canvas.Child("StartPanal");
   heart.StartPanal = start;
-  // Its ribbon's top stays wholly below the banner, its foot above the heart.
-  Node& card = kit::Panel(start, {664, 468}).At(0, 288);
+  // Narrow enough that its ribbon keeps well clear of the screen's sides, and low enough that a
+  // gap shows under the banner, its foot still above the waiting heart.
+  Node& card = kit::Panel(start, {580, 410}).At(0, 274);
   // It springs in as the level opens, as the end panel does, rather than standing there at once,
   // and fades away with the press on Go.
   start.Add<ComesIn>().card = card;
@@ -1470,7 +1472,7 @@ void BuildGame(Scene& scene) {
   leaves.card = card;
   leaves.after = {hud.card, hud.score.node(), hud.progress.node()};
   for (const Ref<Node>& each : leaves.after) each->Add<CanvasGroup>().takesPointer = false;
-  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 182);
+  kit::Ribbon(card, "Pulse", Hue::Red).At(0, 170).Scaled(0.82f);
   // In pictures, with no line to read, in one row: a tap lifts the heart; and beside them, all that
   // hurts the heart, each inside the same red keep-away ring, its cross on a badge at the ring's
   // foot, clear of the germ's face. Under them the best's bar. Each row has its own room on the
@@ -1480,11 +1482,11 @@ void BuildGame(Scene& scene) {
   // large as the tap, low enough to keep clear of the ribbon's tails and high enough to keep clear
   // of the best's cup.
   // The two dangers stand largest, so that what each forbids is plain at a glance.
-  Node& story = card.Child("Story").At(0, 24);
+  Node& story = card.Child("Story").At(0, 44).Scaled(0.82f);
   story.Sprite("Tap", "minigames/arcade/taps").At(-264, 0).Scaled(1.3f);
   story.Sprite("Lifts", "minigames/arcade/lifts").At(-178, 0).Scaled(1.1f);
   story.Sprite("Heart", pictures::kHeartFlying).At(-76, 4).Scaled(0.88f);
-  Node& dangers = card.Child("Dangers").At(0, 24);
+  Node& dangers = card.Child("Dangers").At(0, 44).Scaled(0.82f);
   // Only what the level has: its own germ, in the colour it first comes in, on its stalk as every
   // germ in the vein stands; and the wall, with the heart bumping it.
   constexpr float kRing = 1.3f;
@@ -1500,44 +1502,28 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Wall", "minigames/heartline/story_wall").At(0, -12).Scaled(0.74f);
   bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
-  // The best so far, on a small bar of its own as the end panel tells the taps, in a band of its
-  // own between the pictures and the buttons: the cup stands beside the bar's start, so that the
-  // bar reads as the cup's, filled as far as the best reached, where a mark stands across it, the
-  // star at its end. Its figure, which the heart fills in, is not drawn.
-  heart.startBest = kit::TextOf(kit::Figures(card, "0", 44).Hidden());
-  Node& bestRow = card.Child("BestOnTheBar").At(0, -66).Scaled(0.56f).Hidden();
-  constexpr float kStartBarWidth = 300;
-  Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
-  startBar.node().At(4, 0);
-  startBar.node().Sprite("Prize", pictures::kPrize).At(kStartBarWidth / 2 + 38, 4).Scaled(0.4f);
+  // The best so far, on a row of its own between the pictures and the buttons.
+  Node& bestRow = card.Child("BestRow").At(0, -52).Hidden();
+  heart.startBest = BestBesideTheCup(bestRow, 44);
   auto& bestShown = card.Add<BestOnTheStartCard>();
-  bestShown.heart = heart;
   bestShown.row = bestRow;
-  bestShown.bar = startBar;
-  startBar.node()
-      .Sprite("BestCup", "minigames/heartline/best_trophy")
-      .At(-kStartBarWidth / 2 - 46, 4)
-      .Scaled(1.15f);
-  bestShown.cup = BestMark(startBar.node());
-  bestShown.width = kStartBarWidth;
-  bestShown.from = -kStartBarWidth / 2 + 8;
-  bestShown.to = kStartBarWidth / 2 - 8;
   bestShown.above = {story, dangers};
-  bestShown.aloneAt = -4;
+  bestShown.aloneAt = 8;
   // Home, Go and the sound switch in one row, a little smaller than the end panel's, so that they
   // keep clear of both the keep-away row and the card's border.
   // Go breathes, the one thing on the card to press, and after a little wait a hand taps on it.
-  Node& row = card.Child("Buttons").At(0, -144).Scaled(0.8f);
+  Node& row = card.Child("Buttons").At(0, -140).Scaled(0.8f);
   Node& breathes = row.Child("GoBreathes");
   kit::Pulse(breathes, 1.07f, 0.55f);
   kit::OnClick(kit::WideButton(breathes, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
-  Node& goHand = kit::HintHand(row, "GoHand").At(108, -24).Scaled(0.9f);
+  // Its fingertip on Go's middle, the hand lying over Go alone, short of the sound switch.
+  Node& goHand = kit::HintHand(row, "GoHand").At(-70, 20).Scaled(0.7f);
   goHand.Add<CanvasGroup>(0.f).takesPointer = false;
   goHand.Add<ShownAfter>().after = 1.2f;
-  Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-215, 0);
+  Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-225, 0);
   kit::OnClick(homeAtStart).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtStart = kit::RoundButton(row, "SoundStart", kit::icon::kSoundOn).At(215, 0);
+  Node& soundAtStart = kit::RoundButton(row, "SoundStart", kit::icon::kSoundOn).At(225, 0);
   kit::OnClick(soundAtStart).Add(menu, &MenuController::ChangeSound);
 
   // The end panel: won or lost.
@@ -1563,57 +1549,68 @@ void BuildGame(Scene& scene) {
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
+  // A win pays no coins: it is cheered in the game's own terms. The star played for stands big
+  // beside the happy heart, bursting with sparkles as the panel comes, and a little confetti of
+  // hearts flies up from behind the heart and falls: drawn under the heart, so that its face is
+  // never covered.
+  Node& cheer = won.Child("Cheer").At(0, -148);
+  auto& hearts = kit::HeartBurst(cheer, "Hearts");
+  hearts.style.burst = 14;
+  // Out to both sides and only a little way up, so that they keep below the ribbon's words.
+  hearts.style.direction = {5, 175};
+  hearts.style.speed = {560, 780};
+  hearts.style.drag = 1.6f;
+  hearts.style.gravity = {0, -2600};
+  hearts.style.life = {1.2f, 1.7f};
+  hearts.style.scale = {0.45f, 0.75f};
+  Node& bigStar = cheer.Child("BigStar").At(186, -26);
+  kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.85f).Turned(-10), 1.08f, 0.6f);
+  auto& settled = cheer.Add<BurstsOnceSettled>();
+  settled.bursts = {hearts, kit::SparkleBurst(bigStar, "Burst")};
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
   lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
-  // its tip; after a loss the cup beside the bar and a mark across it tell the best, under the
-  // heart where the run itself was the best.
-  Node& tapsRow = panel.Child("TapsOnTheBar").At(0, -34);
+  // its tip.
+  Node& tapsRow = panel.Child("TapsOnTheBar").At(0, 0);
   constexpr float kEndBarWidth = 300;
   Slider& endBar = kit::SliderBar(tapsRow, "Bar", 1, Hue::Red, kEndBarWidth);
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
-  Node& endMark = BestMark(endBar.node(), true).Hidden();
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  onTheBar.mark = endMark;
-  onTheBar.cup = endBar.node()
-                     .Sprite("BestCup", "minigames/heartline/best_trophy")
-                     .At(-kEndBarWidth / 2 - 40, 4)
-                     .Scaled(0.7f)
-                     .Hidden();
-  onTheBar.width = kEndBarWidth;
-  onTheBar.from = -kEndBarWidth / 2 + 8;
-  onTheBar.to = kEndBarWidth / 2 - 8;
+  // After a loss the best, under the bar on its own row.
+  Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
+  heart.endBest = BestBesideTheCup(endBest, 44);
+  onTheBar.best = endBest;
+  onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
   Node& figures = panel.Child("Figures").Hidden();
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
   heart.sessionScore = kit::TextOf(kit::Figures(figures, "0", 48));
   heart._levelComplete__requiredScoreText = kit::TextOf(kit::Figures(figures, "5", 48));
-  heart.endBest = kit::TextOf(kit::Figures(figures, "0", 48));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
-                   .At(0, -172)
+                   .At(0, -192)
                    .Hidden();
   Node& retry = kit::WideButton(panel, "Retry", kit::icon::kRetry, Hue::Orange, "Again", 260)
-                    .At(0, -172)
+                    .At(0, -192)
                     .Hidden();
   heart._next_Button = next;
   heart._retry_Button = retry;
   kit::OnClick(next).Add(menu, &MenuController::Replay);
   kit::OnClick(retry).Add(menu, &MenuController::Replay);
-  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -172);
+  Node& homeAtEnd = kit::RoundButton(panel, "Home", kit::icon::kHome).At(-205, -192);
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
-  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -172);
+  Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -192);
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);
   menu.soundButtonEnd = kit::IconOf(soundAtEnd);
   menu.soundOn = kit::icon::kSoundOn;
-  menu.soundOff = kit::icon::kSoundOff;
+  menu.soundOff = "minigames/heartline/sound_off";
 
   // No code opens it; it stands ready for a revive.
   auto [revive, reviveShade, revivePanel] =
