@@ -105,18 +105,12 @@ void EventManager::GameOver() {
   TunnelManager::generateThreats = false;
   ScoreManager::calculateScore = false;
   HideRevivePanal();
-  // The score, its bar and what the card and the ad box would cut off go whole at once as the
-  // card comes: no half-faded bar shows above it.
-  if (inGameCanvasGroup) {
-    inGameCanvasGroup->takesPointer = false;
-    inGameCanvasGroup->alpha = 0;
-  }
-  if (besideTheCard) besideTheCard->alpha = 0;
+  // The score and its bar stay up over the crash, taking no press, until the card comes.
+  if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
   // Nor is any gem or germ left in the tube cut by the card's edge or the screen's: they shrink
   // away as the card comes, all but the germ he hit, which is seen thrown aside.
   TunnelManager::ShrinkRemainingThreats(
       0.2f, playerController ? playerController->crashedInto.get() : nullptr);
-  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
   if (!cardDue_) {
     cardDue_ = true;
     StartRoutine(&EventManager::CardAfterTheCrash, ++crashes_);
@@ -128,6 +122,11 @@ Routine EventManager::CardAfterTheCrash(int crash) {
   if (crashShown > 0) co_await Seconds(crashShown);
   if (crash != crashes_ || !cardDue_) co_return;
   cardDue_ = false;
+  // The score, its bar and what the card and the ad box would cut off go whole at once as the
+  // card comes: no half-faded bar shows above it.
+  if (inGameCanvasGroup) inGameCanvasGroup->alpha = 0;
+  if (besideTheCard) besideTheCard->alpha = 0;
+  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
   ShowGameOverUI();
 }
 

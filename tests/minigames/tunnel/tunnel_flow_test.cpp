@@ -129,24 +129,27 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   Rider().miss();
   RunFrames(2);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
-  // The meters and the gem counter, which the ad box and the card would cut, go at once, and so
-  // do the score and its bar, whole: the bar never sticks out half-faded beside the card.
-  EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0);
-  EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0);
-  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  for (int frame = 0; frame < 30; ++frame) {
-    RunFrames(1);
-    EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha +
-                  Named("Game Over Panal").Require<CanvasGroup>().alpha,
-              1.001f)
-        << frame;
-  }
-  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  // The crash is seen on its own first, the rider tumbling, before the card comes over it.
-  RunSeconds(0.3f);
+  // The crash is seen first under the score and its bar, which stay up until the card comes, the
+  // rider tumbling, before the card comes over him.
+  RunSeconds(0.4f);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0) << "the card hid the crash";
-  RunSeconds(0.6f);
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 1) << "the bar left before the card";
+  EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 1);
+  // Then the meters and the gem counter, which the ad box and the card would cut, go at once as
+  // it comes, and so do the score and its bar, whole: the bar never sticks out half-faded beside
+  // the card.
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
+    EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha + card, 1.001f) << frame;
+    if (card > 0) {
+      EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0) << frame;
+      EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0) << frame;
+    }
+  }
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
+  RunSeconds(0.2f);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);

@@ -152,7 +152,7 @@ class CrashView final : public Component {
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
   }
 
-  static constexpr float kClose = 0.6f;
+  static constexpr float kClose = 0.3f;
   bool crashed_ = false, panelSeen_ = false;
   float shown_ = 0, since_ = 0;
 };
@@ -244,10 +244,10 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider and further behind, looking down at him, so that he shows
-  // whole between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.9f, -9.2f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.6f, 6));
+  // Over the crash: above the rider and a little further behind, looking down at him, so that
+  // he shows whole and large, dazed, between the crash card above and the ad box below.
+  crashView.crashAt = {0, 1.56f, -7.54f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.85f, 7.66f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -737,7 +737,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays, ribbon;
+  Ref<Node> cup, rays, ribbon, word;
   Ref<Particles> stars;
 
  private:
@@ -756,18 +756,22 @@ class NewBestCheer final : public Component {
     if (!shown) cheering_ = false;
     wasShown_ = shown;
     since_ += DeltaTime();
-    // Plain to a child who cannot read: the cup big in a wide burst, and a gold ribbon that
-    // swings in under it.
+    // Plain to a child who cannot read: the cup swells in a small burst of its own, stepped
+    // aside so that a gold ribbon takes the word's place over the figure. The burst stays behind
+    // the cup, off the row above and the words beside it, and the ribbon inside the card.
+    const float cupX = cheering_ ? 12.f : 60.f;
     if (rays) {
       rays->SetActive(cheering_);
-      rays->Turned(since_ * 40);
-      rays->Scaled(0.65f + 0.05f * std::sin(since_ * 5));
+      rays->At(cupX, -6).Turned(since_ * 40);
+      rays->Scaled(0.3f + 0.02f * std::sin(since_ * 5));
     }
-    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.5f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+    if (cup)
+      cup->At(cupX, -6).Scaled(cheering_ ? 0.9f * (1.3f + 0.06f * std::sin(since_ * 6)) : 0.9f);
+    if (word) word->SetActive(!cheering_);
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.36f * in).Turned(-8 + 4 * std::sin(since_ * 4));
+      ribbon->Scaled(0.28f * in).Turned(-3 + 2 * std::sin(since_ * 4));
     }
   }
 
@@ -814,11 +818,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.cup = cup;
   cheer.rays = rays;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
-  cheer.stars->node().At(60, -6);
-  kit::Label(best, "Best", 34).At(150, 14);
+  cheer.stars->node().At(12, -6);
+  cheer.word = kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
-  // Across the card's corner under the best, clear of the button that grows beside it.
-  Node& newBest = best.Child("NewBest").At(196, -88).Hidden();
+  // In the word's place over the figure, inside the card's rim and clear of the button below.
+  Node& newBest = best.Child("NewBest").At(150, 20).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
   // Well inside the card's inner border, with room round it. Until the button grows the card
