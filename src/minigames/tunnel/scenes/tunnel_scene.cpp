@@ -389,7 +389,7 @@ class ShownAsTheMenuGoes final : public Component {
     node().Require<CanvasGroup>().alpha = shown * ahead;
   }
 
-  static constexpr float kStraightFor = 0.6f;
+  static constexpr float kStraightFor = 0.3f;
 
   bool FacesAhead() const {
     if (!rider) return true;

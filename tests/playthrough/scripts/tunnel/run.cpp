@@ -156,6 +156,9 @@ class Ride {
 // tap may have taught a move already.
 void LearnTheMoves(Player& player, Hands hands) {
   player.WaitUntil(Active("HintRight") || Active("HintLeft") || Active("HintShoot"));
+  // As a child does, who waits to be shown: the hint fades in once the rider has turned round
+  // from the menu and ridden straight on a moment, and stays until it is done.
+  player.Wait(1.2f);
   player.Shot("the first hint");
   bool shootShown = false;
   const Condition learnt{"the three moves are learnt", [&] {
