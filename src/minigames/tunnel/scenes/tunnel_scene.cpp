@@ -858,6 +858,11 @@ class EndOfTheRow final : public Component {
     const float side = last ? 1.f : -1.f;
     node().SetPosition({end->Position().x + side * row->characterSpace * 0.9f,
                         kShopCentre.y - 0.72f, kShopCentre.z});
+    // Only with its end of the row in the middle, where it stands wholly on the screen: it grows
+    // up as that board comes in and shrinks away as it goes, never cut by the screen's edge.
+    const float away = std::abs(end->Position().x - row->centerPoint.x);
+    const float shown = 1 - Clamp01((away - 0.1f) / (0.25f * row->characterSpace));
+    node().SetLocalScale(Uniform(0.8f * shown));
   }
 };
 
@@ -875,7 +880,8 @@ std::shared_ptr<const Mesh> BarrierModel() {
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
   Node& shop = scene.Child("BoardShop").Hidden();
-  Node& eye = shop.Child("ShopCamera").At(kShopCentre + Vec3(0, 1.8f, 12));
+  // From above enough that the boards, sitting level on their stands, show their decks.
+  Node& eye = shop.Child("ShopCamera").At(kShopCentre + Vec3(0, 3.4f, 12));
   eye.LookAt(kShopCentre + Vec3(0, 0.2f, 0));
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
@@ -894,21 +900,25 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   const std::shared_ptr<const Mesh> standModel = arcade::SharedModel(stand);
+  // Round enough that its front edge curves away within the screen.
   const std::vector<ModelPart> floor{
-      {Shape::Cylinder, {16, 0.3f, 9}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
-      {Shape::Cylinder, {15, 0.3f, 8.2f}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
+      {Shape::Cylinder, {6.4f, 0.3f, 5.4f}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
+      {Shape::Cylinder, {6, 0.3f, 5}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
   shop.Child("Floor")
       .At(kShopCentre + Vec3(0, -0.75f, 1))
       .Add<MeshRenderer>(arcade::SharedModel(floor));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
-  carousel.originalRotation = {12, 30, 0};
+  carousel.originalRotation = {0, 30, 0};
   carousel.minScale = 0.45f;
   carousel.maxScale = 1;
   carousel.characterSpace = 1.75f;
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
+  // A mouse's drag turns the row as a finger's does, and a tap on a side board brings it in.
+  carousel.followsPointer = true;
+  carousel.view = camera;
   // A locked board keeps its colours, dimmed a little in its own look and a little besides.
   carousel.lockColor = Color::Hex(0xeeeef6);
   carousel.eventManager = flow;
@@ -941,14 +951,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // On a pill of its own, clear below the ribbon.
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
-  // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
-  // fingertip runs in from the right up to the middle board's stand, where a swipe turns the row,
-  // the hand clear of the board on it and of the price below.
-  Node& swipe = panel.Child("SwipeHint").At(150, -190);
+  // A hand swipes to and fro over the middle board, for a child who cannot read the words: its
+  // fingertip runs across the board from its right side to its left, as a swipe turns the row.
+  Node& swipe = panel.Child("SwipeHint").At(-40, -150);
   swipe.Add<CanvasGroup>().takesPointer = false;
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
-  stroke.from = swipe.LocalPosition() + Vec3(130, 0, 0);
+  stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);
   stroke.to = swipe.LocalPosition();
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
@@ -967,8 +976,6 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
-    // What the stars rate: how quickly the board turns, a round arrow with two quick chevrons.
-    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 24, -62).Scaled(1.35f);
     for (int step = 0; step < steps; ++step) {
       stars
           .Sprite("Star" + std::to_string(step),
