@@ -412,6 +412,39 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
   }
 }
 
+// A mouse moves the row as a finger does, however its moves come: a drag held still before it
+// jumps across in one step goes a board along, and so does a tap on the board beside the middle.
+TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  CharacterScroller* row = nullptr;
+  const auto middle = [&] {
+    return row->currentCharacter->Get<Character>()->characterSequenceNumber;
+  };
+  const std::function<void()> ways[] = {
+      [&] {
+        Press({360, 700});
+        RunSeconds(0.4f);
+        MovePointer({240, 700});
+        RunFrames(1);
+        Release();
+      },
+      [&] { Tap(row->view->WorldToScreen(row->listCharacter[1]->Position())); }};
+  for (std::size_t way = 0; way < std::size(ways); ++way) {
+    FingerTap(PixelOf(Named("Boards")));
+    RunSeconds(0.6f);
+    row = Find<CharacterScroller>();
+    ASSERT_TRUE(row && row->currentCharacter) << way;
+    ASSERT_EQ(middle(), 0) << way;
+    ways[way]();
+    RunSeconds(0.6f);
+    EXPECT_EQ(middle(), 1) << way;
+    EXPECT_TRUE(Named("Stats1").IsActive()) << way;
+    FingerTap(PixelOf(Named("Exit")));
+    RunSeconds(1);
+  }
+}
+
 // The menu's hint asks the next board's own price, as the shop does, and tells nothing once
 // every board is bought.
 TEST_F(TunnelFlow, TheMenusHintAsksTheShopsPriceForTheNextBoard) {
