@@ -119,7 +119,9 @@ void EventManager::GameOver() {
 }
 
 Routine EventManager::CardAfterTheCrash(int crash) {
-  if (crashShown > 0) co_await Seconds(crashShown);
+  // Counted from the miss itself, however long the run took to end after it.
+  const float since = playerController ? Now() - playerController->missedAt : 0.f;
+  if (crashShown - since > 0) co_await Seconds(crashShown - since);
   if (crash != crashes_ || !cardDue_) co_return;
   cardDue_ = false;
   // The score, its bar and what the card and the ad box would cut off go whole at once as the
@@ -137,7 +139,8 @@ void EventManager::ShowGameOverUI() {
     scoreManager->CountRunInBest();
     scoreManager->GetScores();
   }
-  FadeIn(GameOverCanvasGroup, gameOverSettle);
+  // With the ad box, not after it: the box never stands alone under a bare tube.
+  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 1.f, gameOverSettle);
   AdsCall();
 }
 

@@ -149,7 +149,6 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
     }
   }
   EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  RunSeconds(0.2f);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);

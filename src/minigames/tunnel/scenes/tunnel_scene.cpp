@@ -585,7 +585,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   // of the bar is left bare.
   Pill(hud, {250, 120}, {215, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(129, 440);
-  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(241, 444).name =
+  kit::Figures(hud, "0", 80, kit::OutlineOf(Hue::Purple), Align::Centre).At(241, 444).name =
       "ScoreText";
   // What would stick out beside the crash card and its ad box goes as the crash comes.
   Node& beside = hud.Child("Beside The Card");
@@ -793,7 +793,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
-  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 81).name =
+  kit::Figures(card, "0", 88, kit::OutlineOf(Hue::Purple), Align::Left).At(-122, 81).name =
       "ScoreText2";
   card.Sprite("GemMark", kGemPicture).At(74, 83);
   Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 81);

@@ -662,9 +662,8 @@ std::shared_ptr<const Mesh> SplashDrops() {
     std::vector<ModelPart> parts = Ring(6, 0.62f, [](Vec3 spot, float) {
       return ModelPart{Shape::Sphere, Uniform(0.2f), Color::Hex(0x6cc8f8), spot};
     });
-    for (const ModelPart& twinkle : Ring(6, 0.72f, [](Vec3 spot, float degrees) {
-           return ModelPart{
-               Shape::Box, {0.16f, 0.16f, 0.05f}, Color::Hex(0xffc62e), spot, {0, 0, degrees + 45}};
+    for (const ModelPart& twinkle : Ring(6, 0.72f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, Uniform(0.14f), Color::Hex(0xffc62e), spot};
          })) {
       ModelPart turned = twinkle;
       const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
@@ -694,23 +693,19 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
-// A catch: a ring of four-pointed twinkles, small and sharp as a gem's shine, the long ones in
-// `main` and the short between them in `between`.
+// A catch: a ring of round puffs, the bigger ones in `main` and the smaller between them in
+// `between`, each with a white shine on its upper side: soft, never a cross.
 std::vector<ModelPart> Twinkles(Color main, Color between) {
   std::vector<ModelPart> parts;
-  for (const ModelPart& spot : Ring(8, 0.6f, [&](Vec3 at, float degrees) {
-         const bool longer = static_cast<int>(degrees) % 90 == 0;
-         return ModelPart{Shape::Sphere,
-                          longer ? Vec3{0.08f, 0.36f, 0.04f} : Vec3{0.06f, 0.22f, 0.04f},
-                          longer ? main : between, at};
+  for (const ModelPart& puff : Ring(8, 0.6f, [&](Vec3 at, float degrees) {
+         const bool bigger = static_cast<int>(degrees) % 90 == 0;
+         return ModelPart{Shape::Sphere, Uniform(bigger ? 0.17f : 0.11f), bigger ? main : between,
+                          at};
        })) {
-    // Each twinkle is a little four-pointed star: two thin spindles across each other.
-    ModelPart across = spot;
-    across.rotation = {0, 0, 90};
-    for (ModelPart bar : {spot, across}) {
-      bar.outlined = false;
-      parts.push_back(bar);
-    }
+    parts.push_back(Plain(puff));
+    const float reach = puff.size.x;
+    parts.push_back(Plain({Shape::Sphere, Uniform(reach * 0.35f), kWhite,
+                           puff.position + Vec3{-0.2f * reach, 0.2f * reach, -0.3f * reach}}));
   }
   return parts;
 }
