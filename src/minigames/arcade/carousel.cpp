@@ -78,6 +78,14 @@ void Carousel::CentreOn(int index) {
 void Carousel::OnUpdate() {
   if (!currentCharacter) return;
   Scroll();
+  Node* tapped = PointerReleased() && !hasMoved ? SideItemAt(PointerPosition()) : nullptr;
+  if (tapped) {
+    if (isCurrentCharacterRotating) StopRotateCurrentCharacter(true);
+    lastCurrentCharacter = currentCharacter;
+    currentCharacter = tapped;
+    StopRoutine(&Carousel::SnapAndRotate);
+    StartRoutine(&Carousel::SnapAndRotate, centerPoint.x - tapped->Position().x);
+  }
   if (PointerReleased() && hasMoved) {
     hasMoved = false;
     lastCurrentCharacter = currentCharacter;
@@ -110,11 +118,26 @@ void Carousel::Scroll() {
   if (isCurrentCharacterRotating) StopRotateCurrentCharacter(true);
   const float direction = moved.x > 0 ? 1.f : -1.f;
   const float speed = std::abs(moved.x) / (endTime - startTime) / 10;
-  for (const Ref<Node>& item : listCharacter) {
-    MoveAndScale(*item, {direction * speed * scrollSpeedFactor * DeltaTime(), 0, 0});
-  }
+  const float by = followsPointer ? moved.x / 10 * scrollSpeedFactor
+                                  : direction * speed * scrollSpeedFactor * DeltaTime();
+  for (const Ref<Node>& item : listCharacter) MoveAndScale(*item, {by, 0, 0});
   startPos = endPos;
   startTime = endTime;
+}
+
+Node* Carousel::SideItemAt(Vec2 pixel) const {
+  if (!view || !view->node().IsActive()) return nullptr;
+  for (const Ref<Node>& item : listCharacter) {
+    if (!item || item == currentCharacter) continue;
+    const Vec3 at = item->Position();
+    // Within about half a place of its middle across, and as far up or down.
+    const Vec2 middle = view->WorldToScreen(at);
+    const float reach =
+        std::abs(view->WorldToScreen(at + Vec3{characterSpace * 0.45f, 0, 0}).x - middle.x);
+    if (std::abs(pixel.x - middle.x) < reach && std::abs(pixel.y - middle.y) < reach)
+      return item.get();
+  }
+  return nullptr;
 }
 
 void Carousel::ShowButtons(const CarouselItem& item) {

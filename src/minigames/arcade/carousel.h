@@ -57,6 +57,11 @@ class Carousel : public Component {
   float snapTime = 0.3f;
   // From 0 to 1: how much of the finger's speed the looks take.
   float scrollSpeedFactor = 0.25f;
+  // The looks go as far as the pointer goes, however quickly or in whatever steps it moves (as a
+  // mouse's may), each pixel across taking them a tenth of `scrollSpeedFactor` along.
+  bool followsPointer = false;
+  // When set, a tap on a look beside the middle one, as this camera shows it, slides it there.
+  Ref<Camera> view;
   Vec3 centerPoint{};
   Vec3 originalScale{1, 1, 1};
   Vec3 originalRotation{};
@@ -85,6 +90,8 @@ class Carousel : public Component {
 
  private:
   void Scroll();
+  // The look beside the middle one under a tap at `pixel`, if any.
+  Node* SideItemAt(Vec2 pixel) const;
   void ShowButtons(const CarouselItem& item);
   Routine SnapAndRotate(float distance);
   Routine CRRotateCharacter(Ref<Node> item);

@@ -72,13 +72,26 @@ void CharacterScroller::ShowCurrent(const arcade::CarouselItem& item) {
   for (std::size_t i = 0; i < names.size(); ++i) Show(names[i], static_cast<int>(i) == shown);
   for (std::size_t i = 0; i < starRows.size(); ++i) Show(starRows[i], static_cast<int>(i) == shown);
   if (!aboutTheBoard) return;
-  float shownness = 0;
-  if (nearest && nearest == currentCharacter.get()) {
-    const float away = std::abs(nearest->Position().x - centerPoint.x);
-    shownness = 1 - std::clamp(away / (0.4f * characterSpace), 0.f, 1.f);
-  }
-  aboutTheBoard->alpha = shownness;
-  aboutTheBoard->takesPointer = shownness > 0.5f;
+  // Up while the row slides, the name and stars changing as the next board comes in; its button
+  // takes a press only while it is the middle board's own.
+  aboutTheBoard->alpha = 1;
+  aboutTheBoard->takesPointer =
+      nearest && nearest == currentCharacter.get() &&
+      std::abs(nearest->Position().x - centerPoint.x) < 0.2f * characterSpace;
+}
+
+// While the row slides the buttons and the price are those of the board nearest the middle, as
+// its name and stars are: the screen never tells of one board under another.
+void CharacterScroller::OnLateUpdate() {
+  Node* nearest = currentCharacter ? FindCharacterNearestToCenter() : nullptr;
+  if (!nearest) return;
+  const arcade::CarouselItem& item = Item(*nearest);
+  const bool unlocked = item.IsUnlocked();
+  const bool affordable = item.Balance() >= item.price;
+  Show(selectButon, unlocked);
+  Show(unlockButton, !unlocked && affordable);
+  Show(lockButton, !unlocked && !affordable);
+  ShowPrice(item);
 }
 
 // A board that is owned shows no price: only the one still to buy does.

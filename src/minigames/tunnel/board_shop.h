@@ -45,9 +45,9 @@ class CharacterScroller final : public arcade::Carousel {
   // Each board's name and its row of stars: both show only for the board nearest the middle, so
   // that no name or stars of the board swiped away stay behind.
   std::vector<Ref<Node>> names, starRows;
-  // What the screen tells of the board in the middle: its name, stars, price and button. It fades
-  // as the board leaves the middle and comes back as the next one arrives, and stays away while a
-  // finger holds a board other than the chosen one in the middle, whose button is not yet its own.
+  // What the screen tells of the board in the middle: its name, stars, price and button. It stays
+  // up while the row slides, telling of the board nearest the middle, and its button takes no
+  // press while a finger holds a board other than the chosen one there.
   Ref<CanvasGroup> aboutTheBoard;
   Ref<Text> priceText;
   Ref<Node> priceImg;
@@ -68,6 +68,7 @@ class CharacterScroller final : public arcade::Carousel {
   int FirstItem() const override;
   Node& MakeItem(int index) override;
   void ShowCurrent(const arcade::CarouselItem& item) override;
+  void OnLateUpdate() override;
   void OnSpin() override { SetSpeedAndRotation(); }
   void OnUnlocked(arcade::CarouselItem& item) override;
   void ShowPrice(const arcade::CarouselItem& item);

@@ -105,18 +105,12 @@ void EventManager::GameOver() {
   TunnelManager::generateThreats = false;
   ScoreManager::calculateScore = false;
   HideRevivePanal();
-  // The score, its bar and what the card and the ad box would cut off go whole at once as the
-  // card comes: no half-faded bar shows above it.
-  if (inGameCanvasGroup) {
-    inGameCanvasGroup->takesPointer = false;
-    inGameCanvasGroup->alpha = 0;
-  }
-  if (besideTheCard) besideTheCard->alpha = 0;
+  // The score and its bar stay up over the crash, taking no press, until the card comes.
+  if (inGameCanvasGroup) inGameCanvasGroup->takesPointer = false;
   // Nor is any gem or germ left in the tube cut by the card's edge or the screen's: they shrink
   // away as the card comes, all but the germ he hit, which is seen thrown aside.
   TunnelManager::ShrinkRemainingThreats(
       0.2f, playerController ? playerController->crashedInto.get() : nullptr);
-  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
   if (!cardDue_) {
     cardDue_ = true;
     StartRoutine(&EventManager::CardAfterTheCrash, ++crashes_);
@@ -125,9 +119,16 @@ void EventManager::GameOver() {
 }
 
 Routine EventManager::CardAfterTheCrash(int crash) {
-  if (crashShown > 0) co_await Seconds(crashShown);
+  // Counted from the miss itself, however long the run took to end after it.
+  const float since = playerController ? Now() - playerController->missedAt : 0.f;
+  if (crashShown - since > 0) co_await Seconds(crashShown - since);
   if (crash != crashes_ || !cardDue_) co_return;
   cardDue_ = false;
+  // The score, its bar and what the card and the ad box would cut off go whole at once as the
+  // card comes: no half-faded bar shows above it.
+  if (inGameCanvasGroup) inGameCanvasGroup->alpha = 0;
+  if (besideTheCard) besideTheCard->alpha = 0;
+  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
   ShowGameOverUI();
 }
 
@@ -138,7 +139,8 @@ void EventManager::ShowGameOverUI() {
     scoreManager->CountRunInBest();
     scoreManager->GetScores();
   }
-  FadeIn(GameOverCanvasGroup, gameOverSettle);
+  // With the ad box, not after it: the box never stands alone under a bare tube.
+  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 1.f, gameOverSettle);
   AdsCall();
 }
 

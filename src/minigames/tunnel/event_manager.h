@@ -49,7 +49,7 @@ class EventManager final : public Component {
   float gameOverSettle = 0.5f;
   // The crash itself is seen this long, the rider knocked and dazed under the puff and the stars,
   // before the card and its ad box come over it.
-  float crashShown = 1.0f;
+  float crashShown = 0.7f;
   Ref<Node> ReviveGroup;
   Ref<AudioSource> generalAudioSource;
   static inline int GameOverCount = 0;

@@ -221,6 +221,7 @@ void PlayerController::OnTriggerBegin(Node& other) {
 
 void PlayerController::miss() {
   LogProgress("Completed");
+  missedAt = Now();
   if (arcade::reviveFlag) {
     GameOver();
     return;

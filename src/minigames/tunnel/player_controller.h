@@ -32,6 +32,8 @@ class PlayerController final : public Component {
   std::function<void(Vec3 at)> crashBurst;
   // The germ that ended the run, thrown aside by it.
   Ref<Node> crashedInto;
+  // When the last miss came, on the game's clock: the crash card counts its moment from it.
+  float missedAt = 0;
   // A sparkle where the rider caught a gem, so that the catch is seen, not only counted.
   std::function<void(Vec3 at)> gemBurst;
   // The same for a battery or a bottle of medicine: it is seen to go into the meter.

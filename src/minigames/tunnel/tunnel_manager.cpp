@@ -187,8 +187,9 @@ void Threat::Init() {
 }
 
 void Colour::GenerateColour() {
-  newColour = FromHsv(RandomFloatIncluding(0, 1), RandomFloatIncluding(0.54f, 0.56f),
-                      RandomFloatIncluding(0.7f, 0.72f));
+  // Bright and clear enough that the germs keep their colour through the tube's far haze.
+  newColour = FromHsv(RandomFloatIncluding(0, 1), RandomFloatIncluding(0.6f, 0.62f),
+                      RandomFloatIncluding(0.82f, 0.84f));
   if (sharedThreatMaterial) sharedThreatMaterial->color = newColour;
 }
 

@@ -129,24 +129,26 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   Rider().miss();
   RunFrames(2);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
-  // The meters and the gem counter, which the ad box and the card would cut, go at once, and so
-  // do the score and its bar, whole: the bar never sticks out half-faded beside the card.
-  EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0);
-  EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0);
-  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  for (int frame = 0; frame < 30; ++frame) {
-    RunFrames(1);
-    EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha +
-                  Named("Game Over Panal").Require<CanvasGroup>().alpha,
-              1.001f)
-        << frame;
-  }
-  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
-  // The crash is seen on its own first, the rider tumbling, before the card comes over it.
-  RunSeconds(0.3f);
+  // The crash is seen first under the score and its bar, which stay up until the card comes, the
+  // rider tumbling, before the card comes over him.
+  RunSeconds(0.4f);
   EXPECT_EQ(Rider().Ani->Current(), "Crash");
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 0) << "the card hid the crash";
-  RunSeconds(0.6f);
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 1) << "the bar left before the card";
+  EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 1);
+  // Then the meters and the gem counter, which the ad box and the card would cut, go at once as
+  // it comes, and so do the score and its bar, whole: the bar never sticks out half-faded beside
+  // the card.
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
+    EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha + card, 1.001f) << frame;
+    if (card > 0) {
+      EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0) << frame;
+      EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0) << frame;
+    }
+  }
+  EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
   EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
@@ -406,6 +408,39 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
       FingerTap(PixelOf(Named("Exit")));
       RunSeconds(1);
     }
+  }
+}
+
+// A mouse moves the row as a finger does, however its moves come: a drag held still before it
+// jumps across in one step goes a board along, and so does a tap on the board beside the middle.
+TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  CharacterScroller* row = nullptr;
+  const auto middle = [&] {
+    return row->currentCharacter->Get<Character>()->characterSequenceNumber;
+  };
+  const std::function<void()> ways[] = {
+      [&] {
+        Press({360, 700});
+        RunSeconds(0.4f);
+        MovePointer({240, 700});
+        RunFrames(1);
+        Release();
+      },
+      [&] { Tap(row->view->WorldToScreen(row->listCharacter[1]->Position())); }};
+  for (std::size_t way = 0; way < std::size(ways); ++way) {
+    FingerTap(PixelOf(Named("Boards")));
+    RunSeconds(0.6f);
+    row = Find<CharacterScroller>();
+    ASSERT_TRUE(row && row->currentCharacter) << way;
+    ASSERT_EQ(middle(), 0) << way;
+    ways[way]();
+    RunSeconds(0.6f);
+    EXPECT_EQ(middle(), 1) << way;
+    EXPECT_TRUE(Named("Stats1").IsActive()) << way;
+    FingerTap(PixelOf(Named("Exit")));
+    RunSeconds(1);
   }
 }
 

@@ -152,7 +152,7 @@ class CrashView final : public Component {
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
   }
 
-  static constexpr float kClose = 0.6f;
+  static constexpr float kClose = 0.3f;
   bool crashed_ = false, panelSeen_ = false;
   float shown_ = 0, since_ = 0;
 };
@@ -244,10 +244,10 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider and further behind, looking down at him, so that he shows
-  // whole between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.9f, -9.2f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -4.6f, 6));
+  // Over the crash: above the rider and a little further behind, looking down at him, so that
+  // he shows whole and large, dazed, between the crash card above and the ad box below.
+  crashView.crashAt = {0, 1.56f, -7.54f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.85f, 7.66f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -389,7 +389,7 @@ class ShownAsTheMenuGoes final : public Component {
     node().Require<CanvasGroup>().alpha = shown * ahead;
   }
 
-  static constexpr float kStraightFor = 0.6f;
+  static constexpr float kStraightFor = 0.3f;
 
   bool FacesAhead() const {
     if (!rider) return true;
@@ -585,7 +585,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   // of the bar is left bare.
   Pill(hud, {250, 120}, {215, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(129, 440);
-  kit::Figures(hud, "0", 80, kit::FillOf(Hue::Purple), Align::Centre).At(241, 444).name =
+  kit::Figures(hud, "0", 80, kit::OutlineOf(Hue::Purple), Align::Centre).At(241, 444).name =
       "ScoreText";
   // What would stick out beside the crash card and its ad box goes as the crash comes.
   Node& beside = hud.Child("Beside The Card");
@@ -737,7 +737,7 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays, ribbon;
+  Ref<Node> cup, rays, ribbon, word;
   Ref<Particles> stars;
 
  private:
@@ -756,18 +756,22 @@ class NewBestCheer final : public Component {
     if (!shown) cheering_ = false;
     wasShown_ = shown;
     since_ += DeltaTime();
-    // Plain to a child who cannot read: the cup big in a wide burst, and a gold ribbon that
-    // swings in under it.
+    // Plain to a child who cannot read: the cup swells in a small burst of its own, stepped
+    // aside so that a gold ribbon takes the word's place over the figure. The burst stays behind
+    // the cup, off the row above and the words beside it, and the ribbon inside the card.
+    const float cupX = cheering_ ? 12.f : 60.f;
     if (rays) {
       rays->SetActive(cheering_);
-      rays->Turned(since_ * 40);
-      rays->Scaled(0.65f + 0.05f * std::sin(since_ * 5));
+      rays->At(cupX, -6).Turned(since_ * 40);
+      rays->Scaled(0.3f + 0.02f * std::sin(since_ * 5));
     }
-    if (cup) cup->Scaled(cheering_ ? 0.9f * (1.5f + 0.08f * std::sin(since_ * 6)) : 0.9f);
+    if (cup)
+      cup->At(cupX, -6).Scaled(cheering_ ? 0.9f * (1.3f + 0.06f * std::sin(since_ * 6)) : 0.9f);
+    if (word) word->SetActive(!cheering_);
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.36f * in).Turned(-8 + 4 * std::sin(since_ * 4));
+      ribbon->Scaled(0.28f * in).Turned(-3 + 2 * std::sin(since_ * 4));
     }
   }
 
@@ -789,7 +793,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
-  kit::Figures(card, "0", 88, kit::FillOf(Hue::Purple), Align::Left).At(-122, 81).name =
+  kit::Figures(card, "0", 88, kit::OutlineOf(Hue::Purple), Align::Left).At(-122, 81).name =
       "ScoreText2";
   card.Sprite("GemMark", kGemPicture).At(74, 83);
   Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 81);
@@ -814,11 +818,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.cup = cup;
   cheer.rays = rays;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
-  cheer.stars->node().At(60, -6);
-  kit::Label(best, "Best", 34).At(150, 14);
+  cheer.stars->node().At(12, -6);
+  cheer.word = kit::Label(best, "Best", 34).At(150, 14);
   kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
-  // Across the card's corner under the best, clear of the button that grows beside it.
-  Node& newBest = best.Child("NewBest").At(196, -88).Hidden();
+  // In the word's place over the figure, inside the card's rim and clear of the button below.
+  Node& newBest = best.Child("NewBest").At(150, 20).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
   // Well inside the card's inner border, with room round it. Until the button grows the card
@@ -854,6 +858,11 @@ class EndOfTheRow final : public Component {
     const float side = last ? 1.f : -1.f;
     node().SetPosition({end->Position().x + side * row->characterSpace * 0.9f,
                         kShopCentre.y - 0.72f, kShopCentre.z});
+    // Only with its end of the row in the middle, where it stands wholly on the screen: it grows
+    // up as that board comes in and shrinks away as it goes, never cut by the screen's edge.
+    const float away = std::abs(end->Position().x - row->centerPoint.x);
+    const float shown = 1 - Clamp01((away - 0.1f) / (0.25f * row->characterSpace));
+    node().SetLocalScale(Uniform(0.8f * shown));
   }
 };
 
@@ -871,7 +880,8 @@ std::shared_ptr<const Mesh> BarrierModel() {
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
   Node& shop = scene.Child("BoardShop").Hidden();
-  Node& eye = shop.Child("ShopCamera").At(kShopCentre + Vec3(0, 1.8f, 12));
+  // From above enough that the boards, sitting level on their stands, show their decks.
+  Node& eye = shop.Child("ShopCamera").At(kShopCentre + Vec3(0, 3.4f, 12));
   eye.LookAt(kShopCentre + Vec3(0, 0.2f, 0));
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
@@ -890,21 +900,25 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
       {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
   const std::shared_ptr<const Mesh> standModel = arcade::SharedModel(stand);
+  // Round enough that its front edge curves away within the screen.
   const std::vector<ModelPart> floor{
-      {Shape::Cylinder, {16, 0.3f, 9}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
-      {Shape::Cylinder, {15, 0.3f, 8.2f}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
+      {Shape::Cylinder, {6.4f, 0.3f, 5.4f}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
+      {Shape::Cylinder, {6, 0.3f, 5}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
   shop.Child("Floor")
       .At(kShopCentre + Vec3(0, -0.75f, 1))
       .Add<MeshRenderer>(arcade::SharedModel(floor));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
-  carousel.originalRotation = {12, 30, 0};
+  carousel.originalRotation = {0, 30, 0};
   carousel.minScale = 0.45f;
   carousel.maxScale = 1;
   carousel.characterSpace = 1.75f;
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
+  // A mouse's drag turns the row as a finger's does, and a tap on a side board brings it in.
+  carousel.followsPointer = true;
+  carousel.view = camera;
   // A locked board keeps its colours, dimmed a little in its own look and a little besides.
   carousel.lockColor = Color::Hex(0xeeeef6);
   carousel.eventManager = flow;
@@ -937,14 +951,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // On a pill of its own, clear below the ribbon.
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
-  // A hand swipes to and fro along the row of boards, for a child who cannot read the words: its
-  // fingertip runs in from the right up to the middle board's stand, where a swipe turns the row,
-  // the hand clear of the board on it and of the price below.
-  Node& swipe = panel.Child("SwipeHint").At(150, -190);
+  // A hand swipes to and fro over the middle board, for a child who cannot read the words: its
+  // fingertip runs across the board from its right side to its left, as a swipe turns the row.
+  Node& swipe = panel.Child("SwipeHint").At(-40, -150);
   swipe.Add<CanvasGroup>().takesPointer = false;
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
-  stroke.from = swipe.LocalPosition() + Vec3(130, 0, 0);
+  stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);
   stroke.to = swipe.LocalPosition();
   panel.Add<UntilABoardIsBought>().hand = swipe;
   Node& about = panel.Child("AboutTheBoard");
@@ -963,8 +976,6 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     const auto lit = std::count_if(speeds.begin(), speeds.end(),
                                    [&](float speed) { return speed <= speeds.at(i); });
     const int steps = static_cast<int>(speeds.size());
-    // What the stars rate: how quickly the board turns, a round arrow with two quick chevrons.
-    stars.Sprite("Turning", "minigames/tunnel/turning").At(-70.f * 2.5f - 24, -62).Scaled(1.35f);
     for (int step = 0; step < steps; ++step) {
       stars
           .Sprite("Star" + std::to_string(step),

@@ -662,9 +662,8 @@ std::shared_ptr<const Mesh> SplashDrops() {
     std::vector<ModelPart> parts = Ring(6, 0.62f, [](Vec3 spot, float) {
       return ModelPart{Shape::Sphere, Uniform(0.2f), Color::Hex(0x6cc8f8), spot};
     });
-    for (const ModelPart& twinkle : Ring(6, 0.72f, [](Vec3 spot, float degrees) {
-           return ModelPart{
-               Shape::Box, {0.16f, 0.16f, 0.05f}, Color::Hex(0xffc62e), spot, {0, 0, degrees + 45}};
+    for (const ModelPart& twinkle : Ring(6, 0.72f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, Uniform(0.14f), Color::Hex(0xffc62e), spot};
          })) {
       ModelPart turned = twinkle;
       const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
@@ -694,23 +693,19 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
-// A catch: a ring of four-pointed twinkles, small and sharp as a gem's shine, the long ones in
-// `main` and the short between them in `between`.
+// A catch: a ring of round puffs, the bigger ones in `main` and the smaller between them in
+// `between`, each with a white shine on its upper side: soft, never a cross.
 std::vector<ModelPart> Twinkles(Color main, Color between) {
   std::vector<ModelPart> parts;
-  for (const ModelPart& spot : Ring(8, 0.6f, [&](Vec3 at, float degrees) {
-         const bool longer = static_cast<int>(degrees) % 90 == 0;
-         return ModelPart{Shape::Sphere,
-                          longer ? Vec3{0.08f, 0.36f, 0.04f} : Vec3{0.06f, 0.22f, 0.04f},
-                          longer ? main : between, at};
+  for (const ModelPart& puff : Ring(8, 0.6f, [&](Vec3 at, float degrees) {
+         const bool bigger = static_cast<int>(degrees) % 90 == 0;
+         return ModelPart{Shape::Sphere, Uniform(bigger ? 0.17f : 0.11f), bigger ? main : between,
+                          at};
        })) {
-    // Each twinkle is a little four-pointed star: two thin spindles across each other.
-    ModelPart across = spot;
-    across.rotation = {0, 0, 90};
-    for (ModelPart bar : {spot, across}) {
-      bar.outlined = false;
-      parts.push_back(bar);
-    }
+    parts.push_back(Plain(puff));
+    const float reach = puff.size.x;
+    parts.push_back(Plain({Shape::Sphere, Uniform(reach * 0.35f), kWhite,
+                           puff.position + Vec3{-0.2f * reach, 0.2f * reach, -0.3f * reach}}));
   }
   return parts;
 }
@@ -948,12 +943,17 @@ Node& RiderToy(Node& parent) {
        // pointing forward off the head, up the tube where the drops fly, clear of the label from
        // the front and from above, whose tip is where the drops come out, one hanging there
        {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
-       Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, -0.075f}}),
-       Plain({Shape::Box, {0.18f, 0.16f, 0.03f}, kWhite, {0.6f, 0.68f, 0.155f}}),
+       // the label a thick white band right round the bottle, so that it reads from the side
+       // too, a red cross on each of its four faces
+       {Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}},
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
+       Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
        {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
        {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}},
        Plain({Shape::Cylinder,
@@ -988,13 +988,18 @@ Node& RiderToy(Node& parent) {
        {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
        // the head with its face
        {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
-       // the face: flat stickers, a quarter of a ball's triangles each
-       Sticker(0.13f, 0.13f, kWhite, head + Vec3{-0.11f, 0.02f, 0.25f}),
-       Sticker(0.13f, 0.13f, kWhite, head + Vec3{0.11f, 0.02f, 0.25f}),
-       Sticker(0.075f, 0.075f, kInk, head + Vec3{-0.11f, 0.02f, 0.27f}),
-       Sticker(0.075f, 0.075f, kInk, head + Vec3{0.11f, 0.02f, 0.27f}),
-       Sticker(0.1f, 0.06f, kBlush, head + Vec3{-0.18f, -0.08f, 0.22f}),
-       Sticker(0.1f, 0.06f, kBlush, head + Vec3{0.18f, -0.08f, 0.22f}),
+       // the face: round eyes and a button nose that stand out from the head, so that a face
+       // reads from the side too (small balls, made coarse), and blush stickers lying on it
+       {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{-0.11f, 0.03f, 0.235f}},
+       {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{0.11f, 0.03f, 0.235f}},
+       Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{-0.11f, 0.03f, 0.278f}}),
+       Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{0.11f, 0.03f, 0.278f}}),
+       {Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}},
+       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.15f, -0.07f, 0.195f}),
+       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.15f, -0.07f, 0.195f}),
+       // an ear at either side, so that the head is a head from behind and from the side
+       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.275f, -0.01f, 0.02f}},
+       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.275f, -0.01f, 0.02f}},
        {Shape::Tube,
         {0.14f, 0.14f, 0.04f},
         kInk,

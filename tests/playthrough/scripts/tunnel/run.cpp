@@ -156,8 +156,15 @@ class Ride {
 // tap may have taught a move already.
 void LearnTheMoves(Player& player, Hands hands) {
   player.WaitUntil(Active("HintRight") || Active("HintLeft") || Active("HintShoot"));
-  player.Shot("the first hint");
+  // As a child does, who waits to be shown: the hint fades in once the rider has turned round
+  // from the menu and ridden straight on a moment, and stays until it is done. Stray taps while
+  // it comes may teach the moves meanwhile, the shot among them.
   bool shootShown = false;
+  for (int look = 0; look < 24; ++look) {
+    shootShown = shootShown || Active("HintShoot").holds();
+    player.Wait(0.05f);
+  }
+  player.Shot("the first hint");
   const Condition learnt{"the three moves are learnt", [&] {
                            const bool shown = Active("HintShoot").holds();
                            shootShown = shootShown || shown;
