@@ -107,6 +107,11 @@ bool LeaveLoadingPanelToCurtain(float seconds) {
   return panel && panel->Require<Words>().Leave(seconds);
 }
 
+bool LoadingPanelShown() {
+  const Node* panel = FindTagged(kTag);
+  return panel && panel->IsActive();
+}
+
 void ParkAmbulance(Node& loadingPanel, bool parked) {
   if (Node* ambulance = FaceOf(loadingPanel).Descendant("Ambulance")) ambulance->SetActive(!parked);
 }

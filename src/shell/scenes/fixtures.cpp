@@ -1,6 +1,7 @@
 #include "shell/scenes/fixtures.h"
 
 #include "kit/canvas.h"
+#include "kit/loading_panel.h"
 #include "shell/fade.h"
 
 namespace shell {
@@ -9,7 +10,9 @@ namespace {
 
 // Shows its picture only while the curtain nearly hides the screen, so that it never hangs as a
 // ghost over the scene coming in. It shrinks away whole rather than fading: a red heart half
-// see-through over the blue curtain reads as a muddy purple one.
+// see-through over the blue curtain reads as a muddy purple one. Over a loading panel, whose badge
+// lies in the same place, it stays whole until the curtain has gone, or the panel's badge would
+// show muddy through the clearing curtain.
 class BadgeOfCurtain final : public Component {
  public:
   static constexpr float kGoneAt = 0.75f;
@@ -19,7 +22,8 @@ class BadgeOfCurtain final : public Component {
  private:
   void OnLateUpdate() override {
     const float shown = curtain_->IsEnabled() ? curtain_->ShownAlpha() : 0.f;
-    const float left = Clamp01((shown - kGoneAt) / (1 - kGoneAt));
+    const float left = kit::LoadingPanelShown() ? (shown > 0 ? 1.f : 0.f)
+                                                : Clamp01((shown - kGoneAt) / (1 - kGoneAt));
     node().image().SetEnabled(left > 0);
     node().Scaled(Eased(Ease::OutQuad, left));
   }
