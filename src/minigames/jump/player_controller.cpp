@@ -273,7 +273,6 @@ void PlayerController_Jump::GameOver() {
     LogProgress("Failed");
     // Off the pad that it stood on, which sinks on without it: it stays in sight where it fell.
     if (parentPlayer) parentPlayer->SetParent(SceneRoot());
-    if (UIManager_Jump* ui = UIManager_Jump::Instance()) ui->SayUhOh();
   }
   // Into the water between the pads, or under with its pad: it goes down where it is. Off a pad
   // of the wrong colour: it tips over the edge.
@@ -332,10 +331,7 @@ void PlayerController_Jump::MissByWater() {
     parentPlayer->SetRotation({0, parentPlayer->Rotation().y, 0});
     GoUnder();
   }
-  if (UIManager_Jump* ui = UIManager_Jump::Instance()) {
-    ui->HideColoredButtons();
-    ui->SayUhOh();
-  }
+  if (UIManager_Jump* ui = UIManager_Jump::Instance()) ui->HideColoredButtons();
   CallAfter(1.8f, &PlayerController_Jump::TheEnd);
 }
 

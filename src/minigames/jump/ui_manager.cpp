@@ -295,7 +295,7 @@ void UIManager_Jump::ScoreUpdated() {
 void UIManager_Jump::Reset() {
   for (const Ref<Node>& part :
        {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons, settingsUI, shareUI,
-        nextBtn, watchRewardedAdBtn, uhOh, endCard, shareBtn}) {
+        nextBtn, watchRewardedAdBtn, endCard, shareBtn}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -520,17 +520,39 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   ribbon.SetLocalPosition({was.x, bestY, was.z});
 }
 
-void UIManager_Jump::SayUhOh() {
-  const GameManager_Jump* game = GameManager_Jump::Instance();
-  if (!uhOh || uhOh->IsActive() || (game && game->successFlag)) return;
-  uhOh->SetActive(true);
-  uhOh->SetLocalScale({0, 0, 1});
-  // Once the colour buttons have shrunk away.
-  ScaleTo(*uhOh, {1, 1, 1}, {.time = 0.35f, .delay = 0.3f, .ease = Ease::OutBack});
+// The card and every button on it grow as one piece from the card's middle: at every size each
+// button keeps its own place on the card, never beyond its end nor over its neighbour.
+void UIManager_Jump::SetEndBarGrown(float grown) {
+  if (!endCard) return;
+  const Vec3 middle = endCard->LocalPosition();
+  const Vec3 size{std::max(grown, 0.f), std::max(grown, 0.f), 1};
+  endCard->SetLocalScale(size);
+  // Each moved toward the card's middle as it shrinks: the menu's row, Next and Again, and the
+  // picture button's spot, which keeps its size while the button on it grows.
+  Node* spot = shareBtn ? shareBtn->Parent() : nullptr;
+  if (shareBtn) shareBtn->SetLocalScale(size);
+  for (Node* part : {menuButtons.get(), restartBtn.get(), nextBtn.get(), spot}) {
+    if (!part) continue;
+    const Vec3 rest =
+        endBarRest_.try_emplace(part, part == menuButtons.get() ? menuAtEnd : part->LocalPosition())
+            .first->second;
+    part->SetLocalPosition(middle + (rest - middle) * grown);
+    if (part != spot) part->SetLocalScale(size);
+  }
+}
+
+Routine UIManager_Jump::PopEndBar() {
+  SetEndBarGrown(0);
+  co_await Seconds(kEndButtonsSettle);
+  for (float t = 0; t < kEndButtonsPop; t += DeltaTime()) {
+    // No overshoot: the card is nearly as wide as the screen, and would pass its sides.
+    SetEndBarGrown(Eased(Ease::OutCubic, t / kEndButtonsPop));
+    co_await NextFrame();
+  }
+  SetEndBarGrown(1);
 }
 
 void UIManager_Jump::ShowGameOverUI() {
-  Show(uhOh, false);
   for (Node* part : EndButtons()) kit::PressHold::Hold(*part, kEndButtonsSettle);
   Show(header, true);
   Show(title, false);
@@ -538,19 +560,11 @@ void UIManager_Jump::ShowGameOverUI() {
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
   // The card comes with the buttons it holds on it, as they begin to take presses: it is never
-  // seen bare.
-  if (endCard) {
-    endCard->SetActive(true);
-    endCard->SetLocalScale({0, 0, 1});
-    ScaleTo(*endCard, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
-  }
-  // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
-  for (Node* part : EndPresses()) {
-    part->SetLocalScale({0, 0, 1});
-    ScaleTo(*part, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
-  }
+  // seen bare, and nothing of it that takes presses is drawn before then, under a finger still
+  // tapping.
+  Show(endCard, true);
+  StopRoutine(&UIManager_Jump::PopEndBar);
+  StartRoutine(&UIManager_Jump::PopEndBar);
   // The glow behind Next or Again, where they stand, once they have come.
   if (playBtnBackgoung && restartBtn) {
     playBtnBackgoung->SetLocalPosition(restartBtn->LocalPosition());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/engine.h"
 
 namespace jump {
@@ -64,9 +66,6 @@ class UIManager_Jump final : public Component {
   void HideColoredButtons();
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
-  // Once the hopper has fallen in, a gentle word where the colour buttons were, until the end
-  // panel comes.
-  void SayUhOh();
   void RevivePlayer();
   // Asks for no video: the revive it would pay for is never offered.
   void ShowRewardVedio();
@@ -86,7 +85,6 @@ class UIManager_Jump final : public Component {
   Ref<Text> score, coinText, levelNumberText;
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
-  Ref<Node> uhOh;
   // The card that holds the end's buttons, and its picture button.
   Ref<Node> endCard, shareBtn;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
@@ -126,6 +124,11 @@ class UIManager_Jump final : public Component {
   std::vector<Node*> EndButtons() const;
   // What of the end panel takes presses: none of it is drawn until then, when it pops in.
   std::vector<Node*> EndPresses() const;
+  // The end's card and its row of buttons, grown as one piece, and where each of the row stands
+  // at its full size.
+  void SetEndBarGrown(float grown);
+  Routine PopEndBar();
+  std::map<Node*, Vec3> endBarRest_;
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
   // finish and its flag above all.
