@@ -111,9 +111,16 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
     }
   }
   listPlane.push_back(plane);
-  // A run begun again finds its first pads already up: the pond is never empty between the runs.
-  if (!allowCreatingGold && GameManager_Jump::isRestart) {
+  // The first pads are already up when the pond is first seen, and when a run is begun again: the
+  // pond is never empty at a start, nor between the runs.
+  if (!allowCreatingGold) {
     plane.SetPosition(currentPlanePosition);
+    // Begun again, they settle up the last bit as the last run's pads sink away: the change
+    // between the runs, with the pads always there.
+    if (GameManager_Jump::isRestart) {
+      plane.SetPosition(currentPlanePosition - Vec3{0, kSettling, 0});
+      StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(plane), kSettling, kSettlingTime);
+    }
     return;
   }
   const Vec3 lowered = currentPlanePosition - Vec3{0, yPosition, 0};
@@ -121,17 +128,17 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
   if (allowCreatingGold && RandomFloatIncluding(0, 1) <= coinFrequency && coinPrefab) {
     Node& coin = coinPrefab(lowered + Vec3{0, 0.5f + planeHalfHeight, 0});
     currentCoin = coin;
-    StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(coin));
+    StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(coin), yPosition, movePlaneAndCoinTime);
   }
-  StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(plane));
+  StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(plane), yPosition, movePlaneAndCoinTime);
 }
 
-Routine PlayerController_Jump::Rise(Ref<Node> thing) {
+Routine PlayerController_Jump::Rise(Ref<Node> thing, float by, float time) {
   const Vec3 from = thing->Position();
-  const Vec3 to = from + Vec3{0, yPosition, 0};
-  for (float t = 0; t < movePlaneAndCoinTime; t += DeltaTime()) {
+  const Vec3 to = from + Vec3{0, by, 0};
+  for (float t = 0; t < time; t += DeltaTime()) {
     if (!thing) co_return;
-    thing->SetPosition(Lerp(from, to, t / movePlaneAndCoinTime));
+    thing->SetPosition(Lerp(from, to, t / time));
     co_await NextFrame();
   }
   if (thing) thing->SetPosition(to);

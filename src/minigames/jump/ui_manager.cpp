@@ -30,6 +30,8 @@ constexpr float kTrailSnugStep = 26, kTrailWidth = 500;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
+// How long the end takes to clear away once Again or Next is pressed.
+constexpr float kEndLeaving = 0.2f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
 // The pond's surface: a hopper below it stands in the water.
@@ -613,7 +615,39 @@ void UIManager_Jump::EndGame() {
 void UIManager_Jump::RestartGame() {
   Hook(&FireBaseAnalyticsManager::RestartLevel);
   arcade::reviveFlag = false;
-  if (GameManager_Jump* game = GameManager_Jump::Instance()) game->RestartGame(0.2f);
+  GameManager_Jump* game = GameManager_Jump::Instance();
+  if (!game || leaving_) return;
+  leaving_ = true;
+  StartRoutine(&UIManager_Jump::ClearTheEnd, kEndLeaving);
+  game->RestartGame(kEndLeaving);
+}
+
+// The card and its buttons drop away, the ribbon with them, as the pads sink a little under the
+// water: the next run's pads rise where they were.
+Routine UIManager_Jump::ClearTheEnd(float time) {
+  for (Node* part : EndButtons()) kit::PressHold::Hold(*part, time + 1);
+  std::vector<std::pair<Ref<Node>, Vec3>> pads;
+  if (playerController) {
+    const Vec3 hopper = playerController->node().Position();
+    for (const Ref<Node>& pad : playerController->listPlane) {
+      if (!pad) continue;
+      // Not the one that the hopper stands on.
+      const Vec3 apart = pad->Position() - hopper;
+      if (std::hypot(apart.x, apart.z) > 1) pads.emplace_back(pad, pad->Position());
+    }
+  }
+  std::vector<Node*> ribbons;
+  for (const Ref<Node>& ribbon : {LevelFailedLabel, LevelCompletedLabel})
+    if (ribbon && ribbon->IsActive()) ribbons.push_back(ribbon.get());
+  for (float t = 0; t < time; t += DeltaTime()) {
+    const float gone = Eased(Ease::InQuad, t / time);
+    SetEndBarGrown(1 - gone);
+    for (Node* ribbon : ribbons) ribbon->SetLocalScale({1 - gone, 1 - gone, 1});
+    for (const auto& [pad, at] : pads) {
+      if (pad) pad->SetPosition(at - Vec3{0, PlayerController_Jump::kSettling * gone, 0});
+    }
+    co_await NextFrame();
+  }
 }
 
 void UIManager_Jump::ToggleSound() {

@@ -128,6 +128,9 @@ class UIManager_Jump final : public Component {
   // at its full size.
   void SetEndBarGrown(float grown);
   Routine PopEndBar();
+  Routine ClearTheEnd(float time);
+  // Once Again or Next is pressed: the end clears away, pressed no more.
+  bool leaving_ = false;
   std::map<Node*, Vec3> endBarRest_;
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
