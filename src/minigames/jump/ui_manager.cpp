@@ -22,11 +22,12 @@ namespace {
 // Where a flying coin lands on the counter's pill, and how big it starts beside the one there.
 constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
-// A leaf of the hops' trail, and how faint it is until its hop lands.
+// A leaf of the hops' trail, and how faint it is until its hop lands; one marks every few hops.
 constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.55f;
-// The closest spacing at which the leaves keep their full size, and the bar's length that they
-// spread along: with the flag beyond it, it stays clear of the screen's edges.
-constexpr float kTrailSnugStep = 26, kTrailWidth = 500;
+constexpr int kHopsALeaf = 5;
+// The bar's length that the leaves spread along: with the flag beyond it, it stays clear of the
+// screen's edges.
+constexpr float kTrailWidth = 500;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -182,17 +183,14 @@ void UIManager_Jump::LayTrail(int hops) {
   if (!trail) return;
   trailLeaves_.clear();
   trailFilled_ = 0;
-  // Closer together and smaller on a long level, so that the whole row and its flag keep inside
-  // the screen however many hops it has.
-  const float step = kTrailWidth / static_cast<float>(std::max(hops, 1));
-  const float leafScale = kTrailLeaf * std::min(1.f, step / kTrailSnugStep);
-  // Each leaf in the middle of its hop's stretch of the bar, which the face's tip has passed once
-  // its hop has landed.
-  const float first = -kTrailWidth / 2 + step / 2;
-  for (int i = 0; i < hops; ++i) {
-    Node& leaf = trail->Sprite("Leaf" + std::to_string(i), "minigames/jump/lily_green")
-                     .At(first + step * static_cast<float>(i), 0)
-                     .Scaled(leafScale);
+  trailHops_ = std::max(hops, 1);
+  // A leaf at every few hops along the bar, where the face's tip passes once that hop has landed,
+  // and the flag at its end: a long level's bar still reads as one bar filling toward the flag.
+  const float perHop = kTrailWidth / static_cast<float>(trailHops_);
+  for (int hop = kHopsALeaf; hop < trailHops_; hop += kHopsALeaf) {
+    Node& leaf = trail->Sprite("Leaf" + std::to_string(hop), "minigames/jump/lily_green")
+                     .At(-kTrailWidth / 2 + perHop * static_cast<float>(hop), 0)
+                     .Scaled(kTrailLeaf);
     leaf.image().color.a = kTrailWaiting;
     trailLeaves_.emplace_back(leaf);
   }
@@ -204,17 +202,19 @@ void UIManager_Jump::LayTrail(int hops) {
 void UIManager_Jump::OnUpdate() {
   const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
-  // A leaf of the trail for each hop landed, popping as it fills in.
-  const int landed = scores ? std::min(scores->Score, static_cast<int>(trailLeaves_.size())) : 0;
-  for (; trailFilled_ < landed; ++trailFilled_) {
+  // A leaf of the trail as the bar's tip reaches it, popping as it fills in.
+  const int landed = scores ? std::min(scores->Score, trailHops_) : 0;
+  for (; trailFilled_ < static_cast<int>(trailLeaves_.size()) &&
+         (trailFilled_ + 1) * kHopsALeaf <= landed;
+       ++trailFilled_) {
     if (const Ref<Node>& leaf = trailLeaves_[trailFilled_]) {
       leaf->image().color.a = 1;
       PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
     }
   }
   // The bar fills toward the flag, the hopper's face gliding along on its tip.
-  if (progress && !trailLeaves_.empty()) {
-    const float wanted = static_cast<float>(landed) / static_cast<float>(trailLeaves_.size());
+  if (progress) {
+    const float wanted = static_cast<float>(landed) / static_cast<float>(trailHops_);
     progressShown_ += (wanted - progressShown_) * std::min(DeltaTime() * 8, 1.f);
     if (std::abs(wanted - progressShown_) < 0.001f) progressShown_ = wanted;
     progress->SetValue(progressShown_ * progress->Maximum());

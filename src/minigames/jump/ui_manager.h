@@ -98,8 +98,8 @@ class UIManager_Jump final : public Component {
   float menuAtEndSize = 1, menuFaceAtEnd = 1;
   void PlaceMenu(bool atTheEnd);
   Ref<Text> runCoinsText;
-  // Under the hops' count, its picture: a row of little leaves, one for each hop of the level, up
-  // to the finish, each filling in as its hop lands.
+  // Under the hops' count, its picture: a bar up to the finish with a little leaf at every few
+  // hops of the level, each filling in as its hop lands.
   Ref<Node> trail;
   // The bar that the trail lies on, filling toward the flag, and the hopper's face on its tip.
   Ref<Slider> progress;
@@ -147,7 +147,7 @@ class UIManager_Jump final : public Component {
   // The trail's leaves, and how many of them are filled.
   void LayTrail(int hops);
   std::vector<Ref<Node>> trailLeaves_;
-  int trailFilled_ = 0;
+  int trailFilled_ = 0, trailHops_ = 1;
   // How far the bar has filled, gliding after the hops landed.
   float progressShown_ = 0;
   static inline Ref<UIManager_Jump> instance_;

@@ -68,7 +68,7 @@ TEST_F(HopperTest, TheTrailOfHopsKeepsInsideTheScreen) {
     Play();
     Node* trail = FindNode("Trail");
     ASSERT_NE(trail, nullptr);
-    ASSERT_EQ(trail->ChildCount(), 5 * level + 1) << "a leaf a hop and the flag";
+    ASSERT_EQ(trail->ChildCount(), level) << "a leaf every five hops before the last, and the flag";
     constexpr float kMargin = 24;
     for (const Node* end : {&trail->ChildAt(0), &trail->ChildAt(trail->ChildCount() - 1)}) {
       const float x = PixelOf(*end).x;
