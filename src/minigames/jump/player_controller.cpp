@@ -158,6 +158,8 @@ Routine PlayerController_Jump::ButtonClick(std::string buttonName) {
     const std::string& tag = listPlane[currentPlaneIndex]->tag;
     const bool red = buttonName == "RedButton";
     fallsShort_ = (tag == kYellowPlane && red) || (tag == kRedPlane && !red);
+    // The pad that it should have hopped to shows its colour as the hopper falls: that was why.
+    if (fallsShort_) StartRoutine(&PlayerController_Jump::FlashPad, listPlane[currentPlaneIndex]);
   }
   if (jumpCount == 0) {
     TargetRoataion = 90;
@@ -176,6 +178,30 @@ Routine PlayerController_Jump::ButtonClick(std::string buttonName) {
   PlaySound(&SoundManager_Jump::jump);
   StartRoutine(&PlayerController_Jump::MovePlayer, JumpTime());
   co_await NextFrame();
+}
+
+// A few pulses of its own colour, deeper and brighter, the pad swelling a little with each, and
+// back to as it was.
+Routine PlayerController_Jump::FlashPad(Ref<Node> pad) {
+  Node* stone = pad ? pad->Descendant("Stone") : nullptr;
+  MeshRenderer* look = stone ? stone->Get<MeshRenderer>() : nullptr;
+  if (!look) co_return;
+  const Ref<Node> kept(*stone);
+  const Color was = look->material().color;
+  const Vec3 size = stone->LocalScale();
+  // At the height of a pulse: more of the pad's own colour, less of the others.
+  const Vec3 deep = pad->tag == kRedPlane ? Vec3{1.3f, 0.75f, 0.75f} : Vec3{1.25f, 1.12f, 0.5f};
+  constexpr float kPulse = 0.4f, kPulses = 3, kSwell = 0.1f;
+  for (float t = 0; t < kPulse * kPulses && kept; t += DeltaTime()) {
+    const float glow = 0.5f - 0.5f * std::cos(glm::two_pi<float>() * t / kPulse);
+    const Vec3 tint = Vec3{1, 1, 1} + (deep - Vec3{1, 1, 1}) * glow;
+    look->material().color = {was.r * tint.x, was.g * tint.y, was.b * tint.z, was.a};
+    stone->SetLocalScale(size * (1 + kSwell * glow));
+    co_await NextFrame();
+  }
+  if (!kept) co_return;
+  look->material().color = was;
+  stone->SetLocalScale(size);
 }
 
 float PlayerController_Jump::JumpTime() const {

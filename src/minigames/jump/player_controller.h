@@ -103,6 +103,8 @@ class PlayerController_Jump final : public Component {
   Routine ButtonClick(std::string buttonName);
   Routine MovePlayer(float time);
   Routine TurnHolder(float yaw, float time);
+  // The pad of the colour that a wrong tap missed flashes as the hopper falls.
+  Routine FlashPad(Ref<Node> pad);
   // Up by `by` in `time`, from where it stands.
   Routine Rise(Ref<Node> thing, float by, float time);
   Routine CRStartGame();
