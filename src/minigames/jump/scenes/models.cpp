@@ -473,8 +473,11 @@ std::shared_ptr<const Mesh> Pad(Color top) {
     waves.push_back(kNotchTo + 28 +
                     (360 - (kNotchTo - kNotchFrom) - 56) * static_cast<float>(i) / (kWaves - 1));
   }
-  const WavyEdge leafEdge{1.15f, 1.02f, 0.48f, 0.16f, waves};
-  const WavyEdge padEdge{1.08f, 0.96f, 0.45f, 0.15f, waves};
+  // A little narrower than the hop between two pads needs: seen from above at a slant, two pads
+  // side by side along the path keep a strip of water between them, never one over the other.
+  constexpr float kWidth = 0.92f;
+  const WavyEdge leafEdge{1.15f * kWidth, 1.02f * kWidth, 0.48f * kWidth, 0.16f, waves};
+  const WavyEdge padEdge{1.08f * kWidth, 0.96f * kWidth, 0.45f * kWidth, 0.15f, waves};
   // Veins from the notch's point: each an arc of a wide circle, bending away from the middle one.
   constexpr float kMiddleVein = (kNotchFrom + kNotchTo) / 2 - 180;
   for (const float turn : {-100.f, -50.f, 0.f, 50.f, 100.f}) {
@@ -509,7 +512,7 @@ std::shared_ptr<const Mesh> Pad(Color top) {
         glm::mat4(1));
     mesh->Append(others, glm::mat4(1));
     // The water, flat, seen only from above.
-    mesh->Append(shapes::FlatRing(1.65f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)),
+    mesh->Append(shapes::FlatRing(1.5f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)),
                  glm::mat4(1));
     mesh->Append(
         shapes::FlatRing(1.95f, 1.95f * 0.95f, kPond + 0.105f, steps / 2, Color::Hex(0x9bdcfb)),
