@@ -529,11 +529,13 @@ void UIManager_Jump::SetEndBarGrown(float grown) {
   const Vec3 middle = endCard->LocalPosition();
   const Vec3 size{std::max(grown, 0.f), std::max(grown, 0.f), 1};
   endCard->SetLocalScale(size);
-  // Each moved toward the card's middle as it shrinks: the menu's row, Next and Again, and the
-  // picture button's spot, which keeps its size while the button on it grows.
+  // Each moved toward the card's middle as it shrinks: the menu's row, Next and Again with the
+  // glow behind them, and the picture button's spot, which keeps its size while the button on it
+  // grows.
   Node* spot = shareBtn ? shareBtn->Parent() : nullptr;
   if (shareBtn) shareBtn->SetLocalScale(size);
-  for (Node* part : {menuButtons.get(), restartBtn.get(), nextBtn.get(), spot}) {
+  for (Node* part :
+       {menuButtons.get(), restartBtn.get(), nextBtn.get(), playBtnBackgoung.get(), spot}) {
     if (!part) continue;
     const Vec3 rest =
         endBarRest_.try_emplace(part, part == menuButtons.get() ? menuAtEnd : part->LocalPosition())
@@ -561,12 +563,6 @@ void UIManager_Jump::ShowGameOverUI() {
   if (score) score->node().SetActive(false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
-  // The card comes with the buttons it holds on it, as they begin to take presses: it is never
-  // seen bare, and nothing of it that takes presses is drawn before then, under a finger still
-  // tapping.
-  Show(endCard, true);
-  StopRoutine(&UIManager_Jump::PopEndBar);
-  StartRoutine(&UIManager_Jump::PopEndBar);
   // The glow behind Next or Again, where they stand, once they have come.
   if (playBtnBackgoung && restartBtn) {
     playBtnBackgoung->SetLocalPosition(restartBtn->LocalPosition());
@@ -575,6 +571,12 @@ void UIManager_Jump::ShowGameOverUI() {
       if (glow) glow->SetActive(true);
     });
   }
+  // The card comes with the buttons it holds on it, as they begin to take presses: it is never
+  // seen bare, and nothing of it that takes presses is drawn before then, under a finger still
+  // tapping.
+  Show(endCard, true);
+  StopRoutine(&UIManager_Jump::PopEndBar);
+  StartRoutine(&UIManager_Jump::PopEndBar);
   Show(settingsUI, false);
   Show(coloredButtons, false);
   const GameManager_Jump* game = GameManager_Jump::Instance();
