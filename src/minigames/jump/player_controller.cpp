@@ -111,9 +111,16 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
     }
   }
   listPlane.push_back(plane);
-  // A run begun again finds its first pads already up: the pond is never empty between the runs.
-  if (!allowCreatingGold && GameManager_Jump::isRestart) {
+  // The first pads are already up when the pond is first seen, and when a run is begun again: the
+  // pond is never empty at a start, nor between the runs.
+  if (!allowCreatingGold) {
     plane.SetPosition(currentPlanePosition);
+    // Begun again, they settle up the last bit as the last run's pads sink away: the change
+    // between the runs, with the pads always there.
+    if (GameManager_Jump::isRestart) {
+      plane.SetPosition(currentPlanePosition - Vec3{0, kSettling, 0});
+      StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(plane), kSettling, kSettlingTime);
+    }
     return;
   }
   const Vec3 lowered = currentPlanePosition - Vec3{0, yPosition, 0};
@@ -121,17 +128,17 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
   if (allowCreatingGold && RandomFloatIncluding(0, 1) <= coinFrequency && coinPrefab) {
     Node& coin = coinPrefab(lowered + Vec3{0, 0.5f + planeHalfHeight, 0});
     currentCoin = coin;
-    StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(coin));
+    StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(coin), yPosition, movePlaneAndCoinTime);
   }
-  StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(plane));
+  StartRoutine(&PlayerController_Jump::Rise, Ref<Node>(plane), yPosition, movePlaneAndCoinTime);
 }
 
-Routine PlayerController_Jump::Rise(Ref<Node> thing) {
+Routine PlayerController_Jump::Rise(Ref<Node> thing, float by, float time) {
   const Vec3 from = thing->Position();
-  const Vec3 to = from + Vec3{0, yPosition, 0};
-  for (float t = 0; t < movePlaneAndCoinTime; t += DeltaTime()) {
+  const Vec3 to = from + Vec3{0, by, 0};
+  for (float t = 0; t < time; t += DeltaTime()) {
     if (!thing) co_return;
-    thing->SetPosition(Lerp(from, to, t / movePlaneAndCoinTime));
+    thing->SetPosition(Lerp(from, to, t / time));
     co_await NextFrame();
   }
   if (thing) thing->SetPosition(to);
@@ -151,6 +158,8 @@ Routine PlayerController_Jump::ButtonClick(std::string buttonName) {
     const std::string& tag = listPlane[currentPlaneIndex]->tag;
     const bool red = buttonName == "RedButton";
     fallsShort_ = (tag == kYellowPlane && red) || (tag == kRedPlane && !red);
+    // The pad that it should have hopped to shows its colour as the hopper falls: that was why.
+    if (fallsShort_) StartRoutine(&PlayerController_Jump::FlashPad, listPlane[currentPlaneIndex]);
   }
   if (jumpCount == 0) {
     TargetRoataion = 90;
@@ -169,6 +178,30 @@ Routine PlayerController_Jump::ButtonClick(std::string buttonName) {
   PlaySound(&SoundManager_Jump::jump);
   StartRoutine(&PlayerController_Jump::MovePlayer, JumpTime());
   co_await NextFrame();
+}
+
+// A few pulses of its own colour, deeper and brighter, the pad swelling a little with each, and
+// back to as it was.
+Routine PlayerController_Jump::FlashPad(Ref<Node> pad) {
+  Node* stone = pad ? pad->Descendant("Stone") : nullptr;
+  MeshRenderer* look = stone ? stone->Get<MeshRenderer>() : nullptr;
+  if (!look) co_return;
+  const Ref<Node> kept(*stone);
+  const Color was = look->material().color;
+  const Vec3 size = stone->LocalScale();
+  // At the height of a pulse: more of the pad's own colour, less of the others.
+  const Vec3 deep = pad->tag == kRedPlane ? Vec3{1.3f, 0.75f, 0.75f} : Vec3{1.25f, 1.12f, 0.5f};
+  constexpr float kPulse = 0.4f, kPulses = 3, kSwell = 0.1f;
+  for (float t = 0; t < kPulse * kPulses && kept; t += DeltaTime()) {
+    const float glow = 0.5f - 0.5f * std::cos(glm::two_pi<float>() * t / kPulse);
+    const Vec3 tint = Vec3{1, 1, 1} + (deep - Vec3{1, 1, 1}) * glow;
+    look->material().color = {was.r * tint.x, was.g * tint.y, was.b * tint.z, was.a};
+    stone->SetLocalScale(size * (1 + kSwell * glow));
+    co_await NextFrame();
+  }
+  if (!kept) co_return;
+  look->material().color = was;
+  stone->SetLocalScale(size);
 }
 
 float PlayerController_Jump::JumpTime() const {
@@ -273,7 +306,6 @@ void PlayerController_Jump::GameOver() {
     LogProgress("Failed");
     // Off the pad that it stood on, which sinks on without it: it stays in sight where it fell.
     if (parentPlayer) parentPlayer->SetParent(SceneRoot());
-    if (UIManager_Jump* ui = UIManager_Jump::Instance()) ui->SayUhOh();
   }
   // Into the water between the pads, or under with its pad: it goes down where it is. Off a pad
   // of the wrong colour: it tips over the edge.
@@ -332,10 +364,7 @@ void PlayerController_Jump::MissByWater() {
     parentPlayer->SetRotation({0, parentPlayer->Rotation().y, 0});
     GoUnder();
   }
-  if (UIManager_Jump* ui = UIManager_Jump::Instance()) {
-    ui->HideColoredButtons();
-    ui->SayUhOh();
-  }
+  if (UIManager_Jump* ui = UIManager_Jump::Instance()) ui->HideColoredButtons();
   CallAfter(1.8f, &PlayerController_Jump::TheEnd);
 }
 

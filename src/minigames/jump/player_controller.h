@@ -54,6 +54,9 @@ class PlayerController_Jump final : public Component {
   float planeDistance = 3;
   float yPosition = 8;
   float movePlaneAndCoinTime = 0.5f;
+  // Between the runs, how far the last run's pads sink and the next run's first pads rise, never
+  // out of sight, and how long the rise takes.
+  static constexpr float kSettling = 0.5f, kSettlingTime = 0.3f;
   int hideButtonsJumpCount = 10;
   int initialPlanes = 4;
   float coinFrequency = 0.1f;
@@ -100,7 +103,10 @@ class PlayerController_Jump final : public Component {
   Routine ButtonClick(std::string buttonName);
   Routine MovePlayer(float time);
   Routine TurnHolder(float yaw, float time);
-  Routine Rise(Ref<Node> thing);
+  // The pad of the colour that a wrong tap missed flashes as the hopper falls.
+  Routine FlashPad(Ref<Node> pad);
+  // Up by `by` in `time`, from where it stands.
+  Routine Rise(Ref<Node> thing, float by, float time);
   Routine CRStartGame();
   void Miss();
   void TurnLeft();

@@ -22,14 +22,17 @@ namespace {
 // Where a flying coin lands on the counter's pill, and how big it starts beside the one there.
 constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
-// A leaf of the hops' trail, and how faint it is until its hop lands.
+// A leaf of the hops' trail, and how faint it is until its hop lands; one marks every few hops.
 constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.55f;
-// The closest spacing at which the leaves keep their full size, and the bar's length that they
-// spread along: with the flag beyond it, it stays clear of the screen's edges.
-constexpr float kTrailSnugStep = 26, kTrailWidth = 500;
+constexpr int kHopsALeaf = 5;
+// The bar's length that the leaves spread along: with the flag beyond it, it stays clear of the
+// screen's edges.
+constexpr float kTrailWidth = 500;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
+// How long the end takes to clear away once Again or Next is pressed.
+constexpr float kEndLeaving = 0.2f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
 // The pond's surface: a hopper below it stands in the water.
@@ -180,17 +183,14 @@ void UIManager_Jump::LayTrail(int hops) {
   if (!trail) return;
   trailLeaves_.clear();
   trailFilled_ = 0;
-  // Closer together and smaller on a long level, so that the whole row and its flag keep inside
-  // the screen however many hops it has.
-  const float step = kTrailWidth / static_cast<float>(std::max(hops, 1));
-  const float leafScale = kTrailLeaf * std::min(1.f, step / kTrailSnugStep);
-  // Each leaf in the middle of its hop's stretch of the bar, which the face's tip has passed once
-  // its hop has landed.
-  const float first = -kTrailWidth / 2 + step / 2;
-  for (int i = 0; i < hops; ++i) {
-    Node& leaf = trail->Sprite("Leaf" + std::to_string(i), "minigames/jump/lily_green")
-                     .At(first + step * static_cast<float>(i), 0)
-                     .Scaled(leafScale);
+  trailHops_ = std::max(hops, 1);
+  // A leaf at every few hops along the bar, where the face's tip passes once that hop has landed,
+  // and the flag at its end: a long level's bar still reads as one bar filling toward the flag.
+  const float perHop = kTrailWidth / static_cast<float>(trailHops_);
+  for (int hop = kHopsALeaf; hop < trailHops_; hop += kHopsALeaf) {
+    Node& leaf = trail->Sprite("Leaf" + std::to_string(hop), "minigames/jump/lily_green")
+                     .At(-kTrailWidth / 2 + perHop * static_cast<float>(hop), 0)
+                     .Scaled(kTrailLeaf);
     leaf.image().color.a = kTrailWaiting;
     trailLeaves_.emplace_back(leaf);
   }
@@ -202,17 +202,19 @@ void UIManager_Jump::LayTrail(int hops) {
 void UIManager_Jump::OnUpdate() {
   const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
-  // A leaf of the trail for each hop landed, popping as it fills in.
-  const int landed = scores ? std::min(scores->Score, static_cast<int>(trailLeaves_.size())) : 0;
-  for (; trailFilled_ < landed; ++trailFilled_) {
+  // A leaf of the trail as the bar's tip reaches it, popping as it fills in.
+  const int landed = scores ? std::min(scores->Score, trailHops_) : 0;
+  for (; trailFilled_ < static_cast<int>(trailLeaves_.size()) &&
+         (trailFilled_ + 1) * kHopsALeaf <= landed;
+       ++trailFilled_) {
     if (const Ref<Node>& leaf = trailLeaves_[trailFilled_]) {
       leaf->image().color.a = 1;
       PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
     }
   }
   // The bar fills toward the flag, the hopper's face gliding along on its tip.
-  if (progress && !trailLeaves_.empty()) {
-    const float wanted = static_cast<float>(landed) / static_cast<float>(trailLeaves_.size());
+  if (progress) {
+    const float wanted = static_cast<float>(landed) / static_cast<float>(trailHops_);
     progressShown_ += (wanted - progressShown_) * std::min(DeltaTime() * 8, 1.f);
     if (std::abs(wanted - progressShown_) < 0.001f) progressShown_ = wanted;
     progress->SetValue(progressShown_ * progress->Maximum());
@@ -295,7 +297,7 @@ void UIManager_Jump::ScoreUpdated() {
 void UIManager_Jump::Reset() {
   for (const Ref<Node>& part :
        {header, title, newBestScore, playBtn, playBtnBackgoung, menuButtons, settingsUI, shareUI,
-        nextBtn, watchRewardedAdBtn, uhOh, endCard, shareBtn}) {
+        nextBtn, watchRewardedAdBtn, endCard, shareBtn}) {
     Show(part, false);
   }
   if (score) score->node().SetActive(false);
@@ -520,37 +522,47 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
   ribbon.SetLocalPosition({was.x, bestY, was.z});
 }
 
-void UIManager_Jump::SayUhOh() {
-  const GameManager_Jump* game = GameManager_Jump::Instance();
-  if (!uhOh || uhOh->IsActive() || (game && game->successFlag)) return;
-  uhOh->SetActive(true);
-  uhOh->SetLocalScale({0, 0, 1});
-  // Once the colour buttons have shrunk away.
-  ScaleTo(*uhOh, {1, 1, 1}, {.time = 0.35f, .delay = 0.3f, .ease = Ease::OutBack});
+// The card and every button on it grow as one piece from the card's middle: at every size each
+// button keeps its own place on the card, never beyond its end nor over its neighbour.
+void UIManager_Jump::SetEndBarGrown(float grown) {
+  if (!endCard) return;
+  const Vec3 middle = endCard->LocalPosition();
+  const Vec3 size{std::max(grown, 0.f), std::max(grown, 0.f), 1};
+  endCard->SetLocalScale(size);
+  // Each moved toward the card's middle as it shrinks: the menu's row, Next and Again with the
+  // glow behind them, and the picture button's spot, which keeps its size while the button on it
+  // grows.
+  Node* spot = shareBtn ? shareBtn->Parent() : nullptr;
+  if (shareBtn) shareBtn->SetLocalScale(size);
+  for (Node* part :
+       {menuButtons.get(), restartBtn.get(), nextBtn.get(), playBtnBackgoung.get(), spot}) {
+    if (!part) continue;
+    const Vec3 rest =
+        endBarRest_.try_emplace(part, part == menuButtons.get() ? menuAtEnd : part->LocalPosition())
+            .first->second;
+    part->SetLocalPosition(middle + (rest - middle) * grown);
+    if (part != spot) part->SetLocalScale(size);
+  }
+}
+
+Routine UIManager_Jump::PopEndBar() {
+  SetEndBarGrown(0);
+  co_await Seconds(kEndButtonsSettle);
+  for (float t = 0; t < kEndButtonsPop; t += DeltaTime()) {
+    // No overshoot: the card is nearly as wide as the screen, and would pass its sides.
+    SetEndBarGrown(Eased(Ease::OutCubic, t / kEndButtonsPop));
+    co_await NextFrame();
+  }
+  SetEndBarGrown(1);
 }
 
 void UIManager_Jump::ShowGameOverUI() {
-  Show(uhOh, false);
   for (Node* part : EndButtons()) kit::PressHold::Hold(*part, kEndButtonsSettle);
   Show(header, true);
   Show(title, false);
   if (score) score->node().SetActive(false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
-  // The card comes with the buttons it holds on it, as they begin to take presses: it is never
-  // seen bare.
-  if (endCard) {
-    endCard->SetActive(true);
-    endCard->SetLocalScale({0, 0, 1});
-    ScaleTo(*endCard, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
-  }
-  // Nothing of the panel that takes presses is drawn before it does, under a finger still tapping.
-  for (Node* part : EndPresses()) {
-    part->SetLocalScale({0, 0, 1});
-    ScaleTo(*part, {1, 1, 1},
-            {.time = kEndButtonsPop, .delay = kEndButtonsSettle, .ease = Ease::OutBack});
-  }
   // The glow behind Next or Again, where they stand, once they have come.
   if (playBtnBackgoung && restartBtn) {
     playBtnBackgoung->SetLocalPosition(restartBtn->LocalPosition());
@@ -559,6 +571,12 @@ void UIManager_Jump::ShowGameOverUI() {
       if (glow) glow->SetActive(true);
     });
   }
+  // The card comes with the buttons it holds on it, as they begin to take presses: it is never
+  // seen bare, and nothing of it that takes presses is drawn before then, under a finger still
+  // tapping.
+  Show(endCard, true);
+  StopRoutine(&UIManager_Jump::PopEndBar);
+  StartRoutine(&UIManager_Jump::PopEndBar);
   Show(settingsUI, false);
   Show(coloredButtons, false);
   const GameManager_Jump* game = GameManager_Jump::Instance();
@@ -599,7 +617,39 @@ void UIManager_Jump::EndGame() {
 void UIManager_Jump::RestartGame() {
   Hook(&FireBaseAnalyticsManager::RestartLevel);
   arcade::reviveFlag = false;
-  if (GameManager_Jump* game = GameManager_Jump::Instance()) game->RestartGame(0.2f);
+  GameManager_Jump* game = GameManager_Jump::Instance();
+  if (!game || leaving_) return;
+  leaving_ = true;
+  StartRoutine(&UIManager_Jump::ClearTheEnd, kEndLeaving);
+  game->RestartGame(kEndLeaving);
+}
+
+// The card and its buttons drop away, the ribbon with them, as the pads sink a little under the
+// water: the next run's pads rise where they were.
+Routine UIManager_Jump::ClearTheEnd(float time) {
+  for (Node* part : EndButtons()) kit::PressHold::Hold(*part, time + 1);
+  std::vector<std::pair<Ref<Node>, Vec3>> pads;
+  if (playerController) {
+    const Vec3 hopper = playerController->node().Position();
+    for (const Ref<Node>& pad : playerController->listPlane) {
+      if (!pad) continue;
+      // Not the one that the hopper stands on.
+      const Vec3 apart = pad->Position() - hopper;
+      if (std::hypot(apart.x, apart.z) > 1) pads.emplace_back(pad, pad->Position());
+    }
+  }
+  std::vector<Node*> ribbons;
+  for (const Ref<Node>& ribbon : {LevelFailedLabel, LevelCompletedLabel})
+    if (ribbon && ribbon->IsActive()) ribbons.push_back(ribbon.get());
+  for (float t = 0; t < time; t += DeltaTime()) {
+    const float gone = Eased(Ease::InQuad, t / time);
+    SetEndBarGrown(1 - gone);
+    for (Node* ribbon : ribbons) ribbon->SetLocalScale({1 - gone, 1 - gone, 1});
+    for (const auto& [pad, at] : pads) {
+      if (pad) pad->SetPosition(at - Vec3{0, PlayerController_Jump::kSettling * gone, 0});
+    }
+    co_await NextFrame();
+  }
 }
 
 void UIManager_Jump::ToggleSound() {

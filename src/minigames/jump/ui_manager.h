@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/engine.h"
 
 namespace jump {
@@ -64,9 +66,6 @@ class UIManager_Jump final : public Component {
   void HideColoredButtons();
   void ShowMissedGUI() { MissedPanal->SetActive(true); }
   void HideMissedGuI() { MissedPanal->SetActive(false); }
-  // Once the hopper has fallen in, a gentle word where the colour buttons were, until the end
-  // panel comes.
-  void SayUhOh();
   void RevivePlayer();
   // Asks for no video: the revive it would pay for is never offered.
   void ShowRewardVedio();
@@ -86,7 +85,6 @@ class UIManager_Jump final : public Component {
   Ref<Text> score, coinText, levelNumberText;
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
-  Ref<Node> uhOh;
   // The card that holds the end's buttons, and its picture button.
   Ref<Node> endCard, shareBtn;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
@@ -100,8 +98,8 @@ class UIManager_Jump final : public Component {
   float menuAtEndSize = 1, menuFaceAtEnd = 1;
   void PlaceMenu(bool atTheEnd);
   Ref<Text> runCoinsText;
-  // Under the hops' count, its picture: a row of little leaves, one for each hop of the level, up
-  // to the finish, each filling in as its hop lands.
+  // Under the hops' count, its picture: a bar up to the finish with a little leaf at every few
+  // hops of the level, each filling in as its hop lands.
   Ref<Node> trail;
   // The bar that the trail lies on, filling toward the flag, and the hopper's face on its tip.
   Ref<Slider> progress;
@@ -126,6 +124,14 @@ class UIManager_Jump final : public Component {
   std::vector<Node*> EndButtons() const;
   // What of the end panel takes presses: none of it is drawn until then, when it pops in.
   std::vector<Node*> EndPresses() const;
+  // The end's card and its row of buttons, grown as one piece, and where each of the row stands
+  // at its full size.
+  void SetEndBarGrown(float grown);
+  Routine PopEndBar();
+  Routine ClearTheEnd(float time);
+  // Once Again or Next is pressed: the end clears away, pressed no more.
+  bool leaving_ = false;
+  std::map<Node*, Vec3> endBarRest_;
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
   // finish and its flag above all.
@@ -141,7 +147,7 @@ class UIManager_Jump final : public Component {
   // The trail's leaves, and how many of them are filled.
   void LayTrail(int hops);
   std::vector<Ref<Node>> trailLeaves_;
-  int trailFilled_ = 0;
+  int trailFilled_ = 0, trailHops_ = 1;
   // How far the bar has filled, gliding after the hops landed.
   float progressShown_ = 0;
   static inline Ref<UIManager_Jump> instance_;

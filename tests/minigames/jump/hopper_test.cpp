@@ -68,7 +68,7 @@ TEST_F(HopperTest, TheTrailOfHopsKeepsInsideTheScreen) {
     Play();
     Node* trail = FindNode("Trail");
     ASSERT_NE(trail, nullptr);
-    ASSERT_EQ(trail->ChildCount(), 5 * level + 1) << "a leaf a hop and the flag";
+    ASSERT_EQ(trail->ChildCount(), level) << "a leaf every five hops before the last, and the flag";
     constexpr float kMargin = 24;
     for (const Node* end : {&trail->ChildAt(0), &trail->ChildAt(trail->ChildCount() - 1)}) {
       const float x = PixelOf(*end).x;
@@ -292,6 +292,70 @@ TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePre
       const Vec2 at = PixelOf(*button);
       EXPECT_GT(at.y - coloursTop, clear) << button->name << ", won " << won;
       EXPECT_GT(Drawn(*button), 0.7f) << button->name << ", won " << won;
+    }
+  }
+}
+
+// The end's card and its row come as one piece: at every size on the way, each button stands
+// where it stands on the full card, scaled with it, never beyond its end nor over a neighbour.
+TEST_F(HopperTest, TheEndsCardAndItsButtonsGrowAsOnePiece) {
+  for (const bool won : {false, true}) {
+    EnterMain();
+    Play();
+    for (int hop = 1; hop <= 5; ++hop) {
+      HopOnto(hop, won);
+      if (!won) break;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Shown("EndCard"); }, 3));
+    std::vector<const Node*> row{&Named(won ? "Next" : "Restart"), &Named("Share")};
+    for (const char* name : {"Home", "Characters", "Settings", "Gift"}) row.push_back(&Named(name));
+    const Node& card = Named("EndCard");
+    // Each frame: the card's size, then each button's place from the card's middle and its size.
+    struct Seen {
+      float card;
+      std::vector<Vec2> at;
+      std::vector<float> size;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame < 1.6f * kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      Seen now{Drawn(card), {}, {}};
+      for (const Node* button : row) {
+        now.at.push_back(PixelOf(*button) - PixelOf(card));
+        now.size.push_back(Drawn(*button));
+      }
+      seen.push_back(now);
+    }
+    const Seen& full = seen.back();
+    ASSERT_NEAR(full.card, 1, 0.01f) << "the card at its full size, won " << won;
+    for (const Seen& frame : seen) {
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        EXPECT_LT(glm::length(frame.at[i] - full.at[i] * frame.card), 2.f)
+            << row[i]->name << " at the card's size " << frame.card << ", won " << won;
+        EXPECT_NEAR(frame.size[i], full.size[i] * frame.card, 0.02f)
+            << row[i]->name << " at the card's size " << frame.card << ", won " << won;
+      }
+    }
+  }
+}
+
+// While the hopper falls in, anywhere along a long level, and after, the bee and the butterfly
+// keep wholly inside the screen's sides, wings and all.
+TEST_F(HopperTest, TheFliersKeepInsideTheScreenAsTheHopperFalls) {
+  settings::SetInt(kLevelKey, 7);
+  for (const int wrongAt : {1, 4, 9, 14}) {
+    EnterMain();
+    Play();
+    for (int hop = 1; hop < wrongAt; ++hop) HopOnto(hop);
+    const bool red = Hopper().listPlane.at(wrongAt)->tag == kRedPlane;
+    Tap(Named(red ? "YellowButton" : "RedButton"));
+    for (int frame = 0; frame < 2.5f * kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      for (const char* flier : {"Bee", "Butterfly"}) {
+        const float x = PixelOf(*Named(flier).Descendant("Flutter")).x;
+        EXPECT_TRUE(x > 44 && x < kScreenSize.x - 44)
+            << flier << " at " << x << ", frame " << frame << " of a fall at hop " << wrongAt;
+      }
     }
   }
 }

@@ -102,8 +102,9 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
   auto& stand = podium.Add<Podium>();
   stand.sideScale = kSideScale;
   stand.middleScale = kMiddleScale;
-  // Hung on the hopper's front, over its tummy, turning with it: the lock is on the look it locks.
-  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180, true).Scaled(kLockSize);
+  // Over the hopper's tummy, on the side toward the camera, and always facing it: as the look
+  // turns on its stand the lock stays in front of it, never turned edge-on.
+  arcade::AddLockMark(copy, {0, 0.5f, -0.62f}, 180).Scaled(kLockSize);
   copy.Add<ShrinksAtTheSides>();
   return copy;
 }

@@ -382,11 +382,6 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
     sides.Sprite(name, picture).At(x, 0).Scaled(1.3f).image().color.a = 0.8f;
   }
   ui.sideColours = sides;
-  // Where the colour buttons stood, while the hopper that fell in bobs in the water and before
-  // the end panel comes: what happened, said gently. It takes no press.
-  Node& uhOh = canvas.Child("UhOh").At(0, kColourButtonsY).Hidden();
-  kit::Bob(kit::Title(uhOh, "Oh no!", 84, Hue::Orange), {0, 10}, 1.2f);
-  ui.uhOh = uhOh;
 
   // The end of a run: first its card, under its buttons.
   ui.endCard = kit::Panel(canvas, kEndCardSize, "EndCard").At(kEndCardAt).Hidden();

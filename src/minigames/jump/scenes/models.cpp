@@ -301,8 +301,29 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
     default: {  // a frog with its eyes on top and spots on its back
       const Color green = Color::Hex(0x5fcf4e);
       const Color spots = Color::Hex(0x2f8f46);
-      parts = Body({green, Color::Hex(0xf3f7b0), Color::Hex(0x2f8f46), {}});
+      const Color belly = Color::Hex(0xf3f7b0);
+      parts = Body({green, belly, Color::Hex(0x2f8f46), {}});
+      // One piece from its wide seat to its broad head, with no neck: a round body, the head
+      // melting into it through a wide middle.
+      parts[0] = {Shape::Sphere, {0.96f, 0.92f, 0.86f}, green, {0, 0.46f, -0.02f}};
       parts.push_back({Shape::Sphere, {0.86f, 0.56f, 0.7f}, green, kHead + Vec3{0, -0.06f, 0}});
+      // The pale belly wraps round the front from side to side, deep into the body: from the
+      // side it is a curve of the body, not a patch stuck on.
+      parts[1] = Unrimmed({Shape::Sphere, {0.7f, 0.6f, 0.66f}, belly, {0, 0.36f, 0.13f}});
+      // Two hind legs folded at its sides, their long webbed feet flat on the pad: they show
+      // from the side and from behind, and kick out as it hops.
+      for (const float side : {-1.f, 1.f}) {
+        parts.push_back({Shape::Sphere,
+                         {0.24f, 0.3f, 0.58f},
+                         green,
+                         {side * 0.4f, 0.2f, -0.02f},
+                         {-12, side * 10, 0}});
+        parts.push_back(Unrimmed({Shape::Sphere,
+                                  {0.3f, 0.1f, 0.56f},
+                                  Color::Hex(0x2f8f46),
+                                  {side * 0.46f, 0.05f, 0.14f},
+                                  {0, side * 14, 0}}));
+      }
       // Its eyes sit in two bumps on top of its head, turned up toward the camera above.
       const Vec3 bump{0.17f, 0.14f, 0.07f};
       for (const float side : {-1.f, 1.f}) {
@@ -452,8 +473,11 @@ std::shared_ptr<const Mesh> Pad(Color top) {
     waves.push_back(kNotchTo + 28 +
                     (360 - (kNotchTo - kNotchFrom) - 56) * static_cast<float>(i) / (kWaves - 1));
   }
-  const WavyEdge leafEdge{1.15f, 1.02f, 0.48f, 0.16f, waves};
-  const WavyEdge padEdge{1.08f, 0.96f, 0.45f, 0.15f, waves};
+  // A little narrower than the hop between two pads needs: seen from above at a slant, two pads
+  // side by side along the path keep a strip of water between them, never one over the other.
+  constexpr float kWidth = 0.92f;
+  const WavyEdge leafEdge{1.15f * kWidth, 1.02f * kWidth, 0.48f * kWidth, 0.16f, waves};
+  const WavyEdge padEdge{1.08f * kWidth, 0.96f * kWidth, 0.45f * kWidth, 0.15f, waves};
   // Veins from the notch's point: each an arc of a wide circle, bending away from the middle one.
   constexpr float kMiddleVein = (kNotchFrom + kNotchTo) / 2 - 180;
   for (const float turn : {-100.f, -50.f, 0.f, 50.f, 100.f}) {
@@ -488,7 +512,7 @@ std::shared_ptr<const Mesh> Pad(Color top) {
         glm::mat4(1));
     mesh->Append(others, glm::mat4(1));
     // The water, flat, seen only from above.
-    mesh->Append(shapes::FlatRing(1.65f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)),
+    mesh->Append(shapes::FlatRing(1.5f, 0, kPond + 0.085f, steps / 2, Color::Hex(0x86d3fa)),
                  glm::mat4(1));
     mesh->Append(
         shapes::FlatRing(1.95f, 1.95f * 0.95f, kPond + 0.105f, steps / 2, Color::Hex(0x9bdcfb)),

@@ -592,7 +592,8 @@ class KeptInTheOpen final : public Component {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
         const Vec2 tried = preferred + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
         const Vec2 flier = at + tried + lift;
-        if (flier.x < reach || flier.x > kScreenSize.x - reach || flier.y > kUnderCounters)
+        if (flier.x < reach + kMargin || flier.x > kScreenSize.x - reach - kMargin ||
+            flier.y < reach + kMargin || flier.y > kUnderCounters)
           continue;
         const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
           const Vec2 d = (flier - oval.middle) / (oval.half + reach);
@@ -609,6 +610,13 @@ class KeptInTheOpen final : public Component {
       if (best < std::numeric_limits<float>::max()) break;
     }
     shift_ += (wanted - shift_) * std::min(DeltaTime() * 6, 1.f);
+    // Gliding there, or when it rises or the hopper falls fast, it is never let past the screen's
+    // sides: wings and all, with room to spare, at every moment.
+    const Vec2 flier = at + shift_ + lift;
+    const float low = reach + kMargin, high = kScreenSize.x - reach - kMargin;
+    if (flier.x < low) shift_.x += low - flier.x;
+    if (flier.x > high) shift_.x -= flier.x - high;
+    if (flier.y < low) shift_.y += low - flier.y;
     node().SetPosition(base + kScreenRight * (shift_.x / perUnit.x) +
                        Vec3{0, shift_.y / perUnit.y, 0});
   }
@@ -636,6 +644,8 @@ class KeptInTheOpen final : public Component {
   static constexpr float kStep = 24;
   static constexpr int kRings = 8, kAround = 16;
   static constexpr float kUnderCounters = 1060;
+  // Pixels kept between a flier's wing tips and the screen's sides.
+  static constexpr float kMargin = 16;
   Vec2 shift_{};
 };
 
