@@ -116,10 +116,10 @@ void Carousel::Scroll() {
   }
   hasMoved = true;
   if (isCurrentCharacterRotating) StopRotateCurrentCharacter(true);
-  const float direction = moved.x > 0 ? 1.f : -1.f;
-  const float speed = std::abs(moved.x) / (endTime - startTime) / 10;
-  const float by = followsPointer ? moved.x / 10 * scrollSpeedFactor
-                                  : direction * speed * scrollSpeedFactor * DeltaTime();
+  // The finger's speed across, times the frame's time: as far as the pointer went since the last
+  // reading, however long that took. A pointer held still and then moved in one step, as a
+  // mouse's may, moves the looks as a finger's steady drag does.
+  const float by = moved.x / 10 * scrollSpeedFactor;
   for (const Ref<Node>& item : listCharacter) MoveAndScale(*item, {by, 0, 0});
   startPos = endPos;
   startTime = endTime;

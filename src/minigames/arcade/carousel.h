@@ -57,9 +57,6 @@ class Carousel : public Component {
   float snapTime = 0.3f;
   // From 0 to 1: how much of the finger's speed the looks take.
   float scrollSpeedFactor = 0.25f;
-  // The looks go as far as the pointer goes, however quickly or in whatever steps it moves (as a
-  // mouse's may), each pixel across taking them a tenth of `scrollSpeedFactor` along.
-  bool followsPointer = false;
   // When set, a tap on a look beside the middle one, as this camera shows it, slides it there.
   Ref<Camera> view;
   Vec3 centerPoint{};

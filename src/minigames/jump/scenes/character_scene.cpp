@@ -21,7 +21,7 @@ constexpr float kSideScale = 0.6f;
 constexpr float kMiddleScale = 1.5f;
 constexpr float kLockSize = 0.8f;
 
-void Stage(Scene& scene) {
+Camera& Stage(Scene& scene) {
   // Far enough back that the tallest look, the bunny with its ears, stands clear of the title and
   // the coin counter over it.
   Node& eye = scene.Child("MainCamera").At({0, 3.66f, -15.6f}).Tagged("MainCamera");
@@ -37,6 +37,7 @@ void Stage(Scene& scene) {
   scene.Child("Water").At({0, -0.75f, 0}).Add<MeshRenderer>(models::FarRippledWater());
   scene.Child("Island").At({-5, -0.95f, 9}).Add<MeshRenderer>(models::Island());
   scene.Child("Island").At({6, -0.95f, 11}).Add<MeshRenderer>(models::Island());
+  return camera;
 }
 
 // How much of a look shows as it slides along: all of it beside the middle one, and less the
@@ -113,7 +114,7 @@ Node& CarouselCopy(Node& parent, const CharacterTemplate& look) {
 
 void BuildCharacterSelection(Scene& scene) {
   AddManagers(scene);
-  Stage(scene);
+  Camera& camera = Stage(scene);
 
   auto& carousel = scene.Child("Carousel").Add<CharacterScroller_Jump>();
   carousel.centerPoint = kCentre;
@@ -125,6 +126,8 @@ void BuildCharacterSelection(Scene& scene) {
   // A swipe goes as many looks along as it would if they stood 3 apart.
   carousel.scrollSpeedFactor = 0.25f * kSpace / 3;
   carousel.build = CarouselCopy;
+  // A tap on a look beside the middle one brings it in.
+  carousel.view = camera;
   // A locked look has a pale mesh of its own: no tint over it.
   carousel.lockColor = Color{};
 

@@ -916,8 +916,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
   // along as it did when they stood further apart.
   carousel.scrollSpeedFactor = 0.18f;
-  // A mouse's drag turns the row as a finger's does, and a tap on a side board brings it in.
-  carousel.followsPointer = true;
+  // A tap on a board beside the middle one brings it in.
   carousel.view = camera;
   // A locked board keeps its colours, dimmed a little in its own look and a little besides.
   carousel.lockColor = Color::Hex(0xeeeef6);
