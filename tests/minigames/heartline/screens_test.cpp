@@ -437,16 +437,18 @@ TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
   }
 }
 
-// A lost level's panel tells the run alone on the bar, and the best on a row of its own under it:
-// the cup beside the best's number on its pill, the run's own taps when they are the best. The
-// row stands clear of the bar above it and the buttons below.
-TEST_F(ScreensTest, ALossShowsTheBestBesideTheCupOffTheBar) {
+// A lost level's panel tells the run alone on the bar, and the best on a thin silver bar of its
+// own under it, on the same scale: the cup at its start, filled as far as the best reached (the
+// run's own taps when they are the best), full for a best past the target. The row stands clear
+// of the bar above it and the buttons below.
+TEST_F(ScreensTest, ALossShowsTheBestOnASilverBarUnderTheRun) {
   struct Case {
     int best;
     std::string shown;
+    float filled;
   };
   // A target of 9, two taps made before the heart falls.
-  for (const Case& each : {Case{0, "2"}, Case{6, "6"}, Case{14, "14"}}) {
+  for (const Case& each : {Case{0, "2", 2.f / 9}, Case{6, "6", 6.f / 9}, Case{14, "14", 1}}) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
@@ -464,21 +466,28 @@ TEST_F(ScreensTest, ALossShowsTheBestBesideTheCupOffTheBar) {
     const Node& figure = *row.Descendant("BestFigure");
     EXPECT_TRUE(figure.IsActive());
     EXPECT_EQ(figure.Get<Text>()->text, each.shown);
+    Node& silver = *row.Descendant("BestBar");
+    EXPECT_NEAR(silver.Get<Slider>()->Value(), each.filled, 1e-3) << each.best;
+    EXPECT_LT(silver.LocalScale().y, 1) << "thinner than the run's bar";
+    EXPECT_NEAR(PixelOf(silver).x, PixelOf(bar).x, 1) << "lined up with the run's bar";
+    EXPECT_LT(PixelOf(*row.Descendant("BestCup")).x, PixelOf(silver).x) << "the cup at its start";
     const float at = PixelOf(row).y;
     EXPECT_GT(PixelOf(bar).y - at, 60) << "under the bar, clear of it";
     EXPECT_GT(at - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
   }
 }
 
-// The start card tells the best on a row of its own, the cup beside its number, clear of the
-// pictures above it and of Go below; with no best there is no row. So it is from the first frame
+// The start card tells the best on a row of its own, a silver bar filled on the level's target
+// with the cup at its start, clear of the pictures above it and of Go below; with no best there
+// is no row. So it is from the first frame
 // the card is drawn, and again on the scene that comes back under the replay's cover.
-TEST_F(ScreensTest, TheStartCardShowsTheBestBesideTheCup) {
+TEST_F(ScreensTest, TheStartCardShowsTheBestOnASilverBar) {
   struct Case {
     int best;
     bool shown;
+    float filled;
   };
-  const Case cases[] = {{0, false}, {4, true}, {11, true}};
+  const Case cases[] = {{0, false, 0}, {4, true, 0.5f}, {11, true, 1}};
   const auto check = [](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestRow");
     ASSERT_NE(row, nullptr);
@@ -488,7 +497,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestBesideTheCup) {
     EXPECT_TRUE(Heart().startBest->node().IsActive()) << "the number is drawn";
     Node& cup = *row->Descendant("BestCup");
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_EQ(row->Descendant("Bar"), nullptr) << "the best is no bar";
+    EXPECT_NEAR(row->Descendant("BestBar")->Get<Slider>()->Value(), each.filled, 1e-3) << each.best;
     if (!settled) return;
     // The row has a band of its own: well under the pictures, well over Go.
     Node& start = Named("StartPanal");

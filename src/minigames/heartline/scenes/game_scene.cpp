@@ -1030,9 +1030,11 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. The bar tells this run alone: after a loss the best stands on a row of its
-// own under it, the cup beside its number. It reads the taps as the level ends, before a win
-// raises the target for the next level.
+// gold rewards it. The bar tells this run alone: after a loss the best stands under it on a thin
+// silver bar of the same scale, the cup at its start. It reads the taps as the level ends, before a
+// win raises the target for the next level.
+void FillTheBest(Node& row, int target);
+
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1051,7 +1053,10 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (best) best->SetActive(lost && settings::GetInt(kBestKey) > 0);
+    if (best) {
+      best->SetActive(lost && settings::GetInt(kBestKey) > 0);
+      FillTheBest(*best, heart->_score_Required);
+    }
     // With no best's row under it, after a win, the bar stands in the middle of the room.
     if (row) {
       const Vec3 at = row->LocalPosition();
@@ -1060,22 +1065,40 @@ class TapsOnTheBar final : public Component {
   }
 };
 
-// The best as a child reads it: the silver cup, and its number in white on a pill of its own
-// that the cup overlaps at its left end. The figure is the one the heart fills in.
-Text& BestBesideTheCup(Node& row, float size) {
-  row.Sprite("Pill", "minigames/heartline/best_pill").At(34, 0);
-  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.95f);
-  Node& figure = kit::Figures(row, "0", size, kit::kWhite, Align::Centre).At(44, 2);
+// The best as a child reads it: a thin silver bar on the run's own scale, the level's target at
+// its end, filled as far as the best run reached, the silver cup at its start and the best's
+// figure small at its end. The figure is the one the heart fills in.
+constexpr float kBestBarWidth = 300;
+// The silver bar is drawn as a longer bar shrunk, so that it is thinner with its ends still round.
+constexpr float kBestBarThin = 0.6f;
+
+Text& BestOnASilverBar(Node& row) {
+  Slider& bar = kit::SliderBar(row, "BestBar", 1, Hue::Grey, kBestBarWidth / kBestBarThin);
+  bar.node().At(4, 0).Scaled(kBestBarThin);
+  row.Sprite("BestCup", "minigames/heartline/best_trophy")
+      .At(-kBestBarWidth / 2 - 18, 6)
+      .Scaled(0.72f);
+  Node& figure = kit::Figures(row, "0", 30, kit::kInk, Align::Centre).At(kBestBarWidth / 2 + 36, 2);
   figure.name = "BestFigure";
   return kit::TextOf(figure);
 }
 
-// The start card tells the best so far on its own row, the cup beside its number; with no best
-// yet the row is not drawn and the pictures above it stand lower, in the middle of the room
-// between the ribbon and the buttons. It reads the best once the heart has filled it in, before
-// the card is first drawn.
+// Fills the silver bar under `row` as far as the best reaches of `target` taps.
+void FillTheBest(Node& row, int target) {
+  if (Node* bar = row.Descendant("BestBar")) {
+    const int best = settings::GetInt(kBestKey);
+    bar->Get<Slider>()->SetValue(static_cast<float>(best) /
+                                 static_cast<float>(std::max(target, 1)));
+  }
+}
+
+// The start card tells the best so far on its own row, its silver bar filled on the level's
+// target; with no best yet the row is not drawn and the pictures above it stand lower, in the
+// middle of the room between the ribbon and the buttons. It reads the best once the heart has
+// filled it in, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
+  Ref<CircleMovement> heart;
   Ref<Node> row;
   // The pictures above the row, and how low they stand when there is no row.
   std::vector<Ref<Node>> above;
@@ -1087,7 +1110,10 @@ class BestOnTheStartCard final : public Component {
     SetEnabled(false);
     const bool any = settings::GetInt(kBestKey) > 0;
     row->SetActive(any);
-    if (any) return;
+    if (any) {
+      if (heart) FillTheBest(*row, heart->_score_Required);
+      return;
+    }
     for (const Ref<Node>& each : above) {
       const Vec3 at = each->LocalPosition();
       each->SetLocalPosition({at.x, aloneAt, at.z});
@@ -1504,8 +1530,9 @@ void BuildGame(Scene& scene) {
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
   Node& bestRow = card.Child("BestRow").At(0, -52).Hidden();
-  heart.startBest = BestBesideTheCup(bestRow, 44);
+  heart.startBest = BestOnASilverBar(bestRow);
   auto& bestShown = card.Add<BestOnTheStartCard>();
+  bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.above = {story, dangers};
   bestShown.aloneAt = 8;
@@ -1584,7 +1611,7 @@ void BuildGame(Scene& scene) {
   onTheBar.star = endStar;
   // After a loss the best, under the bar on its own row.
   Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
-  heart.endBest = BestBesideTheCup(endBest, 44);
+  heart.endBest = BestOnASilverBar(endBest);
   onTheBar.best = endBest;
   onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
