@@ -472,7 +472,7 @@ TEST_F(ScreensTest, ALossShowsTheBestOnASilverBarUnderTheRun) {
     EXPECT_NEAR(PixelOf(silver).x, PixelOf(bar).x, 1) << "lined up with the run's bar";
     EXPECT_LT(PixelOf(*row.Descendant("BestCup")).x, PixelOf(silver).x) << "the cup at its start";
     const float at = PixelOf(row).y;
-    EXPECT_GT(PixelOf(bar).y - at, 60) << "under the bar, clear of it";
+    EXPECT_GT(PixelOf(bar).y - at, 50) << "under the bar, clear of it";
     EXPECT_GT(at - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
   }
 }
@@ -636,26 +636,54 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
   EXPECT_TRUE(handedOver);
 }
 
-// At a loss the "Oh no!" panel shows the heart patched and sad: the dazed heart in the vein, and
-// the stars round its head, fade away as the panel comes up, so that no second heart peeks out
-// under its edge.
-TEST_F(ScreensTest, AtALossOnlyThePanelsHeartIsSeen) {
-  settings::SetString("HeartLineTutorial", std::string(kDone));
-  EnterGame();
-  FindNodeWhere([](Node& node) {
-    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
-    return false;
-  });
-  StartLevel();
-  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
-  Node& look = *Heart().node().Descendant("Look");
-  Node& ring = *look.Descendant("Daze");
-  RunSeconds(0.3f);
-  EXPECT_EQ(look.image().color.a, 1) << "seen dazed until the panel comes";
-  ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
-  RunSeconds(0.3f);
-  EXPECT_EQ(look.image().color.a, 0);
-  for (int i = 0; i < ring.ChildCount(); ++i) EXPECT_EQ(ring.ChildAt(i).image().color.a, 0) << i;
+// At a loss the child sees why: the crashed heart stays seen, dazed, beside the "Oh no!" card,
+// which opens clear of it and of the germ it hit, that germ lit; the card's own heart is left off,
+// so that one heart is seen at a time. So it is off a germ and off the floor.
+TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
+  for (const bool offAGerm : {true, false}) {
+    SCOPED_TRACE(offAGerm ? "off a germ" : "off the floor");
+    settings::SetString("HeartLineTutorial", std::string(kDone));
+    EnterGame();
+    Node* ahead = nullptr;
+    FindNodeWhere([&](Node& node) {
+      if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+      return false;
+    });
+    StartLevel();
+    RunFrames(20);
+    if (offAGerm) {
+      // One germ, right in the heart's way.
+      const Vec3 heartAt = Heart().node().Position();
+      FindNodeWhere([&](Node& node) {
+        if (!node.name.ends_with("Germ") || ahead) return false;
+        ahead = &node;
+        node.SetPosition({heartAt.x + 1.5f, heartAt.y - 0.4f, heartAt.z});
+        return true;
+      });
+    }
+    ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
+    Node& look = *Heart().node().Descendant("Look");
+    ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
+    RunSeconds(0.6f);
+    EXPECT_EQ(look.image().color.a, 1) << "the crashed heart stays seen";
+    Node& ring = *look.Descendant("Daze");
+    for (int i = 0; i < ring.ChildCount(); ++i) EXPECT_GT(ring.ChildAt(i).image().color.a, 0.5f);
+    Node& lost = Named("LossText");
+    EXPECT_FALSE(lost.Descendant("Badge")->IsActive()) << "one heart at a time";
+    // The card, from its ribbon's top down to its buttons, keeps clear of the heart and the head.
+    const float top = PixelOf(lost).y + 50, foot = PixelOf(Named("Retry")).y - 50;
+    std::vector<std::pair<const Node*, float>> seen = {{&look, 60}};
+    if (offAGerm) {
+      Node* head = ahead->Descendant("Head");
+      ASSERT_NE(ahead->Descendant("Lit"), nullptr) << "the germ it hit is lit";
+      EXPECT_GT(ahead->Descendant("Lit")->image().color.a, 0);
+      seen.emplace_back(head, 50);
+    }
+    for (const auto& [node, reach] : seen) {
+      const float y = PixelOf(*node).y;
+      EXPECT_TRUE(y - reach > top || y + reach < foot) << node->name << " at " << y;
+    }
+  }
 }
 
 // The view follows the heart up and down within bounds: never so high that the vein's own top wall

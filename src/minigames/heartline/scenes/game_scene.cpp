@@ -517,7 +517,7 @@ class RunsOnAtALoss final : public Component {
 // there dazed, so that it is not seen stuck to the germ nor floating in the vein.
 //
 // Once it has taken the bump it is dazed: its eyes swirl and a ring of little stars circles its
-// head, tilting with it, until the end panel covers it. The stars are made with the heart, each a
+// head, tilting with it, beside the end panel. The stars are made with the heart, each a
 // picture of its own under the heart's picture, and shown from the moment the daze begins.
 class TumbleAtALoss final : public Component {
  public:
@@ -600,7 +600,7 @@ class TumbleAtALoss final : public Component {
       courseX_ = CourseX();
     }
     age_ += dt;
-    FadeUnderThePanel(dt);
+    FadeUnderThePanel();
     Daze(dt);
     // The wince: squashed by the bump, it springs back to its shape.
     const float squash = 0.2f * std::exp(-9 * age_) * std::cos(22 * age_);
@@ -674,23 +674,9 @@ class TumbleAtALoss final : public Component {
     }
   }
 
-  // The "Oh no!" panel shows the heart patched and sad: as it springs up, the heart in the vein
-  // fades away with its stars, so that no second heart is seen peeking out under the panel's edge.
-  // As the panel thins away under a replay's cover, the dazed heart comes back in its place, so
-  // that the vein is never seen with its germs and no heart until the new level covers it.
-  static constexpr float kFadesIn = 0.25f;
-  void FadeUnderThePanel(float dt) {
-    const Node* panel = heart->_levelComplete_Panal.get();
-    if (!panel || !panel->IsActive()) {
-      node().image().color.a = shown_;
-      return;
-    }
-    shown_ = std::max(0.f, shown_ - dt / kFadesIn);
-    if (const CanvasGroup* thinning = panel->Get<CanvasGroup>()) {
-      shown_ = std::max(shown_, 1 - thinning->alpha);
-    }
-    node().image().color.a = shown_;
-  }
+  // The crashed heart stays in sight beside the "Oh no!" card, which opens away from it, so that
+  // the child sees where and why the level was lost.
+  void FadeUnderThePanel() { node().image().color.a = shown_; }
 
   float CourseX() const { return course ? course->Position().x : 0; }
 
@@ -787,14 +773,16 @@ class TapRings final : public Component {
 class ComesIn final : public Component {
  public:
   Ref<Node> shade, card;
+  // How large the card stands once it has sprung up, and how far the shade darkens the vein.
+  float size = 1, shadeShare = 1;
 
  private:
   static constexpr float kDarkens = 0.3f;
 
   void SpringUp() {
     waiting_ = false;
-    card->SetLocalScale(Uniform(1));
-    ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
+    card->SetLocalScale(Uniform(size));
+    ScaleFrom(*card, Uniform(0.4f * size), {.time = 0.4f, .ease = Ease::OutBack});
   }
   void OnEnable() override {
     if (card) {
@@ -816,11 +804,129 @@ class ComesIn final : public Component {
     if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
     age_ += DeltaTime();
     const float t = Clamp01(age_ / kDarkens);
-    shade->image().color.a = dark_ * t;
+    shade->image().color.a = dark_ * shadeShare * t;
   }
 
   float dark_ = -1, age_ = 0;
   bool waiting_ = false;
+};
+
+// At a loss the child sees why: the germ the heart hit is lit by a soft glow pulsing behind it
+// while the heart lies dazed, and the "Oh no!" card, a little smaller, opens above or below the
+// crash, wherever it leaves the heart and that germ in sight, the vein only a little shaded. The
+// card's own heart is left off then, so that one heart is seen at a time.
+class CrashStaysInSight final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> course, eye, look, card, badge;
+  Ref<ComesIn> comesIn;
+  // What stands on the card at a loss, raised into the room the badge leaves, and its ribbon,
+  // lowered onto the card's shorter top.
+  std::vector<Ref<Node>> raised;
+  Ref<Node> ribbon;
+
+  // The sizes the card may take, largest first, its buttons still large enough for a finger; and
+  // how far the shade darkens the vein.
+  static constexpr float kSizes[] = {0.88f, 0.84f};
+  static constexpr float kShade = 0.35f;
+  // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
+  static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
+  // The card's reach above and below its middle, ribbon and buttons in, in its own units; the room
+  // between the top card and the screen's foot; and the reach of the heart and a head round their
+  // middles, in the canvas's units.
+  static constexpr float kAbove = 275, kBelow = 232, kTop = 440, kFoot = -628;
+  static constexpr float kHeartReach = 80, kHeadReach = 70;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  static constexpr float kTouchedWithin = 2.5f;
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver || !eye || !look || !card) return;
+    if (!started_) {
+      started_ = true;
+      if (heart->score >= heart->_score_Required) {
+        SetEnabled(false);
+        return;
+      }
+      Light();
+      if (badge) badge->SetActive(false);
+      kit::Stretch(card->image(), {kWidth, kHeight - kShorter}, {80, 80});
+      for (const Ref<Node>& each : raised) {
+        if (!each) continue;
+        const Vec3 at = each->LocalPosition();
+        each->SetLocalPosition({at.x, at.y + kShorter / 2, at.z});
+      }
+      if (ribbon) {
+        const Vec3 at = ribbon->LocalPosition();
+        ribbon->SetLocalPosition({at.x, at.y - kShorter / 2, at.z});
+      }
+      if (comesIn) comesIn->shadeShare = kShade;
+    }
+    age_ += DeltaTime();
+    if (glow_ && hit_) {
+      glow_->SetLocalPosition(hit_->LocalPosition());
+      const float beat = 0.5f + 0.5f * std::cos(9 * age_);
+      glow_->SetLocalScale(hit_->LocalScale() * (1.5f + 0.25f * beat));
+      glow_->image().color.a = 0.55f + 0.45f * beat;
+    }
+    // Placed from where the heart lies until the card has come.
+    if (!placed_) Place();
+    if (heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive()) placed_ = true;
+  }
+
+  // The head nearest the heart's middle, if it touched one, a glow behind it.
+  void Light() {
+    if (!course) return;
+    const Vec2 at = Vec2(heart->node().Position());
+    float best = kTouchedWithin;
+    ForEachGerm(*course, [&](Node& germ) {
+      Node* head = germ.Descendant("Head");
+      if (!head) return;
+      const float far = glm::length(at - Vec2(head->Position()));
+      if (far < best) {
+        best = far;
+        hit_ = head;
+      }
+    });
+    if (!hit_ || !hit_->Parent()) return;
+    Node& lit = hit_->Parent()->Sprite("Lit", "kit/glow");
+    lit.image().color = Color::Hex(0xfff3b0);
+    lit.SetSiblingIndex(hit_->SiblingIndex());
+    glow_ = lit;
+  }
+
+  float OnScreen(const Node& node) const {
+    return (node.Position().y - eye->Position().y) * kPerUnit;
+  }
+
+  void Place() {
+    float low = OnScreen(*look) - kHeartReach, high = OnScreen(*look) + kHeartReach;
+    if (hit_) {
+      low = std::min(low, OnScreen(*hit_) - kHeadReach);
+      high = std::max(high, OnScreen(*hit_) + kHeadReach);
+    }
+    float size = kSizes[0], at = 0, clearance = -1e9f;
+    for (const float each : kSizes) {
+      const float above = kTop - kAbove * each, below = kFoot + kBelow * each;
+      const float clearAbove = (above - kBelow * each) - high;
+      const float clearBelow = low - (below + kAbove * each);
+      const float clear = std::max(clearAbove, clearBelow);
+      if (clear > clearance) {
+        clearance = clear;
+        size = each;
+        at = clearAbove >= clearBelow ? above : below;
+      }
+      if (clear >= 0) break;
+    }
+    const Vec3 was = card->LocalPosition();
+    card->SetLocalPosition({was.x, at, was.z});
+    if (comesIn) comesIn->size = size;
+  }
+
+  Ref<Node> hit_, glow_;
+  bool started_ = false, placed_ = false;
+  float age_ = 0;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost, nor while the
@@ -1595,7 +1701,15 @@ void BuildGame(Scene& scene) {
   auto& settled = cheer.Add<BurstsOnceSettled>();
   settled.bursts = {hearts, kit::SparkleBurst(bigStar, "Burst")};
   won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
-  lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
+  Node& lostBadge = lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
+  auto& inSight = heart.node().Add<CrashStaysInSight>();
+  inSight.heart = heart;
+  inSight.course = generatorNode;
+  inSight.eye = follow.node();
+  inSight.look = heart.node().Descendant("Look");
+  inSight.card = panel;
+  inSight.badge = lostBadge;
+  inSight.comesIn = comesIn;
   // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
   // its tip.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, 0);
@@ -1633,6 +1747,9 @@ void BuildGame(Scene& scene) {
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
   Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -192);
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
+
+  inSight.ribbon = lost;
+  inSight.raised = {tapsRow, endBest, next, retry, homeAtEnd, soundAtEnd};
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);
   menu.soundButtonEnd = kit::IconOf(soundAtEnd);
