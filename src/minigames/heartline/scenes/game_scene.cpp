@@ -825,16 +825,16 @@ class CrashStaysInSight final : public Component {
   std::vector<Ref<Node>> raised;
   Ref<Node> ribbon;
 
-  // The sizes the card may take, largest first, its buttons still large enough for a finger; and
+  // The size the card takes, its buttons still large enough for a finger; and
   // how far the shade darkens the vein.
-  static constexpr float kSizes[] = {0.88f, 0.84f};
+  static constexpr float kSizes[] = {0.92f};
   static constexpr float kShade = 0.35f;
   // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
   static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
-  // The card's reach above and below its middle, ribbon and buttons in, in its own units; the room
-  // between the top card and the screen's foot; and the reach of the heart and a head round their
-  // middles, in the canvas's units.
-  static constexpr float kAbove = 275, kBelow = 232, kTop = 440, kFoot = -628;
+  // The card's reach above and below its middle, ribbon and buttons in, in its own units; where the
+  // card may reach at the top, and at the foot, over the room kept there for a banner; and the
+  // reach of the heart and a head round their middles, in the canvas's units.
+  static constexpr float kAbove = 275, kBelow = 232, kTop = 440, kFoot = -560;
   static constexpr float kHeartReach = 80, kHeadReach = 70;
 
  private:
