@@ -1155,7 +1155,9 @@ class TapsOnTheBar final : public Component {
     const float required = static_cast<float>(std::max(heart->_score_Required, 1));
     bar->SetValue(lost ? static_cast<float>(heart->score) / required : 1);
     // The hollow star is drawn as large as the prize it stands for.
+    // At a win the big star in the card's middle is the prize: none stands at the bar's end.
     if (star) {
+      star->SetActive(lost);
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
@@ -1346,31 +1348,6 @@ class LeavesWithGo final : public Component {
 
   bool seen_ = false;
   float age_ = -1, size_ = 1;
-};
-
-// Plays its bursts once its node has been shown for `after` seconds, when the card they stand on
-// has sprung to its full size: a burst let go while the card is still small would stay small.
-class BurstsOnceSettled final : public Component {
- public:
-  std::vector<Ref<Particles>> bursts;
-  float after = 0.45f;
-
- private:
-  void OnEnable() override {
-    age_ = 0;
-    played_ = false;
-  }
-  void OnUpdate() override {
-    age_ += DeltaTime();
-    if (played_ || age_ < after) return;
-    played_ = true;
-    for (const Ref<Particles>& each : bursts) {
-      if (each) each->Play();
-    }
-  }
-
-  float age_ = 0;
-  bool played_ = false;
 };
 
 // Shows its node's canvas group only once it has been enabled for `after` seconds of real time.
@@ -1671,7 +1648,7 @@ void BuildGame(Scene& scene) {
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
-  Node& rays = kit::Rays(panel, 150).At(0, 110);
+  Node& rays = kit::Rays(panel, 150).At(0, 102);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
   // The glow behind the hero is for a win alone: a lost heart is sad, and nothing shines.
@@ -1682,25 +1659,13 @@ void BuildGame(Scene& scene) {
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
-  // A win pays no coins: it is cheered in the game's own terms. The star played for stands big
-  // beside the happy heart, bursting with sparkles as the panel comes, and a little confetti of
-  // hearts flies up from behind the heart and falls: drawn under the heart, so that its face is
-  // never covered.
-  Node& cheer = won.Child("Cheer").At(0, -148);
-  auto& hearts = kit::HeartBurst(cheer, "Hearts");
-  hearts.style.burst = 14;
-  // Out to both sides and only a little way up, so that they keep below the ribbon's words.
-  hearts.style.direction = {5, 175};
-  hearts.style.speed = {560, 780};
-  hearts.style.drag = 1.6f;
-  hearts.style.gravity = {0, -2600};
-  hearts.style.life = {1.2f, 1.7f};
-  hearts.style.scale = {0.45f, 0.75f};
-  Node& bigStar = cheer.Child("BigStar").At(186, -26);
-  kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.85f).Turned(-10), 1.08f, 0.6f);
-  auto& settled = cheer.Add<BurstsOnceSettled>();
-  settled.bursts = {hearts, kit::SparkleBurst(bigStar, "Burst")};
-  won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
+  // A win pays no coins: it is cheered in the game's own terms. The star played for stands big and
+  // whole in the card's middle, clear of its border and the ribbon, with one glow turning behind
+  // it and nothing over it; the happy heart beside it.
+  Node& cheer = won.Child("Cheer").At(0, -168);
+  Node& bigStar = cheer.Child("BigStar").At(0, 0);
+  kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.8f), 1.06f, 0.6f);
+  won.Sprite("Badge", pictures::kWonBadge).At(-178, -176).Scaled(0.9f);
   Node& lostBadge = lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   auto& inSight = heart.node().Add<CrashStaysInSight>();
   inSight.heart = heart;
