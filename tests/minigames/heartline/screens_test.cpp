@@ -161,7 +161,8 @@ TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
   EXPECT_EQ(ListenerVolume(), 0);
 }
 
-TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
+// Home goes to the hub through the same cover as every change of screen, not in a cut.
+TEST_F(ScreensTest, HomeFadesIntoTheHub) {
   Restart([] {
     GameConfig config = Config();
     config.scenes.Add("ModeSelection", [](Scene&) {});
@@ -172,7 +173,9 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EnterGame();
   Tap(Named("Home"));
   RunFrames(1);
-  EXPECT_EQ(CurrentSceneName(), "ModeSelection");
+  EXPECT_NE(CurrentSceneName(), "ModeSelection") << "no cut";
+  EXPECT_NE(FindNode("Fader"), nullptr) << "under a cover";
+  EXPECT_TRUE(RunUntil([] { return CurrentSceneName() == "ModeSelection"; }, 3));
 }
 
 // The replay's cover hides the level come back until it has cleared, and takes the presses until
