@@ -710,10 +710,11 @@ class IntoTheCardAtAWin final : public Component {
   bool seen_ = false, won_ = false;
 };
 
-// Each tap that scores shows where the finger landed: a little puff of hearts and sparkles pops
-// there, spreads and fades, so that a child sees that the taps, and not the germs going by, are
-// what the card counts. It is nothing like the hint's dashed ring, it is drawn wholly in the open
-// vein, between the floor and the card, and never while the tap hint is up: one hint at a time.
+// Each tap that scores shows on the heart: a little puff of hearts and sparkles pops from under
+// its wings as it lifts, spreads and fades behind it, so that a child sees that the taps, and not
+// the germs going by, are what the card counts. It is nothing like the hint's dashed ring, it is
+// drawn wholly in the open vein, between the floor and the card, and never while the tap hint is
+// up: one hint at a time.
 class TapRings final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -729,6 +730,8 @@ class TapRings final : public Component {
   static constexpr float kFloorEdge = kFloorTop + 0.3f;
   static constexpr float kTopEdge = 380 / (640 / kCameraSize);
   static constexpr float kHalfWidth = 5;
+  // From the heart's middle down to under its wings.
+  static constexpr float kUnderTheWings = 0.85f;
 
   Vec3 InTheOpen(Vec3 at) const {
     if (!eye) return at;
@@ -744,7 +747,7 @@ class TapRings final : public Component {
     const bool hinted = heart->TapToJump && heart->TapToJump->IsActive();
     if (heart->score > counted_ && !rings.empty()) {
       Node& ring = *rings[next_++ % rings.size()];
-      const Vec3 at = InTheOpen(PointerWorld());
+      const Vec3 at = InTheOpen(heart->node().Position() - Vec3(0, kUnderTheWings, 0));
       ring.SetPosition({at.x, at.y, 0});
       ring.SetActive(true);
       ages_[&ring] = 0;
