@@ -34,7 +34,8 @@ void MenuController::Replay() {
                  endShade.get());
 }
 
-void MenuController::GoHome(std::string name) { LoadScene(name); }
+// Home goes through the same pink cover as a replay, so that the vein never cuts to the hub.
+void MenuController::GoHome(std::string name) { Initiate::Fade(name, fadeColor, 2); }
 
 void MenuController::Leaderboard() { LogDebug("Leaderboard is not available"); }
 

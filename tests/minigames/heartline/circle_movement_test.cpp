@@ -56,10 +56,12 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_GE(target, 6);
   EXPECT_LE(target, 8);
   EXPECT_EQ(settings::GetInt(kBestKey), 5);
-  // The panel's bar is full with its gold star reached; the best's cup is for a loss alone.
+  // The panel's bar is full, the star it reached standing big in the card's middle alone, none at
+  // the bar's end; the best's cup is for a loss alone.
   Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
   EXPECT_EQ(bar.Get<Slider>()->Value(), 1);
-  EXPECT_EQ(bar.Descendant("Prize")->image().picture, Picture(pictures::kPrize));
+  EXPECT_FALSE(bar.Descendant("Prize")->IsActive());
+  EXPECT_TRUE(Named("WinText").Descendant("BigStar")->IsActive());
   EXPECT_FALSE(Named("LevelCompletePanal").Descendant("BestRow")->IsActive());
   // The next level's target is higher, but the heart that won does not wince; it is seen on the
   // card, and the game's own is not drawn behind it.

@@ -161,7 +161,8 @@ TEST_F(ScreensTest, TheSoundSwitchSetsTheWholeAppsVolumeAndBothButtons) {
   EXPECT_EQ(ListenerVolume(), 0);
 }
 
-TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
+// Home goes to the hub through the same cover as every change of screen, not in a cut.
+TEST_F(ScreensTest, HomeFadesIntoTheHub) {
   Restart([] {
     GameConfig config = Config();
     config.scenes.Add("ModeSelection", [](Scene&) {});
@@ -172,7 +173,9 @@ TEST_F(ScreensTest, HomeLoadsTheHubAtOnce) {
   EnterGame();
   Tap(Named("Home"));
   RunFrames(1);
-  EXPECT_EQ(CurrentSceneName(), "ModeSelection");
+  EXPECT_NE(CurrentSceneName(), "ModeSelection") << "no cut";
+  EXPECT_NE(FindNode("Fader"), nullptr) << "under a cover";
+  EXPECT_TRUE(RunUntil([] { return CurrentSceneName() == "ModeSelection"; }, 3));
 }
 
 // The replay's cover hides the level come back until it has cleared, and takes the presses until
@@ -437,16 +440,18 @@ TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
   }
 }
 
-// A lost level's panel tells the run alone on the bar, and the best on a row of its own under it:
-// the cup beside the best's number on its pill, the run's own taps when they are the best. The
-// row stands clear of the bar above it and the buttons below.
-TEST_F(ScreensTest, ALossShowsTheBestBesideTheCupOffTheBar) {
+// A lost level's panel tells the run alone on the bar, and the best on a thin silver bar of its
+// own under it, on the same scale: the cup at its start, filled as far as the best reached (the
+// run's own taps when they are the best), full for a best past the target. The row stands clear
+// of the bar above it and the buttons below.
+TEST_F(ScreensTest, ALossShowsTheBestOnASilverBarUnderTheRun) {
   struct Case {
     int best;
     std::string shown;
+    float filled;
   };
   // A target of 9, two taps made before the heart falls.
-  for (const Case& each : {Case{0, "2"}, Case{6, "6"}, Case{14, "14"}}) {
+  for (const Case& each : {Case{0, "2", 2.f / 9}, Case{6, "6", 6.f / 9}, Case{14, "14", 1}}) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
@@ -464,21 +469,28 @@ TEST_F(ScreensTest, ALossShowsTheBestBesideTheCupOffTheBar) {
     const Node& figure = *row.Descendant("BestFigure");
     EXPECT_TRUE(figure.IsActive());
     EXPECT_EQ(figure.Get<Text>()->text, each.shown);
+    Node& silver = *row.Descendant("BestBar");
+    EXPECT_NEAR(silver.Get<Slider>()->Value(), each.filled, 1e-3) << each.best;
+    EXPECT_LT(silver.LocalScale().y, 1) << "thinner than the run's bar";
+    EXPECT_NEAR(PixelOf(silver).x, PixelOf(bar).x, 1) << "lined up with the run's bar";
+    EXPECT_LT(PixelOf(*row.Descendant("BestCup")).x, PixelOf(silver).x) << "the cup at its start";
     const float at = PixelOf(row).y;
-    EXPECT_GT(PixelOf(bar).y - at, 60) << "under the bar, clear of it";
+    EXPECT_GT(PixelOf(bar).y - at, 50) << "under the bar, clear of it";
     EXPECT_GT(at - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
   }
 }
 
-// The start card tells the best on a row of its own, the cup beside its number, clear of the
-// pictures above it and of Go below; with no best there is no row. So it is from the first frame
+// The start card tells the best on a row of its own, a silver bar filled on the level's target
+// with the cup at its start, clear of the pictures above it and of Go below; with no best there
+// is no row. So it is from the first frame
 // the card is drawn, and again on the scene that comes back under the replay's cover.
-TEST_F(ScreensTest, TheStartCardShowsTheBestBesideTheCup) {
+TEST_F(ScreensTest, TheStartCardShowsTheBestOnASilverBar) {
   struct Case {
     int best;
     bool shown;
+    float filled;
   };
-  const Case cases[] = {{0, false}, {4, true}, {11, true}};
+  const Case cases[] = {{0, false, 0}, {4, true, 0.5f}, {11, true, 1}};
   const auto check = [](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestRow");
     ASSERT_NE(row, nullptr);
@@ -488,7 +500,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestBesideTheCup) {
     EXPECT_TRUE(Heart().startBest->node().IsActive()) << "the number is drawn";
     Node& cup = *row->Descendant("BestCup");
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_EQ(row->Descendant("Bar"), nullptr) << "the best is no bar";
+    EXPECT_NEAR(row->Descendant("BestBar")->Get<Slider>()->Value(), each.filled, 1e-3) << each.best;
     if (!settled) return;
     // The row has a band of its own: well under the pictures, well over Go.
     Node& start = Named("StartPanal");
@@ -627,26 +639,54 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
   EXPECT_TRUE(handedOver);
 }
 
-// At a loss the "Oh no!" panel shows the heart patched and sad: the dazed heart in the vein, and
-// the stars round its head, fade away as the panel comes up, so that no second heart peeks out
-// under its edge.
-TEST_F(ScreensTest, AtALossOnlyThePanelsHeartIsSeen) {
-  settings::SetString("HeartLineTutorial", std::string(kDone));
-  EnterGame();
-  FindNodeWhere([](Node& node) {
-    if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
-    return false;
-  });
-  StartLevel();
-  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
-  Node& look = *Heart().node().Descendant("Look");
-  Node& ring = *look.Descendant("Daze");
-  RunSeconds(0.3f);
-  EXPECT_EQ(look.image().color.a, 1) << "seen dazed until the panel comes";
-  ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
-  RunSeconds(0.3f);
-  EXPECT_EQ(look.image().color.a, 0);
-  for (int i = 0; i < ring.ChildCount(); ++i) EXPECT_EQ(ring.ChildAt(i).image().color.a, 0) << i;
+// At a loss the child sees why: the crashed heart stays seen, dazed, beside the "Oh no!" card,
+// which opens clear of it and of the germ it hit, that germ lit; the card's own heart is left off,
+// so that one heart is seen at a time. So it is off a germ and off the floor.
+TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
+  for (const bool offAGerm : {true, false}) {
+    SCOPED_TRACE(offAGerm ? "off a germ" : "off the floor");
+    settings::SetString("HeartLineTutorial", std::string(kDone));
+    EnterGame();
+    Node* ahead = nullptr;
+    FindNodeWhere([&](Node& node) {
+      if (node.name.ends_with("Germ")) node.SetPosition({40, 0, 0});
+      return false;
+    });
+    StartLevel();
+    RunFrames(20);
+    if (offAGerm) {
+      // One germ, right in the heart's way.
+      const Vec3 heartAt = Heart().node().Position();
+      FindNodeWhere([&](Node& node) {
+        if (!node.name.ends_with("Germ") || ahead) return false;
+        ahead = &node;
+        node.SetPosition({heartAt.x + 1.5f, heartAt.y - 0.4f, heartAt.z});
+        return true;
+      });
+    }
+    ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
+    Node& look = *Heart().node().Descendant("Look");
+    ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
+    RunSeconds(0.6f);
+    EXPECT_EQ(look.image().color.a, 1) << "the crashed heart stays seen";
+    Node& ring = *look.Descendant("Daze");
+    for (int i = 0; i < ring.ChildCount(); ++i) EXPECT_GT(ring.ChildAt(i).image().color.a, 0.5f);
+    Node& lost = Named("LossText");
+    EXPECT_FALSE(lost.Descendant("Badge")->IsActive()) << "one heart at a time";
+    // The card, from its ribbon's top down to its buttons, keeps clear of the heart and the head.
+    const float top = PixelOf(lost).y + 50, foot = PixelOf(Named("Retry")).y - 50;
+    std::vector<std::pair<const Node*, float>> seen = {{&look, 60}};
+    if (offAGerm) {
+      Node* head = ahead->Descendant("Head");
+      ASSERT_NE(ahead->Descendant("Lit"), nullptr) << "the germ it hit is lit";
+      EXPECT_GT(ahead->Descendant("Lit")->image().color.a, 0);
+      seen.emplace_back(head, 50);
+    }
+    for (const auto& [node, reach] : seen) {
+      const float y = PixelOf(*node).y;
+      EXPECT_TRUE(y - reach > top || y + reach < foot) << node->name << " at " << y;
+    }
+  }
 }
 
 // The view follows the heart up and down within bounds: never so high that the vein's own top wall

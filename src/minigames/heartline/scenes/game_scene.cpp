@@ -517,7 +517,7 @@ class RunsOnAtALoss final : public Component {
 // there dazed, so that it is not seen stuck to the germ nor floating in the vein.
 //
 // Once it has taken the bump it is dazed: its eyes swirl and a ring of little stars circles its
-// head, tilting with it, until the end panel covers it. The stars are made with the heart, each a
+// head, tilting with it, beside the end panel. The stars are made with the heart, each a
 // picture of its own under the heart's picture, and shown from the moment the daze begins.
 class TumbleAtALoss final : public Component {
  public:
@@ -600,7 +600,7 @@ class TumbleAtALoss final : public Component {
       courseX_ = CourseX();
     }
     age_ += dt;
-    FadeUnderThePanel(dt);
+    FadeUnderThePanel();
     Daze(dt);
     // The wince: squashed by the bump, it springs back to its shape.
     const float squash = 0.2f * std::exp(-9 * age_) * std::cos(22 * age_);
@@ -674,23 +674,9 @@ class TumbleAtALoss final : public Component {
     }
   }
 
-  // The "Oh no!" panel shows the heart patched and sad: as it springs up, the heart in the vein
-  // fades away with its stars, so that no second heart is seen peeking out under the panel's edge.
-  // As the panel thins away under a replay's cover, the dazed heart comes back in its place, so
-  // that the vein is never seen with its germs and no heart until the new level covers it.
-  static constexpr float kFadesIn = 0.25f;
-  void FadeUnderThePanel(float dt) {
-    const Node* panel = heart->_levelComplete_Panal.get();
-    if (!panel || !panel->IsActive()) {
-      node().image().color.a = shown_;
-      return;
-    }
-    shown_ = std::max(0.f, shown_ - dt / kFadesIn);
-    if (const CanvasGroup* thinning = panel->Get<CanvasGroup>()) {
-      shown_ = std::max(shown_, 1 - thinning->alpha);
-    }
-    node().image().color.a = shown_;
-  }
+  // The crashed heart stays in sight beside the "Oh no!" card, which opens away from it, so that
+  // the child sees where and why the level was lost.
+  void FadeUnderThePanel() { node().image().color.a = shown_; }
 
   float CourseX() const { return course ? course->Position().x : 0; }
 
@@ -724,10 +710,11 @@ class IntoTheCardAtAWin final : public Component {
   bool seen_ = false, won_ = false;
 };
 
-// Each tap that scores shows where the finger landed: a little puff of hearts and sparkles pops
-// there, spreads and fades, so that a child sees that the taps, and not the germs going by, are
-// what the card counts. It is nothing like the hint's dashed ring, it is drawn wholly in the open
-// vein, between the floor and the card, and never while the tap hint is up: one hint at a time.
+// Each tap that scores shows on the heart: a little puff of hearts and sparkles pops from under
+// its wings as it lifts, spreads and fades behind it, so that a child sees that the taps, and not
+// the germs going by, are what the card counts. It is nothing like the hint's dashed ring, it is
+// drawn wholly in the open vein, between the floor and the card, and never while the tap hint is
+// up: one hint at a time.
 class TapRings final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -743,6 +730,8 @@ class TapRings final : public Component {
   static constexpr float kFloorEdge = kFloorTop + 0.3f;
   static constexpr float kTopEdge = 380 / (640 / kCameraSize);
   static constexpr float kHalfWidth = 5;
+  // From the heart's middle down to under its wings.
+  static constexpr float kUnderTheWings = 0.85f;
 
   Vec3 InTheOpen(Vec3 at) const {
     if (!eye) return at;
@@ -758,7 +747,7 @@ class TapRings final : public Component {
     const bool hinted = heart->TapToJump && heart->TapToJump->IsActive();
     if (heart->score > counted_ && !rings.empty()) {
       Node& ring = *rings[next_++ % rings.size()];
-      const Vec3 at = InTheOpen(PointerWorld());
+      const Vec3 at = InTheOpen(heart->node().Position() - Vec3(0, kUnderTheWings, 0));
       ring.SetPosition({at.x, at.y, 0});
       ring.SetActive(true);
       ages_[&ring] = 0;
@@ -787,14 +776,16 @@ class TapRings final : public Component {
 class ComesIn final : public Component {
  public:
   Ref<Node> shade, card;
+  // How large the card stands once it has sprung up, and how far the shade darkens the vein.
+  float size = 1, shadeShare = 1;
 
  private:
   static constexpr float kDarkens = 0.3f;
 
   void SpringUp() {
     waiting_ = false;
-    card->SetLocalScale(Uniform(1));
-    ScaleFrom(*card, Uniform(0.4f), {.time = 0.4f, .ease = Ease::OutBack});
+    card->SetLocalScale(Uniform(size));
+    ScaleFrom(*card, Uniform(0.4f * size), {.time = 0.4f, .ease = Ease::OutBack});
   }
   void OnEnable() override {
     if (card) {
@@ -816,11 +807,129 @@ class ComesIn final : public Component {
     if (!shade || !shade->Get<Image>() || age_ > kDarkens) return;
     age_ += DeltaTime();
     const float t = Clamp01(age_ / kDarkens);
-    shade->image().color.a = dark_ * t;
+    shade->image().color.a = dark_ * shadeShare * t;
   }
 
   float dark_ = -1, age_ = 0;
   bool waiting_ = false;
+};
+
+// At a loss the child sees why: the germ the heart hit is lit by a soft glow pulsing behind it
+// while the heart lies dazed, and the "Oh no!" card, a little smaller, opens above or below the
+// crash, wherever it leaves the heart and that germ in sight, the vein only a little shaded. The
+// card's own heart is left off then, so that one heart is seen at a time.
+class CrashStaysInSight final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> course, eye, look, card, badge;
+  Ref<ComesIn> comesIn;
+  // What stands on the card at a loss, raised into the room the badge leaves, and its ribbon,
+  // lowered onto the card's shorter top.
+  std::vector<Ref<Node>> raised;
+  Ref<Node> ribbon;
+
+  // The size the card takes, its buttons still large enough for a finger; and
+  // how far the shade darkens the vein.
+  static constexpr float kSizes[] = {0.92f};
+  static constexpr float kShade = 0.35f;
+  // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
+  static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
+  // The card's reach above and below its middle, ribbon and buttons in, in its own units; where the
+  // card may reach at the top, and at the foot, over the room kept there for a banner; and the
+  // reach of the heart and a head round their middles, in the canvas's units.
+  static constexpr float kAbove = 275, kBelow = 232, kTop = 440, kFoot = -560;
+  static constexpr float kHeartReach = 80, kHeadReach = 70;
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  static constexpr float kTouchedWithin = 2.5f;
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver || !eye || !look || !card) return;
+    if (!started_) {
+      started_ = true;
+      if (heart->score >= heart->_score_Required) {
+        SetEnabled(false);
+        return;
+      }
+      Light();
+      if (badge) badge->SetActive(false);
+      kit::Stretch(card->image(), {kWidth, kHeight - kShorter}, {80, 80});
+      for (const Ref<Node>& each : raised) {
+        if (!each) continue;
+        const Vec3 at = each->LocalPosition();
+        each->SetLocalPosition({at.x, at.y + kShorter / 2, at.z});
+      }
+      if (ribbon) {
+        const Vec3 at = ribbon->LocalPosition();
+        ribbon->SetLocalPosition({at.x, at.y - kShorter / 2, at.z});
+      }
+      if (comesIn) comesIn->shadeShare = kShade;
+    }
+    age_ += DeltaTime();
+    if (glow_ && hit_) {
+      glow_->SetLocalPosition(hit_->LocalPosition());
+      const float beat = 0.5f + 0.5f * std::cos(9 * age_);
+      glow_->SetLocalScale(hit_->LocalScale() * (1.5f + 0.25f * beat));
+      glow_->image().color.a = 0.55f + 0.45f * beat;
+    }
+    // Placed from where the heart lies until the card has come.
+    if (!placed_) Place();
+    if (heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive()) placed_ = true;
+  }
+
+  // The head nearest the heart's middle, if it touched one, a glow behind it.
+  void Light() {
+    if (!course) return;
+    const Vec2 at = Vec2(heart->node().Position());
+    float best = kTouchedWithin;
+    ForEachGerm(*course, [&](Node& germ) {
+      Node* head = germ.Descendant("Head");
+      if (!head) return;
+      const float far = glm::length(at - Vec2(head->Position()));
+      if (far < best) {
+        best = far;
+        hit_ = head;
+      }
+    });
+    if (!hit_ || !hit_->Parent()) return;
+    Node& lit = hit_->Parent()->Sprite("Lit", "kit/glow");
+    lit.image().color = Color::Hex(0xfff3b0);
+    lit.SetSiblingIndex(hit_->SiblingIndex());
+    glow_ = lit;
+  }
+
+  float OnScreen(const Node& node) const {
+    return (node.Position().y - eye->Position().y) * kPerUnit;
+  }
+
+  void Place() {
+    float low = OnScreen(*look) - kHeartReach, high = OnScreen(*look) + kHeartReach;
+    if (hit_) {
+      low = std::min(low, OnScreen(*hit_) - kHeadReach);
+      high = std::max(high, OnScreen(*hit_) + kHeadReach);
+    }
+    float size = kSizes[0], at = 0, clearance = -1e9f;
+    for (const float each : kSizes) {
+      const float above = kTop - kAbove * each, below = kFoot + kBelow * each;
+      const float clearAbove = (above - kBelow * each) - high;
+      const float clearBelow = low - (below + kAbove * each);
+      const float clear = std::max(clearAbove, clearBelow);
+      if (clear > clearance) {
+        clearance = clear;
+        size = each;
+        at = clearAbove >= clearBelow ? above : below;
+      }
+      if (clear >= 0) break;
+    }
+    const Vec3 was = card->LocalPosition();
+    card->SetLocalPosition({was.x, at, was.z});
+    if (comesIn) comesIn->size = size;
+  }
+
+  Ref<Node> hit_, glow_;
+  bool started_ = false, placed_ = false;
+  float age_ = 0;
 };
 
 // Draws its node's canvas group not at all once the level is over, won or lost, nor while the
@@ -1030,9 +1139,11 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. The bar tells this run alone: after a loss the best stands on a row of its
-// own under it, the cup beside its number. It reads the taps as the level ends, before a win
-// raises the target for the next level.
+// gold rewards it. The bar tells this run alone: after a loss the best stands under it on a thin
+// silver bar of the same scale, the cup at its start. It reads the taps as the level ends, before a
+// win raises the target for the next level.
+void FillTheBest(Node& row, int target);
+
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1047,11 +1158,16 @@ class TapsOnTheBar final : public Component {
     const float required = static_cast<float>(std::max(heart->_score_Required, 1));
     bar->SetValue(lost ? static_cast<float>(heart->score) / required : 1);
     // The hollow star is drawn as large as the prize it stands for.
+    // At a win the big star in the card's middle is the prize: none stands at the bar's end.
     if (star) {
+      star->SetActive(lost);
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (best) best->SetActive(lost && settings::GetInt(kBestKey) > 0);
+    if (best) {
+      best->SetActive(lost && settings::GetInt(kBestKey) > 0);
+      FillTheBest(*best, heart->_score_Required);
+    }
     // With no best's row under it, after a win, the bar stands in the middle of the room.
     if (row) {
       const Vec3 at = row->LocalPosition();
@@ -1060,22 +1176,40 @@ class TapsOnTheBar final : public Component {
   }
 };
 
-// The best as a child reads it: the silver cup, and its number in white on a pill of its own
-// that the cup overlaps at its left end. The figure is the one the heart fills in.
-Text& BestBesideTheCup(Node& row, float size) {
-  row.Sprite("Pill", "minigames/heartline/best_pill").At(34, 0);
-  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.95f);
-  Node& figure = kit::Figures(row, "0", size, kit::kWhite, Align::Centre).At(44, 2);
+// The best as a child reads it: a thin silver bar on the run's own scale, the level's target at
+// its end, filled as far as the best run reached, the silver cup at its start and the best's
+// figure small at its end. The figure is the one the heart fills in.
+constexpr float kBestBarWidth = 300;
+// The silver bar is drawn as a longer bar shrunk, so that it is thinner with its ends still round.
+constexpr float kBestBarThin = 0.6f;
+
+Text& BestOnASilverBar(Node& row) {
+  Slider& bar = kit::SliderBar(row, "BestBar", 1, Hue::Grey, kBestBarWidth / kBestBarThin);
+  bar.node().At(4, 0).Scaled(kBestBarThin);
+  row.Sprite("BestCup", "minigames/heartline/best_trophy")
+      .At(-kBestBarWidth / 2 - 18, 6)
+      .Scaled(0.72f);
+  Node& figure = kit::Figures(row, "0", 30, kit::kInk, Align::Centre).At(kBestBarWidth / 2 + 36, 2);
   figure.name = "BestFigure";
   return kit::TextOf(figure);
 }
 
-// The start card tells the best so far on its own row, the cup beside its number; with no best
-// yet the row is not drawn and the pictures above it stand lower, in the middle of the room
-// between the ribbon and the buttons. It reads the best once the heart has filled it in, before
-// the card is first drawn.
+// Fills the silver bar under `row` as far as the best reaches of `target` taps.
+void FillTheBest(Node& row, int target) {
+  if (Node* bar = row.Descendant("BestBar")) {
+    const int best = settings::GetInt(kBestKey);
+    bar->Get<Slider>()->SetValue(static_cast<float>(best) /
+                                 static_cast<float>(std::max(target, 1)));
+  }
+}
+
+// The start card tells the best so far on its own row, its silver bar filled on the level's
+// target; with no best yet the row is not drawn and the pictures above it stand lower, in the
+// middle of the room between the ribbon and the buttons. It reads the best once the heart has
+// filled it in, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
+  Ref<CircleMovement> heart;
   Ref<Node> row;
   // The pictures above the row, and how low they stand when there is no row.
   std::vector<Ref<Node>> above;
@@ -1087,7 +1221,10 @@ class BestOnTheStartCard final : public Component {
     SetEnabled(false);
     const bool any = settings::GetInt(kBestKey) > 0;
     row->SetActive(any);
-    if (any) return;
+    if (any) {
+      if (heart) FillTheBest(*row, heart->_score_Required);
+      return;
+    }
     for (const Ref<Node>& each : above) {
       const Vec3 at = each->LocalPosition();
       each->SetLocalPosition({at.x, aloneAt, at.z});
@@ -1214,31 +1351,6 @@ class LeavesWithGo final : public Component {
 
   bool seen_ = false;
   float age_ = -1, size_ = 1;
-};
-
-// Plays its bursts once its node has been shown for `after` seconds, when the card they stand on
-// has sprung to its full size: a burst let go while the card is still small would stay small.
-class BurstsOnceSettled final : public Component {
- public:
-  std::vector<Ref<Particles>> bursts;
-  float after = 0.45f;
-
- private:
-  void OnEnable() override {
-    age_ = 0;
-    played_ = false;
-  }
-  void OnUpdate() override {
-    age_ += DeltaTime();
-    if (played_ || age_ < after) return;
-    played_ = true;
-    for (const Ref<Particles>& each : bursts) {
-      if (each) each->Play();
-    }
-  }
-
-  float age_ = 0;
-  bool played_ = false;
 };
 
 // Shows its node's canvas group only once it has been enabled for `after` seconds of real time.
@@ -1504,8 +1616,9 @@ void BuildGame(Scene& scene) {
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
   Node& bestRow = card.Child("BestRow").At(0, -52).Hidden();
-  heart.startBest = BestBesideTheCup(bestRow, 44);
+  heart.startBest = BestOnASilverBar(bestRow);
   auto& bestShown = card.Add<BestOnTheStartCard>();
+  bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.above = {story, dangers};
   bestShown.aloneAt = 8;
@@ -1538,7 +1651,7 @@ void BuildGame(Scene& scene) {
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
-  Node& rays = kit::Rays(panel, 150).At(0, 110);
+  Node& rays = kit::Rays(panel, 150).At(0, 102);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
   // The glow behind the hero is for a win alone: a lost heart is sad, and nothing shines.
@@ -1549,26 +1662,22 @@ void BuildGame(Scene& scene) {
   lost.name = "LossText";
   heart._Win_Text = won;
   heart._Loss_Text = lost;
-  // A win pays no coins: it is cheered in the game's own terms. The star played for stands big
-  // beside the happy heart, bursting with sparkles as the panel comes, and a little confetti of
-  // hearts flies up from behind the heart and falls: drawn under the heart, so that its face is
-  // never covered.
-  Node& cheer = won.Child("Cheer").At(0, -148);
-  auto& hearts = kit::HeartBurst(cheer, "Hearts");
-  hearts.style.burst = 14;
-  // Out to both sides and only a little way up, so that they keep below the ribbon's words.
-  hearts.style.direction = {5, 175};
-  hearts.style.speed = {560, 780};
-  hearts.style.drag = 1.6f;
-  hearts.style.gravity = {0, -2600};
-  hearts.style.life = {1.2f, 1.7f};
-  hearts.style.scale = {0.45f, 0.75f};
-  Node& bigStar = cheer.Child("BigStar").At(186, -26);
-  kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.85f).Turned(-10), 1.08f, 0.6f);
-  auto& settled = cheer.Add<BurstsOnceSettled>();
-  settled.bursts = {hearts, kit::SparkleBurst(bigStar, "Burst")};
-  won.Sprite("Badge", pictures::kWonBadge).At(0, -148).Scaled(1.1f);
-  lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
+  // A win pays no coins: it is cheered in the game's own terms. The star played for stands big and
+  // whole in the card's middle, clear of its border and the ribbon, with one glow turning behind
+  // it and nothing over it; the happy heart beside it.
+  Node& cheer = won.Child("Cheer").At(0, -168);
+  Node& bigStar = cheer.Child("BigStar").At(0, 0);
+  kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.8f), 1.06f, 0.6f);
+  won.Sprite("Badge", pictures::kWonBadge).At(-178, -176).Scaled(0.9f);
+  Node& lostBadge = lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
+  auto& inSight = heart.node().Add<CrashStaysInSight>();
+  inSight.heart = heart;
+  inSight.course = generatorNode;
+  inSight.eye = follow.node();
+  inSight.look = heart.node().Descendant("Look");
+  inSight.card = panel;
+  inSight.badge = lostBadge;
+  inSight.comesIn = comesIn;
   // Under the hero, the taps on the bar the heart rode, its star at the end, the little heart on
   // its tip.
   Node& tapsRow = panel.Child("TapsOnTheBar").At(0, 0);
@@ -1584,7 +1693,7 @@ void BuildGame(Scene& scene) {
   onTheBar.star = endStar;
   // After a loss the best, under the bar on its own row.
   Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
-  heart.endBest = BestBesideTheCup(endBest, 44);
+  heart.endBest = BestOnASilverBar(endBest);
   onTheBar.best = endBest;
   onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
@@ -1606,6 +1715,9 @@ void BuildGame(Scene& scene) {
   kit::OnClick(homeAtEnd).Add(menu, &MenuController::GoHome, std::string(shell::kHubScene));
   Node& soundAtEnd = kit::RoundButton(panel, "SoundEnd", kit::icon::kSoundOn).At(205, -192);
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
+
+  inSight.ribbon = lost;
+  inSight.raised = {tapsRow, endBest, next, retry, homeAtEnd, soundAtEnd};
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);
   menu.soundButtonEnd = kit::IconOf(soundAtEnd);
