@@ -700,15 +700,13 @@ class GemsCaught final : public Component {
 
 // The crash card's one button is not there while the card takes no press: a child still tapping
 // to shoot sees the card alone, and the button grows out of nothing once it has settled. It stays
-// while the card fades away.
+// while the card fades away. The card stands whole from the first, the button's room kept under
+// the figures, so the button never grows across its edge.
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
-  // The card's ground, whose top edge stays where it is as its foot comes down with the button.
-  Ref<Image> back;
   float growTime = 0.3f;
-  static constexpr Vec2 kFull{560, 450};
-  static constexpr float kShort = 320;
+  static constexpr Vec2 kFull{560, 460};
 
  private:
   void OnLateUpdate() override {
@@ -720,11 +718,6 @@ class GrowsWhenSettled final : public Component {
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
     node().Scaled(Eased(Ease::OutBack, grown_));
-    if (back) {
-      const float tall = kShort + (kFull.y - kShort) * Eased(Ease::OutCubic, grown_);
-      back->SetSize({kFull.x, tall});
-      back->node().At(0, (kFull.y - tall) / 2);
-    }
   }
 
   bool growing_ = false;
@@ -737,8 +730,10 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays, ribbon, word;
+  Ref<Node> cup, rays, ribbon;
   Ref<Particles> stars;
+  // Where the cup stands beside the word and figure of the best.
+  static constexpr Vec2 kCup{54, -10};
 
  private:
   void OnLateUpdate() override {
@@ -756,22 +751,19 @@ class NewBestCheer final : public Component {
     if (!shown) cheering_ = false;
     wasShown_ = shown;
     since_ += DeltaTime();
-    // Plain to a child who cannot read: the cup swells in a small burst of its own, stepped
-    // aside so that a gold ribbon takes the word's place over the figure. The burst stays behind
-    // the cup, off the row above and the words beside it, and the ribbon inside the card.
-    const float cupX = cheering_ ? 12.f : 60.f;
+    // Plain to a child who cannot read: the cup swells in a small burst of its own, and a small
+    // gold ribbon comes up under the figure. The burst stays behind the cup, between the two
+    // figures and off the row above.
     if (rays) {
       rays->SetActive(cheering_);
-      rays->At(cupX, -6).Turned(since_ * 40);
-      rays->Scaled(0.3f + 0.02f * std::sin(since_ * 5));
+      rays->At(kCup).Turned(since_ * 40);
+      rays->Scaled(0.26f + 0.015f * std::sin(since_ * 5));
     }
-    if (cup)
-      cup->At(cupX, -6).Scaled(cheering_ ? 0.9f * (1.3f + 0.06f * std::sin(since_ * 6)) : 0.9f);
-    if (word) word->SetActive(!cheering_);
+    if (cup) cup->At(kCup).Scaled(cheering_ ? 0.8f * (1.15f + 0.05f * std::sin(since_ * 6)) : 0.8f);
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.28f * in).Turned(-3 + 2 * std::sin(since_ * 4));
+      ribbon->Scaled(0.23f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
     }
   }
 
@@ -784,55 +776,55 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
   // board, shows below it and above the ad box that comes up with it (the camera frames him
-  // there), and the card's rim stands whole, clear of the box.
-  Node& card = over.Child("Card").At(0, 333);
-  Node& back = kit::Panel(card, GrowsWhenSettled::kFull);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 211);
+  // there), his dizzy stars clear of the card's foot. Laid out in rows: the ribbon, how far he
+  // went with the gems caught, the last run and the best side by side, and the button with room
+  // under it.
+  Node& card = over.Child("Card").At(0, 352);
+  kit::Panel(card, GrowsWhenSettled::kFull);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 192);
   // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
-  // cheered by the cup alone.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
+  // cheered by the cup.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 202).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
-  kit::Figures(card, "0", 88, kit::OutlineOf(Hue::Purple), Align::Left).At(-122, 81).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 78).Scaled(0.8f);
+  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 76).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 83);
-  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 81);
+  card.Sprite("GemMark", kGemPicture).At(74, 78).Scaled(0.9f);
+  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 76);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
   gems.text = kit::TextOf(caught);
   // Each figure under its word and a mark for a child who cannot read it: a smaller ring of the
   // tube's colours for the rings ridden the run before, a gold cup for the best.
-  // "Last time": the run before this one, as the game keeps it.
+  // "Last time": the run before this one, as the game keeps it, on the left.
   // Before the first run of a visit there was no last time: the best then stands alone in the
-  // middle.
+  // middle, the whole of it moved along by as much as the pair of cup and word lie right of it.
   Node& last = card.Child("LastTime");
-  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -21).Scaled(0.7f);
-  kit::Label(last, "Last time", 32).At(-86, -1);
-  kit::Figures(last, "0", 44).At(-86, -43).name = "LastScoreText";
-  Node& best = card.Child("BestTime").At(0, -15);
-  Node& rays = best.Sprite("Rays", "kit/rays").At(60, -6).Scaled(0.4f).Hidden();
-  Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-206, -10).Scaled(0.6f);
+  kit::Label(last, "Last time", 32).At(-110, 12);
+  kit::Figures(last, "0", 44).At(-110, -28).name = "LastScoreText";
+  Node& best = card.Child("BestTime");
+  Node& rays = best.Sprite("Rays", "kit/rays").At(NewBestCheer::kCup).Scaled(0.26f).Hidden();
+  Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(NewBestCheer::kCup).Scaled(0.8f);
   auto& cheer = best.Add<NewBestCheer>();
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
-  cheer.stars->node().At(12, -6);
-  cheer.word = kit::Label(best, "Best", 34).At(150, 14);
-  kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
-  // In the word's place over the figure, inside the card's rim and clear of the button below.
-  Node& newBest = best.Child("NewBest").At(150, 20).Hidden();
+  cheer.stars->node().At(NewBestCheer::kCup);
+  kit::Label(best, "Best", 34).At(156, 12);
+  kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
+  // A small ribbon under the figure, inside the card and clear of the button below.
+  Node& newBest = best.Child("NewBest").At(156, -72).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
-  // Well inside the card's inner border, with room round it. Until the button grows the card
-  // ends just under the figures, and it grows down with the button: no empty room waits there.
+  // Wholly inside the card's inner border, with room under it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -164);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
-  grows.back = back.image();
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
@@ -1006,16 +998,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 560}, Hue::Purple);
-  // Short and high enough to leave the rider below it whole, his helmet clear of its edge.
-  gems.panel.At(0, 205);
-  GemCounter(gems.panel, wallet).At(-20, 172);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 540}, Hue::Purple);
+  // Short and high enough to leave the rider below it whole, his helmet clear of its edge, and
+  // its ribbon clear of the ad's strip above.
+  gems.panel.At(0, 215);
+  GemCounter(gems.panel, wallet).At(-20, 175);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
-  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, -10);
+  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 5);
   // Where they come from, in pictures for a child who cannot read the line under it: riding down
   // the tube brings gems.
-  Node& ride = gems.panel.Child("RideForGems").At(0, 88);
+  Node& ride = gems.panel.Child("RideForGems").At(0, 95);
   ride.Sprite("Road", "minigames/tunnel/ring").At(-110, 0).Scaled(0.85f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
   for (int i = 0; i < 3; ++i)
@@ -1024,9 +1017,11 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
         .Scaled(0.65f);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 24,
              kit::kPanelInk, Align::Centre, 460)
-      .At(0, -110);
-  kit::OnClick(
-      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -212))
+      .At(0, -87);
+  // Wholly inside the panel, with room under it.
+  kit::OnClick(kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK")
+                   .At(0, -190)
+                   .Scaled(0.85f))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;
 }
