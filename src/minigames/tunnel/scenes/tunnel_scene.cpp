@@ -121,6 +121,27 @@ class DazedStars final : public Component {
   float turned_ = 0;
 };
 
+// Dazed by a crash, the rider is knocked over: once the knock has thrown him up and down again,
+// he and his board tip over on their side and come to rest on the tube's floor. He is up on
+// his board again as soon as he is no longer dazed.
+class TipsOverWhenDazed final : public Component {
+ public:
+  Ref<PlayerController> rider;
+  Vec3 restAt;
+
+ private:
+  void OnLateUpdate() override {
+    const bool dazed = rider && rider->dazed;
+    since_ = dazed ? since_ + DeltaTime() : 0;
+    const float tipped = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
+    node().SetLocalPosition(restAt + Vec3{0.25f, -0.3f, 0} * tipped);
+    node().SetLocalRotation({0, 0, -72 * tipped});
+  }
+
+  static constexpr float kAfterTheKnock = 0.75f;
+  float since_ = 0;
+};
+
 // At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
 // and the puff bursting above the ad box that comes up with the crash panel; once the panel goes
 // (or the ride goes on) it eases back behind him under the flash.
@@ -191,6 +212,9 @@ PlayerController& Rider(Scene& scene) {
   auto& dazed = character.Add<DazedStars>();
   dazed.rider = controller;
   dazed.stars = DizzyStars(character);
+  auto& tips = wall.Add<TipsOverWhenDazed>();
+  tips.rider = controller;
+  tips.restAt = wall.LocalPosition();
 
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
@@ -244,10 +268,11 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider and a little further behind, looking down at him, so that
-  // he shows whole and large, dazed, between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.56f, -7.54f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.85f, 7.66f));
+  // Over the crash: above the rider and close behind him, looking down at him lying on the
+  // tube's floor, so that he shows whole and large, dazed, between the crash card above and the
+  // ad box below.
+  crashView.crashAt = {0, 0.9f, -6.3f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -2.65f, 0.2f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
