@@ -317,19 +317,27 @@ bool Bought(int offer) {
 
 bool Rideable(int board) { return kOffers.at(board).price == 0 || Bought(board); }
 
-// The hand that shows how to swipe, until the first board is bought: from then on the child
-// knows the shop, and the next step is to ride the board.
-class UntilABoardIsBought final : public Component {
+// The hand that shows how to swipe, until the child has turned the row and another board has
+// come to the middle, or once a board has been bought: from then on the child knows the shop.
+class UntilTheRowIsTurned final : public Component {
  public:
   Ref<Node> hand;
+  Ref<CharacterScroller> row;
 
  private:
   void OnLateUpdate() override {
     bool bought = false;
     for (int i = 0; i < static_cast<int>(kOffers.size()); ++i)
       bought = bought || (kOffers[i].price > 0 && Bought(i));
-    if (hand) hand->SetActive(!bought);
+    if (row && row->currentCharacter) {
+      if (!first_) first_ = row->currentCharacter;
+      turned_ = turned_ || row->currentCharacter != first_;
+    }
+    if (hand) hand->SetActive(!bought && !turned_);
   }
+
+  Ref<Node> first_;
+  bool turned_ = false;
 };
 
 // A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
@@ -860,40 +868,6 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
-// A little striped barrier on the floor beyond the first board and the last: the row plainly
-// ends there, and a child does not swipe on looking for more.
-class EndOfTheRow final : public Component {
- public:
-  Ref<CharacterScroller> row;
-  bool last = false;
-
- private:
-  void OnLateUpdate() override {
-    if (!row || row->listCharacter.empty()) return;
-    const Ref<Node>& end = last ? row->listCharacter.back() : row->listCharacter.front();
-    if (!end) return;
-    const float side = last ? 1.f : -1.f;
-    node().SetPosition({end->Position().x + side * row->characterSpace * 0.9f,
-                        kShopCentre.y - 0.72f, kShopCentre.z});
-    // Only with its end of the row in the middle, where it stands wholly on the screen: it grows
-    // up as that board comes in and shrinks away as it goes, never cut by the screen's edge.
-    const float away = std::abs(end->Position().x - row->centerPoint.x);
-    const float shown = 1 - Clamp01((away - 0.1f) / (0.25f * row->characterSpace));
-    node().SetLocalScale(Uniform(0.8f * shown));
-  }
-};
-
-std::shared_ptr<const Mesh> BarrierModel() {
-  using Shape = ModelPart::Shape;
-  const Color post = Color::Hex(0xfff8e8), red = Color::Hex(0xff5d6c);
-  return arcade::SharedModel(std::vector<ModelPart>{
-      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {-0.34f, 0.31f, 0}},
-      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {0.34f, 0.31f, 0}},
-      {Shape::Box, {0.92f, 0.18f, 0.08f}, red, {0, 0.46f, 0}},
-      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {-0.16f, 0.46f, 0}, {0, 0, 20}},
-      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {0.16f, 0.46f, 0}, {0, 0, 20}}});
-}
-
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
   Node& shop = scene.Child("BoardShop").Hidden();
@@ -952,30 +926,25 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     });
   }
 
-  for (const bool last : {false, true}) {
-    Node& end = shop.Child(last ? "LastEnd" : "FirstEnd").At(kShopCentre);
-    end.SetLocalScale(Uniform(0.8f));
-    end.Add<MeshRenderer>(BarrierModel());
-    auto& marks = end.Add<EndOfTheRow>();
-    marks.row = carousel;
-    marks.last = last;
-  }
-
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   // On a pill of its own, clear below the ribbon.
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
-  // A hand swipes to and fro over the middle board, for a child who cannot read the words: its
-  // fingertip runs across the board from its right side to its left, as a swipe turns the row.
+  // A hand swipes over the middle board, for a child who cannot read the words: pressed down, its
+  // fingertip drags from the board's right side to its left, as a swipe turns the row, an arrow
+  // running on ahead of it. It goes once the row has been turned.
   Node& swipe = panel.Child("SwipeHint").At(-40, -150);
   swipe.Add<CanvasGroup>().takesPointer = false;
+  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-190, 60).Turned(180).Scaled(1.8f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
   stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);
   stroke.to = swipe.LocalPosition();
-  panel.Add<UntilABoardIsBought>().hand = swipe;
+  auto& until = panel.Add<UntilTheRowIsTurned>();
+  until.hand = swipe;
+  until.row = carousel;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
