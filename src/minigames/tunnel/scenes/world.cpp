@@ -86,6 +86,8 @@ class KeptWholeOnScreen final : public Component {
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
   void OnEnable() override {
+    if (kept_ < 1) node().SetLocalScale(fullSize_);
+    kept_ = 1;
     cleared = shown = false;
     inTheTube.push_back(this);
   }
@@ -115,6 +117,7 @@ class KeptWholeOnScreen final : public Component {
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
+    if (!keptFromTheEdges) ShrinkAtTheEdge(*view, whole);
   }
 
   // What every toy in the tube is judged by in a frame, worked out by the first of them: the
@@ -215,9 +218,26 @@ class KeptWholeOnScreen final : public Component {
   }
   static constexpr float kPassedBy = 0.8f;
 
+  // A germ passing beside the rider shrinks away where the screen's edge would cut it, as the
+  // pickups go, and is whole again as soon as it is in or by his slot, where it can meet him.
+  void ShrinkAtTheEdge(const TubeView& view, bool whole) {
+    const bool beside = view.hasRider && glm::length(glm::vec2(place.x - view.feet.x,
+                                                               place.y - view.feet.y)) > kBesideHim;
+    const bool away = cleared && ahead() && !whole && beside;
+    if (!away && kept_ >= 1) return;
+    if (kept_ >= 1) fullSize_ = node().LocalScale();
+    const float step = DeltaTime() / kShrinkTime;
+    kept_ = away ? std::max(kept_ - step, 0.f) : beside ? std::min(kept_ + step, 1.f) : 1.f;
+    node().SetLocalScale(fullSize_ * (kept_ * kept_ * (3 - 2 * kept_)));
+  }
+  static constexpr float kBesideHim = 1.4f, kShrinkTime = 0.15f;
+
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
   bool cleared = false, shown = false;
+  // How much of its size a germ keeps at the screen's edge, and its size when whole.
+  float kept_ = 1;
+  Vec3 fullSize_{1, 1, 1};
   // Where it is in the world, where it was drawn last, in screen pixels, how far its picture
   // reaches there, and how far ahead of the camera it lies.
   Vec3 place{};
