@@ -610,6 +610,33 @@ class DryBottleShown final : public Component {
   float left_ = 0;
 };
 
+// The sprayer's meter: its cells are full for the shots left and pale for those spent, and the
+// one a shot has just taken pops as it goes pale.
+class DosesLeft final : public Component {
+ public:
+  Ref<PlayerShooting> gun;
+  std::vector<Ref<Image>> cells;
+
+ private:
+  void OnLateUpdate() override {
+    if (!gun) return;
+    const int left = gun->currentBullets;
+    if (left < left_) since_ = 0;
+    left_ = left;
+    since_ += DeltaTime();
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+      if (!cells[i]) continue;
+      const bool full = i < left;
+      cells[i]->color = full ? Color::Hex(0xffffff) : Color{1, 1, 1, 0.28f};
+      const float pop = i == left ? 0.35f * (1 - Clamp01(since_ / 0.25f)) : 0.f;
+      cells[i]->node().Scaled(0.8f * (1 + pop));
+    }
+  }
+
+  int left_ = 0;
+  float since_ = 1;
+};
+
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
@@ -641,9 +668,14 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   dry.gun = rider.playerShooting;
   dry.icon = bottle;
   dry.pill = pill.Get<Image>();
-  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
-  bullets.node().At(118, 0);
-  rider.playerShooting->bulletsBar = bullets;
+  // A cell to each shot the bottle holds, as the energy meter has: each shot takes one away.
+  auto& doses = ammo.Add<DosesLeft>();
+  doses.gun = rider.playerShooting;
+  for (int i = 0; i < rider.playerShooting->maxBullets; ++i)
+    doses.cells.emplace_back(ammo.Sprite("Dose" + std::to_string(i), "minigames/tunnel/dose")
+                                 .At(51 + 15.f * static_cast<float>(i), 0)
+                                 .Scaled(0.8f)
+                                 .image());
   dry.empty = ammo.Sprite("EmptyDrops", "minigames/tunnel/drops_empty").At(118, 0).Scaled(0.9f);
   dry.empty->SetActive(false);
 }
