@@ -508,8 +508,9 @@ Animator& DrawerAnimator(Node& drawer) {
 void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerController& rider) {
   Node& drawer = menu.Child("SettingsDrawer").At(270, 470);
   Node& tray = drawer.Child("Tray").Hidden();
-  // Along the gear's row, between it and Home: the ribbon and the buttons below stay in sight.
-  Pill(tray, {290, 120}, {-205, 0});
+  // Along the gear's row, towards Home: the ribbon and the buttons below stay in sight. It opens
+  // out of the gear, whose button sits in its round end, so that it plainly belongs to the gear.
+  Pill(tray, {410, 120}, {-145, 0});
   Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(-125, 0);
   kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
   sound.mutedSprite = kit::icon::kSoundOff;
