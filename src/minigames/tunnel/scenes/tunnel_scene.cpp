@@ -121,6 +121,27 @@ class DazedStars final : public Component {
   float turned_ = 0;
 };
 
+// Dazed by a crash, the rider is knocked over: once the knock has thrown him up and down again,
+// he and his board tip over on their side and come to rest on the tube's floor. He is up on
+// his board again as soon as he is no longer dazed.
+class TipsOverWhenDazed final : public Component {
+ public:
+  Ref<PlayerController> rider;
+  Vec3 restAt;
+
+ private:
+  void OnLateUpdate() override {
+    const bool dazed = rider && rider->dazed;
+    since_ = dazed ? since_ + DeltaTime() : 0;
+    const float tipped = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
+    node().SetLocalPosition(restAt + Vec3{0.25f, -0.3f, 0} * tipped);
+    node().SetLocalRotation({0, 0, -72 * tipped});
+  }
+
+  static constexpr float kAfterTheKnock = 0.75f;
+  float since_ = 0;
+};
+
 // At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
 // and the puff bursting above the ad box that comes up with the crash panel; once the panel goes
 // (or the ride goes on) it eases back behind him under the flash.
@@ -191,6 +212,9 @@ PlayerController& Rider(Scene& scene) {
   auto& dazed = character.Add<DazedStars>();
   dazed.rider = controller;
   dazed.stars = DizzyStars(character);
+  auto& tips = wall.Add<TipsOverWhenDazed>();
+  tips.rider = controller;
+  tips.restAt = wall.LocalPosition();
 
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
@@ -244,10 +268,11 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider and a little further behind, looking down at him, so that
-  // he shows whole and large, dazed, between the crash card above and the ad box below.
-  crashView.crashAt = {0, 1.56f, -7.54f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0, -5.85f, 7.66f));
+  // Over the crash: above the rider and close behind him, looking down at him lying on the
+  // tube's floor, so that he shows whole and large, dazed, between the crash card above and the
+  // ad box below.
+  crashView.crashAt = {0, 0.9f, -6.3f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -2.65f, 0.2f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -292,19 +317,27 @@ bool Bought(int offer) {
 
 bool Rideable(int board) { return kOffers.at(board).price == 0 || Bought(board); }
 
-// The hand that shows how to swipe, until the first board is bought: from then on the child
-// knows the shop, and the next step is to ride the board.
-class UntilABoardIsBought final : public Component {
+// The hand that shows how to swipe, until the child has turned the row and another board has
+// come to the middle, or once a board has been bought: from then on the child knows the shop.
+class UntilTheRowIsTurned final : public Component {
  public:
   Ref<Node> hand;
+  Ref<CharacterScroller> row;
 
  private:
   void OnLateUpdate() override {
     bool bought = false;
     for (int i = 0; i < static_cast<int>(kOffers.size()); ++i)
       bought = bought || (kOffers[i].price > 0 && Bought(i));
-    if (hand) hand->SetActive(!bought);
+    if (row && row->currentCharacter) {
+      if (!first_) first_ = row->currentCharacter;
+      turned_ = turned_ || row->currentCharacter != first_;
+    }
+    if (hand) hand->SetActive(!bought && !turned_);
   }
+
+  Ref<Node> first_;
+  bool turned_ = false;
 };
 
 // A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
@@ -475,8 +508,9 @@ Animator& DrawerAnimator(Node& drawer) {
 void SettingsDrawer(Node& menu, EventManager& flow, AudioManager& sound, PlayerController& rider) {
   Node& drawer = menu.Child("SettingsDrawer").At(270, 470);
   Node& tray = drawer.Child("Tray").Hidden();
-  // Along the gear's row, between it and Home: the ribbon and the buttons below stay in sight.
-  Pill(tray, {290, 120}, {-205, 0});
+  // Along the gear's row, towards Home: the ribbon and the buttons below stay in sight. It opens
+  // out of the gear, whose button sits in its round end, so that it plainly belongs to the gear.
+  Pill(tray, {410, 120}, {-145, 0});
   Node& mute = kit::RoundButton(tray, "Mute", kit::icon::kSoundOn).At(-125, 0);
   kit::OnClick(mute).Add(sound, &AudioManager::AudioStatus);
   sound.mutedSprite = kit::icon::kSoundOff;
@@ -577,6 +611,33 @@ class DryBottleShown final : public Component {
   float left_ = 0;
 };
 
+// The sprayer's meter: its cells are full for the shots left and pale for those spent, and the
+// one a shot has just taken pops as it goes pale.
+class DosesLeft final : public Component {
+ public:
+  Ref<PlayerShooting> gun;
+  std::vector<Ref<Image>> cells;
+
+ private:
+  void OnLateUpdate() override {
+    if (!gun) return;
+    const int left = gun->currentBullets;
+    if (left < left_) since_ = 0;
+    left_ = left;
+    since_ += DeltaTime();
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+      if (!cells[i]) continue;
+      const bool full = i < left;
+      cells[i]->color = full ? Color::Hex(0xffffff) : Color{1, 1, 1, 0.28f};
+      const float pop = i == left ? 0.35f * (1 - Clamp01(since_ / 0.25f)) : 0.f;
+      cells[i]->node().Scaled(0.8f * (1 + pop));
+    }
+  }
+
+  int left_ = 0;
+  float since_ = 1;
+};
+
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
@@ -608,9 +669,14 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   dry.gun = rider.playerShooting;
   dry.icon = bottle;
   dry.pill = pill.Get<Image>();
-  Slider& bullets = kit::SliderBar(ammo, "BulletsBar", 10, Hue::Blue, 150);
-  bullets.node().At(118, 0);
-  rider.playerShooting->bulletsBar = bullets;
+  // A cell to each shot the bottle holds, as the energy meter has: each shot takes one away.
+  auto& doses = ammo.Add<DosesLeft>();
+  doses.gun = rider.playerShooting;
+  for (int i = 0; i < rider.playerShooting->maxBullets; ++i)
+    doses.cells.emplace_back(ammo.Sprite("Dose" + std::to_string(i), "minigames/tunnel/dose")
+                                 .At(51 + 15.f * static_cast<float>(i), 0)
+                                 .Scaled(0.8f)
+                                 .image());
   dry.empty = ammo.Sprite("EmptyDrops", "minigames/tunnel/drops_empty").At(118, 0).Scaled(0.9f);
   dry.empty->SetActive(false);
 }
@@ -700,15 +766,13 @@ class GemsCaught final : public Component {
 
 // The crash card's one button is not there while the card takes no press: a child still tapping
 // to shoot sees the card alone, and the button grows out of nothing once it has settled. It stays
-// while the card fades away.
+// while the card fades away. The card stands whole from the first, the button's room kept under
+// the figures, so the button never grows across its edge.
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
-  // The card's ground, whose top edge stays where it is as its foot comes down with the button.
-  Ref<Image> back;
   float growTime = 0.3f;
-  static constexpr Vec2 kFull{560, 450};
-  static constexpr float kShort = 320;
+  static constexpr Vec2 kFull{560, 460};
 
  private:
   void OnLateUpdate() override {
@@ -720,11 +784,6 @@ class GrowsWhenSettled final : public Component {
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
     node().Scaled(Eased(Ease::OutBack, grown_));
-    if (back) {
-      const float tall = kShort + (kFull.y - kShort) * Eased(Ease::OutCubic, grown_);
-      back->SetSize({kFull.x, tall});
-      back->node().At(0, (kFull.y - tall) / 2);
-    }
   }
 
   bool growing_ = false;
@@ -737,8 +796,10 @@ class GrowsWhenSettled final : public Component {
 class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
-  Ref<Node> cup, rays, ribbon, word;
+  Ref<Node> cup, rays, ribbon;
   Ref<Particles> stars;
+  // Where the cup stands beside the word and figure of the best.
+  static constexpr Vec2 kCup{54, -10};
 
  private:
   void OnLateUpdate() override {
@@ -756,22 +817,19 @@ class NewBestCheer final : public Component {
     if (!shown) cheering_ = false;
     wasShown_ = shown;
     since_ += DeltaTime();
-    // Plain to a child who cannot read: the cup swells in a small burst of its own, stepped
-    // aside so that a gold ribbon takes the word's place over the figure. The burst stays behind
-    // the cup, off the row above and the words beside it, and the ribbon inside the card.
-    const float cupX = cheering_ ? 12.f : 60.f;
+    // Plain to a child who cannot read: the cup swells in a small burst of its own, and a small
+    // gold ribbon comes up under the figure. The burst stays behind the cup, between the two
+    // figures and off the row above.
     if (rays) {
       rays->SetActive(cheering_);
-      rays->At(cupX, -6).Turned(since_ * 40);
-      rays->Scaled(0.3f + 0.02f * std::sin(since_ * 5));
+      rays->At(kCup).Turned(since_ * 40);
+      rays->Scaled(0.26f + 0.015f * std::sin(since_ * 5));
     }
-    if (cup)
-      cup->At(cupX, -6).Scaled(cheering_ ? 0.9f * (1.3f + 0.06f * std::sin(since_ * 6)) : 0.9f);
-    if (word) word->SetActive(!cheering_);
+    if (cup) cup->At(kCup).Scaled(cheering_ ? 0.8f * (1.15f + 0.05f * std::sin(since_ * 6)) : 0.8f);
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.28f * in).Turned(-3 + 2 * std::sin(since_ * 4));
+      ribbon->Scaled(0.23f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
     }
   }
 
@@ -784,55 +842,55 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
   // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
   // board, shows below it and above the ad box that comes up with it (the camera frames him
-  // there), and the card's rim stands whole, clear of the box.
-  Node& card = over.Child("Card").At(0, 333);
-  Node& back = kit::Panel(card, GrowsWhenSettled::kFull);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 211);
+  // there), his dizzy stars clear of the card's foot. Laid out in rows: the ribbon, how far he
+  // went with the gems caught, the last run and the best side by side, and the button with room
+  // under it.
+  Node& card = over.Child("Card").At(0, 352);
+  kit::Panel(card, GrowsWhenSettled::kFull);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 192);
   // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
-  // cheered by the cup alone.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 221).Scaled(0.8f);
+  // cheered by the cup.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 202).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-178, 83);
-  kit::Figures(card, "0", 88, kit::OutlineOf(Hue::Purple), Align::Left).At(-122, 81).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 78).Scaled(0.8f);
+  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 76).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 83);
-  Node& caught = kit::Figures(card, "+0", 68, kit::kInk, Align::Left).At(118, 81);
+  card.Sprite("GemMark", kGemPicture).At(74, 78).Scaled(0.9f);
+  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 76);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
   gems.text = kit::TextOf(caught);
   // Each figure under its word and a mark for a child who cannot read it: a smaller ring of the
   // tube's colours for the rings ridden the run before, a gold cup for the best.
-  // "Last time": the run before this one, as the game keeps it.
+  // "Last time": the run before this one, as the game keeps it, on the left.
   // Before the first run of a visit there was no last time: the best then stands alone in the
-  // middle.
+  // middle, the whole of it moved along by as much as the pair of cup and word lie right of it.
   Node& last = card.Child("LastTime");
-  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-196, -21).Scaled(0.7f);
-  kit::Label(last, "Last time", 32).At(-86, -1);
-  kit::Figures(last, "0", 44).At(-86, -43).name = "LastScoreText";
-  Node& best = card.Child("BestTime").At(0, -15);
-  Node& rays = best.Sprite("Rays", "kit/rays").At(60, -6).Scaled(0.4f).Hidden();
-  Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(60, -6).Scaled(0.9f);
+  last.Sprite("BeforeMark", "minigames/tunnel/ring").At(-206, -10).Scaled(0.6f);
+  kit::Label(last, "Last time", 32).At(-110, 12);
+  kit::Figures(last, "0", 44).At(-110, -28).name = "LastScoreText";
+  Node& best = card.Child("BestTime");
+  Node& rays = best.Sprite("Rays", "kit/rays").At(NewBestCheer::kCup).Scaled(0.26f).Hidden();
+  Node& cup = best.Sprite("BestMark", "minigames/arcade/best").At(NewBestCheer::kCup).Scaled(0.8f);
   auto& cheer = best.Add<NewBestCheer>();
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
   cheer.stars = kit::SparkleBurst(best, "NewBestStars");
-  cheer.stars->node().At(12, -6);
-  cheer.word = kit::Label(best, "Best", 34).At(150, 14);
-  kit::Figures(best, "0", 44).At(150, -28).name = "BestScoreText";
-  // In the word's place over the figure, inside the card's rim and clear of the button below.
-  Node& newBest = best.Child("NewBest").At(150, 20).Hidden();
+  cheer.stars->node().At(NewBestCheer::kCup);
+  kit::Label(best, "Best", 34).At(156, 12);
+  kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
+  // A small ribbon under the figure, inside the card and clear of the button below.
+  Node& newBest = best.Child("NewBest").At(156, -72).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
-  // Well inside the card's inner border, with room round it. Until the button grows the card
-  // ends just under the figures, and it grows down with the button: no empty room waits there.
+  // Wholly inside the card's inner border, with room under it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -139);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -164);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
-  grows.back = back.image();
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
@@ -842,40 +900,6 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
 
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
-
-// A little striped barrier on the floor beyond the first board and the last: the row plainly
-// ends there, and a child does not swipe on looking for more.
-class EndOfTheRow final : public Component {
- public:
-  Ref<CharacterScroller> row;
-  bool last = false;
-
- private:
-  void OnLateUpdate() override {
-    if (!row || row->listCharacter.empty()) return;
-    const Ref<Node>& end = last ? row->listCharacter.back() : row->listCharacter.front();
-    if (!end) return;
-    const float side = last ? 1.f : -1.f;
-    node().SetPosition({end->Position().x + side * row->characterSpace * 0.9f,
-                        kShopCentre.y - 0.72f, kShopCentre.z});
-    // Only with its end of the row in the middle, where it stands wholly on the screen: it grows
-    // up as that board comes in and shrinks away as it goes, never cut by the screen's edge.
-    const float away = std::abs(end->Position().x - row->centerPoint.x);
-    const float shown = 1 - Clamp01((away - 0.1f) / (0.25f * row->characterSpace));
-    node().SetLocalScale(Uniform(0.8f * shown));
-  }
-};
-
-std::shared_ptr<const Mesh> BarrierModel() {
-  using Shape = ModelPart::Shape;
-  const Color post = Color::Hex(0xfff8e8), red = Color::Hex(0xff5d6c);
-  return arcade::SharedModel(std::vector<ModelPart>{
-      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {-0.34f, 0.31f, 0}},
-      {Shape::Cylinder, {0.12f, 0.62f, 0.12f}, post, {0.34f, 0.31f, 0}},
-      {Shape::Box, {0.92f, 0.18f, 0.08f}, red, {0, 0.46f, 0}},
-      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {-0.16f, 0.46f, 0}, {0, 0, 20}},
-      {Shape::Box, {0.16f, 0.19f, 0.09f}, post, {0.16f, 0.46f, 0}, {0, 0, 20}}});
-}
 
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
@@ -935,30 +959,25 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
     });
   }
 
-  for (const bool last : {false, true}) {
-    Node& end = shop.Child(last ? "LastEnd" : "FirstEnd").At(kShopCentre);
-    end.SetLocalScale(Uniform(0.8f));
-    end.Add<MeshRenderer>(BarrierModel());
-    auto& marks = end.Add<EndOfTheRow>();
-    marks.row = carousel;
-    marks.last = last;
-  }
-
   Node& panel = canvas.Child("BoardShopPanel").Hidden();
   carousel.panel = panel;
   kit::Ribbon(panel, "Boards", Hue::Blue).At(0, 365);
   // On a pill of its own, clear below the ribbon.
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
-  // A hand swipes to and fro over the middle board, for a child who cannot read the words: its
-  // fingertip runs across the board from its right side to its left, as a swipe turns the row.
+  // A hand swipes over the middle board, for a child who cannot read the words: pressed down, its
+  // fingertip drags from the board's right side to its left, as a swipe turns the row, an arrow
+  // running on ahead of it. It goes once the row has been turned.
   Node& swipe = panel.Child("SwipeHint").At(-40, -150);
   swipe.Add<CanvasGroup>().takesPointer = false;
+  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-190, 60).Turned(180).Scaled(1.8f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
   stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);
   stroke.to = swipe.LocalPosition();
-  panel.Add<UntilABoardIsBought>().hand = swipe;
+  auto& until = panel.Add<UntilTheRowIsTurned>();
+  until.hand = swipe;
+  until.row = carousel;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold
@@ -1006,16 +1025,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 560}, Hue::Purple);
-  // Short and high enough to leave the rider below it whole, his helmet clear of its edge.
-  gems.panel.At(0, 205);
-  GemCounter(gems.panel, wallet).At(-20, 172);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 540}, Hue::Purple);
+  // Short and high enough to leave the rider below it whole, his helmet clear of its edge, and
+  // its ribbon clear of the ad's strip above.
+  gems.panel.At(0, 215);
+  GemCounter(gems.panel, wallet).At(-20, 175);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
-  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, -10);
+  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 5);
   // Where they come from, in pictures for a child who cannot read the line under it: riding down
   // the tube brings gems.
-  Node& ride = gems.panel.Child("RideForGems").At(0, 88);
+  Node& ride = gems.panel.Child("RideForGems").At(0, 95);
   ride.Sprite("Road", "minigames/tunnel/ring").At(-110, 0).Scaled(0.85f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
   for (int i = 0; i < 3; ++i)
@@ -1024,9 +1044,11 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
         .Scaled(0.65f);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 24,
              kit::kPanelInk, Align::Centre, 460)
-      .At(0, -110);
-  kit::OnClick(
-      kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK").At(0, -212))
+      .At(0, -87);
+  // Wholly inside the panel, with room under it.
+  kit::OnClick(kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK")
+                   .At(0, -190)
+                   .Scaled(0.85f))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;
 }

@@ -86,6 +86,8 @@ class KeptWholeOnScreen final : public Component {
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
   void OnEnable() override {
+    if (kept_ < 1) node().SetLocalScale(fullSize_);
+    kept_ = 1;
     cleared = shown = false;
     inTheTube.push_back(this);
   }
@@ -115,6 +117,7 @@ class KeptWholeOnScreen final : public Component {
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
+    if (!keptFromTheEdges) ShrinkAtTheEdge(*view, whole);
   }
 
   // What every toy in the tube is judged by in a frame, worked out by the first of them: the
@@ -215,9 +218,26 @@ class KeptWholeOnScreen final : public Component {
   }
   static constexpr float kPassedBy = 0.8f;
 
+  // A germ passing beside the rider shrinks away where the screen's edge would cut it, as the
+  // pickups go, and is whole again as soon as it is in or by his slot, where it can meet him.
+  void ShrinkAtTheEdge(const TubeView& view, bool whole) {
+    const bool beside = view.hasRider && glm::length(glm::vec2(place.x - view.feet.x,
+                                                               place.y - view.feet.y)) > kBesideHim;
+    const bool away = cleared && ahead() && !whole && beside;
+    if (!away && kept_ >= 1) return;
+    if (kept_ >= 1) fullSize_ = node().LocalScale();
+    const float step = DeltaTime() / kShrinkTime;
+    kept_ = away ? std::max(kept_ - step, 0.f) : beside ? std::min(kept_ + step, 1.f) : 1.f;
+    node().SetLocalScale(fullSize_ * (kept_ * kept_ * (3 - 2 * kept_)));
+  }
+  static constexpr float kBesideHim = 1.4f, kShrinkTime = 0.15f;
+
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
   bool cleared = false, shown = false;
+  // How much of its size a germ keeps at the screen's edge, and its size when whole.
+  float kept_ = 1;
+  Vec3 fullSize_{1, 1, 1};
   // Where it is in the world, where it was drawn last, in screen pixels, how far its picture
   // reaches there, and how far ahead of the camera it lies.
   Vec3 place{};
@@ -590,15 +610,17 @@ Node& BulletToy(Node& parent) {
 namespace {
 
 // Grows out of the point, turns a little and shrinks away, first turned upright to the rider as
-// the camera is.
-Node& Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn) {
+// the camera is; a twinkle hardly stays before it goes.
+Node& Burst(Vec3 at, std::shared_ptr<const Mesh> model, float size, float turn, float stay = 0.15f,
+            float shrinkTime = 0.25f) {
   Node& burst = SceneRoot().Child("Burst");
   burst.SetPosition(at);
   if (const Camera* camera = Camera::Main()) burst.SetOrientation(camera->node().Orientation());
   burst.Add<MeshRenderer>(std::move(model));
   burst.SetLocalScale(Uniform(0.2f * size));
-  const auto shrink = [burst = Ref(burst)] {
-    if (burst) ScaleTo(*burst, {0, 0, 0}, {.time = 0.25f, .delay = 0.15f, .ease = Ease::InBack});
+  const auto shrink = [burst = Ref(burst), stay, shrinkTime] {
+    if (burst)
+      ScaleTo(*burst, {0, 0, 0}, {.time = shrinkTime, .delay = stay, .ease = Ease::InBack});
   };
   ScaleTo(burst, Uniform(size), {.time = 0.2f, .ease = Ease::OutBack, .onComplete = shrink});
   RotateAdd(burst, {0, 0, turn}, {.time = 0.6f, .ease = Ease::Linear});
@@ -615,6 +637,21 @@ std::vector<ModelPart> Ring(int count, float reach, auto&& part) {
     parts.push_back(part(Vec3{reach * std::cos(angle), reach * std::sin(angle), 0}, degrees));
   }
   return parts;
+}
+
+// A small four-pointed twinkle at `at`, facing the camera: four slim points out of one spot, the
+// upright ones longer, narrow where they meet so that it reads as a sparkle, never a cross.
+void FourPointed(std::vector<ModelPart>& parts, Vec3 at, float reach, Color color) {
+  for (int point = 0; point < 4; ++point) {
+    const float length = reach * (point % 2 == 0 ? 1.f : 0.7f);
+    const float angle = glm::radians(90.f * static_cast<float>(point));
+    const Vec3 out{-std::sin(angle), std::cos(angle), 0};
+    parts.push_back(Plain({Shape::Cone,
+                           {reach * 0.42f, length, reach * 0.2f},
+                           color,
+                           at + out * (length / 2),
+                           {0, 0, 90.f * static_cast<float>(point)}}));
+  }
 }
 
 // A soft bump: a ring of little white clouds, each a big puff with two smaller ones low at its
@@ -656,21 +693,20 @@ std::shared_ptr<const Mesh> CrashStars() {
 }
 
 // A germ the medicine reaches is healed as it goes: a round pale-green face with a smile and
-// happy closed eyes, in a ring of blue drops and gold twinkles.
+// happy closed eyes, in a ring of blue drops and four-pointed gold twinkles.
 std::shared_ptr<const Mesh> SplashDrops() {
   static const std::vector<ModelPart> drops = [] {
     std::vector<ModelPart> parts = Ring(6, 0.62f, [](Vec3 spot, float) {
       return ModelPart{Shape::Sphere, Uniform(0.2f), Color::Hex(0x6cc8f8), spot};
     });
-    for (const ModelPart& twinkle : Ring(6, 0.72f, [](Vec3 spot, float) {
-           return ModelPart{Shape::Sphere, Uniform(0.14f), Color::Hex(0xffc62e), spot};
+    for (const ModelPart& twinkle : Ring(6, 0.74f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, Uniform(0.15f), Color::Hex(0xffc62e), spot};
          })) {
-      ModelPart turned = twinkle;
       const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
-      turned.position = {c * twinkle.position.x - s * twinkle.position.y,
-                         s * twinkle.position.x + c * twinkle.position.y, 0};
-      turned.outlined = false;
-      parts.push_back(turned);
+      FourPointed(parts,
+                  {c * twinkle.position.x - s * twinkle.position.y,
+                   s * twinkle.position.x + c * twinkle.position.y, 0},
+                  twinkle.size.x, twinkle.color);
     }
     // the healed face, looking back at the rider
     parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xc9f2c0)});
@@ -693,20 +729,16 @@ std::shared_ptr<const Mesh> SplashDrops() {
   return arcade::SharedModel(drops, kPickupOutline);
 }
 
-// A catch: a ring of round puffs, the bigger ones in `main` and the smaller between them in
-// `between`, each with a white shine on its upper side: soft, never a cross.
+// A catch: a ring of four-pointed twinkles, the bigger ones in `main` and the smaller between
+// them in `between`.
 std::vector<ModelPart> Twinkles(Color main, Color between) {
   std::vector<ModelPart> parts;
-  for (const ModelPart& puff : Ring(8, 0.6f, [&](Vec3 at, float degrees) {
+  for (const ModelPart& spot : Ring(8, 0.62f, [&](Vec3 at, float degrees) {
          const bool bigger = static_cast<int>(degrees) % 90 == 0;
-         return ModelPart{Shape::Sphere, Uniform(bigger ? 0.17f : 0.11f), bigger ? main : between,
+         return ModelPart{Shape::Sphere, Uniform(bigger ? 0.13f : 0.085f), bigger ? main : between,
                           at};
-       })) {
-    parts.push_back(Plain(puff));
-    const float reach = puff.size.x;
-    parts.push_back(Plain({Shape::Sphere, Uniform(reach * 0.35f), kWhite,
-                           puff.position + Vec3{-0.2f * reach, 0.2f * reach, -0.3f * reach}}));
-  }
+       }))
+    FourPointed(parts, spot.position, spot.size.x, spot.color);
   return parts;
 }
 
@@ -747,9 +779,9 @@ std::shared_ptr<const Mesh> DryCloud() {
 
 void CrashBurst(Vec3 at) { Burst(at, CrashStars(), 1.1f, 40); }
 
-Node& GemBurst(Vec3 at) { return Burst(at, GemSparkle(), 1.1f, 45); }
-Node& EnergyBurst(Vec3 at) { return Burst(at, EnergySparkle(), 1.1f, 45); }
-Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45); }
+Node& GemBurst(Vec3 at) { return Burst(at, GemSparkle(), 1.1f, 45, 0.03f, 0.2f); }
+Node& EnergyBurst(Vec3 at) { return Burst(at, EnergySparkle(), 1.1f, 45, 0.03f, 0.2f); }
+Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45, 0.03f, 0.2f); }
 
 // The healed face only rocks a little, so that it stays upright.
 void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
