@@ -533,10 +533,13 @@ std::shared_ptr<const Mesh> Pad(Color top) {
 std::shared_ptr<const Mesh> Decoration(int index) {
   std::vector<ModelPart> parts;
   switch (index % kDecorationCount) {
-    case 0:  // a red mushroom
+    case 0:  // a blue toadstool with white spots: neither button's colour, on any pad
       parts = {{Shape::Cylinder, {0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}},
-               {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0xff5d6c), {0, 0.3f, 0}},
-               Unrimmed({Shape::Sphere, Even(0.08f), kWhite, {0.1f, 0.38f, 0.08f}})};
+               {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}}};
+      for (const Vec3 spot : {Vec3{0.1f, 0.38f, 0.08f}, Vec3{-0.1f, 0.38f, -0.04f},
+                              Vec3{0.02f, 0.41f, -0.12f}}) {
+        parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, spot}));
+      }
       break;
     case 1:  // a blue flower
       parts = {{Shape::Cylinder, {0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}}};
@@ -547,7 +550,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                          Color::Hex(0x4db5f5),
                          {0.09f * std::cos(angle), 0.42f, 0.09f * std::sin(angle)}});
       }
-      parts.push_back({Shape::Sphere, Even(0.09f), Color::Hex(0xffc62e), {0, 0.44f, 0}});
+      parts.push_back({Shape::Sphere, Even(0.09f), kWhite, {0, 0.44f, 0}});
       break;
     case 2:  // a tuft of grass
       for (int blade = 0; blade < 4; ++blade) {
@@ -572,12 +575,17 @@ std::shared_ptr<const Mesh> Decoration(int index) {
       }
       break;
     }
-    case 4:  // a pink flower
-      parts = {{Shape::Cylinder, {0.04f, 0.3f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.15f, 0}},
-               {Shape::Sphere, {0.26f, 0.1f, 0.26f}, Color::Hex(0xff9fb2), {0, 0.32f, 0}},
-               Unrimmed({Shape::Sphere, Even(0.08f), Color::Hex(0xfff8e8), {0, 0.36f, 0}})};
+    case 4:  // a clover: three round green leaves on a short stalk
+      parts = {{Shape::Cylinder, {0.04f, 0.22f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.11f, 0}}};
+      for (int leaf = 0; leaf < 3; ++leaf) {
+        const float angle = glm::radians(120.f * static_cast<float>(leaf) + 30);
+        parts.push_back({Shape::Sphere,
+                         {0.17f, 0.05f, 0.17f},
+                         Color::Hex(0x6fd673),
+                         {0.09f * std::cos(angle), 0.23f, 0.09f * std::sin(angle)}});
+      }
       break;
-    default:  // a white daisy, its petals round a yellow middle
+    default:  // a white daisy, its petals round a green middle
       parts = {{Shape::Cylinder, {0.04f, 0.26f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.13f, 0}}};
       for (int petal = 0; petal < 6; ++petal) {
         const float angle = glm::radians(60.f * static_cast<float>(petal));
@@ -586,7 +594,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                          kWhite,
                          {0.09f * std::cos(angle), 0.28f, 0.09f * std::sin(angle)}});
       }
-      parts.push_back({Shape::Sphere, Even(0.1f), Color::Hex(0xffc62e), {0, 0.3f, 0}});
+      parts.push_back({Shape::Sphere, Even(0.1f), Color::Hex(0x9be27a), {0, 0.3f, 0}});
       break;
   }
   return arcade::SharedModel(parts);
@@ -728,6 +736,27 @@ std::shared_ptr<const Mesh> Splash() {
        0,
        0.82f},
   };
+  return arcade::SharedModel(parts, kFlierOutline);
+}
+
+// Where a hopper stands in the pond: a ring of white foam hugging it at the surface, a few frothy
+// bubbles on it and a pale ripple just outside, so that its body goes into the water rather than
+// ending in a flat cut.
+std::shared_ptr<const Mesh> Waterline() {
+  std::vector<ModelPart> parts{
+      {Shape::Tube, {1.3f, 1.3f, 0.1f}, Color::Hex(0xdcf3ff), {0, 0.04f, 0}, {90, 0, 0}, 0, 0.45f},
+      {Shape::Tube, {1.75f, 1.75f, 0.05f}, Color::Hex(0xa6ddfb), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.84f},
+  };
+  constexpr int kBubbles = 11;
+  for (int i = 0; i < kBubbles; ++i) {
+    const float angle = glm::radians(360.f / kBubbles * static_cast<float>(i) + 10);
+    const float size = i % 3 == 0 ? 0.2f : 0.14f;
+    const float out = i % 2 == 0 ? 0.56f : 0.5f;
+    parts.push_back({Shape::Sphere,
+                     {size, size * 0.6f, size},
+                     kWhite,
+                     {out * std::cos(angle), 0.09f, out * std::sin(angle)}});
+  }
   return arcade::SharedModel(parts, kFlierOutline);
 }
 

@@ -19,6 +19,7 @@ namespace {
 const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0, -0.8f}};
 constexpr float kHopperRadius = 0.35f;
 constexpr int kSplashDrops = 6;
+constexpr int kLadybird = 3;
 
 // A pad that the hopper stands on too long rocks ever harder as it dips toward the water, before
 // it goes under: a child sees it coming and hops on. A pad that sinks no faster than the water
@@ -99,7 +100,9 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {
     Node& decoration = stone.Child("Decoration").At(spot).Hidden();
-    decoration.Add<MeshRenderer>(models::Decoration(kind++));
+    // The ladybird's red only on a red pad, where it cannot be taken for the other colour.
+    const int chosen = kind++ % models::kDecorationCount;
+    decoration.Add<MeshRenderer>(models::Decoration(chosen == kLadybird && !red ? 2 : chosen));
     decoration.SetLocalRotation({0, RandomFloat(0, 360), 0});
     decorator.Decorations.push_back(decoration);
   }
@@ -177,7 +180,15 @@ Animator& HopperAnimator(Node& hopper) {
                                 .position = {{0.9f, {1.7f, -2.2f, 0}},
                                              {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
                                              {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
-                                .active = {{0, false}, {0.9f, true}}}}};
+                                .active = {{0, false}, {0.9f, true}}},
+                               // Foam rings it where it goes in and where it comes up, at the
+                               // surface.
+                               {.path = "Waterline",
+                                .position = {{0, {1.7f, -0.72f, 0}}},
+                                .scale = {{0.7f, Uniform(0.7f)},
+                                          {0.95f, Uniform(0.4f)},
+                                          {1.3f, Uniform(1), Ease::OutBack}},
+                                .active = {{0, false}, {0.7f, true}}}}};
   // Half in the water, where it fell short of a pad or where its pad went under: it sinks where
   // it is, the water splashing up round it, and bobs up in the middle of the splash, sad and wet,
   // its face above the water for the end panel and its picture. The splash and the sad hopper
@@ -203,7 +214,13 @@ Animator& HopperAnimator(Node& hopper) {
                                               {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
                                               {2.6f, {0, kSad, 0}, Ease::InOutSine},
                                               {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
-                                 .active = {{0, false}, {0.45f, true}}}}};
+                                 .active = {{0, false}, {0.45f, true}}},
+                                {.path = "Waterline",
+                                 .position = {{0, {0, kSurface, 0}}},
+                                 .scale = {{0, Uniform(1)},
+                                           {0.45f, Uniform(0.4f)},
+                                           {0.85f, Uniform(1), Ease::OutBack}},
+                                 .active = {{0, true}}}}};
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
   for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
@@ -284,6 +301,7 @@ class WadesOnASunkPad final : public Component {
  public:
   Ref<PlayerController_Jump> hopper;
   Ref<MeshRenderer> look;
+  Ref<Node> waterline;
 
  private:
   void OnLateUpdate() override {
@@ -302,7 +320,12 @@ class WadesOnASunkPad final : public Component {
     }
     auto& rings = node().Require<MeshRenderer>();
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
+    // Foam hugs it where its body meets the surface, over the water's edge across it.
+    Node* foam = waterline.get();
+    if (!playing) return;
+    if (foam && foam->IsActive() != wading) foam->SetActive(wading);
     if (!wading) return;
+    if (foam) foam->SetPosition({at.x, kPond + 0.01f, at.z});
     // Sinking into the water a little more as the pad goes on down: it never stands on it.
     const float sunk = std::min((kPond - at.y) * 3.f, kWadesIn);
     if (look && sunk > sunk_) {
@@ -447,6 +470,8 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& pond = hopper.Child("InThePond").At({1.7f, -1.6f, 0}).Hidden();
   pond.Add<MeshRenderer>(models::SadHopper(0));
   pond.Add<InThePond>();
+  Node& waterline = hopper.Child("Waterline").Hidden();
+  waterline.Add<MeshRenderer>(models::Waterline());
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
   auto& wading = hopper.Child("Wading").Add<WadesOnASunkPad>();
@@ -468,6 +493,7 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   player.parentPlayer = holder;
   wading.hopper = player;
   wading.look = look;
+  wading.waterline = waterline;
   auto& shadow = scene.Child("HopperShadow").Add<ShadowUnder>();
   shadow.hopper = player;
   shadow.model = model;
