@@ -260,7 +260,10 @@ class FacesTheViewer final : public Component {
     const Node* model = node().Parent();
     // How high in its hop it is, from 0 on the pad to 1 at the top.
     const float up = model ? std::clamp(model->LocalPosition().y / kHopHeight, 0.f, 1.f) : 0;
-    const float reach = Lerp(lean, leanInTheAir, std::min(up * 2.5f, 1.f));
+    const float air = std::min(up * 2.5f, 1.f);
+    const float reach = Lerp(lean, leanInTheAir, air);
+    // Turned side on in the air, it tips back less, so that it never leans back from its way.
+    const float tip = Lerp(lookUp, lookUp * 0.3f, air);
     const Camera* camera = Camera::Main();
     const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
     if (!camera || !hopper) return;
@@ -270,7 +273,15 @@ class FacesTheViewer final : public Component {
     const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
     const float apart = std::remainder(facing - viewer, 360.f);
     const float wanted = viewer + std::clamp(apart, -reach, reach);
-    node().SetLocalRotation({-lookUp, std::remainder(wanted - facing, 360.f), 0});
+    // Turned about its own upright first, then tipped back straight toward the camera: tipped
+    // about its own side instead, a body turned well away from the camera would lean over
+    // sideways, its eyes one above the other.
+    const Vec3 upright{0, 1, 0};
+    const float toViewer = glm::radians(std::remainder(viewer - facing, 360.f));
+    const Vec3 side{std::cos(toViewer), 0, -std::sin(toViewer)};
+    const Quat turned =
+        glm::angleAxis(glm::radians(std::remainder(wanted - facing, 360.f)), upright);
+    node().SetLocalOrientation(glm::angleAxis(glm::radians(-tip), side) * turned);
   }
 
   // The top of the hop clip's arc.
