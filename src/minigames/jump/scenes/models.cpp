@@ -448,10 +448,12 @@ Mesh WavyLayer(const WavyEdge& edge, float bottom, float top, float fromDegrees,
 }  // namespace
 
 std::shared_ptr<const Mesh> Pad(Color top) {
-  // A lily pad in the colour that its button asks for, on a thin green leaf a little wider that
-  // floats on the pond, not a stump rising from it: a wide notch cut in to its middle (away from
-  // where the decorations stand), a softly wavy edge, and a few fine curved veins a shade deeper
-  // spreading from the notch's point. The colour itself stays plain, with no paler middle.
+  // A lily pad in the colour that its button asks for, ringed by the green leaf it lies in, whose
+  // top is all but level with the colour's: a wide green rim round it and along a wide notch cut in
+  // to its middle (away from where the decorations stand), a softly wavy edge, and a few fine
+  // curved veins a shade deeper spreading from the notch's point. Level with it, the rim stays in
+  // sight as long as the colour does while the pad goes under, so that it never thins to a bare
+  // sliver of colour. The colour itself stays plain, with no paler middle.
   static std::vector<std::pair<Color, std::weak_ptr<const Mesh>>> built;
   for (const auto& [colour, mesh] : built) {
     if (colour != top) continue;
@@ -477,13 +479,13 @@ std::shared_ptr<const Mesh> Pad(Color top) {
   // side by side along the path keep a strip of water between them, never one over the other.
   constexpr float kWidth = 0.92f;
   const WavyEdge leafEdge{1.15f * kWidth, 1.02f * kWidth, 0.48f * kWidth, 0.16f, waves};
-  const WavyEdge padEdge{1.08f * kWidth, 0.96f * kWidth, 0.45f * kWidth, 0.15f, waves};
+  const WavyEdge padEdge{0.97f * kWidth, 0.86f * kWidth, 0.41f * kWidth, 0.14f, waves};
   // Veins from the notch's point: each an arc of a wide circle, bending away from the middle one.
   constexpr float kMiddleVein = (kNotchFrom + kNotchTo) / 2 - 180;
   for (const float turn : {-100.f, -50.f, 0.f, 50.f, 100.f}) {
     const float heading = kMiddleVein + turn;
     const float bend = turn < 0 ? -1.f : 1.f;
-    constexpr float kBend = 2.4f, kLength = 0.9f, kWidth = 0.035f;
+    constexpr float kBend = 2.4f, kLength = 0.8f, kWidth = 0.035f;
     const float sweep = glm::degrees(2 * std::asin(kLength / (2 * kBend)));
     // The circle's middle, a quarter turn from the heading, so that the arc leaves the notch's
     // point along it.
@@ -508,7 +510,7 @@ std::shared_ptr<const Mesh> Pad(Color top) {
     auto mesh = std::make_shared<Mesh>(
         WavyLayer(padEdge, -0.21f, 0.01f, kNotchTo - 360, kNotchFrom, steps, top));
     mesh->Append(
-        WavyLayer(leafEdge, -0.75f, -0.25f, kNotchTo - 3 - 360, kNotchFrom + 3, steps, leaf),
+        WavyLayer(leafEdge, -0.75f, -0.01f, kNotchTo - 7 - 360, kNotchFrom + 7, steps, leaf),
         glm::mat4(1));
     mesh->Append(others, glm::mat4(1));
     // The water, flat, seen only from above.
