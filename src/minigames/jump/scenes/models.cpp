@@ -538,8 +538,8 @@ std::shared_ptr<const Mesh> Decoration(int index) {
     case 0:  // a blue toadstool with white spots: neither button's colour, on any pad
       parts = {{Shape::Cylinder, {0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}},
                {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}}};
-      for (const Vec3 spot : {Vec3{0.1f, 0.38f, 0.08f}, Vec3{-0.1f, 0.38f, -0.04f},
-                              Vec3{0.02f, 0.41f, -0.12f}}) {
+      for (const Vec3 spot :
+           {Vec3{0.1f, 0.38f, 0.08f}, Vec3{-0.1f, 0.38f, -0.04f}, Vec3{0.02f, 0.41f, -0.12f}}) {
         parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, spot}));
       }
       break;
@@ -747,7 +747,13 @@ std::shared_ptr<const Mesh> Splash() {
 std::shared_ptr<const Mesh> Waterline() {
   std::vector<ModelPart> parts{
       {Shape::Tube, {1.3f, 1.3f, 0.1f}, Color::Hex(0xdcf3ff), {0, 0.04f, 0}, {90, 0, 0}, 0, 0.45f},
-      {Shape::Tube, {1.75f, 1.75f, 0.05f}, Color::Hex(0xa6ddfb), {0, 0.02f, 0}, {90, 0, 0}, 0, 0.84f},
+      {Shape::Tube,
+       {1.75f, 1.75f, 0.05f},
+       Color::Hex(0xa6ddfb),
+       {0, 0.02f, 0},
+       {90, 0, 0},
+       0,
+       0.84f},
   };
   constexpr int kBubbles = 11;
   for (int i = 0; i < kBubbles; ++i) {

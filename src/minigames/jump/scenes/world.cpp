@@ -195,32 +195,32 @@ Animator& HopperAnimator(Node& hopper) {
   // stand at the pond's height, as off a pad's edge.
   constexpr float kUnder = PlayerController_Jump::kInTheWater;
   constexpr float kSurface = -0.72f - kUnder, kSad = -1.6f - kUnder;
-  AnimationClip sink{.name = "Sink",
-                     .length = 3.2f,
-                     .tracks = {{.path = "Model",
-                                 .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
-                                 .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
-                                 .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
-                                {.path = "Splash",
-                                 .position = {{0, {0, kSurface, 0}}},
-                                 .scale = {{0.1f, Uniform(0.3f)},
-                                           {0.5f, Uniform(1.2f), Ease::OutQuad},
-                                           {1.0f, Uniform(1.6f)}},
-                                 .active = {{0, false}, {0.1f, true}}},
-                                {.path = "InThePond",
-                                 .position = {{0.45f, {0, kSad - 0.8f, 0}},
-                                              {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
-                                              {1.2f, {0, kSad, 0}, Ease::InOutSine},
-                                              {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
-                                              {2.6f, {0, kSad, 0}, Ease::InOutSine},
-                                              {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
-                                 .active = {{0, false}, {0.45f, true}}},
-                                {.path = "Waterline",
-                                 .position = {{0, {0, kSurface, 0}}},
-                                 .scale = {{0, Uniform(1)},
-                                           {0.45f, Uniform(0.4f)},
-                                           {0.85f, Uniform(1), Ease::OutBack}},
-                                 .active = {{0, true}}}}};
+  AnimationClip sink{
+      .name = "Sink",
+      .length = 3.2f,
+      .tracks = {
+          {.path = "Model",
+           .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
+           .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
+           .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
+          {.path = "Splash",
+           .position = {{0, {0, kSurface, 0}}},
+           .scale = {{0.1f, Uniform(0.3f)},
+                     {0.5f, Uniform(1.2f), Ease::OutQuad},
+                     {1.0f, Uniform(1.6f)}},
+           .active = {{0, false}, {0.1f, true}}},
+          {.path = "InThePond",
+           .position = {{0.45f, {0, kSad - 0.8f, 0}},
+                        {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
+                        {1.2f, {0, kSad, 0}, Ease::InOutSine},
+                        {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
+                        {2.6f, {0, kSad, 0}, Ease::InOutSine},
+                        {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
+           .active = {{0, false}, {0.45f, true}}},
+          {.path = "Waterline",
+           .position = {{0, {0, kSurface, 0}}},
+           .scale = {{0, Uniform(1)}, {0.45f, Uniform(0.4f)}, {0.85f, Uniform(1), Ease::OutBack}},
+           .active = {{0, true}}}}};
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
   for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
