@@ -22,11 +22,7 @@ namespace {
 // Where a flying coin lands on the counter's pill, and how big it starts beside the one there.
 constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
-// A leaf of the hops' trail, and how faint it is until its hop lands; one marks every few hops.
-constexpr float kTrailLeaf = 0.42f, kTrailWaiting = 0.55f;
-constexpr int kHopsALeaf = 5;
-// The bar's length that the leaves spread along: with the flag beyond it, it stays clear of the
-// screen's edges.
+// The bar's length: with the flag beyond it, it stays clear of the screen's edges.
 constexpr float kTrailWidth = 500;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
@@ -181,19 +177,8 @@ void UIManager_Jump::OnStart() {
 
 void UIManager_Jump::LayTrail(int hops) {
   if (!trail) return;
-  trailLeaves_.clear();
-  trailFilled_ = 0;
   trailHops_ = std::max(hops, 1);
-  // A leaf at every few hops along the bar, where the face's tip passes once that hop has landed,
-  // and the flag at its end: a long level's bar still reads as one bar filling toward the flag.
-  const float perHop = kTrailWidth / static_cast<float>(trailHops_);
-  for (int hop = kHopsALeaf; hop < trailHops_; hop += kHopsALeaf) {
-    Node& leaf = trail->Sprite("Leaf" + std::to_string(hop), "minigames/jump/lily_green")
-                     .At(-kTrailWidth / 2 + perHop * static_cast<float>(hop), 0)
-                     .Scaled(kTrailLeaf);
-    leaf.image().color.a = kTrailWaiting;
-    trailLeaves_.emplace_back(leaf);
-  }
+  // Only the flag at its end: marks along the bar would mean nothing to a child.
   trail->Sprite("Finish", "minigames/jump/goal").At(kTrailWidth / 2 + 18, 14).Scaled(0.9f);
   progressShown_ = 0;
   if (progress) progress->SetValue(0);
@@ -202,16 +187,7 @@ void UIManager_Jump::LayTrail(int hops) {
 void UIManager_Jump::OnUpdate() {
   const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
-  // A leaf of the trail as the bar's tip reaches it, popping as it fills in.
   const int landed = scores ? std::min(scores->Score, trailHops_) : 0;
-  for (; trailFilled_ < static_cast<int>(trailLeaves_.size()) &&
-         (trailFilled_ + 1) * kHopsALeaf <= landed;
-       ++trailFilled_) {
-    if (const Ref<Node>& leaf = trailLeaves_[trailFilled_]) {
-      leaf->image().color.a = 1;
-      PunchScale(*leaf, {0.5f, 0.5f, 0}, {.time = 0.3f});
-    }
-  }
   // The bar fills toward the flag, the hopper's face gliding along on its tip.
   if (progress) {
     const float wanted = static_cast<float>(landed) / static_cast<float>(trailHops_);

@@ -144,10 +144,9 @@ class UIManager_Jump final : public Component {
   bool hiddenWading_ = false;
 
   int coinsAtStart_ = 0;
-  // The trail's leaves, and how many of them are filled.
+  // The bar's flag, and how many hops fill it.
   void LayTrail(int hops);
-  std::vector<Ref<Node>> trailLeaves_;
-  int trailFilled_ = 0, trailHops_ = 1;
+  int trailHops_ = 1;
   // How far the bar has filled, gliding after the hops landed.
   float progressShown_ = 0;
   static inline Ref<UIManager_Jump> instance_;

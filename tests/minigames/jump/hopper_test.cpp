@@ -59,18 +59,21 @@ TEST_F(HopperTest, RightTapsHopTheWholePathAndWinTheLevel) {
   }
 }
 
-// However many hops a level has, the trail of leaves under the count and the flag at its end keep
-// inside the screen, with room to spare at either side.
+// However many hops a level has, the bar under the count, from the hopper's face at its start to
+// the flag at its end, keeps inside the screen, with room to spare at either side; the flag is all
+// that marks it, with no marks along it.
 TEST_F(HopperTest, TheTrailOfHopsKeepsInsideTheScreen) {
   for (const int level : {1, 6, 12}) {
     settings::SetInt(kLevelKey, level);
     EnterMain();
     Play();
     Node* trail = FindNode("Trail");
+    Node* face = FindNode("Face");
     ASSERT_NE(trail, nullptr);
-    ASSERT_EQ(trail->ChildCount(), level) << "a leaf every five hops before the last, and the flag";
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(trail->ChildCount(), 1) << "the flag alone";
     constexpr float kMargin = 24;
-    for (const Node* end : {&trail->ChildAt(0), &trail->ChildAt(trail->ChildCount() - 1)}) {
+    for (const Node* end : {face, &trail->ChildAt(0)}) {
       const float x = PixelOf(*end).x;
       EXPECT_GT(x, kMargin) << end->name << " of level " << level;
       EXPECT_LT(x, kScreenSize.x - kMargin) << end->name << " of level " << level;

@@ -344,17 +344,15 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   which.Sprite("Red", "minigames/jump/lily_red").At(296, 0).Scaled(1.15f);
   ui.title = title;
 
-  // The hops made of the level's, beside the finish that they lead to.
-  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite, Align::Left).At(-40, 360);
+  // The hops made of the level's, and under it, at the middle of the screen, a bar that fills
+  // toward the finish's flag at its end, the one goal shown, with the hopper's face riding its tip.
+  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite, Align::Centre).At(0, 360);
   score.name = "Score";
-  score.Sprite("Finish", "minigames/jump/goal").At(-66, 6).Scaled(1.35f);
   ui.score = kit::TextOf(score);
-  // And under it, at the middle of the screen, a bar that fills toward the finish's flag with the
-  // hopper's face riding its tip, the level's hops marked along it by little leaves.
   Slider& bar = kit::SliderBar(score, "Progress", 1, Hue::Green, 500);
-  bar.node().At(40, -70);
+  bar.node().At(0, -70);
   ui.progress = bar;
-  ui.trail = score.Child("Trail").At(40, -70);
+  ui.trail = score.Child("Trail").At(0, -70);
   ui.progressFace =
       bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-250, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.

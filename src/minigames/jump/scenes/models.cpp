@@ -448,10 +448,12 @@ Mesh WavyLayer(const WavyEdge& edge, float bottom, float top, float fromDegrees,
 }  // namespace
 
 std::shared_ptr<const Mesh> Pad(Color top) {
-  // A lily pad in the colour that its button asks for, on a thin green leaf a little wider that
-  // floats on the pond, not a stump rising from it: a wide notch cut in to its middle (away from
-  // where the decorations stand), a softly wavy edge, and a few fine curved veins a shade deeper
-  // spreading from the notch's point. The colour itself stays plain, with no paler middle.
+  // A lily pad in the colour that its button asks for, ringed by the green leaf it lies in, whose
+  // top is all but level with the colour's: a wide green rim round it and along a wide notch cut in
+  // to its middle (away from where the decorations stand), a softly wavy edge, and a few fine
+  // curved veins a shade deeper spreading from the notch's point. Level with it, the rim stays in
+  // sight as long as the colour does while the pad goes under, so that it never thins to a bare
+  // sliver of colour. The colour itself stays plain, with no paler middle.
   static std::vector<std::pair<Color, std::weak_ptr<const Mesh>>> built;
   for (const auto& [colour, mesh] : built) {
     if (colour != top) continue;
@@ -477,13 +479,13 @@ std::shared_ptr<const Mesh> Pad(Color top) {
   // side by side along the path keep a strip of water between them, never one over the other.
   constexpr float kWidth = 0.92f;
   const WavyEdge leafEdge{1.15f * kWidth, 1.02f * kWidth, 0.48f * kWidth, 0.16f, waves};
-  const WavyEdge padEdge{1.08f * kWidth, 0.96f * kWidth, 0.45f * kWidth, 0.15f, waves};
+  const WavyEdge padEdge{0.97f * kWidth, 0.86f * kWidth, 0.41f * kWidth, 0.14f, waves};
   // Veins from the notch's point: each an arc of a wide circle, bending away from the middle one.
   constexpr float kMiddleVein = (kNotchFrom + kNotchTo) / 2 - 180;
   for (const float turn : {-100.f, -50.f, 0.f, 50.f, 100.f}) {
     const float heading = kMiddleVein + turn;
     const float bend = turn < 0 ? -1.f : 1.f;
-    constexpr float kBend = 2.4f, kLength = 0.9f, kWidth = 0.035f;
+    constexpr float kBend = 2.4f, kLength = 0.8f, kWidth = 0.035f;
     const float sweep = glm::degrees(2 * std::asin(kLength / (2 * kBend)));
     // The circle's middle, a quarter turn from the heading, so that the arc leaves the notch's
     // point along it.
@@ -508,7 +510,7 @@ std::shared_ptr<const Mesh> Pad(Color top) {
     auto mesh = std::make_shared<Mesh>(
         WavyLayer(padEdge, -0.21f, 0.01f, kNotchTo - 360, kNotchFrom, steps, top));
     mesh->Append(
-        WavyLayer(leafEdge, -0.75f, -0.25f, kNotchTo - 3 - 360, kNotchFrom + 3, steps, leaf),
+        WavyLayer(leafEdge, -0.75f, -0.01f, kNotchTo - 7 - 360, kNotchFrom + 7, steps, leaf),
         glm::mat4(1));
     mesh->Append(others, glm::mat4(1));
     // The water, flat, seen only from above.
@@ -533,10 +535,13 @@ std::shared_ptr<const Mesh> Pad(Color top) {
 std::shared_ptr<const Mesh> Decoration(int index) {
   std::vector<ModelPart> parts;
   switch (index % kDecorationCount) {
-    case 0:  // a red mushroom
+    case 0:  // a blue toadstool with white spots: neither button's colour, on any pad
       parts = {{Shape::Cylinder, {0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}},
-               {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0xff5d6c), {0, 0.3f, 0}},
-               Unrimmed({Shape::Sphere, Even(0.08f), kWhite, {0.1f, 0.38f, 0.08f}})};
+               {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}}};
+      for (const Vec3 spot :
+           {Vec3{0.1f, 0.38f, 0.08f}, Vec3{-0.1f, 0.38f, -0.04f}, Vec3{0.02f, 0.41f, -0.12f}}) {
+        parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, spot}));
+      }
       break;
     case 1:  // a blue flower
       parts = {{Shape::Cylinder, {0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}}};
@@ -547,7 +552,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                          Color::Hex(0x4db5f5),
                          {0.09f * std::cos(angle), 0.42f, 0.09f * std::sin(angle)}});
       }
-      parts.push_back({Shape::Sphere, Even(0.09f), Color::Hex(0xffc62e), {0, 0.44f, 0}});
+      parts.push_back({Shape::Sphere, Even(0.09f), kWhite, {0, 0.44f, 0}});
       break;
     case 2:  // a tuft of grass
       for (int blade = 0; blade < 4; ++blade) {
@@ -572,12 +577,17 @@ std::shared_ptr<const Mesh> Decoration(int index) {
       }
       break;
     }
-    case 4:  // a pink flower
-      parts = {{Shape::Cylinder, {0.04f, 0.3f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.15f, 0}},
-               {Shape::Sphere, {0.26f, 0.1f, 0.26f}, Color::Hex(0xff9fb2), {0, 0.32f, 0}},
-               Unrimmed({Shape::Sphere, Even(0.08f), Color::Hex(0xfff8e8), {0, 0.36f, 0}})};
+    case 4:  // a clover: three round green leaves on a short stalk
+      parts = {{Shape::Cylinder, {0.04f, 0.22f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.11f, 0}}};
+      for (int leaf = 0; leaf < 3; ++leaf) {
+        const float angle = glm::radians(120.f * static_cast<float>(leaf) + 30);
+        parts.push_back({Shape::Sphere,
+                         {0.17f, 0.05f, 0.17f},
+                         Color::Hex(0x6fd673),
+                         {0.09f * std::cos(angle), 0.23f, 0.09f * std::sin(angle)}});
+      }
       break;
-    default:  // a white daisy, its petals round a yellow middle
+    default:  // a white daisy, its petals round a green middle
       parts = {{Shape::Cylinder, {0.04f, 0.26f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.13f, 0}}};
       for (int petal = 0; petal < 6; ++petal) {
         const float angle = glm::radians(60.f * static_cast<float>(petal));
@@ -586,7 +596,7 @@ std::shared_ptr<const Mesh> Decoration(int index) {
                          kWhite,
                          {0.09f * std::cos(angle), 0.28f, 0.09f * std::sin(angle)}});
       }
-      parts.push_back({Shape::Sphere, Even(0.1f), Color::Hex(0xffc62e), {0, 0.3f, 0}});
+      parts.push_back({Shape::Sphere, Even(0.1f), Color::Hex(0x9be27a), {0, 0.3f, 0}});
       break;
   }
   return arcade::SharedModel(parts);
@@ -728,6 +738,33 @@ std::shared_ptr<const Mesh> Splash() {
        0,
        0.82f},
   };
+  return arcade::SharedModel(parts, kFlierOutline);
+}
+
+// Where a hopper stands in the pond: a ring of white foam hugging it at the surface, a few frothy
+// bubbles on it and a pale ripple just outside, so that its body goes into the water rather than
+// ending in a flat cut.
+std::shared_ptr<const Mesh> Waterline() {
+  std::vector<ModelPart> parts{
+      {Shape::Tube, {1.3f, 1.3f, 0.1f}, Color::Hex(0xdcf3ff), {0, 0.04f, 0}, {90, 0, 0}, 0, 0.45f},
+      {Shape::Tube,
+       {1.75f, 1.75f, 0.05f},
+       Color::Hex(0xa6ddfb),
+       {0, 0.02f, 0},
+       {90, 0, 0},
+       0,
+       0.84f},
+  };
+  constexpr int kBubbles = 11;
+  for (int i = 0; i < kBubbles; ++i) {
+    const float angle = glm::radians(360.f / kBubbles * static_cast<float>(i) + 10);
+    const float size = i % 3 == 0 ? 0.2f : 0.14f;
+    const float out = i % 2 == 0 ? 0.56f : 0.5f;
+    parts.push_back({Shape::Sphere,
+                     {size, size * 0.6f, size},
+                     kWhite,
+                     {out * std::cos(angle), 0.09f, out * std::sin(angle)}});
+  }
   return arcade::SharedModel(parts, kFlierOutline);
 }
 

@@ -35,7 +35,8 @@ std::shared_ptr<const Mesh> SadHopper(int index);
 std::shared_ptr<const Mesh> LaughingHopper(int index);
 
 std::shared_ptr<const Mesh> Pad(Color top);
-// What a platform may carry: flowers, mushrooms, tufts of grass, pebbles.
+// What a platform may carry: flowers, a toadstool, a tuft of grass, a clover, a ladybird, none in
+// the colour of either button but the ladybird, which rides only on red pads.
 std::shared_ptr<const Mesh> Decoration(int index);
 inline constexpr int kDecorationCount = 6;
 // The final platform's chequered mat and flag.
@@ -46,6 +47,8 @@ std::shared_ptr<const Mesh> Glimmer(bool gold);
 std::shared_ptr<const Mesh> Water();
 // Water thrown up where a hopper falls in: ripples, and drops flying out of them.
 std::shared_ptr<const Mesh> Splash();
+// White foam round a hopper standing in the pond, where its body meets the surface.
+std::shared_ptr<const Mesh> Waterline();
 // A soft round shadow lying flat, a deeper shade of what it falls on.
 std::shared_ptr<const Mesh> Shadow(Color on);
 std::shared_ptr<const Mesh> SplashDrop();

@@ -19,6 +19,7 @@ namespace {
 const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0, -0.8f}};
 constexpr float kHopperRadius = 0.35f;
 constexpr int kSplashDrops = 6;
+constexpr int kLadybird = 3;
 
 // A pad that the hopper stands on too long rocks ever harder as it dips toward the water, before
 // it goes under: a child sees it coming and hops on. A pad that sinks no faster than the water
@@ -99,7 +100,9 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {
     Node& decoration = stone.Child("Decoration").At(spot).Hidden();
-    decoration.Add<MeshRenderer>(models::Decoration(kind++));
+    // The ladybird's red only on a red pad, where it cannot be taken for the other colour.
+    const int chosen = kind++ % models::kDecorationCount;
+    decoration.Add<MeshRenderer>(models::Decoration(chosen == kLadybird && !red ? 2 : chosen));
     decoration.SetLocalRotation({0, RandomFloat(0, 360), 0});
     decorator.Decorations.push_back(decoration);
   }
@@ -177,33 +180,47 @@ Animator& HopperAnimator(Node& hopper) {
                                 .position = {{0.9f, {1.7f, -2.2f, 0}},
                                              {1.3f, {1.7f, -1.5f, 0}, Ease::OutBack},
                                              {1.6f, {1.7f, -1.6f, 0}, Ease::InOutSine}},
-                                .active = {{0, false}, {0.9f, true}}}}};
+                                .active = {{0, false}, {0.9f, true}}},
+                               // Foam rings it where it goes in and where it comes up, at the
+                               // surface.
+                               {.path = "Waterline",
+                                .position = {{0, {1.7f, -0.72f, 0}}},
+                                .scale = {{0.7f, Uniform(0.7f)},
+                                          {0.95f, Uniform(0.4f)},
+                                          {1.3f, Uniform(1), Ease::OutBack}},
+                                .active = {{0, false}, {0.7f, true}}}}};
   // Half in the water, where it fell short of a pad or where its pad went under: it sinks where
   // it is, the water splashing up round it, and bobs up in the middle of the splash, sad and wet,
   // its face above the water for the end panel and its picture. The splash and the sad hopper
   // stand at the pond's height, as off a pad's edge.
   constexpr float kUnder = PlayerController_Jump::kInTheWater;
   constexpr float kSurface = -0.72f - kUnder, kSad = -1.6f - kUnder;
-  AnimationClip sink{.name = "Sink",
-                     .length = 3.2f,
-                     .tracks = {{.path = "Model",
-                                 .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
-                                 .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
-                                 .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
-                                {.path = "Splash",
-                                 .position = {{0, {0, kSurface, 0}}},
-                                 .scale = {{0.1f, Uniform(0.3f)},
-                                           {0.5f, Uniform(1.2f), Ease::OutQuad},
-                                           {1.0f, Uniform(1.6f)}},
-                                 .active = {{0, false}, {0.1f, true}}},
-                                {.path = "InThePond",
-                                 .position = {{0.45f, {0, kSad - 0.8f, 0}},
-                                              {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
-                                              {1.2f, {0, kSad, 0}, Ease::InOutSine},
-                                              {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
-                                              {2.6f, {0, kSad, 0}, Ease::InOutSine},
-                                              {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
-                                 .active = {{0, false}, {0.45f, true}}}}};
+  AnimationClip sink{
+      .name = "Sink",
+      .length = 3.2f,
+      .tracks = {
+          {.path = "Model",
+           .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
+           .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
+           .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
+          {.path = "Splash",
+           .position = {{0, {0, kSurface, 0}}},
+           .scale = {{0.1f, Uniform(0.3f)},
+                     {0.5f, Uniform(1.2f), Ease::OutQuad},
+                     {1.0f, Uniform(1.6f)}},
+           .active = {{0, false}, {0.1f, true}}},
+          {.path = "InThePond",
+           .position = {{0.45f, {0, kSad - 0.8f, 0}},
+                        {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
+                        {1.2f, {0, kSad, 0}, Ease::InOutSine},
+                        {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
+                        {2.6f, {0, kSad, 0}, Ease::InOutSine},
+                        {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
+           .active = {{0, false}, {0.45f, true}}},
+          {.path = "Waterline",
+           .position = {{0, {0, kSurface, 0}}},
+           .scale = {{0, Uniform(1)}, {0.45f, Uniform(0.4f)}, {0.85f, Uniform(1), Ease::OutBack}},
+           .active = {{0, true}}}}};
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
   for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
@@ -243,7 +260,10 @@ class FacesTheViewer final : public Component {
     const Node* model = node().Parent();
     // How high in its hop it is, from 0 on the pad to 1 at the top.
     const float up = model ? std::clamp(model->LocalPosition().y / kHopHeight, 0.f, 1.f) : 0;
-    const float reach = Lerp(lean, leanInTheAir, std::min(up * 2.5f, 1.f));
+    const float air = std::min(up * 2.5f, 1.f);
+    const float reach = Lerp(lean, leanInTheAir, air);
+    // Turned side on in the air, it tips back less, so that it never leans back from its way.
+    const float tip = Lerp(lookUp, lookUp * 0.3f, air);
     const Camera* camera = Camera::Main();
     const Node* hopper = node().Parent() ? node().Parent()->Parent() : nullptr;
     if (!camera || !hopper) return;
@@ -253,7 +273,15 @@ class FacesTheViewer final : public Component {
     const float facing = glm::degrees(std::atan2(ahead.x, ahead.z));
     const float apart = std::remainder(facing - viewer, 360.f);
     const float wanted = viewer + std::clamp(apart, -reach, reach);
-    node().SetLocalRotation({-lookUp, std::remainder(wanted - facing, 360.f), 0});
+    // Turned about its own upright first, then tipped back straight toward the camera: tipped
+    // about its own side instead, a body turned well away from the camera would lean over
+    // sideways, its eyes one above the other.
+    const Vec3 upright{0, 1, 0};
+    const float toViewer = glm::radians(std::remainder(viewer - facing, 360.f));
+    const Vec3 side{std::cos(toViewer), 0, -std::sin(toViewer)};
+    const Quat turned =
+        glm::angleAxis(glm::radians(std::remainder(wanted - facing, 360.f)), upright);
+    node().SetLocalOrientation(glm::angleAxis(glm::radians(-tip), side) * turned);
   }
 
   // The top of the hop clip's arc.
@@ -284,6 +312,7 @@ class WadesOnASunkPad final : public Component {
  public:
   Ref<PlayerController_Jump> hopper;
   Ref<MeshRenderer> look;
+  Ref<Node> waterline;
 
  private:
   void OnLateUpdate() override {
@@ -302,7 +331,12 @@ class WadesOnASunkPad final : public Component {
     }
     auto& rings = node().Require<MeshRenderer>();
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
+    // Foam hugs it where its body meets the surface, over the water's edge across it.
+    Node* foam = waterline.get();
+    if (!playing) return;
+    if (foam && foam->IsActive() != wading) foam->SetActive(wading);
     if (!wading) return;
+    if (foam) foam->SetPosition({at.x, kPond + 0.01f, at.z});
     // Sinking into the water a little more as the pad goes on down: it never stands on it.
     const float sunk = std::min((kPond - at.y) * 3.f, kWadesIn);
     if (look && sunk > sunk_) {
@@ -447,6 +481,8 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   Node& pond = hopper.Child("InThePond").At({1.7f, -1.6f, 0}).Hidden();
   pond.Add<MeshRenderer>(models::SadHopper(0));
   pond.Add<InThePond>();
+  Node& waterline = hopper.Child("Waterline").Hidden();
+  waterline.Add<MeshRenderer>(models::Waterline());
   Node& model = hopper.Child("Model");
   Node& body = model.Child("Look");
   auto& wading = hopper.Child("Wading").Add<WadesOnASunkPad>();
@@ -468,6 +504,7 @@ PlayerController_Jump& BuildHopper(Scene& scene) {
   player.parentPlayer = holder;
   wading.hopper = player;
   wading.look = look;
+  wading.waterline = waterline;
   auto& shadow = scene.Child("HopperShadow").Add<ShadowUnder>();
   shadow.hopper = player;
   shadow.model = model;
