@@ -7,6 +7,7 @@
 #include "kit/hints.h"
 #include "minigames/heartline/menu_controller.h"
 #include "minigames/heartline/scenes/pictures.h"
+#include "shell/scenes/fixtures.h"
 
 namespace heartline {
 namespace {
@@ -125,27 +126,50 @@ void Fader::OnFadeEnded(Kind kind) {
 
 bool ACardIsLeaving() { return working && working->keptCard && working->keptCard->alpha > 0; }
 
-void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears,
-                    Node* card, Node* shade) {
-  if (working) return;
-  // Everything below the banner, which stays as it is.
-  Node& cover = engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
-  const float bottom = kScreenSize.y / 2;
-  auto& image = cover.Add<Image>(colour, Vec2{kScreenSize.x, bottom + kit::kBannerEdge});
-  image.SetPivot({0.5f, bottom / (bottom + kit::kBannerEdge)});
-  image.takesPointer = true;
+namespace {
+
+// A cover under no other fader, carrying `fader`'s scene and way of clearing: the covering image
+// is the caller's to add.
+Node* Cover() {
+  if (working) return nullptr;
+  return &engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
+}
+
+Fader& Begin(Node& cover, const std::string& scene, float damp, Fader::Clears clears) {
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
   fader.clears = clears;
+  working = fader;
+  return fader;
+}
+
+}  // namespace
+
+void Initiate::Fade(const std::string& scene, Color colour, float damp, Fader::Clears clears,
+                    Node* card, Node* shade) {
+  Node* cover = Cover();
+  if (!cover) return;
+  // Everything below the banner, which stays as it is.
+  const float bottom = kScreenSize.y / 2;
+  auto& image = cover->Add<Image>(colour, Vec2{kScreenSize.x, bottom + kit::kBannerEdge});
+  image.SetPivot({0.5f, bottom / (bottom + kit::kBannerEdge)});
+  image.takesPointer = true;
+  Fader& fader = Begin(*cover, scene, damp, clears);
   if (card) {
-    Node& kept = cover.Child("KeptCard");
+    Node& kept = cover->Child("KeptCard");
     auto& group = kept.Add<CanvasGroup>();
     group.takesPointer = false;
     card->SetParent(kept);
     fader.keptCard = group;
   }
   if (shade) fader.keptShade = *shade;
-  working = fader;
+}
+
+void Initiate::FadeToTheCurtain(const std::string& scene, float damp) {
+  Node* cover = Cover();
+  if (!cover) return;
+  shell::DressAsCurtain(*cover);
+  Begin(*cover, scene, damp, Fader::Clears::UnderTheCards);
 }
 
 }  // namespace heartline

@@ -59,6 +59,9 @@ namespace Initiate {
 void Fade(const std::string& scene, Color colour, float damp,
           Fader::Clears clears = Fader::Clears::UnderTheCards, Node* card = nullptr,
           Node* shade = nullptr);
+// Fades to `scene` through the hub's own curtain, its wallpaper and badge, which the hub opens
+// with: leaving for the hub never shows a flat screen nor cuts.
+void FadeToTheCurtain(const std::string& scene, float damp);
 
 }  // namespace Initiate
 

@@ -2,6 +2,7 @@
 
 #include "minigames/heartline/fader.h"
 #include "minigames/heartline/keys.h"
+#include "shell/fade.h"
 #include "shell/keys.h"
 
 namespace heartline {
@@ -34,8 +35,23 @@ void MenuController::Replay() {
                  endShade.get());
 }
 
-// Home goes through the same pink cover as a replay, so that the vein never cuts to the hub.
-void MenuController::GoHome(std::string name) { Initiate::Fade(name, fadeColor, 2); }
+// Home darkens into the hub's own curtain, which the hub then opens with, as every clinic leaves
+// for it: the vein never cuts to the hub, and no flat screen lies between them. The hub's fader
+// draws it when the game came from the hub; else a curtain of the game's own does.
+void MenuController::GoHome(std::string name) {
+  if (!shell::Fade::_Fade) {
+    Initiate::FadeToTheCurtain(name, 2);
+    return;
+  }
+  if (IsRoutineRunning(&MenuController::LoadWhenCurtained)) return;
+  shell::Fade::_Fade->FadeIn();
+  StartRoutine(&MenuController::LoadWhenCurtained, std::move(name));
+}
+
+Routine MenuController::LoadWhenCurtained(std::string name) {
+  co_await RealSeconds(1);
+  LoadScene(name);
+}
 
 void MenuController::Leaderboard() { LogDebug("Leaderboard is not available"); }
 
