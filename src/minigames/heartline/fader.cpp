@@ -128,13 +128,14 @@ bool ACardIsLeaving() { return working && working->keptCard && working->keptCard
 
 namespace {
 
-// A cover under no other fader, carrying `fader`'s scene and way of clearing: the covering image
-// is the caller's to add.
+// A new cover's node, unless a fader is already at work; what covers the screen is the caller's to
+// add.
 Node* Cover() {
   if (working) return nullptr;
   return &engine::Scene(SceneRoot()).Canvas(kScreenSize, "Fader");
 }
 
+// Sets the cover fading to `scene`, as the one fader at work.
 Fader& Begin(Node& cover, const std::string& scene, float damp, Fader::Clears clears) {
   auto& fader = cover.Add<Fader>(damp);
   fader.fadeScene = scene;
