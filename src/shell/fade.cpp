@@ -22,6 +22,20 @@ void Fade::OnFadeEnded(Kind kind) {
   if (kind == Kind::ScreenLoad) QuitBtn::SetLoading(false);
 }
 
+bool Fade::LeaveFor(std::string scene) {
+  if (!_Fade) return false;
+  // A second press while it darkens changes nothing.
+  if (_Fade->IsRoutineRunning(&Fade::LoadWhenDark)) return true;
+  _Fade->FadeIn();
+  _Fade->StartRoutine(&Fade::LoadWhenDark, std::move(scene));
+  return true;
+}
+
+Routine Fade::LoadWhenDark(std::string scene) {
+  co_await RealSeconds(1);
+  LoadScene(scene);
+}
+
 void Fade::RevealNewScene() {
   if (leftDark_) ScreenLoad();
 }

@@ -15,12 +15,18 @@ class Fade final : public Fader {
 
   Fade() : Fader(kDarkAfter, 0.8f) {}
 
+  // Darkens into the curtain and loads `scene` under it, which then opens as every scene opens
+  // after a FadeIn, so that a game never cuts to the hub. False, and nothing done, without the
+  // run's fader (a game started on its own).
+  static bool LeaveFor(std::string scene);
+
  private:
   void OnCreate() override;
   void OnStart() override;
   void OnFadeBegun(Kind kind) override;
   void OnFadeEnded(Kind kind) override;
   void RevealNewScene();
+  Routine LoadWhenDark(std::string scene);
 
   bool leftDark_ = false;
 };

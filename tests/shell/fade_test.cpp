@@ -77,6 +77,25 @@ TEST_F(FadeTest, AFadeBegunDuringAnotherTakesOverFromIt) {
   EXPECT_EQ(Darkness(), 1);
 }
 
+// A game leaves for the hub through the curtain: it darkens wholly before the new scene is there,
+// and a second press while it darkens loads nothing more.
+TEST_F(FadeTest, LeavingForASceneLoadsItOnceUnderTheCurtain) {
+  int loads = 0;
+  SceneLoaded().Add([&] { ++loads; });
+  ASSERT_TRUE(Fade::LeaveFor("Empty"));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Fade::LeaveFor("Empty"));
+  RunSeconds(0.45f);
+  EXPECT_EQ(loads, 0);
+  EXPECT_GT(Darkness(), 0.99);
+  RunSeconds(0.1f);
+  EXPECT_EQ(CurrentSceneName(), "Empty");
+  EXPECT_GT(Darkness(), 0.9);
+  RunSeconds(2);
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
+}
+
 }  // namespace
 }  // namespace shell
 
