@@ -31,6 +31,17 @@ bool Fade::LeaveFor(std::string scene) {
   return true;
 }
 
+void Fade::CoverBy(float seconds) {
+  if (!_Fade) return;
+  _Fade->StopRoutine(&Fade::DarkenLate);
+  _Fade->StartRoutine(&Fade::DarkenLate, std::max(0.f, seconds - 1));
+}
+
+Routine Fade::DarkenLate(float wait) {
+  if (wait > 0) co_await RealSeconds(wait);
+  FadeIn();
+}
+
 Routine Fade::LoadWhenDark(std::string scene) {
   co_await RealSeconds(1);
   LoadScene(scene);

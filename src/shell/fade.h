@@ -19,6 +19,9 @@ class Fade final : public Fader {
   // after a FadeIn, so that a game never cuts to the hub. False, and nothing done, without the
   // run's fader (a game started on its own).
   static bool LeaveFor(std::string scene);
+  // Has the curtain wholly dark `seconds` from now (at least the second it takes), for a scene
+  // that loads then, so that it opens from the curtain instead of cutting in.
+  static void CoverBy(float seconds);
 
  private:
   void OnCreate() override;
@@ -27,6 +30,7 @@ class Fade final : public Fader {
   void OnFadeEnded(Kind kind) override;
   void RevealNewScene();
   Routine LoadWhenDark(std::string scene);
+  Routine DarkenLate(float wait);
 
   bool leftDark_ = false;
 };

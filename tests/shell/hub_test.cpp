@@ -43,8 +43,11 @@ TEST_F(HubTest, EachCardSellsItsModeOnceAndLaunchesIt) {
       EXPECT_EQ(Hub()._coinText->text, std::to_string(coinsLeft));
       RunSeconds(3.2f);
       EXPECT_TRUE(Shows("Loading"));
+      EXPECT_TRUE(Fade::_Fade->IsCovering());
       RunSeconds(0.2f);
       EXPECT_EQ(CurrentSceneName(), mode.scene);
+      // The mode opens from the curtain that the loading screen turned into.
+      EXPECT_GT(Fade::_Fade->imgOfFade->ShownAlpha(), 0.99);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "kit/effects.h"
 #include "services/gameplay_ads.h"
+#include "shell/fade.h"
 #include "shell/loading_ads.h"
 #include "shell/popups/exit.h"
 #include "shell/sound/sound_controller.h"
@@ -98,6 +99,8 @@ Routine ModeSelection::LeaveFor(std::string scene) {
   Exit::CloseGate();
   HoldFirstPicturesOf(node(), scene);
   co_await Seconds(0.3f);
+  // The loading screen darkens into the curtain that the mode opens from.
+  Fade::CoverBy(kTimes.untilInterstitial + kTimes.untilEnd);
   co_await ShowLoadingAds(loadingGO, kTimes);
   LoadScene(scene);
 }
