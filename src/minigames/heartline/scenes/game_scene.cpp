@@ -1139,16 +1139,15 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. The bar tells this run alone: after a loss the best stands under it on a thin
-// silver bar of the same scale, the cup at its start. It reads the taps as the level ends, before a
-// win raises the target for the next level.
-void FillTheBest(Node& row, int target);
-
+// gold rewards it, and the best's gold cup pinned on the same bar where the best run reached, its
+// badge with the figure under the bar. It reads the taps as the level ends, before a win raises the
+// target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, best, row;
+  Ref<Node> star, best, row, pin;
+  float width = 0;
 
  private:
   void OnUpdate() override {
@@ -1164,9 +1163,14 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (best) {
-      best->SetActive(lost && settings::GetInt(kBestKey) > 0);
-      FillTheBest(*best, heart->_score_Required);
+    const int most = settings::GetInt(kBestKey);
+    if (best) best->SetActive(lost && most > 0);
+    if (pin) {
+      pin->SetActive(lost && most > 0);
+      const float share = std::min(static_cast<float>(most) / required, 1.f);
+      // Its foot in the bar's middle, the cup standing above it.
+      pin->SetLocalPosition(
+          {std::clamp(-width / 2 + width * share, -width / 2 + 12, width / 2 - 12), 0, 0});
     }
     // With no best's row under it, after a win, the bar stands in the middle of the room.
     if (row) {
@@ -1176,37 +1180,20 @@ class TapsOnTheBar final : public Component {
   }
 };
 
-// The best as a child reads it: a thin silver bar on the run's own scale, the level's target at
-// its end, filled as far as the best run reached, the silver cup at its start and the best's
-// figure small at its end. The figure is the one the heart fills in.
-constexpr float kBestBarWidth = 300;
-// The silver bar is drawn as a longer bar shrunk, so that it is thinner with its ends still round.
-constexpr float kBestBarThin = 0.6f;
-
-Text& BestOnASilverBar(Node& row) {
-  Slider& bar = kit::SliderBar(row, "BestBar", 1, Hue::Grey, kBestBarWidth / kBestBarThin);
-  bar.node().At(4, 0).Scaled(kBestBarThin);
-  row.Sprite("BestCup", "minigames/heartline/best_trophy")
-      .At(-kBestBarWidth / 2 - 18, 6)
-      .Scaled(0.72f);
-  Node& figure = kit::Figures(row, "0", 30, kit::kInk, Align::Centre).At(kBestBarWidth / 2 + 36, 2);
+// The best as a child reads it on the cards, as the hub shows its coins: one badge, the gold cup
+// standing over the left end of a blue pill with the best's figure inside it in white. The figure
+// is the one the heart fills in.
+Text& BestBadge(Node& row) {
+  row.Sprite("BestPill", "minigames/heartline/best_pill").At(24, 0).Scaled(0.9f);
+  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.9f);
+  Node& figure = kit::Figures(row, "0", 40, kit::kWhite, Align::Centre).At(34, 2);
   figure.name = "BestFigure";
   return kit::TextOf(figure);
 }
 
-// Fills the silver bar under `row` as far as the best reaches of `target` taps.
-void FillTheBest(Node& row, int target) {
-  if (Node* bar = row.Descendant("BestBar")) {
-    const int best = settings::GetInt(kBestKey);
-    bar->Get<Slider>()->SetValue(static_cast<float>(best) /
-                                 static_cast<float>(std::max(target, 1)));
-  }
-}
-
-// The start card tells the best so far on its own row, its silver bar filled on the level's
-// target; with no best yet the row is not drawn and the pictures above it stand lower, in the
-// middle of the room between the ribbon and the buttons. It reads the best once the heart has
-// filled it in, before the card is first drawn.
+// The start card tells the best so far on its own row, in its badge; with no best yet the row is
+// not drawn and the pictures above it stand lower, in the middle of the room between the ribbon and
+// the buttons. It reads the best once the heart has filled it in, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1221,10 +1208,7 @@ class BestOnTheStartCard final : public Component {
     SetEnabled(false);
     const bool any = settings::GetInt(kBestKey) > 0;
     row->SetActive(any);
-    if (any) {
-      if (heart) FillTheBest(*row, heart->_score_Required);
-      return;
-    }
+    if (any) return;
     for (const Ref<Node>& each : above) {
       const Vec3 at = each->LocalPosition();
       each->SetLocalPosition({at.x, aloneAt, at.z});
@@ -1616,7 +1600,7 @@ void BuildGame(Scene& scene) {
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
   Node& bestRow = card.Child("BestRow").At(0, -52).Hidden();
-  heart.startBest = BestOnASilverBar(bestRow);
+  heart.startBest = BestBadge(bestRow);
   auto& bestShown = card.Add<BestOnTheStartCard>();
   bestShown.heart = heart;
   bestShown.row = bestRow;
@@ -1630,8 +1614,9 @@ void BuildGame(Scene& scene) {
   kit::Pulse(breathes, 1.07f, 0.55f);
   kit::OnClick(kit::WideButton(breathes, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
-  // Its fingertip on Go's middle, the hand lying over Go alone, short of the sound switch.
-  Node& goHand = kit::HintHand(row, "GoHand").At(-70, 20).Scaled(0.7f);
+  // Beside Go, pointing at it: its fingertip on Go's lower right rim, the hand lying below and to
+  // the right of it, under the sound switch, so that Go's picture and word are never covered.
+  Node& goHand = kit::HintHand(row, "GoHand").At(116, -30).Scaled(0.7f);
   goHand.Add<CanvasGroup>(0.f).takesPointer = false;
   goHand.Add<ShownAfter>().after = 1.2f;
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-225, 0);
@@ -1686,14 +1671,20 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
+  // After a loss the best's cup stands pinned on the bar, under the little heart where the two
+  // meet.
+  Node& pin =
+      endBar.node().Sprite("BestPin", "minigames/heartline/best_pin").Scaled(0.62f).Hidden();
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  // After a loss the best, under the bar on its own row.
+  onTheBar.pin = pin;
+  onTheBar.width = kEndBarWidth;
+  // After a loss the best's badge, under the bar on its own row.
   Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
-  heart.endBest = BestOnASilverBar(endBest);
+  heart.endBest = BestBadge(endBest);
   onTheBar.best = endBest;
   onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
