@@ -651,6 +651,32 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
   EXPECT_TRUE(handedOver);
 }
 
+// At a win the smiling star comes down to the heart and stays beside it until the card comes: on
+// every frame its points keep clear of the heart's face, as the heart hops and swells to take it.
+TEST_F(ScreensTest, TheFinishingStarKeepsClearOfTheHeartsFace) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  StartLevel();
+  RunFrames(20);
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  // The star's reach from its middle at full size, and the face's round the heart's middle.
+  constexpr float kStarReach = 90.f / 72, kFace = 0.55f;
+  Node& magnet = Named("Magnet");
+  const Node& star = *magnet.Descendant("Look");
+  const Node& heart = *Heart().node().Descendant("Look");
+  int seen = 0;
+  for (int frame = 0; frame < 200 && !Named("LevelCompletePanal").IsActive(); ++frame) {
+    RunFrames(1);
+    if (!magnet.IsActive() || magnet.LocalScale().x < 0.1f) continue;
+    ++seen;
+    const float apart = glm::distance(Vec2(star.Position()), Vec2(heart.Position()));
+    EXPECT_GT(apart - kStarReach * magnet.LocalScale().x, kFace) << frame;
+  }
+  EXPECT_GT(seen, 30) << "the star was seen by the heart";
+}
+
 // At a loss the child sees why: the crashed heart stays seen, dazed, beside the "Oh no!" card,
 // which opens clear of it and of the germ it hit, that germ lit; the card's own heart is left off,
 // so that one heart is seen at a time. So it is off a germ and off the floor.

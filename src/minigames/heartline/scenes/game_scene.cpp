@@ -319,8 +319,10 @@ class TakenByTheHeart final : public Component {
   Vec3 rest_{0, 0, 0};
 };
 
-// Where the prize stops above the heart, and when it gets there from the bar.
+// Where the prize stops above the heart, and when it gets there from the bar; and where it lands
+// by the heart at last, from the heart's middle.
 constexpr float kPrizeAbove = 2.7f;
+constexpr Vec2 kPrizeLandsAt{1.5f, 1.1f};
 constexpr float kPrizeArrives = 0.5f;
 
 // The prize, a smiling gold star, pops up above the heart at the end of a won level, wobbles there
@@ -331,9 +333,9 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
-  // Where the star lands, beside the heart's right wing and a little above its middle, clear of
-  // its face; the sparkles burst there.
-  const Vec3 kLandsAt{1.15f, 0.3f, 0};
+  // Where the star lands, above the heart's right wing, wholly clear of its face, however high
+  // the heart hops as it takes it; the sparkles burst there.
+  const Vec3 kLandsAt{kPrizeLandsAt.x, kPrizeLandsAt.y, 0};
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It leaves the end of the bar on the card and flies, on the card, to above the heart,
