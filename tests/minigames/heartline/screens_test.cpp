@@ -678,9 +678,11 @@ TEST_F(ScreensTest, TheFinishingStarKeepsClearOfTheHeartsFace) {
 }
 
 // At a loss the child sees why: the crashed heart stays seen, dazed, beside the "Oh no!" card,
-// which opens clear of it and of the germ it hit, that germ lit; the card's own heart is left off,
-// so that one heart is seen at a time. So it is off a germ and off the floor.
+// which opens in the same place at every loss, clear of it and of the germ it hit, that germ lit;
+// the card's own heart is left off, so that one heart is seen at a time. So it is off a germ and
+// off the floor.
 TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
+  std::optional<float> cardAt;
   for (const bool offAGerm : {true, false}) {
     SCOPED_TRACE(offAGerm ? "off a germ" : "off the floor");
     settings::SetString("HeartLineTutorial", std::string(kDone));
@@ -724,6 +726,11 @@ TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
       const float y = PixelOf(*node).y;
       EXPECT_TRUE(y - reach > top || y + reach < foot) << node->name << " at " << y;
     }
+    // One place for the card at every loss.
+    if (cardAt) {
+      EXPECT_NEAR(PixelOf(lost).y, *cardAt, 1);
+    }
+    cardAt = PixelOf(lost).y;
   }
 }
 

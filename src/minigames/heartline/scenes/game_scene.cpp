@@ -524,7 +524,11 @@ class RunsOnAtALoss final : public Component {
 class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
-  Ref<Node> course;
+  Ref<Node> course, eye;
+  // The lowest its middle comes to rest on the screen, in the canvas's units below the screen's
+  // middle: above the "Oh no!" card, which always opens at the foot of the screen, so that off the
+  // floor it bounces up into sight above the card.
+  static constexpr float kRestsAbove = -12;
   Picture dizzy;
   std::vector<Ref<Node>> stars;
 
@@ -598,7 +602,10 @@ class TumbleAtALoss final : public Component {
       velocity_ = {-Knock(settles), std::max(0.f, away.y * kKnock / 2 + kHop)};
       start_ = node().LocalPosition();
       size_ = node().LocalScale().x;
-      lowest_ = start_.y + settles;
+      lowest_ = std::max(start_.y + settles, InSight());
+      // Low on the screen, it bounces up high enough to come down above the card.
+      const float rise = lowest_ - start_.y;
+      if (rise > 0) velocity_.y = std::max(velocity_.y, std::sqrt(2 * kGravity * (rise + 0.3f)));
       courseX_ = CourseX();
     }
     age_ += dt;
@@ -623,7 +630,8 @@ class TumbleAtALoss final : public Component {
     velocity_.y -= kGravity * dt;
     Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt + along, velocity_.y * dt, 0);
     // It lands a little below where it was hit, and never in the floor.
-    const float lowest = std::max(lowest_, kFloorTop + 0.6f - heart->node().Position().y);
+    const float lowest =
+        std::max({lowest_, kFloorTop + 0.6f - heart->node().Position().y, InSight()});
     node().SetLocalRotation({0, 0, tilt});
     if (at.y < lowest && velocity_.y < 0) {
       at.y = lowest;
@@ -681,6 +689,11 @@ class TumbleAtALoss final : public Component {
   void FadeUnderThePanel() { node().image().color.a = shown_; }
 
   float CourseX() const { return course ? course->Position().x : 0; }
+  // The lowest it may rest, in its own place under the heart, for it to be seen above the card.
+  float InSight() const {
+    if (!eye) return -1e9f;
+    return eye->Position().y + kRestsAbove / (640 / kCameraSize) - heart->node().Position().y;
+  }
 
   bool dazedLook_ = false;
   float spin_ = 0, shown_ = 1;
@@ -817,9 +830,9 @@ class ComesIn final : public Component {
 };
 
 // At a loss the child sees why: the germ the heart hit is lit by a soft glow pulsing behind it
-// while the heart lies dazed, and the "Oh no!" card, a little smaller, opens above or below the
-// crash, wherever it leaves the heart and that germ in sight, the vein only a little shaded. The
-// card's own heart is left off then, so that one heart is seen at a time.
+// while the heart lies dazed, and the "Oh no!" card, a little smaller, opens in one place at every
+// loss, at the foot of the screen, the dazed heart resting in sight above it and the vein only a
+// little shaded. The card's own heart is left off then, so that one heart is seen at a time.
 class CrashStaysInSight final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -836,14 +849,11 @@ class CrashStaysInSight final : public Component {
   static constexpr float kShade = 0.35f;
   // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
   static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
-  // The card's reach above and below its middle, ribbon and buttons in, in its own units; where the
-  // card may reach at the top, and at the foot, over the room kept there for a banner; and the
-  // reach of the heart and a head round their middles, in the canvas's units.
-  static constexpr float kAbove = 275, kBelow = 232, kTop = 440, kFoot = -560;
-  static constexpr float kHeartReach = 80, kHeadReach = 70;
+  // The card's reach below its middle, buttons in, in its own units; and where it may reach at the
+  // foot, over the room kept there for a banner, in the canvas's units.
+  static constexpr float kBelow = 232, kFoot = -560;
 
  private:
-  static constexpr float kPerUnit = 640 / kCameraSize;
   static constexpr float kTouchedWithin = 2.5f;
 
   void OnLateUpdate() override {
@@ -875,7 +885,7 @@ class CrashStaysInSight final : public Component {
       glow_->SetLocalScale(hit_->LocalScale() * (1.5f + 0.25f * beat));
       glow_->image().color.a = 0.55f + 0.45f * beat;
     }
-    // Placed from where the heart lies until the card has come.
+    // Placed until the card has come.
     if (!placed_) Place();
     if (heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive()) placed_ = true;
   }
@@ -901,31 +911,12 @@ class CrashStaysInSight final : public Component {
     glow_ = lit;
   }
 
-  float OnScreen(const Node& node) const {
-    return (node.Position().y - eye->Position().y) * kPerUnit;
-  }
-
+  // At every loss in the same place, at the foot of the screen over the room kept for a banner,
+  // where the dazed heart comes to rest above it.
   void Place() {
-    float low = OnScreen(*look) - kHeartReach, high = OnScreen(*look) + kHeartReach;
-    if (hit_) {
-      low = std::min(low, OnScreen(*hit_) - kHeadReach);
-      high = std::max(high, OnScreen(*hit_) + kHeadReach);
-    }
-    float size = kSizes[0], at = 0, clearance = -1e9f;
-    for (const float each : kSizes) {
-      const float above = kTop - kAbove * each, below = kFoot + kBelow * each;
-      const float clearAbove = (above - kBelow * each) - high;
-      const float clearBelow = low - (below + kAbove * each);
-      const float clear = std::max(clearAbove, clearBelow);
-      if (clear > clearance) {
-        clearance = clear;
-        size = each;
-        at = clearAbove >= clearBelow ? above : below;
-      }
-      if (clear >= 0) break;
-    }
+    const float size = kSizes[0];
     const Vec3 was = card->LocalPosition();
-    card->SetLocalPosition({was.x, at, was.z});
+    card->SetLocalPosition({was.x, kFoot + kBelow * size, was.z});
     if (comesIn) comesIn->size = size;
   }
 
@@ -1661,6 +1652,7 @@ void BuildGame(Scene& scene) {
   inSight.heart = heart;
   inSight.course = generatorNode;
   inSight.eye = follow.node();
+  tumble.eye = follow.node();
   inSight.look = heart.node().Descendant("Look");
   inSight.card = panel;
   inSight.badge = lostBadge;
