@@ -1592,7 +1592,8 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
-  Node& bestRow = card.Child("BestRow").At(0, -52).Hidden();
+  // A little smaller than the end panel's, so that it keeps clear of Go below it.
+  Node& bestRow = card.Child("BestRow").At(0, -48).Scaled(0.85f).Hidden();
   heart.startBest = BestBadge(bestRow);
   auto& bestShown = card.Add<BestOnTheStartCard>();
   bestShown.heart = heart;
