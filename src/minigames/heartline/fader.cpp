@@ -18,21 +18,22 @@ float SecondsEachWay(float damp) { return std::log(11.f) / damp; }
 
 // A cover over everything is a veil, never a flat screen: it thickens evenly to a light pink over
 // the vein while the end panel's shade lifts, under the card it keeps, which stays whole above it
-// and hides the heart. At its thickest the level is laid anew beneath it in one frame, so that the
-// vein is seen through it all the way and the level that ended never shows again once the new one
-// is there. Clearing, it thins quickly from over the new vein while the card stays whole on top;
-// only then does the card shrink and fade away alone, and the new start card comes in after it,
-// so that two cards are never seen at once. Each is a share of the clearing's time.
+// at first and then shrinks and fades away into the thickening veil, gone before the veil is at its
+// thickest. There the level is laid anew beneath it in one frame, so that the vein is seen through
+// it all the way, and neither the level that ended nor its card's words are ever seen over the new
+// one. Clearing, it thins quickly from over the new vein, and the new start card comes in once it
+// has gone. The card's going is a share of the darkening's time, the veil's of the clearing's.
 constexpr float kVeil = 0.45f;
 constexpr float kCoverGone = 0.3f;
-constexpr float kCardGone = 0.55f;
+constexpr float kCardGoes = 0.35f, kCardGone = 0.9f;
 // How much smaller the kept card is as it has thinned away.
 constexpr float kCardShrinks = 0.12f;
 // How long the cover under the cards takes to go once the level is in play; and how long its blush
-// takes to thin evenly away on its own, from when the new scene is under it, so that the vein's
-// colour comes up slowly behind the start card and not all at once with the press on Go.
+// takes to thin away on its own, from when the new scene is under it: gone while the start card is
+// still springing up, so that the vein is seen in its own colour behind the card, the colour it had
+// on the title, and not left pink until the press on Go.
 constexpr float kGoesAfterGo = 0.25f;
-constexpr float kBlushThins = 0.55f;
+constexpr float kBlushThins = 0.2f;
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void Fader::OnLateUpdate() {
   if (cover && loaded_ && clears == Clears::UnderTheCards) {
     if (blush_ < 0) blush_ = cover->color.a;
     underFor_ += DeltaTime(Clock::Real);
-    cover->color.a = blush_ * (1 - Eased(Ease::InOutQuad, Clamp01(underFor_ / kBlushThins)));
+    cover->color.a = blush_ * (1 - Eased(Ease::OutQuad, Clamp01(underFor_ / kBlushThins)));
   }
   const MenuController* menu = MenuController::Instance();
   if (!loaded_ || !menu || !menu->GameInPlay) return;
@@ -88,21 +89,22 @@ void Fader::OverAll(Image& cover) {
   }
   age_ += DeltaTime(Clock::Real);
   const float t = eachWay_ > 0 ? Clamp01(age_ / eachWay_) : 1;
-  float seen = 1, card = 1;
+  float seen = 1, card = 0;
   if (wasCovering_) {
     seen = Eased(Ease::InOutQuad, t);
+    card = 1 - Eased(Ease::InQuad, Clamp01((t - kCardGoes) / (kCardGone - kCardGoes)));
     if (keptShade && keptShade->Get<Image>()) {
       if (shadeDark_ < 0) shadeDark_ = keptShade->image().color.a;
       keptShade->image().color.a = shadeDark_ * (1 - seen);
     }
   } else {
     seen = 1 - Eased(Ease::OutQuad, Clamp01(t / kCoverGone));
-    card = 1 - Eased(Ease::InQuad, Clamp01((t - kCoverGone) / (kCardGone - kCoverGone)));
   }
+  veil_ = seen;
   const float fade = cover.FadeAlpha();
   cover.color.a = fade > 0 ? std::min(1.f, kVeil * seen / fade) : kVeil;
-  // The card kept above it stays whole while it thickens, lies at its thickest and clears, then
-  // goes alone, shrinking a little as it fades.
+  // The card kept above it stays whole while the veil begins to come, then goes into it, shrinking
+  // a little as it fades, before the scene changes.
   if (keptCard) {
     keptCard->alpha = card;
     if (keptScale_.x < 0) keptScale_ = keptCard->node().LocalScale();
@@ -124,7 +126,9 @@ void Fader::OnFadeEnded(Kind kind) {
   if (kind == Kind::InAndOut) node().Destroy();
 }
 
-bool ACardIsLeaving() { return working && working->keptCard && working->keptCard->alpha > 0; }
+bool ACardIsLeaving() {
+  return working && working->keptCard && (working->keptCard->alpha > 0 || working->Veiled());
+}
 
 namespace {
 

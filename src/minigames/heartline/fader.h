@@ -23,6 +23,8 @@ class Fader final : public shell::Fader {
   Ref<CanvasGroup> keptCard;
   // The end panel's shade under that card, which lifts as the cover thickens.
   Ref<Node> keptShade;
+  // Whether a veil over everything is still seen.
+  bool Veiled() const { return clears == Clears::OverAll && veil_ > 0; }
 
  private:
   void OnCreate() override;
@@ -46,9 +48,10 @@ class Fader final : public shell::Fader {
   bool wasCovering_ = true;
   Vec3 keptScale_{-1, -1, -1};
   float shadeDark_ = -1;
+  float veil_ = 1;
 };
 
-// Whether a card kept from the level that ended is still seen over the new one.
+// Whether a card kept from the level that ended, or the veil it went into, is still seen.
 bool ACardIsLeaving();
 
 namespace Initiate {

@@ -23,6 +23,21 @@ class ScreensTest : public HeartLineTest {
         },
         4);
   }
+  // The best as one badge, as the hub shows its coins: the gold cup over the left end of the pill
+  // its figure stands in, and no bar of its own; where each stands, once the card is drawn.
+  void ExpectTheBestsBadge(Node& row, const std::string& shown, bool drawn = true) {
+    EXPECT_EQ(row.Descendant("BestBar"), nullptr) << "no second bar";
+    EXPECT_EQ(row.Descendant("BestCup")->image().picture,
+              Picture("minigames/heartline/best_trophy"));
+    const Node& figure = *row.Descendant("BestFigure");
+    EXPECT_TRUE(figure.IsActive()) << "the number is drawn";
+    EXPECT_EQ(figure.Get<Text>()->text, shown);
+    if (!drawn) return;
+    Node& pill = *row.Descendant("BestPill");
+    EXPECT_LT(std::abs(PixelOf(figure).x - PixelOf(pill).x), 30) << "the figure inside the pill";
+    EXPECT_LT(std::abs(PixelOf(figure).y - PixelOf(pill).y), 8) << "the figure inside the pill";
+    EXPECT_LT(PixelOf(*row.Descendant("BestCup")).x, PixelOf(figure).x) << "the cup at its start";
+  }
 };
 
 TEST_F(ScreensTest, TheLogoFadesInRedIntoTheGameAfterOneAndAHalfSeconds) {
@@ -82,17 +97,19 @@ TEST_F(ScreensTest, ReplayReloadsTheSceneOnceUnderOneCover) {
 }
 
 // Once replay is pressed the level that ended is never seen again: its end panel stays whole over
-// the cover as it comes, the new scene is laid under it in one frame, and the new level's start
-// card comes once it has cleared. The screen is never a flat cover: the cover is a veil the vein
-// shows through on every frame, thickest as the scene changes, and the end card is kept whole above
-// it until it has cleared from over the new vein, and only then goes, so that on every frame the
-// old card or the new start card is seen in full, and never the two at once.
+// the cover as it begins to come, then goes into the thickening veil, the new scene is laid under
+// the veil in one frame, and the new level's start card comes once the veil has cleared. The screen
+// is never a flat cover: the cover is a veil the vein shows through on every frame, thickest as the
+// scene changes; the old card's words are never seen over the new level, and never the two cards
+// at once.
 TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EnterGame();
   Heart().node().tag = "Before";
   Menu().Replay();
-  float atTheChange = 0, thickest = 0, panelAtItsThinnest = 1, leastCardSeen = 1;
+  float atTheChange = 0, thickest = 0, panelAtItsThinnest = 1, oldCardWhileThin = 1;
+  float oldCardAfterTheChange = 0;
   bool back = false, cardUnderIt = false, bothCards = false, startCardCame = false;
+  bool startCardUnderTheVeil = false;
   for (int frame = 0; frame < 4 * 60 && (frame < 10 || FindNode("Fader")); ++frame) {
     RunFrames(1);
     Node* cover = FindNode("Fader");
@@ -103,23 +120,23 @@ TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
       back = true;
       atTheChange = alpha;
     }
+    Node* kept = cover->Descendant("KeptCard");
+    const float oldCard =
+        kept && kept->ChildCount() > 0 && kept->IsActive() ? kept->Get<CanvasGroup>()->alpha : 0;
     if (!back) {
       const Node& panel = Named("LevelCompletePanal");
       const CanvasGroup* group = panel.Get<CanvasGroup>();
       panelAtItsThinnest = std::min(panelAtItsThinnest, group ? group->alpha : 1.f);
+      if (alpha < 0.15f) oldCardWhileThin = std::min(oldCardWhileThin, oldCard);
     } else {
       cardUnderIt = cardUnderIt || (alpha > 0.2f && Named("StartPanal").IsActive());
+      oldCardAfterTheChange = std::max(oldCardAfterTheChange, oldCard);
     }
-    // The old card above the cover, and the new start card as far as the cover lets it through.
-    Node* kept = cover->Descendant("KeptCard");
-    const float oldCard =
-        kept && kept->ChildCount() > 0 && kept->IsActive() ? kept->Get<CanvasGroup>()->alpha : 0;
-    const float startCard = back && Named("StartPanal").IsActive() ? 1 - alpha : 0;
-    leastCardSeen = std::min(leastCardSeen, oldCard + startCard);
-    // The new start card comes in only once the old card has gone.
+    // The new start card comes in only once the old card and the veil have gone.
     if (back && Named("StartPanal").IsActive()) {
       const bool comes = Named("StartPanal").Descendant("Panel")->LocalScale().x > 0;
       bothCards = bothCards || (comes && oldCard > 0);
+      startCardUnderTheVeil = startCardUnderTheVeil || (comes && alpha > 0.2f);
       startCardCame = startCardCame || comes;
     }
   }
@@ -127,9 +144,11 @@ TEST_F(ScreensTest, TheLevelThatEndedIsNeverSeenAgainOnceReplayIsPressed) {
   EXPECT_LT(thickest, 0.6f) << "the vein shows through the cover on every frame";
   EXPECT_GT(atTheChange, thickest - 0.01f) << "the scene changes under the veil at its thickest";
   EXPECT_GT(panelAtItsThinnest, 0.99f) << "the end panel stays whole until it is covered";
+  EXPECT_GT(oldCardWhileThin, 0.99f) << "the old card stays whole while the veil is thin";
+  EXPECT_EQ(oldCardAfterTheChange, 0.f) << "the old card is gone before the new level is seen";
   EXPECT_TRUE(cardUnderIt);
-  EXPECT_GT(leastCardSeen, 0.99f) << "a card is seen whole on every frame of the change";
   EXPECT_FALSE(bothCards) << "never the two cards at once";
+  EXPECT_FALSE(startCardUnderTheVeil) << "the start card comes once the veil has cleared";
   EXPECT_TRUE(startCardCame);
   EXPECT_FALSE(FindNode("Fader")) << "the cover goes";
   EXPECT_EQ(FindNode("Moment"), nullptr);
@@ -440,15 +459,15 @@ TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
   }
 }
 
-// A lost level's panel tells the run alone on the bar, and the best on a thin silver bar of its
-// own under it, on the same scale: the cup at its start, filled as far as the best reached (the
-// run's own taps when they are the best), full for a best past the target. The row stands clear
-// of the bar above it and the buttons below.
-TEST_F(ScreensTest, ALossShowsTheBestOnASilverBarUnderTheRun) {
+// A lost level's panel tells the run on the bar, and the best on the same bar: its gold cup pinned
+// where the best run reached (where the little heart stands when the run is the best, at the bar's
+// end for a best past the target), its foot in the bar; under it the best's badge, clear of the
+// bar above it and the buttons below.
+TEST_F(ScreensTest, ALossPinsTheBestOnTheRunsBar) {
   struct Case {
     int best;
     std::string shown;
-    float filled;
+    float reached;
   };
   // A target of 9, two taps made before the heart falls.
   for (const Case& each : {Case{0, "2", 2.f / 9}, Case{6, "6", 6.f / 9}, Case{14, "14", 1}}) {
@@ -460,47 +479,40 @@ TEST_F(ScreensTest, ALossShowsTheBestOnASilverBarUnderTheRun) {
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
     RunSeconds(0.7f);
     Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
-    EXPECT_EQ(bar.Descendant("Best"), nullptr) << "no mark of the best on the run's bar";
     EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-3) << each.best;
+    Node& pin = *bar.Descendant("BestPin");
+    ASSERT_TRUE(pin.IsActive()) << each.best;
+    EXPECT_EQ(pin.image().picture, Picture("minigames/heartline/best_pin"));
+    EXPECT_NEAR(pin.LocalPosition().x / 300 + 0.5f, each.reached, 0.05f) << each.best;
+    EXPECT_NEAR(PixelOf(pin).y, PixelOf(bar).y, 3) << "its foot in the bar";
+    if (each.best == 0) {
+      EXPECT_NEAR(PixelOf(pin).x, PixelOf(*bar.Descendant("Rider")).x, 12) << "with the heart";
+    }
     Node& row = *Named("LevelCompletePanal").Descendant("BestRow");
     ASSERT_TRUE(row.IsActive()) << each.best;
-    EXPECT_EQ(row.Descendant("BestCup")->image().picture,
-              Picture("minigames/heartline/best_trophy"));
-    const Node& figure = *row.Descendant("BestFigure");
-    EXPECT_TRUE(figure.IsActive());
-    EXPECT_EQ(figure.Get<Text>()->text, each.shown);
-    Node& silver = *row.Descendant("BestBar");
-    EXPECT_NEAR(silver.Get<Slider>()->Value(), each.filled, 1e-3) << each.best;
-    EXPECT_LT(silver.LocalScale().y, 1) << "thinner than the run's bar";
-    EXPECT_NEAR(PixelOf(silver).x, PixelOf(bar).x, 1) << "lined up with the run's bar";
-    EXPECT_LT(PixelOf(*row.Descendant("BestCup")).x, PixelOf(silver).x) << "the cup at its start";
+    ExpectTheBestsBadge(row, each.shown);
     const float at = PixelOf(row).y;
     EXPECT_GT(PixelOf(bar).y - at, 50) << "under the bar, clear of it";
     EXPECT_GT(at - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
   }
 }
 
-// The start card tells the best on a row of its own, a silver bar filled on the level's target
-// with the cup at its start, clear of the pictures above it and of Go below; with no best there
-// is no row. So it is from the first frame
-// the card is drawn, and again on the scene that comes back under the replay's cover.
-TEST_F(ScreensTest, TheStartCardShowsTheBestOnASilverBar) {
+// The start card tells the best in its badge on a row of its own, clear of the pictures above it
+// and of Go below; with no best there is no row. So it is from the first frame the card is drawn,
+// and again on the scene that comes back under the replay's cover.
+TEST_F(ScreensTest, TheStartCardShowsTheBestInItsBadge) {
   struct Case {
     int best;
     bool shown;
-    float filled;
   };
-  const Case cases[] = {{0, false, 0}, {4, true, 0.5f}, {11, true, 1}};
-  const auto check = [](const Case& each, bool settled) {
+  const Case cases[] = {{0, false}, {4, true}, {11, true}};
+  const auto check = [this](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestRow");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    EXPECT_TRUE(Heart().startBest->node().IsActive()) << "the number is drawn";
-    Node& cup = *row->Descendant("BestCup");
-    EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_NEAR(row->Descendant("BestBar")->Get<Slider>()->Value(), each.filled, 1e-3) << each.best;
+    ExpectTheBestsBadge(*row, std::to_string(each.best), settled);
     if (!settled) return;
     // The row has a band of its own: well under the pictures, well over Go.
     Node& start = Named("StartPanal");
@@ -639,10 +651,38 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
   EXPECT_TRUE(handedOver);
 }
 
+// At a win the smiling star comes down to the heart and stays beside it until the card comes: on
+// every frame its points keep clear of the heart's face, as the heart hops and swells to take it.
+TEST_F(ScreensTest, TheFinishingStarKeepsClearOfTheHeartsFace) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  StartLevel();
+  RunFrames(20);
+  TapAnywhere();
+  ASSERT_TRUE(Heart().isOver);
+  // The star's reach from its middle at full size, and the face's round the heart's middle.
+  constexpr float kStarReach = 90.f / 72, kFace = 0.55f;
+  Node& magnet = Named("Magnet");
+  const Node& star = *magnet.Descendant("Look");
+  const Node& heart = *Heart().node().Descendant("Look");
+  int seen = 0;
+  for (int frame = 0; frame < 200 && !Named("LevelCompletePanal").IsActive(); ++frame) {
+    RunFrames(1);
+    if (!magnet.IsActive() || magnet.LocalScale().x < 0.1f) continue;
+    ++seen;
+    const float apart = glm::distance(Vec2(star.Position()), Vec2(heart.Position()));
+    EXPECT_GT(apart - kStarReach * magnet.LocalScale().x, kFace) << frame;
+  }
+  EXPECT_GT(seen, 30) << "the star was seen by the heart";
+}
+
 // At a loss the child sees why: the crashed heart stays seen, dazed, beside the "Oh no!" card,
-// which opens clear of it and of the germ it hit, that germ lit; the card's own heart is left off,
-// so that one heart is seen at a time. So it is off a germ and off the floor.
+// which opens in the same place at every loss, clear of it and of the germ it hit, that germ lit;
+// the card's own heart is left off, so that one heart is seen at a time. So it is off a germ and
+// off the floor.
 TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
+  std::optional<float> cardAt;
   for (const bool offAGerm : {true, false}) {
     SCOPED_TRACE(offAGerm ? "off a germ" : "off the floor");
     settings::SetString("HeartLineTutorial", std::string(kDone));
@@ -686,6 +726,11 @@ TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
       const float y = PixelOf(*node).y;
       EXPECT_TRUE(y - reach > top || y + reach < foot) << node->name << " at " << y;
     }
+    // One place for the card at every loss.
+    if (cardAt) {
+      EXPECT_NEAR(PixelOf(lost).y, *cardAt, 1);
+    }
+    cardAt = PixelOf(lost).y;
   }
 }
 

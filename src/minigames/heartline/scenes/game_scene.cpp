@@ -319,8 +319,10 @@ class TakenByTheHeart final : public Component {
   Vec3 rest_{0, 0, 0};
 };
 
-// Where the prize stops above the heart, and when it gets there from the bar.
+// Where the prize stops above the heart, and when it gets there from the bar; and where it lands
+// by the heart at last, from the heart's middle.
 constexpr float kPrizeAbove = 2.7f;
+constexpr Vec2 kPrizeLandsAt{1.5f, 1.1f};
 constexpr float kPrizeArrives = 0.5f;
 
 // The prize, a smiling gold star, pops up above the heart at the end of a won level, wobbles there
@@ -331,9 +333,9 @@ Node& Magnet(Scene& scene, CircleMovement& heart) {
   Node& look = magnet.Sprite("Look", pictures::kPrize).Scaled(kArtScale);
   look.Add<AudioSource>(Clip("minigames/heartline/magnet")).playOnEnable = true;
   constexpr float kTaken = 1.4f;
-  // Where the star lands, beside the heart's right wing and a little above its middle, clear of
-  // its face; the sparkles burst there.
-  const Vec3 kLandsAt{1.15f, 0.3f, 0};
+  // Where the star lands, above the heart's right wing, wholly clear of its face, however high
+  // the heart hops as it takes it; the sparkles burst there.
+  const Vec3 kLandsAt{kPrizeLandsAt.x, kPrizeLandsAt.y, 0};
   auto& motion = magnet.Add<KeyframeAnimation>(
       Keyframes{
           // It leaves the end of the bar on the card and flies, on the card, to above the heart,
@@ -522,7 +524,11 @@ class RunsOnAtALoss final : public Component {
 class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
-  Ref<Node> course;
+  Ref<Node> course, eye;
+  // The lowest its middle comes to rest on the screen, in the canvas's units below the screen's
+  // middle: above the "Oh no!" card, which always opens at the foot of the screen, so that off the
+  // floor it bounces up into sight above the card.
+  static constexpr float kRestsAbove = -12;
   Picture dizzy;
   std::vector<Ref<Node>> stars;
 
@@ -596,7 +602,10 @@ class TumbleAtALoss final : public Component {
       velocity_ = {-Knock(settles), std::max(0.f, away.y * kKnock / 2 + kHop)};
       start_ = node().LocalPosition();
       size_ = node().LocalScale().x;
-      lowest_ = start_.y + settles;
+      lowest_ = std::max(start_.y + settles, InSight());
+      // Low on the screen, it bounces up high enough to come down above the card.
+      const float rise = lowest_ - start_.y;
+      if (rise > 0) velocity_.y = std::max(velocity_.y, std::sqrt(2 * kGravity * (rise + 0.3f)));
       courseX_ = CourseX();
     }
     age_ += dt;
@@ -621,7 +630,8 @@ class TumbleAtALoss final : public Component {
     velocity_.y -= kGravity * dt;
     Vec3 at = node().LocalPosition() + Vec3(velocity_.x * dt + along, velocity_.y * dt, 0);
     // It lands a little below where it was hit, and never in the floor.
-    const float lowest = std::max(lowest_, kFloorTop + 0.6f - heart->node().Position().y);
+    const float lowest =
+        std::max({lowest_, kFloorTop + 0.6f - heart->node().Position().y, InSight()});
     node().SetLocalRotation({0, 0, tilt});
     if (at.y < lowest && velocity_.y < 0) {
       at.y = lowest;
@@ -679,6 +689,11 @@ class TumbleAtALoss final : public Component {
   void FadeUnderThePanel() { node().image().color.a = shown_; }
 
   float CourseX() const { return course ? course->Position().x : 0; }
+  // The lowest it may rest, in its own place under the heart, for it to be seen above the card.
+  float InSight() const {
+    if (!eye) return -1e9f;
+    return eye->Position().y + kRestsAbove / (640 / kCameraSize) - heart->node().Position().y;
+  }
 
   bool dazedLook_ = false;
   float spin_ = 0, shown_ = 1;
@@ -815,9 +830,9 @@ class ComesIn final : public Component {
 };
 
 // At a loss the child sees why: the germ the heart hit is lit by a soft glow pulsing behind it
-// while the heart lies dazed, and the "Oh no!" card, a little smaller, opens above or below the
-// crash, wherever it leaves the heart and that germ in sight, the vein only a little shaded. The
-// card's own heart is left off then, so that one heart is seen at a time.
+// while the heart lies dazed, and the "Oh no!" card, a little smaller, opens in one place at every
+// loss, at the foot of the screen, the dazed heart resting in sight above it and the vein only a
+// little shaded. The card's own heart is left off then, so that one heart is seen at a time.
 class CrashStaysInSight final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -834,14 +849,11 @@ class CrashStaysInSight final : public Component {
   static constexpr float kShade = 0.35f;
   // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
   static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
-  // The card's reach above and below its middle, ribbon and buttons in, in its own units; where the
-  // card may reach at the top, and at the foot, over the room kept there for a banner; and the
-  // reach of the heart and a head round their middles, in the canvas's units.
-  static constexpr float kAbove = 275, kBelow = 232, kTop = 440, kFoot = -560;
-  static constexpr float kHeartReach = 80, kHeadReach = 70;
+  // The card's reach below its middle, buttons in, in its own units; and where it may reach at the
+  // foot, over the room kept there for a banner, in the canvas's units.
+  static constexpr float kBelow = 232, kFoot = -560;
 
  private:
-  static constexpr float kPerUnit = 640 / kCameraSize;
   static constexpr float kTouchedWithin = 2.5f;
 
   void OnLateUpdate() override {
@@ -873,7 +885,7 @@ class CrashStaysInSight final : public Component {
       glow_->SetLocalScale(hit_->LocalScale() * (1.5f + 0.25f * beat));
       glow_->image().color.a = 0.55f + 0.45f * beat;
     }
-    // Placed from where the heart lies until the card has come.
+    // Placed until the card has come.
     if (!placed_) Place();
     if (heart->_levelComplete_Panal && heart->_levelComplete_Panal->IsActive()) placed_ = true;
   }
@@ -899,31 +911,12 @@ class CrashStaysInSight final : public Component {
     glow_ = lit;
   }
 
-  float OnScreen(const Node& node) const {
-    return (node.Position().y - eye->Position().y) * kPerUnit;
-  }
-
+  // At every loss in the same place, at the foot of the screen over the room kept for a banner,
+  // where the dazed heart comes to rest above it.
   void Place() {
-    float low = OnScreen(*look) - kHeartReach, high = OnScreen(*look) + kHeartReach;
-    if (hit_) {
-      low = std::min(low, OnScreen(*hit_) - kHeadReach);
-      high = std::max(high, OnScreen(*hit_) + kHeadReach);
-    }
-    float size = kSizes[0], at = 0, clearance = -1e9f;
-    for (const float each : kSizes) {
-      const float above = kTop - kAbove * each, below = kFoot + kBelow * each;
-      const float clearAbove = (above - kBelow * each) - high;
-      const float clearBelow = low - (below + kAbove * each);
-      const float clear = std::max(clearAbove, clearBelow);
-      if (clear > clearance) {
-        clearance = clear;
-        size = each;
-        at = clearAbove >= clearBelow ? above : below;
-      }
-      if (clear >= 0) break;
-    }
+    const float size = kSizes[0];
     const Vec3 was = card->LocalPosition();
-    card->SetLocalPosition({was.x, at, was.z});
+    card->SetLocalPosition({was.x, kFoot + kBelow * size, was.z});
     if (comesIn) comesIn->size = size;
   }
 
@@ -1139,16 +1132,15 @@ class HangFromTheTopWall final : public Component {
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it. The bar tells this run alone: after a loss the best stands under it on a thin
-// silver bar of the same scale, the cup at its start. It reads the taps as the level ends, before a
-// win raises the target for the next level.
-void FillTheBest(Node& row, int target);
-
+// gold rewards it, and the best's gold cup pinned on the same bar where the best run reached, its
+// badge with the figure under the bar. It reads the taps as the level ends, before a win raises the
+// target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, best, row;
+  Ref<Node> star, best, row, pin;
+  float width = 0;
 
  private:
   void OnUpdate() override {
@@ -1164,9 +1156,14 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    if (best) {
-      best->SetActive(lost && settings::GetInt(kBestKey) > 0);
-      FillTheBest(*best, heart->_score_Required);
+    const int most = settings::GetInt(kBestKey);
+    if (best) best->SetActive(lost && most > 0);
+    if (pin) {
+      pin->SetActive(lost && most > 0);
+      const float share = std::min(static_cast<float>(most) / required, 1.f);
+      // Its foot in the bar's middle, the cup standing above it.
+      pin->SetLocalPosition(
+          {std::clamp(-width / 2 + width * share, -width / 2 + 12, width / 2 - 12), 0, 0});
     }
     // With no best's row under it, after a win, the bar stands in the middle of the room.
     if (row) {
@@ -1176,37 +1173,20 @@ class TapsOnTheBar final : public Component {
   }
 };
 
-// The best as a child reads it: a thin silver bar on the run's own scale, the level's target at
-// its end, filled as far as the best run reached, the silver cup at its start and the best's
-// figure small at its end. The figure is the one the heart fills in.
-constexpr float kBestBarWidth = 300;
-// The silver bar is drawn as a longer bar shrunk, so that it is thinner with its ends still round.
-constexpr float kBestBarThin = 0.6f;
-
-Text& BestOnASilverBar(Node& row) {
-  Slider& bar = kit::SliderBar(row, "BestBar", 1, Hue::Grey, kBestBarWidth / kBestBarThin);
-  bar.node().At(4, 0).Scaled(kBestBarThin);
-  row.Sprite("BestCup", "minigames/heartline/best_trophy")
-      .At(-kBestBarWidth / 2 - 18, 6)
-      .Scaled(0.72f);
-  Node& figure = kit::Figures(row, "0", 30, kit::kInk, Align::Centre).At(kBestBarWidth / 2 + 36, 2);
+// The best as a child reads it on the cards, as the hub shows its coins: one badge, the gold cup
+// standing over the left end of a blue pill with the best's figure inside it in white. The figure
+// is the one the heart fills in.
+Text& BestBadge(Node& row) {
+  row.Sprite("BestPill", "minigames/heartline/best_pill").At(24, 0).Scaled(0.9f);
+  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.9f);
+  Node& figure = kit::Figures(row, "0", 40, kit::kWhite, Align::Centre).At(34, 2);
   figure.name = "BestFigure";
   return kit::TextOf(figure);
 }
 
-// Fills the silver bar under `row` as far as the best reaches of `target` taps.
-void FillTheBest(Node& row, int target) {
-  if (Node* bar = row.Descendant("BestBar")) {
-    const int best = settings::GetInt(kBestKey);
-    bar->Get<Slider>()->SetValue(static_cast<float>(best) /
-                                 static_cast<float>(std::max(target, 1)));
-  }
-}
-
-// The start card tells the best so far on its own row, its silver bar filled on the level's
-// target; with no best yet the row is not drawn and the pictures above it stand lower, in the
-// middle of the room between the ribbon and the buttons. It reads the best once the heart has
-// filled it in, before the card is first drawn.
+// The start card tells the best so far on its own row, in its badge; with no best yet the row is
+// not drawn and the pictures above it stand lower, in the middle of the room between the ribbon and
+// the buttons. It reads the best once the heart has filled it in, before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1221,10 +1201,7 @@ class BestOnTheStartCard final : public Component {
     SetEnabled(false);
     const bool any = settings::GetInt(kBestKey) > 0;
     row->SetActive(any);
-    if (any) {
-      if (heart) FillTheBest(*row, heart->_score_Required);
-      return;
-    }
+    if (any) return;
     for (const Ref<Node>& each : above) {
       const Vec3 at = each->LocalPosition();
       each->SetLocalPosition({at.x, aloneAt, at.z});
@@ -1615,8 +1592,9 @@ void BuildGame(Scene& scene) {
   bump.Sprite("Bumped", pictures::kHeartHurt).At(0, 2).Scaled(0.42f);
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
-  Node& bestRow = card.Child("BestRow").At(0, -52).Hidden();
-  heart.startBest = BestOnASilverBar(bestRow);
+  // A little smaller than the end panel's, so that it keeps clear of Go below it.
+  Node& bestRow = card.Child("BestRow").At(0, -48).Scaled(0.85f).Hidden();
+  heart.startBest = BestBadge(bestRow);
   auto& bestShown = card.Add<BestOnTheStartCard>();
   bestShown.heart = heart;
   bestShown.row = bestRow;
@@ -1630,8 +1608,9 @@ void BuildGame(Scene& scene) {
   kit::Pulse(breathes, 1.07f, 0.55f);
   kit::OnClick(kit::WideButton(breathes, "Start", kit::icon::kPlay, Hue::Green, "Go!", 250))
       .Add(heart, &CircleMovement::StartTheGame);
-  // Its fingertip on Go's middle, the hand lying over Go alone, short of the sound switch.
-  Node& goHand = kit::HintHand(row, "GoHand").At(-70, 20).Scaled(0.7f);
+  // Beside Go, pointing at it: its fingertip on Go's lower right rim, the hand lying below and to
+  // the right of it, under the sound switch, so that Go's picture and word are never covered.
+  Node& goHand = kit::HintHand(row, "GoHand").At(116, -30).Scaled(0.7f);
   goHand.Add<CanvasGroup>(0.f).takesPointer = false;
   goHand.Add<ShownAfter>().after = 1.2f;
   Node& homeAtStart = kit::RoundButton(row, "Home", kit::icon::kHome).At(-225, 0);
@@ -1674,6 +1653,7 @@ void BuildGame(Scene& scene) {
   inSight.heart = heart;
   inSight.course = generatorNode;
   inSight.eye = follow.node();
+  tumble.eye = follow.node();
   inSight.look = heart.node().Descendant("Look");
   inSight.card = panel;
   inSight.badge = lostBadge;
@@ -1686,14 +1666,20 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
+  // After a loss the best's cup stands pinned on the bar, under the little heart where the two
+  // meet.
+  Node& pin =
+      endBar.node().Sprite("BestPin", "minigames/heartline/best_pin").Scaled(0.62f).Hidden();
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  // After a loss the best, under the bar on its own row.
+  onTheBar.pin = pin;
+  onTheBar.width = kEndBarWidth;
+  // After a loss the best's badge, under the bar on its own row.
   Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
-  heart.endBest = BestOnASilverBar(endBest);
+  heart.endBest = BestBadge(endBest);
   onTheBar.best = endBest;
   onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
