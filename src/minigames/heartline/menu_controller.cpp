@@ -39,18 +39,7 @@ void MenuController::Replay() {
 // for it: the vein never cuts to the hub, and no flat screen lies between them. The hub's fader
 // draws it when the game came from the hub; else a curtain of the game's own does.
 void MenuController::GoHome(std::string name) {
-  if (!shell::Fade::_Fade) {
-    Initiate::FadeToTheCurtain(name, 2);
-    return;
-  }
-  if (IsRoutineRunning(&MenuController::LoadWhenCurtained)) return;
-  shell::Fade::_Fade->FadeIn();
-  StartRoutine(&MenuController::LoadWhenCurtained, std::move(name));
-}
-
-Routine MenuController::LoadWhenCurtained(std::string name) {
-  co_await RealSeconds(1);
-  LoadScene(name);
+  if (!shell::Fade::LeaveFor(name)) Initiate::FadeToTheCurtain(name, 2);
 }
 
 void MenuController::Leaderboard() { LogDebug("Leaderboard is not available"); }

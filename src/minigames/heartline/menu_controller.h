@@ -42,7 +42,6 @@ class MenuController : public Component {
 
   void OnCreate() override;
   void OnStart() override { SetSoundButton(); }
-  Routine LoadWhenCurtained(std::string name);
 };
 
 // The light red blush that the game opens under from the logo: the logo and then the vein show
