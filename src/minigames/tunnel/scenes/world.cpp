@@ -654,9 +654,9 @@ void FourPointed(std::vector<ModelPart>& parts, Vec3 at, float reach, Color colo
   }
 }
 
-// A soft bump: a ring of little white clouds, each a big puff with two smaller ones low at its
-// sides, so that its edge is bumpy as a drawn cloud's, and a shine on its upper side, with gold
-// twinkles between them, nothing sharp.
+// A soft bump: a ring of little cream clouds, each a big puff with two smaller ones low at its
+// sides, so that its edge is bumpy as a drawn cloud's, and a shine on its upper side, with bright
+// yellow four-pointed stars between them. The clouds go unrimmed: a dark rim makes a puff smoke.
 std::shared_ptr<const Mesh> CrashStars() {
   static const std::vector<ModelPart> puffs = [] {
     std::vector<ModelPart> parts;
@@ -664,9 +664,9 @@ std::shared_ptr<const Mesh> CrashStars() {
     for (const ModelPart& middle : Ring(5, 0.52f, [&](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, {0.36f, 0.32f, 0.26f}, cloud, spot};
          })) {
-      parts.push_back(middle);
+      parts.push_back(Plain(middle));
       for (const float side : {-1.f, 1.f}) {
-        ModelPart bump = middle;
+        ModelPart bump = Plain(middle);
         bump.size = {0.24f, 0.22f, 0.2f};
         bump.position = bump.position + Vec3{side * 0.2f, -0.07f, 0.02f};
         parts.push_back(bump);
@@ -676,16 +676,15 @@ std::shared_ptr<const Mesh> CrashStars() {
                              kWhite,
                              middle.position + Vec3{-0.06f, 0.08f, -0.13f}}));
     }
-    for (const ModelPart& twinkle : Ring(5, 0.84f, [](Vec3 spot, float) {
-           return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
+    // Bright yellow stars between the clouds, a tenth of a turn on from them.
+    for (const ModelPart& star : Ring(5, 0.84f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, {}, {}, spot};
          })) {
-      ModelPart turned = twinkle;
-      // Between the clouds: a tenth of a turn on.
       const float c = std::cos(glm::radians(36.f)), s = std::sin(glm::radians(36.f));
-      turned.position = {c * twinkle.position.x - s * twinkle.position.y,
-                         s * twinkle.position.x + c * twinkle.position.y, -0.05f};
-      turned.outlined = false;
-      parts.push_back(turned);
+      const Vec3 at{c * star.position.x - s * star.position.y,
+                    s * star.position.x + c * star.position.y, -0.05f};
+      FourPointed(parts, at, 0.2f, Color::Hex(0xffe45c));
+      parts.push_back(Plain({Shape::Sphere, {0.1f, 0.1f, 0.06f}, Color::Hex(0xfff6b0), at}));
     }
     return parts;
   }();
@@ -974,10 +973,12 @@ Node& RiderToy(Node& parent) {
        // a pink trigger head on it, a gold trigger under the head and a short white nozzle
        // pointing forward off the head, up the tube where the drops fly, clear of the label from
        // the front and from above, whose tip is where the drops come out, one hanging there
-       {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
+       // Only the bottle is rimmed, one dark blue line round its shape: every piece on it lies
+       // within that rim, so no paler shell of a label's or a cap's own rim stands off it.
+       {Shape::Capsule, {0.26f, 0.32f, 0.24f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
        // the label a thick white band right round the bottle, so that it reads from the side
        // too, a red cross on each of its four faces
-       {Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}},
+       Plain({Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}}),
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
@@ -986,14 +987,18 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
        Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
        Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
-       {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
-       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}},
+       Plain({Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}}),
+       Plain({Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}}),
        Plain({Shape::Cylinder,
               {0.1f, 0.05f, 0.1f},
               Color::Hex(0xff5d6c),
               {0.6f, 0.947f, 0.258f},
               {80, 0, 0}}),
-       {Shape::Box, {0.05f, 0.1f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.84f, 0.17f}, {-30, 0, 0}},
+       Plain({Shape::Box,
+              {0.05f, 0.1f, 0.05f},
+              Color::Hex(0xffc62e),
+              {0.6f, 0.84f, 0.17f},
+              {-30, 0, 0}}),
        Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
