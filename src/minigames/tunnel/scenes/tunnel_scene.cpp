@@ -700,10 +700,9 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
   };
   for (const Hint& hint :
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
-        // Its hand, which reaches right and down from the fingertip, taps further in, so that it
-        // keeps well inside the screen's right edge.
-        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-92, -92}},
-        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
+        // Each ring lies wholly inside its zone, off the sprayer in the rider's right mitt.
+        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-38, -92}},
+        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false, {-30, -92}},
         // Up the tube where the drops fly from his right hand, so that the hand keeps well off
         // his helmet; its place to tap stays as the others'.
         Hint{"HintShoot", "Tap the middle to shoot", {40, 190}, 0, true}}) {
@@ -718,7 +717,7 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     if (!wordsOnly) {
       if (!hint.crosshair) beat.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::TargetRing(beat, "Ring", 60).At(hint.tap);
+      kit::TargetRing(beat, "Ring", 42).At(hint.tap);
       kit::HintHand(beat).At(hint.tap + Vec2(2, 8));
     }
     if (wordsOnly) {
@@ -732,11 +731,13 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
     } else {
-      // On a cream pill of their own, solid over the busy tube, wide enough that the words keep
-      // wholly inside it.
-      const Vec2 pill = hint.crosshair ? Vec2(440, 96) : Vec2(230, 104);
-      Pill(beat, pill, {0, 110});
-      kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, pill.x - 40).At(0, 110);
+      // On a cream pill of their own, solid over the busy tube, in two lines that keep wholly
+      // inside it, and the pill inside its zone, well off the screen's edge: the middle's pill
+      // stands over the middle of the screen.
+      const Vec2 pill{hint.crosshair ? 232.f : 180.f, 100};
+      const Vec2 words{hint.crosshair ? -hint.at.x : 0.f, 110};
+      Pill(beat, pill, words);
+      kit::Label(beat, hint.words, 30, kit::kInk, Align::Centre, pill.x - 28).At(words);
     }
     kit::Pulse(beat);
     if (!rider.Hints.empty()) node.Hidden();
