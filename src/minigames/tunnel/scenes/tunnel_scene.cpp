@@ -773,7 +773,7 @@ class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
   float growTime = 0.3f;
-  static constexpr Vec2 kFull{560, 460};
+  static constexpr Vec2 kFull{580, 500};
 
  private:
   void OnLateUpdate() override {
@@ -830,7 +830,7 @@ class NewBestCheer final : public Component {
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.23f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
+      ribbon->Scaled(0.4f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
     }
   }
 
@@ -839,25 +839,46 @@ class NewBestCheer final : public Component {
   float since_ = 0;
 };
 
+// Where the crash card stands, over the middle of the room above the ad box.
+constexpr float kCardAt = 226;
+
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
-  // board, shows below it and above the ad box that comes up with it (the camera frames him
-  // there), his dizzy stars clear of the card's foot. Laid out in rows: the ribbon, how far he
-  // went with the gems caught, the last run and the best side by side, and the button with room
-  // under it.
-  Node& card = over.Child("Card").At(0, 352);
+  // The tube behind the card is dimmed, so that the card stands out from it; the crash itself
+  // was seen before the card came.
+  over.Sprite("Dim", "minigames/tunnel/dim").image().color.a = 0.42f;
+  // A new best's stars burst from behind the card's top edge, up into the room over it, and fall
+  // back behind it: never over a word, a figure or the button.
+  Node& cheerStars = over.Child("Cheer").At(0, kCardAt + GrowsWhenSettled::kFull.y / 2 - 30);
+  auto& stars = cheerStars.Add<Particles>(
+      ParticleStyle{.pictures = {"kit/spark_gold", "kit/star", "kit/star"},
+                    .burst = 18,
+                    .life = {0.8f, 1.2f},
+                    .area = {GrowsWhenSettled::kFull.x - 80, 0},
+                    .direction = {40, 140},
+                    .speed = {420, 760},
+                    .gravity = {0, -520},
+                    .drag = 2.2f,
+                    .scale = {0.5f, 0.9f},
+                    .endScale = 0.5f,
+                    .spin = {-180, 180},
+                    .followsNode = false,
+                    .playOnEnable = false});
+  // Centred in the room above the ad box that comes up with it, with room above and below.
+  // Laid out in rows: the ribbon, how far he went with the gems caught, the last run and the
+  // best side by side, and the button with room under it.
+  Node& card = over.Child("Card").At(0, kCardAt);
   kit::Panel(card, GrowsWhenSettled::kFull);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 192);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
   // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
   // cheered by the cup.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 202).Scaled(0.8f);
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-184, 222).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 78).Scaled(0.8f);
-  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 76).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 92).Scaled(0.8f);
+  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 90).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 78).Scaled(0.9f);
-  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 76);
+  card.Sprite("GemMark", kGemPicture).At(74, 92).Scaled(0.9f);
+  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 90);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -878,17 +899,16 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
-  cheer.stars = kit::SparkleBurst(best, "NewBestStars");
-  cheer.stars->node().At(NewBestCheer::kCup);
+  cheer.stars = stars;
   kit::Label(best, "Best", 34).At(156, 12);
   kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
-  // A small ribbon under the figure, inside the card and clear of the button below.
-  Node& newBest = best.Child("NewBest").At(156, -72).Hidden();
+  // A big gold ribbon under the figure, inside the card and clear of the button below.
+  Node& newBest = best.Child("NewBest").At(134, -80).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
   // Wholly inside the card's inner border, with room under it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -164);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -178);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
