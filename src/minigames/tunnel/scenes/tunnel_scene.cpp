@@ -986,12 +986,14 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // On a pill of its own, clear below the ribbon.
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
-  // A hand swipes over the middle board, for a child who cannot read the words: pressed down, its
-  // fingertip drags from the board's right side to its left, as a swipe turns the row, an arrow
-  // running on ahead of it. It goes once the row has been turned.
-  Node& swipe = panel.Child("SwipeHint").At(-40, -150);
+  // A hand swipes on the floor under the middle board, for a child who cannot read the words,
+  // off the board itself: pressed down, its fingertip drags from the stand's right side to its
+  // left, as a swipe turns the row, an arrow running on ahead of it at its side. It goes once the
+  // row has been turned; till then the board in the middle is the one ridden, which has no price
+  // in that place.
+  Node& swipe = panel.Child("SwipeHint").At(-30, -292);
   swipe.Add<CanvasGroup>().takesPointer = false;
-  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-190, 60).Turned(180).Scaled(1.8f);
+  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-200, -30).Turned(180).Scaled(1.5f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
   stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);

@@ -809,15 +809,12 @@ Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A locked board in the shop keeps its own colours, a little dimmed and softened towards the
-// shop's lilac: a child sees which board it is and wants it, and under its padlock that it is
-// not yet his.
+// A locked board in the shop keeps its own colours, paled towards the shop's light lilac, never
+// greyed: a gold or a pink board stays light and clearly itself, and a child sees which board it
+// is and wants it, and under its padlock that it is not yet his.
 Color Washed(Color c) {
-  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  const auto wash = [&](float channel, float lilac) {
-    return 0.66f * channel + 0.12f * grey + 0.12f * lilac;
-  };
-  return {wash(c.r, 0.8f), wash(c.g, 0.74f), wash(c.b, 0.95f), c.a};
+  const auto wash = [](float channel, float lilac) { return 0.74f * channel + 0.26f * lilac; };
+  return {wash(c.r, 0.96f), wash(c.g, 0.93f), wash(c.b, 1.f), c.a};
 }
 
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
