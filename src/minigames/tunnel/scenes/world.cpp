@@ -21,7 +21,7 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 // The toys are rimmed in a darker tone of each part, as drawn toys are; the tube's wall is not.
 // In each model's own units: the rider and his board are drawn at 0.8 of theirs.
-constexpr float kRiderOutline = 0.045f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
+constexpr float kRiderOutline = 0.06f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
 
 // A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles. Only an
 // eye's white is rimmed; what lies on it would be blotted.
@@ -1028,7 +1028,7 @@ Node& RiderToy(Node& parent) {
        {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{0.11f, 0.03f, 0.235f}},
        Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{-0.11f, 0.03f, 0.278f}}),
        Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{0.11f, 0.03f, 0.278f}}),
-       {Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}},
+       Plain({Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}}),
        Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.15f, -0.07f, 0.195f}),
        Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.15f, -0.07f, 0.195f}),
        // an ear at either side, so that the head is a head from behind and from the side
@@ -1044,7 +1044,10 @@ Node& RiderToy(Node& parent) {
         200,
         340},
        // brown hair at the back of the neck, under the helmet
-       {Shape::Sphere, {0.5f, 0.34f, 0.44f}, Color::Hex(0x8a5a3c), head + Vec3{0, -0.06f, -0.1f}},
+       Plain({Shape::Sphere,
+              {0.5f, 0.34f, 0.44f},
+              Color::Hex(0x8a5a3c),
+              head + Vec3{0, -0.06f, -0.1f}}),
        // the helmet with a white stripe over it from front to back, and the goggles
        // pushed up on it
        {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
