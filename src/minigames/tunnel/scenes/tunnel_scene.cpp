@@ -641,9 +641,9 @@ class DosesLeft final : public Component {
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score counts how far the rider went: the road ahead beside it says so. The gems stand at
-  // the bar's left end and the score at its right, as far in from each edge, so that neither end
-  // of the bar is left bare.
+  // The score counts the rings the rider went through: the tube's rings beside it say so. The gems
+  // stand at the bar's left end and the score at its right, as far in from each edge, so that
+  // neither end of the bar is left bare.
   Pill(hud, {250, 120}, {215, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(129, 440);
   kit::Figures(hud, "0", 80, kit::OutlineOf(Hue::Purple), Align::Centre).At(241, 444).name =
