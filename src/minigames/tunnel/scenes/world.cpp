@@ -813,7 +813,7 @@ int BoardCount() { return static_cast<int>(kBoards.size()); }
 // greyed: a gold or a pink board stays light and clearly itself, and a child sees which board it
 // is and wants it, and under its padlock that it is not yet his.
 Color Washed(Color c) {
-  const auto wash = [](float channel, float lilac) { return 0.74f * channel + 0.26f * lilac; };
+  const auto wash = [](float channel, float lilac) { return 0.62f * channel + 0.38f * lilac; };
   return {wash(c.r, 0.96f), wash(c.g, 0.93f), wash(c.b, 1.f), c.a};
 }
 
