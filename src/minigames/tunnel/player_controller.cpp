@@ -182,14 +182,15 @@ void PlayerController::OnTriggerBegin(Node& other) {
     crashedInto = other;
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
-    // The germ bumps off him: thrown to its own side of him along the wall and on ahead, with a
-    // hop up off the wall, tumbling and shrinking away, so that it never crosses his head on the
-    // screen and does not stand up again before him while the tube is still. Straight ahead of
-    // him it goes to his right.
+    // The germ bumps off him: thrown on ahead and to its own side of him, just beside his
+    // shoulder, with a hop up off the wall, tumbling and shrinking away, so that it never crosses
+    // his head on the screen, does not stand up again before him while the tube is still, and
+    // is seen whole while it goes, never cut by the screen's edge. Straight ahead of him it goes
+    // to his right.
     const Node& self = node();
     const float across = glm::dot(other.Position() - self.Position(), self.Right());
     const float side = across < 0 ? -1.f : 1.f;
-    const Vec3 out = self.Right() * (side * 1.6f) + self.Forward() * 1.5f;
+    const Vec3 out = self.Right() * (side * 0.95f - across) + self.Forward() * 2.6f;
     const Vec3 hop = self.Up() * 1.4f;
     const auto land = [germ = Ref(other), rest = out - hop] {
       if (germ) MoveAdd(*germ, rest, {.time = 0.35f, .ease = Ease::InQuad});

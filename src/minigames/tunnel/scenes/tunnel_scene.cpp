@@ -641,9 +641,9 @@ class DosesLeft final : public Component {
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
-  // The score counts how far the rider went: the road ahead beside it says so. The gems stand at
-  // the bar's left end and the score at its right, as far in from each edge, so that neither end
-  // of the bar is left bare.
+  // The score counts the rings the rider went through: the tube's rings beside it say so. The gems
+  // stand at the bar's left end and the score at its right, as far in from each edge, so that
+  // neither end of the bar is left bare.
   Pill(hud, {250, 120}, {215, 440});
   hud.Sprite("RingMark", "minigames/tunnel/ring").At(129, 440);
   kit::Figures(hud, "0", 80, kit::OutlineOf(Hue::Purple), Align::Centre).At(241, 444).name =
@@ -700,10 +700,9 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
   };
   for (const Hint& hint :
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
-        // Its hand, which reaches right and down from the fingertip, taps further in, so that it
-        // keeps well inside the screen's right edge.
-        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-92, -92}},
-        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false},
+        // Each ring lies wholly inside its zone, off the sprayer in the rider's right mitt.
+        Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-38, -92}},
+        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false, {-30, -92}},
         // Up the tube where the drops fly from his right hand, so that the hand keeps well off
         // his helmet; its place to tap stays as the others'.
         Hint{"HintShoot", "Tap the middle to shoot", {40, 190}, 0, true}}) {
@@ -718,7 +717,7 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     if (!wordsOnly) {
       if (!hint.crosshair) beat.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::TargetRing(beat, "Ring", 60).At(hint.tap);
+      kit::TargetRing(beat, "Ring", 42).At(hint.tap);
       kit::HintHand(beat).At(hint.tap + Vec2(2, 8));
     }
     if (wordsOnly) {
@@ -732,11 +731,13 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
     } else {
-      // On a cream pill of their own, solid over the busy tube, wide enough that the words keep
-      // wholly inside it.
-      const Vec2 pill = hint.crosshair ? Vec2(440, 96) : Vec2(230, 104);
-      Pill(beat, pill, {0, 110});
-      kit::Label(beat, hint.words, 34, kit::kInk, Align::Centre, pill.x - 40).At(0, 110);
+      // On a cream pill of their own, solid over the busy tube, in two lines that keep wholly
+      // inside it, and the pill inside its zone, well off the screen's edge: the middle's pill
+      // stands over the middle of the screen.
+      const Vec2 pill{hint.crosshair ? 232.f : 180.f, 100};
+      const Vec2 words{hint.crosshair ? -hint.at.x : 0.f, 110};
+      Pill(beat, pill, words);
+      kit::Label(beat, hint.words, 30, kit::kInk, Align::Centre, pill.x - 28).At(words);
     }
     kit::Pulse(beat);
     if (!rider.Hints.empty()) node.Hidden();
@@ -772,7 +773,7 @@ class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
   float growTime = 0.3f;
-  static constexpr Vec2 kFull{560, 460};
+  static constexpr Vec2 kFull{580, 500};
 
  private:
   void OnLateUpdate() override {
@@ -829,7 +830,7 @@ class NewBestCheer final : public Component {
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.23f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
+      ribbon->Scaled(0.4f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
     }
   }
 
@@ -838,25 +839,46 @@ class NewBestCheer final : public Component {
   float since_ = 0;
 };
 
+// Where the crash card stands, over the middle of the room above the ad box.
+constexpr float kCardAt = 226;
+
 void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& over = Group(canvas, "Game Over Panal");
-  // In the upper part of the screen, its ribbon clear of the top: the rider, knocked off his
-  // board, shows below it and above the ad box that comes up with it (the camera frames him
-  // there), his dizzy stars clear of the card's foot. Laid out in rows: the ribbon, how far he
-  // went with the gems caught, the last run and the best side by side, and the button with room
-  // under it.
-  Node& card = over.Child("Card").At(0, 352);
+  // The tube behind the card is dimmed, so that the card stands out from it; the crash itself
+  // was seen before the card came.
+  over.Sprite("Dim", "minigames/tunnel/dim").image().color.a = 0.42f;
+  // A new best's stars burst from behind the card's top edge, up into the room over it, and fall
+  // back behind it: never over a word, a figure or the button.
+  Node& cheerStars = over.Child("Cheer").At(0, kCardAt + GrowsWhenSettled::kFull.y / 2 - 30);
+  auto& stars = cheerStars.Add<Particles>(
+      ParticleStyle{.pictures = {"kit/spark_gold", "kit/star", "kit/star"},
+                    .burst = 18,
+                    .life = {0.8f, 1.2f},
+                    .area = {GrowsWhenSettled::kFull.x - 80, 0},
+                    .direction = {40, 140},
+                    .speed = {420, 760},
+                    .gravity = {0, -520},
+                    .drag = 2.2f,
+                    .scale = {0.5f, 0.9f},
+                    .endScale = 0.5f,
+                    .spin = {-180, 180},
+                    .followsNode = false,
+                    .playOnEnable = false});
+  // Centred in the room above the ad box that comes up with it, with room above and below.
+  // Laid out in rows: the ribbon, how far he went with the gems caught, the last run and the
+  // best side by side, and the button with room under it.
+  Node& card = over.Child("Card").At(0, kCardAt);
   kit::Panel(card, GrowsWhenSettled::kFull);
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 192);
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
   // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
   // cheered by the cup.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-178, 202).Scaled(0.8f);
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-184, 222).Scaled(0.8f);
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 78).Scaled(0.8f);
-  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 76).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 92).Scaled(0.8f);
+  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 90).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 78).Scaled(0.9f);
-  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 76);
+  card.Sprite("GemMark", kGemPicture).At(74, 92).Scaled(0.9f);
+  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 90);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -877,17 +899,16 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.card = over.Get<CanvasGroup>();
   cheer.cup = cup;
   cheer.rays = rays;
-  cheer.stars = kit::SparkleBurst(best, "NewBestStars");
-  cheer.stars->node().At(NewBestCheer::kCup);
+  cheer.stars = stars;
   kit::Label(best, "Best", 34).At(156, 12);
   kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
-  // A small ribbon under the figure, inside the card and clear of the button below.
-  Node& newBest = best.Child("NewBest").At(156, -72).Hidden();
+  // A big gold ribbon under the figure, inside the card and clear of the button below.
+  Node& newBest = best.Child("NewBest").At(134, -80).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
   // Wholly inside the card's inner border, with room under it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -164);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -178);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
@@ -965,12 +986,14 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // On a pill of its own, clear below the ribbon.
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
-  // A hand swipes over the middle board, for a child who cannot read the words: pressed down, its
-  // fingertip drags from the board's right side to its left, as a swipe turns the row, an arrow
-  // running on ahead of it. It goes once the row has been turned.
-  Node& swipe = panel.Child("SwipeHint").At(-40, -150);
+  // A hand swipes on the floor under the middle board, for a child who cannot read the words,
+  // off the board itself: pressed down, its fingertip drags from the stand's right side to its
+  // left, as a swipe turns the row, an arrow running on ahead of it at its side. It goes once the
+  // row has been turned; till then the board in the middle is the one ridden, which has no price
+  // in that place.
+  Node& swipe = panel.Child("SwipeHint").At(-30, -292);
   swipe.Add<CanvasGroup>().takesPointer = false;
-  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-190, 60).Turned(180).Scaled(1.8f);
+  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-200, -30).Turned(180).Scaled(1.5f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
   stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);

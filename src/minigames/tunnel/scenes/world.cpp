@@ -21,7 +21,7 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 // The toys are rimmed in a darker tone of each part, as drawn toys are; the tube's wall is not.
 // In each model's own units: the rider and his board are drawn at 0.8 of theirs.
-constexpr float kRiderOutline = 0.045f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
+constexpr float kRiderOutline = 0.06f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
 
 // A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles. Only an
 // eye's white is rimmed; what lies on it would be blotted.
@@ -654,9 +654,9 @@ void FourPointed(std::vector<ModelPart>& parts, Vec3 at, float reach, Color colo
   }
 }
 
-// A soft bump: a ring of little white clouds, each a big puff with two smaller ones low at its
-// sides, so that its edge is bumpy as a drawn cloud's, and a shine on its upper side, with gold
-// twinkles between them, nothing sharp.
+// A soft bump: a ring of little cream clouds, each a big puff with two smaller ones low at its
+// sides, so that its edge is bumpy as a drawn cloud's, and a shine on its upper side, with bright
+// yellow four-pointed stars between them. The clouds go unrimmed: a dark rim makes a puff smoke.
 std::shared_ptr<const Mesh> CrashStars() {
   static const std::vector<ModelPart> puffs = [] {
     std::vector<ModelPart> parts;
@@ -664,9 +664,9 @@ std::shared_ptr<const Mesh> CrashStars() {
     for (const ModelPart& middle : Ring(5, 0.52f, [&](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, {0.36f, 0.32f, 0.26f}, cloud, spot};
          })) {
-      parts.push_back(middle);
+      parts.push_back(Plain(middle));
       for (const float side : {-1.f, 1.f}) {
-        ModelPart bump = middle;
+        ModelPart bump = Plain(middle);
         bump.size = {0.24f, 0.22f, 0.2f};
         bump.position = bump.position + Vec3{side * 0.2f, -0.07f, 0.02f};
         parts.push_back(bump);
@@ -676,16 +676,15 @@ std::shared_ptr<const Mesh> CrashStars() {
                              kWhite,
                              middle.position + Vec3{-0.06f, 0.08f, -0.13f}}));
     }
-    for (const ModelPart& twinkle : Ring(5, 0.84f, [](Vec3 spot, float) {
-           return ModelPart{Shape::Sphere, {0.15f, 0.15f, 0.1f}, Color::Hex(0xffc62e), spot};
+    // Bright yellow stars between the clouds, a tenth of a turn on from them.
+    for (const ModelPart& star : Ring(5, 0.84f, [](Vec3 spot, float) {
+           return ModelPart{Shape::Sphere, {}, {}, spot};
          })) {
-      ModelPart turned = twinkle;
-      // Between the clouds: a tenth of a turn on.
       const float c = std::cos(glm::radians(36.f)), s = std::sin(glm::radians(36.f));
-      turned.position = {c * twinkle.position.x - s * twinkle.position.y,
-                         s * twinkle.position.x + c * twinkle.position.y, -0.05f};
-      turned.outlined = false;
-      parts.push_back(turned);
+      const Vec3 at{c * star.position.x - s * star.position.y,
+                    s * star.position.x + c * star.position.y, -0.05f};
+      FourPointed(parts, at, 0.2f, Color::Hex(0xffe45c));
+      parts.push_back(Plain({Shape::Sphere, {0.1f, 0.1f, 0.06f}, Color::Hex(0xfff6b0), at}));
     }
     return parts;
   }();
@@ -810,15 +809,12 @@ Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A locked board in the shop keeps its own colours, a little dimmed and softened towards the
-// shop's lilac: a child sees which board it is and wants it, and under its padlock that it is
-// not yet his.
+// A locked board in the shop keeps its own colours, paled towards the shop's light lilac, never
+// greyed: a gold or a pink board stays light and clearly itself, and a child sees which board it
+// is and wants it, and under its padlock that it is not yet his.
 Color Washed(Color c) {
-  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  const auto wash = [&](float channel, float lilac) {
-    return 0.66f * channel + 0.12f * grey + 0.12f * lilac;
-  };
-  return {wash(c.r, 0.8f), wash(c.g, 0.74f), wash(c.b, 0.95f), c.a};
+  const auto wash = [](float channel, float lilac) { return 0.62f * channel + 0.38f * lilac; };
+  return {wash(c.r, 0.96f), wash(c.g, 0.93f), wash(c.b, 1.f), c.a};
 }
 
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
@@ -974,10 +970,12 @@ Node& RiderToy(Node& parent) {
        // a pink trigger head on it, a gold trigger under the head and a short white nozzle
        // pointing forward off the head, up the tube where the drops fly, clear of the label from
        // the front and from above, whose tip is where the drops come out, one hanging there
-       {Shape::Capsule, {0.24f, 0.3f, 0.22f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
+       // Only the bottle is rimmed, one dark blue line round its shape: every piece on it lies
+       // within that rim, so no paler shell of a label's or a cap's own rim stands off it.
+       {Shape::Capsule, {0.26f, 0.32f, 0.24f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
        // the label a thick white band right round the bottle, so that it reads from the side
        // too, a red cross on each of its four faces
-       {Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}},
+       Plain({Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}}),
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
        Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
        Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
@@ -986,14 +984,18 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
        Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
        Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
-       {Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}},
-       {Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}},
+       Plain({Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}}),
+       Plain({Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}}),
        Plain({Shape::Cylinder,
               {0.1f, 0.05f, 0.1f},
               Color::Hex(0xff5d6c),
               {0.6f, 0.947f, 0.258f},
               {80, 0, 0}}),
-       {Shape::Box, {0.05f, 0.1f, 0.05f}, Color::Hex(0xffc62e), {0.6f, 0.84f, 0.17f}, {-30, 0, 0}},
+       Plain({Shape::Box,
+              {0.05f, 0.1f, 0.05f},
+              Color::Hex(0xffc62e),
+              {0.6f, 0.84f, 0.17f},
+              {-30, 0, 0}}),
        Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames
@@ -1026,7 +1028,7 @@ Node& RiderToy(Node& parent) {
        {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{0.11f, 0.03f, 0.235f}},
        Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{-0.11f, 0.03f, 0.278f}}),
        Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{0.11f, 0.03f, 0.278f}}),
-       {Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}},
+       Plain({Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}}),
        Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.15f, -0.07f, 0.195f}),
        Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.15f, -0.07f, 0.195f}),
        // an ear at either side, so that the head is a head from behind and from the side
@@ -1042,7 +1044,10 @@ Node& RiderToy(Node& parent) {
         200,
         340},
        // brown hair at the back of the neck, under the helmet
-       {Shape::Sphere, {0.5f, 0.34f, 0.44f}, Color::Hex(0x8a5a3c), head + Vec3{0, -0.06f, -0.1f}},
+       Plain({Shape::Sphere,
+              {0.5f, 0.34f, 0.44f},
+              Color::Hex(0x8a5a3c),
+              head + Vec3{0, -0.06f, -0.1f}}),
        // the helmet with a white stripe over it from front to back, and the goggles
        // pushed up on it
        {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
