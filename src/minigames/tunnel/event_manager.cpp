@@ -6,6 +6,7 @@
 #include "minigames/tunnel/score_manager.h"
 #include "minigames/tunnel/tunnel_manager.h"
 #include "services/gameplay_ads.h"
+#include "shell/fade.h"
 #include "shell/scene_names.h"
 
 namespace tunnel {
@@ -231,7 +232,10 @@ void EventManager::HideGemShop() {
   ShowMainMenu();
 }
 
-void EventManager::HomeHomeButton() { LoadScene(shell::kHubScene); }
+// Through the curtain, as every mode leaves for the hub; at once when the game was started alone.
+void EventManager::HomeHomeButton() {
+  if (!shell::Fade::LeaveFor(shell::kHubScene)) LoadScene(shell::kHubScene);
+}
 
 void EventManager::Restart() { LoadScene(0); }
 
