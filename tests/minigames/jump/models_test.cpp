@@ -9,7 +9,7 @@ using ModelsTest = GameTest;
 TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   std::vector<std::pair<std::string, std::shared_ptr<const Mesh>>> toys{
       {"red pad", Pad(kRed)},
-      {"finish", FinishMat()},
+      {"finish", FinishFlag()},
       {"coin", Coin()},
       {"glint", Glimmer(false)},
       {"water", Water()},

@@ -602,25 +602,10 @@ std::shared_ptr<const Mesh> Decoration(int index) {
   return arcade::SharedModel(parts);
 }
 
-std::shared_ptr<const Mesh> FinishMat() {
-  // A round white mat well inside the pad's paler middle, with its chequered square inside it and
-  // a gold ring round its edge: no square corner reaches the pad's rim.
-  std::vector<ModelPart> parts{
-      {Shape::Cylinder, {1.5f, 0.05f, 1.5f}, kWhite, {0, 0.045f, 0}},
-      {Shape::Tube, {1.6f, 1.6f, 0.07f}, Color::Hex(0xffc62e), {0, 0.05f, 0}, {90, 0, 0}, 0, 0.9f},
-  };
-  constexpr float kTile = 0.24f;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      if ((row + column) % 2 == 0) continue;  // the white ones are the mat showing through
-      // Plain tiles: a rounding too small to see would cost six hundred triangles a tile.
-      parts.push_back(Unrimmed({Shape::Box,
-                                {kTile, 0.03f, kTile},
-                                kInk,
-                                {kTile * (static_cast<float>(column) - 1.5f), 0.08f,
-                                 kTile * (static_cast<float>(row) - 1.5f)}}));
-    }
-  }
+std::shared_ptr<const Mesh> FinishFlag() {
+  // Only the flag stands on the finish: the pad's whole top stays in its own colour, red or
+  // yellow as plainly as any other pad's, for the last hop is chosen by its colour too.
+  std::vector<ModelPart> parts;
   // The flag: an upright pole behind the hopper and to the right of it on the screen, and a red
   // flag waving out from its top, away from the hopper, in three panels turned to and fro, face on
   // to the camera that looks down the path's diagonal, and narrowing to its end.

@@ -82,7 +82,7 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
   Node& holderSpot = stone.Child("StonePrent");
   // On the stone, so that it bounces and sinks with the pad it lies on.
-  stone.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
+  stone.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishFlag());
 
   Node& trigger = plane.Child("Trigger").BoxVolume({2.2f, 3, 2.2f});
   trigger.Add<PlaneController_Jump>();
