@@ -24,6 +24,9 @@ constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
 // The bar's length: with the flag beyond it, it stays clear of the screen's edges.
 constexpr float kTrailWidth = 500;
+// How far in from either end of it the middle of the hopper's face rides at most: past its own
+// half width, so that it covers neither the bar's round end nor the flag beyond.
+constexpr float kFaceInset = 42;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -196,7 +199,11 @@ void UIManager_Jump::OnUpdate() {
     progress->SetValue(progressShown_ * progress->Maximum());
     if (progressFace) {
       const Vec3 was = progressFace->LocalPosition();
-      progressFace->SetLocalPosition({(progressShown_ - 0.5f) * kTrailWidth, was.y, was.z});
+      // On the fill's tip, but never out over the bar's ends: at the start the whole bar shows
+      // beside it, as wide as it stays, and at the end it stops short of the flag.
+      const float tip = (progressShown_ - 0.5f) * kTrailWidth;
+      const float inside = kTrailWidth / 2 - kFaceInset;
+      progressFace->SetLocalPosition({std::clamp(tip, -inside, inside), was.y, was.z});
     }
   }
   // The colour buttons go as the hopper goes into the water on a pad sunk under it, not a second

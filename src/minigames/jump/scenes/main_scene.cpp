@@ -354,7 +354,7 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.progress = bar;
   ui.trail = score.Child("Trail").At(0, -70);
   ui.progressFace =
-      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-250, 6).Scaled(0.8f);
+      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-208, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
