@@ -163,7 +163,7 @@ void UIManager_Jump::OnStart() {
   if (GameManager_Jump::isRestart) {
     Show(header, true);
     Show(restartBtn, false);
-    if (score) score->node().SetActive(true);
+    Show(counted, true);
     Show(coloredButtons, true);
   } else {
     ShowStartUI();
@@ -283,7 +283,7 @@ void UIManager_Jump::Reset() {
         nextBtn, watchRewardedAdBtn, endCard, shareBtn}) {
     Show(part, false);
   }
-  if (score) score->node().SetActive(false);
+  Show(counted, false);
 }
 
 void UIManager_Jump::ShowStartUI() {
@@ -351,7 +351,7 @@ void UIManager_Jump::ShowGameUI() {
   if (playerController) playerController->StartGame();
   Show(header, true);
   Show(title, false);
-  if (score) score->node().SetActive(true);
+  Show(counted, true);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
   // At their full size from the run's first frame: the first pads are up by now, with something
@@ -543,7 +543,7 @@ void UIManager_Jump::ShowGameOverUI() {
   for (Node* part : EndButtons()) kit::PressHold::Hold(*part, kEndButtonsSettle);
   Show(header, true);
   Show(title, false);
-  if (score) score->node().SetActive(false);
+  Show(counted, false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
   // The glow behind Next or Again, where they stand, once they have come.

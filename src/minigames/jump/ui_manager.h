@@ -83,6 +83,8 @@ class UIManager_Jump final : public Component {
       watchRewardedAdBtn, shareUI;
   Ref<ShareUIController> shareUIController;
   Ref<Text> score, coinText, levelNumberText;
+  // The count and the bar under it, shown and hidden together; only the count pops as a hop lands.
+  Ref<Node> counted;
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   // The card that holds the end's buttons, and its picture button.

@@ -346,13 +346,16 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
 
   // The hops made of the level's, and under it, at the middle of the screen, a bar that fills
   // toward the finish's flag at its end, the one goal shown, with the hopper's face riding its tip.
-  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite, Align::Centre).At(0, 360);
+  // The bar beside the count, not on it, so that it keeps its width as the count pops.
+  Node& counted = canvas.Child("Counted").At(0, 360);
+  ui.counted = counted;
+  Node& score = kit::Figures(counted, "0/5", 96, kit::kWhite, Align::Centre);
   score.name = "Score";
   ui.score = kit::TextOf(score);
-  Slider& bar = kit::SliderBar(score, "Progress", 1, Hue::Green, 500);
+  Slider& bar = kit::SliderBar(counted, "Progress", 1, Hue::Green, 500);
   bar.node().At(0, -70);
   ui.progress = bar;
-  ui.trail = score.Child("Trail").At(0, -70);
+  ui.trail = counted.Child("Trail").At(0, -70);
   ui.progressFace =
       bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-208, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.

@@ -109,10 +109,32 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   return plane;
 }
 
+namespace {
+
+// The flower coin keeps its face to the camera, rocking a little from side to side: spun round,
+// it would show its edge half the time, a green stick rather than a flower.
+class FacesTheCamera final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    rocked_ += DeltaTime();
+    node().LookAt(camera->node().Position());
+    const float sway = kSway * std::sin(rocked_ * kRocksASecond * 2 * 3.14159265f);
+    node().SetLocalOrientation(node().LocalOrientation() *
+                               glm::angleAxis(glm::radians(sway), Vec3{0, 1, 0}));
+  }
+
+  static constexpr float kSway = 28, kRocksASecond = 0.7f;
+  float rocked_ = 0;
+};
+
+}  // namespace
+
 Node& BuildCoin(Vec3 at) {
   Node& coin = SceneRoot().Child("Coin").Tagged(kCoinTag).SphereVolume(0.4f);
   coin.SetPosition(at);
-  RotateAdd(coin, {0, 360, 0}, {.time = 1.6f, .ease = Ease::Linear, .loop = Loop::Restart});
+  coin.Add<FacesTheCamera>();
   auto& colours = coin.Add<CoinController_Jump>();
   colours.look = coin.Add<MeshRenderer>(models::Coin());
   // A soft shimmer over the coin's own colours: it stays the counter's flower coin.
