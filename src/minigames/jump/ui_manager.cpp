@@ -27,6 +27,9 @@ constexpr float kTrailWidth = 500;
 // How far in from either end of it the middle of the hopper's face rides at most: past its own
 // half width, so that it covers neither the bar's round end nor the flag beyond.
 constexpr float kFaceInset = 42;
+// When the count of the coins picked up in a won run begins, as it has popped in under the stars,
+// and how many it counts a second.
+constexpr float kRunCoinsPop = 1.3f, kRunCoinsASecond = 12;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -191,6 +194,12 @@ void UIManager_Jump::OnUpdate() {
   const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
   const int landed = scores ? std::min(scores->Score, trailHops_) : 0;
+  if (runCoins && runCoins->IsActive() && runCoinsText) {
+    runCoinsCounting_ += DeltaTime();
+    const int counted = std::clamp(
+        static_cast<int>((runCoinsCounting_ - kRunCoinsPop) * kRunCoinsASecond), 0, runCoinsWon_);
+    runCoinsText->text = "+" + std::to_string(counted);
+  }
   // The bar fills toward the flag, the hopper's face gliding along on its tip.
   if (progress) {
     const float wanted = static_cast<float>(landed) / static_cast<float>(trailHops_);
@@ -567,9 +576,11 @@ void UIManager_Jump::ShowGameOverUI() {
     if (LevelCompletedLabel) PlaceClearOfThePath(*LevelCompletedLabel);
     for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
       Show(part, true);
-    const int picked = WalletCoins() - coinsAtStart_;
-    if (runCoinsText) runCoinsText->text = "+" + std::to_string(picked);
-    Show(runCoins, picked > 0);
+    // Counted up from nothing once it has popped in, one coin at a time.
+    runCoinsWon_ = WalletCoins() - coinsAtStart_;
+    runCoinsCounting_ = 0;
+    if (runCoinsText) runCoinsText->text = "+0";
+    Show(runCoins, runCoinsWon_ > 0);
     Show(playBtn, false);
     services::LogLevelProgress(kLevelEvent, "Completed",
                                std::to_string(GameManager_Jump::currentLevel));

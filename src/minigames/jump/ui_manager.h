@@ -149,6 +149,9 @@ class UIManager_Jump final : public Component {
   // The bar's flag, and how many hops fill it.
   void LayTrail(int hops);
   int trailHops_ = 1;
+  // The coins that a won run picked up, and how long the end's count of them has run.
+  int runCoinsWon_ = 0;
+  float runCoinsCounting_ = 0;
   // How far the bar has filled, gliding after the hops landed.
   float progressShown_ = 0;
   static inline Ref<UIManager_Jump> instance_;

@@ -400,10 +400,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.runCoins = picked;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
-  // A picture of the end of the run, at the start of the card's row, as large as the menu's.
+  // A picture of the end of the run, at the start of the card's row, as large as the menu's, in
+  // gold, apart from the gift's pink at the row's other end.
   // The button itself pops in from nothing, so its size is kept by the spot it stands on.
   Node& spot = canvas.Child("ShareSpot").At(kShareX, kEndButtonsY).Scaled(kEndMenuSize);
-  Node& share = kit::RoundButton(spot, "Share", "minigames/jump/photo", Hue::Pink).Hidden();
+  Node& share = kit::RoundButton(spot, "Share", "minigames/jump/photo", Hue::Gold).Hidden();
   kit::FaceOf(share).Scaled(kEndFace);
   kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   ui.shareBtn = share;
