@@ -312,6 +312,12 @@ void PlayerController_Jump::GameOver() {
   if (fallsShort_ || !TakeInput) {
     GoUnder();
   } else if (anim) {
+    // Off to the same side on the screen every time, whichever way the path ran, so that a
+    // child knows a miss at once: to the right, across the path's diagonal and clear of its pads.
+    if (!game || !game->successFlag) {
+      TargetRoataion = currentRoataion = kTipsOffToward;
+      node().SetRotation({0, kTipsOffToward, 0});
+    }
     anim->SetTrigger("Die");
   }
   PlaySound(&SoundManager_Jump::gameOver);
