@@ -9,7 +9,7 @@ namespace jump {
 void Decorator::OnStart() {
   Decorationsparent = FindNode("Dec_Parent");
   if (GameManager_Jump::currentLevel == 1) SinkSpeed = -0.1f;
-  // The finish wears its mat and flag: a toy there would stand on the mat.
+  // The finish bears its flag alone: a toy beside it would be taken for a mark of the finish.
   if (finalPlatform) return;
   const int n = static_cast<int>(Decorations.size());
   for (int i = 0; i < n; ++i) {

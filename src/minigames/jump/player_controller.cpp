@@ -105,7 +105,7 @@ void PlayerController_Jump::CreatePlane(bool allowCreatingGold) {
     if (auto* decorator = FindIn<Decorator>(plane)) decorator->finalPlatform = true;
     if (Node* floor = plane.Descendant("Floor")) {
       floor->SetActive(true);
-      // The flag stands to the side of the mat away from the hop onto it, so that the hopper's arc
+      // The flag stands to the side of the pad away from the hop onto it, so that the hopper's arc
       // never passes in front of its pole: to the right for a hop along x, to the left along z.
       floor->SetLocalRotation({0, currentDirection.z > 0 ? 180.f : 0.f, 0});
     }
@@ -312,6 +312,12 @@ void PlayerController_Jump::GameOver() {
   if (fallsShort_ || !TakeInput) {
     GoUnder();
   } else if (anim) {
+    // Off to the same side on the screen every time, whichever way the path ran, so that a
+    // child knows a miss at once: to the right, across the path's diagonal and clear of its pads.
+    if (!game || !game->successFlag) {
+      TargetRoataion = currentRoataion = kTipsOffToward;
+      node().SetRotation({0, kTipsOffToward, 0});
+    }
     anim->SetTrigger("Die");
   }
   PlaySound(&SoundManager_Jump::gameOver);

@@ -91,6 +91,8 @@ class PlayerController_Jump final : public Component {
   bool enableJump = false;
   int jumpCount = 0;
   float currentRoataion = 180;
+  // The way it faces as it tips off a pad of the wrong colour, which throws it to its right.
+  static constexpr float kTipsOffToward = 45;
   float TargetRoataion = 180;
   int TapCount = 0;
 

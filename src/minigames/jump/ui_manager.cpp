@@ -24,6 +24,12 @@ constexpr Vec2 kCoinOnPill{-78, 0};
 constexpr float kCoinFlightScale = 0.8f, kCoinOnPillScale = 0.92f;
 // The bar's length: with the flag beyond it, it stays clear of the screen's edges.
 constexpr float kTrailWidth = 500;
+// How far in from either end of it the middle of the hopper's face rides at most: past its own
+// half width, so that it covers neither the bar's round end nor the flag beyond.
+constexpr float kFaceInset = 42;
+// When the count of the coins picked up in a won run begins, as it has popped in under the stars,
+// and how many it counts a second.
+constexpr float kRunCoinsPop = 1.3f, kRunCoinsASecond = 12;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -160,7 +166,7 @@ void UIManager_Jump::OnStart() {
   if (GameManager_Jump::isRestart) {
     Show(header, true);
     Show(restartBtn, false);
-    if (score) score->node().SetActive(true);
+    Show(counted, true);
     Show(coloredButtons, true);
   } else {
     ShowStartUI();
@@ -188,6 +194,12 @@ void UIManager_Jump::OnUpdate() {
   const ScoreManager_Jump* scores = ScoreManager_Jump::Instance();
   if (score && scores) score->text = std::to_string(scores->Score) + textForTotalScore;
   const int landed = scores ? std::min(scores->Score, trailHops_) : 0;
+  if (runCoins && runCoins->IsActive() && runCoinsText) {
+    runCoinsCounting_ += DeltaTime();
+    const int counted = std::clamp(
+        static_cast<int>((runCoinsCounting_ - kRunCoinsPop) * kRunCoinsASecond), 0, runCoinsWon_);
+    runCoinsText->text = "+" + std::to_string(counted);
+  }
   // The bar fills toward the flag, the hopper's face gliding along on its tip.
   if (progress) {
     const float wanted = static_cast<float>(landed) / static_cast<float>(trailHops_);
@@ -196,7 +208,11 @@ void UIManager_Jump::OnUpdate() {
     progress->SetValue(progressShown_ * progress->Maximum());
     if (progressFace) {
       const Vec3 was = progressFace->LocalPosition();
-      progressFace->SetLocalPosition({(progressShown_ - 0.5f) * kTrailWidth, was.y, was.z});
+      // On the fill's tip, but never out over the bar's ends: at the start the whole bar shows
+      // beside it, as wide as it stays, and at the end it stops short of the flag.
+      const float tip = (progressShown_ - 0.5f) * kTrailWidth;
+      const float inside = kTrailWidth / 2 - kFaceInset;
+      progressFace->SetLocalPosition({std::clamp(tip, -inside, inside), was.y, was.z});
     }
   }
   // The colour buttons go as the hopper goes into the water on a pad sunk under it, not a second
@@ -276,7 +292,7 @@ void UIManager_Jump::Reset() {
         nextBtn, watchRewardedAdBtn, endCard, shareBtn}) {
     Show(part, false);
   }
-  if (score) score->node().SetActive(false);
+  Show(counted, false);
 }
 
 void UIManager_Jump::ShowStartUI() {
@@ -344,7 +360,7 @@ void UIManager_Jump::ShowGameUI() {
   if (playerController) playerController->StartGame();
   Show(header, true);
   Show(title, false);
-  if (score) score->node().SetActive(true);
+  Show(counted, true);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, watchRewardedAdBtn})
     Show(part, false);
   // At their full size from the run's first frame: the first pads are up by now, with something
@@ -536,7 +552,7 @@ void UIManager_Jump::ShowGameOverUI() {
   for (Node* part : EndButtons()) kit::PressHold::Hold(*part, kEndButtonsSettle);
   Show(header, true);
   Show(title, false);
-  if (score) score->node().SetActive(false);
+  Show(counted, false);
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung, menuButtons, shareBtn}) Show(part, true);
   PlaceMenu(true);
   // The glow behind Next or Again, where they stand, once they have come.
@@ -560,9 +576,11 @@ void UIManager_Jump::ShowGameOverUI() {
     if (LevelCompletedLabel) PlaceClearOfThePath(*LevelCompletedLabel);
     for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
       Show(part, true);
-    const int picked = WalletCoins() - coinsAtStart_;
-    if (runCoinsText) runCoinsText->text = "+" + std::to_string(picked);
-    Show(runCoins, picked > 0);
+    // Counted up from nothing once it has popped in, one coin at a time.
+    runCoinsWon_ = WalletCoins() - coinsAtStart_;
+    runCoinsCounting_ = 0;
+    if (runCoinsText) runCoinsText->text = "+0";
+    Show(runCoins, runCoinsWon_ > 0);
     Show(playBtn, false);
     services::LogLevelProgress(kLevelEvent, "Completed",
                                std::to_string(GameManager_Jump::currentLevel));

@@ -83,6 +83,8 @@ class UIManager_Jump final : public Component {
       watchRewardedAdBtn, shareUI;
   Ref<ShareUIController> shareUIController;
   Ref<Text> score, coinText, levelNumberText;
+  // The count and the bar under it, shown and hidden together; only the count pops as a hop lands.
+  Ref<Node> counted;
   // Under a won level's stars: the coins picked up on the way, when there were any.
   Ref<Node> runCoins;
   // The card that holds the end's buttons, and its picture button.
@@ -147,6 +149,9 @@ class UIManager_Jump final : public Component {
   // The bar's flag, and how many hops fill it.
   void LayTrail(int hops);
   int trailHops_ = 1;
+  // The coins that a won run picked up, and how long the end's count of them has run.
+  int runCoinsWon_ = 0;
+  float runCoinsCounting_ = 0;
   // How far the bar has filled, gliding after the hops landed.
   float progressShown_ = 0;
   static inline Ref<UIManager_Jump> instance_;

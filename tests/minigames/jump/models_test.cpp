@@ -9,7 +9,7 @@ using ModelsTest = GameTest;
 TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   std::vector<std::pair<std::string, std::shared_ptr<const Mesh>>> toys{
       {"red pad", Pad(kRed)},
-      {"finish", FinishMat()},
+      {"finish", FinishFlag()},
       {"coin", Coin()},
       {"glint", Glimmer(false)},
       {"water", Water()},
@@ -26,6 +26,19 @@ TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   for (int i = 0; i < kDecorationCount; ++i)
     toys.emplace_back("decoration " + std::to_string(i), Decoration(i));
   for (const auto& [name, mesh] : toys) EXPECT_TRUE(mesh->Check(name)) << name;
+}
+
+// A pad's decoration shows a few dozen pixels wide, on every pad: it costs no more triangles than
+// that shows, its plainer copy fewer still.
+TEST_F(ModelsTest, ThePadsDecorationsAreCheap) {
+  for (int i = 0; i < kDecorationCount; ++i) {
+    const std::shared_ptr<const Mesh> decoration = Decoration(i);
+    const std::size_t triangles = decoration->indices.size() / 3;
+    EXPECT_LE(triangles, 120u) << "decoration " << i;
+    if (decoration->plainer) {
+      EXPECT_LE(decoration->plainer->indices.size() / 3, triangles) << "decoration " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ void BuildCharacterSelection(Scene& scene) {
   Node& swipe = kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
   // Beside the words, a hand sliding to and fro between two arrows, for a child who cannot read:
   // beside the wide button above the words, clear of its end, with the whole hand above the bottom
-  // of the screen.
-  Node& picture = swipe.Child("Swipe").At(290, 65).Scaled(0.4f);
+  // of the screen and, at the far end of its slide, well inside the screen's edge.
+  Node& picture = swipe.Child("Swipe").At(262, 65).Scaled(0.4f);
   for (const float side : {-1.f, 1.f}) {
     picture.Sprite(side < 0 ? "Back" : "On", "kit/arrow")
         .At(side * 80, 30)

@@ -346,15 +346,18 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
 
   // The hops made of the level's, and under it, at the middle of the screen, a bar that fills
   // toward the finish's flag at its end, the one goal shown, with the hopper's face riding its tip.
-  Node& score = kit::Figures(canvas, "0/5", 96, kit::kWhite, Align::Centre).At(0, 360);
+  // The bar beside the count, not on it, so that it keeps its width as the count pops.
+  Node& counted = canvas.Child("Counted").At(0, 360);
+  ui.counted = counted;
+  Node& score = kit::Figures(counted, "0/5", 96, kit::kWhite, Align::Centre);
   score.name = "Score";
   ui.score = kit::TextOf(score);
-  Slider& bar = kit::SliderBar(score, "Progress", 1, Hue::Green, 500);
+  Slider& bar = kit::SliderBar(counted, "Progress", 1, Hue::Green, 500);
   bar.node().At(0, -70);
   ui.progress = bar;
-  ui.trail = score.Child("Trail").At(0, -70);
+  ui.trail = counted.Child("Trail").At(0, -70);
   ui.progressFace =
-      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-250, 6).Scaled(0.8f);
+      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-208, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
@@ -397,10 +400,11 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   ui.runCoins = picked;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
-  // A picture of the end of the run, at the start of the card's row, as large as the menu's.
+  // A picture of the end of the run, at the start of the card's row, as large as the menu's, in
+  // gold, apart from the gift's pink at the row's other end.
   // The button itself pops in from nothing, so its size is kept by the spot it stands on.
   Node& spot = canvas.Child("ShareSpot").At(kShareX, kEndButtonsY).Scaled(kEndMenuSize);
-  Node& share = kit::RoundButton(spot, "Share", "minigames/jump/photo", Hue::Pink).Hidden();
+  Node& share = kit::RoundButton(spot, "Share", "minigames/jump/photo", Hue::Gold).Hidden();
   kit::FaceOf(share).Scaled(kEndFace);
   kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   ui.shareBtn = share;

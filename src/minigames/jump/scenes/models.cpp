@@ -2,6 +2,7 @@
 
 #include "minigames/arcade/shared_model.h"
 
+#include <array>
 #include <optional>
 
 namespace jump::models {
@@ -532,95 +533,176 @@ std::shared_ptr<const Mesh> Pad(Color top) {
   return pad;
 }
 
-std::shared_ptr<const Mesh> Decoration(int index) {
-  std::vector<ModelPart> parts;
+namespace {
+
+// A decoration shows a few dozen pixels across, on every pad: it is made by hand of a few coarse
+// pieces, each as round as that shows and no rounder, not of the finely turned parts of a toy.
+class Coarse {
+ public:
+  // A ball in the colour last chosen, of `around` slices and `down` bands, stretched to `size`
+  // across and turned by `turn` (degrees, as a node's).
+  Coarse& Ball(Vec3 size, Vec3 at, int around, int down, Vec3 turn = {}) {
+    const glm::mat4 pose = Pose(at, turn);
+    const auto point = [&](int band, int slice) {
+      const float up = glm::pi<float>() * static_cast<float>(band) / static_cast<float>(down);
+      const float round =
+          glm::two_pi<float>() * static_cast<float>(slice) / static_cast<float>(around);
+      const Vec3 unit{std::sin(up) * std::cos(round), std::cos(up), std::sin(up) * std::sin(round)};
+      return std::pair{Vec3(glm::vec3(pose * glm::vec4(unit * size * 0.5f, 1))),
+                       glm::normalize(Vec3(glm::vec3(pose * glm::vec4(unit / size, 0))))};
+    };
+    for (int band = 0; band < down; ++band) {
+      for (int slice = 0; slice < around; ++slice) {
+        const auto a = point(band, slice), b = point(band, slice + 1);
+        const auto c = point(band + 1, slice), d = point(band + 1, slice + 1);
+        if (band > 0) Triangle(a, b, c);
+        if (band < down - 1) Triangle(b, d, c);
+      }
+    }
+    return *this;
+  }
+  // An upright post of `around` sides, with a top and no foot: it stands on the pad.
+  Coarse& Post(Vec3 size, Color colour, Vec3 at, int around) {
+    colour_ = colour;
+    const auto rim = [&](int slice, float y) {
+      const float round =
+          glm::two_pi<float>() * static_cast<float>(slice) / static_cast<float>(around);
+      const Vec3 out{std::cos(round), 0, std::sin(round)};
+      return std::pair{at + Vec3{out.x * size.x / 2, y, out.z * size.z / 2}, out};
+    };
+    for (int slice = 0; slice < around; ++slice) {
+      const auto a = rim(slice, -size.y / 2), b = rim(slice + 1, -size.y / 2);
+      const auto c = rim(slice, size.y / 2), d = rim(slice + 1, size.y / 2);
+      Triangle(a, c, b);
+      Triangle(b, c, d);
+    }
+    return *this;
+  }
+  // A blade: a pointed cone of `around` sides, leaning by `turn`.
+  Coarse& Blade(Vec3 size, Color colour, Vec3 at, int around, Vec3 turn) {
+    colour_ = colour;
+    const glm::mat4 pose = Pose(at, turn);
+    const Vec3 tip = Vec3(glm::vec3(pose * glm::vec4(0, size.y / 2, 0, 1)));
+    for (int slice = 0; slice < around; ++slice) {
+      const auto foot = [&](int i) {
+        const float round =
+            glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(around);
+        const Vec3 out{std::cos(round), 0, std::sin(round)};
+        return std::pair{Vec3(glm::vec3(pose * glm::vec4(out.x * size.x / 2, -size.y / 2,
+                                                         out.z * size.z / 2, 1))),
+                         glm::normalize(Vec3(glm::vec3(pose * glm::vec4(out, 0))))};
+      };
+      const auto a = foot(slice), b = foot(slice + 1);
+      Triangle(a, b, {tip, glm::normalize(a.second + b.second)});
+    }
+    return *this;
+  }
+  Coarse& In(Color colour) {
+    colour_ = colour;
+    return *this;
+  }
+  std::shared_ptr<const Mesh> Built() {
+    mesh_.JoinEqualCorners();
+    return std::make_shared<const Mesh>(std::move(mesh_));
+  }
+
+ private:
+  using Corner = std::pair<Vec3, Vec3>;
+  static glm::mat4 Pose(Vec3 at, Vec3 turn) {
+    return glm::translate(glm::mat4(1), at) * glm::mat4_cast(Quat(glm::radians(glm::vec3(turn))));
+  }
+  // Wound anticlockwise seen from outside, whichever way its corners came.
+  void Triangle(Corner a, Corner b, Corner c) {
+    const Vec3 face = glm::cross(b.first - a.first, c.first - a.first);
+    if (glm::dot(face, a.second + b.second + c.second) < 0) std::swap(b, c);
+    mesh_.AddTriangle(mesh_.AddVertex(a.first, a.second, colour_),
+                      mesh_.AddVertex(b.first, b.second, colour_),
+                      mesh_.AddVertex(c.first, c.second, colour_));
+  }
+  Mesh mesh_;
+  Color colour_ = kWhite;
+};
+
+std::shared_ptr<const Mesh> BuildDecoration(int index) {
+  Coarse toy;
   switch (index % kDecorationCount) {
     case 0:  // a blue toadstool with white spots: neither button's colour, on any pad
-      parts = {{Shape::Cylinder, {0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}},
-               {Shape::Sphere, {0.4f, 0.24f, 0.4f}, Color::Hex(0x4db5f5), {0, 0.3f, 0}}};
+      toy.Post({0.14f, 0.28f, 0.14f}, Color::Hex(0xfff8e8), {0, 0.14f, 0}, 6);
+      toy.In(Color::Hex(0x4db5f5)).Ball({0.4f, 0.24f, 0.4f}, {0, 0.3f, 0}, 8, 4);
       for (const Vec3 spot :
            {Vec3{0.1f, 0.38f, 0.08f}, Vec3{-0.1f, 0.38f, -0.04f}, Vec3{0.02f, 0.41f, -0.12f}}) {
-        parts.push_back(Unrimmed({Shape::Sphere, Even(0.08f), kWhite, spot}));
+        toy.In(kWhite).Ball(Even(0.08f), spot, 4, 2);
       }
       break;
-    case 1:  // a blue flower
-      parts = {{Shape::Cylinder, {0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}}};
+    case 1:  // a blue flower, its petals a cup round a white middle, a flower from any side
+      toy.Post({0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}, 4);
       for (int petal = 0; petal < 5; ++petal) {
-        const float angle = glm::radians(72.f * static_cast<float>(petal));
-        parts.push_back({Shape::Sphere,
-                         {0.14f, 0.06f, 0.14f},
-                         Color::Hex(0x4db5f5),
-                         {0.09f * std::cos(angle), 0.42f, 0.09f * std::sin(angle)}});
+        const float angle = 72.f * static_cast<float>(petal);
+        const float r = glm::radians(angle);
+        toy.In(Color::Hex(0x4db5f5))
+            .Ball({0.14f, 0.05f, 0.1f}, {0.09f * std::cos(r), 0.45f, 0.09f * std::sin(r)}, 5, 2,
+                  {0, -angle, 35});
       }
-      parts.push_back({Shape::Sphere, Even(0.09f), kWhite, {0, 0.44f, 0}});
+      toy.In(kWhite).Ball(Even(0.09f), {0, 0.44f, 0}, 5, 3);
       break;
     case 2:  // a tuft of grass
       for (int blade = 0; blade < 4; ++blade) {
-        parts.push_back({Shape::Cone,
-                         {0.1f, 0.4f, 0.1f},
-                         Color::Hex(0x4fbf57),
-                         {0.08f * static_cast<float>(blade - 2), 0.2f, 0},
-                         {0, 0, 12.f * static_cast<float>(blade - 1.5f)}});
+        toy.Blade({0.1f, 0.4f, 0.1f}, Color::Hex(0x4fbf57),
+                  {0.08f * static_cast<float>(blade - 2), 0.2f, 0}, 4,
+                  {0, 0, 12.f * static_cast<float>(blade - 1.5f)});
       }
       break;
     case 3: {  // a ladybird: a red dome with black spots, a black head and white eyes
       const Color black = Color::Hex(0x2a2d3a);
-      parts = {{Shape::Sphere, {0.34f, 0.2f, 0.4f}, Color::Hex(0xff3b3b), {0, 0.08f, 0}},
-               {Shape::Sphere, {0.18f, 0.14f, 0.14f}, black, {0, 0.07f, 0.2f}}};
+      toy.In(Color::Hex(0xff3b3b)).Ball({0.34f, 0.2f, 0.4f}, {0, 0.08f, 0}, 8, 3);
+      toy.In(black).Ball({0.18f, 0.14f, 0.14f}, {0, 0.07f, 0.2f}, 6, 3);
       for (const Vec3 spot : {Vec3{0.08f, 0.16f, 0.06f}, Vec3{-0.08f, 0.16f, 0.06f},
                               Vec3{0.09f, 0.15f, -0.09f}, Vec3{-0.09f, 0.15f, -0.09f}}) {
-        parts.push_back(Unrimmed({Shape::Sphere, {0.08f, 0.05f, 0.08f}, black, spot}));
+        toy.In(black).Ball({0.08f, 0.05f, 0.08f}, spot, 4, 2);
       }
       for (const float side : {-1.f, 1.f}) {
-        parts.push_back(
-            Unrimmed({Shape::Sphere, Even(0.045f), kWhite, {side * 0.045f, 0.11f, 0.26f}}));
+        toy.In(kWhite).Ball(Even(0.045f), {side * 0.045f, 0.11f, 0.26f}, 4, 2);
       }
       break;
     }
     case 4:  // a clover: three round green leaves on a short stalk
-      parts = {{Shape::Cylinder, {0.04f, 0.22f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.11f, 0}}};
+      toy.Post({0.04f, 0.22f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.11f, 0}, 4);
       for (int leaf = 0; leaf < 3; ++leaf) {
         const float angle = glm::radians(120.f * static_cast<float>(leaf) + 30);
-        parts.push_back({Shape::Sphere,
-                         {0.17f, 0.05f, 0.17f},
-                         Color::Hex(0x6fd673),
-                         {0.09f * std::cos(angle), 0.23f, 0.09f * std::sin(angle)}});
+        toy.In(Color::Hex(0x6fd673))
+            .Ball({0.17f, 0.05f, 0.17f}, {0.09f * std::cos(angle), 0.23f, 0.09f * std::sin(angle)},
+                  6, 3);
       }
       break;
-    default:  // a white daisy, its petals round a green middle
-      parts = {{Shape::Cylinder, {0.04f, 0.26f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.13f, 0}}};
+    default:  // a white daisy, its petals a cup round a green middle
+      toy.Post({0.04f, 0.26f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.13f, 0}, 4);
       for (int petal = 0; petal < 6; ++petal) {
-        const float angle = glm::radians(60.f * static_cast<float>(petal));
-        parts.push_back({Shape::Sphere,
-                         {0.13f, 0.05f, 0.13f},
-                         kWhite,
-                         {0.09f * std::cos(angle), 0.28f, 0.09f * std::sin(angle)}});
+        const float angle = 60.f * static_cast<float>(petal);
+        const float r = glm::radians(angle);
+        toy.In(kWhite).Ball({0.13f, 0.05f, 0.09f}, {0.09f * std::cos(r), 0.3f, 0.09f * std::sin(r)},
+                            5, 2, {0, -angle, 30});
       }
-      parts.push_back({Shape::Sphere, Even(0.1f), Color::Hex(0x9be27a), {0, 0.3f, 0}});
+      toy.In(Color::Hex(0x9be27a)).Ball(Even(0.1f), {0, 0.3f, 0}, 5, 3);
       break;
   }
-  return arcade::SharedModel(parts);
+  return toy.Built();
 }
 
-std::shared_ptr<const Mesh> FinishMat() {
-  // A round white mat well inside the pad's paler middle, with its chequered square inside it and
-  // a gold ring round its edge: no square corner reaches the pad's rim.
-  std::vector<ModelPart> parts{
-      {Shape::Cylinder, {1.5f, 0.05f, 1.5f}, kWhite, {0, 0.045f, 0}},
-      {Shape::Tube, {1.6f, 1.6f, 0.07f}, Color::Hex(0xffc62e), {0, 0.05f, 0}, {90, 0, 0}, 0, 0.9f},
-  };
-  constexpr float kTile = 0.24f;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      if ((row + column) % 2 == 0) continue;  // the white ones are the mat showing through
-      // Plain tiles: a rounding too small to see would cost six hundred triangles a tile.
-      parts.push_back(Unrimmed({Shape::Box,
-                                {kTile, 0.03f, kTile},
-                                kInk,
-                                {kTile * (static_cast<float>(column) - 1.5f), 0.08f,
-                                 kTile * (static_cast<float>(row) - 1.5f)}}));
-    }
-  }
+}  // namespace
+
+std::shared_ptr<const Mesh> Decoration(int index) {
+  static const std::array<std::shared_ptr<const Mesh>, kDecorationCount> built = [] {
+    std::array<std::shared_ptr<const Mesh>, kDecorationCount> all;
+    for (int i = 0; i < kDecorationCount; ++i) all[i] = BuildDecoration(i);
+    return all;
+  }();
+  return built[index % kDecorationCount];
+}
+
+std::shared_ptr<const Mesh> FinishFlag() {
+  // Only the flag stands on the finish: the pad's whole top stays in its own colour, red or
+  // yellow as plainly as any other pad's, for the last hop is chosen by its colour too.
+  std::vector<ModelPart> parts;
   // The flag: an upright pole behind the hopper and to the right of it on the screen, and a red
   // flag waving out from its top, away from the hopper, in three panels turned to and fro, face on
   // to the camera that looks down the path's diagonal, and narrowing to its end.

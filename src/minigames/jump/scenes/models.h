@@ -39,8 +39,8 @@ std::shared_ptr<const Mesh> Pad(Color top);
 // the colour of either button but the ladybird, which rides only on red pads.
 std::shared_ptr<const Mesh> Decoration(int index);
 inline constexpr int kDecorationCount = 6;
-// The final platform's chequered mat and flag.
-std::shared_ptr<const Mesh> FinishMat();
+// The flag that stands on the final platform.
+std::shared_ptr<const Mesh> FinishFlag();
 std::shared_ptr<const Mesh> Coin();
 // A soft round glint, white or pale gold.
 std::shared_ptr<const Mesh> Glimmer(bool gold);

@@ -82,7 +82,7 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   stone.Add<MeshRenderer>(models::Pad(red ? models::kRed : models::kYellow));
   Node& holderSpot = stone.Child("StonePrent");
   // On the stone, so that it bounces and sinks with the pad it lies on.
-  stone.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishMat());
+  stone.Child("Floor").Hidden().Add<MeshRenderer>(models::FinishFlag());
 
   Node& trigger = plane.Child("Trigger").BoxVolume({2.2f, 3, 2.2f});
   trigger.Add<PlaneController_Jump>();
@@ -109,10 +109,32 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   return plane;
 }
 
+namespace {
+
+// The flower coin keeps its face to the camera, rocking a little from side to side: spun round,
+// it would show its edge half the time, a green stick rather than a flower.
+class FacesTheCamera final : public Component {
+ private:
+  void OnLateUpdate() override {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    rocked_ += DeltaTime();
+    node().LookAt(camera->node().Position());
+    const float sway = kSway * std::sin(rocked_ * kRocksASecond * 2 * 3.14159265f);
+    node().SetLocalOrientation(node().LocalOrientation() *
+                               glm::angleAxis(glm::radians(sway), Vec3{0, 1, 0}));
+  }
+
+  static constexpr float kSway = 28, kRocksASecond = 0.7f;
+  float rocked_ = 0;
+};
+
+}  // namespace
+
 Node& BuildCoin(Vec3 at) {
   Node& coin = SceneRoot().Child("Coin").Tagged(kCoinTag).SphereVolume(0.4f);
   coin.SetPosition(at);
-  RotateAdd(coin, {0, 360, 0}, {.time = 1.6f, .ease = Ease::Linear, .loop = Loop::Restart});
+  coin.Add<FacesTheCamera>();
   auto& colours = coin.Add<CoinController_Jump>();
   colours.look = coin.Add<MeshRenderer>(models::Coin());
   // A soft shimmer over the coin's own colours: it stays the counter's flower coin.
@@ -202,7 +224,10 @@ Animator& HopperAnimator(Node& hopper) {
           {.path = "Model",
            .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
            .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
-           .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}}},
+           .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}},
+           // Gone once its eyes are under: the brows over them, the last of it above the water,
+           // would float there alone.
+           .active = {{0, true}, {0.2f, false}}},
           {.path = "Splash",
            .position = {{0, {0, kSurface, 0}}},
            .scale = {{0.1f, Uniform(0.3f)},
@@ -210,13 +235,14 @@ Animator& HopperAnimator(Node& hopper) {
                      {1.0f, Uniform(1.6f)}},
            .active = {{0, false}, {0.1f, true}}},
           {.path = "InThePond",
-           .position = {{0.45f, {0, kSad - 0.8f, 0}},
+           // Coming up eyes first, not its brows alone.
+           .position = {{0.5f, {0, kSad - 0.35f, 0}},
                         {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
                         {1.2f, {0, kSad, 0}, Ease::InOutSine},
                         {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
                         {2.6f, {0, kSad, 0}, Ease::InOutSine},
                         {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
-           .active = {{0, false}, {0.45f, true}}},
+           .active = {{0, false}, {0.5f, true}}},
           {.path = "Waterline",
            .position = {{0, {0, kSurface, 0}}},
            .scale = {{0, Uniform(1)}, {0.45f, Uniform(0.4f)}, {0.85f, Uniform(1), Ease::OutBack}},
