@@ -5,6 +5,8 @@
 #include "minigames/jump/sound_manager_jump.h"
 #include "services/gameplay_ads.h"
 #include "services/tallyvane.h"
+#include "shell/fade.h"
+#include "shell/scene_names.h"
 
 namespace jump {
 
@@ -80,6 +82,9 @@ void GameManager_Jump::LoadScene(std::string SceneName) {
   if (services::Tallyvane* facade = services::Tallyvane::Instance()) {
     facade->ShowInterestitial("Gameplay");
   }
+  // The hub is reached through the curtain, as from every mode; at once when the game was started
+  // on its own.
+  if (SceneName == shell::kHubScene && shell::Fade::LeaveFor(SceneName)) return;
   engine::LoadScene(SceneName);
 }
 
