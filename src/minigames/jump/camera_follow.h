@@ -28,7 +28,7 @@ class CameraController_Jump final : public Component {
   // come; the height on the screen, in pixels up from its foot, that the hopper's feet are lifted
   // to, clear above the end's card: on a won run with its pad and the fliers beside it, and on a
   // lost one, its head in the water, with room above it for the pads still ahead.
-  static constexpr float kLift = 3.2f, kLiftTime = 0.5f, kWonLowest = 605, kLostLowest = 500;
+  static constexpr float kLift = 3.2f, kLiftTime = 0.5f, kWonLowest = 690, kLostLowest = 580;
   float LiftNeeded() const;
   float lifted_ = 0, lift_ = 0;
 };
