@@ -46,8 +46,23 @@ float CameraController_Jump::LiftNeeded() const {
   const float perUnit = camera->WorldToScreen(at + node().Up()).y - y;
   if (perUnit <= 0) return 0;
   const GameManager_Jump* game = GameManager_Jump::Instance();
-  const float lowest = game && game->successFlag ? kWonLowest : kLostLowest;
-  return std::clamp((lowest - y) / perUnit, 0.f, kLift);
+  const bool won = game && game->successFlag;
+  float lift = std::clamp(((won ? kWonLowest : kLostLowest) - y) / perUnit, 0.f, kLift);
+  const auto& pads = playerController->listPlane;
+  if (won || pads.empty() || !pads.back()) return lift;
+  // The finish's flag, unless the finish still waits under the water, out of sight.
+  Node& finish = *pads.back();
+  if (const Node* stone = finish.Descendant("Stone"); stone && stone->LocalScale().x < 0.5f) {
+    return lift;
+  }
+  const Vec3 flag = finish.Position() + Vec3{0, 1.5f, 0};
+  const float flagY = camera->WorldToScreen(flag).y;
+  const float flagPerUnit = camera->WorldToScreen(flag + node().Up()).y - flagY;
+  if (flagPerUnit > 0) {
+    const float least = std::clamp((kLostLowestWithTheFinish - y) / perUnit, 0.f, kLift);
+    lift = std::clamp((kFinishFlagHighest - flagY) / flagPerUnit, least, lift);
+  }
+  return lift;
 }
 
 void TransformFollower::OnStart() {

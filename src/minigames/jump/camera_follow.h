@@ -27,8 +27,11 @@ class CameraController_Jump final : public Component {
   // How far the camera glides at the end of a run at the most, over how long, and how far it has
   // come; the height on the screen, in pixels up from its foot, that the hopper's feet are lifted
   // to, clear above the end's card: on a won run with its pad and the fliers beside it, and on a
-  // lost one, its head in the water, with room above it for the pads still ahead.
-  static constexpr float kLift = 3.2f, kLiftTime = 0.5f, kWonLowest = 605, kLostLowest = 500;
+  // lost one, its head in the water. A lost run with the finish in sight lifts it less, down to the
+  // lowest that still keeps the hopper clear of the card, so that the finish's flag stays under
+  // the highest the ribbon goes.
+  static constexpr float kLift = 3.2f, kLiftTime = 0.5f, kWonLowest = 690, kLostLowest = 650,
+                         kLostLowestWithTheFinish = 580, kFinishFlagHighest = 905;
   float LiftNeeded() const;
   float lifted_ = 0, lift_ = 0;
 };

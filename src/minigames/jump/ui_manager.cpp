@@ -29,7 +29,7 @@ constexpr float kTrailWidth = 500;
 constexpr float kFaceInset = 42;
 // When the count of the coins picked up in a won run begins, as it has popped in under the stars,
 // and how many it counts a second.
-constexpr float kRunCoinsPop = 1.3f, kRunCoinsASecond = 12;
+constexpr float kRunCoinsPop = 1.6f, kRunCoinsASecond = 12;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
@@ -42,9 +42,9 @@ constexpr float kPondTop = -0.75f;
 constexpr Vec2 kGemInPurse{-38, 0};
 // The end's ribbon: half its height with its tails, its usual height on the screen, how high it
 // may go, under the counters, and the top of the end's card, which it and what hangs under it stay
-// above; what hangs under a won level's ribbon: the stars and the coins.
-constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 340,
-                kEndButtonsTop = -221, kUnderTheRibbon = 135;
+// above; what hangs under a won level's ribbon: the stars.
+constexpr float kRibbonHalfHeight = 90, kRibbonRestY = 200, kRibbonHighest = 350, kEndCardTop = -50,
+                kUnderTheRibbon = 115;
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -446,7 +446,7 @@ Routine UIManager_Jump::FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to) {
   }
 }
 
-void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
+void UIManager_Jump::PlaceClearOfThePath(Node& ribbon, float cardTop) const {
   const Camera* camera = Camera::Main();
   const PlayerController_Jump* hopper = playerController.get();
   if (!camera || !hopper) return;
@@ -496,15 +496,17 @@ void UIManager_Jump::PlaceClearOfThePath(Node& ribbon) const {
       add(at, pad, static_cast<int>(i) == hopper->currentPlaneIndex + 1 ? 3.f : 1.f);
     }
   }
-  // The ribbon's own height, and what hangs under it: the stars and the coins of a won level.
+  // The ribbon's own height, and what hangs under it: the stars of a won level.
   const float above = kRibbonHalfHeight;
   const float below =
       ribbon.Descendant("Stars") ? kRibbonHalfHeight + kUnderTheRibbon : kRibbonHalfHeight;
   float bestY = kRibbonRestY, bestCost = 1e9f;
-  for (float y = kRibbonHighest; y >= kEndButtonsTop + below; y -= 10) {
+  for (float y = kRibbonHighest; y >= cardTop + below; y -= 10) {
     float cost = 0;
     for (const Span& span : spans) {
-      if (span.high > y - below && span.low < y + above) cost += span.weight;
+      // Each thing in the way costs the more, the more of it is hidden.
+      const float hidden = std::min(span.high, y + above) - std::max(span.low, y - below);
+      if (hidden > 0) cost += span.weight * hidden;
     }
     // Nearer its usual place on a tie.
     cost += std::abs(y - kRibbonRestY) * 0.001f;
@@ -549,6 +551,15 @@ Routine UIManager_Jump::PopEndBar() {
 }
 
 void UIManager_Jump::ShowGameOverUI() {
+  // A lost run's card is shorter, with its buttons alone, as it comes.
+  const GameManager_Jump* game = GameManager_Jump::Instance();
+  const bool won = game && game->successFlag;
+  const float cardTop = won ? endCardTop.first : endCardTop.second;
+  if (endCard) {
+    endCard->image().SetSize({endCard->image().Size().x, cardTop - endCardBottom});
+    const Vec3 was = endCard->LocalPosition();
+    endCard->SetLocalPosition({was.x, (cardTop + endCardBottom) / 2, was.z});
+  }
   for (Node* part : EndButtons()) kit::PressHold::Hold(*part, kEndButtonsSettle);
   Show(header, true);
   Show(title, false);
@@ -571,21 +582,24 @@ void UIManager_Jump::ShowGameOverUI() {
   StartRoutine(&UIManager_Jump::PopEndBar);
   Show(settingsUI, false);
   Show(coloredButtons, false);
-  const GameManager_Jump* game = GameManager_Jump::Instance();
-  if (game && game->successFlag) {
-    if (LevelCompletedLabel) PlaceClearOfThePath(*LevelCompletedLabel);
+  // What a won run won, at the card's top: the coins it picked up, counted up from nothing once
+  // they have popped in, one coin at a time, or with none, the level it played. A lost run's card
+  // is shorter, with its buttons alone.
+  runCoinsWon_ = WalletCoins() - coinsAtStart_;
+  runCoinsCounting_ = 0;
+  if (runCoinsText) runCoinsText->text = "+0";
+  Show(runCoins, won && runCoinsWon_ > 0);
+  if (endLevelText) endLevelText->text = "Level " + std::to_string(currentLevel);
+  Show(endLevel, won && runCoinsWon_ <= 0);
+  if (won) {
+    if (LevelCompletedLabel) PlaceClearOfThePath(*LevelCompletedLabel, cardTop);
     for (const Ref<Node>& part : {LevelCompletedLabel, LevelCompletedParticals, nextBtn})
       Show(part, true);
-    // Counted up from nothing once it has popped in, one coin at a time.
-    runCoinsWon_ = WalletCoins() - coinsAtStart_;
-    runCoinsCounting_ = 0;
-    if (runCoinsText) runCoinsText->text = "+0";
-    Show(runCoins, runCoinsWon_ > 0);
     Show(playBtn, false);
     services::LogLevelProgress(kLevelEvent, "Completed",
                                std::to_string(GameManager_Jump::currentLevel));
   } else {
-    if (LevelFailedLabel) PlaceClearOfThePath(*LevelFailedLabel);
+    if (LevelFailedLabel) PlaceClearOfThePath(*LevelFailedLabel, cardTop);
     Show(LevelFailedLabel, true);
     Show(restartBtn, true);
     Show(playBtn, false);

@@ -85,16 +85,21 @@ class UIManager_Jump final : public Component {
   Ref<Text> score, coinText, levelNumberText;
   // The count and the bar under it, shown and hidden together; only the count pops as a hop lands.
   Ref<Node> counted;
-  // Under a won level's stars: the coins picked up on the way, when there were any.
-  Ref<Node> runCoins;
-  // The card that holds the end's buttons, and its picture button.
+  // At the top of the end's card, what the run won: the coins picked up on the way, when there
+  // were any, or else the level's flag and number.
+  Ref<Node> runCoins, endLevel;
+  Ref<Text> endLevelText;
+  // The card that holds the end's buttons, and its picture button; the card's top on a won run and
+  // on a lost one, and its bottom.
   Ref<Node> endCard, shareBtn;
+  std::pair<float, float> endCardTop{};
+  float endCardBottom = 0;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
   // gone after the first hops.
   Ref<Node> sideColours;
-  // The menu row's place on the start screen, and at the end of a run, where it stands beside Next
+  // The menu row's place on the start screen, and at the end of a run, where it stands under Next
   // and Again, well above the colour buttons: its buttons' places along it then and their size, and
-  // how much smaller than that their faces are drawn, each pressed over no less than a finger.
+  // how their faces are drawn then, each pressed over no less than a finger.
   Vec3 menuAtStart{}, menuAtEnd{};
   std::vector<float> menuStartX, menuEndX;
   float menuAtEndSize = 1, menuFaceAtEnd = 1;
@@ -136,8 +141,8 @@ class UIManager_Jump final : public Component {
   std::map<Node*, Vec3> endBarRest_;
   Routine FlyCoin(Ref<Node> coin, Vec2 from, Vec2 to);
   // The end's ribbon goes where it hides neither the hopper nor the pads still ahead of it, the
-  // finish and its flag above all.
-  void PlaceClearOfThePath(Node& ribbon) const;
+  // finish and its flag above all, and stays above the card's top.
+  void PlaceClearOfThePath(Node& ribbon, float cardTop) const;
   int coinsInFlight_ = 0;
   void SetColoredButtonsGrown(float grown);
   std::vector<std::pair<Ref<Node>, Vec3>> coloredButtonSizes_;

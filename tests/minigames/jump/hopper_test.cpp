@@ -1,4 +1,5 @@
 #include "jump_test.h"
+#include "kit/buttons.h"
 #include "minigames/jump/camera_follow.h"
 #include "minigames/jump/decorator.h"
 #include "minigames/jump/find_in.h"
@@ -295,6 +296,56 @@ TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePre
       const Vec2 at = PixelOf(*button);
       EXPECT_GT(at.y - coloursTop, clear) << button->name << ", won " << won;
       EXPECT_GT(Drawn(*button), 0.7f) << button->name << ", won " << won;
+    }
+  }
+}
+
+// Won or lost, the end's card holds its buttons in two rows, wholly inside it and the screen: Next
+// or Again alone and larger on the first, the small ones, each wider than a finger, on the second;
+// a won run's card tells what it won at its top, above them.
+TEST_F(HopperTest, TheEndsCardHoldsItsLargeButtonsInTwoRows) {
+  for (const bool won : {false, true}) {
+    EnterMain();
+    Play();
+    for (int hop = 1; hop <= 5; ++hop) {
+      HopOnto(hop, won);
+      if (!won) break;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Shown("EndCard"); }, 3));
+    RunSeconds(2);
+    // Each piece's drawn box on the screen: its middle and its half size.
+    struct Box {
+      Vec2 at, half;
+    };
+    const auto box = [](Node& node) {
+      return Box{PixelOf(node), node.image().Size() * Drawn(node) / 2.f};
+    };
+    const Box card = box(Named("EndCard"));
+    const auto inside = [&](const Box& part, const std::string& what) {
+      for (const int axis : {0, 1}) {
+        EXPECT_LE(std::abs(part.at[axis] - card.at[axis]) + part.half[axis], card.half[axis])
+            << what << " on the card, won " << won;
+        EXPECT_GE(part.at[axis] - part.half[axis], 0) << what << ", won " << won;
+        EXPECT_LE(part.at[axis] + part.half[axis], kScreenSize[axis]) << what << ", won " << won;
+      }
+    };
+    EXPECT_LE(card.half.x * 2, kScreenSize.x);
+    const char* mainName = won ? "Next" : "Restart";
+    const Box main = box(kit::FaceOf(Named(mainName)));
+    inside(main, mainName);
+    for (const char* name : {"Share", "Home", "Characters", "Settings", "Gift"}) {
+      const Box small = box(kit::FaceOf(Named(name)));
+      inside(small, name);
+      EXPECT_GE(std::min(small.half.x, small.half.y) * 2, 110) << name << ", won " << won;
+      EXPECT_GT(main.half.y, small.half.y) << name << ", won " << won;
+      EXPECT_GT(main.at.y - main.half.y, small.at.y + small.half.y - 1)
+          << name << " under " << mainName << ", won " << won;
+    }
+    const Node* told = FindNode("EndLevel") ? FindNode("EndLevel") : FindNode("RunCoins");
+    ASSERT_EQ(told != nullptr, won) << "what the run won";
+    if (won) {
+      EXPECT_GT(PixelOf(*told).y - 20, main.at.y + main.half.y) << "what was won, over Next";
+      EXPECT_LT(PixelOf(*told).y + 20, card.at.y + card.half.y) << "what was won, on the card";
     }
   }
 }

@@ -27,22 +27,28 @@ constexpr const char* kGemPicture = "minigames/tunnel/gem";
 // middle line: a run that turns either way keeps its next two pads inside the screen.
 // Down the screen: on the start screen the menu row near the bottom and Play over it; the colour
 // buttons in the lower corners. The end of a run puts nothing where the colour buttons stood, under
-// a finger that may still be tapping to hop: its buttons stand in one row well above them, below
-// the hopper's pad, the menu row's buttons smaller either side of Next or Again.
+// a finger that may still be tapping to hop: its card holds, under the hopper's pad, what the run
+// won, Next or Again alone and large, and under them a row of the small buttons, still well above
+// the colour buttons.
 constexpr float kMenuY = -552;
 constexpr float kPlayY = -400;
 constexpr float kColourButtonsY = -500;
-constexpr float kEndButtonsY = -303, kEndWidth = 170;
-// The row's round buttons are pressed over a finger's width each, side by side, but drawn a little
-// smaller, with a gap between them.
-constexpr float kEndMenuSize = 0.9f, kEndFace = 0.85f;
-// Along the row: the picture button, Home and the characters, Next or Again (its picture alone),
-// the settings and the gift, the last inside the card's inner frame.
-constexpr float kShareX = -283, kEndNextX = 49;
-constexpr float kEndMenuX[] = {-185, -87, 185, 283};
-// The end's card, low and short, which holds the row and nothing over its edge: the hopper on its
-// pad or in the water and the fliers stand wholly above it.
-constexpr Vec2 kEndCardAt{0, kEndButtonsY - 2}, kEndCardSize{700, 168};
+constexpr float kEndButtonsY = -302, kEndNextY = -178, kEndWidth = 280;
+// The small row's round buttons, each drawn over more than a finger's width, side by side with a
+// gap between them.
+constexpr float kEndMenuSize = 1.03f, kEndFace = 1;
+// Along the small row: the picture button, Home and the characters, the settings and the gift, the
+// last inside the card's inner frame.
+constexpr float kShareX = -264;
+constexpr float kEndMenuX[] = {-132, 0, 132, 264};
+// The end's card, from under the hopper's pad down past the small row: the hopper on its pad or in
+// the water and the fliers stand wholly above it. A won run's shows what it won at its top; a lost
+// one's is shorter, for the hopper in the water to stand low enough that the pads still ahead keep
+// clear of the ribbon over them.
+constexpr float kEndCardTop = -50, kEndCardLostTop = -100, kEndCardBottom = -382;
+constexpr Vec2 kEndCardAt{0, (kEndCardTop + kEndCardBottom) / 2},
+    kEndCardSize{700, kEndCardTop - kEndCardBottom};
+constexpr float kWonRowY = kEndCardTop - 38 - kEndCardAt.y;
 // The end's ribbon.
 constexpr float kRibbonY = 200;
 
@@ -286,10 +292,10 @@ Node& ColourButton(Node& parent, const char* name, Hue hue, const Picture& hop, 
 // Three gold stars pop in one after another under the won level's ribbon: what a child earns by
 // winning, since a level pays no coins. The middle one stands a little higher and bigger.
 void WonStars(Node& ribbon) {
-  Node& row = ribbon.Child("Stars").At(0, -128);
+  Node& row = ribbon.Child("Stars").At(0, -112);
   for (int i = 0; i < 3; ++i) {
     const float side = static_cast<float>(i - 1);
-    const float size = i == 1 ? 1.45f : 1.15f;
+    const float size = i == 1 ? 1.3f : 1.05f;
     Node& star = row.Sprite("Star" + std::to_string(i), "kit/star").At(side * 108, i == 1 ? -6 : 6);
     star.Turned(-side * 12).Scaled(0);
     star.Add<ScaleTweener>(
@@ -386,18 +392,28 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
 
   // The end of a run: first its card, under its buttons.
   ui.endCard = kit::Panel(canvas, kEndCardSize, "EndCard").At(kEndCardAt).Hidden();
+  ui.endCardTop = {kEndCardTop, kEndCardLostTop};
+  ui.endCardBottom = kEndCardBottom;
   ui.LevelCompletedLabel =
       kit::Ribbon(canvas, "Level complete!", Hue::Green).At(0, kRibbonY).Hidden();
   ui.LevelCompletedLabel->name = "LevelCompleted";
   WonStars(*ui.LevelCompletedLabel);
-  // The coins picked up on the way, if any, in the row of the stars once the last has come: right
-  // of the third star, one row of what was won, clear of the screen's edge.
-  Node& picked = ui.LevelCompletedLabel->Child("RunCoins").At(252, -134).Hidden();
+  // What the run won, at the top of the card: the coins picked up on the way, counted up, or with
+  // none, the level's flag and its number.
+  Node& picked = ui.endCard->Child("RunCoins").At(0, kWonRowY).Hidden();
   picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
-                           TweenerOptions{.time = 0.35f, .delay = 1.1f, .ease = Ease::OutBack});
-  picked.Sprite("Coin", "minigames/jump/coin").At(-40, 0);
-  ui.runCoinsText = kit::TextOf(kit::Figures(picked, "+0", 52, kit::kWhite, Align::Left).At(-4, 2));
+                           TweenerOptions{.time = 0.35f, .delay = 1.2f, .ease = Ease::OutBack});
+  picked.Sprite("Coin", "minigames/jump/coin").At(-36, 0).Scaled(0.75f);
+  ui.runCoinsText =
+      kit::TextOf(kit::Figures(picked, "+0", 46, kit::kCoinInk, Align::Left).At(-4, 2));
   ui.runCoins = picked;
+  Node& played = ui.endCard->Child("EndLevel").At(0, kWonRowY).Hidden();
+  played.Add<ScaleTweener>(Uniform(0), Uniform(1),
+                           TweenerOptions{.time = 0.35f, .delay = 1.2f, .ease = Ease::OutBack});
+  played.Sprite("Flag", "minigames/jump/goal").At(-100, 2).Scaled(0.7f);
+  ui.endLevelText =
+      kit::TextOf(kit::Figures(played, "Level 1", 46, kit::kCoinInk, Align::Left).At(-70, 2));
+  ui.endLevel = played;
   ui.LevelFailedLabel = kit::Ribbon(canvas, "Oh no!", Hue::Orange).At(0, kRibbonY).Hidden();
   ui.LevelFailedLabel->name = "LevelFailed";
   // A picture of the end of the run, at the start of the card's row, as large as the menu's, in
@@ -408,12 +424,12 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   kit::FaceOf(share).Scaled(kEndFace);
   kit::OnClick(share).Add(ui, &UIManager_Jump::ShowShareUI);
   ui.shareBtn = share;
-  Node& next = kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "", kEndWidth)
-                   .At(kEndNextX, kEndButtonsY);
+  Node& next =
+      kit::WideButton(canvas, "Next", kit::icon::kNext, Hue::Green, "", kEndWidth).At(0, kEndNextY);
   ui.nextBtn = next.Hidden();
   kit::OnClick(next).Add(ui, &UIManager_Jump::RestartGame);
   Node& again = kit::WideButton(canvas, "Restart", kit::icon::kRetry, Hue::Orange, "", kEndWidth)
-                    .At(kEndNextX, kEndButtonsY);
+                    .At(0, kEndNextY);
   ui.restartBtn = again.Hidden();
   kit::OnClick(again).Add(ui, &UIManager_Jump::RestartGame);
 }
