@@ -238,7 +238,8 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   // On until a while after the heart has come down onto the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
-    if (Heart().isOver && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
+    // The view eases for a moment to frame the crash above the card, then holds still.
+    if (after == 20 && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
     eyeMoved += eyeAtTheLoss && glm::length(eye.Position() - *eyeAtTheLoss) > 1e-4f;
     mostFall = std::max(mostFall, -eye.Position().y * kPerUnit);
     moved += std::abs(wall.LocalPosition().y - wallAt) > 0.01f;
@@ -268,7 +269,7 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_EQ(card.LocalPosition().y, cardAt);
   EXPECT_GT(mostFall, 100);
   EXPECT_EQ(moved, 0);
-  EXPECT_EQ(eyeMoved, 0) << "the view holds still once the heart is lost";
+  EXPECT_EQ(eyeMoved, 0) << "the view holds still once it has framed the crash";
 }
 
 // At a loss the course runs on a little way as one and stops where no germ stands cut by a side
@@ -596,9 +597,13 @@ TEST_F(ScreensTest, ABumpedHeartLiesDazedWithStarsRoundItsHeadUnderASteadyView) 
   std::vector<Vec3> before;
   for (Node* star : stars) before.push_back(star->Position());
   int frames = 0;
+  // On the floor, the view has eased down so that the floor and the heart lying on it stand above
+  // the "Oh no!" card's ribbon, which comes at the foot of the screen.
+  constexpr float kPerUnit = 640.f / 9, kCardTop = -85;
+  EXPECT_GT((kFloorTop - eyeAt) * kPerUnit, kCardTop + 20);
+  EXPECT_LT(look.Position().y, kFloorTop + 1.2f) << "it lies where it struck the floor";
   for (; frames < 120 && !Named("LevelCompletePanal").IsActive(); ++frames) {
     RunFrames(1);
-    lowest = std::min(lowest, eye.Position().y);
     EXPECT_NEAR(eye.Position().y, eyeAt, 0.02f) << frames;
     for (Node* star : stars) {
       ASSERT_TRUE(star->IsActive());
@@ -760,7 +765,9 @@ TEST_F(ScreensTest, TheViewKeepsTheWallsWithinBounds) {
   }
   EXPECT_TRUE(Heart().isOver) << "it fell to the floor";
   RunSeconds(1);
-  lowest = std::min(lowest, eye.Position().y);
+  // Once lost on the floor the view frames it above the card, and goes no lower.
+  EXPECT_GT((kFloorTop - eye.Position().y) * kPerUnit, -85 + 20);
+  EXPECT_LT((kFloorTop - eye.Position().y) * kPerUnit, 0);
   EXPECT_GE((kCeilingBottom - highest) * kPerUnit, kWallEdge - 1);
   EXPECT_GT(highest, 1) << "it followed the heart up";
   EXPECT_LE((kFloorTop - (lowest - 9)) * kPerUnit, 1280 / 4.f);

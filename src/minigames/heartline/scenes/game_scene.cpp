@@ -513,6 +513,79 @@ class RunsOnAtALoss final : public Component {
   Vec3 from_{0, 0, 0};
 };
 
+// At a loss, before the "Oh no!" card comes, the view eases a little way so that the crashed heart
+// and what it hit, the germ's head whole or the floor where it lies, stand in the room between the
+// card at the foot of the screen and the top wall, with space to spare: the card never covers why
+// the level was lost. It moves only as far as it must, and never higher than the view may go.
+class FramesTheLoss final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> course;
+  float highest = 1.65f;
+
+  // Where the view comes to rest, worked out once, at the moment of the bump.
+  float Goal() {
+    Start();
+    return goal_;
+  }
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  // The room, in the canvas's units from the screen's middle: above the card's ribbon and below
+  // where a hanging germ's head would be held under the top wall.
+  static constexpr float kRoomBottom = -60, kRoomTop = 330;
+  // The heart's half height and a head's reach to the tips of its bumps, in world units; the floor
+  // shown under the heart where it lies.
+  static constexpr float kHeartHalf = 0.8f, kHeadReach = 62 / kPerUnit, kFloorShown = 0.35f;
+  static constexpr float kTouchedWithin = 2.5f, kTakes = 0.3f;
+
+  void Start() {
+    if (started_ || !heart) return;
+    started_ = true;
+    from_ = goal_ = node().Position().y;
+    const Vec2 at = Vec2(heart->node().Position());
+    float low = at.y - kHeartHalf, high = at.y + kHeartHalf;
+    float nearest = kTouchedWithin;
+    std::optional<float> head;
+    if (course) {
+      ForEachGerm(*course, [&](Node& germ) {
+        const Node* each = germ.Descendant("Head");
+        if (!each) return;
+        const float far = glm::length(at - Vec2(each->Position()));
+        if (far < nearest) {
+          nearest = far;
+          head = each->Position().y;
+        }
+      });
+    }
+    if (head) {
+      low = std::min(low, *head - kHeadReach);
+      high = std::max(high, *head + kHeadReach);
+    } else if (at.y < 0) {
+      low = std::min(low, kFloorTop - kFloorShown);
+    }
+    if (goal_ + kRoomTop / kPerUnit < high) goal_ = std::min(high - kRoomTop / kPerUnit, highest);
+    if (goal_ + kRoomBottom / kPerUnit > low) goal_ = low - kRoomBottom / kPerUnit;
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver) return;
+    if (!started_ && heart->score >= heart->_score_Required) {
+      SetEnabled(false);
+      return;
+    }
+    Start();
+    age_ = std::min(age_ + DeltaTime(), kTakes);
+    const float t = age_ / kTakes;
+    const Vec3 here = node().Position();
+    node().SetPosition({here.x, from_ + (goal_ - from_) * t * t * (3 - 2 * t), here.z});
+    if (age_ >= kTakes) SetEnabled(false);
+  }
+
+  bool started_ = false;
+  float from_ = 0, goal_ = 0, age_ = 0;
+};
+
 // At a loss the heart's body stops where it was hit, as the game has it; its picture takes the
 // bump: it winces, squashed for an instant, and bounces back from what it touched, back the way it
 // came, tilting back as it goes; it drops a little way, bounces once where it lands, and sways
@@ -525,6 +598,7 @@ class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> course, eye;
+  Ref<FramesTheLoss> framing;
   // The lowest its middle comes to rest on the screen, in the canvas's units below the screen's
   // middle: above the "Oh no!" card, which always opens at the foot of the screen, so that off the
   // floor it bounces up into sight above the card.
@@ -692,7 +766,9 @@ class TumbleAtALoss final : public Component {
   // The lowest it may rest, in its own place under the heart, for it to be seen above the card.
   float InSight() const {
     if (!eye) return -1e9f;
-    return eye->Position().y + kRestsAbove / (640 / kCameraSize) - heart->node().Position().y;
+    // Where the view comes to rest, for it eases on as the heart tumbles.
+    const float eyeY = framing ? framing->Goal() : eye->Position().y;
+    return eyeY + kRestsAbove / (640 / kCameraSize) - heart->node().Position().y;
   }
 
   bool dazedLook_ = false;
@@ -1487,6 +1563,11 @@ void BuildGame(Scene& scene) {
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
+  auto& framing = follow.node().Add<FramesTheLoss>();
+  framing.heart = heart;
+  framing.course = generatorNode;
+  framing.highest = follow.highest;
+  tumble.framing = framing;
   auto& back = follow.node().Add<BackToTheStartAtAWin>();
   back.heart = heart;
   back.start = heart.node().Position();
