@@ -1206,17 +1206,53 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
+// The best run as a child reads it, with no figure: on a bar of the run's own look, the stretch
+// the best run reached drawn in gold under the run's own fill, the gold cup standing on the bar at
+// the gold's tip.
+struct BestReached {
+  Ref<Slider> stretch;
+  Ref<Node> cup;
+  float width = 0;
+
+  // The best as a share of the target; none draws nothing, a best past the target fills the bar.
+  void Show(float share) const {
+    share = Clamp01(share);
+    if (stretch) {
+      stretch->node().SetActive(share > 0);
+      stretch->SetValue(share);
+    }
+    if (cup) {
+      cup->SetActive(share > 0);
+      const float tip = -width / 2 + width * share;
+      cup->SetLocalPosition({std::clamp(tip, -width / 2 + 16, width / 2 - 16), kCupAbove, 0});
+    }
+  }
+  // Where the cup's middle stands above the bar's, its foot on the bar's top edge.
+  static constexpr float kCupAbove = 46;
+};
+
+BestReached BestOn(Slider& bar, float width) {
+  Node& track = bar.node();
+  Image& gold = kit::Stretch(track.Sprite("BestReached", kit::InHue("bar", Hue::Gold)).image(),
+                             {width, 44}, {22, 0});
+  gold.SetFillAmount(1).SetPivot({0, 0.5f}).node().At(-width / 2, 0);
+  // Under the run's own fill, which is drawn over it.
+  if (Node* fill = track.Descendant("Fill")) gold.node().SetSiblingIndex(fill->SiblingIndex());
+  Slider& stretch = gold.node().Add<Slider>(gold, 1.f);
+  Node& cup = track.Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
+  return {stretch, cup, width};
+}
+
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it, and the best's gold cup pinned on the same bar where the best run reached, its
-// badge with the figure under the bar. It reads the taps as the level ends, before a win raises the
-// target for the next level.
+// gold rewards it, and under its fill the best run's stretch in gold, the cup at its tip. It reads
+// the taps as the level ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, best, row, pin;
-  float width = 0;
+  Ref<Node> star, row;
+  BestReached best;
 
  private:
   void OnUpdate() override {
@@ -1232,41 +1268,24 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    const int most = settings::GetInt(kBestKey);
-    if (best) best->SetActive(lost && most > 0);
-    if (pin) {
-      pin->SetActive(lost && most > 0);
-      const float share = std::min(static_cast<float>(most) / required, 1.f);
-      // Its foot in the bar's middle, the cup standing above it.
-      pin->SetLocalPosition(
-          {std::clamp(-width / 2 + width * share, -width / 2 + 12, width / 2 - 12), 0, 0});
-    }
-    // With no best's row under it, after a win, the bar stands in the middle of the room.
+    best.Show(lost ? static_cast<float>(settings::GetInt(kBestKey)) / required : 0);
+    // The bar stands in the middle of the room, a little higher after a loss for the cup above it.
     if (row) {
       const Vec3 at = row->LocalPosition();
-      row->SetLocalPosition({at.x, lost ? 0.f : -40.f, at.z});
+      row->SetLocalPosition({at.x, lost ? -30.f : -40.f, at.z});
     }
   }
 };
 
-// The best as a child reads it on the cards, as the hub shows its coins: one badge, the gold cup
-// standing over the left end of a blue pill with the best's figure inside it in white. The figure
-// is the one the heart fills in.
-Text& BestBadge(Node& row) {
-  row.Sprite("BestPill", "minigames/heartline/best_pill").At(24, 0).Scaled(0.9f);
-  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.9f);
-  Node& figure = kit::Figures(row, "0", 40, kit::kWhite, Align::Centre).At(34, 2);
-  figure.name = "BestFigure";
-  return kit::TextOf(figure);
-}
-
-// The start card tells the best so far on its own row, in its badge; with no best yet the row is
-// not drawn and the pictures above it stand lower, in the middle of the room between the ribbon and
-// the buttons. It reads the best once the heart has filled it in, before the card is first drawn.
+// The start card tells the best so far on its own row, on a bar of the run's look; with no best yet
+// the row is not drawn and the pictures above it stand lower, in the middle of the room between the
+// ribbon and the buttons. It reads the best once the heart has filled it in, before the card is
+// first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> row;
+  BestReached best;
   // The pictures above the row, and how low they stand when there is no row.
   std::vector<Ref<Node>> above;
   float aloneAt = 0;
@@ -1275,8 +1294,14 @@ class BestOnTheStartCard final : public Component {
   void OnUpdate() override {
     if (!row) return;
     SetEnabled(false);
-    const bool any = settings::GetInt(kBestKey) > 0;
+    const int most = settings::GetInt(kBestKey);
+    const bool any = most > 0;
     row->SetActive(any);
+    if (heart) {
+      const int required =
+          settings::GetInt(heart->_score_Required_Pref, heart->_requiredFirstLevelScore);
+      best.Show(static_cast<float>(most) / static_cast<float>(std::max(required, 1)));
+    }
     if (any) return;
     for (const Ref<Node>& each : above) {
       const Vec3 at = each->LocalPosition();
@@ -1674,9 +1699,15 @@ void BuildGame(Scene& scene) {
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
   // A little smaller than the end panel's, so that it keeps clear of Go below it.
-  Node& bestRow = card.Child("BestRow").At(0, -48).Scaled(0.85f).Hidden();
-  heart.startBest = BestBadge(bestRow);
+  Node& bestRow = card.Child("BestRow").At(0, -58).Scaled(0.85f).Hidden();
+  constexpr float kStartBarWidth = 300;
+  Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
+  startBar.node().At(-20, 0);
+  startBar.node().Sprite("Prize", pictures::kPrize).At(kStartBarWidth / 2 + 38, 4).Scaled(0.4f);
+  // The figure the heart fills in for the best, which the bar tells: not drawn.
+  heart.startBest = kit::TextOf(kit::Figures(card.Child("Figures").Hidden(), "0", 40));
   auto& bestShown = card.Add<BestOnTheStartCard>();
+  bestShown.best = BestOn(startBar, kStartBarWidth);
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.above = {story, dangers};
@@ -1747,20 +1778,13 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
-  // After a loss the best's cup stands pinned on the bar, under the little heart where the two
-  // meet.
-  Node& pin =
-      endBar.node().Sprite("BestPin", "minigames/heartline/best_pin").Scaled(0.62f).Hidden();
+  // After a loss the best run's stretch in gold under the run's own fill, the cup at its tip.
+  const BestReached endBest = BestOn(endBar, kEndBarWidth);
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  onTheBar.pin = pin;
-  onTheBar.width = kEndBarWidth;
-  // After a loss the best's badge, under the bar on its own row.
-  Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
-  heart.endBest = BestBadge(endBest);
   onTheBar.best = endBest;
   onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
@@ -1768,6 +1792,7 @@ void BuildGame(Scene& scene) {
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
   heart.sessionScore = kit::TextOf(kit::Figures(figures, "0", 48));
   heart._levelComplete__requiredScoreText = kit::TextOf(kit::Figures(figures, "5", 48));
+  heart.endBest = kit::TextOf(kit::Figures(figures, "0", 48));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
                    .At(0, -192)
                    .Hidden();
@@ -1784,7 +1809,7 @@ void BuildGame(Scene& scene) {
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
 
   inSight.ribbon = lost;
-  inSight.raised = {tapsRow, endBest, next, retry, homeAtEnd, soundAtEnd};
+  inSight.raised = {tapsRow, next, retry, homeAtEnd, soundAtEnd};
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);
   menu.soundButtonEnd = kit::IconOf(soundAtEnd);
