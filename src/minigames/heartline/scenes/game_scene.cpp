@@ -1558,6 +1558,8 @@ void BuildGame(Scene& scene) {
   }
   heart.node().Descendant("Look")->Add<IntoTheCardAtAWin>().heart = heart;
   auto& taps = scene.Child("TapRings").Add<TapRings>();
+  // Behind the course, so that a faint heart left by a tap never lies over a germ's face or stalk.
+  taps.node().SetSiblingIndex(generatorNode.SiblingIndex());
   taps.heart = heart;
   for (int i = 0; i < 3; ++i) {
     taps.rings.emplace_back(taps.node().Sprite("Ring", pictures::kTapRipple).Hidden());
