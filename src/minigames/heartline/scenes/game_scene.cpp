@@ -1744,7 +1744,10 @@ void BuildGame(Scene& scene) {
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
-  Node& rays = kit::Rays(panel, 150).At(0, 102);
+  // The glow turns behind the big star of a win, which stands right of the middle with the happy
+  // heart beside it, the two as one pair in the card's middle.
+  constexpr float kStarAt = 62;
+  Node& rays = kit::Rays(panel, 150).At(kStarAt, 102);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
   // The glow behind the hero is for a win alone: a lost heart is sad, and nothing shines.
@@ -1756,12 +1759,12 @@ void BuildGame(Scene& scene) {
   heart._Win_Text = won;
   heart._Loss_Text = lost;
   // A win pays no coins: it is cheered in the game's own terms. The star played for stands big and
-  // whole in the card's middle, clear of its border and the ribbon, with one glow turning behind
-  // it and nothing over it; the happy heart beside it.
+  // whole, clear of the card's border and the ribbon, with one glow turning behind it and nothing
+  // over it; the happy heart leans at its side, the pair centred on the card with room round it.
   Node& cheer = won.Child("Cheer").At(0, -168);
-  Node& bigStar = cheer.Child("BigStar").At(0, 0);
+  Node& bigStar = cheer.Child("BigStar").At(kStarAt, 0);
   kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.8f), 1.06f, 0.6f);
-  won.Sprite("Badge", pictures::kWonBadge).At(-178, -176).Scaled(0.9f);
+  won.Sprite("Badge", pictures::kWonBadge).At(-92, -190).Scaled(1.05f);
   Node& lostBadge = lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   auto& inSight = heart.node().Add<CrashStaysInSight>();
   inSight.heart = heart;
