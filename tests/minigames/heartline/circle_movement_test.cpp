@@ -62,7 +62,8 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_EQ(bar.Get<Slider>()->Value(), 1);
   EXPECT_FALSE(bar.Descendant("Prize")->IsActive());
   EXPECT_TRUE(Named("WinText").Descendant("BigStar")->IsActive());
-  EXPECT_FALSE(Named("LevelCompletePanal").Descendant("BestRow")->IsActive());
+  EXPECT_FALSE(bar.Descendant("BestCup")->IsActive());
+  EXPECT_FALSE(bar.Descendant("BestReached")->IsActive());
   // The next level's target is higher, but the heart that won does not wince; it is seen on the
   // card, and the game's own is not drawn behind it.
   EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
@@ -125,14 +126,16 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(settings::GetInt("Level_No"), 3);
   EXPECT_EQ(settings::GetInt("_score_Required"), 9);
   EXPECT_EQ(settings::GetInt(kBestKey), 2) << "a score equal to the best does not overwrite it";
-  // After a loss the panel's bar is filled as far as the heart got, its star hollow: no gold under
-  // "Oh no!"; the cup tells the best on its own row, here the two taps.
+  // After a loss the panel's bar is filled as far as the heart got, its star hollow; the best run's
+  // stretch in gold under the fill, and its cup, tell the best, here the two taps.
   Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
   EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-4);
   EXPECT_EQ(bar.Descendant("Prize")->image().picture, Picture("kit/star_empty"));
-  Node& best = *Named("LevelCompletePanal").Descendant("BestRow");
+  Node& best = *bar.Descendant("BestReached");
   ASSERT_TRUE(best.IsActive());
-  EXPECT_EQ(best.Descendant("BestFigure")->Get<Text>()->text, "2");
+  EXPECT_NEAR(best.Get<Slider>()->Value(), 2.f / 9, 1e-4);
+  EXPECT_TRUE(bar.Descendant("BestCup")->IsActive());
+  EXPECT_EQ(Heart().endBest->text, "2");
   RunSeconds(3);
   EXPECT_EQ(Sent("Failed", 3), 1);
 }

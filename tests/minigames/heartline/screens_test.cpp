@@ -23,20 +23,20 @@ class ScreensTest : public HeartLineTest {
         },
         4);
   }
-  // The best as one badge, as the hub shows its coins: the gold cup over the left end of the pill
-  // its figure stands in, and no bar of its own; where each stands, once the card is drawn.
-  void ExpectTheBestsBadge(Node& row, const std::string& shown, bool drawn = true) {
-    EXPECT_EQ(row.Descendant("BestBar"), nullptr) << "no second bar";
-    EXPECT_EQ(row.Descendant("BestCup")->image().picture,
-              Picture("minigames/heartline/best_trophy"));
-    const Node& figure = *row.Descendant("BestFigure");
-    EXPECT_TRUE(figure.IsActive()) << "the number is drawn";
-    EXPECT_EQ(figure.Get<Text>()->text, shown);
+  // The best with no figure: on a bar of the run's own look, 300 wide, the stretch the best run
+  // reached in gold under the run's own fill, the gold cup standing above the bar at its tip.
+  void ExpectTheBestOnTheBar(Node& bar, float share, bool drawn = true) {
+    Node& gold = *bar.Descendant("BestReached");
+    ASSERT_TRUE(gold.IsActive());
+    EXPECT_NEAR(gold.Get<Slider>()->Value(), share, 1e-3);
+    EXPECT_LT(gold.SiblingIndex(), bar.Descendant("Fill")->SiblingIndex()) << "under the fill";
+    Node& cup = *bar.Descendant("BestCup");
+    ASSERT_TRUE(cup.IsActive());
+    EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
+    EXPECT_NEAR(cup.LocalPosition().x / 300 + 0.5f, share, 0.06f) << "at the gold's tip";
+    EXPECT_EQ(bar.Parent()->Descendant("BestFigure"), nullptr) << "no figure";
     if (!drawn) return;
-    Node& pill = *row.Descendant("BestPill");
-    EXPECT_LT(std::abs(PixelOf(figure).x - PixelOf(pill).x), 30) << "the figure inside the pill";
-    EXPECT_LT(std::abs(PixelOf(figure).y - PixelOf(pill).y), 8) << "the figure inside the pill";
-    EXPECT_LT(PixelOf(*row.Descendant("BestCup")).x, PixelOf(figure).x) << "the cup at its start";
+    EXPECT_GT(PixelOf(cup).y - PixelOf(bar).y, 25) << "standing above the bar";
   }
 };
 
@@ -238,7 +238,8 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   // On until a while after the heart has come down onto the floor.
   for (int frame = 0, after = 0; frame < 6 * 60 && after < 90; ++frame, after += Heart().isOver) {
     RunFrames(1);
-    if (Heart().isOver && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
+    // The view eases for a moment to frame the crash above the card, then holds still.
+    if (after == 20 && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
     eyeMoved += eyeAtTheLoss && glm::length(eye.Position() - *eyeAtTheLoss) > 1e-4f;
     mostFall = std::max(mostFall, -eye.Position().y * kPerUnit);
     moved += std::abs(wall.LocalPosition().y - wallAt) > 0.01f;
@@ -268,7 +269,7 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
   EXPECT_EQ(card.LocalPosition().y, cardAt);
   EXPECT_GT(mostFall, 100);
   EXPECT_EQ(moved, 0);
-  EXPECT_EQ(eyeMoved, 0) << "the view holds still once the heart is lost";
+  EXPECT_EQ(eyeMoved, 0) << "the view holds still once it has framed the crash";
 }
 
 // At a loss the course runs on a little way as one and stops where no germ stands cut by a side
@@ -459,18 +460,17 @@ TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
   }
 }
 
-// A lost level's panel tells the run on the bar, and the best on the same bar: its gold cup pinned
-// where the best run reached (where the little heart stands when the run is the best, at the bar's
-// end for a best past the target), its foot in the bar; under it the best's badge, clear of the
-// bar above it and the buttons below.
-TEST_F(ScreensTest, ALossPinsTheBestOnTheRunsBar) {
+// A lost level's panel tells the run on the bar, and the best on the same bar, with no figure:
+// the stretch the best run reached in gold under the run's fill (to the bar's end for a best past
+// the target), the gold cup at its tip, with the little heart when the run is the best; the bar
+// clear of the buttons below.
+TEST_F(ScreensTest, ALossShowsTheBestOnTheRunsBar) {
   struct Case {
     int best;
-    std::string shown;
     float reached;
   };
   // A target of 9, two taps made before the heart falls.
-  for (const Case& each : {Case{0, "2", 2.f / 9}, Case{6, "6", 6.f / 9}, Case{14, "14", 1}}) {
+  for (const Case& each : {Case{0, 2.f / 9}, Case{6, 6.f / 9}, Case{14, 1}}) {
     settings::SetInt("_score_Required", 9);
     settings::SetInt(kBestKey, each.best);
     EnterGame();
@@ -480,27 +480,21 @@ TEST_F(ScreensTest, ALossPinsTheBestOnTheRunsBar) {
     RunSeconds(0.7f);
     Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
     EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-3) << each.best;
-    Node& pin = *bar.Descendant("BestPin");
-    ASSERT_TRUE(pin.IsActive()) << each.best;
-    EXPECT_EQ(pin.image().picture, Picture("minigames/heartline/best_pin"));
-    EXPECT_NEAR(pin.LocalPosition().x / 300 + 0.5f, each.reached, 0.05f) << each.best;
-    EXPECT_NEAR(PixelOf(pin).y, PixelOf(bar).y, 3) << "its foot in the bar";
+    SCOPED_TRACE(each.best);
+    ExpectTheBestOnTheBar(bar, each.reached);
     if (each.best == 0) {
-      EXPECT_NEAR(PixelOf(pin).x, PixelOf(*bar.Descendant("Rider")).x, 12) << "with the heart";
+      EXPECT_NEAR(PixelOf(*bar.Descendant("BestCup")).x, PixelOf(*bar.Descendant("Rider")).x, 12)
+          << "with the heart";
     }
-    Node& row = *Named("LevelCompletePanal").Descendant("BestRow");
-    ASSERT_TRUE(row.IsActive()) << each.best;
-    ExpectTheBestsBadge(row, each.shown);
-    const float at = PixelOf(row).y;
-    EXPECT_GT(PixelOf(bar).y - at, 50) << "under the bar, clear of it";
-    EXPECT_GT(at - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
+    EXPECT_EQ(Named("LevelCompletePanal").Descendant("BestRow"), nullptr) << "no badge";
+    EXPECT_GT(PixelOf(bar).y - PixelOf(Named("Retry")).y, 90) << "over the buttons, clear of them";
   }
 }
 
-// The start card tells the best in its badge on a row of its own, clear of the pictures above it
-// and of Go below; with no best there is no row. So it is from the first frame the card is drawn,
-// and again on the scene that comes back under the replay's cover.
-TEST_F(ScreensTest, TheStartCardShowsTheBestInItsBadge) {
+// The start card tells the best on a bar of the run's look on a row of its own, clear of the
+// pictures above it and of Go below; with no best there is no row. So it is from the first frame
+// the card is drawn, and again on the scene that comes back under the replay's cover.
+TEST_F(ScreensTest, TheStartCardShowsTheBestOnABar) {
   struct Case {
     int best;
     bool shown;
@@ -512,7 +506,7 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestInItsBadge) {
     EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    ExpectTheBestsBadge(*row, std::to_string(each.best), settled);
+    ExpectTheBestOnTheBar(*row->Descendant("Bar"), std::min(each.best / 8.f, 1.f), settled);
     if (!settled) return;
     // The row has a band of its own: well under the pictures, well over Go.
     Node& start = Named("StartPanal");
@@ -596,9 +590,13 @@ TEST_F(ScreensTest, ABumpedHeartLiesDazedWithStarsRoundItsHeadUnderASteadyView) 
   std::vector<Vec3> before;
   for (Node* star : stars) before.push_back(star->Position());
   int frames = 0;
+  // On the floor, the view has eased down so that the floor and the heart lying on it stand above
+  // the "Oh no!" card's ribbon, which comes at the foot of the screen.
+  constexpr float kPerUnit = 640.f / 9, kCardTop = -85;
+  EXPECT_GT((kFloorTop - eyeAt) * kPerUnit, kCardTop + 20);
+  EXPECT_LT(look.Position().y, kFloorTop + 1.2f) << "it lies where it struck the floor";
   for (; frames < 120 && !Named("LevelCompletePanal").IsActive(); ++frames) {
     RunFrames(1);
-    lowest = std::min(lowest, eye.Position().y);
     EXPECT_NEAR(eye.Position().y, eyeAt, 0.02f) << frames;
     for (Node* star : stars) {
       ASSERT_TRUE(star->IsActive());
@@ -760,7 +758,9 @@ TEST_F(ScreensTest, TheViewKeepsTheWallsWithinBounds) {
   }
   EXPECT_TRUE(Heart().isOver) << "it fell to the floor";
   RunSeconds(1);
-  lowest = std::min(lowest, eye.Position().y);
+  // Once lost on the floor the view frames it above the card, and goes no lower.
+  EXPECT_GT((kFloorTop - eye.Position().y) * kPerUnit, -85 + 20);
+  EXPECT_LT((kFloorTop - eye.Position().y) * kPerUnit, 0);
   EXPECT_GE((kCeilingBottom - highest) * kPerUnit, kWallEdge - 1);
   EXPECT_GT(highest, 1) << "it followed the heart up";
   EXPECT_LE((kFloorTop - (lowest - 9)) * kPerUnit, 1280 / 4.f);

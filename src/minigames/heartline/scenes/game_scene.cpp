@@ -513,6 +513,79 @@ class RunsOnAtALoss final : public Component {
   Vec3 from_{0, 0, 0};
 };
 
+// At a loss, before the "Oh no!" card comes, the view eases a little way so that the crashed heart
+// and what it hit, the germ's head whole or the floor where it lies, stand in the room between the
+// card at the foot of the screen and the top wall, with space to spare: the card never covers why
+// the level was lost. It moves only as far as it must, and never higher than the view may go.
+class FramesTheLoss final : public Component {
+ public:
+  Ref<CircleMovement> heart;
+  Ref<Node> course;
+  float highest = 1.65f;
+
+  // Where the view comes to rest, worked out once, at the moment of the bump.
+  float Goal() {
+    Start();
+    return goal_;
+  }
+
+ private:
+  static constexpr float kPerUnit = 640 / kCameraSize;
+  // The room, in the canvas's units from the screen's middle: above the card's ribbon and below
+  // where a hanging germ's head would be held under the top wall.
+  static constexpr float kRoomBottom = -60, kRoomTop = 330;
+  // The heart's half height and a head's reach to the tips of its bumps, in world units; the floor
+  // shown under the heart where it lies.
+  static constexpr float kHeartHalf = 0.8f, kHeadReach = 62 / kPerUnit, kFloorShown = 0.35f;
+  static constexpr float kTouchedWithin = 2.5f, kTakes = 0.3f;
+
+  void Start() {
+    if (started_ || !heart) return;
+    started_ = true;
+    from_ = goal_ = node().Position().y;
+    const Vec2 at = Vec2(heart->node().Position());
+    float low = at.y - kHeartHalf, high = at.y + kHeartHalf;
+    float nearest = kTouchedWithin;
+    std::optional<float> head;
+    if (course) {
+      ForEachGerm(*course, [&](Node& germ) {
+        const Node* each = germ.Descendant("Head");
+        if (!each) return;
+        const float far = glm::length(at - Vec2(each->Position()));
+        if (far < nearest) {
+          nearest = far;
+          head = each->Position().y;
+        }
+      });
+    }
+    if (head) {
+      low = std::min(low, *head - kHeadReach);
+      high = std::max(high, *head + kHeadReach);
+    } else if (at.y < 0) {
+      low = std::min(low, kFloorTop - kFloorShown);
+    }
+    if (goal_ + kRoomTop / kPerUnit < high) goal_ = std::min(high - kRoomTop / kPerUnit, highest);
+    if (goal_ + kRoomBottom / kPerUnit > low) goal_ = low - kRoomBottom / kPerUnit;
+  }
+
+  void OnLateUpdate() override {
+    if (!heart || !heart->isOver) return;
+    if (!started_ && heart->score >= heart->_score_Required) {
+      SetEnabled(false);
+      return;
+    }
+    Start();
+    age_ = std::min(age_ + DeltaTime(), kTakes);
+    const float t = age_ / kTakes;
+    const Vec3 here = node().Position();
+    node().SetPosition({here.x, from_ + (goal_ - from_) * t * t * (3 - 2 * t), here.z});
+    if (age_ >= kTakes) SetEnabled(false);
+  }
+
+  bool started_ = false;
+  float from_ = 0, goal_ = 0, age_ = 0;
+};
+
 // At a loss the heart's body stops where it was hit, as the game has it; its picture takes the
 // bump: it winces, squashed for an instant, and bounces back from what it touched, back the way it
 // came, tilting back as it goes; it drops a little way, bounces once where it lands, and sways
@@ -525,6 +598,7 @@ class TumbleAtALoss final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> course, eye;
+  Ref<FramesTheLoss> framing;
   // The lowest its middle comes to rest on the screen, in the canvas's units below the screen's
   // middle: above the "Oh no!" card, which always opens at the foot of the screen, so that off the
   // floor it bounces up into sight above the card.
@@ -692,7 +766,9 @@ class TumbleAtALoss final : public Component {
   // The lowest it may rest, in its own place under the heart, for it to be seen above the card.
   float InSight() const {
     if (!eye) return -1e9f;
-    return eye->Position().y + kRestsAbove / (640 / kCameraSize) - heart->node().Position().y;
+    // Where the view comes to rest, for it eases on as the heart tumbles.
+    const float eyeY = framing ? framing->Goal() : eye->Position().y;
+    return eyeY + kRestsAbove / (640 / kCameraSize) - heart->node().Position().y;
   }
 
   bool dazedLook_ = false;
@@ -1130,17 +1206,53 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
+// The best run as a child reads it, with no figure: on a bar of the run's own look, the stretch
+// the best run reached drawn in gold under the run's own fill, the gold cup standing on the bar at
+// the gold's tip.
+struct BestReached {
+  Ref<Slider> stretch;
+  Ref<Node> cup;
+  float width = 0;
+
+  // The best as a share of the target; none draws nothing, a best past the target fills the bar.
+  void Show(float share) const {
+    share = Clamp01(share);
+    if (stretch) {
+      stretch->node().SetActive(share > 0);
+      stretch->SetValue(share);
+    }
+    if (cup) {
+      cup->SetActive(share > 0);
+      const float tip = -width / 2 + width * share;
+      cup->SetLocalPosition({std::clamp(tip, -width / 2 + 16, width / 2 - 16), kCupAbove, 0});
+    }
+  }
+  // Where the cup's middle stands above the bar's, its foot on the bar's top edge.
+  static constexpr float kCupAbove = 46;
+};
+
+BestReached BestOn(Slider& bar, float width) {
+  Node& track = bar.node();
+  Image& gold = kit::Stretch(track.Sprite("BestReached", kit::InHue("bar", Hue::Gold)).image(),
+                             {width, 44}, {22, 0});
+  gold.SetFillAmount(1).SetPivot({0, 0.5f}).node().At(-width / 2, 0);
+  // Under the run's own fill, which is drawn over it.
+  if (Node* fill = track.Descendant("Fill")) gold.node().SetSiblingIndex(fill->SiblingIndex());
+  Slider& stretch = gold.node().Add<Slider>(gold, 1.f);
+  Node& cup = track.Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
+  return {stretch, cup, width};
+}
+
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it, and the best's gold cup pinned on the same bar where the best run reached, its
-// badge with the figure under the bar. It reads the taps as the level ends, before a win raises the
-// target for the next level.
+// gold rewards it, and under its fill the best run's stretch in gold, the cup at its tip. It reads
+// the taps as the level ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Slider> bar;
-  Ref<Node> star, best, row, pin;
-  float width = 0;
+  Ref<Node> star, row;
+  BestReached best;
 
  private:
   void OnUpdate() override {
@@ -1156,41 +1268,24 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    const int most = settings::GetInt(kBestKey);
-    if (best) best->SetActive(lost && most > 0);
-    if (pin) {
-      pin->SetActive(lost && most > 0);
-      const float share = std::min(static_cast<float>(most) / required, 1.f);
-      // Its foot in the bar's middle, the cup standing above it.
-      pin->SetLocalPosition(
-          {std::clamp(-width / 2 + width * share, -width / 2 + 12, width / 2 - 12), 0, 0});
-    }
-    // With no best's row under it, after a win, the bar stands in the middle of the room.
+    best.Show(lost ? static_cast<float>(settings::GetInt(kBestKey)) / required : 0);
+    // The bar stands in the middle of the room, a little higher after a loss for the cup above it.
     if (row) {
       const Vec3 at = row->LocalPosition();
-      row->SetLocalPosition({at.x, lost ? 0.f : -40.f, at.z});
+      row->SetLocalPosition({at.x, lost ? -30.f : -40.f, at.z});
     }
   }
 };
 
-// The best as a child reads it on the cards, as the hub shows its coins: one badge, the gold cup
-// standing over the left end of a blue pill with the best's figure inside it in white. The figure
-// is the one the heart fills in.
-Text& BestBadge(Node& row) {
-  row.Sprite("BestPill", "minigames/heartline/best_pill").At(24, 0).Scaled(0.9f);
-  row.Sprite("BestCup", "minigames/heartline/best_trophy").At(-46, 4).Scaled(0.9f);
-  Node& figure = kit::Figures(row, "0", 40, kit::kWhite, Align::Centre).At(34, 2);
-  figure.name = "BestFigure";
-  return kit::TextOf(figure);
-}
-
-// The start card tells the best so far on its own row, in its badge; with no best yet the row is
-// not drawn and the pictures above it stand lower, in the middle of the room between the ribbon and
-// the buttons. It reads the best once the heart has filled it in, before the card is first drawn.
+// The start card tells the best so far on its own row, on a bar of the run's look; with no best yet
+// the row is not drawn and the pictures above it stand lower, in the middle of the room between the
+// ribbon and the buttons. It reads the best once the heart has filled it in, before the card is
+// first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> row;
+  BestReached best;
   // The pictures above the row, and how low they stand when there is no row.
   std::vector<Ref<Node>> above;
   float aloneAt = 0;
@@ -1199,8 +1294,14 @@ class BestOnTheStartCard final : public Component {
   void OnUpdate() override {
     if (!row) return;
     SetEnabled(false);
-    const bool any = settings::GetInt(kBestKey) > 0;
+    const int most = settings::GetInt(kBestKey);
+    const bool any = most > 0;
     row->SetActive(any);
+    if (heart) {
+      const int required =
+          settings::GetInt(heart->_score_Required_Pref, heart->_requiredFirstLevelScore);
+      best.Show(static_cast<float>(most) / static_cast<float>(std::max(required, 1)));
+    }
     if (any) return;
     for (const Ref<Node>& each : above) {
       const Vec3 at = each->LocalPosition();
@@ -1457,6 +1558,8 @@ void BuildGame(Scene& scene) {
   }
   heart.node().Descendant("Look")->Add<IntoTheCardAtAWin>().heart = heart;
   auto& taps = scene.Child("TapRings").Add<TapRings>();
+  // Behind the course, so that a faint heart left by a tap never lies over a germ's face or stalk.
+  taps.node().SetSiblingIndex(generatorNode.SiblingIndex());
   taps.heart = heart;
   for (int i = 0; i < 3; ++i) {
     taps.rings.emplace_back(taps.node().Sprite("Ring", pictures::kTapRipple).Hidden());
@@ -1487,6 +1590,11 @@ void BuildGame(Scene& scene) {
   flow.CircleMovement = heart;
   auto& follow = MainCamera(scene);
   follow.target = heart.node();
+  auto& framing = follow.node().Add<FramesTheLoss>();
+  framing.heart = heart;
+  framing.course = generatorNode;
+  framing.highest = follow.highest;
+  tumble.framing = framing;
   auto& back = follow.node().Add<BackToTheStartAtAWin>();
   back.heart = heart;
   back.start = heart.node().Position();
@@ -1593,9 +1701,15 @@ void BuildGame(Scene& scene) {
   bump.Sprite("KeepAway", "minigames/heartline/keep_off").Scaled(0.8f);
   // The best so far, on a row of its own between the pictures and the buttons.
   // A little smaller than the end panel's, so that it keeps clear of Go below it.
-  Node& bestRow = card.Child("BestRow").At(0, -48).Scaled(0.85f).Hidden();
-  heart.startBest = BestBadge(bestRow);
+  Node& bestRow = card.Child("BestRow").At(0, -58).Scaled(0.85f).Hidden();
+  constexpr float kStartBarWidth = 300;
+  Slider& startBar = kit::SliderBar(bestRow, "Bar", 1, Hue::Red, kStartBarWidth);
+  startBar.node().At(-20, 0);
+  startBar.node().Sprite("Prize", pictures::kPrize).At(kStartBarWidth / 2 + 38, 4).Scaled(0.4f);
+  // The figure the heart fills in for the best, which the bar tells: not drawn.
+  heart.startBest = kit::TextOf(kit::Figures(card.Child("Figures").Hidden(), "0", 40));
   auto& bestShown = card.Add<BestOnTheStartCard>();
+  bestShown.best = BestOn(startBar, kStartBarWidth);
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.above = {story, dangers};
@@ -1630,7 +1744,10 @@ void BuildGame(Scene& scene) {
   auto& comesIn = endRoot.Add<ComesIn>();
   comesIn.shade = shade;
   comesIn.card = panel;
-  Node& rays = kit::Rays(panel, 150).At(0, 102);
+  // The glow turns behind the big star of a win, which stands right of the middle with the happy
+  // heart beside it, the two as one pair in the card's middle.
+  constexpr float kStarAt = 62;
+  Node& rays = kit::Rays(panel, 150).At(kStarAt, 102);
   Node& won = kit::Ribbon(panel, "Well done!", Hue::Green).At(0, 270).Hidden();
   Node& lost = kit::Ribbon(panel, "Oh no!", Hue::Orange).At(0, 270).Hidden();
   // The glow behind the hero is for a win alone: a lost heart is sad, and nothing shines.
@@ -1642,12 +1759,12 @@ void BuildGame(Scene& scene) {
   heart._Win_Text = won;
   heart._Loss_Text = lost;
   // A win pays no coins: it is cheered in the game's own terms. The star played for stands big and
-  // whole in the card's middle, clear of its border and the ribbon, with one glow turning behind
-  // it and nothing over it; the happy heart beside it.
+  // whole, clear of the card's border and the ribbon, with one glow turning behind it and nothing
+  // over it; the happy heart leans at its side, the pair centred on the card with room round it.
   Node& cheer = won.Child("Cheer").At(0, -168);
-  Node& bigStar = cheer.Child("BigStar").At(0, 0);
+  Node& bigStar = cheer.Child("BigStar").At(kStarAt, 0);
   kit::Pulse(bigStar.Sprite("Star", pictures::kPrize).Scaled(0.8f), 1.06f, 0.6f);
-  won.Sprite("Badge", pictures::kWonBadge).At(-178, -176).Scaled(0.9f);
+  won.Sprite("Badge", pictures::kWonBadge).At(-92, -190).Scaled(1.05f);
   Node& lostBadge = lost.Sprite("Badge", pictures::kLostBadge).At(0, -148).Scaled(1.1f);
   auto& inSight = heart.node().Add<CrashStaysInSight>();
   inSight.heart = heart;
@@ -1666,20 +1783,13 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
-  // After a loss the best's cup stands pinned on the bar, under the little heart where the two
-  // meet.
-  Node& pin =
-      endBar.node().Sprite("BestPin", "minigames/heartline/best_pin").Scaled(0.62f).Hidden();
+  // After a loss the best run's stretch in gold under the run's own fill, the cup at its tip.
+  const BestReached endBest = BestOn(endBar, kEndBarWidth);
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
   onTheBar.bar = endBar;
   onTheBar.star = endStar;
-  onTheBar.pin = pin;
-  onTheBar.width = kEndBarWidth;
-  // After a loss the best's badge, under the bar on its own row.
-  Node& endBest = panel.Child("BestRow").At(0, -76).Hidden();
-  heart.endBest = BestBadge(endBest);
   onTheBar.best = endBest;
   onTheBar.row = tapsRow;
   // The figures the heart fills in for the taps and the best, which the bar tells: not drawn.
@@ -1687,6 +1797,7 @@ void BuildGame(Scene& scene) {
   heart._levelComplete_currentScore = kit::TextOf(kit::Figures(figures, "0", 48));
   heart.sessionScore = kit::TextOf(kit::Figures(figures, "0", 48));
   heart._levelComplete__requiredScoreText = kit::TextOf(kit::Figures(figures, "5", 48));
+  heart.endBest = kit::TextOf(kit::Figures(figures, "0", 48));
   Node& next = kit::WideButton(panel, "Next", kit::icon::kNext, Hue::Green, "Next", 260)
                    .At(0, -192)
                    .Hidden();
@@ -1703,7 +1814,7 @@ void BuildGame(Scene& scene) {
   kit::OnClick(soundAtEnd).Add(menu, &MenuController::ChangeSound);
 
   inSight.ribbon = lost;
-  inSight.raised = {tapsRow, endBest, next, retry, homeAtEnd, soundAtEnd};
+  inSight.raised = {tapsRow, next, retry, homeAtEnd, soundAtEnd};
 
   menu.soundButtonStart = kit::IconOf(soundAtStart);
   menu.soundButtonEnd = kit::IconOf(soundAtEnd);
