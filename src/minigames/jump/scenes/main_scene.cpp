@@ -645,6 +645,16 @@ void BuildMain(Scene& scene) {
     ribbon->Add<CanvasGroup>();
     ribbon->Add<arcade::HiddenBehindPanels>().panels = panels;
   }
+  // What stands under a panel's card and is wider or lower than it, the start's Play and the row
+  // of round buttons, or the end's card with its buttons, is not seen round its edges while the
+  // panel is open: the card and the dimmed screen alone show.
+  for (const Ref<Node>& under : {ui.playBtn, ui.playBtnBackgoung, ui.menuButtons, ui.restartBtn,
+                                 ui.nextBtn, ui.shareBtn, ui.endCard, ui.watchRewardedAdBtn}) {
+    if (!under) continue;
+    if (!under->Get<CanvasGroup>()) under->Add<CanvasGroup>();
+    auto* hidden = under->Get<arcade::HiddenBehindPanels>();
+    (hidden ? *hidden : under->Add<arcade::HiddenBehindPanels>()).panels = panels;
+  }
 }
 
 }  // namespace jump
