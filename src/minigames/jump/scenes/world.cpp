@@ -169,6 +169,29 @@ void CoinSparkle(Vec3 at) {
   sparkle.Destroy(0.75f);
 }
 
+namespace {
+
+// At the moment the finish is reached: glints of both kinds burst up and out all round the
+// finish's pad, higher and wider than a coin's, before the end's ribbon comes.
+void WinBurst(Vec3 at) {
+  Node& burst = SceneRoot().Child("WinBurst");
+  burst.SetPosition(at);
+  constexpr int kGlints = 10;
+  for (int i = 0; i < kGlints; ++i) {
+    const float angle = glm::radians(360.f / kGlints * static_cast<float>(i));
+    Node& glint = burst.Child("Glint").At({0, 0.3f, 0});
+    glint.Add<MeshRenderer>(models::Glimmer(i % 2 == 0));
+    glint.SetLocalScale(Uniform(2.6f));
+    const float rise = i % 2 == 0 ? 3.2f : 2.4f;
+    MoveAdd(glint, {1.8f * std::cos(angle), rise, 1.8f * std::sin(angle)},
+            {.time = 0.8f, .ease = Ease::OutQuad, .local = true});
+    ScaleTo(glint, Uniform(0), {.time = 0.5f, .delay = 0.45f, .ease = Ease::InQuad});
+  }
+  burst.Destroy(1.f);
+}
+
+}  // namespace
+
 Animator& HopperAnimator(Node& hopper) {
   const Vec3 one{1, 1, 1};
   AnimationClip idle{.name = "Idle",
@@ -459,12 +482,15 @@ class CheersAtTheEnd final : public Component {
       const int look =
           std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
       node().Require<MeshRenderer>().SetMesh(models::LaughingHopper(look));
+      // The win begins at once, with no wait on the finish before the ribbon.
+      const Node* holder = node().Parent();
+      WinBurst(holder ? holder->Position() : node().Position());
     }
     cheering_ += DeltaTime();
     constexpr float kHopsASecond = 1.6f;
     const float phase = std::fmod(cheering_ * kHopsASecond, 1.f);
     const float lift = 4 * phase * (1 - phase);
-    node().SetLocalPosition({0, 0.7f * lift, 0});
+    node().SetLocalPosition({0, 0.9f * lift, 0});
     const float squash = phase < 0.12f ? 1 - (0.12f - phase) * 1.6f : 1;
     node().SetLocalScale({2 - squash, squash, 2 - squash});
   }
