@@ -384,9 +384,7 @@ class WadesOnASunkPad final : public Component {
     const bool worried = playing && (wading || OnASinkingPad());
     if (worried != worried_ && playing && look) {
       worried_ = worried;
-      const int chosen =
-          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
-      look->SetMesh(worried ? models::SadHopper(chosen) : models::Hopper(chosen));
+      look->SetMesh(worried ? sad_ : glad_);
     }
     auto& rings = node().Require<MeshRenderer>();
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
@@ -407,6 +405,14 @@ class WadesOnASunkPad final : public Component {
     node().SetLocalScale(Uniform(0.8f + 0.5f * spread_));
   }
 
+  // Both faces are made once, before the first hop: it turns worried and glad again on many pads.
+  void OnStart() override {
+    const int chosen =
+        std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+    sad_ = models::SadHopper(chosen);
+    glad_ = models::Hopper(chosen);
+  }
+
   // Whether the pad that the hopper stands on has begun to sink, before it goes under.
   bool OnASinkingPad() const {
     const Node* holder = hopper->parentPlayer.get();
@@ -423,6 +429,7 @@ class WadesOnASunkPad final : public Component {
   static constexpr float kPond = -0.75f, kWadesIn = 0.8f;
   bool worried_ = false;
   float spread_ = 0, sunk_ = 0;
+  std::shared_ptr<const Mesh> sad_, glad_;
 };
 
 // The hopper's shadow, right under it: on the pad it stands on or is over, in a deeper shade of
