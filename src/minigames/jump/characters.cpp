@@ -56,8 +56,12 @@ Node& CharacterScroller_Jump::MakeItem(int index) {
   return copy;
 }
 
-void CharacterScroller_Jump::ShowCurrent(const arcade::CarouselItem& item) {
+void CharacterScroller_Jump::ShowCurrent(const arcade::CarouselItem& current) {
   if (totalGold) totalGold->text = std::to_string(WalletCoins());
+  // The name and the price are those of the look nearest the middle, as a swipe or a tap slides
+  // the looks along, not of the one that the slide will stop on.
+  Node* nearest = FindCharacterNearestToCenter();
+  const arcade::CarouselItem& item = nearest ? Item(*nearest) : current;
   if (characterName) characterName->text = item.characterName;
   if (characterPrice) characterPrice->text = std::to_string(item.price);
   if (priceTag) priceTag->SetActive(!item.IsUnlocked());

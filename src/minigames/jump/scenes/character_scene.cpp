@@ -160,12 +160,13 @@ void BuildCharacterSelection(Scene& scene) {
   carousel.lockButton = locked.Hidden();
   Node& swipe = kit::Label(canvas, "Swipe to see them all", 36, kit::kWhite).At(0, -590);
   // Beside the words, a hand sliding to and fro between two arrows, for a child who cannot read:
-  // beside the wide button above the words, clear of its end, with the whole hand above the bottom
-  // of the screen and, at the far end of its slide, well inside the screen's edge.
-  Node& picture = swipe.Child("Swipe").At(262, 65).Scaled(0.4f);
+  // beside the wide button above the words, clear of the end of the widest of them ("Need more")
+  // by a margin at every point of its slide, with the whole hand above the bottom of the screen
+  // and, at the far end of its slide, well inside the screen's edge.
+  Node& picture = swipe.Child("Swipe").At(284, 65).Scaled(0.34f);
   for (const float side : {-1.f, 1.f}) {
     picture.Sprite(side < 0 ? "Back" : "On", "kit/arrow")
-        .At(side * 80, 30)
+        .At(side * 74, 30)
         .Turned(side < 0 ? 90 : -90);
   }
   kit::Bob(picture.Sprite("Hand", "kit/hand").At(-20, 40), {40, 0}, 0.8f);

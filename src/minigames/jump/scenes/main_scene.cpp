@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/main_scene.h"
 
 #include "kit/kit.h"
+#include "minigames/arcade/character_index.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/jump/app_info.h"
 #include "minigames/jump/camera_follow.h"
@@ -133,7 +134,7 @@ class GrowsOutInSight final : public Component {
     if (!stone || !hopper) return;
     // This run's own camera: the one seen as the main one may still be the last run's.
     Node* eye = SceneRoot().Descendant("MainCamera");
-    if (!InSightAllTheWay(eye ? eye->Get<Camera>() : nullptr, true)) {
+    if (!AllBeforeUp() || !InSightAllTheWay(eye ? eye->Get<Camera>() : nullptr, true)) {
       stone->SetLocalScale(Uniform(0));
       if (coin) coin->SetLocalScale(Uniform(0));
       return;
@@ -153,7 +154,9 @@ class GrowsOutInSight final : public Component {
 
   void OnUpdate() override {
     risen_ += DeltaTime();
-    if (stoodUp_ || !stone || !hopper || risen_ < kTopBreaksSurface || !InSightAllTheWay()) return;
+    if (stoodUp_ || !stone || !hopper || risen_ < kTopBreaksSurface || !AllBeforeUp() ||
+        !InSightAllTheWay())
+      return;
     ScaleTo(*stone, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
     if (coin) ScaleTo(*coin, Uniform(1), {.time = 0.5f, .ease = Ease::OutBack});
     SetEnabled(false);
@@ -174,6 +177,19 @@ class GrowsOutInSight final : public Component {
       if (apart.x * apart.x + apart.z * apart.z > kClear * kClear) continue;
       ScaleTo(floating, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
     }
+  }
+
+  // Up out of the water, or on its way: a pad shows only once every pad before it on the path is
+  // up, so that the way ahead comes into sight in the order it is hopped, the finish last, and
+  // never a later pad across the water from a gap that fills in after.
+  bool Up() const { return stoodUp_ || !IsEnabled(); }
+  bool AllBeforeUp() const {
+    for (const Ref<Node>& pad : hopper->listPlane) {
+      if (!pad) continue;
+      if (pad.get() == &node()) break;
+      if (const auto* grows = pad->Get<GrowsOutInSight>(); grows && !grows->Up()) return false;
+    }
+    return true;
   }
 
   // From the camera as it stands now, and as it will stand over each pad still ahead of the
@@ -362,8 +378,10 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   bar.node().At(0, -70);
   ui.progress = bar;
   ui.trail = counted.Child("Trail").At(0, -70);
-  ui.progressFace =
-      bar.node().Sprite("Face", "minigames/jump/hopper_face").At(-208, 6).Scaled(0.8f);
+  // The face of the look that hops, whichever was chosen.
+  const models::HopperLook& chosen =
+      models::kHoppers[arcade::CurrentCharacterIndexWithin(models::kHopperCount)];
+  ui.progressFace = bar.node().Sprite("Face", chosen.face).At(-208, 6).Scaled(0.8f);
   // Over the pads, the counters and the count, under every panel.
   ui.coinFlights = canvas.Child("CoinFlights");
 
@@ -642,6 +660,16 @@ void BuildMain(Scene& scene) {
   for (const Ref<Node>& ribbon : {ui.LevelCompletedLabel, ui.LevelFailedLabel}) {
     ribbon->Add<CanvasGroup>();
     ribbon->Add<arcade::HiddenBehindPanels>().panels = panels;
+  }
+  // What stands under a panel's card and is wider or lower than it, the start's Play and the row
+  // of round buttons, or the end's card with its buttons, is not seen round its edges while the
+  // panel is open: the card and the dimmed screen alone show.
+  for (const Ref<Node>& under : {ui.playBtn, ui.playBtnBackgoung, ui.menuButtons, ui.restartBtn,
+                                 ui.nextBtn, ui.shareBtn, ui.endCard, ui.watchRewardedAdBtn}) {
+    if (!under) continue;
+    if (!under->Get<CanvasGroup>()) under->Add<CanvasGroup>();
+    auto* hidden = under->Get<arcade::HiddenBehindPanels>();
+    (hidden ? *hidden : under->Add<arcade::HiddenBehindPanels>()).panels = panels;
   }
 }
 

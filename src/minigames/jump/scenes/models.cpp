@@ -53,8 +53,11 @@ struct Eyes {
 
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
           std::optional<Eyes> placed = {}) {
-  const Eyes eyes =
-      placed.value_or(Eyes{{radius * 0.4f, radius * 0.42f, radius * 0.7f}, radius * 0.56f});
+  // Set into the round of the head, rather than laid on it: a flat sticker's edge stands out of
+  // a head this round, and from the side shows past its outline, the far eye's behind the near
+  // one's.
+  const Eyes eyes = placed.value_or(
+      Eyes{Vec3{radius * 0.4f, radius * 0.42f, radius * 0.7f} * 0.9f, radius * 0.56f});
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * eyes.at.x, eyes.at.y, eyes.at.z};
     parts.push_back(
@@ -89,8 +92,9 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     };
     // The ink ring is a flattened ball reaching back into the head: a round ring from the front,
     // and from the side or behind a smooth bulge, not a slab.
+    // Deep enough that its ring still stands out round the white where the eye is set in.
     parts.push_back(Unrimmed({Shape::Sphere,
-                              {size * 1.22f, size * 0.4f, size * 1.22f},
+                              {size * 1.22f, size * 0.6f, size * 1.22f},
                               kInk,
                               front - out * (size * 0.19f),
                               facing}));
@@ -219,7 +223,7 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
       parts.push_back({Shape::Sphere,
                        {0.12f, 0.24f, 0.12f},
                        Color::Hex(0xff8a1e),
-                       kHead + Vec3{0, 0.46f, 0.02f}});
+                       kHead + Vec3{0, 0.52f, -0.03f}});
       for (const float side : {-1.f, 1.f}) {
         parts.push_back({Shape::Sphere,
                          {0.14f, 0.36f, 0.26f},

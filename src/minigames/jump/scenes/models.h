@@ -18,10 +18,15 @@ struct HopperLook {
   const char* name;
   int price;
   bool isFree;
+  // Its face on the hops' bar, riding toward the flag.
+  const char* face;
 };
 inline constexpr HopperLook kHoppers[] = {
-    {"Froggy", 0, true},     {"Chick", 60, false},  {"Bunny", 120, false},
-    {"Penguin", 200, false}, {"Piggy", 300, false},
+    {"Froggy", 0, true, "minigames/jump/hopper_face"},
+    {"Chick", 60, false, "minigames/jump/hopper_face_chick"},
+    {"Bunny", 120, false, "minigames/jump/hopper_face_bunny"},
+    {"Penguin", 200, false, "minigames/jump/hopper_face_penguin"},
+    {"Piggy", 300, false, "minigames/jump/hopper_face_piggy"},
 };
 inline constexpr int kHopperCount = static_cast<int>(std::size(kHoppers));
 std::shared_ptr<const Mesh> Hopper(int index);

@@ -29,6 +29,12 @@ class WobblesBeforeSinking final : public Component {
   Ref<Node> platform;
   Ref<Decorator> decorator;
 
+  // Whether it has begun to go down under the hopper far enough to be seen, rocking or not yet.
+  bool Sinking() const {
+    return landed_ && platform &&
+           (top_ - platform->Position().y > kSeenSinking || node().LocalRotation() != Vec3{});
+  }
+
  private:
   void OnUpdate() override {
     if (!platform || !decorator || !decorator->entered) return;
@@ -63,6 +69,8 @@ class WobblesBeforeSinking final : public Component {
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
   static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 14;
+  // How far it has gone down when a child sees it sinking, well before it rocks.
+  static constexpr float kSeenSinking = 0.06f;
   // How far short of that the toys on it shrink under, as its top meets the water.
   static constexpr float kToysGoUnder = 0.35f;
   // How far past that it goes on under out of sight, once the hopper has gone in off it.
@@ -161,6 +169,29 @@ void CoinSparkle(Vec3 at) {
   sparkle.Destroy(0.75f);
 }
 
+namespace {
+
+// At the moment the finish is reached: glints of both kinds burst up and out all round the
+// finish's pad, higher and wider than a coin's, before the end's ribbon comes.
+void WinBurst(Vec3 at) {
+  Node& burst = SceneRoot().Child("WinBurst");
+  burst.SetPosition(at);
+  constexpr int kGlints = 10;
+  for (int i = 0; i < kGlints; ++i) {
+    const float angle = glm::radians(360.f / kGlints * static_cast<float>(i));
+    Node& glint = burst.Child("Glint").At({0, 0.3f, 0});
+    glint.Add<MeshRenderer>(models::Glimmer(i % 2 == 0));
+    glint.SetLocalScale(Uniform(2.6f));
+    const float rise = i % 2 == 0 ? 3.2f : 2.4f;
+    MoveAdd(glint, {1.8f * std::cos(angle), rise, 1.8f * std::sin(angle)},
+            {.time = 0.8f, .ease = Ease::OutQuad, .local = true});
+    ScaleTo(glint, Uniform(0), {.time = 0.5f, .delay = 0.45f, .ease = Ease::InQuad});
+  }
+  burst.Destroy(1.f);
+}
+
+}  // namespace
+
 Animator& HopperAnimator(Node& hopper) {
   const Vec3 one{1, 1, 1};
   AnimationClip idle{.name = "Idle",
@@ -211,23 +242,24 @@ Animator& HopperAnimator(Node& hopper) {
                                           {0.95f, Uniform(0.4f)},
                                           {1.3f, Uniform(1), Ease::OutBack}},
                                 .active = {{0, false}, {0.7f, true}}}}};
-  // Half in the water, where it fell short of a pad or where its pad went under: it sinks where
-  // it is, the water splashing up round it, and bobs up in the middle of the splash, sad and wet,
-  // its face above the water for the end panel and its picture. The splash and the sad hopper
-  // stand at the pond's height, as off a pad's edge.
+  // Half in the water, where it fell short of a pad or where its pad went under: it dips where it
+  // is, the water splashing up round it, and bobs in the middle of the splash, sad and wet, its
+  // head above the water all the while, for the end panel and its picture: a child never sees it
+  // go wholly under. The splash and the sad hopper stand at the pond's height, as off a pad's
+  // edge.
   constexpr float kUnder = PlayerController_Jump::kInTheWater;
   constexpr float kSurface = -0.72f - kUnder, kSad = -1.6f - kUnder;
+  // When the sad one takes the glad one's place, in the splash.
+  constexpr float kTurnsSad = 0.15f;
   AnimationClip sink{
       .name = "Sink",
       .length = 3.2f,
       .tracks = {
           {.path = "Model",
-           .position = {{0, {}}, {0.45f, {0, -1.2f, 0}, Ease::InQuad}},
-           .rotation = {{0, {}}, {0.45f, {-12, 0, 14}, Ease::InQuad}},
-           .scale = {{0, {1.15f, 0.85f, 1.15f}}, {0.15f, Uniform(1)}},
-           // Gone once its eyes are under: the brows over them, the last of it above the water,
-           // would float there alone.
-           .active = {{0, true}, {0.2f, false}}},
+           .position = {{0, {}}, {kTurnsSad, {0, -0.15f, 0}, Ease::InQuad}},
+           .rotation = {{0, {}}, {kTurnsSad, {-6, 0, 7}, Ease::InQuad}},
+           .scale = {{0, {1.15f, 0.85f, 1.15f}}, {kTurnsSad, Uniform(1)}},
+           .active = {{0, true}, {kTurnsSad, false}}},
           {.path = "Splash",
            .position = {{0, {0, kSurface, 0}}},
            .scale = {{0.1f, Uniform(0.3f)},
@@ -235,14 +267,15 @@ Animator& HopperAnimator(Node& hopper) {
                      {1.0f, Uniform(1.6f)}},
            .active = {{0, false}, {0.1f, true}}},
           {.path = "InThePond",
-           // Coming up eyes first, not its brows alone.
-           .position = {{0.5f, {0, kSad - 0.35f, 0}},
-                        {0.85f, {0, kSad + 0.1f, 0}, Ease::OutBack},
+           // Down to its chin and no further, then up a little and bobbing.
+           .position = {{kTurnsSad, {0, kSad + 0.1f, 0}},
+                        {0.5f, {0, kSad - 0.03f, 0}, Ease::OutQuad},
+                        {0.85f, {0, kSad + 0.08f, 0}, Ease::InOutSine},
                         {1.2f, {0, kSad, 0}, Ease::InOutSine},
                         {1.9f, {0, kSad + 0.07f, 0}, Ease::InOutSine},
                         {2.6f, {0, kSad, 0}, Ease::InOutSine},
                         {3.2f, {0, kSad + 0.05f, 0}, Ease::InOutSine}},
-           .active = {{0, false}, {0.5f, true}}},
+           .active = {{0, false}, {kTurnsSad, true}}},
           {.path = "Waterline",
            .position = {{0, {0, kSurface, 0}}},
            .scale = {{0, Uniform(1)}, {0.45f, Uniform(0.4f)}, {0.85f, Uniform(1), Ease::OutBack}},
@@ -346,14 +379,12 @@ class WadesOnASunkPad final : public Component {
     const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
     const bool playing = hopper->TakeInput && !hopper->isGameOver;
     const bool wading = at.y < kPond && playing;
-    // Worried from the moment the pad under it starts to rock, and glad again once it has hopped
-    // off onto a steady one.
-    const bool worried = playing && (wading || OnARockingPad());
+    // Worried from the moment the pad under it is seen going down, and glad again once it has
+    // hopped off onto a steady one.
+    const bool worried = playing && (wading || OnASinkingPad());
     if (worried != worried_ && playing && look) {
       worried_ = worried;
-      const int chosen =
-          std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
-      look->SetMesh(worried ? models::SadHopper(chosen) : models::Hopper(chosen));
+      look->SetMesh(worried ? sad_ : glad_);
     }
     auto& rings = node().Require<MeshRenderer>();
     if (rings.IsEnabled() != wading) rings.SetEnabled(wading);
@@ -374,11 +405,21 @@ class WadesOnASunkPad final : public Component {
     node().SetLocalScale(Uniform(0.8f + 0.5f * spread_));
   }
 
-  // Whether the pad that the hopper stands on has begun to rock before it goes under.
-  bool OnARockingPad() const {
+  // Both faces are made once, before the first hop: it turns worried and glad again on many pads.
+  void OnStart() override {
+    const int chosen =
+        std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
+    sad_ = models::SadHopper(chosen);
+    glad_ = models::Hopper(chosen);
+  }
+
+  // Whether the pad that the hopper stands on has begun to sink, before it goes under.
+  bool OnASinkingPad() const {
     const Node* holder = hopper->parentPlayer.get();
     for (const Node* up = holder ? holder->Parent() : nullptr; up; up = up->Parent()) {
-      if (up->name == "Rocking") return up->LocalRotation() != Vec3{};
+      if (up->name != "Rocking") continue;
+      const auto* rocks = up->Get<WobblesBeforeSinking>();
+      return rocks ? rocks->Sinking() : up->LocalRotation() != Vec3{};
     }
     return false;
   }
@@ -388,6 +429,7 @@ class WadesOnASunkPad final : public Component {
   static constexpr float kPond = -0.75f, kWadesIn = 0.8f;
   bool worried_ = false;
   float spread_ = 0, sunk_ = 0;
+  std::shared_ptr<const Mesh> sad_, glad_;
 };
 
 // The hopper's shadow, right under it: on the pad it stands on or is over, in a deeper shade of
@@ -447,12 +489,15 @@ class CheersAtTheEnd final : public Component {
       const int look =
           std::clamp(CharacterManager_Jump::CurrentCharacterIndex(), 0, models::kHopperCount - 1);
       node().Require<MeshRenderer>().SetMesh(models::LaughingHopper(look));
+      // The win begins at once, with no wait on the finish before the ribbon.
+      const Node* holder = node().Parent();
+      WinBurst(holder ? holder->Position() : node().Position());
     }
     cheering_ += DeltaTime();
     constexpr float kHopsASecond = 1.6f;
     const float phase = std::fmod(cheering_ * kHopsASecond, 1.f);
     const float lift = 4 * phase * (1 - phase);
-    node().SetLocalPosition({0, 0.7f * lift, 0});
+    node().SetLocalPosition({0, 0.9f * lift, 0});
     const float squash = phase < 0.12f ? 1 - (0.12f - phase) * 1.6f : 1;
     node().SetLocalScale({2 - squash, squash, 2 - squash});
   }
