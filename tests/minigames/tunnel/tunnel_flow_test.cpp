@@ -158,16 +158,19 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_TRUE(Named("NewBest").IsActive()) << "a new best is cheered";
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
-  // A tap of the shooting hand just after the crash leaves the panel up, and finds no button
-  // there: it grows out of nothing once the card has settled, and then takes the press.
-  EXPECT_EQ(Named("HomeButton").LocalScale().x, 0) << "the button shows before it takes a press";
-  FingerTap(PixelOf(Named("HomeButton")));
-  RunSeconds(0.3f);
-  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "an early tap closed it";
-  EXPECT_EQ(ScoreManager::score, 42);
-  EXPECT_EQ(Named("HomeButton").LocalScale().x, 0);
-  RunSeconds(0.9f);
-  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.9f) << "the settled card shows its button";
+  // The button comes with the card, a little small, but the taps of the shooting hand in the
+  // card's first second leave it up: only once it has settled does the button swell and take the
+  // press.
+  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
+  EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
+  for (int tap = 0; tap < 3; ++tap) {
+    FingerTap(PixelOf(Named("HomeButton")));
+    RunSeconds(0.28f);
+    EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "tap " << tap;
+    EXPECT_EQ(ScoreManager::score, 42);
+  }
+  RunSeconds(0.6f);
+  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
   FingerTap(PixelOf(Named("HomeButton")));
   // The menu comes in as the card fades: the two cross, and neither is ever wholly gone alone.
   for (int frame = 0; frame < 20; ++frame) {
@@ -314,6 +317,29 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
   EXPECT_TRUE(Named("BoardShopPanel").IsActive());
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
   EXPECT_FALSE(Named("Main Menu UI").Require<CanvasGroup>().takesPointer);
+}
+
+// The menu that comes back after a crash keeps its middle, the row to the boards that lies where
+// the card's button was, from taking a press for a moment: the taps that closed the card do not
+// open the shop. After that the row takes the press.
+TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  arcade::reviveFlag = true;
+  Rider().miss();
+  RunSeconds(2.2f);
+  FingerTap(PixelOf(Named("HomeButton")));
+  for (const float wait : {0.3f, 0.4f}) {
+    RunSeconds(wait);
+    FingerTap(PixelOf(Named("ToTheBoards")));
+    RunFrames(2);
+    EXPECT_FALSE(Named("BoardShopPanel").IsActive()) << "a tap after " << wait;
+  }
+  RunSeconds(0.8f);
+  FingerTap(PixelOf(Named("ToTheBoards")));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Named("BoardShopPanel").IsActive()) << "the settled menu opens the boards";
 }
 
 // A board is bought only with gems enough, and a stored choice past the list is read as the last.

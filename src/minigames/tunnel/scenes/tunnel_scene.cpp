@@ -269,10 +269,10 @@ PlayerController& Rider(Scene& scene) {
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
   // Over the crash: above the rider and close behind him, looking down at him lying on the
-  // tube's floor, so that he shows whole and large, dazed, between the crash card above and the
-  // ad box below.
+  // tube's floor, so that he shows whole and large, dazed, high on the screen where the crash card
+  // comes: the card then hides him whole, and nothing of him pokes out between it and the ad box.
   crashView.crashAt = {0, 0.9f, -6.3f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -2.65f, 0.2f));
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -3.8f, 0.2f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -730,6 +730,7 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
+      flow.middleOfTheMenu = story;
     } else {
       // On a cream pill of their own, solid over the busy tube, in two lines that keep wholly
       // inside it, and the pill inside its zone, well off the screen's edge: the middle's pill
@@ -765,14 +766,15 @@ class GemsCaught final : public Component {
   int atStart_ = 0;
 };
 
-// The crash card's one button is not there while the card takes no press: a child still tapping
-// to shoot sees the card alone, and the button grows out of nothing once it has settled. It stays
-// while the card fades away. The card stands whole from the first, the button's room kept under
-// the figures, so the button never grows across its edge.
+// The crash card's one button comes with the card, a little small, and takes no press until the
+// card has settled: a child still tapping to shoot is not sent away before the score is seen. Once
+// the card takes presses the button swells to its full size with a bounce, so that it shows it is
+// ready. It stays while the card fades away.
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
   float growTime = 0.3f;
+  static constexpr float kWaiting = 0.86f;
   static constexpr Vec2 kFull{580, 500};
 
  private:
@@ -784,7 +786,7 @@ class GrowsWhenSettled final : public Component {
       growing_ = true;
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
-    node().Scaled(Eased(Ease::OutBack, grown_));
+    node().Scaled(kWaiting + (1 - kWaiting) * Eased(Ease::OutBack, grown_));
   }
 
   bool growing_ = false;
