@@ -196,6 +196,18 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_TRUE(Named("LastTime").IsActive()) << "the run before is the last time";
   EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
+
+  // A run short of the best has no ribbon: the rows of the last time and the best come down into
+  // its room together, still over the button.
+  ScoreManager::score = 5;
+  Rider().miss();
+  RunSeconds(2.5f);
+  ASSERT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
+  EXPECT_FALSE(Named("NewBest").IsActive());
+  EXPECT_LT(Named("BestTime").LocalPosition().y, -20);
+  EXPECT_EQ(Named("LastTime").LocalPosition().y, Named("BestTime").LocalPosition().y);
+  EXPECT_GT(PixelOf(Named("BestScoreText")).y, PixelOf(Named("HomeButton")).y + 80)
+      << "the best's figure came down onto the button";
 }
 
 // A first miss with the flag still clear opens the revive panel, which at once sets the flag and

@@ -800,9 +800,12 @@ class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
   Ref<Node> cup, rays, ribbon;
+  // The row of the last time, which stands beside the best.
+  Ref<Node> last;
   Ref<Particles> stars;
   // Where the cup stands beside the word and figure of the best.
   static constexpr Vec2 kCup{54, -10};
+  static constexpr float kClosedUp = 40;
 
  private:
   void OnLateUpdate() override {
@@ -819,6 +822,14 @@ class NewBestCheer final : public Component {
     }
     if (!shown) cheering_ = false;
     wasShown_ = shown;
+    // With no ribbon under them, the rows of the last time and the best come down into its room,
+    // so that no blank band lies over the button.
+    for (Node* row : {&node(), last.get()}) {
+      if (!row) continue;
+      Vec3 at = row->LocalPosition();
+      at.y = cheering_ ? 0.f : -kClosedUp;
+      row->SetLocalPosition(at);
+    }
     since_ += DeltaTime();
     // Plain to a child who cannot read: the cup swells in a small burst of its own, and a small
     // gold ribbon comes up under the figure. The burst stays behind the cup, between the two
@@ -902,6 +913,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.cup = cup;
   cheer.rays = rays;
   cheer.stars = stars;
+  cheer.last = last;
   kit::Label(best, "Best", 34).At(156, 12);
   kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
   // A big gold ribbon under the figure, inside the card and clear of the button below.
