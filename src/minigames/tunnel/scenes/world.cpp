@@ -801,7 +801,9 @@ struct BoardLook {
 constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e)},
                              BoardLook{Color::Hex(0x4db5f5), Color::Hex(0xfff8e8)},
                              BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
-                             BoardLook{Color::Hex(0xffc62e), Color::Hex(0xff7eb6)}};
+                             // the best, in starry night blue and gold
+                             BoardLook{Color::Hex(0x2c3e9e), Color::Hex(0xffc62e)}};
+constexpr int kStarlight = 3;
 
 constexpr Color kSkin = Color::Hex(0xffd2ad);
 
@@ -829,7 +831,9 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
   const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(Darker(look.deck));
   const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
-  const Color flame = tone(Color::Hex(0xff8a1e)), heart = tone(Color::Hex(0xfff07a));
+  // A flame keeps its own bright colours on a locked board too: paled, it would read as a pink
+  // lump on the jet rather than as fire.
+  const Color flame = Color::Hex(0xffc62e), heart = Color::Hex(0xfff07a);
   // Its tail stops just behind the rider's heels, so that from the camera behind the board shows
   // whole, above the meters.
   constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
@@ -871,7 +875,7 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   // Each flame a round puff in layers, unrimmed as a glow is, red round the outside, orange, and a
   // yellow heart, each a little further out of the mouth than the last, so that from behind it
   // shows as rings of flame colours rather than a spike.
-  const Color outer = tone(Color::Hex(0xff5d3c));
+  const Color outer = Color::Hex(0xff8a1e);
   for (const float side : {-0.26f, 0.26f}) {
     parts.push_back(
         Plain({Shape::Sphere, {0.24f, 0.24f, 0.3f}, outer, {side, -0.02f, kTail - 0.66f}}));
@@ -879,6 +883,20 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
         Plain({Shape::Sphere, {0.18f, 0.18f, 0.24f}, flame, {side, -0.02f, kTail - 0.71f}}));
     parts.push_back(
         Plain({Shape::Sphere, {0.1f, 0.1f, 0.16f}, heart, {side, -0.02f, kTail - 0.76f}}));
+  }
+  if (index == kStarlight) {
+    // Little four-pointed gold stars over the night blue deck either side of the stripe, and a
+    // white glint along its nose.
+    const Color star = tone(Color::Hex(0xffe45c));
+    for (const Vec3 at : {Vec3{-0.34f, 0.09f, 0.2f}, Vec3{0.36f, 0.09f, -0.05f},
+                          Vec3{-0.3f, 0.09f, -0.38f}, Vec3{0.3f, 0.09f, 0.36f}}) {
+      for (const float turn : {45.f, -45.f}) {
+        parts.push_back(Plain({Shape::Box, {0.2f, 0.02f, 0.05f}, star, at, {0, turn, 0}}));
+      }
+      parts.push_back(Plain({Shape::Box, {0.07f, 0.025f, 0.07f}, star, at}));
+    }
+    parts.push_back(Plain(
+        {Shape::Box, {0.4f, 0.12f, 0.05f}, kWhite, {0.12f, 0.17f, kNose + 0.3f}, {-22, 0, 0}}));
   }
   return arcade::SharedModel(parts, kRiderOutline);
 }
