@@ -401,17 +401,17 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   };
   const auto priced = [] { return Named("Price").Descendant("Icon")->IsActive(); };
   EXPECT_FALSE(priced()) << "the free board";
-  swipe(-140);
+  swipe(-260);
   ASSERT_TRUE(Named("Unlock").IsActive()) << "the second board is for sale";
   EXPECT_TRUE(priced());
   FingerTap(PixelOf(Named("Unlock")));
   RunSeconds(0.3f);
   EXPECT_TRUE(Named("Select").IsActive());
   EXPECT_FALSE(priced()) << "just bought";
-  swipe(140);
-  swipe(-140);
+  swipe(260);
+  swipe(-260);
   EXPECT_FALSE(priced()) << "bought, seen again";
-  swipe(-140);
+  swipe(-260);
   EXPECT_TRUE(priced()) << "the third board is still for sale";
 }
 
@@ -437,7 +437,7 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
       EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
       Press({360, 700});
       for (int step = 1; step <= 10; ++step) {
-        MovePointer(Vec2{360 - 14.f * static_cast<float>(step), 700});
+        MovePointer(Vec2{360 - 26.f * static_cast<float>(step), 700});
         RunFrames(1);
       }
       Release();
@@ -462,7 +462,7 @@ TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
       [&] {
         Press({360, 700});
         RunSeconds(0.4f);
-        MovePointer({240, 700});
+        MovePointer({100, 700});
         RunFrames(1);
         Release();
       },
@@ -477,6 +477,40 @@ TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
     RunSeconds(0.6f);
     EXPECT_EQ(middle(), 1) << way;
     EXPECT_TRUE(Named("Stats1").IsActive()) << way;
+    FingerTap(PixelOf(Named("Exit")));
+    RunSeconds(1);
+  }
+}
+
+// A drag moves the middle board as far on the screen as the finger went: a drag of one board's
+// spacing on the screen brings exactly the next board, a short one leaves the board where it was,
+// and one of two spacings goes two along.
+TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  const struct {
+    float spacings;
+    int shown;
+  } cases[] = {{0.3f, 0}, {1, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    FingerTap(PixelOf(Named("Boards")));
+    RunSeconds(0.6f);
+    CharacterScroller* row = Find<CharacterScroller>();
+    ASSERT_TRUE(row && row->currentCharacter);
+    ASSERT_EQ(row->currentCharacter->Get<Character>()->characterSequenceNumber, 0);
+    const Vec3 middle = row->currentCharacter->Position();
+    const float spacing = row->view->WorldToScreen(middle + Vec3{row->characterSpace, 0, 0}).x -
+                          row->view->WorldToScreen(middle).x;
+    const float by = -c.spacings * std::abs(spacing);
+    Press({360, 700});
+    for (int step = 1; step <= 12; ++step) {
+      MovePointer(Vec2{360 + by * static_cast<float>(step) / 12, 700});
+      RunFrames(1);
+    }
+    Release();
+    RunSeconds(0.8f);
+    EXPECT_EQ(row->currentCharacter->Get<Character>()->characterSequenceNumber, c.shown)
+        << c.spacings << " spacings of " << spacing << " pixels";
     FingerTap(PixelOf(Named("Exit")));
     RunSeconds(1);
   }

@@ -933,6 +933,24 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.3f;
 }
 
+// A drag in the shop moves the middle board on the screen as far as the finger went, whatever
+// the screen's size: the row's speed is worked out from where the shop's camera draws the middle
+// board and a place beside it.
+class SwipesAsFarAsTheFinger final : public Component {
+ public:
+  Ref<CharacterScroller> row;
+
+ private:
+  void OnUpdate() override {
+    if (!row || !row->view) return;
+    const Vec3 middle = row->centerPoint + Vec3{0, 0, row->moveForwardAmount};
+    const float across = std::abs(row->view->WorldToScreen(middle + Vec3{1, 0, 0}).x -
+                                  row->view->WorldToScreen(middle).x);
+    // The row moves a tenth of the finger's pixels times its speed, in the world's units.
+    if (across > 0) row->scrollSpeedFactor = 10 / across;
+  }
+};
+
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
@@ -972,9 +990,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.minScale = 0.45f;
   carousel.maxScale = 1;
   carousel.characterSpace = 1.75f;
-  // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
-  // along as it did when they stood further apart.
-  carousel.scrollSpeedFactor = 0.18f;
+  shop.Add<SwipesAsFarAsTheFinger>().row = carousel;
   // A tap on a board beside the middle one brings it in.
   carousel.view = camera;
   // A locked board keeps its colours, dimmed a little in its own look and a little besides.

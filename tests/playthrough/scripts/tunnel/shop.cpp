@@ -6,7 +6,7 @@ namespace {
 // Swipes the carousel by about one board.
 void SwipeLeft(Player& player) {
   player.PressAt({520, 700});
-  player.MoveFinger({-120, 0}, 500);
+  player.MoveFinger({-260, 0}, 500);
   player.Release();
   player.Wait(0.6f);
 }
