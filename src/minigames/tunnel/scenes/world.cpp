@@ -963,7 +963,7 @@ Node& RiderToy(Node& parent) {
   const Color scarf = Color::Hex(0xff5d6c);
   const Color mitt = Color::Hex(0x6fd673), cuff = Color::Hex(0xfff8e8);
   const Color shoe = Color::Hex(0xff5d6c);
-  const Vec3 head{0, 1.12f, 0};
+  const Vec3 head{0, 1.16f, 0};
   return Toy(
       parent, "Character",
       {// legs apart on the board
@@ -1039,48 +1039,48 @@ Node& RiderToy(Node& parent) {
         {0.11f, 0.34f, -0.27f},
         {180, 0, 0}},
        // the scarf round the neck, snug over the shoulders
-       {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
-       // the head with its face
-       {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
+       {Shape::Cylinder, {0.44f, 0.11f, 0.42f}, scarf, {0, 0.87f, 0}},
+       // the head with its face, big and round
+       {Shape::Sphere, {0.62f, 0.6f, 0.56f}, kSkin, head},
        // the face: round eyes and a button nose that stand out from the head, so that a face
        // reads from the side too (small balls, made coarse), and blush stickers lying on it
-       {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{-0.11f, 0.03f, 0.235f}},
-       {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{0.11f, 0.03f, 0.235f}},
-       Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{-0.11f, 0.03f, 0.278f}}),
-       Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{0.11f, 0.03f, 0.278f}}),
-       Plain({Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.15f, -0.07f, 0.195f}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.15f, -0.07f, 0.195f}),
+       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{-0.12f, 0.04f, 0.255f}},
+       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{0.12f, 0.04f, 0.255f}},
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{-0.12f, 0.035f, 0.302f}}),
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{0.12f, 0.035f, 0.302f}}),
+       Plain({Shape::Sphere, {0.08f, 0.07f, 0.1f}, kSkin, head + Vec3{0, -0.04f, 0.29f}}),
+       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.18f, -0.07f, 0.215f}),
+       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.18f, -0.07f, 0.215f}),
        // an ear at either side, so that the head is a head from behind and from the side
-       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.275f, -0.01f, 0.02f}},
-       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.275f, -0.01f, 0.02f}},
+       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.305f, -0.01f, 0.02f}},
+       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.305f, -0.01f, 0.02f}},
        {Shape::Tube,
-        {0.14f, 0.14f, 0.04f},
+        {0.17f, 0.17f, 0.04f},
         kInk,
-        head + Vec3{0, -0.07f, 0.25f},
+        head + Vec3{0, -0.1f, 0.262f},
         {},
         0,
         0.55f,
         200,
         340},
-       // brown hair at the back of the neck, under the helmet
+       // short brown hair at the back of the neck, under the helmet, kept off the cheeks
        Plain({Shape::Sphere,
-              {0.5f, 0.34f, 0.44f},
+              {0.44f, 0.26f, 0.4f},
               Color::Hex(0x8a5a3c),
-              head + Vec3{0, -0.06f, -0.1f}}),
+              head + Vec3{0, -0.02f, -0.15f}}),
        // the helmet with a white stripe over it from front to back, and the goggles
        // pushed up on it
-       {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
-       Plain({Shape::Sphere, {0.13f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.14f, -0.02f}}),
+       {Shape::Sphere, {0.68f, 0.46f, 0.64f}, helmet, head + Vec3{0, 0.17f, -0.02f}},
+       Plain({Shape::Sphere, {0.13f, 0.48f, 0.66f}, kWhite, head + Vec3{0, 0.17f, -0.02f}}),
        {Shape::Cylinder,
         {0.17f, 0.08f, 0.17f},
         Color::Hex(0x8fe8ff),
-        head + Vec3{-0.1f, 0.32f, 0.17f},
+        head + Vec3{-0.11f, 0.36f, 0.19f},
         {50, 0, 0}},
        {Shape::Cylinder,
         {0.17f, 0.08f, 0.17f},
         Color::Hex(0x8fe8ff),
-        head + Vec3{0.1f, 0.32f, 0.17f},
+        head + Vec3{0.11f, 0.36f, 0.19f},
         {50, 0, 0}}},
       kRiderOutline);
 }
