@@ -1086,10 +1086,12 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
   GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 5);
-  // Where they come from, in pictures for a child who cannot read the line under it: riding down
-  // the tube brings gems.
+  // Where they come from, in pictures for a child who cannot read the line under it: the board
+  // rides into a gem, which sparkles as it is caught, and that brings gems.
   Node& ride = gems.panel.Child("RideForGems").At(0, 95);
-  ride.Sprite("Road", "minigames/tunnel/ring").At(-110, 0).Scaled(0.85f);
+  ride.Sprite("Road", "minigames/tunnel/board").At(-150, -6).Scaled(0.5f);
+  ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
+  ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
   for (int i = 0; i < 3; ++i)
     ride.Sprite("Gem" + std::to_string(i), kGemPicture)
