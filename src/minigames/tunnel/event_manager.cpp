@@ -173,6 +173,7 @@ void EventManager::HomeButton() {
   // The menu comes in at once as the card fades, the two crossing, so that the tube never
   // shows bare between them.
   StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f);
+  if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
   if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
   if (MainCamera) MainCamera->SetActive(true);
   if (playerController) playerController->SetIdelState();

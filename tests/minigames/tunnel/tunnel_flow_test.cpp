@@ -158,16 +158,19 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_TRUE(Named("NewBest").IsActive()) << "a new best is cheered";
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
-  // A tap of the shooting hand just after the crash leaves the panel up, and finds no button
-  // there: it grows out of nothing once the card has settled, and then takes the press.
-  EXPECT_EQ(Named("HomeButton").LocalScale().x, 0) << "the button shows before it takes a press";
-  FingerTap(PixelOf(Named("HomeButton")));
-  RunSeconds(0.3f);
-  EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "an early tap closed it";
-  EXPECT_EQ(ScoreManager::score, 42);
-  EXPECT_EQ(Named("HomeButton").LocalScale().x, 0);
-  RunSeconds(0.9f);
-  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.9f) << "the settled card shows its button";
+  // The button comes with the card, a little small, but the taps of the shooting hand in the
+  // card's first second leave it up: only once it has settled does the button swell and take the
+  // press.
+  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
+  EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
+  for (int tap = 0; tap < 3; ++tap) {
+    FingerTap(PixelOf(Named("HomeButton")));
+    RunSeconds(0.28f);
+    EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "tap " << tap;
+    EXPECT_EQ(ScoreManager::score, 42);
+  }
+  RunSeconds(0.6f);
+  EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
   FingerTap(PixelOf(Named("HomeButton")));
   // The menu comes in as the card fades: the two cross, and neither is ever wholly gone alone.
   for (int frame = 0; frame < 20; ++frame) {
@@ -193,6 +196,18 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_TRUE(Named("LastTime").IsActive()) << "the run before is the last time";
   EXPECT_TRUE(TunnelManager::generateThreats && ScoreManager::calculateScore);
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
+
+  // A run short of the best has no ribbon: the rows of the last time and the best come down into
+  // its room together, still over the button.
+  ScoreManager::score = 5;
+  Rider().miss();
+  RunSeconds(2.5f);
+  ASSERT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1);
+  EXPECT_FALSE(Named("NewBest").IsActive());
+  EXPECT_LT(Named("BestTime").LocalPosition().y, -20);
+  EXPECT_EQ(Named("LastTime").LocalPosition().y, Named("BestTime").LocalPosition().y);
+  EXPECT_GT(PixelOf(Named("BestScoreText")).y, PixelOf(Named("HomeButton")).y + 80)
+      << "the best's figure came down onto the button";
 }
 
 // A first miss with the flag still clear opens the revive panel, which at once sets the flag and
@@ -316,6 +331,29 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
   EXPECT_FALSE(Named("Main Menu UI").Require<CanvasGroup>().takesPointer);
 }
 
+// The menu that comes back after a crash keeps its middle, the row to the boards that lies where
+// the card's button was, from taking a press for a moment: the taps that closed the card do not
+// open the shop. After that the row takes the press.
+TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  arcade::reviveFlag = true;
+  Rider().miss();
+  RunSeconds(2.2f);
+  FingerTap(PixelOf(Named("HomeButton")));
+  for (const float wait : {0.3f, 0.4f}) {
+    RunSeconds(wait);
+    FingerTap(PixelOf(Named("ToTheBoards")));
+    RunFrames(2);
+    EXPECT_FALSE(Named("BoardShopPanel").IsActive()) << "a tap after " << wait;
+  }
+  RunSeconds(0.8f);
+  FingerTap(PixelOf(Named("ToTheBoards")));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Named("BoardShopPanel").IsActive()) << "the settled menu opens the boards";
+}
+
 // A board is bought only with gems enough, and a stored choice past the list is read as the last.
 // The choice is shared with the hopper, whose own may name a board not bought here: the first
 // board is ridden then, and the shared choice is left as it is.
@@ -363,17 +401,17 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   };
   const auto priced = [] { return Named("Price").Descendant("Icon")->IsActive(); };
   EXPECT_FALSE(priced()) << "the free board";
-  swipe(-140);
+  swipe(-260);
   ASSERT_TRUE(Named("Unlock").IsActive()) << "the second board is for sale";
   EXPECT_TRUE(priced());
   FingerTap(PixelOf(Named("Unlock")));
   RunSeconds(0.3f);
   EXPECT_TRUE(Named("Select").IsActive());
   EXPECT_FALSE(priced()) << "just bought";
-  swipe(140);
-  swipe(-140);
+  swipe(260);
+  swipe(-260);
   EXPECT_FALSE(priced()) << "bought, seen again";
-  swipe(-140);
+  swipe(-260);
   EXPECT_TRUE(priced()) << "the third board is still for sale";
 }
 
@@ -399,7 +437,7 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
       EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
       Press({360, 700});
       for (int step = 1; step <= 10; ++step) {
-        MovePointer(Vec2{360 - 14.f * static_cast<float>(step), 700});
+        MovePointer(Vec2{360 - 26.f * static_cast<float>(step), 700});
         RunFrames(1);
       }
       Release();
@@ -424,7 +462,7 @@ TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
       [&] {
         Press({360, 700});
         RunSeconds(0.4f);
-        MovePointer({240, 700});
+        MovePointer({100, 700});
         RunFrames(1);
         Release();
       },
@@ -439,6 +477,40 @@ TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
     RunSeconds(0.6f);
     EXPECT_EQ(middle(), 1) << way;
     EXPECT_TRUE(Named("Stats1").IsActive()) << way;
+    FingerTap(PixelOf(Named("Exit")));
+    RunSeconds(1);
+  }
+}
+
+// A drag moves the middle board as far on the screen as the finger went: a drag of one board's
+// spacing on the screen brings exactly the next board, a short one leaves the board where it was,
+// and one of two spacings goes two along.
+TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  const struct {
+    float spacings;
+    int shown;
+  } cases[] = {{0.3f, 0}, {1, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    FingerTap(PixelOf(Named("Boards")));
+    RunSeconds(0.6f);
+    CharacterScroller* row = Find<CharacterScroller>();
+    ASSERT_TRUE(row && row->currentCharacter);
+    ASSERT_EQ(row->currentCharacter->Get<Character>()->characterSequenceNumber, 0);
+    const Vec3 middle = row->currentCharacter->Position();
+    const float spacing = row->view->WorldToScreen(middle + Vec3{row->characterSpace, 0, 0}).x -
+                          row->view->WorldToScreen(middle).x;
+    const float by = -c.spacings * std::abs(spacing);
+    Press({360, 700});
+    for (int step = 1; step <= 12; ++step) {
+      MovePointer(Vec2{360 + by * static_cast<float>(step) / 12, 700});
+      RunFrames(1);
+    }
+    Release();
+    RunSeconds(0.8f);
+    EXPECT_EQ(row->currentCharacter->Get<Character>()->characterSequenceNumber, c.shown)
+        << c.spacings << " spacings of " << spacing << " pixels";
     FingerTap(PixelOf(Named("Exit")));
     RunSeconds(1);
   }

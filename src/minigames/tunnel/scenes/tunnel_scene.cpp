@@ -269,10 +269,10 @@ PlayerController& Rider(Scene& scene) {
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
   // Over the crash: above the rider and close behind him, looking down at him lying on the
-  // tube's floor, so that he shows whole and large, dazed, between the crash card above and the
-  // ad box below.
+  // tube's floor, so that he shows whole and large, dazed, high on the screen where the crash card
+  // comes: the card then hides him whole, and nothing of him pokes out between it and the ad box.
   crashView.crashAt = {0, 0.9f, -6.3f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -2.65f, 0.2f));
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -3.8f, 0.2f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -730,6 +730,7 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
       kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
           .Add(flow, &EventManager::CharacterShop);
+      flow.middleOfTheMenu = story;
     } else {
       // On a cream pill of their own, solid over the busy tube, in two lines that keep wholly
       // inside it, and the pill inside its zone, well off the screen's edge: the middle's pill
@@ -765,14 +766,15 @@ class GemsCaught final : public Component {
   int atStart_ = 0;
 };
 
-// The crash card's one button is not there while the card takes no press: a child still tapping
-// to shoot sees the card alone, and the button grows out of nothing once it has settled. It stays
-// while the card fades away. The card stands whole from the first, the button's room kept under
-// the figures, so the button never grows across its edge.
+// The crash card's one button comes with the card, a little small, and takes no press until the
+// card has settled: a child still tapping to shoot is not sent away before the score is seen. Once
+// the card takes presses the button swells to its full size with a bounce, so that it shows it is
+// ready. It stays while the card fades away.
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
   float growTime = 0.3f;
+  static constexpr float kWaiting = 0.86f;
   static constexpr Vec2 kFull{580, 500};
 
  private:
@@ -784,7 +786,7 @@ class GrowsWhenSettled final : public Component {
       growing_ = true;
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
-    node().Scaled(Eased(Ease::OutBack, grown_));
+    node().Scaled(kWaiting + (1 - kWaiting) * Eased(Ease::OutBack, grown_));
   }
 
   bool growing_ = false;
@@ -798,9 +800,12 @@ class NewBestCheer final : public Component {
  public:
   Ref<CanvasGroup> card;
   Ref<Node> cup, rays, ribbon;
+  // The row of the last time, which stands beside the best.
+  Ref<Node> last;
   Ref<Particles> stars;
   // Where the cup stands beside the word and figure of the best.
   static constexpr Vec2 kCup{54, -10};
+  static constexpr float kClosedUp = 40;
 
  private:
   void OnLateUpdate() override {
@@ -817,6 +822,14 @@ class NewBestCheer final : public Component {
     }
     if (!shown) cheering_ = false;
     wasShown_ = shown;
+    // With no ribbon under them, the rows of the last time and the best come down into its room,
+    // so that no blank band lies over the button.
+    for (Node* row : {&node(), last.get()}) {
+      if (!row) continue;
+      Vec3 at = row->LocalPosition();
+      at.y = cheering_ ? 0.f : -kClosedUp;
+      row->SetLocalPosition(at);
+    }
     since_ += DeltaTime();
     // Plain to a child who cannot read: the cup swells in a small burst of its own, and a small
     // gold ribbon comes up under the figure. The burst stays behind the cup, between the two
@@ -900,6 +913,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.cup = cup;
   cheer.rays = rays;
   cheer.stars = stars;
+  cheer.last = last;
   kit::Label(best, "Best", 34).At(156, 12);
   kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
   // A big gold ribbon under the figure, inside the card and clear of the button below.
@@ -918,6 +932,24 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // Light enough that the tube shows through: no picture of it is blank.
   flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.3f;
 }
+
+// A drag in the shop moves the middle board on the screen as far as the finger went, whatever
+// the screen's size: the row's speed is worked out from where the shop's camera draws the middle
+// board and a place beside it.
+class SwipesAsFarAsTheFinger final : public Component {
+ public:
+  Ref<CharacterScroller> row;
+
+ private:
+  void OnUpdate() override {
+    if (!row || !row->view) return;
+    const Vec3 middle = row->centerPoint + Vec3{0, 0, row->moveForwardAmount};
+    const float across = std::abs(row->view->WorldToScreen(middle + Vec3{1, 0, 0}).x -
+                                  row->view->WorldToScreen(middle).x);
+    // The row moves a tenth of the finger's pixels times its speed, in the world's units.
+    if (across > 0) row->scrollSpeedFactor = 10 / across;
+  }
+};
 
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
@@ -958,9 +990,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.minScale = 0.45f;
   carousel.maxScale = 1;
   carousel.characterSpace = 1.75f;
-  // Closer together, so the looks take less of the finger's travel: a swipe goes as many boards
-  // along as it did when they stood further apart.
-  carousel.scrollSpeedFactor = 0.18f;
+  shop.Add<SwipesAsFarAsTheFinger>().row = carousel;
   // A tap on a board beside the middle one brings it in.
   carousel.view = camera;
   // A locked board keeps its colours, dimmed a little in its own look and a little besides.
@@ -1056,10 +1086,12 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
   GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 5);
-  // Where they come from, in pictures for a child who cannot read the line under it: riding down
-  // the tube brings gems.
+  // Where they come from, in pictures for a child who cannot read the line under it: the board
+  // rides into a gem, which sparkles as it is caught, and that brings gems.
   Node& ride = gems.panel.Child("RideForGems").At(0, 95);
-  ride.Sprite("Road", "minigames/tunnel/ring").At(-110, 0).Scaled(0.85f);
+  ride.Sprite("Road", "minigames/tunnel/board").At(-150, -6).Scaled(0.5f);
+  ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
+  ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
   for (int i = 0; i < 3; ++i)
     ride.Sprite("Gem" + std::to_string(i), kGemPicture)

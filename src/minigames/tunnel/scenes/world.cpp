@@ -262,12 +262,14 @@ constexpr std::array kRingColours{Color::Hex(0x4db5f5), Color::Hex(0xffc62e), Co
 
 // A slot's place on the wall, turned as the rider is when it rides there. Every other slot lies a
 // little further along the ring, so that toys in slots side by side stand apart, not through each
-// other.
+// other. Each stands a little up off the wall, so that where the tube bends away the raised ring
+// nearer the rider, which hides the wall behind it, never hides a slice of what lies there.
 Node& Slot(Node& segment, std::string name, int slot) {
-  constexpr float kStagger = 0.9f;
+  constexpr float kStagger = 0.9f, kOffTheWall = 0.6f;
   Node& pivot = segment.Child(name + "Slot").At({0, 0, 0});
   pivot.SetLocalRotation({0, 0, 45.f * static_cast<float>(slot)});
-  return pivot.Child(std::move(name)).At({0, -kWallReach, slot % 2 == 0 ? -kStagger : kStagger});
+  return pivot.Child(std::move(name))
+      .At({0, -kWallReach + kOffTheWall, slot % 2 == 0 ? -kStagger : kStagger});
 }
 
 // Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
@@ -799,7 +801,9 @@ struct BoardLook {
 constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e)},
                              BoardLook{Color::Hex(0x4db5f5), Color::Hex(0xfff8e8)},
                              BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
-                             BoardLook{Color::Hex(0xffc62e), Color::Hex(0xff7eb6)}};
+                             // the best, in starry night blue and gold
+                             BoardLook{Color::Hex(0x2c3e9e), Color::Hex(0xffc62e)}};
+constexpr int kStarlight = 3;
 
 constexpr Color kSkin = Color::Hex(0xffd2ad);
 
@@ -827,7 +831,9 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
   const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(Darker(look.deck));
   const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
-  const Color flame = tone(Color::Hex(0xff8a1e)), heart = tone(Color::Hex(0xfff07a));
+  // A flame keeps its own bright colours on a locked board too: paled, it would read as a pink
+  // lump on the jet rather than as fire.
+  const Color flame = Color::Hex(0xffc62e), heart = Color::Hex(0xfff07a);
   // Its tail stops just behind the rider's heels, so that from the camera behind the board shows
   // whole, above the meters.
   constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
@@ -869,7 +875,7 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   // Each flame a round puff in layers, unrimmed as a glow is, red round the outside, orange, and a
   // yellow heart, each a little further out of the mouth than the last, so that from behind it
   // shows as rings of flame colours rather than a spike.
-  const Color outer = tone(Color::Hex(0xff5d3c));
+  const Color outer = Color::Hex(0xff8a1e);
   for (const float side : {-0.26f, 0.26f}) {
     parts.push_back(
         Plain({Shape::Sphere, {0.24f, 0.24f, 0.3f}, outer, {side, -0.02f, kTail - 0.66f}}));
@@ -877,6 +883,20 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
         Plain({Shape::Sphere, {0.18f, 0.18f, 0.24f}, flame, {side, -0.02f, kTail - 0.71f}}));
     parts.push_back(
         Plain({Shape::Sphere, {0.1f, 0.1f, 0.16f}, heart, {side, -0.02f, kTail - 0.76f}}));
+  }
+  if (index == kStarlight) {
+    // Little four-pointed gold stars over the night blue deck either side of the stripe, and a
+    // white glint along its nose.
+    const Color star = tone(Color::Hex(0xffe45c));
+    for (const Vec3 at : {Vec3{-0.34f, 0.09f, 0.2f}, Vec3{0.36f, 0.09f, -0.05f},
+                          Vec3{-0.3f, 0.09f, -0.38f}, Vec3{0.3f, 0.09f, 0.36f}}) {
+      for (const float turn : {45.f, -45.f}) {
+        parts.push_back(Plain({Shape::Box, {0.2f, 0.02f, 0.05f}, star, at, {0, turn, 0}}));
+      }
+      parts.push_back(Plain({Shape::Box, {0.07f, 0.025f, 0.07f}, star, at}));
+    }
+    parts.push_back(Plain(
+        {Shape::Box, {0.4f, 0.12f, 0.05f}, kWhite, {0.12f, 0.17f, kNose + 0.3f}, {-22, 0, 0}}));
   }
   return arcade::SharedModel(parts, kRiderOutline);
 }
@@ -943,7 +963,7 @@ Node& RiderToy(Node& parent) {
   const Color scarf = Color::Hex(0xff5d6c);
   const Color mitt = Color::Hex(0x6fd673), cuff = Color::Hex(0xfff8e8);
   const Color shoe = Color::Hex(0xff5d6c);
-  const Vec3 head{0, 1.12f, 0};
+  const Vec3 head{0, 1.16f, 0};
   return Toy(
       parent, "Character",
       {// legs apart on the board
@@ -1019,48 +1039,48 @@ Node& RiderToy(Node& parent) {
         {0.11f, 0.34f, -0.27f},
         {180, 0, 0}},
        // the scarf round the neck, snug over the shoulders
-       {Shape::Cylinder, {0.44f, 0.12f, 0.42f}, scarf, {0, 0.9f, 0}},
-       // the head with its face
-       {Shape::Sphere, {0.56f, 0.54f, 0.52f}, kSkin, head},
+       {Shape::Cylinder, {0.44f, 0.11f, 0.42f}, scarf, {0, 0.87f, 0}},
+       // the head with its face, big and round
+       {Shape::Sphere, {0.62f, 0.6f, 0.56f}, kSkin, head},
        // the face: round eyes and a button nose that stand out from the head, so that a face
        // reads from the side too (small balls, made coarse), and blush stickers lying on it
-       {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{-0.11f, 0.03f, 0.235f}},
-       {Shape::Sphere, {0.13f, 0.13f, 0.1f}, kWhite, head + Vec3{0.11f, 0.03f, 0.235f}},
-       Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{-0.11f, 0.03f, 0.278f}}),
-       Plain({Shape::Sphere, {0.075f, 0.075f, 0.05f}, kInk, head + Vec3{0.11f, 0.03f, 0.278f}}),
-       Plain({Shape::Sphere, {0.09f, 0.08f, 0.1f}, kSkin, head + Vec3{0, -0.035f, 0.265f}}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.15f, -0.07f, 0.195f}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.15f, -0.07f, 0.195f}),
+       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{-0.12f, 0.04f, 0.255f}},
+       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{0.12f, 0.04f, 0.255f}},
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{-0.12f, 0.035f, 0.302f}}),
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{0.12f, 0.035f, 0.302f}}),
+       Plain({Shape::Sphere, {0.08f, 0.07f, 0.1f}, kSkin, head + Vec3{0, -0.04f, 0.29f}}),
+       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.18f, -0.07f, 0.215f}),
+       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.18f, -0.07f, 0.215f}),
        // an ear at either side, so that the head is a head from behind and from the side
-       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.275f, -0.01f, 0.02f}},
-       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.275f, -0.01f, 0.02f}},
+       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.305f, -0.01f, 0.02f}},
+       {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.305f, -0.01f, 0.02f}},
        {Shape::Tube,
-        {0.14f, 0.14f, 0.04f},
+        {0.17f, 0.17f, 0.04f},
         kInk,
-        head + Vec3{0, -0.07f, 0.25f},
+        head + Vec3{0, -0.1f, 0.262f},
         {},
         0,
         0.55f,
         200,
         340},
-       // brown hair at the back of the neck, under the helmet
+       // short brown hair at the back of the neck, under the helmet, kept off the cheeks
        Plain({Shape::Sphere,
-              {0.5f, 0.34f, 0.44f},
+              {0.44f, 0.26f, 0.4f},
               Color::Hex(0x8a5a3c),
-              head + Vec3{0, -0.06f, -0.1f}}),
+              head + Vec3{0, -0.02f, -0.15f}}),
        // the helmet with a white stripe over it from front to back, and the goggles
        // pushed up on it
-       {Shape::Sphere, {0.62f, 0.44f, 0.6f}, helmet, head + Vec3{0, 0.14f, -0.02f}},
-       Plain({Shape::Sphere, {0.13f, 0.46f, 0.62f}, kWhite, head + Vec3{0, 0.14f, -0.02f}}),
+       {Shape::Sphere, {0.68f, 0.46f, 0.64f}, helmet, head + Vec3{0, 0.17f, -0.02f}},
+       Plain({Shape::Sphere, {0.13f, 0.48f, 0.66f}, kWhite, head + Vec3{0, 0.17f, -0.02f}}),
        {Shape::Cylinder,
         {0.17f, 0.08f, 0.17f},
         Color::Hex(0x8fe8ff),
-        head + Vec3{-0.1f, 0.32f, 0.17f},
+        head + Vec3{-0.11f, 0.36f, 0.19f},
         {50, 0, 0}},
        {Shape::Cylinder,
         {0.17f, 0.08f, 0.17f},
         Color::Hex(0x8fe8ff),
-        head + Vec3{0.1f, 0.32f, 0.17f},
+        head + Vec3{0.11f, 0.36f, 0.19f},
         {50, 0, 0}}},
       kRiderOutline);
 }

@@ -6,7 +6,7 @@ namespace {
 // Swipes the carousel by about one board.
 void SwipeLeft(Player& player) {
   player.PressAt({520, 700});
-  player.MoveFinger({-120, 0}, 500);
+  player.MoveFinger({-260, 0}, 500);
   player.Release();
   player.Wait(0.6f);
 }
@@ -52,6 +52,13 @@ void BuyABoard(Player& player) {
   player.WaitUntil(Reachable("Start"));
   player.Expect(Active("OnTheWall/Board1") && !Active("OnTheWall/Board0"));
   player.Shot("riding the new board");
+  // A look at the best board, still locked, at the far end of the shop.
+  player.TapUntil("Boards", Active("BoardShopPanel"));
+  player.Wait(0.6f);
+  player.Step("swipe to the best board", Active("Stats3"), [&] { SwipeLeft(player); });
+  player.Shot("the best board");
+  player.TapUntil("Exit", !Active("BoardShopPanel"));
+  player.WaitUntil(Reachable("Start"));
   player.TapUntil("GemsButton", Reachable("CloseGems"));
   player.Shot("the gems");
   player.TapUntil("CloseGems", !Active("GemPanel"));
