@@ -111,8 +111,14 @@ void CharacterScroller::SetSpeedAndRotation() {
 
 void CharacterScroller::OnUnlocked(arcade::CarouselItem& item) {
   ShowPrice(item);
-  if (ownLook && item.look) item.look->SetMesh(ownLook(item.characterSequenceNumber));
+  if (item.look) {
+    if (ownLook) item.look->SetMesh(ownLook(item.characterSequenceNumber));
+    // The bought board comes to life in its colours with a bounce of joy.
+    PunchScale(item.look->node(), {0.3f, 0.3f, 0.3f}, {.time = 0.6f});
+  }
   if (unlockSparkle) unlockSparkle->Play();
+  if (unlockConfetti) unlockConfetti->Play();
+  if (unlockSound) unlockSound->Play();
 }
 
 void CharacterScroller::SelectButton() {

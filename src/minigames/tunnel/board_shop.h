@@ -57,8 +57,9 @@ class CharacterScroller final : public arcade::Carousel {
   // Board `index` in its own colours, which a board washed pale while locked takes on when it is
   // unlocked (the tint over it stays as it was).
   std::function<std::shared_ptr<const Mesh>(int index)> ownLook;
-  // Thrown over the board when it is unlocked.
-  Ref<Particles> unlockSparkle;
+  // Thrown over the board when it is unlocked, with confetti round it and a fanfare.
+  Ref<Particles> unlockSparkle, unlockConfetti;
+  Ref<AudioSource> unlockSound;
 
  private:
   void OnEnable() override;

@@ -1057,6 +1057,21 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   }
   carousel.unlockSparkle = kit::SparkleBurst(panel);
   carousel.unlockSparkle->node().At(0, -20);
+  // The kit's confetti, thrown up from round the board as a popper's would be instead of raining
+  // from the top: the shop's moment is the board's.
+  Particles& confetti = kit::Confetti(panel, "UnlockConfetti");
+  confetti.node().At(0, -60);
+  confetti.style.burst = 36;
+  confetti.style.rate = 0;
+  confetti.style.area = {320, 40};
+  confetti.style.direction = {55, 125};
+  confetti.style.speed = {340, 580};
+  confetti.style.gravity = {0, -900};
+  confetti.style.life = {1.2f, 1.8f};
+  confetti.style.playOnEnable = false;
+  carousel.unlockConfetti = confetti;
+  carousel.unlockSound =
+      panel.Child("UnlockSound").Add<AudioSource>(Clip("minigames/tunnel/unlock"));
   Node& price = about.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
