@@ -242,21 +242,25 @@ TEST_F(ScreensTest, NoGermIsSeenBehindTheTopWallAsTheCameraFollowsAFall) {
     if (after == 20 && !eyeAtTheLoss) eyeAtTheLoss = eye.Position();
     eyeMoved += eyeAtTheLoss && glm::length(eye.Position() - *eyeAtTheLoss) > 1e-4f;
     mostFall = std::max(mostFall, -eye.Position().y * kPerUnit);
-    moved += std::abs(wall.LocalPosition().y - wallAt) > 0.01f;
+    // Below the start the wall goes up the screen as far as the floor does: the vein keeps its
+    // height on the screen at every moment.
+    const float rise = std::max(0.f, -eye.Position().y) * kPerUnit;
+    moved += std::abs(wall.LocalPosition().y - (wallAt + rise)) > 0.01f;
+    const float wallEdge = edge + rise;
     FindNodeWhere([&](Node& node) {
       if (node.name != "Head" || !node.IsActive()) return false;
       const float top = (node.Position().y - eye.Position().y) * kPerUnit + kHead;
       const bool shifted = std::abs(node.LocalPosition().y) > 0.001f;
-      behind += top > edge + 1;
-      held += shifted && std::abs(top - (edge - kStalk)) < 1;
-      inPlace += !shifted && top < edge - 60;
+      behind += top > wallEdge + 1;
+      held += shifted && std::abs(top - (wallEdge - kStalk)) < 1;
+      inPlace += !shifted && top < wallEdge - 60;
       return false;
     });
     FindNodeWhere([&](Node& node) {
       if (node.name != "StalkRoot" || !node.IsActive()) return false;
       const float at = (node.Position().y - eye.Position().y) * kPerUnit;
       ++roots;
-      rootsOff += std::abs(at - (edge + kRoot)) > 1;
+      rootsOff += std::abs(at - (wallEdge + kRoot)) > 1;
       return false;
     });
   }
@@ -590,11 +594,8 @@ TEST_F(ScreensTest, ABumpedHeartLiesDazedWithStarsRoundItsHeadUnderASteadyView) 
   std::vector<Vec3> before;
   for (Node* star : stars) before.push_back(star->Position());
   int frames = 0;
-  // On the floor, the view has eased down so that the floor and the heart lying on it stand above
-  // the "Oh no!" card's ribbon, which comes at the foot of the screen.
-  constexpr float kPerUnit = 640.f / 9, kCardTop = -85;
-  EXPECT_GT((kFloorTop - eyeAt) * kPerUnit, kCardTop + 20);
-  EXPECT_LT(look.Position().y, kFloorTop + 1.2f) << "it lies where it struck the floor";
+  // The view goes no lower than it may follow.
+  EXPECT_GE(eyeAt, Ref(Find<CameraController>())->lowest - 1e-3f);
   for (; frames < 120 && !Named("LevelCompletePanal").IsActive(); ++frames) {
     RunFrames(1);
     EXPECT_NEAR(eye.Position().y, eyeAt, 0.02f) << frames;
@@ -609,6 +610,10 @@ TEST_F(ScreensTest, ABumpedHeartLiesDazedWithStarsRoundItsHeadUnderASteadyView) 
     EXPECT_GT(glm::distance(Vec2(stars[i]->Position()), Vec2(before[i])), 0.1f)
         << "star " << i << " goes round";
   }
+  // Bumped up off the floor, it rests in sight above the "Oh no!" card's ribbon, which comes at
+  // the foot of the screen.
+  constexpr float kPerUnit = 640.f / 9, kCardTop = -85;
+  EXPECT_GT((look.Position().y - eyeAt) * kPerUnit, kCardTop + 20);
   EXPECT_GE(lowest, -3.2f - 1e-4f);
 }
 
@@ -758,9 +763,7 @@ TEST_F(ScreensTest, TheViewKeepsTheWallsWithinBounds) {
   }
   EXPECT_TRUE(Heart().isOver) << "it fell to the floor";
   RunSeconds(1);
-  // Once lost on the floor the view frames it above the card, and goes no lower.
-  EXPECT_GT((kFloorTop - eye.Position().y) * kPerUnit, -85 + 20);
-  EXPECT_LT((kFloorTop - eye.Position().y) * kPerUnit, 0);
+  lowest = std::min(lowest, eye.Position().y);
   EXPECT_GE((kCeilingBottom - highest) * kPerUnit, kWallEdge - 1);
   EXPECT_GT(highest, 1) << "it followed the heart up";
   EXPECT_LE((kFloorTop - (lowest - 9)) * kPerUnit, 1280 / 4.f);

@@ -40,6 +40,12 @@ constexpr std::array<Round, 3> kHeartBody{
 constexpr Round kWingRaised{{-0.8f, 0.17f}, 0.2f};
 constexpr Round kWingLowered{{-0.77f, -0.1f}, 0.17f};
 constexpr float kCameraSize = 9;
+
+// How far the top wall has risen on the screen, in the canvas's units, with the view at `eyeY`:
+// below where the level began, the wall goes up with the floor and the germs, so that the vein
+// keeps its height on the screen as the view follows the heart down; at the start and above, it
+// lies right under the card.
+inline float TopWallRise(float eyeY) { return std::max(0.f, -eyeY) * (640 / kCameraSize); }
 constexpr float kCameraZ = -10;
 // The inside of the vein lies far below the course, where only its own camera looks.
 constexpr float kBackdropY = -1000;
@@ -521,7 +527,7 @@ class FramesTheLoss final : public Component {
  public:
   Ref<CircleMovement> heart;
   Ref<Node> course;
-  float highest = 1.65f;
+  float highest = 1.65f, lowest = -2.2f;
 
   // Where the view comes to rest, worked out once, at the moment of the bump.
   float Goal() {
@@ -565,7 +571,10 @@ class FramesTheLoss final : public Component {
       low = std::min(low, kFloorTop - kFloorShown);
     }
     if (goal_ + kRoomTop / kPerUnit < high) goal_ = std::min(high - kRoomTop / kPerUnit, highest);
-    if (goal_ + kRoomBottom / kPerUnit > low) goal_ = low - kRoomBottom / kPerUnit;
+    // Never lower than the view may follow: the heart bumped off the floor rests above the card
+    // instead, the floor's edge where it struck still in sight below it.
+    if (goal_ + kRoomBottom / kPerUnit > low)
+      goal_ = std::max(low - kRoomBottom / kPerUnit, lowest);
   }
 
   void OnLateUpdate() override {
@@ -1112,7 +1121,7 @@ class CoursePops final : public Component {
       const float x = std::clamp(head.x, at.x - kHalfWidth + kStalkPuffReach,
                                  at.x + kHalfWidth - kStalkPuffReach);
       const float wall = germ.floor ? std::max(kFloorTop, at.y - kCameraSize)
-                                    : std::min(at.y + kTopWall, at.y + kCameraSize);
+                                    : std::min(std::max(at.y, 0.f) + kTopWall, at.y + kCameraSize);
       const float way = germ.floor ? -1.f : 1.f;
       for (float y = head.y + way * kAlongTheStalk; (wall - y) * way > 0.2f;
            y += way * kAlongTheStalk) {
@@ -1174,7 +1183,7 @@ class ShownWith final : public Component {
 // heart, out of its way; it goes back to its place as the camera comes up again.
 class HangFromTheTopWall final : public Component {
  public:
-  Ref<Node> course, eye;
+  Ref<Node> course, eye, wall;
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -1184,6 +1193,8 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kStalkShown = 40;
   // Where the lump a hanging stalk grows from stands: on the edge, just under the card.
   static constexpr float kRootAt = 388;
+  // Where the wall's picture stands under the card's middle, with the view at the start or above.
+  static constexpr float kWallAt = -45;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -1191,16 +1202,21 @@ class HangFromTheTopWall final : public Component {
   void OnLateUpdate() override {
     if (!course || !eye) return;
     const float eyeY = eye->Position().y;
+    // Below the start the wall rises with the floor, as one vein, into the card's shade; each
+    // held germ is held as far from the wall as it was, so that all moves up together.
+    const float rise = TopWallRise(eyeY);
+    const float held = std::max(eyeY, 0.f);
+    if (wall) wall->SetLocalPosition({wall->LocalPosition().x, kWallAt + rise, 0});
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
-      const float top = (germ.Position().y - eyeY) * kPerUnit + kHead;
+      const float top = (germ.Position().y - held) * kPerUnit + kHead;
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
       // The stalk's lump of wall stays on the wall's edge.
       if (Node* root = germ.Descendant("StalkRoot")) {
-        root->SetLocalPosition({0, eyeY + kRootAt / kPerUnit - germ.Position().y, 0});
+        root->SetLocalPosition({0, eyeY + (kRootAt + rise) / kPerUnit - germ.Position().y, 0});
       }
     });
   }
@@ -1594,6 +1610,7 @@ void BuildGame(Scene& scene) {
   framing.heart = heart;
   framing.course = generatorNode;
   framing.highest = follow.highest;
+  framing.lowest = follow.lowest;
   tumble.framing = framing;
   auto& back = follow.node().Add<BackToTheStartAtAWin>();
   back.heart = heart;
@@ -1620,6 +1637,7 @@ void BuildGame(Scene& scene) {
   const Hud hud = Progress(canvas);
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
+  hang.wall = canvas.Descendant("TopWall");
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
