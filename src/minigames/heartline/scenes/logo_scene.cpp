@@ -10,9 +10,10 @@ namespace heartline {
 namespace {
 
 // Coming in from the hub, the title's heart and its rays grow in only once the run's curtain has
-// all but cleared, so that nothing red is ever seen dulled under the half-clear curtain nor under
-// its shrinking badge. Started on its own, with no curtain, the game shows them at once. Once the
-// logo begins to fade into the game the hero is the glide's, which asks how far it has grown.
+// all but cleared, which it does in a second, so that nothing red is ever seen dulled under the
+// half-clear curtain nor under its shrinking badge. Started on its own, with no curtain, the game
+// shows them at once. Once the logo begins to fade into the game the hero is the glide's, which
+// asks how far it has grown.
 class GrowsInOnceClear final : public Component {
  public:
   Ref<Node> hero;
@@ -37,7 +38,16 @@ class GrowsInOnceClear final : public Component {
     return fade->imgOfFade->ShownAlpha() < kClearBelow;
   }
 
+  // Come in from the hub under the run's curtain, the title asks it to clear in its one second
+  // rather than the two a scene opens in, so that it stands whole well before the blush.
+  static void ClearSooner() {
+    const Ref<shell::Fade>& fade = shell::Fade::_Fade;
+    if (!fade || !fade->imgOfFade || !fade->imgOfFade->IsEnabled()) return;
+    if (fade->imgOfFade->ShownAlpha() > 0.5f) fade->FadeOut();
+  }
+
   void OnUpdate() override {
+    if (age_ == 0) ClearSooner();
     age_ += DeltaTime();
     if (!growing_ && !Clear()) return;
     growing_ = true;
