@@ -621,7 +621,9 @@ class TumbleAtALoss final : public Component {
   static constexpr float kHop = 2;
   static constexpr float kGravity = 16;
   // How far it drops below where it was hit; off a germ below it, it lands a little above.
-  static constexpr float kDrops = 0.9f;
+  static constexpr float kDrops = 1.5f;
+  // Knocked back, it turns head over heels once as it tumbles, the turn slowing as it ends.
+  static constexpr float kTurnsFor = 0.75f;
   static constexpr float kLandsAboveAGerm = 0.35f;
   static constexpr float kBounce = 0.35f;
   static constexpr float kTilt = 26;
@@ -700,7 +702,8 @@ class TumbleAtALoss final : public Component {
     // It goes with the course as that runs on, so that it stays clear of what it touched.
     const float along = CourseX() - courseX_;
     courseX_ += along;
-    const float tilt = kTilt * (1 - std::exp(-10 * age_));
+    const float turned = Eased(Ease::OutQuad, Clamp01(age_ / kTurnsFor));
+    const float tilt = kTilt * (1 - std::exp(-10 * age_)) + 360 * turned;
     if (resting_) {
       // Dazed where it settled: it sways and bobs a little, never frozen in the vein.
       dazed_ += dt;
@@ -744,10 +747,11 @@ class TumbleAtALoss final : public Component {
       node().image().picture = dizzy;
     }
     const float grown = Clamp01((age_ - kDazedAfter) / 0.2f);
-    // The ring stays level above the head however the heart tilts.
+    // The ring stays level above the head however the heart tilts, and above it as it turns over.
     if (!stars.empty() && stars.front() && stars.front()->Parent()) {
       Node& ring = *stars.front()->Parent();
-      ring.SetLocalPosition({0, kRingAbove, 0});
+      const float turn = glm::radians(node().LocalRotation().z);
+      ring.SetLocalPosition({kRingAbove * std::sin(turn), kRingAbove * std::cos(turn), 0});
       ring.SetLocalRotation({0, 0, -node().LocalRotation().z});
     }
     spin_ += kTurns * dt;
