@@ -121,6 +121,8 @@ void CircleMovement::GameOver() {
   isOver = true;
 
   if (score > settings::GetInt(kBestKey)) settings::SetInt(kBestKey, score);
+  const std::string onThisLevel = BestOnLevelKey(_currentLevel);
+  if (score > settings::GetInt(onThisLevel)) settings::SetInt(onThisLevel, score);
   Show(endBest, std::to_string(settings::GetInt(kBestKey)));
   Show(sessionScore, std::to_string(score));
   PlayOnce(crash);

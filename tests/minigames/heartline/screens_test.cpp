@@ -472,11 +472,17 @@ TEST_F(ScreensTest, ALossShowsTheBestOnTheRunsBar) {
   struct Case {
     int best;
     float reached;
+    // The best of all, made on other levels, which the bar never tells.
+    int elsewhere = 0;
   };
-  // A target of 9, two taps made before the heart falls.
-  for (const Case& each : {Case{0, 2.f / 9}, Case{6, 6.f / 9}, Case{14, 1}}) {
+  // A target of 9 on the third level, two taps made before the heart falls.
+  for (const Case& each : {Case{0, 2.f / 9}, Case{6, 6.f / 9}, Case{14, 1}, Case{0, 2.f / 9, 8},
+                           Case{1, 2.f / 9, 8}}) {
     settings::SetInt("_score_Required", 9);
-    settings::SetInt(kBestKey, each.best);
+    settings::SetInt("Level_No", 3);
+    settings::SetInt(BestOnLevelKey(2), each.elsewhere);
+    settings::SetInt(BestOnLevelKey(3), each.best);
+    settings::SetInt(kBestKey, std::max(each.best, each.elsewhere));
     EnterGame();
     StartLevel();
     TapTimes(2);
@@ -486,7 +492,9 @@ TEST_F(ScreensTest, ALossShowsTheBestOnTheRunsBar) {
     EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-3) << each.best;
     SCOPED_TRACE(each.best);
     ExpectTheBestOnTheBar(bar, each.reached);
-    if (each.best == 0) {
+    EXPECT_EQ(settings::GetInt(BestOnLevelKey(3)), std::max(each.best, 2)) << "kept";
+    EXPECT_EQ(settings::GetInt(BestOnLevelKey(2)), each.elsewhere);
+    if (each.best <= 2) {
       EXPECT_NEAR(PixelOf(*bar.Descendant("BestCup")).x, PixelOf(*bar.Descendant("Rider")).x, 12)
           << "with the heart";
     }
@@ -502,12 +510,14 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABar) {
   struct Case {
     int best;
     bool shown;
+    // The best of all, made on another level, which the card never tells as this one's.
+    int elsewhere = 0;
   };
-  const Case cases[] = {{0, false}, {4, true}, {11, true}};
+  const Case cases[] = {{0, false}, {4, true}, {11, true}, {0, false, 9}, {4, true, 9}};
   const auto check = [this](const Case& each, bool settled) {
     Node* row = Named("StartPanal").Descendant("BestRow");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(Heart().startBest->text, std::to_string(each.best));
+    EXPECT_EQ(Heart().startBest->text, std::to_string(std::max(each.best, each.elsewhere)));
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
     ExpectTheBestOnTheBar(*row->Descendant("Bar"), std::min(each.best / 8.f, 1.f), settled);
@@ -522,7 +532,10 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABar) {
   };
   for (const Case& each : cases) {
     settings::SetInt("_score_Required", 8);
-    settings::SetInt(kBestKey, each.best);
+    settings::SetInt("Level_No", 1);
+    settings::SetInt(BestOnLevelKey(2), each.elsewhere);
+    settings::SetInt(BestOnLevelKey(1), each.best);
+    settings::SetInt(kBestKey, std::max(each.best, each.elsewhere));
     // The scene comes in the first frame and runs from the next.
     LoadScene(kGameScene);
     RunFrames(2);

@@ -1288,7 +1288,9 @@ class TapsOnTheBar final : public Component {
       star->image().picture = lost ? Picture("kit/star_empty") : Picture(pictures::kPrize);
       star->SetLocalScale(Uniform(lost ? 0.62f : 0.4f));
     }
-    best.Show(lost ? static_cast<float>(settings::GetInt(kBestKey)) / required : 0);
+    // The best reached on this level alone: a best made on another tells nothing of this one.
+    const int most = settings::GetInt(BestOnLevelKey(heart->_currentLevel));
+    best.Show(lost ? static_cast<float>(most) / required : 0);
     // The bar stands in the middle of the room, a little higher after a loss for the cup above it.
     if (row) {
       const Vec3 at = row->LocalPosition();
@@ -1297,10 +1299,10 @@ class TapsOnTheBar final : public Component {
   }
 };
 
-// The start card tells the best so far on its own row, on a bar of the run's look; with no best yet
-// the row is not drawn and the pictures above it stand lower, in the middle of the room between the
-// ribbon and the buttons. It reads the best once the heart has filled it in, before the card is
-// first drawn.
+// The start card tells the best so far on this level on its own row, on a bar of the run's look;
+// with no best yet the row is not drawn and the pictures above it stand lower, in the middle of the
+// room between the ribbon and the buttons. It reads the best once the heart has filled it in,
+// before the card is first drawn.
 class BestOnTheStartCard final : public Component {
  public:
   Ref<CircleMovement> heart;
@@ -1314,7 +1316,8 @@ class BestOnTheStartCard final : public Component {
   void OnUpdate() override {
     if (!row) return;
     SetEnabled(false);
-    const int most = settings::GetInt(kBestKey);
+    // The best reached on the level now shown; on a level never played there is none.
+    const int most = heart ? settings::GetInt(BestOnLevelKey(heart->_currentLevel)) : 0;
     const bool any = most > 0;
     row->SetActive(any);
     if (heart) {
