@@ -164,6 +164,12 @@ TEST_F(CircleMovementTest, UntilALevelIsWonTheHeartSinksSlowlyAndTheHintComesBac
   EXPECT_EQ(Heart().myRigidbody->gravityScale, 1);
   Release();
   EXPECT_TRUE(Named("TapToJump").IsActive());
+  // Back as the tap ends, it is drawn only once the child has stopped tapping for a while.
+  const CanvasGroup& look = Named("TapToJump").Descendant("Look")->Require<CanvasGroup>();
+  RunFrames(2);
+  EXPECT_EQ(look.alpha, 0);
+  RunSeconds(0.7f);
+  EXPECT_EQ(look.alpha, 1);
 
   settings::SetString("HeartLineTutorial", "Done");
   EnterGame();

@@ -440,7 +440,7 @@ TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
   Heart().myRigidbody->gravityScale = 0;
   constexpr float kPerUnit = 640.f / 9;
   // The hint's foot, the cuff's lower edge, below its node; the waves' crests above the floor.
-  constexpr float kFoot = 132, kWaves = 0.3f;
+  constexpr float kFoot = 132 * 0.7f, kWaves = 0.3f;
   const Node& eye = Named("MainCamera");
   const Node& hint = Named("TapToJump");
   struct Case {
@@ -457,9 +457,9 @@ TEST_F(ScreensTest, TheTapHintKeepsItsHandAboveTheFloor) {
     const float at = hint.LocalPosition().y;
     EXPECT_GE(at - kFoot, floorAt - 0.5f) << each.above;
     if (!each.lifted) {
-      EXPECT_NEAR(at, heartAt - 60, 0.5f) << "beside the heart";
+      EXPECT_NEAR(at, heartAt - 150, 0.5f) << "low beside the heart";
     } else {
-      EXPECT_GT(at, heartAt - 60) << "lifted clear of the floor";
+      EXPECT_GT(at, heartAt - 150) << "lifted clear of the floor";
     }
   }
 }

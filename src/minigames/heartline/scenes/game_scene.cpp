@@ -384,9 +384,14 @@ class BesideTheHeart final : public Component {
   Ref<CanvasGroup> look;
   Vec2 offset;
 
+  // How large the hint is drawn: small, low at the heart's side, out of its way.
+  static constexpr float kSize = 0.7f;
   // What the hint draws, round its node, in the canvas's units: the ring, the hand with its cuff
   // and the word above.
-  static constexpr Rect kDrawn{{-80, -132}, {112, 140}};
+  static constexpr Rect kDrawn{{-80 * kSize, -132 * kSize}, {112 * kSize, 140 * kSize}};
+  // Come back as a tap ends, it waits this long before it is drawn again, so that it is not seen
+  // while the child is already tapping.
+  static constexpr float kBackAfter = 0.6f;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -442,11 +447,19 @@ class BesideTheHeart final : public Component {
     const float floor = (kFloorTop + kFloorWaves - eyeY) * kPerUnit - kDrawn.min.y;
     const Vec2 at{offset.x, std::clamp(std::max(y, floor), -540.f, 260.f)};
     node().SetLocalPosition({at.x, at.y, 0});
+    // Switched off by a tap and on again as it ends: it waits before it is drawn.
+    const int frame = FrameCount();
+    if (lastFrame_ >= 0 && frame != lastFrame_ + 1) away_ = 0;
+    lastFrame_ = frame;
+    away_ += DeltaTime();
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
-      look->alpha = NearAGerm(at) ? 0.f : 1.f;
+      look->alpha = NearAGerm(at) || away_ < kBackAfter ? 0.f : 1.f;
     }
   }
+
+  int lastFrame_ = -1;
+  float away_ = kBackAfter;
 };
 
 // At a loss the course runs on a little way as one, slowing to a stop where no germ stands cut by
@@ -1662,12 +1675,12 @@ void BuildGame(Scene& scene) {
 
   // A finger tapping the open vein beside the heart, a ring where it lands: anywhere will do. It
   // keeps to the heart's left, where the germs have already passed it, clear of those coming.
-  Node& hint = canvas.Child("TapToJump").At(-170, -60).Hidden();
+  Node& hint = canvas.Child("TapToJump").At(-230, -150).Hidden();
   auto& beside = hint.Add<BesideTheHeart>();
   beside.heart = heart.node();
   beside.eye = follow.node();
-  beside.offset = {-170, -60};
-  Node& hintLook = hint.Child("Look");
+  beside.offset = {-230, -150};
+  Node& hintLook = hint.Child("Look").Scaled(BesideTheHeart::kSize);
   auto& hintAlpha = hintLook.Add<CanvasGroup>();
   hintAlpha.takesPointer = false;
   beside.look = hintAlpha;
