@@ -107,13 +107,20 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     sticker(size * 0.2f, size * 0.1f, kWhite,
             pupil + Vec3{size * 0.12f, size * 0.13f, 0} + out * (size * 0.1f));
     if (mood == Mood::Sad) {
-      // A brow over each eye, high at the middle of the face and drooping to the side.
-      parts.push_back({Shape::RoundedBox,
-                       {size * 0.9f, size * 0.2f, size * 0.2f},
-                       kInk,
-                       front + Vec3{side * size * 0.05f, size * 0.68f, -size * 0.05f},
-                       {0, 0, -side * 24},
-                       size * 0.09f});
+      // A brow over each eye, high at the middle of the face and drooping to the side. It lies
+      // along the eye's own top edge, where the eye faces, and sinks a little into the head: an
+      // eye turned up to the sky has its brow behind it, not floating over it, which from the
+      // side stands up as a dark blob.
+      const Vec3 lifted = Vec3{0, 1, 0} - out * out.y;
+      const Vec3 up =
+          lifted / std::sqrt(lifted.x * lifted.x + lifted.y * lifted.y + lifted.z * lifted.z);
+      parts.push_back(Unrimmed(
+          {Shape::RoundedBox,
+           {size * 0.86f, size * 0.18f, size * 0.18f},
+           kInk,
+           front + up * (size * 0.64f) + Vec3{side * size * 0.05f, 0, 0} - out * (size * 0.08f),
+           {facing.x, facing.y, -side * 24},
+           size * 0.09f}));
     }
   }
   if (mood == Mood::Laughing) {
