@@ -90,13 +90,14 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
       parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
     };
-    // The ink ring is a flattened ball reaching back into the head: a round ring from the front,
-    // and from the side or behind a smooth bulge, not a slab.
-    // Deep enough that its ring still stands out round the white where the eye is set in.
-    parts.push_back(Unrimmed({Shape::Sphere,
-                              {size * 1.22f, size * 0.6f, size * 1.22f},
+    // The ink ring is a short round drum under the white, turned as finely as the white: a small
+    // flattened ball is made coarsely, and where the head turns it side on its ragged edge shows
+    // as a jagged blob. Deep enough that its ring still stands out round the white where the eye
+    // is set in.
+    parts.push_back(Unrimmed({Shape::Cylinder,
+                              {size * 1.22f, size * 0.3f, size * 1.22f},
                               kInk,
-                              front - out * (size * 0.19f),
+                              front - out * (size * 0.15f),
                               facing}));
     sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
     // Looking a little up and in, toward the middle of the face; a sad one looks down.
