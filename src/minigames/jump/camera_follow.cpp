@@ -52,6 +52,8 @@ float CameraController_Jump::AsideWanted() const {
   const auto& pads = playerController->listPlane;
   const int next = playerController->currentPlaneIndex + 1;
   if (!camera || next < 0 || next >= static_cast<int>(pads.size()) || !pads[next]) return aside_;
+  // A hop of the wrong colour is watched from where the camera stood as it was tapped.
+  if (playerController->FallsShort() || playerController->isGameOver) return aside_;
   // Where a point is seen from the camera standing over the hopper, not yet stepped aside, and
   // how far it moves across the screen for each step of the camera to its right.
   const Vec3 shift = node().Position() - target_;
