@@ -27,7 +27,9 @@ void CameraController_Jump::OnUpdate() {
     if (lifted_ == 0) lift_ = LiftNeeded();
     lifted_ = std::min(lifted_ + DeltaTime(), kLiftTime);
     const float share = Eased(Ease::InOutSine, lifted_ / kLiftTime);
-    node().SetPosition(Aside() - node().Up() * (lift_ * share));
+    // A won run's camera comes back over the hopper on the finish, from its step aside.
+    const float aside = game && game->successFlag ? aside_ * (1 - share) : aside_;
+    node().SetPosition(target_ + Sideways() * aside - node().Up() * (lift_ * share));
     return;
   }
   // Once glided, it stays so.
