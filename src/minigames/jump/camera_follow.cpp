@@ -2,6 +2,7 @@
 
 #include "minigames/jump/find_in.h"
 #include "minigames/jump/game_manager.h"
+#include "minigames/jump/keys.h"
 #include "minigames/jump/player_controller.h"
 #include "minigames/jump/score_manager.h"
 
@@ -26,16 +27,57 @@ void CameraController_Jump::OnUpdate() {
     if (lifted_ == 0) lift_ = LiftNeeded();
     lifted_ = std::min(lifted_ + DeltaTime(), kLiftTime);
     const float share = Eased(Ease::InOutSine, lifted_ / kLiftTime);
-    node().SetPosition(target_ - node().Up() * (lift_ * share));
+    // A won run's camera comes back over the hopper on the finish, from its step aside.
+    const float aside = game && game->successFlag ? aside_ * (1 - share) : aside_;
+    node().SetPosition(target_ + Sideways() * aside - node().Up() * (lift_ * share));
     return;
   }
   // Once glided, it stays so.
   if (ended || !playerController->isCameraFollow) return;
-  const Vec3 gap = playerController->node().Position() - node().Position() - offset_;
+  const Vec3 gap = playerController->node().Position() - target_ - offset_;
   for (const int axis : {2, 0}) {
     if (std::abs(gap[axis]) >= 1) target_[axis] += gap[axis] * cameraFollowSpeed * DeltaTime();
   }
-  node().SetPosition(target_);
+  const float wanted = AsideWanted();
+  aside_ += (wanted - aside_) * std::min(1.f, kAsideSpeed * DeltaTime());
+  node().SetPosition(Aside());
+}
+
+Vec3 CameraController_Jump::Sideways() const {
+  const Vec3 right = node().Right();
+  const float across = std::sqrt(right.x * right.x + right.z * right.z);
+  return across > 0 ? Vec3{right.x / across, 0, right.z / across} : Vec3{1, 0, 0};
+}
+
+float CameraController_Jump::AsideWanted() const {
+  const Camera* camera = node().Get<Camera>();
+  const auto& pads = playerController->listPlane;
+  const int next = playerController->currentPlaneIndex + 1;
+  if (!camera || next < 0 || next >= static_cast<int>(pads.size()) || !pads[next]) return aside_;
+  // A hop of the wrong colour is watched from where the camera stood as it was tapped.
+  if (playerController->FallsShort() || playerController->isGameOver) return aside_;
+  // Where a point is seen from the camera standing over the hopper, not yet stepped aside, and
+  // how far it moves across the screen for each step of the camera to its right.
+  const Vec3 shift = node().Position() - target_;
+  const Vec3 right = Sideways();
+  const auto seen = [&](Vec3 at) { return camera->WorldToScreen(at + shift).x; };
+  const auto perStep = [&](Vec3 at) { return seen(at - right) - seen(at); };
+  const Vec3 pad = pads[next]->Position();
+  const float padStep = perStep(pad);
+  if (std::abs(padStep) < 1e-3f) return aside_;
+  const bool red = pads[next]->tag == kRedPlane;
+  float wanted = ((red ? kRedPadX : kYellowPadX) - seen(pad)) / padStep;
+  // Never so far that the hopper, on the pad it stands on or is hopping to, leaves the screen's
+  // sides.
+  const Ref<Node>& standsOn = pads[next - 1];
+  const Vec3 hopper = standsOn ? standsOn->Position() : playerController->node().Position();
+  const float hopperStep = perStep(hopper);
+  if (std::abs(hopperStep) > 1e-3f) {
+    const float a = (kHopperEdge - seen(hopper)) / hopperStep;
+    const float b = (kScreenSize.x - kHopperEdge - seen(hopper)) / hopperStep;
+    wanted = std::clamp(wanted, std::min(a, b), std::max(a, b));
+  }
+  return wanted;
 }
 
 float CameraController_Jump::LiftNeeded() const {

@@ -33,6 +33,16 @@ class CameraController_Jump final : public Component {
   static constexpr float kLift = 3.2f, kLiftTime = 0.5f, kWonLowest = 690, kLostLowest = 650,
                          kLostLowestWithTheFinish = 580, kFinishFlagHighest = 905;
   float LiftNeeded() const;
+  // Between hops the camera eases to its side, so that the pad to hop to next stands on its own
+  // colour's half of the screen, the half whose tap takes it there: a yellow pad left of the
+  // middle, a red one right of it, the hopper still in sight. How far it has stepped aside, how
+  // quickly it eases there, where across the screen the next pad's middle is brought, and how
+  // near the screen's sides the hopper may come.
+  static constexpr float kAsideSpeed = 4, kYellowPadX = 230, kRedPadX = 490, kHopperEdge = 170;
+  float aside_ = 0;
+  Vec3 Sideways() const;
+  Vec3 Aside() const { return target_ + Sideways() * aside_; }
+  float AsideWanted() const;
   float lifted_ = 0, lift_ = 0;
 };
 

@@ -90,13 +90,14 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
       parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
     };
-    // The ink ring is a flattened ball reaching back into the head: a round ring from the front,
-    // and from the side or behind a smooth bulge, not a slab.
-    // Deep enough that its ring still stands out round the white where the eye is set in.
-    parts.push_back(Unrimmed({Shape::Sphere,
-                              {size * 1.22f, size * 0.6f, size * 1.22f},
+    // The ink ring is a short round drum under the white, turned as finely as the white: a small
+    // flattened ball is made coarsely, and where the head turns it side on its ragged edge shows
+    // as a jagged blob. Deep enough that its ring still stands out round the white where the eye
+    // is set in.
+    parts.push_back(Unrimmed({Shape::Cylinder,
+                              {size * 1.22f, size * 0.3f, size * 1.22f},
                               kInk,
-                              front - out * (size * 0.19f),
+                              front - out * (size * 0.15f),
                               facing}));
     sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
     // Looking a little up and in, toward the middle of the face; a sad one looks down.
@@ -107,13 +108,20 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
     sticker(size * 0.2f, size * 0.1f, kWhite,
             pupil + Vec3{size * 0.12f, size * 0.13f, 0} + out * (size * 0.1f));
     if (mood == Mood::Sad) {
-      // A brow over each eye, high at the middle of the face and drooping to the side.
-      parts.push_back({Shape::RoundedBox,
-                       {size * 0.9f, size * 0.2f, size * 0.2f},
-                       kInk,
-                       front + Vec3{side * size * 0.05f, size * 0.68f, -size * 0.05f},
-                       {0, 0, -side * 24},
-                       size * 0.09f});
+      // A brow over each eye, high at the middle of the face and drooping to the side. It lies
+      // along the eye's own top edge, where the eye faces, and sinks a little into the head: an
+      // eye turned up to the sky has its brow behind it, not floating over it, which from the
+      // side stands up as a dark blob.
+      const Vec3 lifted = Vec3{0, 1, 0} - out * out.y;
+      const Vec3 up =
+          lifted / std::sqrt(lifted.x * lifted.x + lifted.y * lifted.y + lifted.z * lifted.z);
+      parts.push_back(Unrimmed(
+          {Shape::RoundedBox,
+           {size * 0.86f, size * 0.18f, size * 0.18f},
+           kInk,
+           front + up * (size * 0.64f) + Vec3{side * size * 0.05f, 0, 0} - out * (size * 0.08f),
+           {facing.x, facing.y, -side * 24},
+           size * 0.09f}));
     }
   }
   if (mood == Mood::Laughing) {

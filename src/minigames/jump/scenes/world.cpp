@@ -903,10 +903,10 @@ class ClearOfTheEdges final : public Component {
                          kRibbonBelow = 100, kStarsBelow = 120;
 
   // Pixels up from the screen's foot: the bottom of the counters along the top, the box of the
-  // hops' count under them, and a little above the tops of the colour buttons and of Play, Next
-  // and Again. Pixels from the screen's sides.
-  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 220,
-                         kUnderScore = 930, kAboveButtons = 310;
+  // hops' count with the bar under it, out to the bar's flag at either end, and a little above
+  // the tops of the colour buttons and of Play, Next and Again. Pixels from the screen's sides.
+  static constexpr float kMargin = 8, kUnderCounters = 1060, kScoreHalfWidth = 320,
+                         kUnderScore = 880, kAboveButtons = 310;
 };
 
 // A piece of scenery that the camera has left behind floats on ahead of it, beside the path,
