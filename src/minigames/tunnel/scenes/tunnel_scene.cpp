@@ -268,11 +268,11 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider and close behind him, looking down at him lying on the
-  // tube's floor, so that he shows whole and large, dazed, high on the screen where the crash card
-  // comes: the card then hides him whole, and nothing of him pokes out between it and the ad box.
-  crashView.crashAt = {0, 0.9f, -6.3f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -3.8f, 0.2f));
+  // Over the crash: a little higher and further back than on the ride, still looking on down the
+  // tube, so that he shows whole, dazed, with the rings and the germ he hit ahead of him: the
+  // camera stays well inside the rings, and never looks down at the wall that rides behind him.
+  crashView.crashAt = {0, 0.45f, -5.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -3.5f, 9));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
