@@ -954,6 +954,18 @@ class SwipesAsFarAsTheFinger final : public Component {
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
+// A board still too dear says no when pressed: the button shakes its head with a soft low
+// "uh-uh", and nothing else happens.
+class ShakesNo final : public Component {
+ public:
+  Ref<AudioSource> sound;
+
+  void Pressed() {
+    ShakeRotation(node(), {0, 0, 9}, {.time = 0.35f});
+    if (sound) sound->Play();
+  }
+};
+
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
   Node& shop = scene.Child("BoardShop").Hidden();
@@ -1086,6 +1098,9 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.unlockButton = unlock;
   carousel.lockButton =
       kit::WideButton(about, "Locked", kGemPicture, Hue::Grey, "Need gems", 440).At(0, -440);
+  auto& no = carousel.lockButton->Add<ShakesNo>();
+  no.sound = carousel.lockButton->Child("NoSound").Add<AudioSource>(Clip("minigames/tunnel/no"));
+  kit::OnClick(*carousel.lockButton).Add(no, &ShakesNo::Pressed);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;
