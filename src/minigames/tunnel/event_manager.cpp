@@ -39,21 +39,22 @@ void EventManager::OnDestroy() {
 }
 
 void EventManager::FadeIn(Ref<CanvasGroup> group, float settle) {
-  StartRoutine(&EventManager::Fade, group, fadeSpeed, 1.f, settle);
+  StartRoutine(&EventManager::Fade, group, fadeSpeed, 1.f, settle, fadeSpeed);
 }
 
 void EventManager::FadeOut(Ref<CanvasGroup> group) {
   if (group) kit::PressHold::End(group->node(), false);
-  StartRoutine(&EventManager::Fade, group, 0.f, 0.f, 0.f);
+  StartRoutine(&EventManager::Fade, group, 0.f, 0.f, 0.f, fadeSpeed);
 }
 
-Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to, float settle) {
+Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to, float settle,
+                           float seconds) {
   if (!group) co_return;
   const int mine = ++fadeCount_;
   fades_[group.get()] = mine;
   if (delay > 0) co_await Seconds(delay);
   while (group && fades_[group.get()] == mine && group->alpha != to) {
-    const float step = DeltaTime() / fadeSpeed;
+    const float step = DeltaTime() / seconds;
     group->alpha =
         to > group->alpha ? std::min(group->alpha + step, to) : std::max(group->alpha - step, to);
     if (group->alpha != to) co_await NextFrame();
@@ -129,7 +130,7 @@ Routine EventManager::CardAfterTheCrash(int crash) {
   // card comes: no half-faded bar shows above it.
   if (inGameCanvasGroup) inGameCanvasGroup->alpha = 0;
   if (besideTheCard) besideTheCard->alpha = 0;
-  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f);
+  StartRoutine(&EventManager::Fade, inGameCanvasGroup, 0.f, 0.f, 0.f, fadeSpeed);
   ShowGameOverUI();
 }
 
@@ -140,8 +141,11 @@ void EventManager::ShowGameOverUI() {
     scoreManager->CountRunInBest();
     scoreManager->GetScores();
   }
-  // With the ad box, not after it: the box never stands alone under a bare tube.
-  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 1.f, gameOverSettle);
+  // With the ad box, not after it, and solid almost at once, as the box is: the box never stands
+  // alone under a bare tube, nor the tube long through the card. Its button takes a press as long
+  // after the card came as ever.
+  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 1.f,
+               gameOverSettle + fadeSpeed - cardFadeTime, cardFadeTime);
   AdsCall();
 }
 
@@ -172,7 +176,7 @@ void EventManager::HomeButton() {
   HideRevivePanal();
   // The menu comes in at once as the card fades, the two crossing, so that the tube never
   // shows bare between them.
-  StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f);
+  StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f, fadeSpeed);
   if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
   if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
   if (MainCamera) MainCamera->SetActive(true);

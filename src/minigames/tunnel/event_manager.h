@@ -47,6 +47,8 @@ class EventManager final : public Component {
   // The crash card stands this long before its button takes a press: with the crash seen before
   // it, the taps that were shooting as the germ came do not send the child away unseen.
   float gameOverSettle = 1.0f;
+  // The crash card comes in this quickly, with its ad box.
+  float cardFadeTime = 0.12f;
   // The menu's middle, which the tap that closed the card would land on next, takes no press for
   // this long as the menu comes back after a crash.
   Ref<Node> middleOfTheMenu;
@@ -69,7 +71,7 @@ class EventManager final : public Component {
   // Once shown, the group takes presses after `settle` seconds more.
   void FadeIn(Ref<CanvasGroup> group, float settle = 0);
   void FadeOut(Ref<CanvasGroup> group);
-  Routine Fade(Ref<CanvasGroup> group, float delay, float to, float settle);
+  Routine Fade(Ref<CanvasGroup> group, float delay, float to, float settle, float seconds);
   Routine GameOverCleanUp(Ref<CanvasGroup> group, float delay);
   Routine CardAfterTheCrash(int crash);
   void AdsCall();

@@ -540,5 +540,30 @@ TEST_F(TunnelFlow, TheMenusNextBoardLeadsToTheShop) {
   EXPECT_TRUE(Named("BoardShopPanel").IsActive());
 }
 
+// A board too dear answers a press on its grey button with a shake and a soft "no", and nothing
+// else: the shop stays, no board is bought, no gem goes, and the button settles back upright.
+TEST_F(TunnelFlow, TheNeedGemsButtonShakesNoAndDoesNothingElse) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  FingerTap(PixelOf(Named("Boards")));
+  RunSeconds(0.6f);
+  auto* row = Find<CharacterScroller>();
+  ASSERT_TRUE(row);
+  Tap(row->view->WorldToScreen(row->listCharacter[1]->Position()));
+  RunSeconds(0.6f);
+  Node& locked = Named("Locked");
+  ASSERT_TRUE(locked.IsActive());
+  const int gems = settings::GetInt(arcade::CoinManager::PPK_COINS);
+  FingerTap(PixelOf(locked));
+  RunSeconds(0.1f);
+  EXPECT_NE(locked.LocalRotation().z, 0);
+  EXPECT_TRUE(locked.Descendant("NoSound")->Get<AudioSource>()->IsPlaying());
+  RunSeconds(0.5f);
+  EXPECT_EQ(locked.LocalRotation().z, 0);
+  EXPECT_TRUE(Named("BoardShopPanel").IsActive());
+  EXPECT_EQ(settings::GetInt(arcade::CoinManager::PPK_COINS), gems);
+  EXPECT_EQ(settings::GetInt("COMET BOARD", 0), 0);
+}
+
 }  // namespace
 }  // namespace tunnel

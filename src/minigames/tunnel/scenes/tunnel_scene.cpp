@@ -268,11 +268,11 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: above the rider and close behind him, looking down at him lying on the
-  // tube's floor, so that he shows whole and large, dazed, high on the screen where the crash card
-  // comes: the card then hides him whole, and nothing of him pokes out between it and the ad box.
-  crashView.crashAt = {0, 0.9f, -6.3f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.4f, -3.8f, 0.2f));
+  // Over the crash: a little higher and further back than on the ride, still looking on down the
+  // tube, so that he shows whole, dazed, with the rings and the germ he hit ahead of him: the
+  // camera stays well inside the rings, and never looks down at the wall that rides behind him.
+  crashView.crashAt = {0, 0.45f, -5.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -3.5f, 9));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -954,6 +954,18 @@ class SwipesAsFarAsTheFinger final : public Component {
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
+// A board still too dear says no when pressed: the button shakes its head with a soft low
+// "uh-uh", and nothing else happens.
+class ShakesNo final : public Component {
+ public:
+  Ref<AudioSource> sound;
+
+  void Pressed() {
+    ShakeRotation(node(), {0, 0, 9}, {.time = 0.35f});
+    if (sound) sound->Play();
+  }
+};
+
 void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController& rider,
                arcade::CoinManager& wallet) {
   Node& shop = scene.Child("BoardShop").Hidden();
@@ -1086,6 +1098,9 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.unlockButton = unlock;
   carousel.lockButton =
       kit::WideButton(about, "Locked", kGemPicture, Hue::Grey, "Need gems", 440).At(0, -440);
+  auto& no = carousel.lockButton->Add<ShakesNo>();
+  no.sound = carousel.lockButton->Child("NoSound").Add<AudioSource>(Clip("minigames/tunnel/no"));
+  kit::OnClick(*carousel.lockButton).Add(no, &ShakesNo::Pressed);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
       .Add(carousel, &CharacterScroller::Exit);
   flow.ShowCharacterShop = shop;

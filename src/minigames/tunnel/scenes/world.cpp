@@ -262,10 +262,12 @@ constexpr std::array kRingColours{Color::Hex(0x4db5f5), Color::Hex(0xffc62e), Co
 
 // A slot's place on the wall, turned as the rider is when it rides there. Every other slot lies a
 // little further along the ring, so that toys in slots side by side stand apart, not through each
-// other. Each stands a little up off the wall, so that where the tube bends away the raised ring
-// nearer the rider, which hides the wall behind it, never hides a slice of what lies there.
+// other; and they sit out near enough to the wall that, seen down the tube, neighbours stand clear
+// of each other too, never one blob. Each stands a little up off the wall, so that where the tube
+// bends away the raised ring nearer the rider, which hides the wall behind it, never hides a slice
+// of what lies there.
 Node& Slot(Node& segment, std::string name, int slot) {
-  constexpr float kStagger = 0.9f, kOffTheWall = 0.6f;
+  constexpr float kStagger = 0.9f, kOffTheWall = 0.2f;
   Node& pivot = segment.Child(name + "Slot").At({0, 0, 0});
   pivot.SetLocalRotation({0, 0, 45.f * static_cast<float>(slot)});
   return pivot.Child(std::move(name))
