@@ -95,7 +95,13 @@ void Carousel::OnUpdate() {
   }
   const CarouselItem& item = Item(*currentCharacter);
   ShowCurrent(item);
-  if (currentCharacter != lastCurrentCharacter) ShowButtons(item);
+  // While a finger drags the looks, the buttons are those of the look nearest the middle, so that
+  // a look sliding in never stands over the last one's button.
+  if (hasMoved) {
+    ShowButtons(Item(*FindCharacterNearestToCenter()));
+  } else if (currentCharacter != lastCurrentCharacter) {
+    ShowButtons(item);
+  }
 }
 
 void Carousel::Scroll() {

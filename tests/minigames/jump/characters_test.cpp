@@ -50,6 +50,23 @@ TEST_F(CharactersTest, ASwipeMovesOneAlongAndAShortOrSteepOneNone) {
   EXPECT_NEAR(Carousel().currentCharacter->Position().x, 0, 0.01f);
 }
 
+// A locked look dragged into the middle shows its price's button before the finger lets go.
+TEST_F(CharactersTest, TheButtonsFollowTheLookNearestTheMiddleWhileADragHolds) {
+  EnterCharacters();
+  ASSERT_TRUE(Named("Select").IsActive());
+  Press({360, 700});
+  for (int step = 1; step <= 10; ++step) {
+    MovePointer(Vec2{360, 700} + Vec2{-140, 0} * (static_cast<float>(step) / 10));
+    RunFrames(1);
+  }
+  EXPECT_FALSE(Named("Select").IsActive());
+  EXPECT_TRUE(Named("Lock").IsActive() || Named("Unlock").IsActive());
+  Release();
+  RunSeconds(0.5f);
+  EXPECT_EQ(Centred(), "CHICK");
+  EXPECT_FALSE(Named("Select").IsActive());
+}
+
 // The first character is free, so a child who comes back to it always has a way out.
 TEST_F(CharactersTest, BuyingNeedsTheCoinsAndChoosingStoresTheSharedIndex) {
   settings::SetInt(kCoinsKey, 100);
