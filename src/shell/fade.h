@@ -19,8 +19,8 @@ class Fade final : public Fader {
   // after a FadeIn, so that a game never cuts to the hub. False, and nothing done, without the
   // run's fader (a game started on its own).
   static bool LeaveFor(std::string scene);
-  // Has the curtain wholly dark `seconds` from now (at least the second it takes), for a scene
-  // that loads then, so that it opens from the curtain instead of cutting in.
+  // Has the curtain wholly dark `seconds` from now, for a scene that loads then under a loading
+  // screen, so that it opens from the curtain instead of cutting in; it opens in a second.
   static void CoverBy(float seconds);
 
  private:
@@ -32,7 +32,9 @@ class Fade final : public Fader {
   Routine LoadWhenDark(std::string scene);
   Routine DarkenLate(float wait);
 
+  static constexpr float kQuickCover = 0.5f;
   bool leftDark_ = false;
+  bool quickReveal_ = false;
 };
 
 }  // namespace shell

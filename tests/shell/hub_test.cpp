@@ -46,8 +46,10 @@ TEST_F(HubTest, EachCardSellsItsModeOnceAndLaunchesIt) {
       EXPECT_TRUE(Fade::_Fade->IsCovering());
       RunSeconds(0.2f);
       EXPECT_EQ(CurrentSceneName(), mode.scene);
-      // The mode opens from the curtain that the loading screen turned into.
+      // The mode opens from the curtain that the loading screen turned into, in a second.
       EXPECT_GT(Fade::_Fade->imgOfFade->ShownAlpha(), 0.99);
+      RunSeconds(1.1f);
+      EXPECT_FALSE(Fade::_Fade->imgOfFade->IsEnabled());
     }
   }
 }
