@@ -1200,7 +1200,7 @@ class ShownWith final : public Component {
 // heart, out of its way; it goes back to its place as the camera comes up again.
 class HangFromTheTopWall final : public Component {
  public:
-  Ref<Node> course, eye, wall;
+  Ref<Node> course, eye, wall, lip;
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -1212,6 +1212,10 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kRootAt = 388;
   // Where the wall's picture stands under the card's middle, with the view at the start or above.
   static constexpr float kWallAt = -45;
+  // How far the wall may rise before its lip would slip under the card: past that, the lip and a
+  // band of the wall's tissue stay drawn just under the card, over the stalks running up to the
+  // wall behind it, so that what shows under the card is the vein's wall, never the bare card.
+  static constexpr float kLipRise = 36;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -1222,13 +1226,18 @@ class HangFromTheTopWall final : public Component {
     // Below the start the wall rises with the floor, as one vein, into the card's shade; each
     // held germ is held as far from the wall as it was, so that all moves up together.
     const float rise = TopWallRise(eyeY);
-    const float held = std::max(eyeY, 0.f);
+    const float seen = std::min(rise, kLipRise);
     if (wall) wall->SetLocalPosition({wall->LocalPosition().x, kWallAt + rise, 0});
+    if (lip) {
+      lip->SetActive(rise > kLipRise);
+      lip->SetLocalPosition({lip->LocalPosition().x, kWallAt + seen, 0});
+    }
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
-      const float top = (germ.Position().y - held) * kPerUnit + kHead;
+      // A head is held under the wall's lip as it is seen.
+      const float top = (germ.Position().y - eyeY) * kPerUnit - seen + kHead;
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
       // The stalk's lump of wall stays on the wall's edge.
@@ -1509,6 +1518,7 @@ Hud Progress(Node& canvas) {
   // is there from the first frame, under the start card too, so that the vein's top stays where it
   // is as the card of taps comes.
   top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -45);
+  top.Sprite("TopWallLip", "minigames/heartline/ceiling").At(0, -45).Hidden();
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
@@ -1658,6 +1668,7 @@ void BuildGame(Scene& scene) {
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
   hang.wall = canvas.Descendant("TopWall");
+  hang.lip = canvas.Descendant("TopWallLip");
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
