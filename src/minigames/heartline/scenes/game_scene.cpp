@@ -1248,21 +1248,19 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
-// The best run as a child reads it, with no figure: on a bar of the run's own look, the stretch
-// the best run reached drawn in gold under the run's own fill, the gold cup standing on the bar at
-// the gold's tip.
+// The best run as a child reads it, with no figure: the gold cup standing on a bar of the run's
+// own look, at the point the best run reached. The bar's red tells a run alone: after a loss the
+// one just played, with its heart; on the start card, where none is played yet, the best one.
 struct BestReached {
-  Ref<Slider> stretch;
+  Ref<Slider> run;
   Ref<Node> cup;
   float width = 0;
 
-  // The best as a share of the target; none draws nothing, a best past the target fills the bar.
+  // The best as a share of the target; none draws nothing, a best past the target stands at the
+  // bar's end.
   void Show(float share) const {
     share = Clamp01(share);
-    if (stretch) {
-      stretch->node().SetActive(share > 0);
-      stretch->SetValue(share);
-    }
+    if (run) run->SetValue(share);
     if (cup) {
       cup->SetActive(share > 0);
       const float tip = -width / 2 + width * share;
@@ -1273,21 +1271,16 @@ struct BestReached {
   static constexpr float kCupAbove = 46;
 };
 
-BestReached BestOn(Slider& bar, float width) {
-  Node& track = bar.node();
-  Image& gold = kit::Stretch(track.Sprite("BestReached", kit::InHue("bar", Hue::Gold)).image(),
-                             {width, 44}, {22, 0});
-  gold.SetFillAmount(1).SetPivot({0, 0.5f}).node().At(-width / 2, 0);
-  // Under the run's own fill, which is drawn over it.
-  if (Node* fill = track.Descendant("Fill")) gold.node().SetSiblingIndex(fill->SiblingIndex());
-  Slider& stretch = gold.node().Add<Slider>(gold, 1.f);
-  Node& cup = track.Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
-  return {stretch, cup, width};
+// The cup on `bar`; `showsTheBest` when no run is told on the bar, which then fills to the cup.
+BestReached BestOn(Slider& bar, float width, bool showsTheBest) {
+  Node& cup =
+      bar.node().Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
+  return {showsTheBest ? Ref<Slider>(bar) : Ref<Slider>(), cup, width};
 }
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it, and under its fill the best run's stretch in gold, the cup at its tip. It reads
+// gold rewards it, and the best's gold cup standing where the best run reached. It reads
 // the taps as the level ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
@@ -1758,7 +1751,7 @@ void BuildGame(Scene& scene) {
   // The figure the heart fills in for the best, which the bar tells: not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card.Child("Figures").Hidden(), "0", 40));
   auto& bestShown = card.Add<BestOnTheStartCard>();
-  bestShown.best = BestOn(startBar, kStartBarWidth);
+  bestShown.best = BestOn(startBar, kStartBarWidth, true);
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.above = {story, dangers};
@@ -1832,8 +1825,8 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
-  // After a loss the best run's stretch in gold under the run's own fill, the cup at its tip.
-  const BestReached endBest = BestOn(endBar, kEndBarWidth);
+  // After a loss the run just played in red with its heart, and the best's cup where it reached.
+  const BestReached endBest = BestOn(endBar, kEndBarWidth, false);
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
