@@ -1069,12 +1069,13 @@ class Puff final : public Component {
   float age_ = 0;
 };
 
-// At a win the course goes at once, as the game has it: each germ in sight pops in a white puff and
-// a burst of sparkles where it was, and its stalk in a row of little puffs up to its wall, so that
-// none seems simply to vanish.
+// At a win the course goes at once, as the game has it: each germ in sight pops where it stands in
+// a puff of its own colour and a burst of sparkles, and its stalk in a few little puffs of the
+// vein's flesh toward its wall, none of them over the heart, so that none seems simply to vanish
+// and no pale column is left standing through the heart.
 class CoursePops final : public Component {
  public:
-  Ref<Node> course, eye;
+  Ref<Node> course, eye, heart;
   std::vector<Ref<Particles>> bursts;
   std::vector<Ref<Node>> puffs, stalkPuffs;
 
@@ -1082,7 +1083,24 @@ class CoursePops final : public Component {
   struct Seen {
     Vec3 head;
     bool floor;
+    Color colour;
   };
+
+  // A germ's puff in the colour of its head, told by the head's picture; the stalk's in its flesh.
+  static Color ColourOf(const Node& head) {
+    const Image* look = head.Get<Image>();
+    const std::string name = look ? std::string(look->picture.Name()) : std::string();
+    constexpr std::pair<std::string_view, std::uint32_t> kColours[] = {{"green", 0x8fdc7a},
+                                                                       {"orange", 0xffad5c},
+                                                                       {"teal", 0x63d6cf},
+                                                                       {"purple", 0xc39bf0},
+                                                                       {"yellow", 0xffdb5c}};
+    for (const auto& [kind, hex] : kColours) {
+      if (name.ends_with(kind)) return Color::Hex(hex);
+    }
+    return Color::Hex(0xffffff);
+  }
+  static constexpr std::uint32_t kStalkFlesh = 0xc9b8f7;
 
   void OnLateUpdate() override {
     if (!course || !eye) return;
@@ -1093,7 +1111,7 @@ class CoursePops final : public Component {
     seen_.clear();
     ForEachGerm(*course, [&](Node& germ) {
       if (Node* head = germ.Descendant("Head")) {
-        seen_.push_back({head->Position(), germ.name.starts_with("Floor")});
+        seen_.push_back({head->Position(), germ.name.starts_with("Floor"), ColourOf(*head)});
       }
     });
   }
@@ -1106,7 +1124,9 @@ class CoursePops final : public Component {
   static constexpr float kHalfWidth = 5;
   static constexpr float kUnderTheCard = 420 / (640 / kCameraSize);
   static constexpr float kTopWall = 380 / (640 / kCameraSize);
-  static constexpr float kAlongTheStalk = 1.1f;
+  static constexpr float kAlongTheStalk = 1.6f;
+  // How near the heart no stalk's puff pops.
+  static constexpr float kClearOfTheHeart = 1.6f;
   static constexpr float kStalkPuffReach = 1;
 
   void Pop() {
@@ -1129,6 +1149,7 @@ class CoursePops final : public Component {
       burst.Play();
       if (next < puffs.size() && puffs[next]) {
         puffs[next]->SetPosition(pop);
+        if (Image* look = puffs[next]->Get<Image>()) look->color = germ.colour;
         puffs[next]->SetActive(true);
       }
       ++next;
@@ -1143,8 +1164,10 @@ class CoursePops final : public Component {
       for (float y = head.y + way * kAlongTheStalk; (wall - y) * way > 0.2f;
            y += way * kAlongTheStalk) {
         if (nextOnAStalk >= stalkPuffs.size()) break;
+        if (heart && glm::length(Vec2(x, y) - Vec2(heart->Position())) < kClearOfTheHeart) continue;
         Node& puff = *stalkPuffs[nextOnAStalk++];
         puff.SetPosition({x, y, 0});
+        if (Image* look = puff.Get<Image>()) look->color = Color::Hex(kStalkFlesh);
         puff.SetActive(true);
       }
     }
@@ -1606,6 +1629,7 @@ void BuildGame(Scene& scene) {
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
   pops.course = generatorNode;
+  pops.heart = heart.node();
   for (int i = 0; i < 8; ++i) {
     Node& puff =
         scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Scaled(kArtScale).Hidden();
