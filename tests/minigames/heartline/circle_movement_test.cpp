@@ -63,7 +63,7 @@ TEST_F(CircleMovementTest, TheTapThatReachesTheTargetWins) {
   EXPECT_FALSE(bar.Descendant("Prize")->IsActive());
   EXPECT_TRUE(Named("WinText").Descendant("BigStar")->IsActive());
   EXPECT_FALSE(bar.Descendant("BestCup")->IsActive());
-  EXPECT_FALSE(bar.Descendant("BestReached")->IsActive());
+  EXPECT_EQ(bar.Descendant("BestReached"), nullptr);
   // The next level's target is higher, but the heart that won does not wince; it is seen on the
   // card, and the game's own is not drawn behind it.
   EXPECT_NE(Heart().node().Descendant("Look")->image().picture, Picture(pictures::kHeartHurt));
@@ -126,15 +126,15 @@ TEST_F(CircleMovementTest, TouchingAGermLosesAndKeepsTheLevelAndTarget) {
   EXPECT_EQ(settings::GetInt("Level_No"), 3);
   EXPECT_EQ(settings::GetInt("_score_Required"), 9);
   EXPECT_EQ(settings::GetInt(kBestKey), 2) << "a score equal to the best does not overwrite it";
-  // After a loss the panel's bar is filled as far as the heart got, its star hollow; the best run's
-  // stretch in gold under the fill, and its cup, tell the best, here the two taps.
+  // After a loss the panel's bar is filled as far as the heart got, its star hollow; the best's
+  // cup, standing where the best run reached, tells the best, here the two taps.
   Node& bar = *Named("TapsOnTheBar").Descendant("Bar");
   EXPECT_NEAR(bar.Get<Slider>()->Value(), 2.f / 9, 1e-4);
   EXPECT_EQ(bar.Descendant("Prize")->image().picture, Picture("kit/star_empty"));
-  Node& best = *bar.Descendant("BestReached");
-  ASSERT_TRUE(best.IsActive());
-  EXPECT_NEAR(best.Get<Slider>()->Value(), 2.f / 9, 1e-4);
-  EXPECT_TRUE(bar.Descendant("BestCup")->IsActive());
+  EXPECT_EQ(bar.Descendant("BestReached"), nullptr);
+  Node& cup = *bar.Descendant("BestCup");
+  ASSERT_TRUE(cup.IsActive());
+  EXPECT_NEAR(cup.LocalPosition().x / 300 + 0.5f, 2.f / 9, 0.06f);
   EXPECT_EQ(Heart().endBest->text, "2");
   RunSeconds(3);
   EXPECT_EQ(Sent("Failed", 3), 1);

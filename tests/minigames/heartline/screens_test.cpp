@@ -23,17 +23,14 @@ class ScreensTest : public HeartLineTest {
         },
         4);
   }
-  // The best with no figure: on a bar of the run's own look, 300 wide, the stretch the best run
-  // reached in gold under the run's own fill, the gold cup standing above the bar at its tip.
+  // The best with no figure: on a bar of the run's own look, 300 wide, the gold cup standing above
+  // the bar at the point the best run reached, and no stretch of gold telling it beside the run.
   void ExpectTheBestOnTheBar(Node& bar, float share, bool drawn = true) {
-    Node& gold = *bar.Descendant("BestReached");
-    ASSERT_TRUE(gold.IsActive());
-    EXPECT_NEAR(gold.Get<Slider>()->Value(), share, 1e-3);
-    EXPECT_LT(gold.SiblingIndex(), bar.Descendant("Fill")->SiblingIndex()) << "under the fill";
+    EXPECT_EQ(bar.Descendant("BestReached"), nullptr) << "the bar tells a run alone";
     Node& cup = *bar.Descendant("BestCup");
     ASSERT_TRUE(cup.IsActive());
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
-    EXPECT_NEAR(cup.LocalPosition().x / 300 + 0.5f, share, 0.06f) << "at the gold's tip";
+    EXPECT_NEAR(cup.LocalPosition().x / 300 + 0.5f, share, 0.06f) << "where the best reached";
     EXPECT_EQ(bar.Parent()->Descendant("BestFigure"), nullptr) << "no figure";
     if (!drawn) return;
     EXPECT_GT(PixelOf(cup).y - PixelOf(bar).y, 25) << "standing above the bar";
@@ -520,7 +517,10 @@ TEST_F(ScreensTest, TheStartCardShowsTheBestOnABar) {
     EXPECT_EQ(Heart().startBest->text, std::to_string(std::max(each.best, each.elsewhere)));
     ASSERT_EQ(row->IsActive(), each.shown) << each.best;
     if (!each.shown) return;
-    ExpectTheBestOnTheBar(*row->Descendant("Bar"), std::min(each.best / 8.f, 1.f), settled);
+    Node& bar = *row->Descendant("Bar");
+    ExpectTheBestOnTheBar(bar, std::min(each.best / 8.f, 1.f), settled);
+    // With no run played yet, the bar's red fills as far as the best, up to its cup.
+    EXPECT_NEAR(bar.Get<Slider>()->Value(), std::min(each.best / 8.f, 1.f), 1e-3) << each.best;
     if (!settled) return;
     // The row has a band of its own: well under the pictures, well over Go.
     Node& start = Named("StartPanal");

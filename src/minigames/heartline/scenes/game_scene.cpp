@@ -1069,12 +1069,13 @@ class Puff final : public Component {
   float age_ = 0;
 };
 
-// At a win the course goes at once, as the game has it: each germ in sight pops in a white puff and
-// a burst of sparkles where it was, and its stalk in a row of little puffs up to its wall, so that
-// none seems simply to vanish.
+// At a win the course goes at once, as the game has it: each germ in sight pops where it stands in
+// a puff of its own colour and a burst of sparkles, and its stalk in a few little puffs of the
+// vein's flesh toward its wall, none of them over the heart, so that none seems simply to vanish
+// and no pale column is left standing through the heart.
 class CoursePops final : public Component {
  public:
-  Ref<Node> course, eye;
+  Ref<Node> course, eye, heart;
   std::vector<Ref<Particles>> bursts;
   std::vector<Ref<Node>> puffs, stalkPuffs;
 
@@ -1082,7 +1083,24 @@ class CoursePops final : public Component {
   struct Seen {
     Vec3 head;
     bool floor;
+    Color colour;
   };
+
+  // A germ's puff in the colour of its head, told by the head's picture; the stalk's in its flesh.
+  static Color ColourOf(const Node& head) {
+    const Image* look = head.Get<Image>();
+    const std::string name = look ? std::string(look->picture.Name()) : std::string();
+    constexpr std::pair<std::string_view, std::uint32_t> kColours[] = {{"green", 0x8fdc7a},
+                                                                       {"orange", 0xffad5c},
+                                                                       {"teal", 0x63d6cf},
+                                                                       {"purple", 0xc39bf0},
+                                                                       {"yellow", 0xffdb5c}};
+    for (const auto& [kind, hex] : kColours) {
+      if (name.ends_with(kind)) return Color::Hex(hex);
+    }
+    return Color::Hex(0xffffff);
+  }
+  static constexpr std::uint32_t kStalkFlesh = 0xc9b8f7;
 
   void OnLateUpdate() override {
     if (!course || !eye) return;
@@ -1093,7 +1111,7 @@ class CoursePops final : public Component {
     seen_.clear();
     ForEachGerm(*course, [&](Node& germ) {
       if (Node* head = germ.Descendant("Head")) {
-        seen_.push_back({head->Position(), germ.name.starts_with("Floor")});
+        seen_.push_back({head->Position(), germ.name.starts_with("Floor"), ColourOf(*head)});
       }
     });
   }
@@ -1106,7 +1124,9 @@ class CoursePops final : public Component {
   static constexpr float kHalfWidth = 5;
   static constexpr float kUnderTheCard = 420 / (640 / kCameraSize);
   static constexpr float kTopWall = 380 / (640 / kCameraSize);
-  static constexpr float kAlongTheStalk = 1.1f;
+  static constexpr float kAlongTheStalk = 1.6f;
+  // How near the heart no stalk's puff pops.
+  static constexpr float kClearOfTheHeart = 1.6f;
   static constexpr float kStalkPuffReach = 1;
 
   void Pop() {
@@ -1129,6 +1149,7 @@ class CoursePops final : public Component {
       burst.Play();
       if (next < puffs.size() && puffs[next]) {
         puffs[next]->SetPosition(pop);
+        if (Image* look = puffs[next]->Get<Image>()) look->color = germ.colour;
         puffs[next]->SetActive(true);
       }
       ++next;
@@ -1143,8 +1164,10 @@ class CoursePops final : public Component {
       for (float y = head.y + way * kAlongTheStalk; (wall - y) * way > 0.2f;
            y += way * kAlongTheStalk) {
         if (nextOnAStalk >= stalkPuffs.size()) break;
+        if (heart && glm::length(Vec2(x, y) - Vec2(heart->Position())) < kClearOfTheHeart) continue;
         Node& puff = *stalkPuffs[nextOnAStalk++];
         puff.SetPosition({x, y, 0});
+        if (Image* look = puff.Get<Image>()) look->color = Color::Hex(kStalkFlesh);
         puff.SetActive(true);
       }
     }
@@ -1200,7 +1223,7 @@ class ShownWith final : public Component {
 // heart, out of its way; it goes back to its place as the camera comes up again.
 class HangFromTheTopWall final : public Component {
  public:
-  Ref<Node> course, eye, wall;
+  Ref<Node> course, eye, wall, lip;
 
   // The wall's wavy lower edge at its lowest, in the canvas's units above the screen's middle; a
   // head's reach above its middle, to the tips of its bumps; and how much stalk shows between the
@@ -1212,6 +1235,10 @@ class HangFromTheTopWall final : public Component {
   static constexpr float kRootAt = 388;
   // Where the wall's picture stands under the card's middle, with the view at the start or above.
   static constexpr float kWallAt = -45;
+  // How far the wall may rise before its lip would slip under the card: past that, the lip and a
+  // band of the wall's tissue stay drawn just under the card, over the stalks running up to the
+  // wall behind it, so that what shows under the card is the vein's wall, never the bare card.
+  static constexpr float kLipRise = 36;
 
  private:
   static constexpr float kPerUnit = 640 / kCameraSize;
@@ -1222,13 +1249,18 @@ class HangFromTheTopWall final : public Component {
     // Below the start the wall rises with the floor, as one vein, into the card's shade; each
     // held germ is held as far from the wall as it was, so that all moves up together.
     const float rise = TopWallRise(eyeY);
-    const float held = std::max(eyeY, 0.f);
+    const float seen = std::min(rise, kLipRise);
     if (wall) wall->SetLocalPosition({wall->LocalPosition().x, kWallAt + rise, 0});
+    if (lip) {
+      lip->SetActive(rise > kLipRise);
+      lip->SetLocalPosition({lip->LocalPosition().x, kWallAt + seen, 0});
+    }
     ForEachGerm(*course, [&](Node& germ) {
       Node* head = germ.Descendant("Head");
       Node* stalk = germ.Descendant("Stalk");
       if (!head || !stalk) return;
-      const float top = (germ.Position().y - held) * kPerUnit + kHead;
+      // A head is held under the wall's lip as it is seen.
+      const float top = (germ.Position().y - eyeY) * kPerUnit - seen + kHead;
       const float shift = -std::max(0.f, top - (kEdge - kStalkShown)) / kPerUnit;
       for (Node* part : {head, stalk}) part->SetLocalPosition({0, shift, 0});
       // The stalk's lump of wall stays on the wall's edge.
@@ -1239,21 +1271,19 @@ class HangFromTheTopWall final : public Component {
   }
 };
 
-// The best run as a child reads it, with no figure: on a bar of the run's own look, the stretch
-// the best run reached drawn in gold under the run's own fill, the gold cup standing on the bar at
-// the gold's tip.
+// The best run as a child reads it, with no figure: the gold cup standing on a bar of the run's
+// own look, at the point the best run reached. The bar's red tells a run alone: after a loss the
+// one just played, with its heart; on the start card, where none is played yet, the best one.
 struct BestReached {
-  Ref<Slider> stretch;
+  Ref<Slider> run;
   Ref<Node> cup;
   float width = 0;
 
-  // The best as a share of the target; none draws nothing, a best past the target fills the bar.
+  // The best as a share of the target; none draws nothing, a best past the target stands at the
+  // bar's end.
   void Show(float share) const {
     share = Clamp01(share);
-    if (stretch) {
-      stretch->node().SetActive(share > 0);
-      stretch->SetValue(share);
-    }
+    if (run) run->SetValue(share);
     if (cup) {
       cup->SetActive(share > 0);
       const float tip = -width / 2 + width * share;
@@ -1264,21 +1294,16 @@ struct BestReached {
   static constexpr float kCupAbove = 46;
 };
 
-BestReached BestOn(Slider& bar, float width) {
-  Node& track = bar.node();
-  Image& gold = kit::Stretch(track.Sprite("BestReached", kit::InHue("bar", Hue::Gold)).image(),
-                             {width, 44}, {22, 0});
-  gold.SetFillAmount(1).SetPivot({0, 0.5f}).node().At(-width / 2, 0);
-  // Under the run's own fill, which is drawn over it.
-  if (Node* fill = track.Descendant("Fill")) gold.node().SetSiblingIndex(fill->SiblingIndex());
-  Slider& stretch = gold.node().Add<Slider>(gold, 1.f);
-  Node& cup = track.Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
-  return {stretch, cup, width};
+// The cup on `bar`; `showsTheBest` when no run is told on the bar, which then fills to the cup.
+BestReached BestOn(Slider& bar, float width, bool showsTheBest) {
+  Node& cup =
+      bar.node().Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
+  return {showsTheBest ? Ref<Slider>(bar) : Ref<Slider>(), cup, width};
 }
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
 // after a win; after a loss filled as far as the heart got, its star hollow, so that nothing
-// gold rewards it, and under its fill the best run's stretch in gold, the cup at its tip. It reads
+// gold rewards it, and the best's gold cup standing where the best run reached. It reads
 // the taps as the level ends, before a win raises the target for the next level.
 class TapsOnTheBar final : public Component {
  public:
@@ -1509,6 +1534,7 @@ Hud Progress(Node& canvas) {
   // is there from the first frame, under the start card too, so that the vein's top stays where it
   // is as the card of taps comes.
   top.Sprite("TopWall", "minigames/heartline/ceiling").At(0, -45);
+  top.Sprite("TopWallLip", "minigames/heartline/ceiling").At(0, -45).Hidden();
   // The bar, the card and the level on it show together, only with the taps' bar.
   Node& shown = top.Child("Shown").Hidden();
   // The wall's wavy edge and the lumps the hanging germs grow from show wholly below the card.
@@ -1603,6 +1629,7 @@ void BuildGame(Scene& scene) {
   // Bursts made now, held for a win: one for each germ that can be in sight at once.
   auto& pops = scene.Child("CoursePops").Add<CoursePops>();
   pops.course = generatorNode;
+  pops.heart = heart.node();
   for (int i = 0; i < 8; ++i) {
     Node& puff =
         scene.Child("Puffs").Sprite("Puff", "minigames/heartline/puff").Scaled(kArtScale).Hidden();
@@ -1658,6 +1685,7 @@ void BuildGame(Scene& scene) {
   hud.prize.magnet = heart._magnet;
   hud.prize.eye = follow.node();
   hang.wall = canvas.Descendant("TopWall");
+  hang.lip = canvas.Descendant("TopWallLip");
   heart.CurrentLevel = hud.level;
   heart.currentScore = hud.score;
   heart._requiredScoreText = hud.target;
@@ -1747,7 +1775,7 @@ void BuildGame(Scene& scene) {
   // The figure the heart fills in for the best, which the bar tells: not drawn.
   heart.startBest = kit::TextOf(kit::Figures(card.Child("Figures").Hidden(), "0", 40));
   auto& bestShown = card.Add<BestOnTheStartCard>();
-  bestShown.best = BestOn(startBar, kStartBarWidth);
+  bestShown.best = BestOn(startBar, kStartBarWidth, true);
   bestShown.heart = heart;
   bestShown.row = bestRow;
   bestShown.above = {story, dangers};
@@ -1821,8 +1849,8 @@ void BuildGame(Scene& scene) {
   endBar.node().At(4, 0);
   Node& endStar =
       endBar.node().Sprite("Prize", pictures::kPrize).At(kEndBarWidth / 2 + 38, 4).Scaled(0.4f);
-  // After a loss the best run's stretch in gold under the run's own fill, the cup at its tip.
-  const BestReached endBest = BestOn(endBar, kEndBarWidth);
+  // After a loss the run just played in red with its heart, and the best's cup where it reached.
+  const BestReached endBest = BestOn(endBar, kEndBarWidth, false);
   HeartRides(endBar, kEndBarWidth, 0.4f);
   auto& onTheBar = heart.node().Add<TapsOnTheBar>();
   onTheBar.heart = heart;
