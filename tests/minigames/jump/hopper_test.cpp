@@ -136,6 +136,33 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
   EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
 }
 
+// At each landing along the first levels, the hopper's pad and the next one stand wholly on the
+// screen, clear of its sides.
+TEST_F(HopperTest, AtEachLandingTheHoppersPadAndTheNextAreWhollyInSight) {
+  for (const int level : {1, 2}) {
+    settings::SetInt(kLevelKey, level);
+    EnterMain();
+    Play();
+    const int hops = 5 * level;
+    for (int hop = 1; hop < hops; ++hop) {
+      HopOnto(hop);
+      const Camera& camera = *Camera::Main();
+      for (const int pad : {hop, hop + 1}) {
+        const Vec3 middle = Hopper().listPlane.at(pad)->Position();
+        for (int i = 0; i < 8; ++i) {
+          const float angle = glm::radians(45.f * static_cast<float>(i));
+          const float x =
+              camera.WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
+                  .x;
+          EXPECT_GT(x, 40) << "pad " << pad << " at landing " << hop << " of level " << level;
+          EXPECT_LT(x, kScreenSize.x - 40)
+              << "pad " << pad << " at landing " << hop << " of level " << level;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EnterMain();
   Play();
