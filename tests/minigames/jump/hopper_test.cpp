@@ -441,6 +441,47 @@ TEST_F(HopperTest, TheFliersKeepInsideTheScreenAsTheHopperFalls) {
   }
 }
 
+// Each flier keeps to its own side of the hopper, the bee left and the butterfly right, apart
+// from each other and off the hopper's face, at every frame of a run: as it hops, as it falls in,
+// as it waits until its pad sinks, and as the run is won.
+TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
+  // The hop that goes wrong, none for a won run, or -1 for one that waits until it sinks.
+  for (const int wrongAt : {1, 3, 0, -1}) {
+    settings::SetInt(kLevelKey, wrongAt == -1 ? 2 : 1);
+    EnterMain();
+    Play();
+    const auto check = [&](const char* when) {
+      const Node& frog = *Hopper().node().Descendant("Model");
+      const Node& pond = *Hopper().node().Descendant("InThePond");
+      const Vec3 face =
+          pond.IsActive() ? pond.Position() + Vec3{0, 0.4f, 0} : frog.Position() + Vec3{0, 0.7f, 0};
+      const float faceX = Camera::Main()->WorldToScreen(face).x;
+      const Vec2 bee = PixelOf(*Named("Bee").Descendant("Flutter"));
+      const Vec2 butterfly = PixelOf(*Named("Butterfly").Descendant("Flutter"));
+      EXPECT_GT(glm::length(bee - butterfly), 80) << when << ", wrong at " << wrongAt;
+      if (ScoreManager_Jump::Instance()->Score == 0) return;
+      EXPECT_LT(bee.x, faceX) << "the bee " << when << ", wrong at " << wrongAt;
+      EXPECT_GT(butterfly.x, faceX) << "the butterfly " << when << ", wrong at " << wrongAt;
+    };
+    const auto watch = [&](float seconds, const char* when) {
+      for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        check(when);
+      }
+    };
+    for (int hop = 1; hop <= 5; ++hop) {
+      if (wrongAt == -1 && hop == 2) {
+        watch(6, "as it sinks");
+        break;
+      }
+      const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
+      Tap(Named(red == (hop != wrongAt) ? "RedButton" : "YellowButton"));
+      watch(hop == wrongAt || hop == 5 ? 2.5f : 0.5f, "hopping");
+      if (hop == wrongAt) break;
+    }
+  }
+}
+
 // After a run, both the hopper's first frame and the play screen start it: it starts once, and
 // level 1's hint shows the first platform's colour.
 TEST_F(HopperTest, ARestartStartsTheRunOnceWithoutThePlayButton) {
