@@ -172,21 +172,23 @@ void CoinSparkle(Vec3 at) {
 
 namespace {
 
-// At the moment the finish is reached: glints of both kinds burst up and out all round the
-// finish's pad, higher and wider than a coin's, before the end's ribbon comes.
+// At the moment the finish is reached: soft white drops of water splash up and out all round the
+// finish's pad's rim, clear of the hopper in its middle, before the end's ribbon comes.
 void WinBurst(Vec3 at) {
   Node& burst = SceneRoot().Child("WinBurst");
   burst.SetPosition(at);
-  constexpr int kGlints = 10;
-  for (int i = 0; i < kGlints; ++i) {
-    const float angle = glm::radians(360.f / kGlints * static_cast<float>(i));
-    Node& glint = burst.Child("Glint").At({0, 0.3f, 0});
-    glint.Add<MeshRenderer>(models::Glimmer(i % 2 == 0));
-    glint.SetLocalScale(Uniform(2.6f));
-    const float rise = i % 2 == 0 ? 3.2f : 2.4f;
-    MoveAdd(glint, {1.8f * std::cos(angle), rise, 1.8f * std::sin(angle)},
-            {.time = 0.8f, .ease = Ease::OutQuad, .local = true});
-    ScaleTo(glint, Uniform(0), {.time = 0.5f, .delay = 0.45f, .ease = Ease::InQuad});
+  constexpr int kDrops = 10;
+  constexpr float kRim = 1.35f;
+  for (int i = 0; i < kDrops; ++i) {
+    const float angle = glm::radians(360.f / kDrops * static_cast<float>(i));
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    Node& drop = burst.Child("Glint").At(out * kRim + Vec3{0, 0.1f, 0});
+    drop.Add<MeshRenderer>(models::SplashDrop());
+    drop.SetLocalScale(Uniform(i % 2 == 0 ? 1.3f : 1.0f));
+    const float rise = i % 2 == 0 ? 1.3f : 0.9f;
+    MoveAdd(drop, out * 1.1f + Vec3{0, rise, 0},
+            {.time = 0.7f, .ease = Ease::OutQuad, .local = true});
+    ScaleTo(drop, Uniform(0), {.time = 0.45f, .delay = 0.4f, .ease = Ease::InQuad});
   }
   burst.Destroy(1.f);
 }
@@ -303,12 +305,12 @@ namespace {
 
 // Turns the hopper's look toward the camera, which stands high behind the path, and tips it back
 // a little to look up at it: a child sees its face, all but straight on, while it still leans a
-// little the way it hops. In the air it turns much further toward the pad it hops to, its face
-// still in sight, and back as it lands.
+// little the way it hops. In the air it turns a little further toward the pad it hops to, its face
+// still three-quarters toward the camera, and back as it lands.
 class FacesTheViewer final : public Component {
  public:
   // Degrees from the camera toward the way the hopper faces, on a pad and at the top of a hop.
-  float lean = 15, leanInTheAir = 60;
+  float lean = 15, leanInTheAir = 35;
   // Degrees that it tips back, its face turned up toward the camera above.
   float lookUp = 22;
 
