@@ -36,7 +36,7 @@ void CameraController_Jump::OnUpdate() {
   if (ended || !playerController->isCameraFollow) return;
   const Vec3 gap = playerController->node().Position() - target_ - offset_;
   for (const int axis : {2, 0}) {
-    if (std::abs(gap[axis]) >= 1) target_[axis] += gap[axis] * cameraFollowSpeed * DeltaTime();
+    target_[axis] += gap[axis] * std::min(1.f, cameraFollowSpeed * DeltaTime());
   }
   const float wanted = AsideWanted();
   aside_ += (wanted - aside_) * std::min(1.f, kAsideSpeed * DeltaTime());
@@ -56,9 +56,12 @@ float CameraController_Jump::AsideWanted() const {
   if (!camera || next < 0 || next >= static_cast<int>(pads.size()) || !pads[next]) return aside_;
   // A hop of the wrong colour is watched from where the camera stood as it was tapped.
   if (playerController->FallsShort() || playerController->isGameOver) return aside_;
-  // Where a point is seen from the camera standing over the hopper, not yet stepped aside, and
-  // how far it moves across the screen for each step of the camera to its right.
-  const Vec3 shift = node().Position() - target_;
+  // Where a point is seen from the camera once it has caught up with the hopper on the pad it
+  // stands on or is hopping to, not yet stepped aside, and how far it moves across the screen for
+  // each step of the camera to its right.
+  const Ref<Node>& standsOn = pads[next - 1];
+  const Vec3 hopper = standsOn ? standsOn->Position() : playerController->node().Position();
+  const Vec3 shift = node().Position() - SettledFor(hopper);
   const Vec3 right = Sideways();
   const auto seen = [&](Vec3 at) { return camera->WorldToScreen(at + shift).x; };
   const auto perStep = [&](Vec3 at) { return seen(at - right) - seen(at); };
@@ -67,17 +70,26 @@ float CameraController_Jump::AsideWanted() const {
   if (std::abs(padStep) < 1e-3f) return aside_;
   const bool red = pads[next]->tag == kRedPlane;
   float wanted = ((red ? kRedPadX : kYellowPadX) - seen(pad)) / padStep;
-  // Never so far that the hopper, on the pad it stands on or is hopping to, leaves the screen's
-  // sides.
-  const Ref<Node>& standsOn = pads[next - 1];
-  const Vec3 hopper = standsOn ? standsOn->Position() : playerController->node().Position();
-  const float hopperStep = perStep(hopper);
-  if (std::abs(hopperStep) > 1e-3f) {
-    const float a = (kHopperEdge - seen(hopper)) / hopperStep;
-    const float b = (kScreenSize.x - kHopperEdge - seen(hopper)) / hopperStep;
-    wanted = std::clamp(wanted, std::min(a, b), std::max(a, b));
+  // Never so far that the hopper's pad, the next one or the one after it is cut by the screen's
+  // sides, or comes nearer them than a margin: of those steps that keep all three wholly inside,
+  // the one nearest the wanted.
+  float low = -1e9f, high = 1e9f;
+  for (int i = next - 1; i <= next + 1; ++i) {
+    if (i < 0 || i >= static_cast<int>(pads.size()) || !pads[i]) continue;
+    const Vec3 middle = pads[i]->Position();
+    const float step = perStep(middle);
+    if (std::abs(step) < 1e-3f) continue;
+    for (const float side : {-kPadReach, kPadReach}) {
+      const Vec3 rim = middle + right * side;
+      const float a = (kSideMargin - seen(rim)) / step;
+      const float b = (kScreenSize.x - kSideMargin - seen(rim)) / step;
+      low = std::max(low, std::min(a, b));
+      high = std::min(high, std::max(a, b));
+    }
   }
-  return wanted;
+  if (low <= high) return std::clamp(wanted, low, high);
+  // Too far apart to keep all three inside: the middle of them.
+  return (low + high) / 2;
 }
 
 float CameraController_Jump::LiftNeeded() const {

@@ -35,10 +35,12 @@ class CameraController_Jump final : public Component {
   float LiftNeeded() const;
   // Between hops the camera eases to its side, so that the pad to hop to next stands on its own
   // colour's half of the screen, the half whose tap takes it there: a yellow pad left of the
-  // middle, a red one right of it, the hopper still in sight. How far it has stepped aside, how
-  // quickly it eases there, where across the screen the next pad's middle is brought, and how
-  // near the screen's sides the hopper may come.
-  static constexpr float kAsideSpeed = 4, kYellowPadX = 230, kRedPadX = 490, kHopperEdge = 170;
+  // middle, a red one right of it, as far as the hopper's pad, the next one and the one after it
+  // stay wholly in sight. How quickly it eases there, well before the next tap can come, where
+  // across the screen the next pad's middle is brought, how far a pad's rim reaches from its
+  // middle, and the room kept between a rim and the screen's sides.
+  static constexpr float kAsideSpeed = 10, kYellowPadX = 230, kRedPadX = 490, kPadReach = 1.25f,
+                         kSideMargin = 44;
   float aside_ = 0;
   Vec3 Sideways() const;
   Vec3 Aside() const { return target_ + Sideways() * aside_; }

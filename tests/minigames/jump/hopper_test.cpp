@@ -136,6 +136,33 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
   EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
 }
 
+// At each landing along the first levels, the hopper's pad and the next one stand wholly on the
+// screen, clear of its sides.
+TEST_F(HopperTest, AtEachLandingTheHoppersPadAndTheNextAreWhollyInSight) {
+  for (const int level : {1, 2}) {
+    settings::SetInt(kLevelKey, level);
+    EnterMain();
+    Play();
+    const int hops = 5 * level;
+    for (int hop = 1; hop < hops; ++hop) {
+      HopOnto(hop);
+      const Camera& camera = *Camera::Main();
+      for (const int pad : {hop, hop + 1}) {
+        const Vec3 middle = Hopper().listPlane.at(pad)->Position();
+        for (int i = 0; i < 8; ++i) {
+          const float angle = glm::radians(45.f * static_cast<float>(i));
+          const float x =
+              camera.WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
+                  .x;
+          EXPECT_GT(x, 40) << "pad " << pad << " at landing " << hop << " of level " << level;
+          EXPECT_LT(x, kScreenSize.x - 40)
+              << "pad " << pad << " at landing " << hop << " of level " << level;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EnterMain();
   Play();
@@ -410,6 +437,47 @@ TEST_F(HopperTest, TheFliersKeepInsideTheScreenAsTheHopperFalls) {
         EXPECT_TRUE(x > 44 && x < kScreenSize.x - 44)
             << flier << " at " << x << ", frame " << frame << " of a fall at hop " << wrongAt;
       }
+    }
+  }
+}
+
+// Each flier keeps to its own side of the hopper, the bee left and the butterfly right, apart
+// from each other and off the hopper's face, at every frame of a run: as it hops, as it falls in,
+// as it waits until its pad sinks, and as the run is won.
+TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
+  // The hop that goes wrong, none for a won run, or -1 for one that waits until it sinks.
+  for (const int wrongAt : {1, 3, 0, -1}) {
+    settings::SetInt(kLevelKey, wrongAt == -1 ? 2 : 1);
+    EnterMain();
+    Play();
+    const auto check = [&](const char* when) {
+      const Node& frog = *Hopper().node().Descendant("Model");
+      const Node& pond = *Hopper().node().Descendant("InThePond");
+      const Vec3 face =
+          pond.IsActive() ? pond.Position() + Vec3{0, 0.4f, 0} : frog.Position() + Vec3{0, 0.7f, 0};
+      const float faceX = Camera::Main()->WorldToScreen(face).x;
+      const Vec2 bee = PixelOf(*Named("Bee").Descendant("Flutter"));
+      const Vec2 butterfly = PixelOf(*Named("Butterfly").Descendant("Flutter"));
+      EXPECT_GT(glm::length(bee - butterfly), 80) << when << ", wrong at " << wrongAt;
+      if (ScoreManager_Jump::Instance()->Score == 0) return;
+      EXPECT_LT(bee.x, faceX) << "the bee " << when << ", wrong at " << wrongAt;
+      EXPECT_GT(butterfly.x, faceX) << "the butterfly " << when << ", wrong at " << wrongAt;
+    };
+    const auto watch = [&](float seconds, const char* when) {
+      for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        check(when);
+      }
+    };
+    for (int hop = 1; hop <= 5; ++hop) {
+      if (wrongAt == -1 && hop == 2) {
+        watch(6, "as it sinks");
+        break;
+      }
+      const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
+      Tap(Named(red == (hop != wrongAt) ? "RedButton" : "YellowButton"));
+      watch(hop == wrongAt || hop == 5 ? 2.5f : 0.5f, "hopping");
+      if (hop == wrongAt) break;
     }
   }
 }

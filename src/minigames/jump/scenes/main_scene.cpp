@@ -69,7 +69,7 @@ Node& MainCamera(Scene& scene, PlayerController_Jump& hopper) {
   follow.playerController = hopper;
   // Quick enough that the hopper keeps near the middle of the screen at two hops a second, with
   // the pads ahead of a turn either way in sight.
-  follow.cameraFollowSpeed = 5;
+  follow.cameraFollowSpeed = 9;
   follow.colors = {Color::Hex(0xbfe8ff), Color::Hex(0xcdeffd), Color::Hex(0xd9f2ff)};
   return eye;
 }

@@ -1,6 +1,7 @@
 #include "minigames/jump/scenes/world.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "minigames/arcade/shared_model.h"
 
@@ -171,21 +172,23 @@ void CoinSparkle(Vec3 at) {
 
 namespace {
 
-// At the moment the finish is reached: glints of both kinds burst up and out all round the
-// finish's pad, higher and wider than a coin's, before the end's ribbon comes.
+// At the moment the finish is reached: soft white drops of water splash up and out all round the
+// finish's pad's rim, clear of the hopper in its middle, before the end's ribbon comes.
 void WinBurst(Vec3 at) {
   Node& burst = SceneRoot().Child("WinBurst");
   burst.SetPosition(at);
-  constexpr int kGlints = 10;
-  for (int i = 0; i < kGlints; ++i) {
-    const float angle = glm::radians(360.f / kGlints * static_cast<float>(i));
-    Node& glint = burst.Child("Glint").At({0, 0.3f, 0});
-    glint.Add<MeshRenderer>(models::Glimmer(i % 2 == 0));
-    glint.SetLocalScale(Uniform(2.6f));
-    const float rise = i % 2 == 0 ? 3.2f : 2.4f;
-    MoveAdd(glint, {1.8f * std::cos(angle), rise, 1.8f * std::sin(angle)},
-            {.time = 0.8f, .ease = Ease::OutQuad, .local = true});
-    ScaleTo(glint, Uniform(0), {.time = 0.5f, .delay = 0.45f, .ease = Ease::InQuad});
+  constexpr int kDrops = 10;
+  constexpr float kRim = 1.35f;
+  for (int i = 0; i < kDrops; ++i) {
+    const float angle = glm::radians(360.f / kDrops * static_cast<float>(i));
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    Node& drop = burst.Child("Glint").At(out * kRim + Vec3{0, 0.1f, 0});
+    drop.Add<MeshRenderer>(models::SplashDrop());
+    drop.SetLocalScale(Uniform(i % 2 == 0 ? 1.3f : 1.0f));
+    const float rise = i % 2 == 0 ? 1.3f : 0.9f;
+    MoveAdd(drop, out * 1.1f + Vec3{0, rise, 0},
+            {.time = 0.7f, .ease = Ease::OutQuad, .local = true});
+    ScaleTo(drop, Uniform(0), {.time = 0.45f, .delay = 0.4f, .ease = Ease::InQuad});
   }
   burst.Destroy(1.f);
 }
@@ -302,12 +305,12 @@ namespace {
 
 // Turns the hopper's look toward the camera, which stands high behind the path, and tips it back
 // a little to look up at it: a child sees its face, all but straight on, while it still leans a
-// little the way it hops. In the air it turns much further toward the pad it hops to, its face
-// still in sight, and back as it lands.
+// little the way it hops. In the air it turns a little further toward the pad it hops to, its face
+// still three-quarters toward the camera, and back as it lands.
 class FacesTheViewer final : public Component {
  public:
   // Degrees from the camera toward the way the hopper faces, on a pad and at the top of a hop.
-  float lean = 15, leanInTheAir = 60;
+  float lean = 15, leanInTheAir = 35;
   // Degrees that it tips back, its face turned up toward the camera above.
   float lookUp = 22;
 
@@ -645,16 +648,19 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 }
 
 // Keeps a flier in open sky or water on the screen: it slides aside, a little at a time, as far as
-// it must to stay clear of the hopper (standing, or sad in the pond after a fall) and of every
-// pad's outline, and whole inside the screen's sides. It sits between the flier's follower and the
-// parts that rise or drift, and keeps those, as they stand, clear too.
+// it must to stay clear of the hopper (standing, or sad in the pond after a fall), of every pad's
+// outline and of the other flier, and whole inside the screen's sides. Each keeps to its own lane,
+// its own side of the hopper, so that the two never cross. It sits between the flier's follower and
+// the parts that rise or drift, and keeps those, as they stand, clear too.
 class KeptInTheOpen final : public Component {
  public:
   Ref<PlayerController_Jump> hopper;
   // Pixels from the flier's middle to its wing tips, with a little room.
   float reach = 50;
-  // Once a run is lost it leans this many pixels farther away from the hopper, to the side.
+  // Once a run is lost it leans this many pixels farther away from the hopper, to its side.
   float asideWhenLost = 0;
+  // Its lane: right of the hopper on the screen (1) or left of it (-1).
+  float side = 1;
 
  private:
   struct Oval {
@@ -688,36 +694,45 @@ class KeptInTheOpen final : public Component {
       if (plane) AddPad(*plane, seen, blocked);
     }
     if (Node* first = hopper->firstPlane.get()) AddPad(*first, seen, blocked);
+    const float faceX = face ? blocked.front().middle.x : at.x;
+    for (const KeptInTheOpen* other : FindAll<KeptInTheOpen>()) {
+      if (other != this && other->drawn_) {
+        blocked.push_back({*other->drawn_, Vec2{other->reach, other->reach}});
+      }
+    }
 
-    const float faceX = blocked.empty() ? at.x : blocked.front().middle.x;
-    const float away = (at.x + shift_.x >= faceX) ? 1.f : -1.f;
-    const Vec2 preferred{hopper->isGameOver ? away * asideWhenLost : 0, 0};
+    const Vec2 preferred{hopper->isGameOver ? side * asideWhenLost : 0, 0};
     Vec2 wanted = shift_;
     float best = std::numeric_limits<float>::max();
-    for (int ring = 0; ring <= kRings; ++ring) {
-      const int around = ring == 0 ? 1 : kAround;
-      for (int i = 0; i < around; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
-        const Vec2 tried = preferred + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
-        const Vec2 flier = at + tried + lift;
-        if (flier.x < reach + kMargin || flier.x > kScreenSize.x - reach - kMargin ||
-            flier.y < reach + kMargin || flier.y > kUnderCounters)
-          continue;
-        const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
-          const Vec2 d = (flier - oval.middle) / (oval.half + reach);
-          return glm::dot(d, d) < 1;
-        });
-        if (!clear) continue;
-        const float cost = glm::length(tried - preferred) + 0.5f * glm::length(tried - shift_);
-        if (cost < best) {
-          best = cost;
-          wanted = tried;
-        }
-      }
-      // The nearest ring with room in it will do: farther ones cost more.
+    // In its own lane if there is room there, else anywhere clear.
+    for (const bool inLane : {true, false}) {
       if (best < std::numeric_limits<float>::max()) break;
+      for (int ring = 0; ring <= kRings; ++ring) {
+        const int around = ring == 0 ? 1 : kAround;
+        for (int i = 0; i < around; ++i) {
+          const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
+          const Vec2 tried = preferred + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
+          const Vec2 flier = at + tried + lift;
+          if (flier.x < reach + kMargin || flier.x > kScreenSize.x - reach - kMargin ||
+              flier.y < reach + kMargin || flier.y > kUnderCounters ||
+              (inLane && (flier.x - faceX) * side < reach / 2))
+            continue;
+          const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
+            const Vec2 d = (flier - oval.middle) / (oval.half + reach);
+            return glm::dot(d, d) < 1;
+          });
+          if (!clear) continue;
+          const float cost = glm::length(tried - preferred) + 0.5f * glm::length(tried - shift_);
+          if (cost < best) {
+            best = cost;
+            wanted = tried;
+          }
+        }
+        // The nearest ring with room in it will do: farther ones cost more.
+        if (best < std::numeric_limits<float>::max()) break;
+      }
     }
-    shift_ += (wanted - shift_) * std::min(DeltaTime() * 6, 1.f);
+    shift_ += (wanted - shift_) * std::min(DeltaTime() * 12, 1.f);
     // Gliding there, or when it rises or the hopper falls fast, it is never let past the screen's
     // sides: wings and all, with room to spare, at every moment.
     const Vec2 flier = at + shift_ + lift;
@@ -725,6 +740,7 @@ class KeptInTheOpen final : public Component {
     if (flier.x < low) shift_.x += low - flier.x;
     if (flier.x > high) shift_.x -= flier.x - high;
     if (flier.y < low) shift_.y += low - flier.y;
+    drawn_ = at + shift_ + lift;
     node().SetPosition(base + kScreenRight * (shift_.x / perUnit.x) +
                        Vec3{0, shift_.y / perUnit.y, 0});
   }
@@ -755,6 +771,8 @@ class KeptInTheOpen final : public Component {
   // Pixels kept between a flier's wing tips and the screen's sides.
   static constexpr float kMargin = 16;
   Vec2 shift_{};
+  // Where on the screen it was last drawn, for the other flier to keep clear of.
+  std::optional<Vec2> drawn_;
 };
 
 }  // namespace
@@ -819,6 +837,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   auto& open = inside.Add<KeptInTheOpen>();
   open.hopper = hopper;
   open.reach = 44;
+  open.side = -1;
   Node& lift = inside.Child("Lift");
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
   lift.SetLocalRotation({-35, 225, 0});
