@@ -993,9 +993,10 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   const std::vector<ModelPart> floor{
       {Shape::Cylinder, {6.4f, 0.3f, 5.4f}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
       {Shape::Cylinder, {6, 0.3f, 5}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
-  shop.Child("Floor")
-      .At(kShopCentre + Vec3(0, -0.75f, 1))
-      .Add<MeshRenderer>(arcade::SharedModel(floor));
+  const Vec3 floorAt = kShopCentre + Vec3(0, -0.75f, 1);
+  // The top of the floor's pale disc, where every stand's foot rests.
+  const float floorTop = floorAt.y - 0.12f + 0.15f;
+  shop.Child("Floor").At(floorAt).Add<MeshRenderer>(arcade::SharedModel(floor));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
   carousel.originalRotation = {0, 30, 0};
@@ -1010,14 +1011,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.eventManager = flow;
   carousel.ownLook = [](int index) { return BoardModel(index, false); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    carousel.characters.emplace_back([i, standModel](Node& parent) -> Node& {
+    carousel.characters.emplace_back([i, standModel, floorTop](Node& parent) -> Node& {
       Node& board = Board(parent, i);
       const auto& offer =
           board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
       if (!offer.IsUnlocked()) board.Get<MeshRenderer>()->SetMesh(BoardModel(i, true));
       Node& own = board.Child("Stand");
       own.Add<MeshRenderer>(standModel);
-      own.Add<UnderTheBoard>().offset = {0, -0.42f, 0};
+      auto& under = own.Add<UnderTheBoard>();
+      under.offset = {0, -0.42f, 0};
+      under.floor = floorTop;
+      under.foot = 0.28f;
       return board;
     });
   }
