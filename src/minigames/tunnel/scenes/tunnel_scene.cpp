@@ -861,15 +861,16 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // was seen before the card came.
   over.Sprite("Dim", "minigames/tunnel/dim").image().color.a = 0.42f;
   // A new best's stars burst from behind the card's top edge, up into the room over it, and fall
-  // back behind it: never over a word, a figure or the button.
+  // back behind it: never over a word, a figure or the button. They rise steeply from the
+  // middle of that edge and not too high, so that none flies off the screen's side or top.
   Node& cheerStars = over.Child("Cheer").At(0, kCardAt + GrowsWhenSettled::kFull.y / 2 - 30);
   auto& stars = cheerStars.Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold", "kit/star", "kit/star"},
                     .burst = 18,
                     .life = {0.8f, 1.2f},
-                    .area = {GrowsWhenSettled::kFull.x - 80, 0},
-                    .direction = {40, 140},
-                    .speed = {420, 760},
+                    .area = {GrowsWhenSettled::kFull.x - 260, 0},
+                    .direction = {60, 120},
+                    .speed = {400, 680},
                     .gravity = {0, -520},
                     .drag = 2.2f,
                     .scale = {0.5f, 0.9f},
