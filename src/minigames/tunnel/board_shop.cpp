@@ -50,9 +50,16 @@ int CharacterScroller::FirstItem() const {
 void CharacterScroller::OnDisable() { Show(panel, false); }
 
 void UnderTheBoard::OnLateUpdate() {
-  const Node* board = node().Parent();
+  Node* board = node().Parent();
   if (!board) return;
-  node().SetPosition(board->Position() + offset * board->LocalScale().x);
+  const float scale = board->LocalScale().x;
+  if (floor) {
+    // The carousel slides the board only across and forward, so its height stays as set here.
+    Vec3 at = board->Position();
+    at.y = *floor - (offset.y - foot) * scale;
+    board->SetPosition(at);
+  }
+  node().SetPosition(board->Position() + offset * scale);
   node().SetRotation({});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 #include "minigames/arcade/carousel.h"
@@ -21,10 +22,14 @@ class Character final : public arcade::CarouselItem {
 };
 
 // Keeps a stand upright under its board on the carousel, at `offset` from the board's pivot (at
-// the board's scale of 1), however the board spins, slides and grows.
+// the board's scale of 1), however the board spins, slides and grows. With a floor given, the
+// stand carries its board down onto it: its foot, `foot` below the stand's pivot at the scale
+// of 1, rests on the floor whatever size the board has, near the middle or waiting at a side.
 class UnderTheBoard final : public Component {
  public:
   Vec3 offset{};
+  std::optional<float> floor;
+  float foot = 0;
 
  private:
   void OnLateUpdate() override;

@@ -174,9 +174,10 @@ void EventManager::HomeButton() {
   HideGameOverUI();
   HideInGameUI();
   HideRevivePanal();
-  // The menu comes in at once as the card fades, the two crossing, so that the tube never
-  // shows bare between them.
-  StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f, fadeSpeed);
+  // The card goes first, quickly and wholly, and the menu comes in the moment it has gone: the
+  // two are never seen through each other, and the tube shows bare for no more than a frame.
+  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 0.f, 0.f, cardFadeTime);
+  StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, cardFadeTime, 1.f, 0.f, fadeSpeed);
   if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
   if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
   if (MainCamera) MainCamera->SetActive(true);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kit/lettering.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/revive.h"
@@ -172,14 +174,17 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   RunSeconds(0.6f);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
   FingerTap(PixelOf(Named("HomeButton")));
-  // The menu comes in as the card fades: the two cross, and neither is ever wholly gone alone.
-  for (int frame = 0; frame < 20; ++frame) {
+  // The card goes wholly before the menu comes: the two are never seen through each other, and
+  // the tube is bare between them for a frame or two at most.
+  int bare = 0;
+  for (int frame = 0; frame < 40; ++frame) {
     RunFrames(1);
-    EXPECT_GE(Named("Main Menu UI").Require<CanvasGroup>().alpha +
-                  Named("Game Over Panal").Require<CanvasGroup>().alpha,
-              0.999f)
-        << frame;
+    const float menu = Named("Main Menu UI").Require<CanvasGroup>().alpha;
+    const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
+    EXPECT_EQ(std::min(menu, card), 0) << frame;
+    if (menu == 0 && card == 0) ++bare;
   }
+  EXPECT_LE(bare, 2);
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
   EXPECT_EQ(ScoreManager::score, 0);

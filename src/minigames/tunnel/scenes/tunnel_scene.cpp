@@ -861,15 +861,16 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // was seen before the card came.
   over.Sprite("Dim", "minigames/tunnel/dim").image().color.a = 0.42f;
   // A new best's stars burst from behind the card's top edge, up into the room over it, and fall
-  // back behind it: never over a word, a figure or the button.
+  // back behind it: never over a word, a figure or the button. They rise steeply from the
+  // middle of that edge and not too high, so that none flies off the screen's side or top.
   Node& cheerStars = over.Child("Cheer").At(0, kCardAt + GrowsWhenSettled::kFull.y / 2 - 30);
   auto& stars = cheerStars.Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold", "kit/star", "kit/star"},
                     .burst = 18,
                     .life = {0.8f, 1.2f},
-                    .area = {GrowsWhenSettled::kFull.x - 80, 0},
-                    .direction = {40, 140},
-                    .speed = {420, 760},
+                    .area = {GrowsWhenSettled::kFull.x - 260, 0},
+                    .direction = {60, 120},
+                    .speed = {400, 680},
                     .gravity = {0, -520},
                     .drag = 2.2f,
                     .scale = {0.5f, 0.9f},
@@ -993,9 +994,10 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   const std::vector<ModelPart> floor{
       {Shape::Cylinder, {6.4f, 0.3f, 5.4f}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
       {Shape::Cylinder, {6, 0.3f, 5}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
-  shop.Child("Floor")
-      .At(kShopCentre + Vec3(0, -0.75f, 1))
-      .Add<MeshRenderer>(arcade::SharedModel(floor));
+  const Vec3 floorAt = kShopCentre + Vec3(0, -0.75f, 1);
+  // The top of the floor's pale disc, where every stand's foot rests.
+  const float floorTop = floorAt.y - 0.12f + 0.15f;
+  shop.Child("Floor").At(floorAt).Add<MeshRenderer>(arcade::SharedModel(floor));
   auto& carousel = shop.Add<CharacterScroller>();
   carousel.centerPoint = kShopCentre;
   carousel.originalRotation = {0, 30, 0};
@@ -1010,14 +1012,17 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.eventManager = flow;
   carousel.ownLook = [](int index) { return BoardModel(index, false); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
-    carousel.characters.emplace_back([i, standModel](Node& parent) -> Node& {
+    carousel.characters.emplace_back([i, standModel, floorTop](Node& parent) -> Node& {
       Node& board = Board(parent, i);
       const auto& offer =
           board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
       if (!offer.IsUnlocked()) board.Get<MeshRenderer>()->SetMesh(BoardModel(i, true));
       Node& own = board.Child("Stand");
       own.Add<MeshRenderer>(standModel);
-      own.Add<UnderTheBoard>().offset = {0, -0.42f, 0};
+      auto& under = own.Add<UnderTheBoard>();
+      under.offset = {0, -0.42f, 0};
+      under.floor = floorTop;
+      under.foot = 0.28f;
       return board;
     });
   }
