@@ -332,12 +332,7 @@ TEST_F(HopperTest, TheEndPanelsButtonsComeClearOfTheColourButtonsOnceTheyTakePre
 // a won run's card tells what it won at its top, above them.
 TEST_F(HopperTest, TheEndsCardHoldsItsLargeButtonsInTwoRows) {
   for (const bool won : {false, true}) {
-    EnterMain();
-    Play();
-    for (int hop = 1; hop <= 5; ++hop) {
-      HopOnto(hop, won);
-      if (!won) break;
-    }
+    PlayTheFirstLevel(won);
     ASSERT_TRUE(RunUntil([&] { return Shown("EndCard"); }, 3));
     RunSeconds(2);
     // Each piece's drawn box on the screen: its middle and its half size.
@@ -381,12 +376,7 @@ TEST_F(HopperTest, TheEndsCardHoldsItsLargeButtonsInTwoRows) {
 // where it stands on the full card, scaled with it, never beyond its end nor over a neighbour.
 TEST_F(HopperTest, TheEndsCardAndItsButtonsGrowAsOnePiece) {
   for (const bool won : {false, true}) {
-    EnterMain();
-    Play();
-    for (int hop = 1; hop <= 5; ++hop) {
-      HopOnto(hop, won);
-      if (!won) break;
-    }
+    PlayTheFirstLevel(won);
     ASSERT_TRUE(RunUntil([&] { return Shown("EndCard"); }, 3));
     std::vector<const Node*> row{&Named(won ? "Next" : "Restart"), &Named("Share")};
     for (const char* name : {"Home", "Characters", "Settings", "Gift"}) row.push_back(&Named(name));

@@ -35,6 +35,15 @@ class JumpTest : public ClinicScenesTest {
     Tap(Named(red == right ? "RedButton" : "YellowButton"));
     RunSeconds(0.5f);
   }
+  // Level 1 from its start, won by its five hops or lost by a wrong first one.
+  void PlayTheFirstLevel(bool won) {
+    EnterMain();
+    Play();
+    for (int hop = 1; hop <= 5; ++hop) {
+      HopOnto(hop, won);
+      if (!won) break;
+    }
+  }
 
  private:
   static GameConfig Opener() {

@@ -31,6 +31,16 @@ class TunnelFlow : public TunnelTest {
     FingerTap(PixelOf(Named("Start")));
     RunSeconds(0.5f);
   }
+  // A run after the tutorial, crashed, and its card's Menu pressed once it takes a press.
+  void CrashAndPressMenu() {
+    settings::SetString("RunTutorial", "Done");
+    EnterTunnel();
+    Start();
+    arcade::reviveFlag = true;
+    Rider().miss();
+    RunSeconds(2.2f);
+    FingerTap(PixelOf(Named("HomeButton")));
+  }
 };
 
 // Until the last hint has gone, nothing scores and no threat comes; the shot that ends the
@@ -319,13 +329,7 @@ TEST_F(TunnelFlow, TheEmptySprayBarShowsWhatFillsIt) {
 // The shop opened while the flash after Home is still fading keeps the screen: the end of the
 // flash does not bring the menu back over it.
 TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
-  settings::SetString("RunTutorial", "Done");
-  EnterTunnel();
-  Start();
-  arcade::reviveFlag = true;
-  Rider().miss();
-  RunSeconds(2.2f);
-  FingerTap(PixelOf(Named("HomeButton")));
+  CrashAndPressMenu();
   ASSERT_TRUE(
       RunUntil([] { return Named("Main Menu UI").Require<CanvasGroup>().takesPointer; }, 1));
   ASSERT_GT(Named("Game Over Flash").Require<CanvasGroup>().alpha, 0) << "the flash is still on";
@@ -340,13 +344,7 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
 // the card's button was, from taking a press for a moment: the taps that closed the card do not
 // open the shop. After that the row takes the press.
 TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
-  settings::SetString("RunTutorial", "Done");
-  EnterTunnel();
-  Start();
-  arcade::reviveFlag = true;
-  Rider().miss();
-  RunSeconds(2.2f);
-  FingerTap(PixelOf(Named("HomeButton")));
+  CrashAndPressMenu();
   for (const float wait : {0.3f, 0.4f}) {
     RunSeconds(wait);
     FingerTap(PixelOf(Named("ToTheBoards")));

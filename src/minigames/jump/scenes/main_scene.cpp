@@ -53,6 +53,14 @@ constexpr float kWonRowY = kEndCardTop - 38 - kEndCardAt.y;
 // The end's ribbon.
 constexpr float kRibbonY = 200;
 
+// A row of the won card, at the top of it, that pops in after the stars.
+Node& WonRow(Node& card, std::string name) {
+  Node& row = card.Child(std::move(name)).At(0, kWonRowY).Hidden();
+  row.Add<ScaleTweener>(Uniform(0), Uniform(1),
+                        TweenerOptions{.time = 0.35f, .delay = 1.2f, .ease = Ease::OutBack});
+  return row;
+}
+
 const Vec3 kCameraAt{-6.25f, 14, -6.25f};
 const Vec3 kLooksAt{3, 0, 3};
 
@@ -418,16 +426,12 @@ void Screens(Node& canvas, UIManager_Jump& ui, PlayerController_Jump& hopper,
   WonStars(*ui.LevelCompletedLabel);
   // What the run won, at the top of the card: the coins picked up on the way, counted up, or with
   // none, the level's flag and its number.
-  Node& picked = ui.endCard->Child("RunCoins").At(0, kWonRowY).Hidden();
-  picked.Add<ScaleTweener>(Uniform(0), Uniform(1),
-                           TweenerOptions{.time = 0.35f, .delay = 1.2f, .ease = Ease::OutBack});
+  Node& picked = WonRow(*ui.endCard, "RunCoins");
   picked.Sprite("Coin", "minigames/jump/coin").At(-36, 0).Scaled(0.75f);
   ui.runCoinsText =
       kit::TextOf(kit::Figures(picked, "+0", 46, kit::kCoinInk, Align::Left).At(-4, 2));
   ui.runCoins = picked;
-  Node& played = ui.endCard->Child("EndLevel").At(0, kWonRowY).Hidden();
-  played.Add<ScaleTweener>(Uniform(0), Uniform(1),
-                           TweenerOptions{.time = 0.35f, .delay = 1.2f, .ease = Ease::OutBack});
+  Node& played = WonRow(*ui.endCard, "EndLevel");
   played.Sprite("Flag", "minigames/jump/goal").At(-100, 2).Scaled(0.7f);
   ui.endLevelText =
       kit::TextOf(kit::Figures(played, "Level 1", 46, kit::kCoinInk, Align::Left).At(-70, 2));
