@@ -120,19 +120,23 @@ Node& CloseButton(Node& panel) {
   return kit::RoundButton(panel, "Close", kit::icon::kCross, Hue::Red);
 }
 
+// The shortfall popup can open over the mini games panel: one size for both, so that it hides the
+// panel wholly, ribbon and all, rather than showing two ribbons at once.
+constexpr Vec2 kHubPopupSize{660, 520};
+
 void MiniGamesPanel(Node& canvas, ModeSelection& hub) {
   const auto [root, shade, panel] =
-      kit::Popup(canvas, "MiniGames", "Mini games", {660, 480}, Hue::Purple);
+      kit::Popup(canvas, "MiniGames", "Mini games", kHubPopupSize, Hue::Purple);
   hub.MiniGamesPanal = root;
   for (const auto& [mode, buy, look] : kMiniGames) {
     AddModeCard(panel, hub, mode, look).Add(hub, buy, InfoOf(mode).scene);
   }
-  OnTap(CloseButton(panel).At(0, -234)).Add(hub, &ModeSelection::ClosePanal);
+  OnTap(CloseButton(panel).At(0, -254)).Add(hub, &ModeSelection::ClosePanal);
 }
 
 void ShortfallPopup(Node& canvas, ModeSelection& hub) {
   const auto [root, shade, panel] =
-      kit::Popup(canvas, "NotEnoughCoins", "More coins!", {580, 520}, Hue::Orange);
+      kit::Popup(canvas, "NotEnoughCoins", "More coins!", kHubPopupSize, Hue::Orange);
   hub._notEnoughCoinPopup = hub._donthaveCoins = root;
   kit::Label(panel, "You still need", 44).At(0, 136);
   kit::Rays(panel, 130).At(-104, 20);
