@@ -948,7 +948,7 @@ class CrashStaysInSight final : public Component {
   // The size the card takes, its buttons still large enough for a finger; and
   // how far the shade darkens the vein.
   static constexpr float kSizes[] = {0.92f};
-  static constexpr float kShade = 0.35f;
+  static constexpr float kShade = 0.55f;
   // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
   static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
   // The card's reach below its middle, buttons in, in its own units; and where it may reach at the
