@@ -722,6 +722,9 @@ TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
       });
     }
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
+    // The bump's puffs go with the heart and are gone within a breath, none left on the floor.
+    RunSeconds(0.42f);
+    EXPECT_FALSE(Heart().node().Descendant("Ouch")->Get<Particles>()->IsPlaying());
     Node& look = *Heart().node().Descendant("Look");
     ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
     RunSeconds(0.6f);
@@ -955,8 +958,16 @@ TEST_F(ScreensTest, AHandPointsAtGoAfterALittleWait) {
   FingerTap({360, 1000});
   RunFrames(2);
   EXPECT_TRUE(Named("StartPanal").IsActive()) << "the vein does not start it";
-  FingerTap(PixelOf(hand));
+  EXPECT_EQ(shown(), 0.f) << "a press puts the hand away";
+  RunSeconds(1.3f);
+  EXPECT_EQ(shown(), 1.f) << "back after the wait";
+  Press(PixelOf(hand));
+  RunFrames(1);
+  EXPECT_EQ(shown(), 0.f) << "not while Go is held";
+  Release();
   EXPECT_FALSE(Named("StartPanal").IsActive());
+  RunFrames(10);
+  EXPECT_EQ(shown(), 0.f) << "not with the card as it leaves";
 }
 
 // At Go the start card fades away before the level's counters come: the two are never seen over

@@ -260,11 +260,14 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
-  // A bump throws out little white puffs, not the gold stars that count what was won.
+  // A bump throws out little white puffs, not the gold stars that count what was won. They go with
+  // the heart as it is thrown off the wall or the germ, and are gone within a breath, so that none
+  // is left lying on the floor while the dazed heart bounces up.
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
   ouch.style.pictures = {"minigames/heartline/puff"};
   ouch.style.burst = 7;
-  ouch.style.life = {0.45f, 0.7f};
+  ouch.style.life = {0.25f, 0.38f};
+  ouch.style.followsNode = true;
   ouch.style.speed = {140, 280};
   ouch.style.gravity = {0, 0};
   ouch.style.scale = {0.18f, 0.3f};
@@ -452,6 +455,8 @@ class BesideTheHeart final : public Component {
     if (lastFrame_ >= 0 && frame != lastFrame_ + 1) away_ = 0;
     lastFrame_ = frame;
     away_ += DeltaTime();
+    // Not while a finger is down: the child is already tapping.
+    if (PointerHeld() || PointerPressed()) away_ = 0;
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
       look->alpha = NearAGerm(at) || away_ < kBackAfter ? 0.f : 1.f;
@@ -1504,6 +1509,9 @@ class ShownAfter final : public Component {
   }
   void OnLateUpdate() override {
     age_ += DeltaTime(Clock::Real);
+    // A finger that presses, on Go or anywhere, needs no hand: it goes at once, and is not seen
+    // with the card as the card leaves.
+    if (PointerHeld() || PointerPressed() || PointerReleased()) age_ = 0;
     Show();
   }
   void Show() {
