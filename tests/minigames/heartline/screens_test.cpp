@@ -32,6 +32,11 @@ class ScreensTest : public HeartLineTest {
     ASSERT_TRUE(cup.IsActive());
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
     EXPECT_NEAR(cup.LocalPosition().x / 300 + 0.5f, share, 0.06f) << "where the best reached";
+    // Its tick runs from under the cup across the bar at exactly that point.
+    Node& tick = *bar.Descendant("BestTick");
+    ASSERT_TRUE(tick.IsActive());
+    EXPECT_NEAR(tick.LocalPosition().x / 300 + 0.5f, share, 0.02f);
+    EXPECT_NEAR(tick.LocalPosition().x, cup.LocalPosition().x, 12) << "under the cup";
     EXPECT_EQ(bar.Parent()->Descendant("BestFigure"), nullptr) << "no figure";
     if (!drawn) return;
     EXPECT_GT(PixelOf(cup).y - PixelOf(bar).y, 25) << "standing above the bar";
