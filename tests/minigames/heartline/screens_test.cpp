@@ -800,9 +800,9 @@ TEST_F(ScreensTest, AfterALossOnTheNextLevelTheShadeAndTheCardLieOverTheCourse) 
   Photographer camera(*game);
   const auto photo = [&] { return camera.Photograph(); };
   const auto at = [](const platform::Bitmap& bitmap, Vec2 pixel) {
-    const platform::Pixel p = bitmap.pixels.at(
-        static_cast<std::size_t>(1279 - static_cast<int>(pixel.y)) * 720 +
-        static_cast<std::size_t>(pixel.x));
+    const platform::Pixel p =
+        bitmap.pixels.at(static_cast<std::size_t>(1279 - static_cast<int>(pixel.y)) * 720 +
+                         static_cast<std::size_t>(pixel.x));
     return glm::vec3(p.r, p.g, p.b);
   };
   const platform::Bitmap all = photo();

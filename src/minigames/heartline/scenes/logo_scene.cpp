@@ -10,11 +10,11 @@ namespace heartline {
 namespace {
 
 // Coming in from the hub, the title's heart and the drifting cells are seen whole and in their own
-// red from the first frame the run's curtain lets the title through: while the curtain clears, which
-// it does in a second, they are lifted above it, and put back in their places once it has all but
-// cleared, so that nothing red is ever seen dulled under the half-clear curtain. The rays grow in
-// only once it is clear. Started on its own, with no curtain, the game shows them all at once. Once
-// the logo begins to fade into the game the hero is the glide's.
+// red from the first frame the run's curtain lets the title through: while the curtain clears,
+// which it does in a second, they are lifted above it, and put back in their places once it has all
+// but cleared, so that nothing red is ever seen dulled under the half-clear curtain. The rays grow
+// in only once it is clear. Started on its own, with no curtain, the game shows them all at once.
+// Once the logo begins to fade into the game the hero is the glide's.
 class GrowsInOnceClear final : public Component {
  public:
   Ref<Node> hero, cells;
