@@ -9,25 +9,22 @@
 namespace heartline {
 namespace {
 
-// Coming in from the hub, the title's heart and the drifting cells are seen whole and in their own
-// red from the first frame the run's curtain lets the title through: while the curtain clears,
-// which it does in a second, they are lifted above it, and put back in their places once it has all
-// but cleared, so that nothing red is ever seen dulled under the half-clear curtain. The rays grow
-// in only once it is clear. Started on its own, with no curtain, the game shows them all at once.
-// Once the logo begins to fade into the game the hero is the glide's.
+// Coming in from the hub, the title's heart and its rays grow in only once the run's curtain has
+// all but cleared, which it does in a second, so that nothing red is ever seen dulled under the
+// half-clear curtain nor under its shrinking badge. Started on its own, with no curtain, the game
+// shows them at once. Once the logo begins to fade into the game the hero is the glide's, which
+// asks how far it has grown.
 class GrowsInOnceClear final : public Component {
  public:
-  Ref<Node> hero, cells;
+  Ref<Node> hero;
   std::vector<Ref<Node>> parts;
 
-  // How far the rays have grown, eased, from 0 to 1.
+  // How far grown, eased, from 0 to 1.
   float Share() const { return Eased(Ease::OutBack, grown_); }
   float HeroSize() const { return heroSize_; }
 
  private:
   static constexpr float kClearBelow = 0.15f, kGrows = 0.25f;
-  // Above the run's curtain, below the banner.
-  static constexpr int kAboveTheCurtain = 1;
 
   void OnStart() override {
     heroSize_ = hero ? hero->LocalScale().x : 1;
@@ -35,19 +32,10 @@ class GrowsInOnceClear final : public Component {
     Apply();
   }
 
-  static const Image* Curtain() {
-    const Ref<shell::Fade>& fade = shell::Fade::_Fade;
-    if (!fade || !fade->imgOfFade || !fade->imgOfFade->IsEnabled()) return nullptr;
-    return fade->imgOfFade.get();
-  }
   static bool Clear() {
-    const Image* curtain = Curtain();
-    return !curtain || curtain->ShownAlpha() < kClearBelow;
-  }
-  // Whether the curtain has begun to let the title through.
-  static bool ClearingNow() {
-    const Image* curtain = Curtain();
-    return curtain && curtain->ShownAlpha() < 0.995f;
+    const Ref<shell::Fade>& fade = shell::Fade::_Fade;
+    if (!fade || !fade->imgOfFade || !fade->imgOfFade->IsEnabled()) return true;
+    return fade->imgOfFade->ShownAlpha() < kClearBelow;
   }
 
   // Come in from the hub under the run's curtain, the title asks it to clear in its one second
@@ -61,57 +49,21 @@ class GrowsInOnceClear final : public Component {
   void OnUpdate() override {
     if (age_ == 0) ClearSooner();
     age_ += DeltaTime();
-  }
-
-  void OnLateUpdate() override {
-    const bool clear = Clear();
-    if (!clear && !above_ && ClearingNow()) Lift();
-    if (clear && above_) PutBack();
-    if (growing_ || !clear) return;
+    if (!growing_ && !Clear()) return;
+    growing_ = true;
     grown_ = std::min(grown_ + DeltaTime() / kGrows, 1.f);
     Apply();
-    if (grown_ >= 1) growing_ = true;
-  }
-
-  void OnDestroy() override {
-    if (above_) above_->Destroy();
-  }
-
-  // The hero and the cells go over the curtain as they stand, keeping their places on the screen.
-  void Lift() {
-    above_ = engine::Scene(SceneRoot()).Canvas(kScreenSize, "AboveTheCurtain");
-    above_->Persist(kAboveTheCurtain);
-    for (Ref<Node>* each : {&cells, &hero}) {
-      if (!*each) continue;
-      homes_.push_back({*each, *(*each)->Parent(), (*each)->SiblingIndex()});
-      (*each)->SetParent(*above_);
-    }
-  }
-  void PutBack() {
-    for (const Home& home : homes_) {
-      // The glide may have taken the hero already.
-      if (!home.node || !home.parent || home.node->Parent() != above_.get()) continue;
-      home.node->SetParent(*home.parent);
-      home.node->SetSiblingIndex(home.index);
-    }
-    homes_.clear();
-    above_->Destroy();
-    above_ = {};
+    if (grown_ >= 1) SetEnabled(false);
   }
 
   void Apply() {
     const float share = Share();
+    if (hero && age_ < LogoScene::kShowsFor) hero->SetLocalScale(Uniform(heroSize_ * share));
     for (std::size_t i = 0; i < parts.size() && i < sizes_.size(); ++i) {
       if (parts[i]) parts[i]->SetLocalScale(Uniform(sizes_[i] * share));
     }
   }
 
-  struct Home {
-    Ref<Node> node, parent;
-    int index;
-  };
-  std::vector<Home> homes_;
-  Ref<Node> above_;
   std::vector<float> sizes_;
   float age_ = 0, grown_ = 0, heroSize_ = 1;
   bool growing_ = false;
@@ -204,7 +156,6 @@ void BuildLogo(Scene& scene) {
   kit::Twinkles(fading, {600, 500}).node().At(0, 60);
   auto& grows = canvas.Add<GrowsInOnceClear>();
   grows.hero = heart;
-  grows.cells = cells;
   grows.parts = {rays};
   auto& into = canvas.Add<IntoTheGame>();
   into.grows = grows;
