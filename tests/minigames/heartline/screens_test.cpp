@@ -5,6 +5,7 @@
 #include "minigames/heartline/challenge_generator.h"
 #include "minigames/heartline/fader.h"
 #include "minigames/heartline/scenes/course.h"
+#include "support/photographer.h"
 
 namespace heartline {
 namespace {
@@ -31,6 +32,11 @@ class ScreensTest : public HeartLineTest {
     ASSERT_TRUE(cup.IsActive());
     EXPECT_EQ(cup.image().picture, Picture("minigames/heartline/best_trophy"));
     EXPECT_NEAR(cup.LocalPosition().x / 300 + 0.5f, share, 0.06f) << "where the best reached";
+    // Its tick runs from under the cup across the bar at exactly that point.
+    Node& tick = *bar.Descendant("BestTick");
+    ASSERT_TRUE(tick.IsActive());
+    EXPECT_NEAR(tick.LocalPosition().x / 300 + 0.5f, share, 0.02f);
+    EXPECT_NEAR(tick.LocalPosition().x, cup.LocalPosition().x, 12) << "under the cup";
     EXPECT_EQ(bar.Parent()->Descendant("BestFigure"), nullptr) << "no figure";
     if (!drawn) return;
     EXPECT_GT(PixelOf(cup).y - PixelOf(bar).y, 25) << "standing above the bar";
@@ -721,6 +727,9 @@ TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
       });
     }
     ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 4));
+    // The bump's puffs go with the heart and are gone within a breath, none left on the floor.
+    RunSeconds(0.42f);
+    EXPECT_FALSE(Heart().node().Descendant("Ouch")->Get<Particles>()->IsPlaying());
     Node& look = *Heart().node().Descendant("Look");
     ASSERT_TRUE(RunUntil([] { return Named("LevelCompletePanal").IsActive(); }, 2));
     RunSeconds(0.6f);
@@ -748,6 +757,77 @@ TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
     }
     cardAt = PixelOf(lost).y;
   }
+}
+
+// After a loss on a level reached through Next, the shade and the "Oh no!" card are drawn over the
+// whole course: a germ standing half behind the card's edge leaves the card's pixels as they are
+// without the course, and its half beside the card is darkened by the shade.
+TEST_F(ScreensTest, AfterALossOnTheNextLevelTheShadeAndTheCardLieOverTheCourse) {
+  settings::SetString("HeartLineTutorial", std::string(kDone));
+  settings::SetInt("_score_Required", 1);
+  EnterGame();
+  StartLevel();
+  RunFrames(20);
+  TapAnywhere();
+  ASSERT_TRUE(RunUntil([] { return Named("Next").IsActive(); }, 6));
+  RunSeconds(1);
+  Heart().node().tag = "Won";
+  FingerTap(PixelOf(Named("Next")));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        auto* heart = Find<CircleMovement>();
+        return heart && heart->node().tag != "Won" && !FindNode("Fader");
+      },
+      6));
+  ASSERT_EQ(settings::GetInt("Level_No"), 2);
+  RunSeconds(1);
+  StartLevel();
+  ASSERT_TRUE(RunUntil([] { return Heart().isOver; }, 6));
+  ASSERT_TRUE(RunUntil([] { return Named("LossText").IsActive(); }, 2));
+  RunSeconds(1);
+  // A floor germ, its head astride the card's right edge, half way down the card.
+  Node& card = *Named("LevelCompletePanal").Descendant("Panel");
+  const Vec2 middle = PixelOf(card);
+  const float halfWidth = 290 * 0.92f;
+  Node* germ = FindNodeWhere([](Node& node) { return node.name == "FloorGerm"; });
+  ASSERT_NE(germ, nullptr);
+  Node& head = *germ->Descendant("Head");
+  const Vec2 aim = middle + Vec2{halfWidth, -60};
+  const Vec2 move = (aim - PixelOf(head)) * (9.f / 640);
+  germ->SetPosition(germ->Position() + Vec3{move.x, move.y, 0});
+  ASSERT_NEAR(PixelOf(head).x, aim.x, 2);
+
+  Photographer camera(*game);
+  const auto photo = [&] { return camera.Photograph(); };
+  const auto at = [](const platform::Bitmap& bitmap, Vec2 pixel) {
+    const platform::Pixel p =
+        bitmap.pixels.at(static_cast<std::size_t>(1279 - static_cast<int>(pixel.y)) * 720 +
+                         static_cast<std::size_t>(pixel.x));
+    return glm::vec3(p.r, p.g, p.b);
+  };
+  const platform::Bitmap all = photo();
+  Node& course = Named("Generator");
+  course.SetActive(false);
+  const platform::Bitmap noCourse = photo();
+  course.SetActive(true);
+  Node& shade = *Named("LevelCompletePanal").Descendant("Shade");
+  shade.SetActive(false);
+  const platform::Bitmap noShade = photo();
+  shade.SetActive(true);
+
+  // Inside the card, clear of its rounded corners, nothing of the course is drawn.
+  int differ = 0;
+  for (float y = middle.y - 150; y <= middle.y + 150; y += 4) {
+    for (float x = middle.x - halfWidth + 16; x <= middle.x + halfWidth - 16; x += 4) {
+      differ += glm::distance(at(all, {x, y}), at(noCourse, {x, y})) > 3;
+    }
+  }
+  EXPECT_EQ(differ, 0) << "pixels of the card drawn over by the course";
+  // Beside the card the germ is seen, and darkened by the shade.
+  const Vec2 beside = PixelOf(head) + Vec2{30, 0};
+  EXPECT_GT(glm::distance(at(all, beside), at(noCourse, beside)), 20) << "the germ is there";
+  const glm::vec3 shaded = at(all, beside), bare = at(noShade, beside);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, 0.85f * (bare.r + bare.g + bare.b));
 }
 
 // The view follows the heart up and down within bounds: never so high that the vein's own top wall
@@ -883,8 +963,16 @@ TEST_F(ScreensTest, AHandPointsAtGoAfterALittleWait) {
   FingerTap({360, 1000});
   RunFrames(2);
   EXPECT_TRUE(Named("StartPanal").IsActive()) << "the vein does not start it";
-  FingerTap(PixelOf(hand));
+  EXPECT_EQ(shown(), 0.f) << "a press puts the hand away";
+  RunSeconds(1.3f);
+  EXPECT_EQ(shown(), 1.f) << "back after the wait";
+  Press(PixelOf(hand));
+  RunFrames(1);
+  EXPECT_EQ(shown(), 0.f) << "not while Go is held";
+  Release();
   EXPECT_FALSE(Named("StartPanal").IsActive());
+  RunFrames(10);
+  EXPECT_EQ(shown(), 0.f) << "not with the card as it leaves";
 }
 
 // At Go the start card fades away before the level's counters come: the two are never seen over

@@ -260,11 +260,14 @@ CircleMovement& Heart(Scene& scene, Node& course) {
   movement.jump = "minigames/heartline/jump";
   movement.crash = "minigames/heartline/crash";
 
-  // A bump throws out little white puffs, not the gold stars that count what was won.
+  // A bump throws out little white puffs, not the gold stars that count what was won. They go with
+  // the heart as it is thrown off the wall or the germ, and are gone within a breath, so that none
+  // is left lying on the floor while the dazed heart bounces up.
   auto& ouch = kit::SparkleBurst(bursts, "Ouch");
   ouch.style.pictures = {"minigames/heartline/puff"};
   ouch.style.burst = 7;
-  ouch.style.life = {0.45f, 0.7f};
+  ouch.style.life = {0.25f, 0.38f};
+  ouch.style.followsNode = true;
   ouch.style.speed = {140, 280};
   ouch.style.gravity = {0, 0};
   ouch.style.scale = {0.18f, 0.3f};
@@ -452,6 +455,8 @@ class BesideTheHeart final : public Component {
     if (lastFrame_ >= 0 && frame != lastFrame_ + 1) away_ = 0;
     lastFrame_ = frame;
     away_ += DeltaTime();
+    // Not while a finger is down: the child is already tapping.
+    if (PointerHeld() || PointerPressed()) away_ = 0;
     if (look) {
       // It goes and comes back at once, so that no pale ghost of the hand is ever seen.
       look->alpha = NearAGerm(at) || away_ < kBackAfter ? 0.f : 1.f;
@@ -948,7 +953,7 @@ class CrashStaysInSight final : public Component {
   // The size the card takes, its buttons still large enough for a finger; and
   // how far the shade darkens the vein.
   static constexpr float kSizes[] = {0.92f};
-  static constexpr float kShade = 0.35f;
+  static constexpr float kShade = 0.55f;
   // With no badge the card is shorter, its rows raised by as much as it loses at its foot.
   static constexpr float kShorter = 104, kWidth = 580, kHeight = 560;
   // The card's reach below its middle, buttons in, in its own units; and where it may reach at the
@@ -1274,9 +1279,12 @@ class HangFromTheTopWall final : public Component {
 // The best run as a child reads it, with no figure: the gold cup standing on a bar of the run's
 // own look, at the point the best run reached. The bar's red tells a run alone: after a loss the
 // one just played, with its heart; on the start card, where none is played yet, the best one.
+// A little gold tick runs from the cup's foot down across the bar at exactly the point the best
+// reached, so that the cup reads as "your best got this far", the same on the start card and the
+// loss card.
 struct BestReached {
   Ref<Slider> run;
-  Ref<Node> cup;
+  Ref<Node> cup, tick;
   float width = 0;
 
   // The best as a share of the target; none draws nothing, a best past the target stands at the
@@ -1284,21 +1292,32 @@ struct BestReached {
   void Show(float share) const {
     share = Clamp01(share);
     if (run) run->SetValue(share);
+    const float tip = -width / 2 + width * share;
     if (cup) {
       cup->SetActive(share > 0);
-      const float tip = -width / 2 + width * share;
       cup->SetLocalPosition({std::clamp(tip, -width / 2 + 16, width / 2 - 16), kCupAbove, 0});
     }
+    if (tick) {
+      tick->SetActive(share > 0);
+      tick->SetLocalPosition({std::clamp(tip, -width / 2 + 5, width / 2 - 5), kTickAt, 0});
+    }
   }
-  // Where the cup's middle stands above the bar's, its foot on the bar's top edge.
+  // Where the cup's middle stands above the bar's, its foot on the bar's top edge; and the tick's
+  // middle, from under the cup's foot to a little below the bar, which is 44 high.
   static constexpr float kCupAbove = 46;
+  static constexpr float kTickAt = -2;
 };
 
-// The cup on `bar`; `showsTheBest` when no run is told on the bar, which then fills to the cup.
+// The cup on `bar`, its tick under it; `showsTheBest` when no run is told on the bar, which then
+// fills to the cup.
 BestReached BestOn(Slider& bar, float width, bool showsTheBest) {
+  // In the cup's own dark gold round a bright core, as every part of the game is outlined.
+  Node& tick = bar.node().Child("BestTick").Hidden();
+  tick.Add<Image>(Color::Hex(0xb8741a), Vec2{9, 56});
+  tick.Child("Core").Add<Image>(Color::Hex(0xffd23f), Vec2{4, 50});
   Node& cup =
       bar.node().Sprite("BestCup", "minigames/heartline/best_trophy").Scaled(0.62f).Hidden();
-  return {showsTheBest ? Ref<Slider>(bar) : Ref<Slider>(), cup, width};
+  return {showsTheBest ? Ref<Slider>(bar) : Ref<Slider>(), cup, tick, width};
 }
 
 // The end panel tells the taps as the run did, by the bar the heart rode: full, its star reached,
@@ -1504,6 +1523,9 @@ class ShownAfter final : public Component {
   }
   void OnLateUpdate() override {
     age_ += DeltaTime(Clock::Real);
+    // A finger that presses, on Go or anywhere, needs no hand: it goes at once, and is not seen
+    // with the card as the card leaves.
+    if (PointerHeld() || PointerPressed() || PointerReleased()) age_ = 0;
     Show();
   }
   void Show() {
