@@ -960,10 +960,10 @@ Node& DizzyStars(Node& character) {
 
 Node& RiderToy(Node& parent) {
   const Color hoodie = Color::Hex(0xff9a3c);
-  const Color helmet = Color::Hex(0x4db5f5);
+  const Color helmet = Color::Hex(0x4db5f5), helmetPeak = Color::Hex(0x2f8fd6);
   const Color trousers = Color::Hex(0x1d6aa3);
   const Color scarf = Color::Hex(0xff5d6c);
-  const Color mitt = Color::Hex(0x6fd673), cuff = Color::Hex(0xfff8e8);
+  const Color mitt = kWhite, cuff = Color::Hex(0xff5d6c);
   const Color shoe = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.16f, 0};
   return Toy(
@@ -980,11 +980,12 @@ Node& RiderToy(Node& parent) {
        {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-       // mitts at the arms' outer, lower ends, each with its thumb up
-       {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {-0.6f, 0.56f, 0}},
-       {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {0.6f, 0.56f, 0}},
-       Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {-0.55f, 0.64f, 0.03f}, {0, 0, -20}}),
-       Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
+       // white mittens at the arms' outer, lower ends, flat as a hand and along the arm, each
+       // with its thumb up
+       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {-0.62f, 0.55f, 0}, {0, 0, -60}},
+       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {0.62f, 0.55f, 0}, {0, 0, 60}},
+       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {-0.58f, 0.64f, 0.02f}, {0, 0, -15}},
+       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {0.58f, 0.64f, 0.02f}, {0, 0, 15}},
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
@@ -1045,14 +1046,14 @@ Node& RiderToy(Node& parent) {
        // the head with its face, big and round
        {Shape::Sphere, {0.62f, 0.6f, 0.56f}, kSkin, head},
        // the face: round eyes and a button nose that stand out from the head, so that a face
-       // reads from the side too (small balls, made coarse), and blush stickers lying on it
-       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{-0.12f, 0.04f, 0.255f}},
-       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{0.12f, 0.04f, 0.255f}},
-       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{-0.12f, 0.035f, 0.302f}}),
-       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{0.12f, 0.035f, 0.302f}}),
+       // reads from the side too (small balls, made coarse), and round blush cheeks on it
+       {Shape::Sphere, {0.17f, 0.17f, 0.12f}, kWhite, head + Vec3{-0.12f, 0.03f, 0.25f}},
+       {Shape::Sphere, {0.17f, 0.17f, 0.12f}, kWhite, head + Vec3{0.12f, 0.03f, 0.25f}},
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{-0.12f, 0.025f, 0.305f}}),
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{0.12f, 0.025f, 0.305f}}),
        Plain({Shape::Sphere, {0.08f, 0.07f, 0.1f}, kSkin, head + Vec3{0, -0.04f, 0.29f}}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.18f, -0.07f, 0.215f}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.18f, -0.07f, 0.215f}),
+       Plain({Shape::Sphere, {0.1f, 0.065f, 0.05f}, kBlush, head + Vec3{-0.19f, -0.07f, 0.205f}}),
+       Plain({Shape::Sphere, {0.1f, 0.065f, 0.05f}, kBlush, head + Vec3{0.19f, -0.07f, 0.205f}}),
        // an ear at either side, so that the head is a head from behind and from the side
        {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.305f, -0.01f, 0.02f}},
        {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.305f, -0.01f, 0.02f}},
@@ -1065,25 +1066,41 @@ Node& RiderToy(Node& parent) {
         0.55f,
         200,
         340},
-       // short brown hair at the back of the neck, under the helmet, kept off the cheeks
-       Plain({Shape::Sphere,
-              {0.44f, 0.26f, 0.4f},
-              Color::Hex(0x8a5a3c),
-              head + Vec3{0, -0.02f, -0.15f}}),
-       // the helmet with a white stripe over it from front to back, and the goggles
-       // pushed up on it
-       {Shape::Sphere, {0.68f, 0.46f, 0.64f}, helmet, head + Vec3{0, 0.17f, -0.02f}},
-       Plain({Shape::Sphere, {0.13f, 0.48f, 0.66f}, kWhite, head + Vec3{0, 0.17f, -0.02f}}),
+       // the helmet: a round shell over the top and the whole back of the head down to the
+       // scarf, so that from behind, where the camera rides, it reads as the back of a head,
+       // with a white stripe over it from front to back; in front it stops above the eyes,
+       // where a peak stands out over the face
+       {Shape::Sphere, {0.7f, 0.72f, 0.62f}, helmet, head + Vec3{0, 0.07f, -0.08f}},
+       Plain({Shape::Sphere, {0.13f, 0.74f, 0.64f}, kWhite, head + Vec3{0, 0.07f, -0.08f}}),
        {Shape::Cylinder,
-        {0.17f, 0.08f, 0.17f},
-        Color::Hex(0x8fe8ff),
-        head + Vec3{-0.11f, 0.36f, 0.19f},
-        {50, 0, 0}},
-       {Shape::Cylinder,
-        {0.17f, 0.08f, 0.17f},
-        Color::Hex(0x8fe8ff),
-        head + Vec3{0.11f, 0.36f, 0.19f},
-        {50, 0, 0}}},
+        {0.5f, 0.05f, 0.22f},
+        helmetPeak,
+        head + Vec3{0, 0.16f, 0.21f},
+        {-12, 0, 0}},
+       // the goggles' strap round the shell, and the goggles on its front above the peak, each a
+       // solid pale lens in a dark rim, low enough to show only from the front and the side; the
+       // rim is dark enough to go without a rim of its own, which would peek over the helmet
+       Plain({Shape::Sphere, {0.66f, 0.06f, 0.6f}, kInk, head + Vec3{0, 0.235f, -0.08f}}),
+       Plain({Shape::Cylinder,
+              {0.17f, 0.06f, 0.17f},
+              kInk,
+              head + Vec3{-0.11f, 0.235f, 0.2f},
+              {90, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.17f, 0.06f, 0.17f},
+              kInk,
+              head + Vec3{0.11f, 0.235f, 0.2f},
+              {90, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.12f, 0.03f, 0.12f},
+              Color::Hex(0x8fe8ff),
+              head + Vec3{-0.11f, 0.235f, 0.225f},
+              {90, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.12f, 0.03f, 0.12f},
+              Color::Hex(0x8fe8ff),
+              head + Vec3{0.11f, 0.235f, 0.225f},
+              {90, 0, 0}})},
       kRiderOutline);
 }
 
