@@ -23,6 +23,11 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 // In each model's own units: the rider and his board are drawn at 0.8 of theirs.
 constexpr float kRiderOutline = 0.06f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
 
+// Each ring of the tube stands out of the wall at the far end of its segment, this deep along the
+// tube and reaching this near the axis.
+constexpr float kRingDepth = 0.6f, kRingAt = kSegmentLength / 2 - kRingDepth / 2;
+constexpr float kRingLip = kTubeRadius - 0.15f;
+
 // A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles. Only an
 // eye's white is rimmed; what lies on it would be blotted.
 ModelPart Sticker(float width, float height, Color colour, Vec3 at, bool outlined = false) {
@@ -113,7 +118,7 @@ class KeptWholeOnScreen final : public Component {
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
     shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack(*view) &&
-            !PassedBy(*view) && !BehindANearerToy(*view);
+            !PassedBy(*view) && !BehindANearerToy(*view) && !BehindARing(*view, at);
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
@@ -130,6 +135,8 @@ class KeptWholeOnScreen final : public Component {
     Vec3 feet;
     Vec2 helmet;  // the helmet's middle on the screen
     float helmetReach = 0;
+    // The middles of the rings' near and far faces ahead of the camera, as they are drawn.
+    std::vector<Vec3> lips;
 
     static const TubeView* ThisFrame(const Node* riderFeet) {
       static TubeView view;
@@ -151,6 +158,15 @@ class KeptWholeOnScreen final : public Component {
       toScreen = camera.ToScreen();
       bend = TheShadersBend();
       eye = lens.Position(), up = lens.Up(), right = lens.Right(), forward = lens.Forward();
+      lips.clear();
+      for (const Ref<TunnelSegment>& segment : TunnelManager::activeTunnelSegments) {
+        if (!segment) continue;
+        const Vec3 middle = segment->node().Position() + Vec3(0, 0, kRingAt);
+        for (const float face : {-kRingDepth / 2, kRingDepth / 2}) {
+          const Vec3 lip = bend(middle + Vec3(0, 0, face));
+          if (lip.z > eye.z + 1) lips.push_back(lip);
+        }
+      }
       hasRider = riderFeet != nullptr;
       if (!hasRider) return;
       feet = riderFeet->Position();
@@ -178,6 +194,21 @@ class KeptWholeOnScreen final : public Component {
     return covered || OverTheHelmet(view);
   }
   bool ahead() const { return depth > 0; }
+
+  // Where the tube bends away, a ring between the camera and a toy further down can stand across
+  // the view of it, and would show it sliced by the ring's edge. It waits out of sight while any
+  // part of its round, drawn at `at`, would lie beyond the lip of a nearer ring, seen from the
+  // camera; in a straight tube no ring ever does.
+  bool BehindARing(const TubeView& view, Vec3 at) const {
+    if (!ahead()) return false;
+    return std::ranges::any_of(view.lips, [&](const Vec3& lip) {
+      if (lip.z > at.z - reach) return false;
+      const float share = (lip.z - view.eye.z) / (at.z - view.eye.z);
+      const Vec3 crossing = view.eye + share * (at - view.eye);
+      return glm::length(glm::vec2(crossing.x - lip.x, crossing.y - lip.y)) + share * reach >
+             kRingLip;
+    });
+  }
 
   // Far down the tube, a germ whose picture a nearer germ would touch waits behind it, so
   // that a row of germs does not show as one lumpy heap; it comes out well before it could meet
@@ -534,12 +565,12 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
     }
   }
   parts.push_back({Shape::Tube,
-                   {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
+                   {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, kRingDepth},
                    band,
-                   {0, 0, kSegmentLength / 2 - 0.3f},
+                   {0, 0, kRingAt},
                    {},
                    0,
-                   (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
+                   kRingLip / (kTubeRadius + 0.3f),
                    0,
                    360,
                    false,
