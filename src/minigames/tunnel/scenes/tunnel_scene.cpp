@@ -1113,17 +1113,19 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
 
 // What the gems are for: the balance, and where they come from.
 void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
-  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 540}, Hue::Purple);
+  const kit::PopupParts gems = kit::Popup(canvas, "GemPanel", "Gems", {560, 510}, Hue::Purple);
   // Short and high enough to leave the rider below it whole, his helmet clear of its edge, and
-  // its ribbon clear of the ad's strip above.
-  gems.panel.At(0, 215);
-  GemCounter(gems.panel, wallet).At(-20, 175);
+  // its ribbon, a little smaller than a popup's, wholly below the ad's strip with room between;
+  // the balance sits clear under the ribbon's band.
+  gems.panel.At(0, 198);
+  gems.panel.Descendant("Ribbon")->Scaled(0.84f);
+  GemCounter(gems.panel, wallet).At(-20, 158);
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
-  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 5);
+  GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 0);
   // Where they come from, in pictures for a child who cannot read the line under it: the board
   // rides into a gem, which sparkles as it is caught, and that brings gems.
-  Node& ride = gems.panel.Child("RideForGems").At(0, 95);
+  Node& ride = gems.panel.Child("RideForGems").At(0, 88);
   ride.Sprite("Road", "minigames/tunnel/board").At(-150, -6).Scaled(0.5f);
   ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
   ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
@@ -1134,10 +1136,10 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
         .Scaled(0.65f);
   kit::Label(gems.panel, "Grab the gems in the tube, then spend them on new boards!", 24,
              kit::kPanelInk, Align::Centre, 460)
-      .At(0, -87);
+      .At(0, -88);
   // Wholly inside the panel, with room under it.
   kit::OnClick(kit::WideButton(gems.panel, "CloseGems", kit::icon::kTick, Hue::Green, "OK")
-                   .At(0, -190)
+                   .At(0, -178)
                    .Scaled(0.85f))
       .Add(flow, &EventManager::HideGemShop);
   flow.GemShop = gems.root;

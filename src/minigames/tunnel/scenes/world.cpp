@@ -23,6 +23,11 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 // In each model's own units: the rider and his board are drawn at 0.8 of theirs.
 constexpr float kRiderOutline = 0.06f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
 
+// Each ring of the tube stands out of the wall at the far end of its segment, this deep along the
+// tube and reaching this near the axis.
+constexpr float kRingDepth = 0.6f, kRingAt = kSegmentLength / 2 - kRingDepth / 2;
+constexpr float kRingLip = kTubeRadius - 0.15f;
+
 // A flat round sticker facing +z, for eyes and cheeks: a quarter of a ball's triangles. Only an
 // eye's white is rimmed; what lies on it would be blotted.
 ModelPart Sticker(float width, float height, Color colour, Vec3 at, bool outlined = false) {
@@ -113,7 +118,7 @@ class KeptWholeOnScreen final : public Component {
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
     shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack(*view) &&
-            !PassedBy(*view) && !BehindANearerToy(*view);
+            !PassedBy(*view) && !BehindANearerToy(*view) && !BehindARing(*view, at);
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
@@ -130,6 +135,8 @@ class KeptWholeOnScreen final : public Component {
     Vec3 feet;
     Vec2 helmet;  // the helmet's middle on the screen
     float helmetReach = 0;
+    // The middles of the rings' near and far faces ahead of the camera, as they are drawn.
+    std::vector<Vec3> lips;
 
     static const TubeView* ThisFrame(const Node* riderFeet) {
       static TubeView view;
@@ -151,6 +158,15 @@ class KeptWholeOnScreen final : public Component {
       toScreen = camera.ToScreen();
       bend = TheShadersBend();
       eye = lens.Position(), up = lens.Up(), right = lens.Right(), forward = lens.Forward();
+      lips.clear();
+      for (const Ref<TunnelSegment>& segment : TunnelManager::activeTunnelSegments) {
+        if (!segment) continue;
+        const Vec3 middle = segment->node().Position() + Vec3(0, 0, kRingAt);
+        for (const float face : {-kRingDepth / 2, kRingDepth / 2}) {
+          const Vec3 lip = bend(middle + Vec3(0, 0, face));
+          if (lip.z > eye.z + 1) lips.push_back(lip);
+        }
+      }
       hasRider = riderFeet != nullptr;
       if (!hasRider) return;
       feet = riderFeet->Position();
@@ -178,6 +194,21 @@ class KeptWholeOnScreen final : public Component {
     return covered || OverTheHelmet(view);
   }
   bool ahead() const { return depth > 0; }
+
+  // Where the tube bends away, a ring between the camera and a toy further down can stand across
+  // the view of it, and would show it sliced by the ring's edge. It waits out of sight while any
+  // part of its round, drawn at `at`, would lie beyond the lip of a nearer ring, seen from the
+  // camera; in a straight tube no ring ever does.
+  bool BehindARing(const TubeView& view, Vec3 at) const {
+    if (!ahead()) return false;
+    return std::ranges::any_of(view.lips, [&](const Vec3& lip) {
+      if (lip.z > at.z - reach) return false;
+      const float share = (lip.z - view.eye.z) / (at.z - view.eye.z);
+      const Vec3 crossing = view.eye + share * (at - view.eye);
+      return glm::length(glm::vec2(crossing.x - lip.x, crossing.y - lip.y)) + share * reach >
+             kRingLip;
+    });
+  }
 
   // Far down the tube, a germ whose picture a nearer germ would touch waits behind it, so
   // that a row of germs does not show as one lumpy heap; it comes out well before it could meet
@@ -534,12 +565,12 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
     }
   }
   parts.push_back({Shape::Tube,
-                   {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, 0.6f},
+                   {2 * kTubeRadius + 0.6f, 2 * kTubeRadius + 0.6f, kRingDepth},
                    band,
-                   {0, 0, kSegmentLength / 2 - 0.3f},
+                   {0, 0, kRingAt},
                    {},
                    0,
-                   (kTubeRadius - 0.15f) / (kTubeRadius + 0.3f),
+                   kRingLip / (kTubeRadius + 0.3f),
                    0,
                    360,
                    false,
@@ -960,10 +991,10 @@ Node& DizzyStars(Node& character) {
 
 Node& RiderToy(Node& parent) {
   const Color hoodie = Color::Hex(0xff9a3c);
-  const Color helmet = Color::Hex(0x4db5f5);
+  const Color helmet = Color::Hex(0x4db5f5), helmetPeak = Color::Hex(0x2f8fd6);
   const Color trousers = Color::Hex(0x1d6aa3);
   const Color scarf = Color::Hex(0xff5d6c);
-  const Color mitt = Color::Hex(0x6fd673), cuff = Color::Hex(0xfff8e8);
+  const Color mitt = kWhite, cuff = Color::Hex(0xff5d6c);
   const Color shoe = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.16f, 0};
   return Toy(
@@ -980,11 +1011,12 @@ Node& RiderToy(Node& parent) {
        {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
        {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-       // mitts at the arms' outer, lower ends, each with its thumb up
-       {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {-0.6f, 0.56f, 0}},
-       {Shape::Sphere, {0.2f, 0.17f, 0.17f}, mitt, {0.6f, 0.56f, 0}},
-       Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {-0.55f, 0.64f, 0.03f}, {0, 0, -20}}),
-       Plain({Shape::Capsule, {0.07f, 0.14f, 0.07f}, mitt, {0.55f, 0.64f, 0.03f}, {0, 0, 20}}),
+       // white mittens at the arms' outer, lower ends, flat as a hand and along the arm, each
+       // with its thumb up
+       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {-0.62f, 0.55f, 0}, {0, 0, -60}},
+       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {0.62f, 0.55f, 0}, {0, 0, 60}},
+       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {-0.58f, 0.64f, 0.02f}, {0, 0, -15}},
+       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {0.58f, 0.64f, 0.02f}, {0, 0, 15}},
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
@@ -1045,14 +1077,14 @@ Node& RiderToy(Node& parent) {
        // the head with its face, big and round
        {Shape::Sphere, {0.62f, 0.6f, 0.56f}, kSkin, head},
        // the face: round eyes and a button nose that stand out from the head, so that a face
-       // reads from the side too (small balls, made coarse), and blush stickers lying on it
-       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{-0.12f, 0.04f, 0.255f}},
-       {Shape::Sphere, {0.17f, 0.17f, 0.1f}, kWhite, head + Vec3{0.12f, 0.04f, 0.255f}},
-       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{-0.12f, 0.035f, 0.302f}}),
-       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{0.12f, 0.035f, 0.302f}}),
+       // reads from the side too (small balls, made coarse), and round blush cheeks on it
+       {Shape::Sphere, {0.17f, 0.17f, 0.12f}, kWhite, head + Vec3{-0.12f, 0.03f, 0.25f}},
+       {Shape::Sphere, {0.17f, 0.17f, 0.12f}, kWhite, head + Vec3{0.12f, 0.03f, 0.25f}},
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{-0.12f, 0.025f, 0.305f}}),
+       Plain({Shape::Sphere, {0.095f, 0.095f, 0.05f}, kInk, head + Vec3{0.12f, 0.025f, 0.305f}}),
        Plain({Shape::Sphere, {0.08f, 0.07f, 0.1f}, kSkin, head + Vec3{0, -0.04f, 0.29f}}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{-0.18f, -0.07f, 0.215f}),
-       Sticker(0.09f, 0.055f, kBlush, head + Vec3{0.18f, -0.07f, 0.215f}),
+       Plain({Shape::Sphere, {0.1f, 0.065f, 0.05f}, kBlush, head + Vec3{-0.19f, -0.07f, 0.205f}}),
+       Plain({Shape::Sphere, {0.1f, 0.065f, 0.05f}, kBlush, head + Vec3{0.19f, -0.07f, 0.205f}}),
        // an ear at either side, so that the head is a head from behind and from the side
        {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{-0.305f, -0.01f, 0.02f}},
        {Shape::Sphere, {0.07f, 0.13f, 0.1f}, kSkin, head + Vec3{0.305f, -0.01f, 0.02f}},
@@ -1065,25 +1097,41 @@ Node& RiderToy(Node& parent) {
         0.55f,
         200,
         340},
-       // short brown hair at the back of the neck, under the helmet, kept off the cheeks
-       Plain({Shape::Sphere,
-              {0.44f, 0.26f, 0.4f},
-              Color::Hex(0x8a5a3c),
-              head + Vec3{0, -0.02f, -0.15f}}),
-       // the helmet with a white stripe over it from front to back, and the goggles
-       // pushed up on it
-       {Shape::Sphere, {0.68f, 0.46f, 0.64f}, helmet, head + Vec3{0, 0.17f, -0.02f}},
-       Plain({Shape::Sphere, {0.13f, 0.48f, 0.66f}, kWhite, head + Vec3{0, 0.17f, -0.02f}}),
+       // the helmet: a round shell over the top and the whole back of the head down to the
+       // scarf, so that from behind, where the camera rides, it reads as the back of a head,
+       // with a white stripe over it from front to back; in front it stops above the eyes,
+       // where a peak stands out over the face
+       {Shape::Sphere, {0.7f, 0.72f, 0.62f}, helmet, head + Vec3{0, 0.07f, -0.08f}},
+       Plain({Shape::Sphere, {0.13f, 0.74f, 0.64f}, kWhite, head + Vec3{0, 0.07f, -0.08f}}),
        {Shape::Cylinder,
-        {0.17f, 0.08f, 0.17f},
-        Color::Hex(0x8fe8ff),
-        head + Vec3{-0.11f, 0.36f, 0.19f},
-        {50, 0, 0}},
-       {Shape::Cylinder,
-        {0.17f, 0.08f, 0.17f},
-        Color::Hex(0x8fe8ff),
-        head + Vec3{0.11f, 0.36f, 0.19f},
-        {50, 0, 0}}},
+        {0.5f, 0.05f, 0.22f},
+        helmetPeak,
+        head + Vec3{0, 0.16f, 0.21f},
+        {-12, 0, 0}},
+       // the goggles' strap round the shell, and the goggles on its front above the peak, each a
+       // solid pale lens in a dark rim, low enough to show only from the front and the side; the
+       // rim is dark enough to go without a rim of its own, which would peek over the helmet
+       Plain({Shape::Sphere, {0.66f, 0.06f, 0.6f}, kInk, head + Vec3{0, 0.235f, -0.08f}}),
+       Plain({Shape::Cylinder,
+              {0.17f, 0.06f, 0.17f},
+              kInk,
+              head + Vec3{-0.11f, 0.235f, 0.2f},
+              {90, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.17f, 0.06f, 0.17f},
+              kInk,
+              head + Vec3{0.11f, 0.235f, 0.2f},
+              {90, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.12f, 0.03f, 0.12f},
+              Color::Hex(0x8fe8ff),
+              head + Vec3{-0.11f, 0.235f, 0.225f},
+              {90, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.12f, 0.03f, 0.12f},
+              Color::Hex(0x8fe8ff),
+              head + Vec3{0.11f, 0.235f, 0.225f},
+              {90, 0, 0}})},
       kRiderOutline);
 }
 
