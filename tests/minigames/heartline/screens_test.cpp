@@ -12,6 +12,16 @@ namespace {
 
 class ScreensTest : public HeartLineTest {
  protected:
+  // Plays a level that one tap wins, up to that tap.
+  void TapTheOneTapThatWins() {
+    settings::SetString("HeartLineTutorial", std::string(kDone));
+    settings::SetInt("_score_Required", 1);
+    EnterGame();
+    StartLevel();
+    RunFrames(20);
+    TapAnywhere();
+  }
+
   // Presses Replay in a game under way, and waits for the scene to come back under the cover.
   bool ReplayUntilTheSceneIsBack() {
     EnterGame();
@@ -676,12 +686,7 @@ TEST_F(ScreensTest, TheBarsStarFliesDownToTheHeartAtAWin) {
 // At a win the smiling star comes down to the heart and stays beside it until the card comes: on
 // every frame its points keep clear of the heart's face, as the heart hops and swells to take it.
 TEST_F(ScreensTest, TheFinishingStarKeepsClearOfTheHeartsFace) {
-  settings::SetString("HeartLineTutorial", std::string(kDone));
-  settings::SetInt("_score_Required", 1);
-  EnterGame();
-  StartLevel();
-  RunFrames(20);
-  TapAnywhere();
+  TapTheOneTapThatWins();
   ASSERT_TRUE(Heart().isOver);
   // The star's reach from its middle at full size, and the face's round the heart's middle.
   constexpr float kStarReach = 90.f / 72, kFace = 0.55f;
@@ -763,12 +768,7 @@ TEST_F(ScreensTest, AtALossTheCrashStaysInSightBesideTheCard) {
 // whole course: a germ standing half behind the card's edge leaves the card's pixels as they are
 // without the course, and its half beside the card is darkened by the shade.
 TEST_F(ScreensTest, AfterALossOnTheNextLevelTheShadeAndTheCardLieOverTheCourse) {
-  settings::SetString("HeartLineTutorial", std::string(kDone));
-  settings::SetInt("_score_Required", 1);
-  EnterGame();
-  StartLevel();
-  RunFrames(20);
-  TapAnywhere();
+  TapTheOneTapThatWins();
   ASSERT_TRUE(RunUntil([] { return Named("Next").IsActive(); }, 6));
   RunSeconds(1);
   Heart().node().tag = "Won";
