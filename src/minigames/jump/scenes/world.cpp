@@ -109,9 +109,10 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {
     Node& decoration = stone.Child("Decoration").At(spot).Hidden();
-    // The ladybird's red only on a red pad, where it cannot be taken for the other colour.
+    // No ladybird: on a yellow pad its red would be taken for the other colour, and on a red one
+    // its dark spots for a fruit's seeds.
     const int chosen = kind++ % models::kDecorationCount;
-    decoration.Add<MeshRenderer>(models::Decoration(chosen == kLadybird && !red ? 2 : chosen));
+    decoration.Add<MeshRenderer>(models::Decoration(chosen == kLadybird ? 2 : chosen));
     decoration.SetLocalRotation({0, RandomFloat(0, 360), 0});
     decorator.Decorations.push_back(decoration);
   }
