@@ -295,16 +295,19 @@ void UIManager_Jump::Reset() {
   Show(counted, false);
 }
 
+// How big Play is drawn as the start screen shows, beside its full size.
+constexpr float kPlayFrom = 0.85f;
+
 void UIManager_Jump::ShowStartUI() {
   Show(settingsUI, false);
   for (const Ref<Node>& part : {header, title, playBtn, playBtnBackgoung, menuButtons})
     Show(part, true);
-  // Play pops up once the first pads have risen out of the water: the run never starts with the
-  // hopper alone on the pond.
+  // Play is there at once, all but full size, as a look is chosen or the pond first shows: it
+  // grows the last little way, never popping in small and late.
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung}) {
     if (!part) continue;
-    part->SetLocalScale({0, 0, 1});
-    ScaleTo(*part, {1, 1, 1}, {.time = 0.3f, .delay = 0.55f, .ease = Ease::OutBack});
+    part->SetLocalScale({kPlayFrom, kPlayFrom, 1});
+    ScaleTo(*part, {1, 1, 1}, {.time = 0.2f, .ease = Ease::OutBack});
   }
   Show(restartBtn, false);
   Show(coloredButtons, false);
