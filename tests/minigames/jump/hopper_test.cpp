@@ -466,10 +466,14 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
       const Node& pond = *Hopper().node().Descendant("InThePond");
       const Vec3 face =
           pond.IsActive() ? pond.Position() + Vec3{0, 0.4f, 0} : frog.Position() + Vec3{0, 0.7f, 0};
-      const float faceX = Camera::Main()->WorldToScreen(face).x;
+      const Vec2 facePixel = Camera::Main()->WorldToScreen(face);
+      const float faceX = facePixel.x;
       const Vec2 bee = PixelOf(*Named("Bee").Descendant("Flutter"));
       const Vec2 butterfly = PixelOf(*Named("Butterfly").Descendant("Flutter"));
       EXPECT_GT(glm::length(bee - butterfly), 80) << when << ", wrong at " << wrongAt;
+      EXPECT_GT(glm::length(bee - facePixel), 70) << "the bee " << when << ", wrong at " << wrongAt;
+      EXPECT_GT(glm::length(butterfly - facePixel), 70)
+          << "the butterfly " << when << ", wrong at " << wrongAt;
       for (const Vec2 flier : {bee, butterfly}) {
         EXPECT_TRUE(flier.x > 44 && flier.x < kScreenSize.x - 44 && flier.y > 44 &&
                     flier.y < kScreenSize.y - 200)

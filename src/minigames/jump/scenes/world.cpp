@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "minigames/arcade/shared_model.h"
 
@@ -284,21 +285,37 @@ Animator& HopperAnimator(Node& hopper) {
            .position = {{0, {0, kSurface, 0}}},
            .scale = {{0, Uniform(1)}, {0.45f, Uniform(0.4f)}, {0.85f, Uniform(1), Ease::OutBack}},
            .active = {{0, true}}}}};
+  // A hop onto the wrong side lands in the open water with a plunge: as it goes in where it is,
+  // but the water thrown up twice as wide and high, for a child to see at once where it fell.
+  AnimationClip plunge = sink;
+  plunge.name = "Plunge";
+  for (ClipTrack& track : plunge.tracks) {
+    if (track.path == "Splash") {
+      track.scale = {{0, Uniform(0.6f)},
+                     {0.35f, Uniform(2.6f), Ease::OutBack},
+                     {1.0f, Uniform(2.2f), Ease::InOutSine}};
+      track.active = {{0, true}};
+    } else if (track.path == "Waterline") {
+      track.scale = {
+          {0, Uniform(1.4f)}, {0.45f, Uniform(0.8f)}, {0.85f, Uniform(1.8f), Ease::OutBack}};
+    }
+  }
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
-  for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
+  for (const auto& [clip, from, size] :
+       {std::tuple{&die, 0.7f, 1.f}, {&sink, 0.1f, 1.f}, {&plunge, 0.f, 2.f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
       const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
       const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-      const float high = i % 2 == 0 ? 0.9f : 0.65f;
+      const float high = (i % 2 == 0 ? 0.9f : 0.65f) * size;
       clip->tracks.push_back(
           {.path = "Splash/Drop" + std::to_string(i),
            .position = {{from, {0, 0.1f, 0}},
-                        {from + 0.25f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
-                        {from + 0.5f, out * 0.85f, Ease::InQuad}},
+                        {from + 0.25f, out * 0.45f * size + Vec3{0, high, 0}, Ease::OutQuad},
+                        {from + 0.5f, out * 0.85f * size, Ease::InQuad}},
            .scale = {{from, Uniform(1)}, {from + 0.42f, Uniform(1)}, {from + 0.55f, Uniform(0)}}});
     }
   }
-  return hopper.Add<Animator>(std::vector{idle, hop, die, sink},
+  return hopper.Add<Animator>(std::vector{idle, hop, die, sink, plunge},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
 
