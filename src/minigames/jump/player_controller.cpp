@@ -232,8 +232,11 @@ Routine PlayerController_Jump::MovePlayer(float time) {
   const Vec3 aside = screenRight * (isRedButtonHitted ? kAsideHop : -kAsideHop) + screenUp * kUpHop;
   const Vec3 to =
       fallsShort_ ? from + aside + Vec3{0, kInTheWater - from.y, 0} : from + ahead * planeDistance;
+  // A wrong hop leaps high in an arc out over the water on its side, plain to see, and drops in.
+  const float arc = fallsShort_ ? kWrongLeap : 0;
   for (float t = 0; t < time; t += DeltaTime()) {
-    parentPlayer->SetPosition(Lerp(from, to, t / time));
+    const float u = t / time;
+    parentPlayer->SetPosition(Lerp(from, to, u) + Vec3{0, arc * std::sin(glm::pi<float>() * u), 0});
     co_await NextFrame();
   }
   parentPlayer->SetPosition(to);
@@ -330,7 +333,8 @@ void PlayerController_Jump::GameOver() {
 void PlayerController_Jump::GoUnder() {
   if (wentUnder_ || !anim) return;
   wentUnder_ = true;
-  anim->Play("Sink");
+  // Off a hop to the wrong side, it plunges into the open water; off a pad going under, it dips.
+  anim->Play(fallsShort_ ? "Plunge" : "Sink");
 }
 
 void PlayerController_Jump::WaitAndDisablePlayer() {

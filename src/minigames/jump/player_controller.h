@@ -47,6 +47,8 @@ class PlayerController_Jump final : public Component {
   // the screen, and the height that the hopper then stands at, half in the water, as it does once
   // a pad has sunk under it.
   static constexpr float kUpHop = 0.1f, kAsideHop = 2.f, kInTheWater = -0.95f;
+  // How much higher than a hop between pads a wrong hop leaps, at the top of its arc.
+  static constexpr float kWrongLeap = 1.2f;
 
   // Settings.
   int minPlaneNumber = 5;

@@ -37,6 +37,14 @@ constexpr float kEndButtonsPop = 0.3f;
 constexpr float kEndLeaving = 0.2f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
+
+// Where a node shows, in the space of `space` on the same screen.
+Vec2 Within(const Node& space, const Node& node) {
+  float size = 1;
+  for (const Node* part = &space; part && !part->Get<ScreenCanvas>(); part = part->Parent())
+    size *= part->LocalScale().x;
+  return (ScreenPixelOf(node) - ScreenPixelOf(space)) / std::max(size, 0.01f);
+}
 // The pond's surface: a hopper below it stands in the water.
 constexpr float kPondTop = -0.75f;
 constexpr Vec2 kGemInPurse{-38, 0};
@@ -109,15 +117,19 @@ Routine RewardUIController::CRReward(int value, Action paid) {
   if (lid) lid->SetActive(true);
   Show(reward, true);
   arcade::SoundManager* sounds = arcade::SoundManager::Instance();
-  // Gems fly from the big one down into the purse while they are counted, one for every few.
+  // Gems fly from the big one into the purse while they are counted, one for every few: over
+  // the card, wherever the purse is, so that each is seen all the way.
   const Node* bigGem = reward ? reward->Descendant("Gem") : nullptr;
+  Node* card = reward ? reward->Parent() : nullptr;
+  const Node* purseGem = purse ? purse->Descendant("Gem") : nullptr;
   for (int count = 1; count <= value; ++count) {
     if (rewardText) rewardText->text = std::to_string(count);
     if (sounds) sounds->PlaySound(sounds->tick);
-    if (purse && bigGem && count % kGemsAFlight == 1) {
-      const Vec2 from = reward->LocalPosition().xy() + bigGem->LocalPosition().xy();
-      const Vec2 to = purse->LocalPosition().xy() + kGemInPurse * purse->LocalScale().x;
-      Node& gem = purse->Parent()->Sprite("FlyingGem", gemPicture).At(from);
+    if (purse && bigGem && card && count % kGemsAFlight == 1) {
+      const Vec2 from = Within(*card, *bigGem);
+      const Vec2 to = purseGem ? Within(*card, *purseGem)
+                               : Within(*card, *purse) + kGemInPurse * purse->LocalScale().x;
+      Node& gem = card->Sprite("FlyingGem", gemPicture).At(from);
       StartRoutine(&RewardUIController::FlyGem, Ref(gem), from, to);
     }
     co_await Seconds(0.03f);
@@ -295,16 +307,19 @@ void UIManager_Jump::Reset() {
   Show(counted, false);
 }
 
+// How big Play is drawn as the start screen shows, beside its full size.
+constexpr float kPlayFrom = 0.85f;
+
 void UIManager_Jump::ShowStartUI() {
   Show(settingsUI, false);
   for (const Ref<Node>& part : {header, title, playBtn, playBtnBackgoung, menuButtons})
     Show(part, true);
-  // Play pops up once the first pads have risen out of the water: the run never starts with the
-  // hopper alone on the pond.
+  // Play is there at once, all but full size, as a look is chosen or the pond first shows: it
+  // grows the last little way, never popping in small and late.
   for (const Ref<Node>& part : {playBtn, playBtnBackgoung}) {
     if (!part) continue;
-    part->SetLocalScale({0, 0, 1});
-    ScaleTo(*part, {1, 1, 1}, {.time = 0.3f, .delay = 0.55f, .ease = Ease::OutBack});
+    part->SetLocalScale({kPlayFrom, kPlayFrom, 1});
+    ScaleTo(*part, {1, 1, 1}, {.time = 0.2f, .ease = Ease::OutBack});
   }
   Show(restartBtn, false);
   Show(coloredButtons, false);

@@ -432,12 +432,33 @@ TEST_F(HopperTest, TheFliersKeepInsideTheScreenAsTheHopperFalls) {
 }
 
 // Each flier keeps to its own side of the hopper, the bee left and the butterfly right, apart
-// from each other and off the hopper's face, at every frame of a run: as it hops, as it falls in,
-// as it waits until its pad sinks, and as the run is won.
+// from each other, off the hopper's face and off every pad in sight, at every frame of a run: as
+// it hops, as it falls in, as it waits until its pad sinks, and as a run of one or two is won.
 TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
-  // The hop that goes wrong, none for a won run, or -1 for one that waits until it sinks.
-  for (const int wrongAt : {1, 3, 0, -1}) {
-    settings::SetInt(kLevelKey, wrongAt == -1 ? 2 : 1);
+  // Whether a flier's middle lies on a pad's top as drawn, or within `room` pixels of its rim.
+  const auto overAPad = [](Vec2 flier, float room) {
+    const Camera& camera = *Camera::Main();
+    for (const Ref<Node>& pad : Hopper().listPlane) {
+      const Node* stone = pad ? pad->Descendant("Stone") : nullptr;
+      if (!stone || !stone->IsActive() || stone->LocalScale().x < 0.5f) continue;
+      Vec2 low{1e9f}, high{-1e9f};
+      for (int i = 0; i < 8; ++i) {
+        const float angle = glm::radians(45.f * static_cast<float>(i));
+        const float rim = 1.2f * stone->LocalScale().x;
+        const Vec2 seen = camera.WorldToScreen(
+            stone->Position() + Vec3{rim * std::cos(angle), 0, rim * std::sin(angle)});
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+      }
+      const Vec2 d = (flier - (low + high) / 2.f) / ((high - low) / 2.f + room);
+      if (glm::dot(d, d) < 1) return true;
+    }
+    return false;
+  };
+  // The hop that goes wrong, none for a won run, or -1 for one that waits until it sinks; and the
+  // level played.
+  for (const auto& [wrongAt, level] : {std::pair{1, 1}, {3, 1}, {0, 1}, {-1, 2}, {0, 2}}) {
+    settings::SetInt(kLevelKey, level);
     EnterMain();
     Play();
     const auto check = [&](const char* when) {
@@ -445,11 +466,24 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
       const Node& pond = *Hopper().node().Descendant("InThePond");
       const Vec3 face =
           pond.IsActive() ? pond.Position() + Vec3{0, 0.4f, 0} : frog.Position() + Vec3{0, 0.7f, 0};
-      const float faceX = Camera::Main()->WorldToScreen(face).x;
+      const Vec2 facePixel = Camera::Main()->WorldToScreen(face);
+      const float faceX = facePixel.x;
       const Vec2 bee = PixelOf(*Named("Bee").Descendant("Flutter"));
       const Vec2 butterfly = PixelOf(*Named("Butterfly").Descendant("Flutter"));
       EXPECT_GT(glm::length(bee - butterfly), 80) << when << ", wrong at " << wrongAt;
+      EXPECT_GT(glm::length(bee - facePixel), 70) << "the bee " << when << ", wrong at " << wrongAt;
+      EXPECT_GT(glm::length(butterfly - facePixel), 70)
+          << "the butterfly " << when << ", wrong at " << wrongAt;
+      for (const Vec2 flier : {bee, butterfly}) {
+        EXPECT_TRUE(flier.x > 44 && flier.x < kScreenSize.x - 44 && flier.y > 44 &&
+                    flier.y < kScreenSize.y - 200)
+            << "in sight at " << flier.x << ", " << flier.y << ", " << when << ", wrong at "
+            << wrongAt << ", level " << level;
+      }
       if (ScoreManager_Jump::Instance()->Score == 0) return;
+      EXPECT_FALSE(overAPad(bee, 20)) << "the bee " << when << ", wrong at " << wrongAt;
+      EXPECT_FALSE(overAPad(butterfly, 20))
+          << "the butterfly " << when << ", wrong at " << wrongAt << ", level " << level;
       EXPECT_LT(bee.x, faceX) << "the bee " << when << ", wrong at " << wrongAt;
       EXPECT_GT(butterfly.x, faceX) << "the butterfly " << when << ", wrong at " << wrongAt;
     };
@@ -459,14 +493,14 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
         check(when);
       }
     };
-    for (int hop = 1; hop <= 5; ++hop) {
+    for (int hop = 1; hop <= 5 * level; ++hop) {
       if (wrongAt == -1 && hop == 2) {
         watch(6, "as it sinks");
         break;
       }
       const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
       Tap(Named(red == (hop != wrongAt) ? "RedButton" : "YellowButton"));
-      watch(hop == wrongAt || hop == 5 ? 2.5f : 0.5f, "hopping");
+      watch(hop == wrongAt || hop == 5 * level ? 2.5f : 0.5f, "hopping");
       if (hop == wrongAt) break;
     }
   }

@@ -565,6 +565,8 @@ void GiftPanel(Node& canvas, UIManager_Jump& ui) {
   gift.reward = reward;
   gift.congratsText = kit::Label(panel, "Well done!", 48, kit::kInk).At(0, 200).Hidden();
   gift.gemPicture = kGemPicture;
+  // The gems fly up to the gem counter at the top, where they are kept.
+  if (ui.header) gift.purse = ui.header->Descendant("Gems");
   // Inside the card, under the prize.
   Node& close = kit::RoundButton(panel, "CloseGift", kit::icon::kTick, Hue::Green).At(0, -245);
   gift.closeButton = close;

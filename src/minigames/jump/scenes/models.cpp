@@ -472,8 +472,11 @@ std::shared_ptr<const Mesh> Pad(Color top) {
     if (colour != top) continue;
     if (std::shared_ptr<const Mesh> kept = mesh.lock()) return kept;
   }
-  const Color leaf = Color::Hex(0x4f9e45);
-  const Color vein = Lerp(top, OutlineTone(top), 0.3f);
+  // A red pad is a red leaf through and through, its edge and side a deeper rose, never a red
+  // middle in a green ring; a yellow one lies in its green leaf.
+  const bool red = top == kRed;
+  const Color leaf = red ? Lerp(top, OutlineTone(top), 0.32f) : Color::Hex(0x4f9e45);
+  const Color vein = red ? Lerp(top, OutlineTone(top), 0.42f) : Lerp(top, OutlineTone(top), 0.3f);
   // The notch's sides, in degrees round the pad from +x toward +z.
   constexpr float kNotchFrom = 322, kNotchTo = 350;
   // Round it on the pond, which lies 0.75 below its top, the water shallow and pale, and two soft

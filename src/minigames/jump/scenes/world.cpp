@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "minigames/arcade/shared_model.h"
 
@@ -109,9 +110,10 @@ Node& BuildPlatform(Node& parent, std::string name, bool red) {
   int kind = RandomInt(0, models::kDecorationCount);
   for (const Vec3 spot : kDecorationSpots) {
     Node& decoration = stone.Child("Decoration").At(spot).Hidden();
-    // The ladybird's red only on a red pad, where it cannot be taken for the other colour.
+    // No ladybird: on a yellow pad its red would be taken for the other colour, and on a red one
+    // its dark spots for a fruit's seeds.
     const int chosen = kind++ % models::kDecorationCount;
-    decoration.Add<MeshRenderer>(models::Decoration(chosen == kLadybird && !red ? 2 : chosen));
+    decoration.Add<MeshRenderer>(models::Decoration(chosen == kLadybird ? 2 : chosen));
     decoration.SetLocalRotation({0, RandomFloat(0, 360), 0});
     decorator.Decorations.push_back(decoration);
   }
@@ -283,21 +285,37 @@ Animator& HopperAnimator(Node& hopper) {
            .position = {{0, {0, kSurface, 0}}},
            .scale = {{0, Uniform(1)}, {0.45f, Uniform(0.4f)}, {0.85f, Uniform(1), Ease::OutBack}},
            .active = {{0, true}}}}};
+  // A hop onto the wrong side lands in the open water with a plunge: as it goes in where it is,
+  // but the water thrown up twice as wide and high, for a child to see at once where it fell.
+  AnimationClip plunge = sink;
+  plunge.name = "Plunge";
+  for (ClipTrack& track : plunge.tracks) {
+    if (track.path == "Splash") {
+      track.scale = {{0, Uniform(0.6f)},
+                     {0.35f, Uniform(2.6f), Ease::OutBack},
+                     {1.0f, Uniform(2.2f), Ease::InOutSine}};
+      track.active = {{0, true}};
+    } else if (track.path == "Waterline") {
+      track.scale = {
+          {0, Uniform(1.4f)}, {0.45f, Uniform(0.8f)}, {0.85f, Uniform(1.8f), Ease::OutBack}};
+    }
+  }
   // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
-  for (const auto& [clip, from] : {std::pair{&die, 0.7f}, {&sink, 0.1f}}) {
+  for (const auto& [clip, from, size] :
+       {std::tuple{&die, 0.7f, 1.f}, {&sink, 0.1f, 1.f}, {&plunge, 0.f, 2.f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
       const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
       const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-      const float high = i % 2 == 0 ? 0.9f : 0.65f;
+      const float high = (i % 2 == 0 ? 0.9f : 0.65f) * size;
       clip->tracks.push_back(
           {.path = "Splash/Drop" + std::to_string(i),
            .position = {{from, {0, 0.1f, 0}},
-                        {from + 0.25f, out * 0.45f + Vec3{0, high, 0}, Ease::OutQuad},
-                        {from + 0.5f, out * 0.85f, Ease::InQuad}},
+                        {from + 0.25f, out * 0.45f * size + Vec3{0, high, 0}, Ease::OutQuad},
+                        {from + 0.5f, out * 0.85f * size, Ease::InQuad}},
            .scale = {{from, Uniform(1)}, {from + 0.42f, Uniform(1)}, {from + 0.55f, Uniform(0)}}});
     }
   }
-  return hopper.Add<Animator>(std::vector{idle, hop, die, sink},
+  return hopper.Add<Animator>(std::vector{idle, hop, die, sink, plunge},
                               std::vector<ClipChange>{{"", "Die", "Die"}, {"Jump", "Idle"}});
 }
 
@@ -610,7 +628,8 @@ class FluttersUpWhenLost final : public WhenTheHopperFalls {
  private:
   void Fell() override {
     if (!Lost()) return;
-    MoveAdd(node(), {0, 0.9f, 0}, {.time = 0.6f, .ease = Ease::InOutSine});
+    // Moved within what holds it, so that, kept in the open, it goes on sliding aside as it rises.
+    MoveAdd(node(), {0, 0.6f, 0}, {.time = 0.6f, .ease = Ease::InOutSine, .local = true});
   }
 };
 
@@ -674,12 +693,17 @@ class KeptInTheOpen final : public Component {
     const auto seen = camera->ToScreen();
     const Vec3 base = follower->Position();
     const Vec2 at = seen(base);
-    const Vec2 perUnit{seen(base + kScreenRight).x - at.x, seen(base + Vec3{0, 1, 0}).y - at.y};
+    // It slides along the water's plane, at its own height, never down into the pond: right on the
+    // screen, and up it, away from the camera.
+    const Vec3 up = seen(base + kScreenAhead).y > at.y ? kScreenAhead : Vec3{-kScreenAhead};
+    const Vec2 perUnit{seen(base + kScreenRight).x - at.x, seen(base + up).y - at.y};
     if (perUnit.x <= 0 || perUnit.y <= 0) return;
-    // Where the flier's own parts stand from this node: its rise and its drift.
-    Vec2 lift{};
+    // Where the flier's own parts stand from this node, its rise and its drift: in the world, and
+    // on the screen were it not slid aside.
+    Vec3 liftBy{};
     if (const Node* body = node().Descendant("Flutter"))
-      lift = seen(body->Position()) - seen(node().Position());
+      liftBy = body->Position() - node().Position();
+    const Vec2 lift = seen(base + liftBy) - at;
 
     std::vector<Oval> blocked;
     Node& frog = hopper->node();
@@ -694,6 +718,14 @@ class KeptInTheOpen final : public Component {
       if (plane) AddPad(*plane, seen, blocked);
     }
     if (Node* first = hopper->firstPlane.get()) AddPad(*first, seen, blocked);
+    // The colour buttons, while they show: its wings never lie over them.
+    if (const UIManager_Jump* ui = UIManager_Jump::Instance();
+        ui && ui->coloredButtons && ui->coloredButtons->IsActive()) {
+      for (const char* name : {"RedButton", "YellowButton"}) {
+        if (const Node* button = ui->coloredButtons->Descendant(name))
+          blocked.push_back({ScreenPixelOf(*button), Vec2{kButtonReach, kButtonReach}});
+      }
+    }
     const float faceX = face ? blocked.front().middle.x : at.x;
     for (const KeptInTheOpen* other : FindAll<KeptInTheOpen>()) {
       if (other != this && other->drawn_) {
@@ -702,27 +734,39 @@ class KeptInTheOpen final : public Component {
     }
 
     const Vec2 preferred{hopper->isGameOver ? side * asideWhenLost : 0, 0};
+    // It glides toward where it would rather be, a little each frame, and then takes the clear
+    // spot nearest that: so that, as the pads, the hopper and the camera move, it slips aside
+    // only as far as it must and is over none of them at any frame, gliding or not.
+    const Vec2 toward = preferred - shift_;
+    const float glide = kGlide * DeltaTime();
+    const Vec2 aim =
+        glm::length(toward) > glide ? shift_ + toward * (glide / glm::length(toward)) : preferred;
     Vec2 wanted = shift_;
     float best = std::numeric_limits<float>::max();
-    // In its own lane if there is room there, else anywhere clear.
-    for (const bool inLane : {true, false}) {
+    // Well in its own lane if there is room there; else just on its own side, its wings as near
+    // the screen's side as they may go; else anywhere clear.
+    struct Tier {
+      float lane, margin;
+    };
+    for (const Tier tier : {Tier{reach / 2, kMargin}, Tier{1, 4},
+                            Tier{-std::numeric_limits<float>::max(), kMargin}}) {
       if (best < std::numeric_limits<float>::max()) break;
       for (int ring = 0; ring <= kRings; ++ring) {
         const int around = ring == 0 ? 1 : kAround;
         for (int i = 0; i < around; ++i) {
           const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAround;
-          const Vec2 tried = preferred + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
+          const Vec2 tried = aim + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
           const Vec2 flier = at + tried + lift;
-          if (flier.x < reach + kMargin || flier.x > kScreenSize.x - reach - kMargin ||
-              flier.y < reach + kMargin || flier.y > kUnderCounters ||
-              (inLane && (flier.x - faceX) * side < reach / 2))
+          if (glm::length(tried) > kFarthest || flier.x < reach + tier.margin ||
+              flier.x > kScreenSize.x - reach - tier.margin || flier.y < reach + kMargin ||
+              flier.y > kUnderCounters || (flier.x - faceX) * side < tier.lane)
             continue;
           const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
             const Vec2 d = (flier - oval.middle) / (oval.half + reach);
             return glm::dot(d, d) < 1;
           });
           if (!clear) continue;
-          const float cost = glm::length(tried - preferred) + 0.5f * glm::length(tried - shift_);
+          const float cost = glm::length(tried - shift_) + 0.25f * glm::length(tried - preferred);
           if (cost < best) {
             best = cost;
             wanted = tried;
@@ -732,42 +776,65 @@ class KeptInTheOpen final : public Component {
         if (best < std::numeric_limits<float>::max()) break;
       }
     }
-    shift_ += (wanted - shift_) * std::min(DeltaTime() * 12, 1.f);
-    // Gliding there, or when it rises or the hopper falls fast, it is never let past the screen's
-    // sides: wings and all, with room to spare, at every moment.
+    shift_ = wanted;
+    // When it rises or the hopper falls fast, it is never let past the screen's sides: wings and
+    // all, at every moment.
     const Vec2 flier = at + shift_ + lift;
-    const float low = reach + kMargin, high = kScreenSize.x - reach - kMargin;
+    const float low = reach + 8, high = kScreenSize.x - reach - 8;
     if (flier.x < low) shift_.x += low - flier.x;
     if (flier.x > high) shift_.x -= flier.x - high;
     if (flier.y < low) shift_.y += low - flier.y;
-    drawn_ = at + shift_ + lift;
-    node().SetPosition(base + kScreenRight * (shift_.x / perUnit.x) +
-                       Vec3{0, shift_.y / perUnit.y, 0});
+    // Set where the screen shows its body there: a step along the screen's right and up is not
+    // the same number of pixels far from the hopper as near it, so the first try is mended from
+    // where the body lands.
+    const Vec2 wantedAt = at + shift_ + lift;
+    Vec3 placed = base + kScreenRight * (shift_.x / perUnit.x) + up * (shift_.y / perUnit.y);
+    for (int mend = 0; mend < 5; ++mend) {
+      const Vec3 body = placed + liftBy;
+      const Vec2 there = seen(body), off = wantedAt - there;
+      const Vec2 step{seen(body + kScreenRight).x - there.x, seen(body + up).y - there.y};
+      if (step.x < kLeastStep || step.y < kLeastStep) break;
+      placed += kScreenRight * std::clamp(off.x / step.x, -kMostMend, kMostMend) +
+                up * std::clamp(off.y / step.y, -kMostMend, kMostMend);
+    }
+    node().SetPosition(placed);
+    drawn_ = wantedAt;
   }
 
-  // A pad's outline on the screen, from four points round its rim.
+  // A pad's outline on the screen, from eight points round its rim, and its side below. The
+  // camera looks along x = z, so the rim's widest points on the screen lie between the axes.
   static void AddPad(Node& plane, const Camera::ScreenMapping& seen, std::vector<Oval>& blocked) {
     const Node* stone = plane.Descendant("Stone");
     if (!stone || !stone->IsActive() || stone->LocalScale().x < 0.05f) return;
     const Vec3 middle = stone->Position();
     const float rim = kPadRim * stone->LocalScale().x;
-    Vec2 low = seen(middle), high = low;
-    for (const Vec3 side : {Vec3{rim, 0, 0}, Vec3{-rim, 0, 0}, Vec3{0, 0, rim}, Vec3{0, 0, -rim},
-                            Vec3{0, -kPadDepth, 0}}) {
-      const Vec2 point = seen(middle + side);
+    Vec2 low = seen(middle - Vec3{0, kPadDepth, 0}), high = low;
+    for (int i = 0; i < 8; ++i) {
+      const float angle = glm::quarter_pi<float>() * static_cast<float>(i);
+      const Vec2 point = seen(middle + Vec3{rim * std::cos(angle), 0, rim * std::sin(angle)});
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
     blocked.push_back({(low + high) / 2.f, (high - low) / 2.f});
   }
 
-  static inline const Vec3 kScreenRight = Vec3{1, 0, -1} * 0.7071f;
+  static inline const Vec3 kScreenRight = Vec3{1, 0, -1} * 0.7071f,
+                           kScreenAhead = Vec3{1, 0, 1} * 0.7071f;
   // World units round the hopper's middle, and a pad's rim and depth.
   static constexpr float kHopperReach = 0.8f, kPadRim = 1.3f, kPadDepth = 0.4f;
   // The search: rings of tries this many pixels apart, so many round each.
-  static constexpr float kStep = 24;
-  static constexpr int kRings = 8, kAround = 16;
+  static constexpr float kStep = 8;
+  static constexpr int kRings = 32, kAround = 24;
+  // The mending of where it is set: pixels a world unit must at least show as, and the most
+  // world units it is moved by at a time.
+  static constexpr float kLeastStep = 20, kMostMend = 4;
+  // Pixels a second it glides back toward where it would rather be.
+  static constexpr float kGlide = 420;
   static constexpr float kUnderCounters = 1060;
+  // The most pixels it slides aside from where it follows the hopper.
+  static constexpr float kFarthest = 360;
+  // Pixels round a colour button's middle.
+  static constexpr float kButtonReach = 70;
   // Pixels kept between a flier's wing tips and the screen's sides.
   static constexpr float kMargin = 16;
   Vec2 shift_{};
@@ -822,7 +889,10 @@ namespace {
 // Startled when the hopper falls: it darts up out of the way, so that the fall shows.
 class Startled final : public WhenTheHopperFalls {
  private:
-  void Fell() override { MoveAdd(node(), {0, 1.6f, 0}, {.time = 0.5f, .ease = Ease::OutBack}); }
+  // Moved within what holds it, so that, kept in the open, it goes on sliding aside as it darts.
+  void Fell() override {
+    MoveAdd(node(), {0, 1.0f, 0}, {.time = 0.5f, .ease = Ease::OutBack, .local = true});
+  }
 };
 
 }  // namespace
