@@ -38,7 +38,7 @@ class TunnelFlow : public TunnelTest {
     Start();
     arcade::reviveFlag = true;
     Rider().miss();
-    RunSeconds(2.2f);
+    RunSeconds(3.f);
     FingerTap(PixelOf(Named("HomeButton")));
   }
 };
@@ -171,17 +171,17 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
   // The button comes with the card, a little small, but the taps of the shooting hand in the
-  // card's first second leave it up: only once it has settled does the button swell and take the
-  // press.
+  // card's first two seconds leave it up: only once it has settled does the button swell and take
+  // the press.
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
-  for (int tap = 0; tap < 3; ++tap) {
+  for (int tap = 0; tap < 6; ++tap) {
     FingerTap(PixelOf(Named("HomeButton")));
-    RunSeconds(0.28f);
+    RunSeconds(0.3f);
     EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "tap " << tap;
     EXPECT_EQ(ScoreManager::score, 42);
   }
-  RunSeconds(0.6f);
+  RunSeconds(0.3f);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
   FingerTap(PixelOf(Named("HomeButton")));
   // The card goes wholly before the menu comes: the two are never seen through each other, and
@@ -345,13 +345,13 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
 // open the shop. After that the row takes the press.
 TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
   CrashAndPressMenu();
-  for (const float wait : {0.3f, 0.4f}) {
+  for (const float wait : {0.3f, 0.5f, 0.5f}) {
     RunSeconds(wait);
     FingerTap(PixelOf(Named("ToTheBoards")));
     RunFrames(2);
     EXPECT_FALSE(Named("BoardShopPanel").IsActive()) << "a tap after " << wait;
   }
-  RunSeconds(0.8f);
+  RunSeconds(0.4f);
   FingerTap(PixelOf(Named("ToTheBoards")));
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("BoardShopPanel").IsActive()) << "the settled menu opens the boards";
