@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/shader_values.h"
 #include "kit/lettering.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/revive.h"
@@ -338,6 +339,59 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
   EXPECT_TRUE(Named("BoardShopPanel").IsActive());
   EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 0);
   EXPECT_FALSE(Named("Main Menu UI").Require<CanvasGroup>().takesPointer);
+}
+
+// A germ or a pickup riding the upper wall rises on the screen as it comes near, towards the bar
+// across the top: it is gone before it reaches the bar, and none is ever drawn reaching under it,
+// however the rider turns the tube, nor shrinks anywhere but up by the bar.
+TEST_F(TunnelFlow, NoToyIsEverDrawnUnderTheTopBar) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  TunnelManager::maxThreats = 3;
+  TunnelManager::threatGemChance = 30;
+  Node& header = Named("Header");
+  const float foot = ScreenPixelOf(header).y + header.Require<Image>().Area().min.y;
+  // The box on the screen that a toy's drawn picture spans, from every corner of its meshes.
+  const auto pictureOf = [](const Node& toy, const Camera& camera) {
+    const Camera::ScreenMapping toScreen = camera.ToScreen();
+    const ShaderBend bend = TheShadersBend();
+    const Vec3 eye = camera.node().Position(), forward = camera.node().Forward();
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    const auto reach = [&](const Node& node, auto&& self) -> void {
+      if (!node.IsActive()) return;
+      if (const auto* look = node.Get<MeshRenderer>(); look && look->IsEnabled() && look->mesh()) {
+        for (const platform::SolidVertex& corner : look->mesh()->vertices) {
+          const Vec3 at = bend(node.LocalToWorld({corner.x, corner.y, corner.z}));
+          if (glm::dot(at - eye, forward) <= 0) continue;
+          const Vec2 pixel = toScreen(at);
+          box.min = glm::min(box.min, pixel), box.max = glm::max(box.max, pixel);
+        }
+      }
+      for (int i = 0; i < node.ChildCount(); ++i) self(node.ChildAt(i), self);
+    };
+    reach(toy, reach);
+    return box;
+  };
+  int nearTheBar = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    Rider().Revived = true;
+    if (frame % 70 == 0) FingerTap({frame % 140 == 0 ? 620.f : 100.f, 300});
+    RunFrames(1);
+    const Camera& camera = *Camera::Main();
+    for (const Ref<TunnelSegment>& segment : TunnelManager::activeTunnelSegments) {
+      for (const auto* toys : {&segment->threats, &segment->Gems}) {
+        for (const Ref<Node>& toy : *toys) {
+          const Rect drawn = pictureOf(*toy, camera);
+          // Only what shows below the bar and on the screen counts.
+          if (drawn.min.y >= foot || drawn.max.x <= 0 || drawn.min.x >= kScreenSize.x) continue;
+          EXPECT_LE(drawn.max.y, foot) << toy->name << " at frame " << frame;
+          if (drawn.max.y > foot - 150) ++nearTheBar;
+        }
+      }
+    }
+  }
+  EXPECT_GT(nearTheBar, 20) << "no toy came up by the bar";
 }
 
 // The menu that comes back after a crash keeps its middle, the row to the boards that lies where
