@@ -47,7 +47,7 @@ class EventManager final : public Component {
   // The crash card stands this long once solid before its button takes a press: a child still
   // tapping to shoot when the germ came reads the score before any tap can send it away.
   float gameOverSettle = 2.0f;
-  // The crash card comes in this quickly, with its ad box.
+  // The crash card comes solid at once, with its ad box, and goes this quickly.
   float cardFadeTime = 0.12f;
   // The menu's middle, which the tap that closed the card would land on next, takes no press for
   // this long as the menu comes back after a crash.

@@ -152,15 +152,22 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // Then the meters and the gem counter, which the ad box and the card would cut, go at once as
   // it comes, and so do the score and its bar, whole: the bar never sticks out half-faded beside
   // the card.
+  // The card comes solid, never seen through, with a pop from a little smaller.
+  std::vector<float> pop;
   for (int frame = 0; frame < 30; ++frame) {
     RunFrames(1);
     const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
     EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha + card, 1.001f) << frame;
+    EXPECT_TRUE(card == 0 || card == 1) << "a see-through card at frame " << frame;
+    if (card > 0) pop.push_back(Named("Card").LocalScale().x);
     if (card > 0) {
       EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0) << frame;
       EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0) << frame;
     }
   }
+  ASSERT_GE(pop.size(), 3u);
+  EXPECT_LT(pop.front(), 0.8f) << "the card came at its full size at once";
+  EXPECT_LT(pop[1], 1.f) << "the card's pop was over in a frame";
   EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
@@ -184,6 +191,7 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   }
   RunSeconds(0.3f);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
+  EXPECT_NEAR(Named("Card").LocalScale().x, 1.f, 1e-4f) << "the card stands at its size";
   FingerTap(PixelOf(Named("HomeButton")));
   // The card goes wholly before the menu comes: the two are never seen through each other, and
   // the tube is bare between them for a frame or two at most.

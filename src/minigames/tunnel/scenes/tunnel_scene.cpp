@@ -268,11 +268,12 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: a little higher and further back than on the ride, still looking on down the
-  // tube, so that he shows whole, dazed, with the rings and the germ he hit ahead of him: the
-  // camera stays well inside the rings, and never looks down at the wall that rides behind him.
-  crashView.crashAt = {0, 0.45f, -5.2f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -3.5f, 9));
+  // Over the crash: higher and further back than on the ride, looking down on him, so that he
+  // shows whole and dazed up in the room the card will take, well above where the ad box comes:
+  // the card pops in over him rather than the box hiding him in a frame. The camera stays well
+  // inside the rings, and never looks down at the wall that rides behind him.
+  crashView.crashAt = {0, 0.7f, -6.6f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -8.4f, 9));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -770,6 +771,27 @@ class GemsCaught final : public Component {
 // card has settled: a child still tapping to shoot is not sent away before the score is seen. Once
 // the card takes presses the button swells to its full size with a bounce, so that it shows it is
 // ready. It stays while the card fades away.
+// The crash card comes solid, with a pop from a little smaller, its lower edge sweeping down over
+// the dazed rider rather than hiding him in one frame.
+class PopsIn final : public Component {
+ public:
+  Ref<CanvasGroup> card;
+  static constexpr float kFrom = 0.62f, kTime = 0.28f;
+
+ private:
+  void OnLateUpdate() override {
+    const bool shown = card && card->alpha > 0;
+    if (!shown) {
+      popped_ = 0;
+      return;
+    }
+    popped_ = std::min(popped_ + DeltaTime() / kTime, 1.f);
+    node().Scaled(kFrom + (1 - kFrom) * Eased(Ease::OutBack, popped_));
+  }
+
+  float popped_ = 0;
+};
+
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
@@ -883,6 +905,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // best side by side, and the button with room under it.
   Node& card = over.Child("Card").At(0, kCardAt);
   kit::Panel(card, GrowsWhenSettled::kFull);
+  card.Add<PopsIn>().card = over.Get<CanvasGroup>();
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
   // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
   // cheered by the cup.
