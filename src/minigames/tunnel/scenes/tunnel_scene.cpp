@@ -122,24 +122,42 @@ class DazedStars final : public Component {
 };
 
 // Dazed by a crash, the rider is knocked over: once the knock has thrown him up and down again,
-// he and his board tip over on their side and come to rest on the tube's floor. He is up on
-// his board again as soon as he is no longer dazed.
+// he and his board tip over on their side and come to rest on the tube's floor. No longer dazed,
+// he hops back up onto his board: a short spring up off the floor with a spin, righting himself
+// on the way, never an upright cut.
 class TipsOverWhenDazed final : public Component {
  public:
   Ref<PlayerController> rider;
   Vec3 restAt;
+  static constexpr float kHopTime = 0.4f;
 
  private:
   void OnLateUpdate() override {
     const bool dazed = rider && rider->dazed;
-    since_ = dazed ? since_ + DeltaTime() : 0;
-    const float tipped = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
-    node().SetLocalPosition(restAt + Vec3{0.25f, -0.3f, 0} * tipped);
-    node().SetLocalRotation({0, 0, -72 * tipped});
+    float lift = 0, spin = 0;
+    if (dazed) {
+      since_ += DeltaTime();
+      tipped_ = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
+      hop_ = -1;
+    } else {
+      since_ = 0;
+      if (hop_ < 0 && tipped_ > 0) hop_ = 0, tippedFrom_ = tipped_;
+      if (hop_ >= 0) {
+        hop_ = std::min(hop_ + DeltaTime() / kHopTime, 1.f);
+        tipped_ = tippedFrom_ * (1 - Eased(Ease::OutQuad, hop_));
+        lift = kHop * std::sin(glm::pi<float>() * hop_);
+        spin = 360 * Eased(Ease::InOutSine, hop_);
+        if (hop_ >= 1) hop_ = -1, tipped_ = 0, spin = 0;
+      }
+    }
+    node().SetLocalPosition(restAt + Vec3{0.25f, -0.3f, 0} * tipped_ + Vec3{0, lift, 0});
+    node().SetLocalRotation({0, spin, -72 * tipped_});
   }
 
-  static constexpr float kAfterTheKnock = 0.75f;
-  float since_ = 0;
+  static constexpr float kAfterTheKnock = 0.75f, kHop = 0.7f;
+  float since_ = 0, tipped_ = 0, tippedFrom_ = 0;
+  // How far through the hop back up he is, or below 0 when he is not hopping.
+  float hop_ = -1;
 };
 
 // At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
