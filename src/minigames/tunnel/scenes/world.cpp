@@ -51,6 +51,22 @@ class UprightToTheRider final : public Component {
   }
 };
 
+// A gem in the tube keeps its upright to the camera's, tipped a little toward it so that its
+// table shows over its crown, and turns about that upright: seen from anywhere on the wall it
+// reads as a cut gem with its facets going round, never edge on as a flat arrowhead.
+class TurnsFacingTheCamera final : public Component {
+  void OnLateUpdate() override {
+    turned_ = std::fmod(turned_ + DeltaTime() * kTurnSpeed, 360.f);
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    node().SetOrientation(camera->node().Orientation() *
+                          glm::angleAxis(glm::radians(kTipped), Vec3{1, 0, 0}) *
+                          glm::angleAxis(glm::radians(turned_), Vec3{0, 1, 0}));
+  }
+  static constexpr float kTipped = -28, kTurnSpeed = 120;
+  float turned_ = 0;
+};
+
 // A pale blue halo behind a bottle in the tube, swelling and shrinking while the rider's bottle
 // runs low, so that the bottles ahead draw the eye; shown only while its bottle is.
 class GlowsWhileLow final : public Component {
@@ -556,7 +572,7 @@ Node& PickupToy(Node& slot, int kind) {
       Node& gem = slot.Child("Gem");
       gem.Add<MeshRenderer>(CutGemModel());
       gem.Tagged(kGemTag).SphereVolume(0.45f);
-      gem.Add<EnergyCell>();
+      gem.Add<TurnsFacingTheCamera>();
       return gem;
     }
   }
