@@ -445,9 +445,9 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
 
 // A cut jewel, as on the gem counter: an eight-sided table on a sloping crown over a deep point.
 // Each facet is flat and its own tone of lilac, light on the crown and deeper on the point, with
-// one pale facet on each as its glint, so that it reads as cut from above, below or edge on as it
-// tumbles. Smaller than a germ and well below the rider's helmet, so that neither seems to pass
-// through it. It is rimmed as the other toys are.
+// one pale facet on each as its glint, so that it reads as cut as it turns toward the camera.
+// Smaller than a germ and well below the rider's helmet, so that neither seems to pass through it.
+// It is rimmed as the other toys are.
 std::shared_ptr<const Mesh> CutGemModel() {
   static const std::shared_ptr<const Mesh> model = [] {
     constexpr float kReach = 0.35f, kCrown = 0.22f, kPoint = 0.48f, kTable = 0.62f;
