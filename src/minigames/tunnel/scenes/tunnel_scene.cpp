@@ -377,7 +377,7 @@ class SwipeStroke final : public Component {
     node().Require<CanvasGroup>().alpha = shown;
     // Pressed down while it drags, lifted as it comes and goes.
     const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
-    node().SetLocalScale(Vec3(0.6f * pressed, 0.6f * pressed, 1));
+    node().SetLocalScale(Vec3(0.55f * pressed, 0.55f * pressed, 1));
   }
 
   float seconds_ = 0;
@@ -1076,10 +1076,10 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes on the floor under the middle board, for a child who cannot read the words,
   // off the board itself: pressed down, its fingertip drags from the stand's right side to its
-  // left, as a swipe turns the row, an arrow running on ahead of it at its side. It goes once the
-  // row has been turned; till then the board in the middle is the one ridden, which has no price
-  // in that place.
-  Node& swipe = panel.Child("SwipeHint").At(-30, -292);
+  // left, as a swipe turns the row, an arrow running on ahead of it at its side, its cuff well
+  // clear above the button under the stand. It goes once the row has been turned; till then the
+  // board in the middle is the one ridden, which has no price in that place.
+  Node& swipe = panel.Child("SwipeHint").At(-30, -266);
   swipe.Add<CanvasGroup>().takesPointer = false;
   swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-200, -30).Turned(180).Scaled(1.5f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
