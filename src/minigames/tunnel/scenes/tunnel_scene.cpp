@@ -291,7 +291,7 @@ PlayerController& Rider(Scene& scene) {
   // the card pops in over him rather than the box hiding him in a frame. The camera stays well
   // inside the rings, and never looks down at the wall that rides behind him.
   crashView.crashAt = {0, 0.7f, -6.6f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -8.4f, 9));
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -8.8f, 9));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
