@@ -925,9 +925,9 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   kit::Panel(card, GrowsWhenSettled::kFull);
   card.Add<PopsIn>().card = over.Get<CanvasGroup>();
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
-  // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
-  // cheered by the cup.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-184, 222).Scaled(0.8f);
+  // Over the ribbon's left end, clear of it, the rider's dizzy face, big enough to read: how the
+  // crash felt, at every crash. A new best is cheered by the cup.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-196, 332).Scaled(1.2f);
   // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 92).Scaled(0.8f);
   kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 90).name =
