@@ -141,11 +141,10 @@ void EventManager::ShowGameOverUI() {
     scoreManager->CountRunInBest();
     scoreManager->GetScores();
   }
-  // With the ad box, not after it, and solid almost at once, as the box is: the box never stands
-  // alone under a bare tube, nor the tube long through the card. Its button takes a press as long
-  // after the card came as ever.
-  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 1.f,
-               gameOverSettle + fadeSpeed - cardFadeTime, cardFadeTime);
+  // With the ad box, not after it, and solid at once, as the box is: the box never stands
+  // alone under a bare tube, nor the tube long through the card. Its button takes a press only
+  // once the card has stood solid for its settle.
+  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 1.f, gameOverSettle, 1e-4f);
   AdsCall();
 }
 

@@ -44,15 +44,15 @@ class EventManager final : public Component {
   Ref<PlayerController> playerController;
   Ref<ScoreManager> scoreManager;
   float fadeSpeed = 0.2f;
-  // The crash card stands this long before its button takes a press: with the crash seen before
-  // it, the taps that were shooting as the germ came do not send the child away unseen.
-  float gameOverSettle = 1.0f;
-  // The crash card comes in this quickly, with its ad box.
+  // The crash card stands this long once solid before its button takes a press: a child still
+  // tapping to shoot when the germ came reads the score before any tap can send it away.
+  float gameOverSettle = 2.0f;
+  // The crash card comes solid at once, with its ad box, and goes this quickly.
   float cardFadeTime = 0.12f;
   // The menu's middle, which the tap that closed the card would land on next, takes no press for
   // this long as the menu comes back after a crash.
   Ref<Node> middleOfTheMenu;
-  float menuSettle = 1.2f;
+  float menuSettle = 1.5f;
   // The crash itself is seen this long, the rider knocked and dazed under the puff and the stars,
   // before the card and its ad box come over it.
   float crashShown = 0.7f;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/shader_values.h"
 #include "kit/lettering.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/revive.h"
@@ -38,7 +39,7 @@ class TunnelFlow : public TunnelTest {
     Start();
     arcade::reviveFlag = true;
     Rider().miss();
-    RunSeconds(2.2f);
+    RunSeconds(3.f);
     FingerTap(PixelOf(Named("HomeButton")));
   }
 };
@@ -151,15 +152,22 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // Then the meters and the gem counter, which the ad box and the card would cut, go at once as
   // it comes, and so do the score and its bar, whole: the bar never sticks out half-faded beside
   // the card.
+  // The card comes solid, never seen through, with a pop from a little smaller.
+  std::vector<float> pop;
   for (int frame = 0; frame < 30; ++frame) {
     RunFrames(1);
     const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
     EXPECT_LE(Named("TopBar").Require<CanvasGroup>().alpha + card, 1.001f) << frame;
+    EXPECT_TRUE(card == 0 || card == 1) << "a see-through card at frame " << frame;
+    if (card > 0) pop.push_back(Named("Card").LocalScale().x);
     if (card > 0) {
       EXPECT_EQ(Named("Beside The Card").Require<CanvasGroup>().alpha, 0) << frame;
       EXPECT_EQ(Named("In Game UI").Require<CanvasGroup>().alpha, 0) << frame;
     }
   }
+  ASSERT_GE(pop.size(), 3u);
+  EXPECT_LT(pop.front(), 0.8f) << "the card came at its full size at once";
+  EXPECT_LT(pop[1], 1.f) << "the card's pop was over in a frame";
   EXPECT_EQ(Named("TopBar").Require<CanvasGroup>().alpha, 0);
   EXPECT_FALSE(Rider().acceptInput);
   EXPECT_FALSE(Named("RevivePanal").IsActive());
@@ -171,18 +179,19 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
   // The button comes with the card, a little small, but the taps of the shooting hand in the
-  // card's first second leave it up: only once it has settled does the button swell and take the
-  // press.
+  // card's first two seconds leave it up: only once it has settled does the button swell and take
+  // the press.
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
-  for (int tap = 0; tap < 3; ++tap) {
+  for (int tap = 0; tap < 6; ++tap) {
     FingerTap(PixelOf(Named("HomeButton")));
-    RunSeconds(0.28f);
+    RunSeconds(0.3f);
     EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "tap " << tap;
     EXPECT_EQ(ScoreManager::score, 42);
   }
-  RunSeconds(0.6f);
+  RunSeconds(0.3f);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
+  EXPECT_NEAR(Named("Card").LocalScale().x, 1.f, 1e-4f) << "the card stands at its size";
   FingerTap(PixelOf(Named("HomeButton")));
   // The card goes wholly before the menu comes: the two are never seen through each other, and
   // the tube is bare between them for a frame or two at most.
@@ -340,18 +349,71 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
   EXPECT_FALSE(Named("Main Menu UI").Require<CanvasGroup>().takesPointer);
 }
 
+// A germ or a pickup riding the upper wall rises on the screen as it comes near, towards the bar
+// across the top: it is gone before it reaches the bar, and none is ever drawn reaching under it,
+// however the rider turns the tube, nor shrinks anywhere but up by the bar.
+TEST_F(TunnelFlow, NoToyIsEverDrawnUnderTheTopBar) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  TunnelManager::maxThreats = 3;
+  TunnelManager::threatGemChance = 30;
+  Node& header = Named("Header");
+  const float foot = ScreenPixelOf(header).y + header.Require<Image>().Area().min.y;
+  // The box on the screen that a toy's drawn picture spans, from every corner of its meshes.
+  const auto pictureOf = [](const Node& toy, const Camera& camera) {
+    const Camera::ScreenMapping toScreen = camera.ToScreen();
+    const ShaderBend bend = TheShadersBend();
+    const Vec3 eye = camera.node().Position(), forward = camera.node().Forward();
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    const auto reach = [&](const Node& node, auto&& self) -> void {
+      if (!node.IsActive()) return;
+      if (const auto* look = node.Get<MeshRenderer>(); look && look->IsEnabled() && look->mesh()) {
+        for (const platform::SolidVertex& corner : look->mesh()->vertices) {
+          const Vec3 at = bend(node.LocalToWorld({corner.x, corner.y, corner.z}));
+          if (glm::dot(at - eye, forward) <= 0) continue;
+          const Vec2 pixel = toScreen(at);
+          box.min = glm::min(box.min, pixel), box.max = glm::max(box.max, pixel);
+        }
+      }
+      for (int i = 0; i < node.ChildCount(); ++i) self(node.ChildAt(i), self);
+    };
+    reach(toy, reach);
+    return box;
+  };
+  int nearTheBar = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    Rider().Revived = true;
+    if (frame % 70 == 0) FingerTap({frame % 140 == 0 ? 620.f : 100.f, 300});
+    RunFrames(1);
+    const Camera& camera = *Camera::Main();
+    for (const Ref<TunnelSegment>& segment : TunnelManager::activeTunnelSegments) {
+      for (const auto* toys : {&segment->threats, &segment->Gems}) {
+        for (const Ref<Node>& toy : *toys) {
+          const Rect drawn = pictureOf(*toy, camera);
+          // Only what shows below the bar and on the screen counts.
+          if (drawn.min.y >= foot || drawn.max.x <= 0 || drawn.min.x >= kScreenSize.x) continue;
+          EXPECT_LE(drawn.max.y, foot) << toy->name << " at frame " << frame;
+          if (drawn.max.y > foot - 150) ++nearTheBar;
+        }
+      }
+    }
+  }
+  EXPECT_GT(nearTheBar, 20) << "no toy came up by the bar";
+}
+
 // The menu that comes back after a crash keeps its middle, the row to the boards that lies where
 // the card's button was, from taking a press for a moment: the taps that closed the card do not
 // open the shop. After that the row takes the press.
 TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
   CrashAndPressMenu();
-  for (const float wait : {0.3f, 0.4f}) {
+  for (const float wait : {0.3f, 0.5f, 0.5f}) {
     RunSeconds(wait);
     FingerTap(PixelOf(Named("ToTheBoards")));
     RunFrames(2);
     EXPECT_FALSE(Named("BoardShopPanel").IsActive()) << "a tap after " << wait;
   }
-  RunSeconds(0.8f);
+  RunSeconds(0.4f);
   FingerTap(PixelOf(Named("ToTheBoards")));
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("BoardShopPanel").IsActive()) << "the settled menu opens the boards";

@@ -122,24 +122,42 @@ class DazedStars final : public Component {
 };
 
 // Dazed by a crash, the rider is knocked over: once the knock has thrown him up and down again,
-// he and his board tip over on their side and come to rest on the tube's floor. He is up on
-// his board again as soon as he is no longer dazed.
+// he and his board tip over on their side and come to rest on the tube's floor. No longer dazed,
+// he hops back up onto his board: a short spring up off the floor with a spin, righting himself
+// on the way, never an upright cut.
 class TipsOverWhenDazed final : public Component {
  public:
   Ref<PlayerController> rider;
   Vec3 restAt;
+  static constexpr float kHopTime = 0.4f;
 
  private:
   void OnLateUpdate() override {
     const bool dazed = rider && rider->dazed;
-    since_ = dazed ? since_ + DeltaTime() : 0;
-    const float tipped = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
-    node().SetLocalPosition(restAt + Vec3{0.25f, -0.3f, 0} * tipped);
-    node().SetLocalRotation({0, 0, -72 * tipped});
+    float lift = 0, spin = 0;
+    if (dazed) {
+      since_ += DeltaTime();
+      tipped_ = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
+      hop_ = -1;
+    } else {
+      since_ = 0;
+      if (hop_ < 0 && tipped_ > 0) hop_ = 0, tippedFrom_ = tipped_;
+      if (hop_ >= 0) {
+        hop_ = std::min(hop_ + DeltaTime() / kHopTime, 1.f);
+        tipped_ = tippedFrom_ * (1 - Eased(Ease::OutQuad, hop_));
+        lift = kHop * std::sin(glm::pi<float>() * hop_);
+        spin = 360 * Eased(Ease::InOutSine, hop_);
+        if (hop_ >= 1) hop_ = -1, tipped_ = 0, spin = 0;
+      }
+    }
+    node().SetLocalPosition(restAt + Vec3{0.25f, -0.3f, 0} * tipped_ + Vec3{0, lift, 0});
+    node().SetLocalRotation({0, spin, -72 * tipped_});
   }
 
-  static constexpr float kAfterTheKnock = 0.75f;
-  float since_ = 0;
+  static constexpr float kAfterTheKnock = 0.75f, kHop = 0.7f;
+  float since_ = 0, tipped_ = 0, tippedFrom_ = 0;
+  // How far through the hop back up he is, or below 0 when he is not hopping.
+  float hop_ = -1;
 };
 
 // At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
@@ -268,11 +286,12 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: a little higher and further back than on the ride, still looking on down the
-  // tube, so that he shows whole, dazed, with the rings and the germ he hit ahead of him: the
-  // camera stays well inside the rings, and never looks down at the wall that rides behind him.
-  crashView.crashAt = {0, 0.45f, -5.2f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -3.5f, 9));
+  // Over the crash: higher and further back than on the ride, looking down on him, so that he
+  // shows whole and dazed up in the room the card will take, well above where the ad box comes:
+  // the card pops in over him rather than the box hiding him in a frame. The camera stays well
+  // inside the rings, and never looks down at the wall that rides behind him.
+  crashView.crashAt = {0, 0.7f, -6.6f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -8.8f, 9));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -358,7 +377,7 @@ class SwipeStroke final : public Component {
     node().Require<CanvasGroup>().alpha = shown;
     // Pressed down while it drags, lifted as it comes and goes.
     const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
-    node().SetLocalScale(Vec3(0.6f * pressed, 0.6f * pressed, 1));
+    node().SetLocalScale(Vec3(0.55f * pressed, 0.55f * pressed, 1));
   }
 
   float seconds_ = 0;
@@ -770,6 +789,27 @@ class GemsCaught final : public Component {
 // card has settled: a child still tapping to shoot is not sent away before the score is seen. Once
 // the card takes presses the button swells to its full size with a bounce, so that it shows it is
 // ready. It stays while the card fades away.
+// The crash card comes solid, with a pop from a little smaller, its lower edge sweeping down over
+// the dazed rider rather than hiding him in one frame.
+class PopsIn final : public Component {
+ public:
+  Ref<CanvasGroup> card;
+  static constexpr float kFrom = 0.62f, kTime = 0.28f;
+
+ private:
+  void OnLateUpdate() override {
+    const bool shown = card && card->alpha > 0;
+    if (!shown) {
+      popped_ = 0;
+      return;
+    }
+    popped_ = std::min(popped_ + DeltaTime() / kTime, 1.f);
+    node().Scaled(kFrom + (1 - kFrom) * Eased(Ease::OutBack, popped_));
+  }
+
+  float popped_ = 0;
+};
+
 class GrowsWhenSettled final : public Component {
  public:
   Ref<CanvasGroup> card;
@@ -883,10 +923,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // best side by side, and the button with room under it.
   Node& card = over.Child("Card").At(0, kCardAt);
   kit::Panel(card, GrowsWhenSettled::kFull);
+  card.Add<PopsIn>().card = over.Get<CanvasGroup>();
   kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
-  // Beside the title, the rider's dizzy face: how the crash felt, at every crash. A new best is
-  // cheered by the cup.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-184, 222).Scaled(0.8f);
+  // Over the ribbon's left end, clear of it, the rider's dizzy face, big enough to read: how the
+  // crash felt, at every crash. A new best is cheered by the cup.
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-196, 332).Scaled(1.2f);
   // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 92).Scaled(0.8f);
   kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 90).name =
@@ -1035,10 +1076,10 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes on the floor under the middle board, for a child who cannot read the words,
   // off the board itself: pressed down, its fingertip drags from the stand's right side to its
-  // left, as a swipe turns the row, an arrow running on ahead of it at its side. It goes once the
-  // row has been turned; till then the board in the middle is the one ridden, which has no price
-  // in that place.
-  Node& swipe = panel.Child("SwipeHint").At(-30, -292);
+  // left, as a swipe turns the row, an arrow running on ahead of it at its side, its cuff well
+  // clear above the button under the stand. It goes once the row has been turned; till then the
+  // board in the middle is the one ridden, which has no price in that place.
+  Node& swipe = panel.Child("SwipeHint").At(-30, -266);
   swipe.Add<CanvasGroup>().takesPointer = false;
   swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-200, -30).Turned(180).Scaled(1.5f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);

@@ -1,6 +1,7 @@
 #include "minigames/tunnel/scenes/world.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/shapes.h"
 #include "minigames/arcade/shared_model.h"
@@ -50,6 +51,22 @@ class UprightToTheRider final : public Component {
   }
 };
 
+// A gem in the tube keeps its upright to the camera's, tipped a little toward it so that its
+// table shows over its crown, and turns about that upright: seen from anywhere on the wall it
+// reads as a cut gem with its facets going round, never edge on as a flat arrowhead.
+class TurnsFacingTheCamera final : public Component {
+  void OnLateUpdate() override {
+    turned_ = std::fmod(turned_ + DeltaTime() * kTurnSpeed, 360.f);
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    node().SetOrientation(camera->node().Orientation() *
+                          glm::angleAxis(glm::radians(kTipped), Vec3{1, 0, 0}) *
+                          glm::angleAxis(glm::radians(turned_), Vec3{0, 1, 0}));
+  }
+  static constexpr float kTipped = -28, kTurnSpeed = 120;
+  float turned_ = 0;
+};
+
 // A pale blue halo behind a bottle in the tube, swelling and shrinking while the rider's bottle
 // runs low, so that the bottles ahead draw the eye; shown only while its bottle is.
 class GlowsWhileLow final : public Component {
@@ -91,8 +108,10 @@ class KeptWholeOnScreen final : public Component {
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
   void OnEnable() override {
-    if (kept_ < 1) node().SetLocalScale(fullSize_);
-    kept_ = 1;
+    if (resized_ < 1) node().SetLocalScale(fullSize_);
+    kept_ = barKept_ = roomKept_ = resized_ = 1;
+    shrinkingAtTheBar_ = false;
+    lastTop_.reset();
     cleared = shown = false;
     inTheTube.push_back(this);
   }
@@ -108,12 +127,14 @@ class KeptWholeOnScreen final : public Component {
     bool whole = ahead, belowTheBar = ahead;
     pixel = view->toScreen(at);
     pixelReach = 0;
+    float top = pixel.y;
     for (const Vec3 side : {view->up, Vec3(-view->up), view->right, Vec3(-view->right)}) {
       const Vec2 edge = view->toScreen(at + reach * side);
       whole =
           whole && edge.x >= 0 && edge.y >= 0 && edge.x <= kScreenSize.x && edge.y <= kScreenSize.y;
       belowTheBar = belowTheBar && edge.y <= kBarFoot;
       pixelReach = std::max(pixelReach, glm::length(edge - pixel));
+      top = std::max(top, edge.y);
     }
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
@@ -123,6 +144,8 @@ class KeptWholeOnScreen final : public Component {
       if (look) look->SetEnabled(shown);
     }
     if (!keptFromTheEdges) ShrinkAtTheEdge(*view, whole);
+    ShrinkBeforeTheBar(top);
+    Resize();
   }
 
   // What every toy in the tube is judged by in a frame, worked out by the first of them: the
@@ -256,12 +279,45 @@ class KeptWholeOnScreen final : public Component {
                                                                place.y - view.feet.y)) > kBesideHim;
     const bool away = cleared && ahead() && !whole && beside;
     if (!away && kept_ >= 1) return;
-    if (kept_ >= 1) fullSize_ = node().LocalScale();
     const float step = DeltaTime() / kShrinkTime;
     kept_ = away ? std::max(kept_ - step, 0.f) : beside ? std::min(kept_ + step, 1.f) : 1.f;
-    node().SetLocalScale(fullSize_ * (kept_ * kept_ * (3 - 2 * kept_)));
   }
   static constexpr float kBesideHim = 1.4f, kShrinkTime = 0.15f;
+
+  // A toy riding the upper wall rises on the screen as it comes near, towards the bar across the
+  // top: it shrinks quickly away before it can meet the bar's edge, timed by how fast it rises,
+  // and however fast that is it is never drawn reaching under the bar. Steered round out of the
+  // bar's way again, it grows back. `top` is where its whole picture reaches up to.
+  void ShrinkBeforeTheBar(float top) {
+    const float room = kBarFoot - kBarGap - top;
+    const float rise = lastTop_ ? (top - *lastTop_) / std::max(DeltaTime(), 1e-4f) : 0.f;
+    lastTop_ = top;
+    // Only one that rises goes away: far down the tube the toys come out from behind the bar,
+    // sinking, and stay whole.
+    const bool out = cleared && ahead();
+    const bool soon = rise > 0 && (room < kBarWarning || room < rise * 2 * kShrinkTime);
+    shrinkingAtTheBar_ = out && (soon || (shrinkingAtTheBar_ && room < 2 * kBarWarning));
+    const float step = DeltaTime() / kShrinkTime;
+    barKept_ = shrinkingAtTheBar_ ? std::max(barKept_ - step, 0.f) : std::min(barKept_ + step, 1.f);
+    // What it may keep of its size with its middle where it is, its top clear of the bar; its
+    // reach is a round, which a tumbling germ's spikes or a pickup's corner can pass a little.
+    const float reachUp = 1.15f * (top - pixel.y);
+    // It is drawn where the camera has moved it by then: as much higher again as it rose.
+    const float below = kBarFoot - kBarGap - std::max(rise, 0.f) * DeltaTime() - pixel.y;
+    roomKept_ = !out || reachUp <= 0 ? 1.f : std::clamp(below / reachUp, 0.f, 1.f);
+  }
+  static constexpr float kBarWarning = 24, kBarGap = 12;
+
+  // Its size, as the screen's edge and the bar let it keep it; left alone while it keeps it all,
+  // so that its own shrinking away as the run ends goes on.
+  void Resize() {
+    const float size = Smooth(kept_) * std::min(Smooth(barKept_), roomKept_);
+    if (size >= 1 && resized_ == 1) return;
+    if (resized_ == 1) fullSize_ = node().LocalScale();
+    resized_ = size;
+    node().SetLocalScale(fullSize_ * size);
+  }
+  static float Smooth(float share) { return share * share * (3 - 2 * share); }
 
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
@@ -269,6 +325,11 @@ class KeptWholeOnScreen final : public Component {
   // How much of its size a germ keeps at the screen's edge, and its size when whole.
   float kept_ = 1;
   Vec3 fullSize_{1, 1, 1};
+  // How much it keeps nearing the bar, and how much the room below the bar leaves it; the size it
+  // was last given, as a share of its full size; and where its top was last frame, in pixels.
+  float barKept_ = 1, roomKept_ = 1, resized_ = 1;
+  bool shrinkingAtTheBar_ = false;
+  std::optional<float> lastTop_;
   // Where it is in the world, where it was drawn last, in screen pixels, how far its picture
   // reaches there, and how far ahead of the camera it lies.
   Vec3 place{};
@@ -384,9 +445,9 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
 
 // A cut jewel, as on the gem counter: an eight-sided table on a sloping crown over a deep point.
 // Each facet is flat and its own tone of lilac, light on the crown and deeper on the point, with
-// one pale facet on each as its glint, so that it reads as cut from above, below or edge on as it
-// tumbles. Smaller than a germ and well below the rider's helmet, so that neither seems to pass
-// through it. It is rimmed as the other toys are.
+// one pale facet on each as its glint, so that it reads as cut as it turns toward the camera.
+// Smaller than a germ and well below the rider's helmet, so that neither seems to pass through it.
+// It is rimmed as the other toys are.
 std::shared_ptr<const Mesh> CutGemModel() {
   static const std::shared_ptr<const Mesh> model = [] {
     constexpr float kReach = 0.35f, kCrown = 0.22f, kPoint = 0.48f, kTable = 0.62f;
@@ -511,7 +572,7 @@ Node& PickupToy(Node& slot, int kind) {
       Node& gem = slot.Child("Gem");
       gem.Add<MeshRenderer>(CutGemModel());
       gem.Tagged(kGemTag).SphereVolume(0.45f);
-      gem.Add<EnergyCell>();
+      gem.Add<TurnsFacingTheCamera>();
       return gem;
     }
   }
