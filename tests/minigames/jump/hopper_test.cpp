@@ -260,8 +260,20 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
   Play();
-  HopOnto(1);
-  RunSeconds(2);
+  // Hopping on in good time, it is glad at every frame, whatever its pads do under it.
+  const auto worried = [] {
+    return Named("Look").Require<MeshRenderer>().mesh() == models::SadHopper(0);
+  };
+  for (int hop = 1; hop <= 3; ++hop) {
+    Tap(Named(Hopper().listPlane.at(hop)->tag == kRedPlane ? "RedButton" : "YellowButton"));
+    for (int frame = 0; frame < 0.9f * kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(worried()) << "frame " << frame << " after hop " << hop;
+    }
+  }
+  // Waiting, it turns worried as its pad rocks on its way under, before it goes into the water.
+  ASSERT_TRUE(RunUntil(worried, 5));
+  EXPECT_GT(Hopper().node().Position().y, -0.75f) << "worried before it goes in";
   EXPECT_TRUE(Hopper().TakeInput);
   // The colour buttons go as it goes into the water, before it is lost.
   ASSERT_TRUE(RunUntil([] { return Hopper().node().Position().y < -0.75f; }, 5));
@@ -270,7 +282,7 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   EXPECT_FALSE(Named("ColoredButtons").IsActive()) << "shown with the hopper in the water";
   ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 5));
   Tap(Named("RedButton"));
-  EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
+  EXPECT_EQ(Hopper().jumpCount, 3) << "taps are refused in the water";
   RunSeconds(3);
   EXPECT_TRUE(Hopper().isGameOver);
   EXPECT_EQ(Sent("Failed"), 1);

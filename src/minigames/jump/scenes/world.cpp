@@ -31,11 +31,9 @@ class WobblesBeforeSinking final : public Component {
   Ref<Node> platform;
   Ref<Decorator> decorator;
 
-  // Whether it has begun to go down under the hopper far enough to be seen, rocking or not yet.
-  bool Sinking() const {
-    return landed_ && platform &&
-           (top_ - platform->Position().y > kSeenSinking || node().LocalRotation() != Vec3{});
-  }
+  // Whether it is on its last stretch down under the hopper, rocking as it goes: what a hopper
+  // that keeps hopping never stays long enough to see.
+  bool GoingUnder() const { return landed_ && platform && top_ - platform->Position().y > kCalm; }
 
  private:
   void OnUpdate() override {
@@ -71,8 +69,6 @@ class WobblesBeforeSinking final : public Component {
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
   static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 14;
-  // How far it has gone down when a child sees it sinking, well before it rocks.
-  static constexpr float kSeenSinking = 0.06f;
   // How far short of that the toys on it shrink under, as its top meets the water.
   static constexpr float kToysGoUnder = 0.35f;
   // How far past that it goes on under out of sight, once the hopper has gone in off it.
@@ -400,9 +396,9 @@ class WadesOnASunkPad final : public Component {
     const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
     const bool playing = hopper->TakeInput && !hopper->isGameOver;
     const bool wading = at.y < kPond && playing;
-    // Worried from the moment the pad under it is seen going down, and glad again once it has
-    // hopped off onto a steady one.
-    const bool worried = playing && (wading || OnASinkingPad());
+    // Worried once the pad under it rocks on its way under, and glad again once it has hopped
+    // off onto a steady one: never while it hops on in good time.
+    const bool worried = playing && (wading || OnAPadGoingUnder());
     if (worried != worried_ && playing && look) {
       worried_ = worried;
       look->SetMesh(worried ? sad_ : glad_);
@@ -434,13 +430,13 @@ class WadesOnASunkPad final : public Component {
     glad_ = models::Hopper(chosen);
   }
 
-  // Whether the pad that the hopper stands on has begun to sink, before it goes under.
-  bool OnASinkingPad() const {
+  // Whether the pad that the hopper stands on rocks on its last stretch down.
+  bool OnAPadGoingUnder() const {
     const Node* holder = hopper->parentPlayer.get();
     for (const Node* up = holder ? holder->Parent() : nullptr; up; up = up->Parent()) {
       if (up->name != "Rocking") continue;
       const auto* rocks = up->Get<WobblesBeforeSinking>();
-      return rocks ? rocks->Sinking() : up->LocalRotation() != Vec3{};
+      return rocks && rocks->GoingUnder();
     }
     return false;
   }
