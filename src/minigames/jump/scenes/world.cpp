@@ -20,7 +20,7 @@ namespace {
 // Where a platform's decorations may stand, round the edge of its pad.
 const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0, -0.8f}};
 constexpr float kHopperRadius = 0.35f;
-constexpr int kSplashDrops = 6;
+constexpr int kSplashDrops = 10;
 constexpr int kLadybird = 3;
 
 // A pad that the hopper stands on too long rocks ever harder as it dips toward the water, before
@@ -292,21 +292,23 @@ Animator& HopperAnimator(Node& hopper) {
                      {1.0f, Uniform(2.2f), Ease::InOutSine}};
       track.active = {{0, true}};
     } else if (track.path == "Waterline") {
+      // Its froth comes back to hug the hopper, as where it goes in off a pad.
       track.scale = {
-          {0, Uniform(1.4f)}, {0.45f, Uniform(0.8f)}, {0.85f, Uniform(1.8f), Ease::OutBack}};
+          {0, Uniform(1.4f)}, {0.45f, Uniform(0.8f)}, {0.85f, Uniform(1), Ease::OutBack}};
     }
   }
-  // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
+  // A crown of drops is thrown up from round where it went in, each falling back out into the
+  // pond and gone.
   for (const auto& [clip, from, size] :
        {std::tuple{&die, 0.7f, 1.f}, {&sink, 0.1f, 1.f}, {&plunge, 0.f, 2.f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
       const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
       const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-      const float high = (i % 2 == 0 ? 0.9f : 0.65f) * size;
+      const float high = (i % 2 == 0 ? 1.f : 0.7f) * size;
       clip->tracks.push_back(
           {.path = "Splash/Drop" + std::to_string(i),
-           .position = {{from, {0, 0.1f, 0}},
-                        {from + 0.25f, out * 0.45f * size + Vec3{0, high, 0}, Ease::OutQuad},
+           .position = {{from, out * 0.35f * size + Vec3{0, 0.1f, 0}},
+                        {from + 0.25f, out * 0.55f * size + Vec3{0, high, 0}, Ease::OutQuad},
                         {from + 0.5f, out * 0.85f * size, Ease::InQuad}},
            .scale = {{from, Uniform(1)}, {from + 0.42f, Uniform(1)}, {from + 0.55f, Uniform(0)}}});
     }
