@@ -136,28 +136,38 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
   EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
 }
 
-// At each landing along the first levels, the hopper's pad and the next one stand wholly on the
-// screen, clear of its sides.
-TEST_F(HopperTest, AtEachLandingTheHoppersPadAndTheNextAreWhollyInSight) {
-  for (const int level : {1, 2}) {
+// At every frame along the first levels and a long one's turns, in the air as on a pad, the
+// hopper, the pad it stands on or hops to and the next one stand wholly on the screen, clear of
+// its sides, however the camera trails.
+TEST_F(HopperTest, TheHopperItsPadAndTheNextAreWhollyInSightAtEveryFrame) {
+  for (const int level : {1, 2, 4}) {
     settings::SetInt(kLevelKey, level);
     EnterMain();
     Play();
     const int hops = 5 * level;
     for (int hop = 1; hop < hops; ++hop) {
-      HopOnto(hop);
-      const Camera& camera = *Camera::Main();
-      for (const int pad : {hop, hop + 1}) {
-        const Vec3 middle = Hopper().listPlane.at(pad)->Position();
-        for (int i = 0; i < 8; ++i) {
-          const float angle = glm::radians(45.f * static_cast<float>(i));
-          const float x =
-              camera.WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
-                  .x;
-          EXPECT_GT(x, 40) << "pad " << pad << " at landing " << hop << " of level " << level;
-          EXPECT_LT(x, kScreenSize.x - 40)
-              << "pad " << pad << " at landing " << hop << " of level " << level;
+      const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
+      Tap(Named(red ? "RedButton" : "YellowButton"));
+      for (int frame = 0; frame < 0.5f * kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        const Camera& camera = *Camera::Main();
+        const std::string when = "frame " + std::to_string(frame) + " of hop " +
+                                 std::to_string(hop) + " of level " + std::to_string(level);
+        for (const int pad : {hop, hop + 1}) {
+          const Vec3 middle = Hopper().listPlane.at(pad)->Position();
+          for (int i = 0; i < 8; ++i) {
+            const float angle = glm::radians(45.f * static_cast<float>(i));
+            const float x =
+                camera
+                    .WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
+                    .x;
+            EXPECT_GT(x, 40) << "pad " << pad << ", " << when;
+            EXPECT_LT(x, kScreenSize.x - 40) << "pad " << pad << ", " << when;
+          }
         }
+        const float frog = PixelOf(*Hopper().node().Descendant("Model")).x;
+        EXPECT_TRUE(frog > 60 && frog < kScreenSize.x - 60)
+            << "the hopper at " << frog << ", " << when;
       }
     }
   }
@@ -491,6 +501,17 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
                     flier.y < kScreenSize.y - 200)
             << "in sight at " << flier.x << ", " << flier.y << ", " << when << ", wrong at "
             << wrongAt << ", level " << level;
+      }
+      // Nor over a colour button while they show: wings and all clear of its round face.
+      if (Named("ColoredButtons").IsActive()) {
+        for (const char* name : {"RedButton", "YellowButton"}) {
+          const Node& button = Named(name);
+          const float clear = 76 * Drawn(button) + 44;
+          for (const Vec2 flier : {bee, butterfly}) {
+            EXPECT_GT(glm::length(flier - PixelOf(button)), clear)
+                << name << " " << when << ", wrong at " << wrongAt << ", level " << level;
+          }
+        }
       }
       if (ScoreManager_Jump::Instance()->Score == 0) return;
       EXPECT_FALSE(overAPad(bee, 20)) << "the bee " << when << ", wrong at " << wrongAt;

@@ -669,6 +669,15 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 // outline and of the other flier, and whole inside the screen's sides. Each keeps to its own lane,
 // its own side of the hopper, so that the two never cross. It sits between the flier's follower and
 // the parts that rise or drift, and keeps those, as they stand, clear too.
+// How large a piece of the screen shows beside its usual size: its own size and that of what holds
+// it, up to the canvas.
+float DrawnSize(const Node& node) {
+  float size = 1;
+  for (const Node* part = &node; part && !part->Get<ScreenCanvas>(); part = part->Parent())
+    size *= part->LocalScale().x;
+  return size;
+}
+
 class KeptInTheOpen final : public Component {
  public:
   Ref<PlayerController_Jump> hopper;
@@ -721,7 +730,7 @@ class KeptInTheOpen final : public Component {
         ui && ui->coloredButtons && ui->coloredButtons->IsActive()) {
       for (const char* name : {"RedButton", "YellowButton"}) {
         if (const Node* button = ui->coloredButtons->Descendant(name))
-          blocked.push_back({ScreenPixelOf(*button), Vec2{kButtonReach, kButtonReach}});
+          blocked.push_back({ScreenPixelOf(*button), Vec2{kButtonReach * DrawnSize(*button)}});
       }
     }
     const float faceX = face ? blocked.front().middle.x : at.x;
@@ -831,8 +840,8 @@ class KeptInTheOpen final : public Component {
   static constexpr float kUnderCounters = 1060;
   // The most pixels it slides aside from where it follows the hopper.
   static constexpr float kFarthest = 360;
-  // Pixels round a colour button's middle.
-  static constexpr float kButtonReach = 70;
+  // Pixels round a colour button's middle, at its full size: its round face and a little room.
+  static constexpr float kButtonReach = 84;
   // Pixels kept between a flier's wing tips and the screen's sides.
   static constexpr float kMargin = 16;
   Vec2 shift_{};
@@ -853,7 +862,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   Node& open = butterfly.Child("InSight");
   auto& kept = open.Add<KeptInTheOpen>();
   kept.hopper = hopper;
-  kept.reach = 48;
+  kept.reach = 58;
   kept.asideWhenLost = 60;
   Node& rise = open.Child("Rise");
   rise.Add<FluttersUpWhenLost>();
@@ -904,7 +913,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& inside = bee.Child("InSight");
   auto& open = inside.Add<KeptInTheOpen>();
   open.hopper = hopper;
-  open.reach = 44;
+  open.reach = 50;
   open.side = -1;
   Node& lift = inside.Child("Lift");
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
