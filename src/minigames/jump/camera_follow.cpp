@@ -65,10 +65,17 @@ float CameraController_Jump::StepIntoSight(Vec3 from) const {
   keep(hopper, kHopperReach, kSideMargin / 2);
   const auto& pads = playerController->listPlane;
   const int on = playerController->currentPlaneIndex;
-  for (int i = std::max(on, 0); i <= on + 1 && i < static_cast<int>(pads.size()); ++i) {
-    if (pads[i]) keep(pads[i]->Position(), kPadReach, kSideMargin);
-  }
+  const auto keepPad = [&](int i) {
+    if (i >= 0 && i < static_cast<int>(pads.size()) && pads[i] && pads[i]->IsActive())
+      keep(pads[i]->Position(), kPadReach, kSideMargin);
+  };
+  keepPad(on);
+  keepPad(on + 1);
   if (low > high) return (low + high) / 2;
+  // The pad it has just left too, while that leaves room for the rest.
+  const float needLow = low, needHigh = high;
+  keepPad(on - 1);
+  if (low > high) return std::clamp(0.f, needLow, needHigh);
   return std::clamp(0.f, low, high);
 }
 
