@@ -513,6 +513,13 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
           }
         }
       }
+      // Wholly above the end's card as soon as it comes, never poking out from behind it.
+      if (Node* card = FindNode("EndCard"); card && card->IsActive()) {
+        const float top = PixelOf(*card).y + card->image().Size().y / 2;
+        for (const Vec2 flier : {bee, butterfly}) {
+          EXPECT_GT(flier.y, top + 44) << when << ", wrong at " << wrongAt << ", level " << level;
+        }
+      }
       if (ScoreManager_Jump::Instance()->Score == 0) return;
       EXPECT_FALSE(overAPad(bee, 20)) << "the bee " << when << ", wrong at " << wrongAt;
       EXPECT_FALSE(overAPad(butterfly, 20))
@@ -528,12 +535,12 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
     };
     for (int hop = 1; hop <= 5 * level; ++hop) {
       if (wrongAt == -1 && hop == 2) {
-        watch(6, "as it sinks");
+        watch(8, "as it sinks");
         break;
       }
       const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
       Tap(Named(red == (hop != wrongAt) ? "RedButton" : "YellowButton"));
-      watch(hop == wrongAt || hop == 5 * level ? 2.5f : 0.5f, "hopping");
+      watch(hop == wrongAt || hop == 5 * level ? 3.5f : 0.5f, "hopping");
       if (hop == wrongAt) break;
     }
   }

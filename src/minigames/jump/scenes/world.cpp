@@ -733,6 +733,14 @@ class KeptInTheOpen final : public Component {
           blocked.push_back({ScreenPixelOf(*button), Vec2{kButtonReach * DrawnSize(*button)}});
       }
     }
+    // Once the end's card shows, or begins to grow, it keeps wholly above where the card will
+    // stand: never a wing or feeler poking out from behind its edge. Pixels count up the screen.
+    float lowest = reach + kMargin;
+    if (const UIManager_Jump* ui = UIManager_Jump::Instance();
+        ui && ui->endCard && ui->endCard->IsActive()) {
+      const float top = ScreenPixelOf(*ui->endCard).y + ui->endCard->image().Size().y / 2;
+      lowest = std::max(lowest, top + reach + kMargin);
+    }
     const float faceX = face ? blocked.front().middle.x : at.x;
     for (const KeptInTheOpen* other : FindAll<KeptInTheOpen>()) {
       if (other != this && other->drawn_) {
@@ -765,7 +773,7 @@ class KeptInTheOpen final : public Component {
           const Vec2 tried = aim + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
           const Vec2 flier = at + tried + lift;
           if (glm::length(tried) > kFarthest || flier.x < reach + tier.margin ||
-              flier.x > kScreenSize.x - reach - tier.margin || flier.y < reach + kMargin ||
+              flier.x > kScreenSize.x - reach - tier.margin || flier.y < lowest ||
               flier.y > kUnderCounters || (flier.x - faceX) * side < tier.lane)
             continue;
           const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
