@@ -40,7 +40,43 @@ void CameraController_Jump::OnUpdate() {
   }
   const float wanted = AsideWanted();
   aside_ += (wanted - aside_) * std::min(1.f, kAsideSpeed * DeltaTime());
+  aside_ += StepIntoSight(Aside());
   node().SetPosition(Aside());
+}
+
+float CameraController_Jump::StepIntoSight(Vec3 from) const {
+  const Camera* camera = node().Get<Camera>();
+  if (!camera || playerController->FallsShort()) return 0;
+  const Vec3 shift = node().Position() - from;
+  const Vec3 right = Sideways();
+  const auto seen = [&](Vec3 at) { return camera->WorldToScreen(at + shift).x; };
+  float low = -1e9f, high = 1e9f;
+  const auto keep = [&](Vec3 middle, float reach, float margin) {
+    const float step = seen(middle - right) - seen(middle);
+    if (std::abs(step) < 1e-3f) return;
+    for (const float side : {-reach, reach}) {
+      const float x = seen(middle + right * side);
+      const float a = (margin - x) / step, b = (kScreenSize.x - margin - x) / step;
+      low = std::max(low, std::min(a, b));
+      high = std::min(high, std::max(a, b));
+    }
+  };
+  const Vec3 hopper = playerController->node().Position() + Vec3{0, kHopperMiddle, 0};
+  keep(hopper, kHopperReach, kSideMargin / 2);
+  const auto& pads = playerController->listPlane;
+  const int on = playerController->currentPlaneIndex;
+  const auto keepPad = [&](int i) {
+    if (i >= 0 && i < static_cast<int>(pads.size()) && pads[i] && pads[i]->IsActive())
+      keep(pads[i]->Position(), kPadReach, kSideMargin);
+  };
+  keepPad(on);
+  keepPad(on + 1);
+  if (low > high) return (low + high) / 2;
+  // The pad it has just left too, while that leaves room for the rest.
+  const float needLow = low, needHigh = high;
+  keepPad(on - 1);
+  if (low > high) return std::clamp(0.f, needLow, needHigh);
+  return std::clamp(0.f, low, high);
 }
 
 Vec3 CameraController_Jump::Sideways() const {

@@ -45,6 +45,12 @@ class CameraController_Jump final : public Component {
   Vec3 Sideways() const;
   Vec3 Aside() const { return target_ + Sideways() * aside_; }
   float AsideWanted() const;
+  // The least step to the side that keeps the hopper, the pad it stands on or hops to and the next
+  // one wholly inside the screen's sides from where the camera would stand at `from`: however
+  // far the camera trails, at a turn or in the air, none of them is ever cut.
+  float StepIntoSight(Vec3 from) const;
+  // Round the hopper's middle, in world units, and how high its middle stands over its feet.
+  static constexpr float kHopperReach = 0.6f, kHopperMiddle = 0.5f;
   float lifted_ = 0, lift_ = 0;
 };
 

@@ -27,14 +27,16 @@ constexpr float kTrailWidth = 500;
 // How far in from either end of it the middle of the hopper's face rides at most: past its own
 // half width, so that it covers neither the bar's round end nor the flag beyond.
 constexpr float kFaceInset = 42;
-// When the count of the coins picked up in a won run begins, as it has popped in under the stars,
-// and how many it counts a second.
+// When the count of the coins picked up in a won run goes on past the first, which it shows as it
+// pops in under the stars, never a "+0", and how many it counts a second.
 constexpr float kRunCoinsPop = 1.6f, kRunCoinsASecond = 12;
 // How long the end panel's buttons wait, once it is up, before they take a press, and pop in.
 constexpr float kEndButtonsSettle = 1.0f;
 constexpr float kEndButtonsPop = 0.3f;
 // How long the end takes to clear away once Again or Next is pressed.
 constexpr float kEndLeaving = 0.2f;
+// How long the new pond takes to clear from under the blue that a run begun again fades through.
+constexpr float kVeilLifts = 0.3f;
 // One gem flies into the gift's purse for every few counted, and lands on the purse's own gem.
 constexpr int kGemsAFlight = 3;
 
@@ -176,6 +178,7 @@ void UIManager_Jump::OnStart() {
   // Begun again, the run goes on at once: the start screen never shows between, not even a frame.
   // The pond keeps its counter, its trail and its colour buttons from the first frame.
   if (GameManager_Jump::isRestart) {
+    StartRoutine(&UIManager_Jump::LiftTheVeil);
     Show(header, true);
     Show(restartBtn, false);
     Show(counted, true);
@@ -208,8 +211,9 @@ void UIManager_Jump::OnUpdate() {
   const int landed = scores ? std::min(scores->Score, trailHops_) : 0;
   if (runCoins && runCoins->IsActive() && runCoinsText) {
     runCoinsCounting_ += DeltaTime();
-    const int counted = std::clamp(
-        static_cast<int>((runCoinsCounting_ - kRunCoinsPop) * kRunCoinsASecond), 0, runCoinsWon_);
+    const int counted =
+        std::clamp(1 + static_cast<int>((runCoinsCounting_ - kRunCoinsPop) * kRunCoinsASecond), 1,
+                   runCoinsWon_);
     runCoinsText->text = "+" + std::to_string(counted);
   }
   // The bar fills toward the flag, the hopper's face gliding along on its tip.
@@ -597,12 +601,12 @@ void UIManager_Jump::ShowGameOverUI() {
   StartRoutine(&UIManager_Jump::PopEndBar);
   Show(settingsUI, false);
   Show(coloredButtons, false);
-  // What a won run won, at the card's top: the coins it picked up, counted up from nothing once
+  // What a won run won, at the card's top: the coins it picked up, counted up from the first once
   // they have popped in, one coin at a time, or with none, the level it played. A lost run's card
   // is shorter, with its buttons alone.
   runCoinsWon_ = WalletCoins() - coinsAtStart_;
   runCoinsCounting_ = 0;
-  if (runCoinsText) runCoinsText->text = "+0";
+  if (runCoinsText) runCoinsText->text = "+1";
   Show(runCoins, won && runCoinsWon_ > 0);
   if (endLevelText) endLevelText->text = "Level " + std::to_string(currentLevel);
   Show(endLevel, won && runCoinsWon_ <= 0);
@@ -664,8 +668,14 @@ Routine UIManager_Jump::ClearTheEnd(float time) {
   std::vector<Node*> ribbons;
   for (const Ref<Node>& ribbon : {LevelFailedLabel, LevelCompletedLabel})
     if (ribbon && ribbon->IsActive()) ribbons.push_back(ribbon.get());
+  if (veil) {
+    veil->node().SetActive(true);
+    veil->color.a = 0;
+  }
   for (float t = 0; t < time; t += DeltaTime()) {
     const float gone = Eased(Ease::InQuad, t / time);
+    // The pond's blue washes over the end as it goes, wholly by the time the new pond is there.
+    if (veil) veil->color.a = std::min(1.f, t / time * 1.25f);
     SetEndBarGrown(1 - gone);
     for (Node* ribbon : ribbons) ribbon->SetLocalScale({1 - gone, 1 - gone, 1});
     for (const auto& [pad, at] : pads) {
@@ -673,6 +683,17 @@ Routine UIManager_Jump::ClearTheEnd(float time) {
     }
     co_await NextFrame();
   }
+}
+
+// The new pond clears from under the blue that the old end faded into.
+Routine UIManager_Jump::LiftTheVeil() {
+  if (!veil) co_return;
+  veil->node().SetActive(true);
+  for (float t = 0; t < kVeilLifts; t += DeltaTime()) {
+    if (veil) veil->color.a = 1 - Eased(Ease::OutQuad, t / kVeilLifts);
+    co_await NextFrame();
+  }
+  if (veil) veil->node().SetActive(false);
 }
 
 void UIManager_Jump::ToggleSound() {

@@ -92,6 +92,8 @@ class UIManager_Jump final : public Component {
   // The card that holds the end's buttons, and its picture button; the card's top on a won run and
   // on a lost one, and its bottom.
   Ref<Node> endCard, shareBtn;
+  // The pond's blue over the whole screen, that a run begun again fades through.
+  Ref<Image> veil;
   std::pair<float, float> endCardTop{};
   float endCardBottom = 0;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
@@ -136,6 +138,7 @@ class UIManager_Jump final : public Component {
   void SetEndBarGrown(float grown);
   Routine PopEndBar();
   Routine ClearTheEnd(float time);
+  Routine LiftTheVeil();
   // Once Again or Next is pressed: the end clears away, pressed no more.
   bool leaving_ = false;
   std::map<Node*, Vec3> endBarRest_;

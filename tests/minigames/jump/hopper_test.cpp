@@ -136,28 +136,38 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
   EXPECT_GT(settings::GetInt(kCoinsKey, 0), coins + 10);
 }
 
-// At each landing along the first levels, the hopper's pad and the next one stand wholly on the
-// screen, clear of its sides.
-TEST_F(HopperTest, AtEachLandingTheHoppersPadAndTheNextAreWhollyInSight) {
-  for (const int level : {1, 2}) {
+// At every frame along the first levels and a long one's turns, in the air as on a pad, the
+// hopper, the pad it stands on or hops to and the next one stand wholly on the screen, clear of
+// its sides, however the camera trails.
+TEST_F(HopperTest, TheHopperItsPadAndTheNextAreWhollyInSightAtEveryFrame) {
+  for (const int level : {1, 2, 4}) {
     settings::SetInt(kLevelKey, level);
     EnterMain();
     Play();
     const int hops = 5 * level;
     for (int hop = 1; hop < hops; ++hop) {
-      HopOnto(hop);
-      const Camera& camera = *Camera::Main();
-      for (const int pad : {hop, hop + 1}) {
-        const Vec3 middle = Hopper().listPlane.at(pad)->Position();
-        for (int i = 0; i < 8; ++i) {
-          const float angle = glm::radians(45.f * static_cast<float>(i));
-          const float x =
-              camera.WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
-                  .x;
-          EXPECT_GT(x, 40) << "pad " << pad << " at landing " << hop << " of level " << level;
-          EXPECT_LT(x, kScreenSize.x - 40)
-              << "pad " << pad << " at landing " << hop << " of level " << level;
+      const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
+      Tap(Named(red ? "RedButton" : "YellowButton"));
+      for (int frame = 0; frame < 0.5f * kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        const Camera& camera = *Camera::Main();
+        const std::string when = "frame " + std::to_string(frame) + " of hop " +
+                                 std::to_string(hop) + " of level " + std::to_string(level);
+        for (const int pad : {hop, hop + 1}) {
+          const Vec3 middle = Hopper().listPlane.at(pad)->Position();
+          for (int i = 0; i < 8; ++i) {
+            const float angle = glm::radians(45.f * static_cast<float>(i));
+            const float x =
+                camera
+                    .WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
+                    .x;
+            EXPECT_GT(x, 40) << "pad " << pad << ", " << when;
+            EXPECT_LT(x, kScreenSize.x - 40) << "pad " << pad << ", " << when;
+          }
         }
+        const float frog = PixelOf(*Hopper().node().Descendant("Model")).x;
+        EXPECT_TRUE(frog > 60 && frog < kScreenSize.x - 60)
+            << "the hopper at " << frog << ", " << when;
       }
     }
   }
@@ -260,8 +270,20 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   settings::SetInt(kLevelKey, 2);
   EnterMain();
   Play();
-  HopOnto(1);
-  RunSeconds(2);
+  // Hopping on in good time, it is glad at every frame, whatever its pads do under it.
+  const auto worried = [] {
+    return Named("Look").Require<MeshRenderer>().mesh() == models::SadHopper(0);
+  };
+  for (int hop = 1; hop <= 3; ++hop) {
+    Tap(Named(Hopper().listPlane.at(hop)->tag == kRedPlane ? "RedButton" : "YellowButton"));
+    for (int frame = 0; frame < 0.9f * kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      ASSERT_FALSE(worried()) << "frame " << frame << " after hop " << hop;
+    }
+  }
+  // Waiting, it turns worried as its pad rocks on its way under, before it goes into the water.
+  ASSERT_TRUE(RunUntil(worried, 5));
+  EXPECT_GT(Hopper().node().Position().y, -0.75f) << "worried before it goes in";
   EXPECT_TRUE(Hopper().TakeInput);
   // The colour buttons go as it goes into the water, before it is lost.
   ASSERT_TRUE(RunUntil([] { return Hopper().node().Position().y < -0.75f; }, 5));
@@ -270,7 +292,7 @@ TEST_F(HopperTest, AHopperThatWaitsSinksIntoTheWater) {
   EXPECT_FALSE(Named("ColoredButtons").IsActive()) << "shown with the hopper in the water";
   ASSERT_TRUE(RunUntil([] { return !Hopper().TakeInput; }, 5));
   Tap(Named("RedButton"));
-  EXPECT_EQ(Hopper().jumpCount, 1) << "taps are refused in the water";
+  EXPECT_EQ(Hopper().jumpCount, 3) << "taps are refused in the water";
   RunSeconds(3);
   EXPECT_TRUE(Hopper().isGameOver);
   EXPECT_EQ(Sent("Failed"), 1);
@@ -480,6 +502,24 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
             << "in sight at " << flier.x << ", " << flier.y << ", " << when << ", wrong at "
             << wrongAt << ", level " << level;
       }
+      // Nor over a colour button while they show: wings and all clear of its round face.
+      if (Named("ColoredButtons").IsActive()) {
+        for (const char* name : {"RedButton", "YellowButton"}) {
+          const Node& button = Named(name);
+          const float clear = 76 * Drawn(button) + 44;
+          for (const Vec2 flier : {bee, butterfly}) {
+            EXPECT_GT(glm::length(flier - PixelOf(button)), clear)
+                << name << " " << when << ", wrong at " << wrongAt << ", level " << level;
+          }
+        }
+      }
+      // Wholly above the end's card as soon as it comes, never poking out from behind it.
+      if (Node* card = FindNode("EndCard"); card && card->IsActive()) {
+        const float top = PixelOf(*card).y + card->image().Size().y / 2;
+        for (const Vec2 flier : {bee, butterfly}) {
+          EXPECT_GT(flier.y, top + 44) << when << ", wrong at " << wrongAt << ", level " << level;
+        }
+      }
       if (ScoreManager_Jump::Instance()->Score == 0) return;
       EXPECT_FALSE(overAPad(bee, 20)) << "the bee " << when << ", wrong at " << wrongAt;
       EXPECT_FALSE(overAPad(butterfly, 20))
@@ -495,12 +535,12 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
     };
     for (int hop = 1; hop <= 5 * level; ++hop) {
       if (wrongAt == -1 && hop == 2) {
-        watch(6, "as it sinks");
+        watch(8, "as it sinks");
         break;
       }
       const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
       Tap(Named(red == (hop != wrongAt) ? "RedButton" : "YellowButton"));
-      watch(hop == wrongAt || hop == 5 * level ? 2.5f : 0.5f, "hopping");
+      watch(hop == wrongAt || hop == 5 * level ? 3.5f : 0.5f, "hopping");
       if (hop == wrongAt) break;
     }
   }

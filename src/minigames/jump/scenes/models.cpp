@@ -838,29 +838,25 @@ std::shared_ptr<const Mesh> Splash() {
   return arcade::SharedModel(parts, kFlierOutline);
 }
 
-// Where a hopper stands in the pond: a ring of white foam hugging it at the surface, a few frothy
-// bubbles on it and a pale ripple just outside, so that its body goes into the water rather than
-// ending in a flat cut.
+// Where a hopper stands in the pond: a wavy line of blue-white froth hugging its body at the
+// surface, lumps that overlap it, so that it goes into the water along a ripple rather than ending
+// in a straight cut, and two thin blue ripples spreading round it on the water.
 std::shared_ptr<const Mesh> Waterline() {
-  std::vector<ModelPart> parts{
-      {Shape::Tube, {1.3f, 1.3f, 0.1f}, Color::Hex(0xdcf3ff), {0, 0.04f, 0}, {90, 0, 0}, 0, 0.45f},
-      {Shape::Tube,
-       {1.75f, 1.75f, 0.05f},
-       Color::Hex(0xa6ddfb),
-       {0, 0.02f, 0},
-       {90, 0, 0},
-       0,
-       0.84f},
-  };
-  constexpr int kBubbles = 11;
-  for (int i = 0; i < kBubbles; ++i) {
-    const float angle = glm::radians(360.f / kBubbles * static_cast<float>(i) + 10);
-    const float size = i % 3 == 0 ? 0.2f : 0.14f;
-    const float out = i % 2 == 0 ? 0.56f : 0.5f;
+  std::vector<ModelPart> parts;
+  for (const auto& [across, colour] :
+       {std::pair{1.7f, Color::Hex(0x8fd6fb)}, {2.3f, Color::Hex(0x9edcfb)}}) {
+    parts.push_back(
+        {Shape::Tube, {across, across, 0.03f}, colour, {0, 0.02f, 0}, {90, 0, 0}, 0, 0.9f});
+  }
+  constexpr int kLumps = 18;
+  for (int i = 0; i < kLumps; ++i) {
+    const float angle = glm::radians(360.f / kLumps * static_cast<float>(i));
+    const float size = i % 2 == 0 ? 0.2f : 0.16f;
+    const float out = i % 2 == 0 ? 0.27f : 0.29f;
     parts.push_back({Shape::Sphere,
-                     {size, size * 0.6f, size},
-                     kWhite,
-                     {out * std::cos(angle), 0.09f, out * std::sin(angle)}});
+                     {size, size * 0.4f, size},
+                     Color::Hex(i % 2 == 0 ? 0xc4ecfe : 0x9edcfb),
+                     {out * std::cos(angle), 0.03f, out * std::sin(angle)}});
   }
   return arcade::SharedModel(parts, kFlierOutline);
 }
@@ -874,11 +870,12 @@ std::shared_ptr<const Mesh> Shadow(Color on) {
   return arcade::SharedModel(parts);
 }
 
-// One drop of the splash: a round, soft ball of pale blue water with a white shine.
+// One drop of the splash: a small, clear blue drop of water, longer than it is wide, with a white
+// shine.
 std::shared_ptr<const Mesh> SplashDrop() {
   const std::vector<ModelPart> parts{
-      {Shape::Sphere, Even(0.22f), Color::Hex(0xbfe8fd), {}},
-      Unrimmed({Shape::Sphere, Even(0.08f), Color::Hex(0xffffff), {-0.04f, 0.05f, 0.07f}}),
+      {Shape::Sphere, {0.1f, 0.15f, 0.1f}, Color::Hex(0x78cdfb), {}},
+      Unrimmed({Shape::Sphere, Even(0.04f), kWhite, {-0.02f, 0.04f, 0.04f}}),
   };
   return arcade::SharedModel(parts);
 }

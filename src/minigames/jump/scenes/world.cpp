@@ -20,7 +20,7 @@ namespace {
 // Where a platform's decorations may stand, round the edge of its pad.
 const Vec3 kDecorationSpots[] = {{0.7f, 0, 0.45f}, {-0.55f, 0, 0.65f}, {-0.2f, 0, -0.8f}};
 constexpr float kHopperRadius = 0.35f;
-constexpr int kSplashDrops = 6;
+constexpr int kSplashDrops = 10;
 constexpr int kLadybird = 3;
 
 // A pad that the hopper stands on too long rocks ever harder as it dips toward the water, before
@@ -31,11 +31,9 @@ class WobblesBeforeSinking final : public Component {
   Ref<Node> platform;
   Ref<Decorator> decorator;
 
-  // Whether it has begun to go down under the hopper far enough to be seen, rocking or not yet.
-  bool Sinking() const {
-    return landed_ && platform &&
-           (top_ - platform->Position().y > kSeenSinking || node().LocalRotation() != Vec3{});
-  }
+  // Whether it is on its last stretch down under the hopper, rocking as it goes: what a hopper
+  // that keeps hopping never stays long enough to see.
+  bool GoingUnder() const { return landed_ && platform && top_ - platform->Position().y > kCalm; }
 
  private:
   void OnUpdate() override {
@@ -71,8 +69,6 @@ class WobblesBeforeSinking final : public Component {
   // How far it has sunk when it starts to rock, and when the hopper's feet reach the deep water;
   // degrees at the most.
   static constexpr float kCalm = 0.3f, kUnder = 1.05f, kTilt = 14;
-  // How far it has gone down when a child sees it sinking, well before it rocks.
-  static constexpr float kSeenSinking = 0.06f;
   // How far short of that the toys on it shrink under, as its top meets the water.
   static constexpr float kToysGoUnder = 0.35f;
   // How far past that it goes on under out of sight, once the hopper has gone in off it.
@@ -296,21 +292,23 @@ Animator& HopperAnimator(Node& hopper) {
                      {1.0f, Uniform(2.2f), Ease::InOutSine}};
       track.active = {{0, true}};
     } else if (track.path == "Waterline") {
+      // Its froth comes back to hug the hopper, as where it goes in off a pad.
       track.scale = {
-          {0, Uniform(1.4f)}, {0.45f, Uniform(0.8f)}, {0.85f, Uniform(1.8f), Ease::OutBack}};
+          {0, Uniform(1.4f)}, {0.45f, Uniform(0.8f)}, {0.85f, Uniform(1), Ease::OutBack}};
     }
   }
-  // Round drops fly out of the splash in arcs, each falling back into the pond and gone.
+  // A crown of drops is thrown up from round where it went in, each falling back out into the
+  // pond and gone.
   for (const auto& [clip, from, size] :
        {std::tuple{&die, 0.7f, 1.f}, {&sink, 0.1f, 1.f}, {&plunge, 0.f, 2.f}}) {
     for (int i = 0; i < kSplashDrops; ++i) {
       const float angle = glm::radians(360.f / kSplashDrops * static_cast<float>(i) + 20);
       const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-      const float high = (i % 2 == 0 ? 0.9f : 0.65f) * size;
+      const float high = (i % 2 == 0 ? 1.f : 0.7f) * size;
       clip->tracks.push_back(
           {.path = "Splash/Drop" + std::to_string(i),
-           .position = {{from, {0, 0.1f, 0}},
-                        {from + 0.25f, out * 0.45f * size + Vec3{0, high, 0}, Ease::OutQuad},
+           .position = {{from, out * 0.35f * size + Vec3{0, 0.1f, 0}},
+                        {from + 0.25f, out * 0.55f * size + Vec3{0, high, 0}, Ease::OutQuad},
                         {from + 0.5f, out * 0.85f * size, Ease::InQuad}},
            .scale = {{from, Uniform(1)}, {from + 0.42f, Uniform(1)}, {from + 0.55f, Uniform(0)}}});
     }
@@ -400,9 +398,9 @@ class WadesOnASunkPad final : public Component {
     const Vec3 at = node().Parent() ? node().Parent()->Position() : Vec3{};
     const bool playing = hopper->TakeInput && !hopper->isGameOver;
     const bool wading = at.y < kPond && playing;
-    // Worried from the moment the pad under it is seen going down, and glad again once it has
-    // hopped off onto a steady one.
-    const bool worried = playing && (wading || OnASinkingPad());
+    // Worried once the pad under it rocks on its way under, and glad again once it has hopped
+    // off onto a steady one: never while it hops on in good time.
+    const bool worried = playing && (wading || OnAPadGoingUnder());
     if (worried != worried_ && playing && look) {
       worried_ = worried;
       look->SetMesh(worried ? sad_ : glad_);
@@ -434,13 +432,13 @@ class WadesOnASunkPad final : public Component {
     glad_ = models::Hopper(chosen);
   }
 
-  // Whether the pad that the hopper stands on has begun to sink, before it goes under.
-  bool OnASinkingPad() const {
+  // Whether the pad that the hopper stands on rocks on its last stretch down.
+  bool OnAPadGoingUnder() const {
     const Node* holder = hopper->parentPlayer.get();
     for (const Node* up = holder ? holder->Parent() : nullptr; up; up = up->Parent()) {
       if (up->name != "Rocking") continue;
       const auto* rocks = up->Get<WobblesBeforeSinking>();
-      return rocks ? rocks->Sinking() : up->LocalRotation() != Vec3{};
+      return rocks && rocks->GoingUnder();
     }
     return false;
   }
@@ -671,6 +669,15 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
 // outline and of the other flier, and whole inside the screen's sides. Each keeps to its own lane,
 // its own side of the hopper, so that the two never cross. It sits between the flier's follower and
 // the parts that rise or drift, and keeps those, as they stand, clear too.
+// How large a piece of the screen shows beside its usual size: its own size and that of what holds
+// it, up to the canvas.
+float DrawnSize(const Node& node) {
+  float size = 1;
+  for (const Node* part = &node; part && !part->Get<ScreenCanvas>(); part = part->Parent())
+    size *= part->LocalScale().x;
+  return size;
+}
+
 class KeptInTheOpen final : public Component {
  public:
   Ref<PlayerController_Jump> hopper;
@@ -723,8 +730,16 @@ class KeptInTheOpen final : public Component {
         ui && ui->coloredButtons && ui->coloredButtons->IsActive()) {
       for (const char* name : {"RedButton", "YellowButton"}) {
         if (const Node* button = ui->coloredButtons->Descendant(name))
-          blocked.push_back({ScreenPixelOf(*button), Vec2{kButtonReach, kButtonReach}});
+          blocked.push_back({ScreenPixelOf(*button), Vec2{kButtonReach * DrawnSize(*button)}});
       }
+    }
+    // Once the end's card shows, or begins to grow, it keeps wholly above where the card will
+    // stand: never a wing or feeler poking out from behind its edge. Pixels count up the screen.
+    float lowest = reach + kMargin;
+    if (const UIManager_Jump* ui = UIManager_Jump::Instance();
+        ui && ui->endCard && ui->endCard->IsActive()) {
+      const float top = ScreenPixelOf(*ui->endCard).y + ui->endCard->image().Size().y / 2;
+      lowest = std::max(lowest, top + reach + kMargin);
     }
     const float faceX = face ? blocked.front().middle.x : at.x;
     for (const KeptInTheOpen* other : FindAll<KeptInTheOpen>()) {
@@ -758,7 +773,7 @@ class KeptInTheOpen final : public Component {
           const Vec2 tried = aim + Vec2{std::cos(angle), std::sin(angle)} * (kStep * ring);
           const Vec2 flier = at + tried + lift;
           if (glm::length(tried) > kFarthest || flier.x < reach + tier.margin ||
-              flier.x > kScreenSize.x - reach - tier.margin || flier.y < reach + kMargin ||
+              flier.x > kScreenSize.x - reach - tier.margin || flier.y < lowest ||
               flier.y > kUnderCounters || (flier.x - faceX) * side < tier.lane)
             continue;
           const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
@@ -833,8 +848,8 @@ class KeptInTheOpen final : public Component {
   static constexpr float kUnderCounters = 1060;
   // The most pixels it slides aside from where it follows the hopper.
   static constexpr float kFarthest = 360;
-  // Pixels round a colour button's middle.
-  static constexpr float kButtonReach = 70;
+  // Pixels round a colour button's middle, at its full size: its round face and a little room.
+  static constexpr float kButtonReach = 84;
   // Pixels kept between a flier's wing tips and the screen's sides.
   static constexpr float kMargin = 16;
   Vec2 shift_{};
@@ -855,7 +870,7 @@ void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera) {
   Node& open = butterfly.Child("InSight");
   auto& kept = open.Add<KeptInTheOpen>();
   kept.hopper = hopper;
-  kept.reach = 48;
+  kept.reach = 58;
   kept.asideWhenLost = 60;
   Node& rise = open.Child("Rise");
   rise.Add<FluttersUpWhenLost>();
@@ -906,7 +921,7 @@ void BuildBee(Scene& scene, PlayerController_Jump& hopper) {
   Node& inside = bee.Child("InSight");
   auto& open = inside.Add<KeptInTheOpen>();
   open.hopper = hopper;
-  open.reach = 44;
+  open.reach = 50;
   open.side = -1;
   Node& lift = inside.Child("Lift");
   // Turned to the camera and tipped back toward it, high above: its face, not its back, shows.
