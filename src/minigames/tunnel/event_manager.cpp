@@ -167,39 +167,46 @@ void EventManager::RevivedButton() {
 
 void EventManager::HomeButton() {
   menuLeft_ = false;
-  // Gone by the time the flash is full and the menu has begun to show.
-  TunnelManager::ShrinkRemainingThreats(fadeSpeed * 1.5f);
-  StartRoutine(&EventManager::GameOverCleanUp, gameOverFlash, fadeSpeed * 0.5f);
-  HideGameOverUI();
-  HideInGameUI();
-  HideRevivePanal();
-  // The card goes first, quickly and wholly, and the menu comes in the moment it has gone: the
-  // two are never seen through each other, and the tube shows bare for no more than a frame.
-  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 0.f, 0.f, cardFadeTime);
-  StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, cardFadeTime, 1.f, 0.f, fadeSpeed);
-  if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
+  services::HideMediumRectangle();
+  services::HideTopBanner();
+  services::ShowTopBanner();
+  if (GameOverCanvasGroup) kit::PressHold::End(GameOverCanvasGroup->node(), false);
   if (ShowCharacterShop) ShowCharacterShop->SetActive(false);
   if (MainCamera) MainCamera->SetActive(true);
-  if (playerController) playerController->SetIdelState();
+  StartRoutine(&EventManager::VeilToTheMenu);
 }
 
-Routine EventManager::GameOverCleanUp(Ref<CanvasGroup> group, float delay) {
-  if (delay > 0) co_await Seconds(delay);
-  HideInGameUI();
-  while (group && group->alpha < 1) {
-    group->alpha = std::min(group->alpha + DeltaTime() / fadeSpeed, 1.f);
+// From the crash card to the menu under a veil in the tube's own pale colour: it comes over the
+// card, everything of the run is put away out of sight under it, and it lifts off the whole menu.
+// The crash's tube is never seen bare, nor a run's germ or gem on the menu, nor the card and the
+// menu through each other.
+Routine EventManager::VeilToTheMenu() {
+  const int mine = ++veils_;
+  Ref<CanvasGroup> veil = gameOverFlash;
+  while (veil && veil->alpha < 1) {
+    veil->alpha = std::min(veil->alpha + DeltaTime() / veilComes, 1.f);
     co_await NextFrame();
   }
+  if (mine != veils_) co_return;
+  // Under the veil.
+  StartRoutine(&EventManager::Fade, GameOverCanvasGroup, 0.f, 0.f, 0.f, 1e-4f);
+  if (inGameCanvasGroup) inGameCanvasGroup->alpha = 0;
+  HideInGameUI();
+  HideRevivePanal();
   TunnelManager::ClearRemainingThreats();
   if (scoreManager) scoreManager->FinaliseScores();
-  while (group && group->alpha > 0) {
-    group->alpha = std::max(group->alpha - DeltaTime() / fadeSpeed, 0.f);
+  if (playerController) playerController->SetIdelState();
+  // A run, the shop or the gem panel opened meanwhile keeps the screen.
+  if (!menuLeft_) {
+    StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f, 1e-4f);
+    if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
+  }
+  // A frame for the rider and the camera to settle in their places before it lifts.
+  co_await NextFrame();
+  while (veil && veil->alpha > 0 && mine == veils_) {
+    veil->alpha = std::max(veil->alpha - DeltaTime() / veilLifts, 0.f);
     co_await NextFrame();
   }
-  // A run, the shop or the gem panel opened meanwhile keeps the screen.
-  if (menuLeft_) co_return;
-  HideRevivePanal();
-  ShowMainMenu();
 }
 
 void EventManager::SettigButton() {

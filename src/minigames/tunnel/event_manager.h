@@ -56,6 +56,9 @@ class EventManager final : public Component {
   // The crash itself is seen this long, the rider knocked and dazed under the puff and the stars,
   // before the card and its ad box come over it.
   float crashShown = 0.7f;
+  // After Menu on the crash card, the veil comes over the card this quickly and lifts off the
+  // menu in this long.
+  float veilComes = 0.15f, veilLifts = 0.3f;
   Ref<Node> ReviveGroup;
   Ref<AudioSource> generalAudioSource;
   static inline int GameOverCount = 0;
@@ -72,7 +75,7 @@ class EventManager final : public Component {
   void FadeIn(Ref<CanvasGroup> group, float settle = 0);
   void FadeOut(Ref<CanvasGroup> group);
   Routine Fade(Ref<CanvasGroup> group, float delay, float to, float settle, float seconds);
-  Routine GameOverCleanUp(Ref<CanvasGroup> group, float delay);
+  Routine VeilToTheMenu();
   Routine CardAfterTheCrash(int crash);
   void AdsCall();
 
@@ -84,7 +87,7 @@ class EventManager final : public Component {
   Ref<Colour> colour;
   // Which fade each group last began: an older one gives way.
   std::map<const CanvasGroup*, int> fades_;
-  int fadeCount_ = 0;
+  int fadeCount_ = 0, veils_ = 0;
   // Since the last Home: whether a run, the shop or the gem panel has taken the screen.
   bool menuLeft_ = false;
   // Each crash's card comes once, and a run started meanwhile puts off none to come later.

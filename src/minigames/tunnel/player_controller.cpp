@@ -270,11 +270,11 @@ void PlayerController::SetIdelState() {
   speed = 0;
   Revived = false;
   arcade::reviveFlag = true;
-  // He turns round to face the camera once the crash panel has gone, under the flash, not while
-  // it still shows, slowly enough to be seen turning.
+  // Out of sight under the veil he stands facing the camera at once, as the menu first shows him.
+  ++setBack;
   if (Character) {
-    RotateTo(*Character, {0, 180, 0},
-             {.time = 0.8f, .delay = 0.3f, .ease = Ease::InOutSine, .local = true});
+    StopTweens(*Character);
+    Character->SetLocalRotation({0, 180, 0});
   }
   EnergyLevel = kCells;
   AssigneEnergyBar();

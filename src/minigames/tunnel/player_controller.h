@@ -55,6 +55,9 @@ class PlayerController final : public Component {
   bool Stoped = false;
   // From a crash until he rides again or the menu takes him back: the stars go round his head.
   bool dazed = false;
+  // Counts the times he was set back on his board at once, out of sight under the veil before the
+  // menu: his tumble, his hop back up and the crash's camera end there and then.
+  int setBack = 0;
   Ref<ScoreManager> scoreManager;
   Ref<EventManager> eventManager;
   Ref<Body> player;

@@ -82,9 +82,21 @@ void TunnelManager::Recycle(TunnelSegment& segment) {
 }
 
 void TunnelManager::ClearRemainingThreats() {
-  for (Ref<TunnelSegment>& segment : activeTunnelSegments) {
-    segment->RestoreDefaults();
-    segment->RestoreGemsDefaults();
+  // Every germ and gem goes, those still shrinking or thrown aside too, at their own size.
+  for (auto* segments : {&activeTunnelSegments, &Recyclables}) {
+    for (Ref<TunnelSegment>& segment : *segments) {
+      if (!segment) continue;
+      segment->RestoreDefaults();
+      segment->RestoreGemsDefaults();
+      for (auto* toys : {&segment->threats, &segment->Gems}) {
+        for (Ref<Node>& toy : *toys) {
+          if (!toy) continue;
+          StopTweens(*toy);
+          toy->SetActive(false);
+          toy->SetLocalScale({1, 1, 1});
+        }
+      }
+    }
   }
 }
 

@@ -194,16 +194,17 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_NEAR(Named("Card").LocalScale().x, 1.f, 1e-4f) << "the card stands at its size";
   FingerTap(PixelOf(Named("HomeButton")));
   // The card goes wholly before the menu comes: the two are never seen through each other, and
-  // the tube is bare between them for a frame or two at most.
+  // the veil stands between them, so that the tube is never bare.
   int bare = 0;
   for (int frame = 0; frame < 40; ++frame) {
     RunFrames(1);
     const float menu = Named("Main Menu UI").Require<CanvasGroup>().alpha;
     const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
+    const float veil = Named("Game Over Flash").Require<CanvasGroup>().alpha;
     EXPECT_EQ(std::min(menu, card), 0) << frame;
-    if (menu == 0 && card == 0) ++bare;
+    if (menu == 0 && card == 0 && veil < 1) ++bare;
   }
-  EXPECT_LE(bare, 2);
+  EXPECT_EQ(bare, 0);
   RunSeconds(1.5f);
   EXPECT_EQ(settings::GetInt(kBestScoreKey), 42);
   EXPECT_EQ(ScoreManager::score, 0);
@@ -400,6 +401,57 @@ TEST_F(TunnelFlow, NoToyIsEverDrawnUnderTheTopBar) {
     }
   }
   EXPECT_GT(nearTheBar, 20) << "no toy came up by the bar";
+}
+
+// From Menu on the crash card, every frame shows the card, the veil or the menu over the whole
+// play area; once the menu shows, none of the run's germs and gems is drawn, and the rider stands
+// on his board facing the camera, as the menu first shows him.
+TEST_F(TunnelFlow, TheCardGoesToTheMenuUnderAVeil) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  TunnelManager::maxThreats = 3;
+  TunnelManager::threatGemChance = 30;
+  RunSeconds(4);
+  Rider().miss();
+  RunSeconds(3);
+  // A germ and a gem still in the tube as the card's button is pressed, as the germ he hit is.
+  int left = 0;
+  for (const Ref<TunnelSegment>& segment : TunnelManager::activeTunnelSegments) {
+    for (const auto* toys : {&segment->threats, &segment->Gems}) {
+      if (!toys->empty() && left < 2) (*toys)[0]->SetActive(true), ++left;
+    }
+  }
+  ASSERT_EQ(left, 2);
+  const auto toysShown = [] {
+    int shown = 0;
+    for (const Ref<TunnelSegment>& segment : TunnelManager::activeTunnelSegments) {
+      for (const auto* toys : {&segment->threats, &segment->Gems}) {
+        for (const Ref<Node>& toy : *toys) shown += toy->IsActive() ? 1 : 0;
+      }
+    }
+    return shown;
+  };
+  FingerTap(PixelOf(Named("HomeButton")));
+  bool veiled = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    const float menu = Named("Main Menu UI").Require<CanvasGroup>().alpha;
+    const float card = Named("Game Over Panal").Require<CanvasGroup>().alpha;
+    const float veil = Named("Game Over Flash").Require<CanvasGroup>().alpha;
+    veiled |= veil == 1;
+    EXPECT_TRUE(card == 1 || veil == 1 || menu == 1) << "the tube shows bare at frame " << frame;
+    EXPECT_EQ(std::min(menu, card), 0) << frame;
+    if (menu > 0) {
+      EXPECT_EQ(toysShown(), 0) << "a run's toy on the menu at frame " << frame;
+      EXPECT_FALSE(Rider().dazed);
+      EXPECT_NEAR(Rider().Character->LocalRotation().y, 180, 0.01f)
+          << "he turns on the menu at frame " << frame;
+    }
+  }
+  EXPECT_TRUE(veiled);
+  EXPECT_EQ(Named("Game Over Flash").Require<CanvasGroup>().alpha, 0) << "the veil never lifted";
+  EXPECT_EQ(Named("Main Menu UI").Require<CanvasGroup>().alpha, 1);
 }
 
 // The menu that comes back after a crash keeps its middle, the row to the boards that lies where

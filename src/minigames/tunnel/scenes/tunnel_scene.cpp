@@ -135,7 +135,10 @@ class TipsOverWhenDazed final : public Component {
   void OnLateUpdate() override {
     const bool dazed = rider && rider->dazed;
     float lift = 0, spin = 0;
-    if (dazed) {
+    if (rider && rider->setBack != setBack_) {
+      setBack_ = rider->setBack;
+      since_ = tipped_ = 0, hop_ = -1;
+    } else if (dazed) {
       since_ += DeltaTime();
       tipped_ = Eased(Ease::OutBounce, Clamp01((since_ - kAfterTheKnock) / 0.45f));
       hop_ = -1;
@@ -156,6 +159,7 @@ class TipsOverWhenDazed final : public Component {
 
   static constexpr float kAfterTheKnock = 0.75f, kHop = 0.7f;
   float since_ = 0, tipped_ = 0, tippedFrom_ = 0;
+  int setBack_ = 0;
   // How far through the hop back up he is, or below 0 when he is not hopping.
   float hop_ = -1;
 };
@@ -184,6 +188,9 @@ class CrashView final : public Component {
     const float step = DeltaTime() / 0.3f;
     const bool rising = crashed_ && since_ >= kClose;
     shown_ = rising ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    // Set back on his board under the veil, he is seen from his place behind at once.
+    if (rider && rider->setBack != setBack_)
+      setBack_ = rider->setBack, crashed_ = false, shown_ = 0;
     // The ad box comes up with the card: by then he stands wholly above it, however the rise went.
     if (crashed_ && over && over->alpha > 0) shown_ = 1;
     const float eased = shown_ * shown_ * (3 - 2 * shown_);
@@ -194,6 +201,7 @@ class CrashView final : public Component {
   static constexpr float kClose = 0.3f;
   bool crashed_ = false, panelSeen_ = false;
   float shown_ = 0, since_ = 0;
+  int setBack_ = 0;
 };
 
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
@@ -971,8 +979,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& flash = canvas.Child("Game Over Flash");
   flash.Add<CanvasGroup>(0.f).takesPointer = false;
   flash.Add<FlashAnimation>();
-  // Light enough that the tube shows through: no picture of it is blank.
-  flash.Sprite("White", "minigames/tunnel/flash").image().color.a = 0.3f;
+  // The veil between the card and the menu, over the whole play area.
+  flash.Sprite("White", "minigames/tunnel/flash");
 }
 
 // A drag in the shop moves the middle board on the screen as far as the finger went, whatever
