@@ -908,10 +908,17 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // The tube behind the card is dimmed, so that the card stands out from it; the crash itself
   // was seen before the card came.
   over.Sprite("Dim", "minigames/tunnel/dim").image().color.a = 0.42f;
-  // A new best's stars burst from behind the card's top edge, up into the room over it, and fall
-  // back behind it: never over a word, a figure or the button. They rise steeply from the
-  // middle of that edge and not too high, so that none flies off the screen's side or top.
-  Node& cheerStars = over.Child("Cheer").At(0, kCardAt + GrowsWhenSettled::kFull.y / 2 - 30);
+  // Centred in the room above the ad box that comes up with it, with room above and below.
+  // Laid out in rows: the ribbon, how far he went with the gems caught, the last run and the
+  // best side by side, and the button with room under it.
+  Node& card = over.Child("Card").At(0, kCardAt);
+  kit::Panel(card, GrowsWhenSettled::kFull);
+  card.Add<PopsIn>().card = over.Get<CanvasGroup>();
+  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
+  // A new best's stars burst in front of the ribbon, from its top edge up into the room over it,
+  // whole, and are gone as they fall back to it. They rise steeply from the middle of that edge
+  // and not too high, so that none flies off the screen's side or top.
+  Node& cheerStars = over.Child("Cheer").At(0, kCardAt + GrowsWhenSettled::kFull.y / 2 + 10);
   auto& stars = cheerStars.Add<Particles>(
       ParticleStyle{.pictures = {"kit/spark_gold", "kit/star", "kit/star"},
                     .burst = 18,
@@ -926,16 +933,21 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
                     .spin = {-180, 180},
                     .followsNode = false,
                     .playOnEnable = false});
-  // Centred in the room above the ad box that comes up with it, with room above and below.
-  // Laid out in rows: the ribbon, how far he went with the gems caught, the last run and the
-  // best side by side, and the button with room under it.
-  Node& card = over.Child("Card").At(0, kCardAt);
-  kit::Panel(card, GrowsWhenSettled::kFull);
-  card.Add<PopsIn>().card = over.Get<CanvasGroup>();
-  kit::Ribbon(card, "Crash!", Hue::Red).At(0, 212);
-  // Over the ribbon's left end, clear of it, the rider's dizzy face, big enough to read: how the
-  // crash felt, at every crash. A new best is cheered by the cup.
-  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy").At(-196, 332).Scaled(1.2f);
+  // In a round frame in the card's lower left corner, beside the button, the rider's dizzy face:
+  // how the crash felt, at every crash. A new best is cheered by the cup.
+  constexpr Vec2 kPortrait{-206, -174};
+  constexpr float kPortraitSize = 118;
+  card.Sprite("PortraitRim", kit::InHue("round", Hue::Blue))
+      .At(kPortrait)
+      .image()
+      .SetSize(Vec2(kPortraitSize));
+  card.Sprite("PortraitDisc", "kit/card_disc")
+      .At(kPortrait)
+      .image()
+      .SetSize(Vec2(kPortraitSize - 16));
+  card.Sprite("DizzyRider", "minigames/tunnel/rider_dizzy")
+      .At(kPortrait + Vec2(0, -4))
+      .Scaled((kPortraitSize - 16) / 120);
   // How far the rider went, and the gems caught on the way.
   card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 92).Scaled(0.8f);
   kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 90).name =
