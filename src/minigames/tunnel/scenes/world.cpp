@@ -1058,7 +1058,7 @@ Node& RiderToy(Node& parent) {
   const Color mitt = kWhite, cuff = Color::Hex(0xff5d6c);
   const Color shoe = Color::Hex(0xff5d6c);
   const Vec3 head{0, 1.16f, 0};
-  return Toy(
+  Node& character = Toy(
       parent, "Character",
       {// legs apart on the board
        {Shape::Cylinder, {0.17f, 0.42f, 0.17f}, trousers, {-0.14f, 0.26f, 0}, {0, 0, 8}},
@@ -1070,14 +1070,10 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Box, {0.2f, 0.05f, 0.3f}, kWhite, {0.17f, 0.01f, 0.05f}}),
        // body, arms out and hands
        {Shape::Capsule, {0.5f, 0.56f, 0.4f}, hoodie, {0, 0.64f, 0}},
-       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}},
-       {Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}},
-       // white mittens at the arms' outer, lower ends, flat as a hand and along the arm, each
-       // with its thumb up
-       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {-0.62f, 0.55f, 0}, {0, 0, -60}},
-       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {0.62f, 0.55f, 0}, {0, 0, 60}},
-       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {-0.58f, 0.64f, 0.02f}, {0, 0, -15}},
-       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {0.58f, 0.64f, 0.02f}, {0, 0, 15}},
+       // The thin arms go unrimmed: a rim as thick as they are, drawn behind them, stood off
+       // above them from the camera's height like a pair of brown slats.
+       Plain({Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {-0.36f, 0.7f, 0}, {0, 0, -60}}),
+       Plain({Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
        // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
@@ -1113,8 +1109,9 @@ Node& RiderToy(Node& parent) {
               {-30, 0, 0}}),
        Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
-       // gold caps, gold nozzles and little flames
-       {Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}},
+       // gold caps, gold nozzles and little flames; the plate and the flames go unrimmed, whose
+       // rims peeked as dark slivers between the tanks, the back and the nozzles
+       Plain({Shape::Box, {0.4f, 0.44f, 0.08f}, Color::Hex(0x7b4cc0), {0, 0.7f, -0.18f}}),
        {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {-0.11f, 0.7f, -0.27f}},
        {Shape::Capsule, {0.2f, 0.4f, 0.2f}, Color::Hex(0xb77cf2), {0.11f, 0.7f, -0.27f}},
        Plain(
@@ -1123,16 +1120,16 @@ Node& RiderToy(Node& parent) {
            {Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Color::Hex(0xffc62e), {0.11f, 0.92f, -0.27f}}),
        Plain({Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {-0.11f, 0.46f, -0.27f}}),
        Plain({Shape::Cone, {0.14f, 0.14f, 0.14f}, Color::Hex(0xffc62e), {0.11f, 0.46f, -0.27f}}),
-       {Shape::Cone,
-        {0.1f, 0.16f, 0.1f},
-        Color::Hex(0xff8a1e),
-        {-0.11f, 0.34f, -0.27f},
-        {180, 0, 0}},
-       {Shape::Cone,
-        {0.1f, 0.16f, 0.1f},
-        Color::Hex(0xff8a1e),
-        {0.11f, 0.34f, -0.27f},
-        {180, 0, 0}},
+       Plain({Shape::Cone,
+              {0.1f, 0.16f, 0.1f},
+              Color::Hex(0xff8a1e),
+              {-0.11f, 0.34f, -0.27f},
+              {180, 0, 0}}),
+       Plain({Shape::Cone,
+              {0.1f, 0.16f, 0.1f},
+              Color::Hex(0xff8a1e),
+              {0.11f, 0.34f, -0.27f},
+              {180, 0, 0}}),
        // the scarf round the neck, snug over the shoulders
        {Shape::Cylinder, {0.44f, 0.11f, 0.42f}, scarf, {0, 0.87f, 0}},
        // the head with its face, big and round
@@ -1194,6 +1191,16 @@ Node& RiderToy(Node& parent) {
               head + Vec3{0.11f, 0.235f, 0.225f},
               {90, 0, 0}})},
       kRiderOutline);
+  // White mittens at the arms' outer, lower ends, flat as a hand and along the arm, each with its
+  // thumb up, rimmed with a thin line of their own: the rider's thick grey rim round so small a
+  // white piece read as a smudge.
+  Toy(character, "Mittens",
+      {{Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {-0.62f, 0.55f, 0}, {0, 0, -60}},
+       {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {0.62f, 0.55f, 0}, {0, 0, 60}},
+       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {-0.58f, 0.64f, 0.02f}, {0, 0, -15}},
+       {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {0.58f, 0.64f, 0.02f}, {0, 0, 15}}},
+      kRiderOutline / 3);
+  return character;
 }
 
 }  // namespace tunnel
