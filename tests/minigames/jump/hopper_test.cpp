@@ -173,6 +173,44 @@ TEST_F(HopperTest, TheHopperItsPadAndTheNextAreWhollyInSightAtEveryFrame) {
   }
 }
 
+// Nothing floating on the pond lies so near a path pad that a child might take it for one: at
+// every frame of the first levels and of long ones, from the menu to the win, every leaf in
+// sight keeps at least a pad's width of open water from the rim of every pad laid.
+TEST_F(HopperTest, TheFloatingLeavesKeepAPadsWidthFromEveryPad) {
+  constexpr float kPadRim = 1.3f, kPadWidth = 2.4f, kLeafReach = 0.7f;
+  for (const int level : {1, 2, 4, 7}) {
+    settings::SetInt(kLevelKey, level);
+    EnterMain();
+    const auto check = [&](const std::string& when) {
+      const Node& water = *FindNode("Water");
+      for (int i = 0; i < water.ChildCount(); ++i) {
+        const Node& leaf = water.ChildAt(i);
+        if (leaf.name != "LilyPad" || leaf.LocalScale().x < 0.02f) continue;
+        for (const Ref<Node>& pad : Hopper().listPlane) {
+          if (!pad || pad->Descendant("Stone")->LocalScale().x < 0.02f) continue;
+          const Vec3 apart = leaf.Position() - pad->Position();
+          EXPECT_GE(std::hypot(apart.x, apart.z),
+                    kPadRim + kPadWidth + kLeafReach * leaf.LocalScale().x)
+              << "a leaf by a pad, " << when << " of level " << level;
+        }
+      }
+    };
+    for (int frame = 0; frame < 0.9f * kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      check("before Play");
+    }
+    Play();
+    for (int hop = 1; hop <= 5 * level; ++hop) {
+      const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
+      Tap(Named(red ? "RedButton" : "YellowButton"));
+      for (int frame = 0; frame < 0.5f * kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        check("hop " + std::to_string(hop));
+      }
+    }
+  }
+}
+
 TEST_F(HopperTest, AWrongColourEndsTheRunAndKeepsTheLevel) {
   EnterMain();
   Play();

@@ -1021,6 +1021,9 @@ class FloatsAhead final : public Component {
   // either side (from 0 for either side at all).
   static constexpr float kSpan = 32;
   float asideFrom = 0, asideTo = 8;
+  // How far from every path pad's middle it keeps, and its size, taken back where it floats on
+  // ahead if a pad that came up beside it sank it away.
+  float clear = kClear, size = 0;
 
  private:
   void OnLateUpdate() override {
@@ -1037,18 +1040,19 @@ class FloatsAhead final : public Component {
           asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
                          : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
       const Vec3 to{along + side / 2, at.y, along - side / 2};
-      if (ClearOfPads(to) && ApartFromItsKind(to)) {
+      if (ClearOfPads(to, clear) && ApartFromItsKind(to)) {
         node().SetPosition(to);
+        if (size > 0) node().SetLocalScale(Uniform(size));
         return;
       }
     }
   }
 
-  static bool ClearOfPads(Vec3 to) {
+  static bool ClearOfPads(Vec3 to, float clear) {
     return !FindNodeWhere([&](Node& pad) {
-      if (pad.tag != kRedPlane && pad.tag != kYellowPlane) return false;
+      if (pad.tag != kRedPlane && pad.tag != kYellowPlane && pad.name != "FirstPanal") return false;
       const Vec3 apart = pad.Position() - to;
-      return apart.x * apart.x + apart.z * apart.z < kClear * kClear;
+      return apart.x * apart.x + apart.z * apart.z < clear * clear;
     });
   }
 
@@ -1066,7 +1070,15 @@ class FloatsAhead final : public Component {
   static constexpr float kBelowTheScreen = 120, kClear = 3.6f, kApart = 3.4f;
 };
 
+// A pad's rim and its width, how far a lily leaf reaches at its own size, and its largest size.
+constexpr float kPadRim = 1.3f, kPadWidth = 2.6f, kLeafReach = 0.7f, kLargestLeaf = 1.7f;
+
 }  // namespace
+
+float PondToyClearance(const Node& toy) {
+  const auto* ahead = toy.Get<FloatsAhead>();
+  return ahead ? ahead->clear : 0;
+}
 
 Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
@@ -1089,13 +1101,18 @@ Node& BuildWater(Scene& scene) {
     leaves.push_back(at);
     Node& pad = water.Child("LilyPad").At(at);
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
-    pad.SetLocalScale(Uniform(RandomFloat(1.3f, 1.7f)));
+    const float size = RandomFloat(1.3f, kLargestLeaf);
+    const float clear = kPadRim + kPadWidth + kLeafReach * size;
+    // One laid too near the first pad waits sunk until it floats on ahead.
+    pad.SetLocalScale(Uniform(std::hypot(at.x, at.z) < clear ? 0 : size));
     pad.Add<MeshRenderer>(models::LilyPad());
     pad.Add<FlootingObject>().wait = 1.5f;
     pad.Add<ClearOfTheEdges>().reach = 0.7f;
     auto& ahead = pad.Add<FloatsAhead>();
     ahead.asideFrom = 4.5f;
     ahead.asideTo = 8;
+    ahead.clear = clear;
+    ahead.size = size;
   }
   for (int i = 0; i < 16; ++i) {
     const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
