@@ -51,8 +51,9 @@ struct Eyes {
   Vec3 socket = {};
 };
 
+// `mouthShift` moves the smile and the frown from their usual place, as under a snout.
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
-          std::optional<Eyes> placed = {}) {
+          std::optional<Eyes> placed = {}, Vec3 mouthShift = {}) {
   // Set into the round of the head, rather than laid on it: a flat sticker's edge stands out of
   // a head this round, and from the side shows past its outline, the far eye's behind the near
   // one's.
@@ -154,7 +155,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
                      // Deep, so that the whole arc stands out of the round of the head.
                      Vec3(radius * 0.76f, radius * 0.6f, radius * 0.34f),
                      kInk,
-                     head + Vec3{0, -radius * 0.44f, radius * 0.86f},
+                     head + Vec3{0, -radius * 0.44f, radius * 0.86f} + mouthShift,
                      {},
                      0,
                      0.55f,
@@ -174,7 +175,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
   parts.push_back({Shape::Tube,
                    Vec3(radius * 0.4f, radius * 0.4f, radius * 0.08f),
                    kInk,
-                   head + Vec3{0, -radius * 0.12f, radius * 0.93f},
+                   head + Vec3{0, -radius * 0.12f, radius * 0.93f} + mouthShift,
                    {},
                    0,
                    0.62f,
@@ -358,13 +359,19 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
       break;
     }
   }
-  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood, eyes);
-  for (ModelPart& part : parts) {
+  // The piggy smiles under its snout, which would hide a smile in the usual place.
+  const Vec3 mouthShift = index == 4 ? Vec3{0, -0.15f, -0.01f} : Vec3{};
+  const std::size_t faceFrom = parts.size();
+  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood, eyes, mouthShift);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    ModelPart& part = parts[i];
     part.size *= kHopperScale;
     part.position *= kHopperScale;
     // Not yet bought: every colour washed halfway to a cool grey, lighter rather than darker, so
-    // that a yellow chick does not turn a sickly olive as a darkening tint would make it.
-    if (pale) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
+    // that a yellow chick does not turn a sickly olive as a darkening tint would make it. Its
+    // eyes and mouth stay dark and white, so that its face still reads.
+    const bool faceInk = i >= faceFrom && (part.color == kInk || part.color == kWhite);
+    if (pale && !faceInk) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
   }
   return arcade::SharedModel(parts, outline);
 }

@@ -649,8 +649,10 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
       return upright ? Vec3{0, side * degrees, 0} : Vec3{0, 0, side * degrees};
     };
     // A bee's wings beat low, out to its sides: raised high, they would read as ears from above.
+    // A butterfly's beat only part way shut, so that its wings stay turned toward the camera
+    // rather than closing to a stick seen edge-on.
     return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : -5)},
-                                       {beat / 2, swung(upright ? 60 : 28)},
+                                       {beat / 2, swung(upright ? 34 : 28)},
                                        {beat, swung(upright ? 5 : -5)}};
   };
   AnimationClip flapping{
