@@ -182,8 +182,9 @@ TEST_F(HopperTest, TheHopperItsPadAndTheNextAreWhollyInSightAtEveryFrame) {
 }
 
 // Nothing floating on the pond lies so near a path pad that a child might take it for one: at
-// every frame of the first levels and of long ones, from the menu to the win, every leaf in
-// sight keeps at least a pad's width of open water from the rim of every pad laid.
+// every frame of the first levels and of long ones, from the menu to the win, every leaf, reed,
+// stone and flower in sight keeps at least a pad's width of open water from the rim of every pad
+// laid.
 TEST_F(HopperTest, TheFloatingLeavesKeepAPadsWidthFromEveryPad) {
   constexpr float kPadRim = 1.3f, kPadWidth = 2.4f, kLeafReach = 0.7f;
   for (const int level : {1, 2, 4, 7}) {
@@ -193,13 +194,15 @@ TEST_F(HopperTest, TheFloatingLeavesKeepAPadsWidthFromEveryPad) {
       const Node& water = *FindNode("Water");
       for (int i = 0; i < water.ChildCount(); ++i) {
         const Node& leaf = water.ChildAt(i);
-        if (leaf.name != "LilyPad" || leaf.LocalScale().x < 0.02f) continue;
+        const bool toy =
+            leaf.name == "Reeds" || leaf.name == "PondStone" || leaf.name == "WaterFlower";
+        if ((leaf.name != "LilyPad" && !toy) || leaf.LocalScale().x < 0.02f) continue;
         for (const Ref<Node>& pad : Hopper().listPlane) {
           if (!pad || pad->Descendant("Stone")->LocalScale().x < 0.02f) continue;
           const Vec3 apart = leaf.Position() - pad->Position();
           EXPECT_GE(std::hypot(apart.x, apart.z),
-                    kPadRim + kPadWidth + kLeafReach * leaf.LocalScale().x)
-              << "a leaf by a pad, " << when << " of level " << level;
+                    kPadRim + kPadWidth + (toy ? 0.45f : kLeafReach) * leaf.LocalScale().x)
+              << leaf.name << " by a pad, " << when << " of level " << level;
         }
       }
     };

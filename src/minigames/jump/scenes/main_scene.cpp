@@ -185,7 +185,8 @@ class GrowsOutInSight final : public Component {
     const Vec3 at = node().Position();
     for (int i = 0; i < water->ChildCount(); ++i) {
       Node& floating = water->ChildAt(i);
-      if (floating.name != "LilyPad" && floating.name != "Glint") {
+      if (floating.name != "LilyPad" && floating.name != "Glint" && floating.name != "Reeds" &&
+          floating.name != "PondStone" && floating.name != "WaterFlower") {
         continue;
       }
       const Vec3 apart = floating.Position() - at;

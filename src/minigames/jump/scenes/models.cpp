@@ -710,7 +710,52 @@ std::shared_ptr<const Mesh> BuildDecoration(int index) {
   return toy.Built();
 }
 
+std::shared_ptr<const Mesh> BuildPondToy(int index) {
+  Coarse toy;
+  switch (index % kPondToyCount) {
+    case 0: {  // a clump of reeds, two with brown heads
+      const Color reed = Color::Hex(0x4fbf57);
+      for (int blade = 0; blade < 4; ++blade) {
+        const float lean = 14.f * (static_cast<float>(blade) - 1.5f);
+        toy.Blade({0.14f, 0.9f + 0.15f * static_cast<float>(blade % 2), 0.14f}, reed,
+                  {0.12f * (static_cast<float>(blade) - 1.5f), 0.42f, 0.05f * (blade % 2)}, 4,
+                  {0, 0, -lean});
+      }
+      for (const float side : {-1.f, 1.f}) {
+        toy.Post({0.04f, 0.8f, 0.04f}, Color::Hex(0x2f8f46), {side * 0.07f, 0.4f, -0.06f}, 4);
+        toy.In(Color::Hex(0xa0683a)).Ball({0.1f, 0.26f, 0.1f}, {side * 0.07f, 0.86f, -0.06f}, 5, 3);
+      }
+      break;
+    }
+    case 1:  // a round grey stone, a smaller one leaning on it
+      toy.In(Color::Hex(0xb8c2cc)).Ball({0.9f, 0.42f, 0.8f}, {0, 0.06f, 0}, 9, 4);
+      toy.In(Color::Hex(0xd2d9e0)).Ball({0.44f, 0.26f, 0.4f}, {0.42f, 0.02f, 0.22f}, 7, 3);
+      break;
+    default:  // a pink flower on a round green leaf
+      toy.In(Color::Hex(0x6fd673)).Ball({1.0f, 0.06f, 1.0f}, {}, 10, 3);
+      for (int petal = 0; petal < 5; ++petal) {
+        const float angle = 72.f * static_cast<float>(petal);
+        const float r = glm::radians(angle);
+        toy.In(Color::Hex(0xff9fc8))
+            .Ball({0.24f, 0.08f, 0.16f}, {0.13f * std::cos(r), 0.1f, 0.13f * std::sin(r)}, 5, 2,
+                  {0, -angle, 25});
+      }
+      toy.In(Color::Hex(0xffe066)).Ball(Even(0.12f), {0, 0.12f, 0}, 5, 3);
+      break;
+  }
+  return toy.Built();
+}
+
 }  // namespace
+
+std::shared_ptr<const Mesh> PondToy(int index) {
+  static const std::array<std::shared_ptr<const Mesh>, kPondToyCount> built = [] {
+    std::array<std::shared_ptr<const Mesh>, kPondToyCount> all;
+    for (int i = 0; i < kPondToyCount; ++i) all[i] = BuildPondToy(i);
+    return all;
+  }();
+  return built[index % kPondToyCount];
+}
 
 std::shared_ptr<const Mesh> Decoration(int index) {
   static const std::array<std::shared_ptr<const Mesh>, kDecorationCount> built = [] {

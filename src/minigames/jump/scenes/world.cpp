@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <tuple>
 
 #include "minigames/arcade/shared_model.h"
@@ -1026,6 +1027,8 @@ class FloatsAhead final : public Component {
   // How far from every path pad's middle it keeps, and its size, taken back where it floats on
   // ahead if a pad that came up beside it sank it away.
   float clear = kClear, size = 0;
+  // Drawn from dice of its own, that leave the game's draws for the path as they were.
+  bool ownDice = false;
 
  private:
   void OnLateUpdate() override {
@@ -1039,8 +1042,9 @@ class FloatsAhead final : public Component {
     const float along = (at.x + at.z) / 2 + kSpan;
     for (int tries = 0; tries < 6; ++tries) {
       const float side =
-          asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
-                         : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
+          ownDice          ? OwnDraw(asideFrom, asideTo) * (OwnDraw(0, 1) < 0.5f ? 1.f : -1.f)
+          : asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
+                           : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
       const Vec3 to{along + side / 2, at.y, along - side / 2};
       if (ClearOfPads(to, clear) && ApartFromItsKind(to)) {
         node().SetPosition(to);
@@ -1048,6 +1052,11 @@ class FloatsAhead final : public Component {
         return;
       }
     }
+  }
+
+  static float OwnDraw(float from, float to) {
+    static std::minstd_rand dice(2027);
+    return std::uniform_real_distribution<float>(from, to)(dice);
   }
 
   static bool ClearOfPads(Vec3 to, float clear) {
@@ -1115,6 +1124,29 @@ Node& BuildWater(Scene& scene) {
     ahead.asideTo = 8;
     ahead.clear = clear;
     ahead.size = size;
+  }
+  // A few small things further off in the pond, each a pad's width and more from the path: reeds
+  // in clumps, round stones and flowers on leaves, laid along it in turn without the game's dice.
+  for (int i = 0; i < 6; ++i) {
+    static constexpr const char* kNames[] = {"Reeds", "PondStone", "WaterFlower"};
+    const int kind = i % models::kPondToyCount;
+    const float size = kind == 0 ? 1.5f : 1.2f;
+    const float reach = (kind == 2 ? 0.5f : 0.45f) * size;
+    const float along = -2 + FloatsAhead::kSpan * static_cast<float>(i) / 6;
+    const float aside = (i % 2 == 0 ? -1.f : 1.f) * (4.8f + 0.7f * static_cast<float>(i % 3));
+    Node& toy = water.Child(kNames[kind]).At({along + aside / 2, 0, along - aside / 2});
+    toy.SetLocalRotation({0, 60.f * static_cast<float>(i), 0});
+    // One laid too near the first pad waits sunk until it floats on ahead.
+    const float clear = kPadRim + kPadWidth + reach;
+    toy.SetLocalScale(Uniform(std::hypot(along + aside / 2, along - aside / 2) < clear ? 0 : size));
+    toy.Add<MeshRenderer>(models::PondToy(kind));
+    toy.Add<ClearOfTheEdges>().reach = reach + 0.2f;
+    auto& ahead = toy.Add<FloatsAhead>();
+    ahead.asideFrom = 4.8f;
+    ahead.asideTo = 6.4f;
+    ahead.clear = clear;
+    ahead.size = size;
+    ahead.ownDice = true;
   }
   for (int i = 0; i < 16; ++i) {
     const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);
