@@ -105,6 +105,9 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
   for (int hop = 1; hop <= 20; ++hop) {
     const std::vector<Ref<Node>>& planes = Hopper().listPlane;
     ASSERT_TRUE(shown(*planes.at(hop))) << "the next pad, before hop " << hop;
+    if (hop + 1 < static_cast<int>(planes.size())) {
+      EXPECT_TRUE(shown(*planes.at(hop + 1))) << "the pad after it, before hop " << hop;
+    }
     for (std::size_t ahead = hop; ahead < planes.size(); ++ahead) {
       if (planes[ahead] && shown(*planes[ahead])) {
         EXPECT_TRUE(inSight(*planes[ahead])) << "pad " << ahead << " before hop " << hop;
@@ -137,37 +140,83 @@ TEST_F(HopperTest, APadAheadShowsOnlyWhollyInSight) {
 }
 
 // At every frame along the first levels and a long one's turns, in the air as on a pad, the
-// hopper, the pad it stands on or hops to and the next one stand wholly on the screen, clear of
-// its sides, however the camera trails.
+// hopper, the pad it stands on or hops to and the next one stand up and wholly on the screen,
+// clear of its sides, however the camera trails: hopping at an even pace, or tapping again the
+// moment it lands, as an eager child does.
 TEST_F(HopperTest, TheHopperItsPadAndTheNextAreWhollyInSightAtEveryFrame) {
-  for (const int level : {1, 2, 4}) {
+  for (const bool eager : {false, true})
+    for (const int level : {1, 2, 3, 4, 6}) {
+      settings::SetInt(kLevelKey, level);
+      EnterMain();
+      Play();
+      const int hops = 5 * level;
+      for (int hop = 1; hop < hops; ++hop) {
+        const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
+        Tap(Named(red ? "RedButton" : "YellowButton"));
+        for (int frame = 0; frame < 0.5f * kFramesPerSecond; ++frame) {
+          if (eager && frame > 0 && ScoreManager_Jump::Instance()->Score == hop) break;
+          RunFrames(1);
+          const Camera& camera = *Camera::Main();
+          const std::string when = "frame " + std::to_string(frame) + " of hop " +
+                                   std::to_string(hop) + " of level " + std::to_string(level);
+          for (const int pad : {hop, hop + 1}) {
+            const Vec3 middle = Hopper().listPlane.at(pad)->Position();
+            EXPECT_GT(Hopper().listPlane.at(pad)->Descendant("Stone")->LocalScale().x, 0.5f)
+                << "pad " << pad << " up, " << when;
+            for (int i = 0; i < 8; ++i) {
+              const float angle = glm::radians(45.f * static_cast<float>(i));
+              const float x = camera
+                                  .WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0,
+                                                               1.2f * std::sin(angle)})
+                                  .x;
+              EXPECT_GT(x, 40) << "pad " << pad << ", " << when;
+              EXPECT_LT(x, kScreenSize.x - 40) << "pad " << pad << ", " << when;
+            }
+          }
+          const float frog = PixelOf(*Hopper().node().Descendant("Model")).x;
+          EXPECT_TRUE(frog > 60 && frog < kScreenSize.x - 60)
+              << "the hopper at " << frog << ", " << when;
+        }
+      }
+    }
+}
+
+// Nothing floating on the pond lies so near a path pad that a child might take it for one: at
+// every frame of the first levels and of long ones, from the menu to the win, every leaf, reed,
+// stone and flower in sight keeps at least a pad's width of open water from the rim of every pad
+// laid.
+TEST_F(HopperTest, TheFloatingLeavesKeepAPadsWidthFromEveryPad) {
+  constexpr float kPadRim = 1.3f, kPadWidth = 2.4f, kLeafReach = 0.7f;
+  for (const int level : {1, 2, 4, 7}) {
     settings::SetInt(kLevelKey, level);
     EnterMain();
+    const auto check = [&](const std::string& when) {
+      const Node& water = *FindNode("Water");
+      for (int i = 0; i < water.ChildCount(); ++i) {
+        const Node& leaf = water.ChildAt(i);
+        const bool toy =
+            leaf.name == "Reeds" || leaf.name == "PondStone" || leaf.name == "WaterFlower";
+        if ((leaf.name != "LilyPad" && !toy) || leaf.LocalScale().x < 0.02f) continue;
+        for (const Ref<Node>& pad : Hopper().listPlane) {
+          if (!pad || pad->Descendant("Stone")->LocalScale().x < 0.02f) continue;
+          const Vec3 apart = leaf.Position() - pad->Position();
+          EXPECT_GE(std::hypot(apart.x, apart.z),
+                    kPadRim + kPadWidth + (toy ? 0.45f : kLeafReach) * leaf.LocalScale().x)
+              << leaf.name << " by a pad, " << when << " of level " << level;
+        }
+      }
+    };
+    for (int frame = 0; frame < 0.9f * kFramesPerSecond; ++frame) {
+      RunFrames(1);
+      check("before Play");
+    }
     Play();
-    const int hops = 5 * level;
-    for (int hop = 1; hop < hops; ++hop) {
+    for (int hop = 1; hop <= 5 * level; ++hop) {
       const bool red = Hopper().listPlane.at(hop)->tag == kRedPlane;
       Tap(Named(red ? "RedButton" : "YellowButton"));
       for (int frame = 0; frame < 0.5f * kFramesPerSecond; ++frame) {
         RunFrames(1);
-        const Camera& camera = *Camera::Main();
-        const std::string when = "frame " + std::to_string(frame) + " of hop " +
-                                 std::to_string(hop) + " of level " + std::to_string(level);
-        for (const int pad : {hop, hop + 1}) {
-          const Vec3 middle = Hopper().listPlane.at(pad)->Position();
-          for (int i = 0; i < 8; ++i) {
-            const float angle = glm::radians(45.f * static_cast<float>(i));
-            const float x =
-                camera
-                    .WorldToScreen(middle + Vec3{1.2f * std::cos(angle), 0, 1.2f * std::sin(angle)})
-                    .x;
-            EXPECT_GT(x, 40) << "pad " << pad << ", " << when;
-            EXPECT_LT(x, kScreenSize.x - 40) << "pad " << pad << ", " << when;
-          }
-        }
-        const float frog = PixelOf(*Hopper().node().Descendant("Model")).x;
-        EXPECT_TRUE(frog > 60 && frog < kScreenSize.x - 60)
-            << "the hopper at " << frog << ", " << when;
+        check("hop " + std::to_string(hop));
       }
     }
   }

@@ -25,11 +25,13 @@ TEST_F(ModelsTest, EveryToyCanBeDrawn) {
   for (int i = 0; i < kHopperCount; ++i) toys.emplace_back(kHoppers[i].name, Hopper(i));
   for (int i = 0; i < kDecorationCount; ++i)
     toys.emplace_back("decoration " + std::to_string(i), Decoration(i));
+  for (int i = 0; i < kPondToyCount; ++i)
+    toys.emplace_back("pond toy " + std::to_string(i), PondToy(i));
   for (const auto& [name, mesh] : toys) EXPECT_TRUE(mesh->Check(name)) << name;
 }
 
-// A pad's decoration shows a few dozen pixels wide, on every pad: it costs no more triangles than
-// that shows, its plainer copy fewer still.
+// A pad's decoration, and a reed clump, stone or flower in the pond, shows a few dozen pixels wide:
+// it costs no more triangles than that shows, its plainer copy fewer still.
 TEST_F(ModelsTest, ThePadsDecorationsAreCheap) {
   for (int i = 0; i < kDecorationCount; ++i) {
     const std::shared_ptr<const Mesh> decoration = Decoration(i);
@@ -38,6 +40,9 @@ TEST_F(ModelsTest, ThePadsDecorationsAreCheap) {
     if (decoration->plainer) {
       EXPECT_LE(decoration->plainer->indices.size() / 3, triangles) << "decoration " << i;
     }
+  }
+  for (int i = 0; i < kPondToyCount; ++i) {
+    EXPECT_LE(PondToy(i)->indices.size() / 3, 120u) << "pond toy " << i;
   }
 }
 

@@ -173,18 +173,30 @@ class GrowsOutInSight final : public Component {
     PushAsideWhatFloatsHere();
   }
 
-  // A lily pad or a glint where the pad comes up sinks away, rather than lying across it.
+  // Laid under the water, it sinks away at once what floats too near the pad it will be, so that
+  // none is still going when the pad comes up beside it.
+  void OnStart() override { PushAsideWhatFloatsHere(); }
+
+  // A lily pad or a glint where the pad comes up sinks away, rather than lying across it or so
+  // near that it might be taken for a pad.
   void PushAsideWhatFloatsHere() const {
     Node* water = FindNode("Water");
     if (!water) return;
     const Vec3 at = node().Position();
     for (int i = 0; i < water->ChildCount(); ++i) {
       Node& floating = water->ChildAt(i);
-      if (floating.name != "LilyPad" && floating.name != "Glint") {
+      if (floating.name != "LilyPad" && floating.name != "Glint" && floating.name != "Reeds" &&
+          floating.name != "PondStone" && floating.name != "WaterFlower") {
         continue;
       }
       const Vec3 apart = floating.Position() - at;
-      if (apart.x * apart.x + apart.z * apart.z > kClear * kClear) continue;
+      const float clear = std::max(kClear, PondToyClearance(floating));
+      if (apart.x * apart.x + apart.z * apart.z > clear * clear) continue;
+      if (stoodUp_) {
+        // Laid out before the first frame is drawn: gone before it shows.
+        floating.SetLocalScale(Uniform(0));
+        continue;
+      }
       ScaleTo(floating, Uniform(0), {.time = 0.3f, .ease = Ease::InBack});
     }
   }

@@ -51,8 +51,9 @@ struct Eyes {
   Vec3 socket = {};
 };
 
+// `mouthShift` moves the smile and the frown from their usual place, as under a snout.
 void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
-          std::optional<Eyes> placed = {}) {
+          std::optional<Eyes> placed = {}, Vec3 mouthShift = {}) {
   // Set into the round of the head, rather than laid on it: a flat sticker's edge stands out of
   // a head this round, and from the side shows past its outline, the far eye's behind the near
   // one's.
@@ -154,7 +155,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
                      // Deep, so that the whole arc stands out of the round of the head.
                      Vec3(radius * 0.76f, radius * 0.6f, radius * 0.34f),
                      kInk,
-                     head + Vec3{0, -radius * 0.44f, radius * 0.86f},
+                     head + Vec3{0, -radius * 0.44f, radius * 0.86f} + mouthShift,
                      {},
                      0,
                      0.55f,
@@ -174,7 +175,7 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
   parts.push_back({Shape::Tube,
                    Vec3(radius * 0.4f, radius * 0.4f, radius * 0.08f),
                    kInk,
-                   head + Vec3{0, -radius * 0.12f, radius * 0.93f},
+                   head + Vec3{0, -radius * 0.12f, radius * 0.93f} + mouthShift,
                    {},
                    0,
                    0.62f,
@@ -358,13 +359,19 @@ std::shared_ptr<const Mesh> HopperWithFace(int index, Mood mood, float outline =
       break;
     }
   }
-  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood, eyes);
-  for (ModelPart& part : parts) {
+  // The piggy smiles under its snout, which would hide a smile in the usual place.
+  const Vec3 mouthShift = index == 4 ? Vec3{0, -0.15f, -0.01f} : Vec3{};
+  const std::size_t faceFrom = parts.size();
+  Face(parts, kHead + Vec3{0, index == 0 ? -0.02f : 0, 0}, 0.36f, mood, eyes, mouthShift);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    ModelPart& part = parts[i];
     part.size *= kHopperScale;
     part.position *= kHopperScale;
     // Not yet bought: every colour washed halfway to a cool grey, lighter rather than darker, so
-    // that a yellow chick does not turn a sickly olive as a darkening tint would make it.
-    if (pale) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
+    // that a yellow chick does not turn a sickly olive as a darkening tint would make it. Its
+    // eyes and mouth stay dark and white, so that its face still reads.
+    const bool faceInk = i >= faceFrom && (part.color == kInk || part.color == kWhite);
+    if (pale && !faceInk) part.color = Lerp(part.color, Color::Hex(0xc9d0e0), 0.55f);
   }
   return arcade::SharedModel(parts, outline);
 }
@@ -703,7 +710,52 @@ std::shared_ptr<const Mesh> BuildDecoration(int index) {
   return toy.Built();
 }
 
+std::shared_ptr<const Mesh> BuildPondToy(int index) {
+  Coarse toy;
+  switch (index % kPondToyCount) {
+    case 0: {  // a clump of reeds, two with brown heads
+      const Color reed = Color::Hex(0x4fbf57);
+      for (int blade = 0; blade < 4; ++blade) {
+        const float lean = 14.f * (static_cast<float>(blade) - 1.5f);
+        toy.Blade({0.14f, 0.9f + 0.15f * static_cast<float>(blade % 2), 0.14f}, reed,
+                  {0.12f * (static_cast<float>(blade) - 1.5f), 0.42f, 0.05f * (blade % 2)}, 4,
+                  {0, 0, -lean});
+      }
+      for (const float side : {-1.f, 1.f}) {
+        toy.Post({0.04f, 0.8f, 0.04f}, Color::Hex(0x2f8f46), {side * 0.07f, 0.4f, -0.06f}, 4);
+        toy.In(Color::Hex(0xa0683a)).Ball({0.1f, 0.26f, 0.1f}, {side * 0.07f, 0.86f, -0.06f}, 5, 3);
+      }
+      break;
+    }
+    case 1:  // a round grey stone, a smaller one leaning on it
+      toy.In(Color::Hex(0xb8c2cc)).Ball({0.9f, 0.42f, 0.8f}, {0, 0.06f, 0}, 9, 4);
+      toy.In(Color::Hex(0xd2d9e0)).Ball({0.44f, 0.26f, 0.4f}, {0.42f, 0.02f, 0.22f}, 7, 3);
+      break;
+    default:  // a pink flower on a round green leaf
+      toy.In(Color::Hex(0x6fd673)).Ball({1.0f, 0.06f, 1.0f}, {}, 10, 3);
+      for (int petal = 0; petal < 5; ++petal) {
+        const float angle = 72.f * static_cast<float>(petal);
+        const float r = glm::radians(angle);
+        toy.In(Color::Hex(0xff9fc8))
+            .Ball({0.24f, 0.08f, 0.16f}, {0.13f * std::cos(r), 0.1f, 0.13f * std::sin(r)}, 5, 2,
+                  {0, -angle, 25});
+      }
+      toy.In(Color::Hex(0xffe066)).Ball(Even(0.12f), {0, 0.12f, 0}, 5, 3);
+      break;
+  }
+  return toy.Built();
+}
+
 }  // namespace
+
+std::shared_ptr<const Mesh> PondToy(int index) {
+  static const std::array<std::shared_ptr<const Mesh>, kPondToyCount> built = [] {
+    std::array<std::shared_ptr<const Mesh>, kPondToyCount> all;
+    for (int i = 0; i < kPondToyCount; ++i) all[i] = BuildPondToy(i);
+    return all;
+  }();
+  return built[index % kPondToyCount];
+}
 
 std::shared_ptr<const Mesh> Decoration(int index) {
   static const std::array<std::shared_ptr<const Mesh>, kDecorationCount> built = [] {

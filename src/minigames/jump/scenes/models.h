@@ -61,6 +61,10 @@ std::shared_ptr<const Mesh> SplashDrop();
 std::shared_ptr<const Mesh> FarRippledWater();
 // Lily pads floating about.
 std::shared_ptr<const Mesh> LilyPad();
+// Small things floating or standing in the pond away from the path: a clump of reeds, a round
+// stone and a pink flower on a leaf.
+std::shared_ptr<const Mesh> PondToy(int index);
+inline constexpr int kPondToyCount = 3;
 // A soft glint of light on the water.
 std::shared_ptr<const Mesh> Glint();
 std::shared_ptr<const Mesh> Island();

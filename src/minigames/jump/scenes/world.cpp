@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <tuple>
 
 #include "minigames/arcade/shared_model.h"
@@ -649,8 +650,10 @@ Node& Flier(Node& parent, std::shared_ptr<const Mesh> body, std::shared_ptr<cons
       return upright ? Vec3{0, side * degrees, 0} : Vec3{0, 0, side * degrees};
     };
     // A bee's wings beat low, out to its sides: raised high, they would read as ears from above.
+    // A butterfly's beat only part way shut, so that its wings stay turned toward the camera
+    // rather than closing to a stick seen edge-on.
     return std::vector<Keyframe<Vec3>>{{0, swung(upright ? 5 : -5)},
-                                       {beat / 2, swung(upright ? 60 : 28)},
+                                       {beat / 2, swung(upright ? 34 : 28)},
                                        {beat, swung(upright ? 5 : -5)}};
   };
   AnimationClip flapping{
@@ -1021,6 +1024,11 @@ class FloatsAhead final : public Component {
   // either side (from 0 for either side at all).
   static constexpr float kSpan = 32;
   float asideFrom = 0, asideTo = 8;
+  // How far from every path pad's middle it keeps, and its size, taken back where it floats on
+  // ahead if a pad that came up beside it sank it away.
+  float clear = kClear, size = 0;
+  // Drawn from dice of its own, that leave the game's draws for the path as they were.
+  bool ownDice = false;
 
  private:
   void OnLateUpdate() override {
@@ -1034,21 +1042,28 @@ class FloatsAhead final : public Component {
     const float along = (at.x + at.z) / 2 + kSpan;
     for (int tries = 0; tries < 6; ++tries) {
       const float side =
-          asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
-                         : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
+          ownDice          ? OwnDraw(asideFrom, asideTo) * (OwnDraw(0, 1) < 0.5f ? 1.f : -1.f)
+          : asideFrom == 0 ? RandomFloat(-asideTo, asideTo)
+                           : RandomFloat(asideFrom, asideTo) * (RandomInt(0, 2) == 0 ? 1.f : -1.f);
       const Vec3 to{along + side / 2, at.y, along - side / 2};
-      if (ClearOfPads(to) && ApartFromItsKind(to)) {
+      if (ClearOfPads(to, clear) && ApartFromItsKind(to)) {
         node().SetPosition(to);
+        if (size > 0) node().SetLocalScale(Uniform(size));
         return;
       }
     }
   }
 
-  static bool ClearOfPads(Vec3 to) {
+  static float OwnDraw(float from, float to) {
+    static std::minstd_rand dice(2027);
+    return std::uniform_real_distribution<float>(from, to)(dice);
+  }
+
+  static bool ClearOfPads(Vec3 to, float clear) {
     return !FindNodeWhere([&](Node& pad) {
-      if (pad.tag != kRedPlane && pad.tag != kYellowPlane) return false;
+      if (pad.tag != kRedPlane && pad.tag != kYellowPlane && pad.name != "FirstPanal") return false;
       const Vec3 apart = pad.Position() - to;
-      return apart.x * apart.x + apart.z * apart.z < kClear * kClear;
+      return apart.x * apart.x + apart.z * apart.z < clear * clear;
     });
   }
 
@@ -1066,7 +1081,15 @@ class FloatsAhead final : public Component {
   static constexpr float kBelowTheScreen = 120, kClear = 3.6f, kApart = 3.4f;
 };
 
+// A pad's rim and its width, how far a lily leaf reaches at its own size, and its largest size.
+constexpr float kPadRim = 1.3f, kPadWidth = 2.6f, kLeafReach = 0.7f, kLargestLeaf = 1.7f;
+
 }  // namespace
+
+float PondToyClearance(const Node& toy) {
+  const auto* ahead = toy.Get<FloatsAhead>();
+  return ahead ? ahead->clear : 0;
+}
 
 Node& BuildWater(Scene& scene) {
   Node& water = scene.Child("Water").At({0, -0.75f, 0}).Tagged(kWaterTag);
@@ -1089,13 +1112,41 @@ Node& BuildWater(Scene& scene) {
     leaves.push_back(at);
     Node& pad = water.Child("LilyPad").At(at);
     pad.SetLocalRotation({0, RandomFloat(0, 360), 0});
-    pad.SetLocalScale(Uniform(RandomFloat(1.3f, 1.7f)));
+    const float size = RandomFloat(1.3f, kLargestLeaf);
+    const float clear = kPadRim + kPadWidth + kLeafReach * size;
+    // One laid too near the first pad waits sunk until it floats on ahead.
+    pad.SetLocalScale(Uniform(std::hypot(at.x, at.z) < clear ? 0 : size));
     pad.Add<MeshRenderer>(models::LilyPad());
     pad.Add<FlootingObject>().wait = 1.5f;
     pad.Add<ClearOfTheEdges>().reach = 0.7f;
     auto& ahead = pad.Add<FloatsAhead>();
     ahead.asideFrom = 4.5f;
     ahead.asideTo = 8;
+    ahead.clear = clear;
+    ahead.size = size;
+  }
+  // A few small things further off in the pond, each a pad's width and more from the path: reeds
+  // in clumps, round stones and flowers on leaves, laid along it in turn without the game's dice.
+  for (int i = 0; i < 6; ++i) {
+    static constexpr const char* kNames[] = {"Reeds", "PondStone", "WaterFlower"};
+    const int kind = i % models::kPondToyCount;
+    const float size = kind == 0 ? 1.5f : 1.2f;
+    const float reach = (kind == 2 ? 0.5f : 0.45f) * size;
+    const float along = -2 + FloatsAhead::kSpan * static_cast<float>(i) / 6;
+    const float aside = (i % 2 == 0 ? -1.f : 1.f) * (4.8f + 0.7f * static_cast<float>(i % 3));
+    Node& toy = water.Child(kNames[kind]).At({along + aside / 2, 0, along - aside / 2});
+    toy.SetLocalRotation({0, 60.f * static_cast<float>(i), 0});
+    // One laid too near the first pad waits sunk until it floats on ahead.
+    const float clear = kPadRim + kPadWidth + reach;
+    toy.SetLocalScale(Uniform(std::hypot(along + aside / 2, along - aside / 2) < clear ? 0 : size));
+    toy.Add<MeshRenderer>(models::PondToy(kind));
+    toy.Add<ClearOfTheEdges>().reach = reach + 0.2f;
+    auto& ahead = toy.Add<FloatsAhead>();
+    ahead.asideFrom = 4.8f;
+    ahead.asideTo = 6.4f;
+    ahead.clear = clear;
+    ahead.size = size;
+    ahead.ownDice = true;
   }
   for (int i = 0; i < 16; ++i) {
     const float along = RandomFloat(-6, -6 + FloatsAhead::kSpan);

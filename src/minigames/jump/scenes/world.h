@@ -13,6 +13,10 @@ void CoinSparkle(Vec3 at);
 PlayerController_Jump& BuildHopper(Scene& scene);
 // The pond, and the lily pads and islands on it.
 Node& BuildWater(Scene& scene);
+// How far from a path pad's middle a toy floating on the pond keeps, so that none is taken for a
+// pad: the pad's rim, a pad's width of open water, and the toy's own reach. Nothing, for what
+// is not one of them.
+float PondToyClearance(const Node& toy);
 // A butterfly that keeps the hopper company once it has landed.
 void BuildBee(Scene& scene, PlayerController_Jump& hopper);
 void BuildButterfly(Scene& scene, PlayerController_Jump& hopper, Node& camera);
