@@ -32,6 +32,14 @@ class TunnelFlow : public TunnelTest {
     FingerTap(PixelOf(Named("Start")));
     RunSeconds(0.5f);
   }
+  // A run after the tutorial, its germs and gems coming three at a time.
+  void StartABusyRun() {
+    settings::SetString("RunTutorial", "Done");
+    EnterTunnel();
+    Start();
+    TunnelManager::maxThreats = 3;
+    TunnelManager::threatGemChance = 30;
+  }
   // A run after the tutorial, crashed, and its card's Menu pressed once it takes a press.
   void CrashAndPressMenu() {
     settings::SetString("RunTutorial", "Done");
@@ -354,11 +362,7 @@ TEST_F(TunnelFlow, TheShopOpenedDuringTheFlashStaysOnTop) {
 // across the top: it is gone before it reaches the bar, and none is ever drawn reaching under it,
 // however the rider turns the tube, nor shrinks anywhere but up by the bar.
 TEST_F(TunnelFlow, NoToyIsEverDrawnUnderTheTopBar) {
-  settings::SetString("RunTutorial", "Done");
-  EnterTunnel();
-  Start();
-  TunnelManager::maxThreats = 3;
-  TunnelManager::threatGemChance = 30;
+  StartABusyRun();
   Node& header = Named("Header");
   const float foot = ScreenPixelOf(header).y + header.Require<Image>().Area().min.y;
   // The box on the screen that a toy's drawn picture spans, from every corner of its meshes.
@@ -407,11 +411,7 @@ TEST_F(TunnelFlow, NoToyIsEverDrawnUnderTheTopBar) {
 // play area; once the menu shows, none of the run's germs and gems is drawn, and the rider stands
 // on his board facing the camera, as the menu first shows him.
 TEST_F(TunnelFlow, TheCardGoesToTheMenuUnderAVeil) {
-  settings::SetString("RunTutorial", "Done");
-  EnterTunnel();
-  Start();
-  TunnelManager::maxThreats = 3;
-  TunnelManager::threatGemChance = 30;
+  StartABusyRun();
   RunSeconds(4);
   Rider().miss();
   RunSeconds(3);

@@ -645,6 +645,17 @@ class Coarse {
   Color colour_ = kWhite;
 };
 
+// A flower's five petals round its middle, `reach` out and `height` up, each tipped up by `tilt`
+// degrees.
+void FivePetals(Coarse& toy, Color colour, Vec3 size, float reach, float height, float tilt) {
+  for (int petal = 0; petal < 5; ++petal) {
+    const float angle = 72.f * static_cast<float>(petal);
+    const float r = glm::radians(angle);
+    toy.In(colour).Ball(size, {reach * std::cos(r), height, reach * std::sin(r)}, 5, 2,
+                        {0, -angle, tilt});
+  }
+}
+
 std::shared_ptr<const Mesh> BuildDecoration(int index) {
   Coarse toy;
   switch (index % kDecorationCount) {
@@ -658,13 +669,7 @@ std::shared_ptr<const Mesh> BuildDecoration(int index) {
       break;
     case 1:  // a blue flower, its petals a cup round a white middle, a flower from any side
       toy.Post({0.04f, 0.4f, 0.04f}, Color::Hex(0x2f8f46), {0, 0.2f, 0}, 4);
-      for (int petal = 0; petal < 5; ++petal) {
-        const float angle = 72.f * static_cast<float>(petal);
-        const float r = glm::radians(angle);
-        toy.In(Color::Hex(0x4db5f5))
-            .Ball({0.14f, 0.05f, 0.1f}, {0.09f * std::cos(r), 0.45f, 0.09f * std::sin(r)}, 5, 2,
-                  {0, -angle, 35});
-      }
+      FivePetals(toy, Color::Hex(0x4db5f5), {0.14f, 0.05f, 0.1f}, 0.09f, 0.45f, 35);
       toy.In(kWhite).Ball(Even(0.09f), {0, 0.44f, 0}, 5, 3);
       break;
     case 2:  // a tuft of grass
@@ -733,37 +738,32 @@ std::shared_ptr<const Mesh> BuildPondToy(int index) {
       break;
     default:  // a pink flower on a round green leaf
       toy.In(Color::Hex(0x6fd673)).Ball({1.0f, 0.06f, 1.0f}, {}, 10, 3);
-      for (int petal = 0; petal < 5; ++petal) {
-        const float angle = 72.f * static_cast<float>(petal);
-        const float r = glm::radians(angle);
-        toy.In(Color::Hex(0xff9fc8))
-            .Ball({0.24f, 0.08f, 0.16f}, {0.13f * std::cos(r), 0.1f, 0.13f * std::sin(r)}, 5, 2,
-                  {0, -angle, 25});
-      }
+      FivePetals(toy, Color::Hex(0xff9fc8), {0.24f, 0.08f, 0.16f}, 0.13f, 0.1f, 25);
       toy.In(Color::Hex(0xffe066)).Ball(Even(0.12f), {0, 0.12f, 0}, 5, 3);
       break;
   }
   return toy.Built();
 }
 
+// Each toy of a kind is built once, all of them the first time any is asked for.
+template <int kCount, std::shared_ptr<const Mesh> (*kBuild)(int)>
+std::shared_ptr<const Mesh> BuiltOnce(int index) {
+  static const std::array<std::shared_ptr<const Mesh>, kCount> built = [] {
+    std::array<std::shared_ptr<const Mesh>, kCount> all;
+    for (int i = 0; i < kCount; ++i) all[i] = kBuild(i);
+    return all;
+  }();
+  return built[index % kCount];
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> PondToy(int index) {
-  static const std::array<std::shared_ptr<const Mesh>, kPondToyCount> built = [] {
-    std::array<std::shared_ptr<const Mesh>, kPondToyCount> all;
-    for (int i = 0; i < kPondToyCount; ++i) all[i] = BuildPondToy(i);
-    return all;
-  }();
-  return built[index % kPondToyCount];
+  return BuiltOnce<kPondToyCount, BuildPondToy>(index);
 }
 
 std::shared_ptr<const Mesh> Decoration(int index) {
-  static const std::array<std::shared_ptr<const Mesh>, kDecorationCount> built = [] {
-    std::array<std::shared_ptr<const Mesh>, kDecorationCount> all;
-    for (int i = 0; i < kDecorationCount; ++i) all[i] = BuildDecoration(i);
-    return all;
-  }();
-  return built[index % kDecorationCount];
+  return BuiltOnce<kDecorationCount, BuildDecoration>(index);
 }
 
 std::shared_ptr<const Mesh> FinishFlag() {
