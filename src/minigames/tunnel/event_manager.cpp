@@ -176,7 +176,7 @@ void EventManager::HomeButton() {
   StartRoutine(&EventManager::VeilToTheMenu);
 }
 
-// From the crash card to the menu under a veil in the tube's own pale colour: it comes over the
+// From the crash card to the menu under a veil, the game's own curtain: it comes over the
 // card, everything of the run is put away out of sight under it, and it lifts off the whole menu.
 // The crash's tube is never seen bare, nor a run's germ or gem on the menu, nor the card and the
 // menu through each other.
