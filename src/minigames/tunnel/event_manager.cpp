@@ -200,6 +200,12 @@ Routine EventManager::VeilToTheMenu() {
   if (!menuLeft_) {
     StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f, 1e-4f);
     if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
+    // Its little buttons at the top, the way home, the settings and the gems' "+", as long.
+    for (const char* name : {"Home", "SettingsDrawer", "GemsButton"}) {
+      if (Node* button = mainMenuCanvasGroup->node().Descendant(name)) {
+        kit::PressHold::Hold(*button, menuSettle);
+      }
+    }
   }
   // A frame for the rider and the camera to settle in their places before it lifts.
   co_await NextFrame();

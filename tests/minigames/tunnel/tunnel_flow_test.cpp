@@ -471,6 +471,25 @@ TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
   EXPECT_TRUE(Named("BoardShopPanel").IsActive()) << "the settled menu opens the boards";
 }
 
+// The little buttons at the top of that menu, the settings and the gems' "+", are held as long
+// as its middle: a tap there once the veil has lifted does nothing, and they work once it settled.
+TEST_F(TunnelFlow, TheMenuAfterACrashKeepsItsTopButtonsFromEarlyTaps) {
+  CrashAndPressMenu();
+  RunSeconds(0.6f);
+  ASSERT_EQ(Named("Game Over Flash").Require<CanvasGroup>().alpha, 0) << "the veil is still on";
+  const auto tray = [] { return Named("SettingsDrawer").Descendant("Tray")->IsActive(); };
+  const auto menuShown = [] { return Named("Main Menu UI").Require<CanvasGroup>().alpha == 1; };
+  FingerTap(PixelOf(*Ref(Named("SettingsDrawer").Descendant("Settings"))));
+  FingerTap(PixelOf(Named("GemsButton")));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(tray()) << "the settings opened early";
+  EXPECT_TRUE(menuShown()) << "the gems' panel opened early";
+  RunSeconds(1.2f);
+  FingerTap(PixelOf(*Ref(Named("SettingsDrawer").Descendant("Settings"))));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(tray()) << "the settled menu opens its settings";
+}
+
 // A board is bought only with gems enough, and a stored choice past the list is read as the last.
 // The choice is shared with the hopper, whose own may name a board not bought here: the first
 // board is ridden then, and the shared choice is left as it is.
