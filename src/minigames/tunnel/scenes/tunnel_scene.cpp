@@ -247,7 +247,18 @@ PlayerController& Rider(Scene& scene) {
   gun.maxBullets = 10;
   // At the tip of the sprayer in the rider's right mitt.
   gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
-  gun.bulletPrefab = [](Node& parent) -> Node& { return BulletToy(parent); };
+  // A healed germ rides along with him and floats away up the screen, a little ahead, clear of
+  // his helmet, shrinking away as it goes; left where it was healed, he would ride into it.
+  gun.bulletPrefab = [flier = Ref(rider)](Node& parent) -> Node& {
+    Node& bullet = BulletToy(parent);
+    bullet.Require<Bullet>().hitBurst = [flier](Vec3 at) {
+      Node& healed = SplashBurst(at);
+      if (!flier) return;
+      healed.SetParent(*flier);
+      MoveAdd(healed, {0, 3.2f, 1.2f}, {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
+    };
+    return bullet;
+  };
   // Out of the sprayer's tip, riding along with him.
   gun.dryPuff = [flier = Ref(rider)](Vec3 at) {
     Node& puff = DryPuff(at);

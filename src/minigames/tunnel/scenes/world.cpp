@@ -879,7 +879,7 @@ Node& EnergyBurst(Vec3 at) { return Burst(at, EnergySparkle(), 1.1f, 45, 0.03f, 
 Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45, 0.03f, 0.2f); }
 
 // The healed face only rocks a little, so that it stays upright.
-void SplashBurst(Vec3 at) { Burst(at, SplashDrops(), 1.2f, 10); }
+Node& SplashBurst(Vec3 at) { return Burst(at, SplashDrops(), 1.2f, 10); }
 Node& DryPuff(Vec3 at) { return Burst(at, DryCloud(), 0.65f, 20); }
 
 void HoldShotsAndBursts(Node& node) {

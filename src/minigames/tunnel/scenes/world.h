@@ -20,7 +20,7 @@ Node& BulletToy(Node& parent);
 // A short burst in the world at `at`: gold stars where the rider met a germ, and a splash of
 // blue drops where a drop knocked one away.
 void CrashBurst(Vec3 at);
-void SplashBurst(Vec3 at);
+Node& SplashBurst(Vec3 at);
 // A little grey puff of nothing where a tap found the bottle empty.
 Node& DryPuff(Vec3 at);
 // A sparkle of gold and lilac twinkles where the rider caught a gem, to be carried along with him.
