@@ -330,6 +330,33 @@ TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
   }
 }
 
+// A germ the medicine heals rides along with the rider and floats away from him on the screen,
+// so that he never rides into its face, and it is gone soon after.
+TEST_F(TunnelFlow, AHealedGermFloatsAwayFromTheRider) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  RunSeconds(1);
+  Node& drop = Rider().playerShooting->bulletPrefab(SceneRoot());
+  const Vec3 ahead = Named("Sensor").Position() + Named("Rider").Forward() * 1.5f;
+  drop.Require<Bullet>().hitBurst(ahead);
+  drop.DestroyAtOnce();
+  Node* healed = Named("Rider").Descendant("Burst");
+  ASSERT_NE(healed, nullptr) << "the healed face rides with him";
+  const Ref<Node> face(*healed);
+  const auto apart = [&] {
+    const Camera& camera = *Camera::Main();
+    return glm::length(camera.WorldToScreen(face->Position()) -
+                       camera.WorldToScreen(Named("Sensor").Position()));
+  };
+  const float first = apart();
+  RunSeconds(0.4f);
+  ASSERT_TRUE(face);
+  EXPECT_GT(apart(), first + 100) << "it stays by his helmet";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(face) << "it is gone";
+}
+
 // The empty bar of medicine says what it waits for: a hollow drop lies on it until a bottle
 // brings drops again.
 TEST_F(TunnelFlow, TheEmptySprayBarShowsWhatFillsIt) {
