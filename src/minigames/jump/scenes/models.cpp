@@ -1037,9 +1037,9 @@ std::shared_ptr<const Mesh> BeeBody(bool worried) {
       {Shape::Sphere, Even(0.24f), kBeeYellow, {0, 0.03f, 0.2f}},
       {Shape::Cone, {0.06f, 0.1f, 0.06f}, kInk, {0, 0, -0.27f}, {-90, 0, 0}},
   };
-  // Two dark bands round the body.
-  // Two dark stripes right round the body, a little wider than it.
-  for (const auto& [z, width] : {std::pair{-0.02f, 1.f}, {-0.15f, 0.87f}}) {
+  // Two dark stripes right round the body, a little wider than it: the front one just behind the
+  // head, so that a bee seen head-on still shows a dark band round its face.
+  for (const auto& [z, width] : {std::pair{0.12f, 0.88f}, {-0.08f, 0.98f}}) {
     parts.push_back(Unrimmed(
         {Shape::Cylinder, {0.37f * width, 0.07f, 0.33f * width}, kInk, {0, 0, z}, {90, 0, 0}}));
   }
@@ -1067,20 +1067,21 @@ std::shared_ptr<const Mesh> BeeBody(bool worried) {
   return arcade::SharedModel(parts, kFlierOutline);
 }
 
-// A round pale wing lying out to the side and a little back, like a thin sheet of glass: a faint
-// blue tint with its outline, and a whiter shine inside it.
+// A round pale wing out to the side and a little back, tipped up toward the camera so that it
+// shows its face even head-on, like a thin sheet of glass: a light blue, a blue outline, and a
+// whiter shine inside it.
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
       {Shape::Cylinder,
        {0.36f, 0.02f, 0.27f},
-       Color::Hex(0xf0faff),
+       Color::Hex(0xcfeaff),
        {0.19f, 0, -0.04f},
-       {0, 18, 0}},
+       {55, 18, 0}},
       Unrimmed({Shape::Cylinder,
                 {0.18f, 0.025f, 0.11f},
                 Color::Hex(0xffffff),
-                {0.21f, 0.004f, -0.02f},
-                {0, 18, 0}}),
+                {0.21f, 0.01f, -0.035f},
+                {55, 18, 0}}),
   };
   return arcade::SharedModel(parts, kFlierOutline);
 }
