@@ -670,12 +670,12 @@ Routine UIManager_Jump::ClearTheEnd(float time) {
     if (ribbon && ribbon->IsActive()) ribbons.push_back(ribbon.get());
   if (veil) {
     veil->node().SetActive(true);
-    veil->color.a = 0;
+    SetVeil(0);
   }
   for (float t = 0; t < time; t += DeltaTime()) {
     const float gone = Eased(Ease::InQuad, t / time);
-    // The pond's blue washes over the end as it goes, wholly by the time the new pond is there.
-    if (veil) veil->color.a = std::min(1.f, t / time * 1.25f);
+    // The curtain draws over the end as it goes, wholly by the time the new pond is there.
+    SetVeil(std::min(1.f, t / time * 1.25f));
     SetEndBarGrown(1 - gone);
     for (Node* ribbon : ribbons) ribbon->SetLocalScale({1 - gone, 1 - gone, 1});
     for (const auto& [pad, at] : pads) {
@@ -685,12 +685,17 @@ Routine UIManager_Jump::ClearTheEnd(float time) {
   }
 }
 
-// The new pond clears from under the blue that the old end faded into.
+void UIManager_Jump::SetVeil(float shown) {
+  if (veil) veil->color.a = shown;
+  if (veilBadge) veilBadge->color.a = shown;
+}
+
+// The new pond clears from under the curtain that the old end faded into.
 Routine UIManager_Jump::LiftTheVeil() {
   if (!veil) co_return;
   veil->node().SetActive(true);
   for (float t = 0; t < kVeilLifts; t += DeltaTime()) {
-    if (veil) veil->color.a = 1 - Eased(Ease::OutQuad, t / kVeilLifts);
+    SetVeil(1 - Eased(Ease::OutQuad, t / kVeilLifts));
     co_await NextFrame();
   }
   if (veil) veil->node().SetActive(false);

@@ -94,6 +94,7 @@ class UIManager_Jump final : public Component {
   Ref<Node> endCard, shareBtn;
   // The pond's blue over the whole screen, that a run begun again fades through.
   Ref<Image> veil;
+  Ref<Image> veilBadge;
   std::pair<float, float> endCardTop{};
   float endCardBottom = 0;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have
@@ -139,6 +140,7 @@ class UIManager_Jump final : public Component {
   Routine PopEndBar();
   Routine ClearTheEnd(float time);
   Routine LiftTheVeil();
+  void SetVeil(float shown);
   // Once Again or Next is pressed: the end clears away, pressed no more.
   bool leaving_ = false;
   std::map<Node*, Vec3> endBarRest_;

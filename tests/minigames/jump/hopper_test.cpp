@@ -569,6 +569,16 @@ TEST_F(HopperTest, TheFliersKeepToTheirOwnSidesApartAndOffTheHopper) {
           EXPECT_GT(flier.y, top + 44) << when << ", wrong at " << wrongAt << ", level " << level;
         }
       }
+      // And wholly below the end's ribbon, wings and all, at its full height.
+      const UIManager_Jump& ui = *UIManager_Jump::Instance();
+      for (const Ref<Node>& ribbon : {ui.LevelFailedLabel, ui.LevelCompletedLabel}) {
+        if (!ribbon || !ribbon->IsActive()) continue;
+        const float bottom = PixelOf(*ribbon).y - ribbon->image().Size().y / 2;
+        for (const Vec2 flier : {bee, butterfly}) {
+          EXPECT_LT(flier.y, bottom - 44)
+              << "under the ribbon " << when << ", wrong at " << wrongAt << ", level " << level;
+        }
+      }
       if (ScoreManager_Jump::Instance()->Score == 0) return;
       EXPECT_FALSE(overAPad(bee, 20)) << "the bee " << when << ", wrong at " << wrongAt;
       EXPECT_FALSE(overAPad(butterfly, 20))

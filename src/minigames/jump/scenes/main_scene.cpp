@@ -39,7 +39,6 @@ constexpr float kEndButtonsY = -302, kEndNextY = -178, kEndWidth = 280;
 // gap between them.
 constexpr float kEndMenuSize = 1.03f, kEndFace = 1;
 // Past the screen's sides, as bars beside the picture would show.
-constexpr Vec2 kVeilSize{1600, 1600};
 // Along the small row: the picture button, Home and the characters, the settings and the gift, the
 // last inside the card's inner frame.
 constexpr float kShareX = -264;
@@ -664,10 +663,12 @@ void BuildMain(Scene& scene) {
   GiftPanel(canvas, ui);
   SharePanel(canvas, ui);
   MissedPanel(canvas, ui);
-  // Over all, the pond's blue that a run begun again fades through, from the old end to the new
-  // pond: never a cut from one to the other.
+  // Over all, the game's own curtain, its wallpaper and heart badge, that a run begun again fades
+  // through, from the old end to the new pond: never a cut, nor a blank screen, between them.
   Node& veil = canvas.Child("Veil").Hidden();
-  ui.veil = veil.Add<Image>(Color::Hex(0x4eaae6), Vec2{kVeilSize.x, kVeilSize.y});
+  ui.veil = veil.Add<Image>("kit/curtain");
+  ui.veil->SetSize(kScreenSize);
+  ui.veilBadge = veil.Sprite("Badge", "kit/curtainBadge").At(kit::kCurtainBadgePlace).image();
   // A coin taken sparkles where it was and flies up to the counter.
   hopper.particle = [ui = Ref(ui)](Vec3 at) {
     CoinSparkle(at);

@@ -61,9 +61,12 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
       Eyes{Vec3{radius * 0.4f, radius * 0.42f, radius * 0.7f} * 0.9f, radius * 0.56f});
   for (const float side : {-1.f, 1.f}) {
     const Vec3 eye = head + Vec3{side * eyes.at.x, eyes.at.y, eyes.at.z};
-    parts.push_back(
-        Unrimmed({Shape::Sphere, Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f), kBlush,
-                  head + Vec3{side * radius * 0.66f, -radius * 0.1f, radius * 0.74f}}));
+    parts.push_back(Unrimmed({Shape::Sphere,
+                              Vec3(radius * 0.24f, radius * 0.14f, radius * 0.1f),
+                              kBlush,
+                              head + Vec3{side * radius * 0.64f, -radius * 0.1f, radius * 0.72f},
+                              // Turned to lie along the head's round, never a chip standing off it.
+                              {0, side * 42, 0}}));
     if (mood == Mood::Laughing) {
       // Eyes screwed up with joy: two thick arches, as a grin closes them.
       parts.push_back({Shape::Tube,
@@ -77,37 +80,33 @@ void Face(std::vector<ModelPart>& parts, Vec3 head, float radius, Mood mood,
                        160});
       continue;
     }
-    // Round stickers laid on the head where the eye bulges out of it, each a little in front of
-    // the one under it: an ink ring, the white, the pupil and its shine. Their edges are their own
-    // round outlines, turned finely as a round disc's are, not where two balls cut into each
-    // other, which break up into a ragged line.
+    // A round ball bulging out of the head, its own outline round it, with the pupil and its
+    // shine lying on the ball's surface: seen from any side, the eye stays a ball.
     const float size = eyes.size;
     const Vec3 socket = head + Vec3{side * eyes.socket.x, eyes.socket.y, eyes.socket.z};
     const Vec3 away = eye - socket;
     const Vec3 out = away / std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
-    // A flat round disc, its axis turned from straight up to straight out of the head.
-    const Vec3 facing{glm::degrees(std::acos(out.y)), glm::degrees(std::atan2(out.x, out.z)), 0};
-    const Vec3 front = eye + out * (size * 0.28f);
-    const auto sticker = [&](float across, float deep, Color colour, Vec3 at) {
-      parts.push_back(Unrimmed({Shape::Cylinder, {across, deep, across}, colour, at, facing}));
+    const auto facingOf = [](Vec3 d) {
+      return Vec3{glm::degrees(std::acos(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0};
     };
-    // The ink ring is a short round drum under the white, turned as finely as the white: a small
-    // flattened ball is made coarsely, and where the head turns it side on its ragged edge shows
-    // as a jagged blob. Deep enough that its ring still stands out round the white where the eye
-    // is set in.
-    parts.push_back(Unrimmed({Shape::Cylinder,
-                              {size * 1.22f, size * 0.3f, size * 1.22f},
-                              kInk,
-                              front - out * (size * 0.15f),
-                              facing}));
-    sticker(size, size * 0.1f, kWhite, front + out * (size * 0.02f));
+    const Vec3 facing = facingOf(out);
+    const float ball = size * 0.5f;
+    const Vec3 middle = eye + out * (size * 0.15f);
+    const Vec3 front = middle + out * ball;
+    parts.push_back({Shape::Sphere, Even(size), kWhite, middle});
     // Looking a little up and in, toward the middle of the face; a sad one looks down.
-    const Vec3 look = mood == Mood::Sad ? Vec3{side * -size * 0.04f, -size * 0.14f, 0}
-                                        : Vec3{side * -size * 0.05f, size * 0.09f, 0};
-    const Vec3 pupil = front + look - out * (look.x * out.x + look.y * out.y);
-    sticker(size * 0.56f, size * 0.1f, kInk, pupil + out * (size * 0.06f));
-    sticker(size * 0.2f, size * 0.1f, kWhite,
-            pupil + Vec3{size * 0.12f, size * 0.13f, 0} + out * (size * 0.1f));
+    const Vec3 look =
+        mood == Mood::Sad ? Vec3{side * -0.08f, -0.26f, 0} : Vec3{side * -0.1f, 0.16f, 0};
+    const auto onTheBall = [&](Vec3 toward, float across, Color colour) {
+      const Vec3 d = glm::normalize(out + toward);
+      parts.push_back(Unrimmed({Shape::Sphere,
+                                {across, across * 0.3f, across},
+                                colour,
+                                middle + d * (ball - across * 0.06f),
+                                facingOf(d)}));
+    };
+    onTheBall(look, size * 0.56f, kInk);
+    onTheBall(look + Vec3{0.2f, 0.24f, 0}, size * 0.2f, kWhite);
     if (mood == Mood::Sad) {
       // A brow over each eye, high at the middle of the face and drooping to the side. It lies
       // along the eye's own top edge, where the eye faces, and sinks a little into the head: an
@@ -1037,9 +1036,9 @@ std::shared_ptr<const Mesh> BeeBody(bool worried) {
       {Shape::Sphere, Even(0.24f), kBeeYellow, {0, 0.03f, 0.2f}},
       {Shape::Cone, {0.06f, 0.1f, 0.06f}, kInk, {0, 0, -0.27f}, {-90, 0, 0}},
   };
-  // Two dark bands round the body.
-  // Two dark stripes right round the body, a little wider than it.
-  for (const auto& [z, width] : {std::pair{-0.02f, 1.f}, {-0.15f, 0.87f}}) {
+  // Two dark stripes right round the body, a little wider than it: the front one just behind the
+  // head, so that a bee seen head-on still shows a dark band round its face.
+  for (const auto& [z, width] : {std::pair{0.12f, 0.88f}, {-0.08f, 0.98f}}) {
     parts.push_back(Unrimmed(
         {Shape::Cylinder, {0.37f * width, 0.07f, 0.33f * width}, kInk, {0, 0, z}, {90, 0, 0}}));
   }
@@ -1067,20 +1066,21 @@ std::shared_ptr<const Mesh> BeeBody(bool worried) {
   return arcade::SharedModel(parts, kFlierOutline);
 }
 
-// A round pale wing lying out to the side and a little back, like a thin sheet of glass: a faint
-// blue tint with its outline, and a whiter shine inside it.
+// A round pale wing out to the side and a little back, tipped up toward the camera so that it
+// shows its face even head-on, like a thin sheet of glass: a light blue, a blue outline, and a
+// whiter shine inside it.
 std::shared_ptr<const Mesh> BeeWing() {
   const std::vector<ModelPart> parts{
       {Shape::Cylinder,
        {0.36f, 0.02f, 0.27f},
-       Color::Hex(0xf0faff),
+       Color::Hex(0xcfeaff),
        {0.19f, 0, -0.04f},
-       {0, 18, 0}},
+       {55, 18, 0}},
       Unrimmed({Shape::Cylinder,
                 {0.18f, 0.025f, 0.11f},
                 Color::Hex(0xffffff),
-                {0.21f, 0.004f, -0.02f},
-                {0, 18, 0}}),
+                {0.21f, 0.01f, -0.035f},
+                {55, 18, 0}}),
   };
   return arcade::SharedModel(parts, kFlierOutline);
 }

@@ -744,6 +744,16 @@ class KeptInTheOpen final : public Component {
       const float top = ScreenPixelOf(*ui->endCard).y + ui->endCard->image().Size().y / 2;
       lowest = std::max(lowest, top + reach + kMargin);
     }
+    // And wholly below the end's ribbon, its full height however far it has grown: never a wing
+    // tip peeking from under it.
+    float highest = std::numeric_limits<float>::max();
+    if (const UIManager_Jump* ui = UIManager_Jump::Instance()) {
+      for (const Ref<Node>& ribbon : {ui->LevelFailedLabel, ui->LevelCompletedLabel}) {
+        if (!ribbon || !ribbon->IsActive()) continue;
+        const float bottom = ScreenPixelOf(*ribbon).y - ribbon->image().Size().y / 2;
+        highest = std::min(highest, bottom - reach - kMargin);
+      }
+    }
     const float faceX = face ? blocked.front().middle.x : at.x;
     for (const KeptInTheOpen* other : FindAll<KeptInTheOpen>()) {
       if (other != this && other->drawn_) {
@@ -777,7 +787,7 @@ class KeptInTheOpen final : public Component {
           const Vec2 flier = at + tried + lift;
           if (glm::length(tried) > kFarthest || flier.x < reach + tier.margin ||
               flier.x > kScreenSize.x - reach - tier.margin || flier.y < lowest ||
-              flier.y > kUnderCounters || (flier.x - faceX) * side < tier.lane)
+              flier.y > highest || flier.y > kUnderCounters || (flier.x - faceX) * side < tier.lane)
             continue;
           const bool clear = std::ranges::none_of(blocked, [&](const Oval& oval) {
             const Vec2 d = (flier - oval.middle) / (oval.half + reach);
