@@ -130,6 +130,13 @@ void SwipeToNext(Player& player) {
   player.Wait(0.6f);
 }
 
+void SwipeToPrevious(Player& player) {
+  player.PressAt({200, 700});
+  player.MoveFinger({140, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+}
+
 // Through the settings, which the gear opens again when a slip has closed them.
 void SwitchTheMusic(Player& player, bool on) {
   const Condition switched{on ? "the music is on" : "the music is off",
@@ -183,12 +190,15 @@ void BuyLoseAndChoose(Player& player) {
   SwipeToNext(player);
   player.Expect(Reads("Name", "BUNNY") && Reachable("Lock") && !Active("Select"));
   player.Shot("too dear");
-  player.PressAt({200, 700});
-  player.MoveFinger({140, 0}, 500);
-  player.Release();
-  player.Wait(0.6f);
+  SwipeToPrevious(player);
   player.Expect(Reads("Name", "CHICK"));
-  player.TapUntil("Select", InScene("Main"));
+  // A stray tap on a side look brings that look to the middle, as a child's would: the chick is
+  // brought back before each press of Choose.
+  player.Step("choose the chick", InScene("Main"), [&] {
+    if (Reads("Name", "BUNNY").holds()) SwipeToPrevious(player);
+    if (Reads("Name", "FROGGY").holds()) SwipeToNext(player);
+    player.Tap("Select");
+  });
   player.Expect({"the chick is chosen", [] { return StoredInt("ARCADE_CURRENT_CHARACTER") == 1; }});
   player.WaitUntil(Reachable("Gift"), 4);
   player.Shot("the chick at the start");
