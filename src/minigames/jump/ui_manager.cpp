@@ -687,7 +687,6 @@ Routine UIManager_Jump::ClearTheEnd(float time) {
 
 void UIManager_Jump::SetVeil(float shown) {
   if (veil) veil->color.a = shown;
-  if (veilBadge) veilBadge->color.a = shown;
 }
 
 // The new pond clears from under the curtain that the old end faded into.

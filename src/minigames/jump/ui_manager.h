@@ -94,7 +94,6 @@ class UIManager_Jump final : public Component {
   Ref<Node> endCard, shareBtn;
   // The pond's blue over the whole screen, that a run begun again fades through.
   Ref<Image> veil;
-  Ref<Image> veilBadge;
   std::pair<float, float> endCardTop{};
   float endCardBottom = 0;
   // A small pale pad of each colour low on its side, shown in a run once the colour buttons have

@@ -17,28 +17,34 @@ class BadgeOfCurtain final : public Component {
  public:
   static constexpr float kGoneAt = 0.75f;
 
-  explicit BadgeOfCurtain(Ref<Image> curtain) : curtain_(curtain) {}
+  explicit BadgeOfCurtain(std::function<float()> shown) : shown_(std::move(shown)) {}
 
  private:
   void OnLateUpdate() override {
-    const float shown = curtain_->IsEnabled() ? curtain_->ShownAlpha() : 0.f;
+    const float shown = shown_();
     const float left = kit::LoadingPanelShown() ? (shown > 0 ? 1.f : 0.f)
                                                 : Clamp01((shown - kGoneAt) / (1 - kGoneAt));
     node().image().SetEnabled(left > 0);
     node().Scaled(Eased(Ease::OutQuad, left));
   }
 
-  Ref<Image> curtain_;
+  std::function<float()> shown_;
 };
 
 }  // namespace
 
-void DressAsCurtain(Node& cover) {
+Image& DressAsCurtain(Node& cover, std::function<float()> shown) {
   // A wallpaper rather than a flat colour, so that the darkest moment of a fade is never blank.
   Image& wallpaper = cover.Add<Image>(Picture("kit/curtain"));
   wallpaper.SetSize(kScreenSize).takesPointer = true;
+  if (!shown) {
+    shown = [curtain = Ref(wallpaper)] {
+      return curtain && curtain->IsEnabled() ? curtain->ShownAlpha() : 0.f;
+    };
+  }
   Node& badge = cover.Sprite("Badge", Picture("kit/curtainBadge")).At(kit::kCurtainBadgePlace);
-  badge.Add<BadgeOfCurtain>(&wallpaper);
+  badge.Add<BadgeOfCurtain>(std::move(shown));
+  return wallpaper;
 }
 
 Node& AddFadeImage(Scene& scene) {

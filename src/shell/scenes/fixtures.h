@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/engine.h"
 
 namespace shell {
@@ -12,7 +14,8 @@ void AddHubFader(Scene& scene);
 // A dark full-screen image that blocks the pointer, for a Fader. Add it after the scene's canvas.
 Node& AddFadeImage(Scene& scene);
 // Makes `cover` the curtain that fades hide the screen behind: a wallpaper that blocks the pointer,
-// with a badge in the middle that clears ahead of it as the curtain fades.
-void DressAsCurtain(Node& cover);
+// with a badge in the middle that clears ahead of it as the curtain fades. `shown` tells how far
+// the curtain covers the screen, by default its wallpaper's own alpha. Gives the wallpaper.
+Image& DressAsCurtain(Node& cover, std::function<float()> shown = {});
 
 }  // namespace shell

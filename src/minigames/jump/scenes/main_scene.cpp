@@ -15,6 +15,7 @@
 #include "minigames/jump/share.h"
 #include "minigames/jump/ui_manager.h"
 #include "services/links.h"
+#include "shell/scenes/fixtures.h"
 
 namespace jump {
 namespace {
@@ -666,9 +667,9 @@ void BuildMain(Scene& scene) {
   // Over all, the game's own curtain, its wallpaper and heart badge, that a run begun again fades
   // through, from the old end to the new pond: never a cut, nor a blank screen, between them.
   Node& veil = canvas.Child("Veil").Hidden();
-  ui.veil = veil.Add<Image>("kit/curtain");
-  ui.veil->SetSize(kScreenSize);
-  ui.veilBadge = veil.Sprite("Badge", "kit/curtainBadge").At(kit::kCurtainBadgePlace).image();
+  ui.veil = shell::DressAsCurtain(veil);
+  // Taps on the new pond are the run's own as it clears.
+  ui.veil->takesPointer = false;
   // A coin taken sparkles where it was and flies up to the counter.
   hopper.particle = [ui = Ref(ui)](Vec3 at) {
     CoinSparkle(at);

@@ -17,6 +17,7 @@
 #include "minigames/tunnel/scenes/world.h"
 #include "minigames/tunnel/score_manager.h"
 #include "minigames/tunnel/tunnel_manager.h"
+#include "shell/scenes/fixtures.h"
 #include "shell/sound/music_bank.h"
 
 namespace tunnel {
@@ -852,19 +853,6 @@ class GrowsWhenSettled final : public Component {
   float grown_ = 0;
 };
 
-// The curtain's heart is there only while the wallpaper all but covers the screen: it grows in
-// as the veil closes and shrinks away before the veil lifts, so it never hangs over the menu.
-class BadgeOfTheVeil final : public Component {
- public:
-  Ref<CanvasGroup> veil;
-
- private:
-  void OnLateUpdate() override {
-    const float shown = veil ? Clamp01((veil->alpha - 0.6f) / 0.4f) : 0.f;
-    node().Scaled(Eased(Ease::OutQuad, shown));
-  }
-};
-
 // A run that beats the best is cheered on the crash card: rays turn and glow behind the gold cup,
 // the cup swells and stars burst from it. The best is the one kept while the run went on, before
 // the crash stored the run's own.
@@ -1017,9 +1005,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   flash.Add<FlashAnimation>();
   // The veil between the card and the menu is the game's own curtain, the wallpaper of hearts
   // with the patched-up heart in its middle, the same one the child saw on the way in.
-  flash.Sprite("Curtain", "kit/curtain");
-  Node& badge = flash.Sprite("Badge", "kit/curtainBadge").At(kit::kCurtainBadgePlace).Scaled(0);
-  badge.Add<BadgeOfTheVeil>().veil = flash.Get<CanvasGroup>();
+  Image& curtain = shell::DressAsCurtain(
+      flash.Child("Curtain"),
+      [veil = Ref(flash.Require<CanvasGroup>())] { return veil ? veil->alpha : 0.f; });
+  // Taps go through it, as its group lets them.
+  curtain.takesPointer = false;
 }
 
 // A drag in the shop moves the middle board on the screen as far as the finger went, whatever
