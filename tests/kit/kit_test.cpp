@@ -157,4 +157,35 @@ TEST_F(Kit, HeldButtonsTakePressesOnlyOnceTheirLatestHoldRunsOut) {
   EXPECT_EQ(pressesAfter(0), 1);
 }
 
+// A child tapping on and on to play, who has not looked up at the panel, is not taken for one
+// pressing its button: a hold with a quiet time lasts until the taps have stopped for that long.
+TEST_F(Kit, AHoldWithAQuietTimeLastsWhileTheTapsGoOn) {
+  Node* button = nullptr;
+  int clicks = 0;
+  BuildCanvas([&](Node& canvas) {
+    button = &kit::PictureButton(canvas, "Next", "kit/spark");
+    kit::OnClick(*button).Add([&] { ++clicks; });
+  });
+  kit::PressHold::Hold(*button, 1, 0.6f);
+  for (int tap = 0; tap < 8; ++tap) {
+    RunSeconds(0.3f);
+    Tap(*button);
+  }
+  EXPECT_EQ(clicks, 0) << "a tap of the run went on to press the button";
+  RunSeconds(0.4f);
+  Tap(*button);
+  EXPECT_EQ(clicks, 0) << "the button opened before the taps had stopped for long enough";
+  RunSeconds(0.7f);
+  Tap(*button);
+  EXPECT_EQ(clicks, 1) << "the button stayed shut once the taps had stopped";
+
+  // Ended shut, it stays shut however long the pointer rests.
+  kit::PressHold::Hold(*button, 0.2f, 0.3f);
+  kit::PressHold::End(*button, false);
+  clicks = 0;
+  RunSeconds(1);
+  Tap(*button);
+  EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace

@@ -21,6 +21,10 @@ bool TutorialDone(const PlayerController& rider) {
   return settings::GetString(rider.RunTutorial) == kDone;
 }
 
+// A card or menu that comes while a child is still tapping to shoot opens only once the taps have
+// stopped for this long, as they do when the child looks up at it.
+constexpr float kTapsStopped = 0.6f;
+
 }  // namespace
 
 void EventManager::OnCreate() {
@@ -61,7 +65,7 @@ Routine EventManager::Fade(Ref<CanvasGroup> group, float delay, float to, float 
   }
   if (!group || fades_[group.get()] != mine || to != 1) co_return;
   if (settle > 0) {
-    kit::PressHold::Hold(group->node(), settle);
+    kit::PressHold::Hold(group->node(), settle, kTapsStopped);
   } else {
     group->takesPointer = true;
   }
@@ -199,11 +203,11 @@ Routine EventManager::VeilToTheMenu() {
   // A run, the shop or the gem panel opened meanwhile keeps the screen.
   if (!menuLeft_) {
     StartRoutine(&EventManager::Fade, mainMenuCanvasGroup, 0.f, 1.f, 0.f, 1e-4f);
-    if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle);
+    if (middleOfTheMenu) kit::PressHold::Hold(*middleOfTheMenu, menuSettle, kTapsStopped);
     // Its little buttons at the top, the way home, the settings and the gems' "+", as long.
     for (const char* name : {"Home", "SettingsDrawer", "GemsButton"}) {
       if (Node* button = mainMenuCanvasGroup->node().Descendant(name)) {
-        kit::PressHold::Hold(*button, menuSettle);
+        kit::PressHold::Hold(*button, menuSettle, kTapsStopped);
       }
     }
   }

@@ -186,18 +186,19 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   EXPECT_TRUE(Named("NewBest").IsActive()) << "a new best is cheered";
   // No last run to show before the first has closed.
   EXPECT_FALSE(Named("LastTime").IsActive());
-  // The button comes with the card, a little small, but the taps of the shooting hand in the
-  // card's first two seconds leave it up: only once it has settled does the button swell and take
-  // the press.
+  // The button comes with the card, a little small, but the taps of the shooting hand leave it
+  // up, in the card's first two seconds and for as long after as they go on: only once it has
+  // settled and the taps have stopped does the button swell and take the press.
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
-  for (int tap = 0; tap < 6; ++tap) {
+  for (int tap = 0; tap < 10; ++tap) {
     FingerTap(PixelOf(Named("HomeButton")));
     RunSeconds(0.3f);
     EXPECT_EQ(Named("Game Over Panal").Require<CanvasGroup>().alpha, 1) << "tap " << tap;
     EXPECT_EQ(ScoreManager::score, 42);
   }
-  RunSeconds(0.3f);
+  EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready mid-taps";
+  RunSeconds(1);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
   EXPECT_NEAR(Named("Card").LocalScale().x, 1.f, 1e-4f) << "the card stands at its size";
   FingerTap(PixelOf(Named("HomeButton")));
@@ -482,8 +483,8 @@ TEST_F(TunnelFlow, TheCardGoesToTheMenuUnderAVeil) {
 }
 
 // The menu that comes back after a crash keeps its middle, the row to the boards that lies where
-// the card's button was, from taking a press for a moment: the taps that closed the card do not
-// open the shop. After that the row takes the press.
+// the card's button was, from taking a press for a moment and while taps go on: the taps that
+// closed the card do not open the shop. After that the row takes the press.
 TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
   CrashAndPressMenu();
   for (const float wait : {0.3f, 0.5f, 0.5f}) {
@@ -492,7 +493,12 @@ TEST_F(TunnelFlow, TheMenuAfterACrashSettlesBeforeItsMiddleTakesAPress) {
     RunFrames(2);
     EXPECT_FALSE(Named("BoardShopPanel").IsActive()) << "a tap after " << wait;
   }
+  // Still tapping after the menu's settle, the taps are not yet taken for a press of the row.
   RunSeconds(0.4f);
+  FingerTap(PixelOf(Named("ToTheBoards")));
+  RunFrames(2);
+  EXPECT_FALSE(Named("BoardShopPanel").IsActive()) << "a tap of a run of taps opened the boards";
+  RunSeconds(0.7f);
   FingerTap(PixelOf(Named("ToTheBoards")));
   RunSeconds(0.5f);
   EXPECT_TRUE(Named("BoardShopPanel").IsActive()) << "the settled menu opens the boards";
