@@ -190,7 +190,7 @@ Gpu::~Gpu() {
   glDeleteBuffers(kVertexBuffers, vertexBuffers_);
   glDeleteProgram(texturedProgram_);
   glDeleteProgram(flatProgram_);
-  glDeleteProgram(solidProgram_);
+  for (const SolidProgram& each : solid_) glDeleteProgram(each.program);
   glDeleteBuffers(1, &solidIndices_);
 }
 

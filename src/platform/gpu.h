@@ -186,12 +186,16 @@ class Gpu {
   unsigned vertexBuffers_[kVertexBuffers] = {};
   int nextBuffer_ = 0;
   unsigned samplers_[2] = {};  // without and with mipmaps
-  unsigned solidProgram_ = 0;
   unsigned solidIndices_ = 0;  // a pass's own triangles, sent afresh each time
   struct SolidUniforms {
-    int model, normals, view, projection, light, ambient, fog, fogColor, fogRange, bend, bends,
-        cameraToWorld, worldToCamera, tint;
-  } solid_{};
+    int model, modelView, normals, view, projection, light, ambient, fog, fogColor, fogRange, bend,
+        cameraToWorld, worldToCamera, tint, widths, orthographic;
+  };
+  // Straight, and bent beyond the horizon.
+  struct SolidProgram {
+    unsigned program = 0;
+    SolidUniforms uniforms{};
+  } solid_[2];
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <GLES3/gl3.h>
 
@@ -11,28 +13,36 @@ namespace platform {
 namespace {
 
 // Lit and fogged at the corners, which a software rasteriser pays far less for than per pixel.
-// The bend pushes what lies beyond the horizon across and up, in the camera's own axes, by the
-// square of its distance there.
-constexpr const char* kSolidVertexShader = R"(#version 300 es
+// Two programs: a software rasteriser runs both sides of every branch, so the bend, which most
+// meshes do without, has one of its own. The bend pushes what lies beyond the horizon across and
+// up, in the camera's own axes, by the square of its distance there.
+constexpr const char* kSolidVertexHead = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 vertexColor;
-uniform mat4 model, view, projection, cameraToWorld, worldToCamera;
+uniform mat4 model, modelView, view, projection, cameraToWorld, worldToCamera;
 uniform mat3 normals;
 uniform vec3 light, fogColor, tint;
 uniform vec2 fogRange;
 uniform vec4 bend;
-uniform float ambient, fog, bends;
+uniform float ambient, fog, widths, orthographic;
 out vec3 shaded;
 void main() {
+)";
+
+constexpr const char* kStraightPlace = R"(
+  vec4 eye = modelView * vec4(position, 1.0);
+)";
+
+constexpr const char* kBentPlace = R"(
   vec4 world = model * vec4(position, 1.0);
-  if (bends > 0.5) {
-    float beyond = max(world.z - bend.x, 0.0);
-    vec4 seen = worldToCamera * world;
-    seen.xy += bend.zw * bend.y * beyond * beyond;
-    world = cameraToWorld * seen;
-  }
-  vec4 eye = view * world;
+  float beyond = max(world.z - bend.x, 0.0);
+  vec4 seen = worldToCamera * world;
+  seen.xy += bend.zw * bend.y * beyond * beyond;
+  vec4 eye = view * (cameraToWorld * seen);
+)";
+
+constexpr const char* kSolidVertexTail = R"(
   float lit = 1.0;
   float rim = length(normal);
   if (rim > 0.5) {
@@ -40,8 +50,8 @@ void main() {
   } else {
     // A toy's drawn rim: unlit, and pushed back along the line of sight by the length of its
     // normal, so that it shows only where its part stands out that far from what lies behind.
-    vec3 away = projection[3][3] == 1.0 ? vec3(0.0, 0.0, -1.0) : normalize(eye.xyz);
-    eye.xyz += away * rim * length(model[0].xyz);
+    vec3 away = orthographic > 0.5 ? vec3(0.0, 0.0, -1.0) : normalize(eye.xyz);
+    eye.xyz += away * rim * widths;
   }
   vec3 color = clamp(vertexColor.rgb * tint, 0.0, 1.0) * lit;
   float haze = fog * clamp((length(eye.xyz) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
@@ -57,6 +67,19 @@ void main() { color = vec4(shaded, 1.0); })";
 
 // More parts let the filling start sooner, but each flush costs this thread some microseconds.
 constexpr int kSolidParts = 3;
+
+// Column by column, as GL keeps them.
+Matrix Times(const Matrix& a, const Matrix& b) {
+  Matrix product{};
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
+      product[column * 4 + row] = sum;
+    }
+  }
+  return product;
+}
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -108,11 +131,17 @@ RenderTarget::~RenderTarget() {
 }
 
 void Gpu::MakeSolidProgram() {
-  solidProgram_ = MakeProgram(kSolidVertexShader, kSolidFragmentShader);
-  const auto at = [this](const char* name) { return glGetUniformLocation(solidProgram_, name); };
-  solid_ = {at("model"),   at("normals"),       at("view"),          at("projection"), at("light"),
-            at("ambient"), at("fog"),           at("fogColor"),      at("fogRange"),   at("bend"),
-            at("bends"),   at("cameraToWorld"), at("worldToCamera"), at("tint")};
+  for (const bool bent : {false, true}) {
+    const std::string source =
+        std::string(kSolidVertexHead) + (bent ? kBentPlace : kStraightPlace) + kSolidVertexTail;
+    SolidProgram& made = solid_[bent ? 1 : 0];
+    made.program = MakeProgram(source.c_str(), kSolidFragmentShader);
+    const auto at = [&made](const char* name) { return glGetUniformLocation(made.program, name); };
+    made.uniforms = {at("model"),         at("modelView"), at("normals"), at("view"),
+                     at("projection"),    at("light"),     at("ambient"), at("fog"),
+                     at("fogColor"),      at("fogRange"),  at("bend"),    at("cameraToWorld"),
+                     at("worldToCamera"), at("tint"),      at("widths"),  at("orthographic")};
+  }
 }
 
 void Gpu::DrawInto(const RenderTarget* target) {
@@ -139,17 +168,22 @@ void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPas
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
-  glUseProgram(solidProgram_);
-  glUniformMatrix4fv(solid_.view, 1, GL_FALSE, pass.view.data());
-  glUniformMatrix4fv(solid_.projection, 1, GL_FALSE, pass.projection.data());
-  glUniformMatrix4fv(solid_.cameraToWorld, 1, GL_FALSE, pass.cameraToWorld.data());
-  glUniformMatrix4fv(solid_.worldToCamera, 1, GL_FALSE, pass.worldToCamera.data());
-  glUniform3fv(solid_.light, 1, pass.lightDirection.data());
-  glUniform1f(solid_.ambient, pass.ambient);
-  glUniform1f(solid_.fog, pass.fog ? 1 : 0);
-  glUniform3fv(solid_.fogColor, 1, pass.fogColor.data());
-  glUniform2f(solid_.fogRange, pass.fogStart, std::max(pass.fogEnd, pass.fogStart + 1e-3f));
-  glUniform4f(solid_.bend, pass.horizon, pass.spread, pass.bendX, pass.bendY);
+  for (const SolidProgram& each : solid_) {
+    const SolidUniforms& u = each.uniforms;
+    glUseProgram(each.program);
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, pass.view.data());
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, pass.projection.data());
+    glUniformMatrix4fv(u.cameraToWorld, 1, GL_FALSE, pass.cameraToWorld.data());
+    glUniformMatrix4fv(u.worldToCamera, 1, GL_FALSE, pass.worldToCamera.data());
+    glUniform3fv(u.light, 1, pass.lightDirection.data());
+    glUniform1f(u.ambient, pass.ambient);
+    glUniform1f(u.fog, pass.fog ? 1 : 0);
+    glUniform3fv(u.fogColor, 1, pass.fogColor.data());
+    glUniform2f(u.fogRange, pass.fogStart, std::max(pass.fogEnd, pass.fogStart + 1e-3f));
+    glUniform4f(u.bend, pass.horizon, pass.spread, pass.bendX, pass.bendY);
+    glUniform1f(u.orthographic, pass.projection[15] == 1 ? 1 : 0);
+  }
+  int inUse = -1;
   if (!indices.empty()) {
     if (!solidIndices_) glGenBuffers(1, &solidIndices_);
     glBindVertexArray(0);
@@ -171,10 +205,21 @@ void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPas
     // Meshes are wound anticlockwise seen from outside, which the left-handed view shows
     // clockwise.
     glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(solid_.model, 1, GL_FALSE, draw.model.data());
-    glUniformMatrix3fv(solid_.normals, 1, GL_FALSE, draw.normals.data());
-    glUniform3fv(solid_.tint, 1, draw.tint.data());
-    glUniform1f(solid_.bends, draw.bends ? 1 : 0);
+    const int which = draw.bends ? 1 : 0;
+    if (which != inUse) glUseProgram(solid_[which].program), inUse = which;
+    const SolidUniforms& u = solid_[which].uniforms;
+    if (draw.bends) {
+      glUniformMatrix4fv(u.model, 1, GL_FALSE, draw.model.data());
+    } else {
+      const Matrix modelView = Times(pass.view, draw.model);
+      glUniformMatrix4fv(u.modelView, 1, GL_FALSE, modelView.data());
+    }
+    glUniformMatrix3fv(u.normals, 1, GL_FALSE, draw.normals.data());
+    glUniform3fv(u.tint, 1, draw.tint.data());
+    // The model's scale, by which its rims' widths are given.
+    const float* across = draw.model.data();
+    glUniform1f(u.widths,
+                std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]));
     glBindVertexArray(draw.mesh->vertexArray_);
     // The element buffer belongs to the vertex array, so each draw names the one it takes.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.first < 0 ? draw.mesh->buffers_[1] : solidIndices_);
