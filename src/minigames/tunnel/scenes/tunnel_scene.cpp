@@ -165,9 +165,9 @@ class TipsOverWhenDazed final : public Component {
   float hop_ = -1;
 };
 
-// At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
-// and the puff bursting above the ad box that comes up with the crash panel; once the panel goes
-// (or the ride goes on) it eases back behind him under the flash.
+// At a crash the camera pulls back and rises over the rider, gently eased, so that he is seen
+// whole tumbling in the tube, its rings round him and on ahead, up where the crash panel will
+// come; once the panel goes (or the ride goes on) it eases back behind him under the flash.
 class CrashView final : public Component {
  public:
   Ref<PlayerController> rider;
@@ -182,24 +182,26 @@ class CrashView final : public Component {
     if (crashed_ && over && over->takesPointer) panelSeen_ = true;
     if (crashed_ && ((panelSeen_ && over && !over->takesPointer) || (rider && rider->acceptInput)))
       crashed_ = false;
-    // The knock, the puff and the stars are seen close behind him first; then it is quick to
-    // rise, up before the panel comes, and as quick to settle back, so that the rider is down in
-    // his place before the menu's buttons show over him.
+    // The knock is seen close behind him first; then the pull-back takes its time, settled well
+    // before the panel comes, and the way back is quicker, so that the rider is down in his place
+    // before the menu's buttons show over him.
     since_ += DeltaTime();
-    const float step = DeltaTime() / 0.3f;
     const bool rising = crashed_ && since_ >= kClose;
-    shown_ = rising ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    shown_ = rising ? std::min(shown_ + DeltaTime() / kRise, 1.f)
+                    : std::max(shown_ - DeltaTime() / kFall, 0.f);
     // Set back on his board under the veil, he is seen from his place behind at once.
     if (rider && rider->setBack != setBack_)
       setBack_ = rider->setBack, crashed_ = false, shown_ = 0;
     // The ad box comes up with the card: by then he stands wholly above it, however the rise went.
     if (crashed_ && over && over->alpha > 0) shown_ = 1;
-    const float eased = shown_ * shown_ * (3 - 2 * shown_);
+    // Eased in and out with no jolt at either end.
+    const float t = shown_;
+    const float eased = t * t * t * (t * (6 * t - 15) + 10);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
   }
 
-  static constexpr float kClose = 0.3f;
+  static constexpr float kClose = 0.1f, kRise = 0.48f, kFall = 0.3f;
   bool crashed_ = false, panelSeen_ = false;
   float shown_ = 0, since_ = 0;
   int setBack_ = 0;
@@ -306,12 +308,12 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: higher and further back than on the ride, looking down on him, so that he
-  // shows whole and dazed up in the room the card will take, well above where the ad box comes:
-  // the card pops in over him rather than the box hiding him in a frame. The camera stays well
-  // inside the rings, and never looks down at the wall that rides behind him.
-  crashView.crashAt = {0, 0.7f, -6.6f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -8.8f, 9));
+  // Over the crash: higher and a little further back than on the ride, tipped down past him, so
+  // that he shows whole and dazed up in the room the card will take, well above where the ad box
+  // comes: the card pops in over him rather than the box hiding him in a frame. The tube's rings
+  // still go round him and on ahead to the top of the screen.
+  crashView.crashAt = {0, 1.8f, -6.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -4.6f, 2.8f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
