@@ -211,6 +211,22 @@ class CrashView final : public Component {
 // follows behind, turning with it, so that the tube seems to turn round the rider.
 bool Rideable(int board);
 
+// How far a healed germ's burst, riding along with the rider, floats up: as far as it can while
+// its whole ring of drops, at its full size, stays below the bar across the top of the screen.
+float HealedRise(const Node& rider, const Node& burst) {
+  constexpr float kMost = 3.2f, kStep = 0.2f, kRingReach = 1.15f, kBarFoot = kScreenSize.y - 290;
+  const Camera* camera = Camera::Main();
+  if (!camera) return kMost;
+  const Vec3 up = camera->node().Up();
+  float rise = kMost;
+  for (; rise > 0; rise -= kStep) {
+    const Vec3 top =
+        burst.Position() + rider.Up() * rise + rider.Forward() * 1.2f + up * kRingReach;
+    if (camera->WorldToScreen(BentByTheShader(top)).y < kBarFoot) break;
+  }
+  return std::max(rise, 0.f);
+}
+
 PlayerController& Rider(Scene& scene) {
   Node& rider = scene.Child("Rider").At({0, 0, 6});
   rider.Add<Body>().kinematic = true;
@@ -258,7 +274,8 @@ PlayerController& Rider(Scene& scene) {
       Node& healed = SplashBurst(at);
       if (!flier) return;
       healed.SetParent(*flier);
-      MoveAdd(healed, {0, 3.2f, 1.2f}, {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
+      MoveAdd(healed, {0, HealedRise(*flier, healed), 1.2f},
+              {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
     };
     return bullet;
   };

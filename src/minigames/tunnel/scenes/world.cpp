@@ -791,9 +791,16 @@ std::shared_ptr<const Mesh> CrashStars() {
 // happy closed eyes, in a ring of blue drops and four-pointed gold twinkles.
 std::shared_ptr<const Mesh> SplashDrops() {
   static const std::vector<ModelPart> drops = [] {
-    std::vector<ModelPart> parts = Ring(6, 0.62f, [](Vec3 spot, float) {
-      return ModelPart{Shape::Sphere, Uniform(0.2f), Color::Hex(0x6cc8f8), spot};
+    // Round drops of the medicine's bright blue, each with a shine, so that they read as drops.
+    std::vector<ModelPart> parts = Ring(6, 0.64f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, Uniform(0.25f), Color::Hex(0x4db5f5), spot};
     });
+    for (const ModelPart& drop : std::vector<ModelPart>(parts)) {
+      parts.push_back(Plain({Shape::Sphere,
+                             {0.08f, 0.08f, 0.04f},
+                             kWhite,
+                             drop.position + Vec3{-0.04f, 0.05f, -0.11f}}));
+    }
     for (const ModelPart& twinkle : Ring(6, 0.74f, [](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, Uniform(0.15f), Color::Hex(0xffc62e), spot};
          })) {
@@ -804,7 +811,7 @@ std::shared_ptr<const Mesh> SplashDrops() {
                   twinkle.size.x, twinkle.color);
     }
     // the healed face, looking back at the rider
-    parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xc9f2c0)});
+    parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xb4efa6)});
     for (const float side : {-1.f, 1.f}) {
       parts.push_back(Plain({Shape::Tube,
                              {0.13f, 0.13f, 0.04f},
