@@ -211,20 +211,23 @@ class CrashView final : public Component {
 // follows behind, turning with it, so that the tube seems to turn round the rider.
 bool Rideable(int board);
 
-// How far a healed germ's burst, riding along with the rider, floats up: as far as it can while
-// its whole ring of drops, at its full size, stays below the bar across the top of the screen.
-float HealedRise(const Node& rider, const Node& burst) {
-  constexpr float kMost = 3.2f, kStep = 0.2f, kRingReach = 1.15f, kBarFoot = kScreenSize.y - 290;
+// Where a healed germ's burst floats to as it rides along with the rider, in his own place: up
+// and a little ahead, as far up as it can go while its whole ring of drops, at its full size,
+// stays below the bar across the top of the screen.
+Vec3 HealedRise(const Node& rider, const Node& burst) {
+  constexpr float kMost = 3.2f, kStep = 0.1f, kAhead = 1.2f, kReach = 1.15f;
+  constexpr float kBarFoot = kScreenSize.y - 290;
   const Camera* camera = Camera::Main();
-  if (!camera) return kMost;
-  const Vec3 up = camera->node().Up();
   float rise = kMost;
-  for (; rise > 0; rise -= kStep) {
-    const Vec3 top =
-        burst.Position() + rider.Up() * rise + rider.Forward() * 1.2f + up * kRingReach;
-    if (camera->WorldToScreen(BentByTheShader(top)).y < kBarFoot) break;
+  const auto below = [&] {
+    const Vec3 top = burst.Position() + rider.Up() * rise + rider.Forward() * kAhead +
+                     camera->node().Up() * kReach;
+    return camera->WorldToScreen(BentByTheShader(top)).y < kBarFoot;
+  };
+  if (camera) {
+    while (rise > 0 && !below()) rise -= kStep;
   }
-  return std::max(rise, 0.f);
+  return burst.LocalPosition() + Vec3{0, std::max(rise, 0.f), kAhead};
 }
 
 PlayerController& Rider(Scene& scene) {
@@ -274,8 +277,8 @@ PlayerController& Rider(Scene& scene) {
       Node& healed = SplashBurst(at);
       if (!flier) return;
       healed.SetParent(*flier);
-      MoveAdd(healed, {0, HealedRise(*flier, healed), 1.2f},
-              {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
+      MoveTo(healed, HealedRise(*flier, healed),
+             {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
     };
     return bullet;
   };
