@@ -925,7 +925,7 @@ class NewBestCheer final : public Component {
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.4f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
+      ribbon->Scaled(0.36f * in).Turned(-1.5f + 1.f * std::sin(since_ * 4));
     }
   }
 
@@ -1012,8 +1012,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.last = last;
   kit::Label(best, "Best", 34).At(156, 12);
   kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
-  // A big gold ribbon under the figure, inside the card and clear of the button below.
-  Node& newBest = best.Child("NewBest").At(134, -80).Hidden();
+  // A big gold ribbon under the figure, inside the card, its tails well clear of the button below.
+  Node& newBest = best.Child("NewBest").At(134, -76).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
   // Wholly inside the card's inner border, with room under it.
