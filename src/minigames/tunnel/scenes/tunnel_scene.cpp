@@ -332,8 +332,8 @@ PlayerController& Rider(Scene& scene) {
   // that he shows whole and dazed up in the room the card will take, well above where the ad box
   // comes: the card pops in over him rather than the box hiding him in a frame. The tube's rings
   // still go round him and on ahead to the top of the screen.
-  crashView.crashAt = {0, 1.8f, -6.2f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -4.6f, 2.8f));
+  crashView.crashAt = {0, 1.9f, -7.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -5.1f, 1.8f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
