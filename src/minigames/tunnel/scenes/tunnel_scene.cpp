@@ -1226,7 +1226,7 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   // Where they come from, in pictures for a child who cannot read the line under it: the board
   // rides into a gem, which sparkles as it is caught, and that brings gems.
   Node& ride = gems.panel.Child("RideForGems").At(0, 88);
-  ride.Sprite("Road", "minigames/tunnel/board").At(-150, -6).Scaled(0.5f);
+  ride.Sprite("Road", "minigames/tunnel/board").At(-158, -6).Scaled(0.6f);
   ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
   ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
