@@ -390,7 +390,7 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
         parts.push_back({Shape::Cone, {0.26f, 0.3f, 0.26f}, shade, at, {0, 0, -degrees}});
       });
       around(6, 0.8f, [&](Vec3 at, float) {
-        parts.push_back({Shape::Sphere, Uniform(0.22f), white, at});
+        parts.push_back(Plain({Shape::Sphere, Uniform(0.22f), white, at}));
       });
       break;
     case 1:
@@ -410,7 +410,7 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
       name = "Knobbly";
       // Soft round bumps half sunk all round it: a wobbly blob, never a cog's square teeth.
       parts.push_back({Shape::Sphere, Uniform(1.15f), white, {0, 0.55f, 0}});
-      around(7, 0.5f, [&](Vec3 at, float) {
+      around(6, 0.5f, [&](Vec3 at, float) {
         parts.push_back({Shape::Sphere, {0.42f, 0.42f, 0.36f}, shade, at});
       });
   }
@@ -796,16 +796,10 @@ std::shared_ptr<const Mesh> CrashStars() {
 // happy closed eyes, in a ring of blue drops and four-pointed gold twinkles.
 std::shared_ptr<const Mesh> SplashDrops() {
   static const std::vector<ModelPart> drops = [] {
-    // Round drops of the medicine's bright blue, each with a shine, so that they read as drops.
+    // Round drops of the medicine's bright blue.
     std::vector<ModelPart> parts = Ring(6, 0.64f, [](Vec3 spot, float) {
       return ModelPart{Shape::Sphere, Uniform(0.25f), Color::Hex(0x4db5f5), spot};
     });
-    for (const ModelPart& drop : std::vector<ModelPart>(parts)) {
-      parts.push_back(Plain({Shape::Sphere,
-                             {0.08f, 0.08f, 0.04f},
-                             kWhite,
-                             drop.position + Vec3{-0.04f, 0.05f, -0.11f}}));
-    }
     for (const ModelPart& twinkle : Ring(6, 0.74f, [](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, Uniform(0.15f), Color::Hex(0xffc62e), spot};
          })) {
