@@ -182,20 +182,20 @@ void PlayerController::OnTriggerBegin(Node& other) {
     crashedInto = other;
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
-    // The germ bumps off him: thrown on ahead and to its own side of him, just beside his
-    // shoulder, with a hop up off the wall, tumbling and shrinking away, so that it never crosses
-    // his head on the screen, does not stand up again before him while the tube is still, and
-    // is seen whole while it goes, never cut by the screen's edge. Straight ahead of him it goes
-    // to his right.
+    // The germ bumps off him: knocked out to its own side of him, beside his shoulder and low,
+    // so that it is seen beside him and never over or behind his helmet, then rolled on ahead,
+    // tumbling and shrinking away, so that it does not stand up again before him while the tube
+    // is still, and is seen whole while it goes, never cut by the screen's edge. Straight ahead
+    // of him it goes to his right.
     const Node& self = node();
     const float across = glm::dot(other.Position() - self.Position(), self.Right());
     const float side = across < 0 ? -1.f : 1.f;
-    const Vec3 out = self.Right() * (side * 0.95f - across) + self.Forward() * 2.6f;
-    const Vec3 hop = self.Up() * 1.4f;
-    const auto land = [germ = Ref(other), rest = out - hop] {
-      if (germ) MoveAdd(*germ, rest, {.time = 0.35f, .ease = Ease::InQuad});
+    const Vec3 out = self.Right() * (side * 1.25f - across) + self.Forward() * 0.6f;
+    const Vec3 hop = self.Up() * 0.35f;
+    const auto land = [germ = Ref(other), rest = self.Forward() * 1.6f - hop] {
+      if (germ) MoveAdd(*germ, rest, {.time = 0.4f, .ease = Ease::InQuad});
     };
-    MoveAdd(other, out + hop, {.time = 0.25f, .ease = Ease::OutQuad, .onComplete = land});
+    MoveAdd(other, out + hop, {.time = 0.2f, .ease = Ease::OutQuad, .onComplete = land});
     RotateAdd(other, {0, 0, side * -360}, {.time = 0.6f, .ease = Ease::OutQuad});
     ScaleTo(other, {0, 0, 0}, {.time = 0.6f, .ease = Ease::InQuad});
     miss();

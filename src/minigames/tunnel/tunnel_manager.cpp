@@ -144,8 +144,14 @@ void TunnelManager::OnUpdate() {
 }
 
 void TunnelManager::RecyclePass() {
+  // A segment left behind stays where it is until it lies well behind the rider, so that the
+  // camera pulling back over a crash sees the tube go on behind him too.
+  constexpr float kKeptBehind = 12;
+  const PlayerController* rider = Find<PlayerController>();
   const std::vector<Ref<TunnelSegment>> moving = Recyclables;
   for (const Ref<TunnelSegment>& segment : moving) {
+    if (segment && rider && segment->node().Position().z > rider->node().Position().z - kKeptBehind)
+      continue;
     std::erase(Recyclables, segment);
     if (!segment) continue;
     segment->node().SetPosition({0, 0, lastTunnelSegmentPosition.z + tunnelSegmentDistance});

@@ -165,9 +165,9 @@ class TipsOverWhenDazed final : public Component {
   float hop_ = -1;
 };
 
-// At a crash the camera rises and tips down over the rider, eased, so that he is seen tumbling
-// and the puff bursting above the ad box that comes up with the crash panel; once the panel goes
-// (or the ride goes on) it eases back behind him under the flash.
+// At a crash the camera pulls back and rises over the rider, gently eased, so that he is seen
+// whole tumbling in the tube, its rings round him and on ahead, up where the crash panel will
+// come; once the panel goes (or the ride goes on) it eases back behind him under the flash.
 class CrashView final : public Component {
  public:
   Ref<PlayerController> rider;
@@ -182,24 +182,26 @@ class CrashView final : public Component {
     if (crashed_ && over && over->takesPointer) panelSeen_ = true;
     if (crashed_ && ((panelSeen_ && over && !over->takesPointer) || (rider && rider->acceptInput)))
       crashed_ = false;
-    // The knock, the puff and the stars are seen close behind him first; then it is quick to
-    // rise, up before the panel comes, and as quick to settle back, so that the rider is down in
-    // his place before the menu's buttons show over him.
+    // The knock is seen close behind him first; then the pull-back takes its time, settled well
+    // before the panel comes, and the way back is quicker, so that the rider is down in his place
+    // before the menu's buttons show over him.
     since_ += DeltaTime();
-    const float step = DeltaTime() / 0.3f;
     const bool rising = crashed_ && since_ >= kClose;
-    shown_ = rising ? std::min(shown_ + step, 1.f) : std::max(shown_ - step, 0.f);
+    shown_ = rising ? std::min(shown_ + DeltaTime() / kRise, 1.f)
+                    : std::max(shown_ - DeltaTime() / kFall, 0.f);
     // Set back on his board under the veil, he is seen from his place behind at once.
     if (rider && rider->setBack != setBack_)
       setBack_ = rider->setBack, crashed_ = false, shown_ = 0;
     // The ad box comes up with the card: by then he stands wholly above it, however the rise went.
     if (crashed_ && over && over->alpha > 0) shown_ = 1;
-    const float eased = shown_ * shown_ * (3 - 2 * shown_);
+    // Eased in and out with no jolt at either end.
+    const float t = shown_;
+    const float eased = t * t * t * (t * (6 * t - 15) + 10);
     node().SetLocalPosition(restAt + (crashAt - restAt) * eased);
     node().SetLocalOrientation(glm::slerp(restTurn, crashTurn, eased));
   }
 
-  static constexpr float kClose = 0.3f;
+  static constexpr float kClose = 0.1f, kRise = 0.48f, kFall = 0.3f;
   bool crashed_ = false, panelSeen_ = false;
   float shown_ = 0, since_ = 0;
   int setBack_ = 0;
@@ -208,6 +210,25 @@ class CrashView final : public Component {
 // The rider flies along the axis; what it carries rides on the wall below it, and the camera
 // follows behind, turning with it, so that the tube seems to turn round the rider.
 bool Rideable(int board);
+
+// Where a healed germ's burst floats to as it rides along with the rider, in his own place: up
+// and a little ahead, as far up as it can go while its whole ring of drops, at its full size,
+// stays below the bar across the top of the screen.
+Vec3 HealedRise(const Node& rider, const Node& burst) {
+  constexpr float kMost = 3.2f, kStep = 0.1f, kAhead = 1.2f, kReach = 1.15f;
+  constexpr float kBarFoot = kScreenSize.y - 290;
+  const Camera* camera = Camera::Main();
+  float rise = kMost;
+  const auto below = [&] {
+    const Vec3 top = burst.Position() + rider.Up() * rise + rider.Forward() * kAhead +
+                     camera->node().Up() * kReach;
+    return camera->WorldToScreen(BentByTheShader(top)).y < kBarFoot;
+  };
+  if (camera) {
+    while (rise > 0 && !below()) rise -= kStep;
+  }
+  return burst.LocalPosition() + Vec3{0, std::max(rise, 0.f), kAhead};
+}
 
 PlayerController& Rider(Scene& scene) {
   Node& rider = scene.Child("Rider").At({0, 0, 6});
@@ -256,7 +277,8 @@ PlayerController& Rider(Scene& scene) {
       Node& healed = SplashBurst(at);
       if (!flier) return;
       healed.SetParent(*flier);
-      MoveAdd(healed, {0, 3.2f, 1.2f}, {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
+      MoveTo(healed, HealedRise(*flier, healed),
+             {.time = 0.6f, .ease = Ease::OutQuad, .local = true});
     };
     return bullet;
   };
@@ -306,12 +328,12 @@ PlayerController& Rider(Scene& scene) {
   Node& eye = rider.Child("MainCamera").Tagged("MainCamera");
   auto& crashView = eye.Add<CrashView>();
   crashView.rider = controller;
-  // Over the crash: higher and further back than on the ride, looking down on him, so that he
-  // shows whole and dazed up in the room the card will take, well above where the ad box comes:
-  // the card pops in over him rather than the box hiding him in a frame. The camera stays well
-  // inside the rings, and never looks down at the wall that rides behind him.
-  crashView.crashAt = {0, 0.7f, -6.6f};
-  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -8.8f, 9));
+  // Over the crash: higher and a little further back than on the ride, tipped down past him, so
+  // that he shows whole and dazed up in the room the card will take, well above where the ad box
+  // comes: the card pops in over him rather than the box hiding him in a frame. The tube's rings
+  // still go round him and on ahead to the top of the screen.
+  crashView.crashAt = {0, 1.9f, -7.2f};
+  eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -5.1f, 1.8f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
@@ -903,7 +925,7 @@ class NewBestCheer final : public Component {
     if (ribbon) {
       ribbon->SetActive(cheering_);
       const float in = Eased(Ease::OutBack, Clamp01(since_ / 0.35f));
-      ribbon->Scaled(0.4f * in).Turned(-2 + 1.5f * std::sin(since_ * 4));
+      ribbon->Scaled(0.36f * in).Turned(-1.5f + 1.f * std::sin(since_ * 4));
     }
   }
 
@@ -990,8 +1012,8 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.last = last;
   kit::Label(best, "Best", 34).At(156, 12);
   kit::Figures(best, "0", 44).At(156, -28).name = "BestScoreText";
-  // A big gold ribbon under the figure, inside the card and clear of the button below.
-  Node& newBest = best.Child("NewBest").At(134, -80).Hidden();
+  // A big gold ribbon under the figure, inside the card, its tails well clear of the button below.
+  Node& newBest = best.Child("NewBest").At(134, -76).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
   // Wholly inside the card's inner border, with room under it.
@@ -1204,7 +1226,7 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   // Where they come from, in pictures for a child who cannot read the line under it: the board
   // rides into a gem, which sparkles as it is caught, and that brings gems.
   Node& ride = gems.panel.Child("RideForGems").At(0, 88);
-  ride.Sprite("Road", "minigames/tunnel/board").At(-150, -6).Scaled(0.5f);
+  ride.Sprite("Road", "minigames/tunnel/board").At(-158, -6).Scaled(0.6f);
   ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
   ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);

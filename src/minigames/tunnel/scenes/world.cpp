@@ -367,8 +367,8 @@ Node& Slot(Node& segment, std::string name, int slot) {
 }
 
 // Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
-// a spiky one, a lumpy blob with feelers and a round one with studs. Each wears the same grumpy
-// face, a mesh of its own in true colours, looking back along the tube at the rider.
+// one with knobbed feelers, a lumpy blob with feelers and a bumpy round one. Each wears the same
+// grumpy face, a mesh of its own in true colours, looking back along the tube at the rider.
 Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
   constexpr float kGermMiddle = 0.55f;
   const Color white = Color::Hex(0xffffff);
@@ -384,9 +384,13 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
   const char* name = "Spiky";
   switch (kind % 3) {
     case 0:
+      // Short soft feelers, each with a round knob at its tip, as germs are drawn.
       parts.push_back({Shape::Sphere, Uniform(1.2f), white, {0, 0.55f, 0}});
-      around(6, 0.68f, [&](Vec3 at, float degrees) {
-        parts.push_back({Shape::Cone, {0.32f, 0.42f, 0.32f}, shade, at, {0, 0, -degrees}});
+      around(6, 0.62f, [&](Vec3 at, float degrees) {
+        parts.push_back({Shape::Cone, {0.26f, 0.3f, 0.26f}, shade, at, {0, 0, -degrees}});
+      });
+      around(6, 0.8f, [&](Vec3 at, float) {
+        parts.push_back(Plain({Shape::Sphere, Uniform(0.22f), white, at}));
       });
       break;
     case 1:
@@ -404,9 +408,10 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
       break;
     default:
       name = "Knobbly";
+      // Soft round bumps half sunk all round it: a wobbly blob, never a cog's square teeth.
       parts.push_back({Shape::Sphere, Uniform(1.15f), white, {0, 0.55f, 0}});
-      around(6, 0.6f, [&](Vec3 at, float degrees) {
-        parts.push_back({Shape::Cylinder, {0.28f, 0.22f, 0.28f}, shade, at, {0, 0, -degrees}});
+      around(6, 0.5f, [&](Vec3 at, float) {
+        parts.push_back({Shape::Sphere, {0.42f, 0.42f, 0.36f}, shade, at});
       });
   }
   // Drawn sitting on the wall; the germ's middle is the slot's, where its volume is. A little
@@ -791,8 +796,9 @@ std::shared_ptr<const Mesh> CrashStars() {
 // happy closed eyes, in a ring of blue drops and four-pointed gold twinkles.
 std::shared_ptr<const Mesh> SplashDrops() {
   static const std::vector<ModelPart> drops = [] {
-    std::vector<ModelPart> parts = Ring(6, 0.62f, [](Vec3 spot, float) {
-      return ModelPart{Shape::Sphere, Uniform(0.2f), Color::Hex(0x6cc8f8), spot};
+    // Round drops of the medicine's bright blue.
+    std::vector<ModelPart> parts = Ring(6, 0.64f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, Uniform(0.25f), Color::Hex(0x4db5f5), spot};
     });
     for (const ModelPart& twinkle : Ring(6, 0.74f, [](Vec3 spot, float) {
            return ModelPart{Shape::Sphere, Uniform(0.15f), Color::Hex(0xffc62e), spot};
@@ -804,7 +810,7 @@ std::shared_ptr<const Mesh> SplashDrops() {
                   twinkle.size.x, twinkle.color);
     }
     // the healed face, looking back at the rider
-    parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xc9f2c0)});
+    parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xb4efa6)});
     for (const float side : {-1.f, 1.f}) {
       parts.push_back(Plain({Shape::Tube,
                              {0.13f, 0.13f, 0.04f},
