@@ -1,5 +1,8 @@
 #include "shell/scenes/fixtures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/canvas.h"
 #include "kit/loading_panel.h"
 #include "shell/fade.h"
@@ -25,7 +28,19 @@ class BadgeOfCurtain final : public Component {
     const float left = kit::LoadingPanelShown() ? (shown > 0 ? 1.f : 0.f)
                                                 : Clamp01((shown - kGoneAt) / (1 - kGoneAt));
     node().image().SetEnabled(left > 0);
-    node().Scaled(Eased(Ease::OutQuad, left));
+    node().Scaled(Eased(Ease::OutQuad, left) * Beat());
+  }
+
+  // While the curtain stays down the heart beats, two quick swells and a rest, so that the screen
+  // between two scenes is never still.
+  static float Beat() {
+    constexpr float kEvery = 0.9f, kSwell = 0.08f;
+    const float at = std::fmod(Now(Clock::Real), kEvery) / kEvery;
+    const auto swell = [](float t, float from) {
+      const float in = Clamp01((t - from) / 0.14f);
+      return std::sin(in * 3.14159265f);
+    };
+    return 1 + kSwell * std::max(swell(at, 0), 0.7f * swell(at, 0.18f));
   }
 
   std::function<float()> shown_;
