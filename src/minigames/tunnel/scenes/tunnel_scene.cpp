@@ -807,6 +807,65 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
   }
 }
 
+// While the hint to shoot is up, one germ waits a little ahead in the rider's own lane, in the
+// drops' path, so that the first shot is seen to heal something. It is only for practice: off the
+// threats' layer, it never stops him, it is counted nowhere and pays nothing. It grows in as the
+// hint does; if the hint goes by a turn, or the drop that ended it flies past, it shrinks away.
+class PracticeGerm final : public Component {
+ public:
+  Ref<PlayerController> rider;
+  Ref<Node> hint, germ;
+  Ref<CanvasGroup> hints;
+
+ private:
+  static constexpr float kAhead = 9, kGrow = 0.3f, kShrink = 0.35f, kWaitForTheDrop = 0.6f;
+
+  void OnLateUpdate() override {
+    if (!rider || !germ) return;
+    const bool done = settings::GetString(rider->RunTutorial) == kDone;
+    const int drops = rider->playerShooting ? rider->playerShooting->currentBullets : 0;
+    float wanted = 0;
+    if (!done && hint && hint->IsActive()) {
+      wanted = hints ? hints->alpha : 1.f;
+      if (grown_ <= 0) germ->SetActive(true);
+      dropFlying_ = 0;
+    } else if (done && grown_ > 0 && germ->IsActive()) {
+      // The shot that ended the tutorial is on its way to it: it waits to be healed.
+      if (drops < dropsBefore_) dropFlying_ = kWaitForTheDrop;
+      dropFlying_ -= DeltaTime();
+      if (dropFlying_ > 0) wanted = grown_;
+    }
+    dropsBefore_ = drops;
+    if (wanted > grown_) {
+      grown_ = std::min(wanted, grown_ + DeltaTime() / kGrow);
+    } else {
+      grown_ = std::max(wanted, grown_ - DeltaTime() / kShrink);
+    }
+    const Node& self = rider->node();
+    node().SetOrientation(self.Orientation());
+    node().SetPosition(self.Position() + self.Orientation() * Vec3{0, -kWallReach + 0.2f, kAhead});
+    // Out of sight when it has shrunk to nothing; a germ healed stays gone.
+    if (grown_ <= 0 && germ->IsActive() && (done || !hint || !hint->IsActive()))
+      germ->SetActive(false);
+    const float eased = 1 - (1 - grown_) * (1 - grown_);
+    node().SetLocalScale(Uniform(std::max(eased, 0.f)));
+  }
+
+  float grown_ = 0, dropFlying_ = 0;
+  int dropsBefore_ = 0;
+};
+
+void PracticeGermAhead(Scene& scene, PlayerController& rider, Node& canvas,
+                       const std::shared_ptr<Material>& material) {
+  Node& holder = scene.Child("PracticeGermAhead");
+  holder.SetLocalScale(Uniform(0));
+  auto& practice = holder.Add<PracticeGerm>();
+  practice.rider = rider;
+  practice.hint = rider.Hints.back();
+  practice.hints = canvas.Descendant("Hints")->Get<CanvasGroup>();
+  practice.germ = PracticeGermToy(holder, material).Hidden();
+}
+
 // The gems caught since the run's overlay last came up, as "+N".
 class GemsCaught final : public Component {
  public:
@@ -1284,6 +1343,7 @@ void BuildTunnel(Scene& scene) {
   auto& bar = topBar.Add<TopBar>();
   InGame(canvas, rider, wallet);
   Hints(canvas, flow, rider);
+  PracticeGermAhead(scene, rider, canvas, colour.sharedThreatMaterial);
   GameOverPanel(canvas, flow);
   rider.node().Descendant("MainCamera")->Get<CrashView>()->over =
       canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();

@@ -369,7 +369,7 @@ Node& Slot(Node& segment, std::string name, int slot) {
 // Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
 // one with knobbed feelers, a lumpy blob with feelers and a bumpy round one. Each wears the same
 // grumpy face, a mesh of its own in true colours, looking back along the tube at the rider.
-Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
+Node& GermLook(Node& slot, int kind, const std::shared_ptr<Material>& material) {
   constexpr float kGermMiddle = 0.55f;
   const Color white = Color::Hex(0xffffff);
   const Color shade = Color::Hex(0xc4c4c4);
@@ -440,6 +440,11 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
       0.03f)
       .At({0, -kGermMiddle * kGermSize, 0})
       .SetLocalScale(Uniform(kGermSize));
+  return threat;
+}
+
+Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
+  Node& threat = GermLook(slot, kind, material);
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
   auto& kept = threat.Add<KeptWholeOnScreen>();
@@ -690,6 +695,14 @@ class OutOfTheNozzle final : public Component {
 
   float elapsed_ = 0;
 };
+
+Node& PracticeGermToy(Node& parent, const std::shared_ptr<Material>& material) {
+  Node& germ = GermLook(parent, 0, material);
+  germ.name = "PracticeGerm";
+  // A drop heals it as it heals any germ; off the threats' layer, the rider rides through it.
+  germ.Tagged(kObstacleTag).BoxVolume({1.3f, 1.3f, 0.8f});
+  return germ;
+}
 
 Node& BulletToy(Node& parent) {
   Node& bullet = parent.Child("Bullet");
