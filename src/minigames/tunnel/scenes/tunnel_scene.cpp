@@ -392,7 +392,10 @@ class UntilTheRowIsTurned final : public Component {
       bought = bought || (kOffers[i].price > 0 && Bought(i));
     if (row && row->currentCharacter) {
       if (!first_) first_ = row->currentCharacter;
-      turned_ = turned_ || row->currentCharacter != first_;
+      // Gone as soon as another board is nearer the middle, before its price fades in where
+      // the hand swipes.
+      const Node* nearest = row->FindCharacterNearestToCenter();
+      turned_ = turned_ || row->currentCharacter != first_ || (nearest && nearest != first_.get());
     }
     if (hand) hand->SetActive(!bought && !turned_);
   }
