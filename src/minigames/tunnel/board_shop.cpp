@@ -104,6 +104,7 @@ void CharacterScroller::OnLateUpdate() {
   Show(selectButon, unlocked);
   Show(unlockButton, !unlocked && affordable);
   Show(lockButton, !unlocked && !affordable);
+  Show(ridingBadge, item.characterSequenceNumber == FirstItem());
   ShowPrice(item);
 }
 

@@ -55,6 +55,8 @@ class CharacterScroller final : public arcade::Carousel {
   // stands over an empty stand; its button takes no press unless the chosen board is there.
   Ref<CanvasGroup> aboutTheBoard;
   Ref<Text> priceText;
+  // Shown while the board in the middle is the one being ridden.
+  Ref<Node> ridingBadge;
   Ref<Node> priceImg;
   Ref<EventManager> eventManager;
   // The shop's own screen, shown while the carousel is.

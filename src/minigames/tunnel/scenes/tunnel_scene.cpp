@@ -676,7 +676,7 @@ class DryBottleShown final : public Component {
 };
 
 // The sprayer's meter: its cells are full for the shots left and pale for those spent, and the
-// one a shot has just taken pops as it goes pale.
+// one a shot has just taken pops as it goes pale; an empty bottle's bar shows no cells at all.
 class DosesLeft final : public Component {
  public:
   Ref<PlayerShooting> gun;
@@ -692,7 +692,8 @@ class DosesLeft final : public Component {
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
       if (!cells[i]) continue;
       const bool full = i < left;
-      cells[i]->color = full ? Color::Hex(0xffffff) : Color{1, 1, 1, 0.28f};
+      // Once the bottle is empty the hollow drop lies alone on the bar, clear of any cell.
+      cells[i]->color = full ? Color::Hex(0xffffff) : Color{1, 1, 1, left > 0 ? 0.28f : 0.f};
       const float pop = i == left ? 0.35f * (1 - Clamp01(since_ / 0.25f)) : 0.f;
       cells[i]->node().Scaled(0.8f * (1 + pop));
     }
@@ -1029,10 +1030,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
                     .spin = {-180, 180},
                     .followsNode = false,
                     .playOnEnable = false});
-  // In a round frame in the card's lower left corner, beside the button, the rider's dizzy face:
-  // how the crash felt, at every crash. A new best is cheered by the cup.
-  constexpr Vec2 kPortrait{-206, -174};
-  constexpr float kPortraitSize = 118;
+  // In a round frame tucked into the card's lower left corner, the rider's dizzy face: how the
+  // crash felt, at every crash. Small enough to leave a clear gap before the button, which stands
+  // in the card's middle on its own. A new best is cheered by the cup.
+  constexpr Vec2 kPortrait{-218, -180};
+  constexpr float kPortraitSize = 100;
   card.Sprite("PortraitRim", kit::InHue("round", Hue::Blue))
       .At(kPortrait)
       .image()
@@ -1251,6 +1253,11 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.unlockConfetti = confetti;
   carousel.unlockSound =
       panel.Child("UnlockSound").Add<AudioSource>(Clip("minigames/tunnel/unlock"));
+  // A green tick badge beside the board being ridden: this one is his.
+  Node& riding = about.Child("RidingBadge").At(130, -10).Hidden();
+  riding.Sprite("Disc", kit::InHue("round", Hue::Green)).image().SetSize(Vec2(76));
+  riding.Sprite("Tick", kit::icon::kTick).image().SetSize(Vec2(44));
+  carousel.ridingBadge = riding;
   Node& price = about.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
