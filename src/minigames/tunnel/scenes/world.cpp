@@ -139,8 +139,7 @@ class KeptWholeOnScreen final : public Component {
     // Left behind, it is laid out again at the far end.
     cleared = ahead && (cleared || belowTheBar);
     shown = cleared && (whole || !keptFromTheEdges) && !AtTheRidersBack(*view) &&
-            !AboutToMeetHim(*view) && !PassedBy(*view) && !BehindANearerToy(*view) &&
-            !BehindARing(*view, at);
+            !PassedBy(*view) && !BehindANearerToy(*view) && !BehindARing(*view, at);
     for (const Ref<MeshRenderer>& look : looks) {
       if (look) look->SetEnabled(shown);
     }
@@ -262,19 +261,6 @@ class KeptWholeOnScreen final : public Component {
            glm::length(glm::vec2(place.x - view.feet.x, place.y - view.feet.y)) < kCaughtAcross;
   }
   static constexpr float kAboutToCatch = 1.2f, kCaughtAcross = 0.85f;
-
-  // A germ in the rider's own lane, a moment before it meets him, would be drawn behind his
-  // helmet, as if through his head: its look goes while its picture would touch the helmet's
-  // round there, and the crash shows as its burst and the germ knocked out beside him, seen
-  // again as soon as it is out of his lane. One he steers away from comes back beside him.
-  bool AboutToMeetHim(const TubeView& view) const {
-    if (keptFromTheEdges || !view.hasRider) return false;
-    const float ahead = place.z - view.feet.z;
-    return ahead < kAboutToMeet && ahead > -kPassedBy &&
-           glm::length(glm::vec2(place.x - view.feet.x, place.y - view.feet.y)) < kInHisLane &&
-           OverTheHelmet(view);
-  }
-  static constexpr float kAboutToMeet = 4, kInHisLane = 0.95f;
 
   // A germ the rider has passed would go on towards the camera behind him, growing until it
   // filled the view as if it had hit him, and sweep over his board as he turns into its slot. Once
