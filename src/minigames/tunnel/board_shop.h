@@ -50,11 +50,13 @@ class CharacterScroller final : public arcade::Carousel {
   // Each board's name and its row of stars: both show only for the board nearest the middle, so
   // that no name or stars of the board swiped away stay behind.
   std::vector<Ref<Node>> names, starRows;
-  // What the screen tells of the board in the middle: its name, stars, price and button. It stays
-  // up while the row slides, telling of the board nearest the middle, and its button takes no
-  // press while a finger holds a board other than the chosen one there.
+  // What the screen tells of the board in the middle: its name, stars, price and button. It tells
+  // of the board nearest the middle and fades out as that board slides off it, so that it never
+  // stands over an empty stand; its button takes no press unless the chosen board is there.
   Ref<CanvasGroup> aboutTheBoard;
   Ref<Text> priceText;
+  // Shown while the board in the middle is the one being ridden.
+  Ref<Node> ridingBadge;
   Ref<Node> priceImg;
   Ref<EventManager> eventManager;
   // The shop's own screen, shown while the carousel is.
@@ -79,6 +81,10 @@ class CharacterScroller final : public arcade::Carousel {
   void OnUnlocked(arcade::CarouselItem& item) override;
   void ShowPrice(const arcade::CarouselItem& item);
   void SetSpeedAndRotation();
+  void FadeAboutTheBoard(const Node* nearest);
+  // How far off the middle, in boards' spaces, the board there is still told of whole, and where
+  // what tells of it has faded out.
+  static constexpr float kStillWhole = 0.1f, kGone = 0.3f;
 
   // The board in the middle on the last frame.
   int a = 0;

@@ -81,13 +81,57 @@ TEST_F(TunnelFlow, TheTutorialHoldsBackThreatsAndScore) {
       EXPECT_GT(segment->node().Position().z - rider, 18) << "a ring decorated too near";
     }
   }
+  // The shot that ended it healed the practice germ; unsteered, he rides on through the germs
+  // unhurt, as just after a revive, so that the count is seen to go on.
+  Rider().Revived = true;
   RunSeconds(12);
+  EXPECT_FALSE(Rider().dazed);
   EXPECT_GT(ScoreManager::score, 10);
   EXPECT_GT(ActiveThreats(), 0);
 
   LoadScene(kTunnelScene);
   RunSeconds(0.5f);
   EXPECT_EQ(pooled(), 25u);
+}
+
+// While the hint to shoot is up, a practice germ waits in the rider's lane: the rider rides
+// through it unharmed and uncounted, the first shot heals it with a real germ's burst, and once
+// the hint has gone by a turn instead it shrinks away.
+TEST_F(TunnelFlow, ThePracticeGermIsHealedByTheFirstShotAndNeverStopsTheRider) {
+  const auto toTheShootingHint = [&] {
+    EnterTunnel();
+    Start();
+    for (const Vec2 tap : {Vec2{600, 300}, Vec2{100, 300}}) {
+      FingerTap(tap);
+      RunSeconds(3);
+    }
+    ASSERT_TRUE(Named("HintShoot").IsActive());
+  };
+  toTheShootingHint();
+  Node& germ = Named("PracticeGerm");
+  ASSERT_TRUE(germ.IsActive());
+  EXPECT_GT(Named("PracticeGermAhead").LocalScale().x, 0.9f) << "grown in with the hint";
+  const int gems = arcade::CoinManager::Instance()->Coins();
+  for (int frame = 0; frame < 10; ++frame) {
+    germ.SetPosition(Named("Sensor").Position());
+    RunFrames(1);
+  }
+  EXPECT_TRUE(Rider().acceptInput) << "the practice germ never ends the run";
+  EXPECT_FALSE(Rider().dazed);
+  EXPECT_EQ(ScoreManager::score, 0);
+  EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), gems);
+  RunSeconds(0.2f);  // back ahead of him
+  FingerTap({360, 300});
+  ASSERT_TRUE(RunUntil([&] { return !germ.IsActive(); }, 1)) << "the first shot heals it";
+  EXPECT_NE(Named("Rider").Descendant("Burst"), nullptr) << "healed as a real germ is";
+  EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), gems);
+
+  settings::SetString("RunTutorial", "");
+  toTheShootingHint();
+  Node& again = Named("PracticeGerm");
+  FingerTap({600, 300});  // the hint goes by a turn
+  RunSeconds(1);
+  EXPECT_FALSE(again.IsActive()) << "it shrinks away unhealed";
 }
 
 // However many threats a segment draws, they take slots of their own, and its one pickup another.

@@ -392,7 +392,10 @@ class UntilTheRowIsTurned final : public Component {
       bought = bought || (kOffers[i].price > 0 && Bought(i));
     if (row && row->currentCharacter) {
       if (!first_) first_ = row->currentCharacter;
-      turned_ = turned_ || row->currentCharacter != first_;
+      // Gone as soon as another board is nearer the middle, before its price fades in where
+      // the hand swipes.
+      const Node* nearest = row->FindCharacterNearestToCenter();
+      turned_ = turned_ || row->currentCharacter != first_ || (nearest && nearest != first_.get());
     }
     if (hand) hand->SetActive(!bought && !turned_);
   }
@@ -673,7 +676,7 @@ class DryBottleShown final : public Component {
 };
 
 // The sprayer's meter: its cells are full for the shots left and pale for those spent, and the
-// one a shot has just taken pops as it goes pale.
+// one a shot has just taken pops as it goes pale; an empty bottle's bar shows no cells at all.
 class DosesLeft final : public Component {
  public:
   Ref<PlayerShooting> gun;
@@ -689,7 +692,8 @@ class DosesLeft final : public Component {
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
       if (!cells[i]) continue;
       const bool full = i < left;
-      cells[i]->color = full ? Color::Hex(0xffffff) : Color{1, 1, 1, 0.28f};
+      // Once the bottle is empty the hollow drop lies alone on the bar, clear of any cell.
+      cells[i]->color = full ? Color::Hex(0xffffff) : Color{1, 1, 1, left > 0 ? 0.28f : 0.f};
       const float pop = i == left ? 0.35f * (1 - Clamp01(since_ / 0.25f)) : 0.f;
       cells[i]->node().Scaled(0.8f * (1 + pop));
     }
@@ -805,6 +809,65 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     if (!rider.Hints.empty()) node.Hidden();
     rider.Hints.emplace_back(node);
   }
+}
+
+// While the hint to shoot is up, one germ waits a little ahead in the rider's own lane, in the
+// drops' path, so that the first shot is seen to heal something. It is only for practice: off the
+// threats' layer, it never stops him, it is counted nowhere and pays nothing. It grows in as the
+// hint does; if the hint goes by a turn, or the drop that ended it flies past, it shrinks away.
+class PracticeGerm final : public Component {
+ public:
+  Ref<PlayerController> rider;
+  Ref<Node> hint, germ;
+  Ref<CanvasGroup> hints;
+
+ private:
+  static constexpr float kAhead = 9, kGrow = 0.3f, kShrink = 0.35f, kWaitForTheDrop = 0.6f;
+
+  void OnLateUpdate() override {
+    if (!rider || !germ) return;
+    const bool done = settings::GetString(rider->RunTutorial) == kDone;
+    const int drops = rider->playerShooting ? rider->playerShooting->currentBullets : 0;
+    float wanted = 0;
+    if (!done && hint && hint->IsActive()) {
+      wanted = hints ? hints->alpha : 1.f;
+      if (grown_ <= 0) germ->SetActive(true);
+      dropFlying_ = 0;
+    } else if (done && grown_ > 0 && germ->IsActive()) {
+      // The shot that ended the tutorial is on its way to it: it waits to be healed.
+      if (drops < dropsBefore_) dropFlying_ = kWaitForTheDrop;
+      dropFlying_ -= DeltaTime();
+      if (dropFlying_ > 0) wanted = grown_;
+    }
+    dropsBefore_ = drops;
+    if (wanted > grown_) {
+      grown_ = std::min(wanted, grown_ + DeltaTime() / kGrow);
+    } else {
+      grown_ = std::max(wanted, grown_ - DeltaTime() / kShrink);
+    }
+    const Node& self = rider->node();
+    node().SetOrientation(self.Orientation());
+    node().SetPosition(self.Position() + self.Orientation() * Vec3{0, -kWallReach + 0.2f, kAhead});
+    // Out of sight when it has shrunk to nothing; a germ healed stays gone.
+    if (grown_ <= 0 && germ->IsActive() && (done || !hint || !hint->IsActive()))
+      germ->SetActive(false);
+    const float eased = 1 - (1 - grown_) * (1 - grown_);
+    node().SetLocalScale(Uniform(std::max(eased, 0.f)));
+  }
+
+  float grown_ = 0, dropFlying_ = 0;
+  int dropsBefore_ = 0;
+};
+
+void PracticeGermAhead(Scene& scene, PlayerController& rider, Node& canvas,
+                       const std::shared_ptr<Material>& material) {
+  Node& holder = scene.Child("PracticeGermAhead");
+  holder.SetLocalScale(Uniform(0));
+  auto& practice = holder.Add<PracticeGerm>();
+  practice.rider = rider;
+  practice.hint = rider.Hints.back();
+  practice.hints = canvas.Descendant("Hints")->Get<CanvasGroup>();
+  practice.germ = PracticeGermToy(holder, material).Hidden();
 }
 
 // The gems caught since the run's overlay last came up, as "+N".
@@ -967,10 +1030,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
                     .spin = {-180, 180},
                     .followsNode = false,
                     .playOnEnable = false});
-  // In a round frame in the card's lower left corner, beside the button, the rider's dizzy face:
-  // how the crash felt, at every crash. A new best is cheered by the cup.
-  constexpr Vec2 kPortrait{-206, -174};
-  constexpr float kPortraitSize = 118;
+  // In a round frame tucked into the card's lower left corner, the rider's dizzy face: how the
+  // crash felt, at every crash. Small enough to leave a clear gap before the button, which stands
+  // in the card's middle on its own. A new best is cheered by the cup.
+  constexpr Vec2 kPortrait{-218, -180};
+  constexpr float kPortraitSize = 100;
   card.Sprite("PortraitRim", kit::InHue("round", Hue::Blue))
       .At(kPortrait)
       .image()
@@ -1189,6 +1253,11 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.unlockConfetti = confetti;
   carousel.unlockSound =
       panel.Child("UnlockSound").Add<AudioSource>(Clip("minigames/tunnel/unlock"));
+  // A green tick badge beside the board being ridden: this one is his.
+  Node& riding = about.Child("RidingBadge").At(130, -10).Hidden();
+  riding.Sprite("Disc", kit::InHue("round", Hue::Green)).image().SetSize(Vec2(76));
+  riding.Sprite("Tick", kit::icon::kTick).image().SetSize(Vec2(44));
+  carousel.ridingBadge = riding;
   Node& price = about.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
@@ -1284,6 +1353,7 @@ void BuildTunnel(Scene& scene) {
   auto& bar = topBar.Add<TopBar>();
   InGame(canvas, rider, wallet);
   Hints(canvas, flow, rider);
+  PracticeGermAhead(scene, rider, canvas, colour.sharedThreatMaterial);
   GameOverPanel(canvas, flow);
   rider.node().Descendant("MainCamera")->Get<CrashView>()->over =
       canvas.Descendant("Game Over Panal")->Get<CanvasGroup>();

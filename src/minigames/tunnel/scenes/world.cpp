@@ -369,7 +369,7 @@ Node& Slot(Node& segment, std::string name, int slot) {
 // Three kinds of germ, in the run's threat colour (white takes it whole, grey a darker tone):
 // one with knobbed feelers, a lumpy blob with feelers and a bumpy round one. Each wears the same
 // grumpy face, a mesh of its own in true colours, looking back along the tube at the rider.
-Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
+Node& GermLook(Node& slot, int kind, const std::shared_ptr<Material>& material) {
   constexpr float kGermMiddle = 0.55f;
   const Color white = Color::Hex(0xffffff);
   const Color shade = Color::Hex(0xc4c4c4);
@@ -440,6 +440,11 @@ Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material)
       0.03f)
       .At({0, -kGermMiddle * kGermSize, 0})
       .SetLocalScale(Uniform(kGermSize));
+  return threat;
+}
+
+Node& ThreatToy(Node& slot, int kind, const std::shared_ptr<Material>& material) {
+  Node& threat = GermLook(slot, kind, material);
   threat.Tagged(kObstacleTag).OnLayer(kThreatLayer).BoxVolume({1.3f, 1.3f, 0.8f}).Hidden();
   threat.Add<Threat>().threatMaterials = {material};
   auto& kept = threat.Add<KeptWholeOnScreen>();
@@ -691,6 +696,14 @@ class OutOfTheNozzle final : public Component {
   float elapsed_ = 0;
 };
 
+Node& PracticeGermToy(Node& parent, const std::shared_ptr<Material>& material) {
+  Node& germ = GermLook(parent, 0, material);
+  germ.name = "PracticeGerm";
+  // A drop heals it as it heals any germ; off the threats' layer, the rider rides through it.
+  germ.Tagged(kObstacleTag).BoxVolume({1.3f, 1.3f, 0.8f});
+  return germ;
+}
+
 Node& BulletToy(Node& parent) {
   Node& bullet = parent.Child("Bullet");
   Node& drop = bullet.Child("Drop");
@@ -903,7 +916,7 @@ constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e
                              BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
                              // the best, in starry night blue and gold
                              BoardLook{Color::Hex(0x2c3e9e), Color::Hex(0xffc62e)}};
-constexpr int kStarlight = 3;
+constexpr int kComet = 1, kRocket = 2, kStarlight = 3;
 
 constexpr Color kSkin = Color::Hex(0xffd2ad);
 
@@ -983,6 +996,31 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
         Plain({Shape::Sphere, {0.18f, 0.18f, 0.24f}, flame, {side, -0.02f, kTail - 0.71f}}));
     parts.push_back(
         Plain({Shape::Sphere, {0.1f, 0.1f, 0.16f}, heart, {side, -0.02f, kTail - 0.76f}}));
+  }
+  // Each board past the first has a shape of its own, as its picture has: the comet a fin
+  // standing up at its tail, the rocket two wings swept out at its sides, the best two small
+  // gold fins at its tail's corners.
+  if (index == kComet) {
+    parts.push_back(
+        {Shape::Box, {0.07f, 0.3f, 0.38f}, trim, {0, 0.2f, kTail - 0.26f}, {-16, 0, 0}});
+  }
+  if (index == kRocket) {
+    for (const float side : {-1.f, 1.f}) {
+      parts.push_back({Shape::Box,
+                       {0.36f, 0.06f, 0.34f},
+                       trim,
+                       {side * 0.68f, 0.02f, -0.12f},
+                       {0, side * 24, side * 14}});
+    }
+  }
+  if (index == kStarlight) {
+    for (const float side : {-1.f, 1.f}) {
+      parts.push_back({Shape::Box,
+                       {0.06f, 0.24f, 0.3f},
+                       tone(Color::Hex(0xffc62e)),
+                       {side * 0.42f, 0.16f, kTail - 0.28f},
+                       {-14, 0, side * -18}});
+    }
   }
   if (index == kStarlight) {
     // Little four-pointed gold stars over the night blue deck either side of the stripe, and a

@@ -15,6 +15,8 @@ inline constexpr float kSegmentLength = 4;
 
 // One ring of the tube with its hidden threats and pickups; `threatMaterial` colours the threats.
 TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>& threatMaterial);
+// A germ like those of the tube that only a drop can meet: the shot the tutorial teaches heals it.
+Node& PracticeGermToy(Node& parent, const std::shared_ptr<Material>& material);
 // A bullet, flying on by itself.
 Node& BulletToy(Node& parent);
 // A short burst in the world at `at`: gold stars where the rider met a germ, and a splash of
