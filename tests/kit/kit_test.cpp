@@ -4,15 +4,22 @@
 
 namespace {
 
-using Kit = GameTest;
+class Kit : public GameTest {
+ protected:
+  // A button on a canvas of its own, counting its clicks.
+  Node& CountingButton(const char* name, int& clicks) {
+    Node* button = nullptr;
+    BuildCanvas([&](Node& canvas) {
+      button = &kit::PictureButton(canvas, name, "kit/spark");
+      kit::OnClick(*button).Add([&clicks] { ++clicks; });
+    });
+    return *button;
+  }
+};
 
 TEST_F(Kit, ButtonGivesWayUnderTheFingerEvenWhilePaused) {
-  Node* button = nullptr;
   int clicks = 0;
-  BuildCanvas([&](Node& canvas) {
-    button = &kit::PictureButton(canvas, "Small", "kit/spark");
-    kit::OnClick(*button).Add([&] { ++clicks; });
-  });
+  Node* button = &CountingButton("Small", clicks);
   SetTimeScale(0);
 
   Press(PixelOf(*button) + Vec2(47, -47));  // well outside the picture
@@ -132,12 +139,8 @@ TEST_F(Kit, LevelCompleteButtonsCannotBePressedUntilTheyPopIn) {
 // A hold counts again from its latest start, and one ended shut stays shut when it would have run
 // out: a panel that fades away while held must not catch presses at alpha nought.
 TEST_F(Kit, HeldButtonsTakePressesOnlyOnceTheirLatestHoldRunsOut) {
-  Node* button = nullptr;
   int clicks = 0;
-  BuildCanvas([&](Node& canvas) {
-    button = &kit::PictureButton(canvas, "Next", "kit/spark");
-    kit::OnClick(*button).Add([&] { ++clicks; });
-  });
+  Node* button = &CountingButton("Next", clicks);
   const auto pressesAfter = [&](float seconds) {
     RunSeconds(seconds);
     clicks = 0;
@@ -160,12 +163,8 @@ TEST_F(Kit, HeldButtonsTakePressesOnlyOnceTheirLatestHoldRunsOut) {
 // A child tapping on and on to play, who has not looked up at the panel, is not taken for one
 // pressing its button: a hold with a quiet time lasts until the taps have stopped for that long.
 TEST_F(Kit, AHoldWithAQuietTimeLastsWhileTheTapsGoOn) {
-  Node* button = nullptr;
   int clicks = 0;
-  BuildCanvas([&](Node& canvas) {
-    button = &kit::PictureButton(canvas, "Next", "kit/spark");
-    kit::OnClick(*button).Add([&] { ++clicks; });
-  });
+  Node* button = &CountingButton("Next", clicks);
   kit::PressHold::Hold(*button, 1, 0.6f);
   for (int tap = 0; tap < 8; ++tap) {
     RunSeconds(0.3f);
