@@ -997,29 +997,22 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
     parts.push_back(
         Plain({Shape::Sphere, {0.1f, 0.1f, 0.16f}, heart, {side, -0.02f, kTail - 0.76f}}));
   }
-  // Each board past the first has a shape of its own, as its picture has: the comet a fin
-  // standing up at its tail, the rocket two wings swept out at its sides, the best two small
-  // gold fins at its tail's corners.
-  if (index == kComet) {
-    parts.push_back(
-        {Shape::Box, {0.07f, 0.3f, 0.38f}, trim, {0, 0.2f, kTail - 0.26f}, {-16, 0, 0}});
-  }
+  // Each board past the first has a shape of its own, as its picture has: the comet a round gold
+  // fin standing up at its tail, the rocket two round wings out at its sides, the best two small
+  // gold fins at its tail's corners. Each is a disc half sunk in the deck, so that it shows as a
+  // rounded fin in a bright colour of the board's, never as a slab.
+  const auto fin = [&](Vec3 size, Color colour, Vec3 at, Vec3 turned) {
+    parts.push_back({Shape::Cylinder, size, colour, at, turned});
+  };
+  if (index == kComet) fin({0.56f, 0.07f, 0.5f}, jet, {0, 0.08f, kTail - 0.2f}, {0, 0, 90});
   if (index == kRocket) {
     for (const float side : {-1.f, 1.f}) {
-      parts.push_back({Shape::Box,
-                       {0.36f, 0.06f, 0.34f},
-                       trim,
-                       {side * 0.68f, 0.02f, -0.12f},
-                       {0, side * 24, side * 14}});
+      fin({0.5f, 0.06f, 0.36f}, trim, {side * 0.62f, 0.02f, -0.12f}, {0, side * 24, side * 10});
     }
   }
   if (index == kStarlight) {
     for (const float side : {-1.f, 1.f}) {
-      parts.push_back({Shape::Box,
-                       {0.06f, 0.24f, 0.3f},
-                       tone(Color::Hex(0xffc62e)),
-                       {side * 0.42f, 0.16f, kTail - 0.28f},
-                       {-14, 0, side * -18}});
+      fin({0.4f, 0.06f, 0.36f}, jet, {side * 0.4f, 0.06f, kTail - 0.24f}, {0, 0, 90 + side * 18});
     }
   }
   if (index == kStarlight) {
