@@ -1140,24 +1140,36 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 40;
-  camera.clearColor = Color::Hex(0xcfe9ff);
+  camera.clearsColor = false;
   camera.lightDirection = {0.3f, -0.8f, -0.6f};
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
+  // Behind the turntable, the garage the boards are kept in: one flat picture the screen's size,
+  // seen by a flat camera of its own that draws first, the shop's camera drawing over it.
+  Node& garage = shop.Child("Garage");
+  const Vec3 garageAt = kShopCentre + Vec3(0, 400, 0);
+  Node& back = garage.Child("GarageCamera").At(garageAt + Vec3(0, 0, -10));
+  auto& flat = back.Add<Camera>();
+  flat.size = 5;
+  flat.order = -1;
+  flat.clearColor = Color::Hex(0xffeccf);
+  flat.ShowOnly(garage);
+  garage.Sprite("Wall", "minigames/tunnel/garage").At(garageAt).Scaled(1.f / 128);
 
   // Each board hovers just over a round stand of its own, as in a toy shop's window, and its
   // stand goes with it as it slides and grows: the one in the middle comes forward, its
-  // neighbours wait smaller at either side, wholly on the screen, on a round lilac floor.
+  // neighbours wait smaller at either side, wholly on the screen, on a round mint turntable.
   using Shape = ModelPart::Shape;
+  // A display stand: a broad foot, a short round post and a top the board hovers over.
   const std::vector<ModelPart> stand{
-      {Shape::Cylinder, {1.8f, 0.28f, 1.8f}, Color::Hex(0xbf7f0c), {0, -0.14f, 0}},
-      {Shape::Cylinder, {1.95f, 0.1f, 1.95f}, Color::Hex(0xffc62e), {0, 0.03f, 0}},
-      {Shape::Cylinder, {1.4f, 0.03f, 1.4f}, Color::Hex(0xfff8e8), {0, 0.09f, 0}}};
+      {Shape::Cylinder, {1.9f, 0.1f, 1.9f}, Color::Hex(0x1d6aa3), {0, -0.23f, 0}},
+      {Shape::Cylinder, {0.8f, 0.24f, 0.8f}, Color::Hex(0xfff8e8), {0, -0.07f, 0}},
+      {Shape::Cylinder, {1.5f, 0.08f, 1.5f}, Color::Hex(0x4db5f5), {0, 0.06f, 0}}};
   const std::shared_ptr<const Mesh> standModel = arcade::SharedModel(stand);
   // Round enough that its front edge curves away within the screen.
   const std::vector<ModelPart> floor{
-      {Shape::Cylinder, {6.4f, 0.3f, 5.4f}, Color::Hex(0xb9a4f2), {0, -0.2f, 0}},
-      {Shape::Cylinder, {6, 0.3f, 5}, Color::Hex(0xe4d8ff), {0, -0.12f, 0}}};
+      {Shape::Cylinder, {6.4f, 0.3f, 5.4f}, Color::Hex(0x7cc9a2), {0, -0.2f, 0}},
+      {Shape::Cylinder, {6, 0.3f, 5}, Color::Hex(0xd3f2e0), {0, -0.12f, 0}}};
   const Vec3 floorAt = kShopCentre + Vec3(0, -0.75f, 1);
   // The top of the floor's pale disc, where every stand's foot rests.
   const float floorTop = floorAt.y - 0.12f + 0.15f;
