@@ -805,25 +805,46 @@ std::shared_ptr<const Mesh> CrashStars() {
   return arcade::SharedModel(puffs, kPickupOutline);
 }
 
-// A germ the medicine reaches is healed as it goes: a round pale-green face with a smile and
-// happy closed eyes, in a ring of blue drops and four-pointed gold twinkles.
+// A germ the medicine reaches is washed clean as it goes: its round bright-green face, smiling
+// with happy closed eyes and a shine, in a splash of blue drops flying out from it, each a round
+// head with its point trailing back towards the face and a glint, between them a few pale
+// bubbles and gold four-pointed twinkles.
 std::shared_ptr<const Mesh> SplashDrops() {
   static const std::vector<ModelPart> drops = [] {
-    // Round drops of the medicine's bright blue.
-    std::vector<ModelPart> parts = Ring(6, 0.64f, [](Vec3 spot, float) {
-      return ModelPart{Shape::Sphere, Uniform(0.25f), Color::Hex(0x4db5f5), spot};
-    });
-    for (const ModelPart& twinkle : Ring(6, 0.74f, [](Vec3 spot, float) {
-           return ModelPart{Shape::Sphere, Uniform(0.15f), Color::Hex(0xffc62e), spot};
-         })) {
-      const float c = std::cos(glm::radians(30.f)), s = std::sin(glm::radians(30.f));
-      FourPointed(parts,
-                  {c * twinkle.position.x - s * twinkle.position.y,
-                   s * twinkle.position.x + c * twinkle.position.y, 0},
-                  twinkle.size.x, twinkle.color);
+    std::vector<ModelPart> parts;
+    const Color medicine = Color::Hex(0x4db5f5);
+    for (int i = 0; i < 6; ++i) {
+      const float degrees = 60.f * static_cast<float>(i) + 15;
+      const float angle = glm::radians(degrees);
+      const Vec3 out{std::cos(angle), std::sin(angle), 0};
+      const Vec3 head = out * (i % 2 == 0 ? 0.66f : 0.74f);
+      parts.push_back({Shape::Sphere, Uniform(0.24f), medicine, head});
+      // the point, turned to lie along the way back in
+      parts.push_back(Plain({Shape::Cone,
+                             {0.23f, 0.24f, 0.16f},
+                             medicine,
+                             head - out * 0.16f,
+                             {0, 0, degrees + 90}}));
     }
-    // the healed face, looking back at the rider
-    parts.push_back({Shape::Sphere, {0.62f, 0.62f, 0.4f}, Color::Hex(0xb4efa6)});
+    for (int i = 0; i < 3; ++i) {
+      const float angle = glm::radians(120.f * static_cast<float>(i) + 45);
+      const Vec3 out{std::cos(angle), std::sin(angle), 0};
+      // a bubble: a clear blue ring round a paler middle, as a drawn one
+      ModelPart ring{Shape::Tube, {0.22f, 0.22f, 0.04f}, Color::Hex(0x4db5f5), out * 0.82f};
+      ring.hole = 0.72f;
+      ring.outside = false;
+      ring.farEnd = false;
+      parts.push_back(Plain(ring));
+      parts.push_back(Sticker(0.17f, 0.17f, Color::Hex(0xd6efff), out * 0.82f + Vec3{0, 0, 0.01f}));
+      parts.push_back(
+          Sticker(0.07f, 0.07f, Color::Hex(0xffffff), out * 0.82f + Vec3{-0.04f, 0.04f, -0.09f}));
+      const float between = glm::radians(120.f * static_cast<float>(i) + 105);
+      FourPointed(parts, Vec3{std::cos(between), std::sin(between), 0} * 0.8f, 0.15f,
+                  Color::Hex(0xffc62e));
+    }
+    // the washed face, looking back at the rider
+    parts.push_back({Shape::Sphere, {0.7f, 0.7f, 0.4f}, Color::Hex(0x8fe07f)});
+    parts.push_back(Sticker(0.14f, 0.09f, Color::Hex(0xe4ffd9), {-0.16f, 0.18f, -0.19f}));
     for (const float side : {-1.f, 1.f}) {
       parts.push_back(Plain({Shape::Tube,
                              {0.13f, 0.13f, 0.04f},
