@@ -782,8 +782,10 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
     if (!wordsOnly) {
       if (!hint.crosshair) beat.Sprite("Mark", "minigames/tunnel/arrow").Turned(hint.degrees);
       // A hand taps where the words say, for a child who cannot read them.
-      kit::TargetRing(beat, "Ring", 42).At(hint.tap);
-      kit::HintHand(beat).At(hint.tap + Vec2(2, 8));
+      // The middle's ring goes round the practice germ, wide enough to leave it whole, and its
+      // hand taps at the ring's lower right, below and beside the germ, never over it.
+      kit::TargetRing(beat, "Ring", hint.crosshair ? 66 : 42).At(hint.tap);
+      kit::HintHand(beat).At(hint.tap + (hint.crosshair ? Vec2(50, -50) : Vec2(2, 8)));
     }
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems
