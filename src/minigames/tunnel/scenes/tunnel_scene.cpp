@@ -349,9 +349,9 @@ PlayerController& Rider(Scene& scene) {
   camera.fieldOfView = 62;
   camera.farPlane = 110;
   camera.clearColor = kSky;
-  camera.fog = {.on = true, .color = kSky, .start = 30, .end = 85};
+  camera.fog = {.on = true, .color = kSky, .start = 38, .end = 92};
   camera.lightDirection = {0.3f, -0.6f, 1};
-  camera.ambient = 0.8f;
+  camera.ambient = 0.9f;
   auto& bend = eye.Add<BendScript>();
   bend.bendPoint = rider;
   bend.horizonOffset = 10;

@@ -618,12 +618,12 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
   // Between the stripes the cream is laid in panels, every other one tinted with the band's
   // colour and each ring's begun the other way from the last: under and beside the rider the
   // tiles run past, and show how fast he goes. Arcs side by side cost no more than one.
-  const Color cream = Color::Hex(0xfff3dc);
+  const Color cream = Color::Hex(0xfffaf0);
   const auto tinted = [&](float share) {
     const auto mix = [share](float a, float b) { return a + (b - a) * share; };
     return Color{mix(cream.r, band.r), mix(cream.g, band.g), mix(cream.b, band.b)};
   };
-  const Color tile = tinted(0.28f);
+  const Color tile = tinted(0.5f);
   constexpr int kPanels = 4;
   constexpr float kPanel = (180 - kStripe) / kPanels;
   std::vector<ModelPart> parts;
