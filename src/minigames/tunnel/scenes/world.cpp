@@ -676,23 +676,33 @@ std::shared_ptr<const Mesh> BulletModel() {
 
 }  // namespace
 
-// The drop is drawn coming out of the sprayer's tip: small at first and a little behind the
-// flying drop, it swells and catches up with it within a moment, so that it is never first seen
-// far ahead of the rider.
+// The drop is drawn coming out of the sprayer's tip: small at first, at the nozzle and a little
+// behind the flying drop, it swells and catches up with it within a moment, so that it is never
+// first seen far ahead of the rider nor over his helmet.
 class OutOfTheNozzle final : public Component {
  public:
   float speed = 0;
+  Ref<Node> nozzle;
 
  private:
-  static constexpr float kEmerging = 0.15f;
+  static constexpr float kEmerging = 0.2f;
+  void OnStart() override {
+    const Node* flight = node().Parent();
+    if (!nozzle || !flight) return;
+    // Where the nozzle is, seen from the drop's own flight.
+    from_ = glm::inverse(flight->Orientation()) * (nozzle->Position() - flight->Position());
+  }
   void OnLateUpdate() override {
     elapsed_ = std::min(elapsed_ + DeltaTime(), kEmerging);
-    const float share = elapsed_ / kEmerging;
-    // Flown `speed * t`, drawn as if flown `speed * t * share`.
-    node().SetLocalPosition({0, 0, -speed * elapsed_ * (1 - share)});
-    node().SetLocalScale(Uniform(0.35f + 0.65f * share));
+    const float grown = elapsed_ / kEmerging;
+    // Flown `speed * t`, drawn as if flown `speed * t * share` from the nozzle, the share rising
+    // slowly at first so that the drop is seen leaving the nozzle before it speeds away.
+    const float share = grown * grown;
+    node().SetLocalPosition((from_ + Vec3{0, 0, -speed * elapsed_}) * (1 - share));
+    node().SetLocalScale(Uniform(0.35f + 0.65f * grown));
   }
 
+  Vec3 from_{};
   float elapsed_ = 0;
 };
 
@@ -704,7 +714,7 @@ Node& PracticeGermToy(Node& parent, const std::shared_ptr<Material>& material) {
   return germ;
 }
 
-Node& BulletToy(Node& parent) {
+Node& BulletToy(Node& parent, Node* nozzle) {
   Node& bullet = parent.Child("Bullet");
   Node& drop = bullet.Child("Drop");
   drop.Add<MeshRenderer>(BulletModel());
@@ -717,7 +727,9 @@ Node& BulletToy(Node& parent) {
   flight.fireAudio = Clip("minigames/tunnel/fire");
   flight.hitAudio = Clip("minigames/tunnel/hit");
   flight.hitBurst = SplashBurst;
-  drop.Add<OutOfTheNozzle>().speed = flight.flightSpeed;
+  auto& out = drop.Add<OutOfTheNozzle>();
+  out.speed = flight.flightSpeed;
+  if (nozzle) out.nozzle = *nozzle;
   return bullet;
 }
 

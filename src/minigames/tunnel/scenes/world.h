@@ -18,7 +18,7 @@ TunnelSegment& Segment(Node& parent, int number, const std::shared_ptr<Material>
 // A germ like those of the tube that only a drop can meet: the shot the tutorial teaches heals it.
 Node& PracticeGermToy(Node& parent, const std::shared_ptr<Material>& material);
 // A bullet, flying on by itself.
-Node& BulletToy(Node& parent);
+Node& BulletToy(Node& parent, Node* nozzle = nullptr);
 // A short burst in the world at `at`: gold stars where the rider met a germ, and a splash of
 // blue drops where a drop knocked one away.
 void CrashBurst(Vec3 at);
