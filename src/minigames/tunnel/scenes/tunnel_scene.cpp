@@ -1123,6 +1123,61 @@ class SwipesAsFarAsTheFinger final : public Component {
 // The shop stands far above the tube, where only its own camera looks.
 const Vec3 kShopCentre{0, 500, 0};
 
+// The garage round the shop's turntable, seen past it from the shop's camera: a plank floor up to
+// a skirting board and, on the wall behind, a pegboard with a spanner, a screwdriver, a hammer and
+// the rider's spare helmet on it to the left, and a window onto a cloudy sky to the right. Flat,
+// pale and unrimmed, so that the boards on their stands stand out in front of it; the wall
+// itself is the camera's clear colour, and the floor the one large part.
+std::shared_ptr<const Mesh> GarageModel() {
+  using Shape = ModelPart::Shape;
+  const Color steel = Color::Hex(0xb4c0d4), frame = Color::Hex(0xf2c68c);
+  constexpr float kWall = -3.45f, kOn = kWall + 0.07f;
+  const auto flat = [](Vec3 size, Color colour, Vec3 at) {
+    ModelPart part{Shape::Box, size, colour, at};
+    part.outlined = false;
+    return part;
+  };
+  ModelPart dome{Shape::Tube, {0.72f, 0.72f, 0.05f}, Color::Hex(0x7ec8f7), {1.66f, 0.5f, kOn}};
+  dome.hole = 0;
+  dome.toDegrees = 180;
+  dome.outlined = false;
+  // a round white puff of the cloud, a flat disc on the glass
+  const auto puff = [](float size, Vec2 at) {
+    ModelPart part{
+        Shape::Tube, {size, size, 0.04f}, Color::Hex(0xffffff), {at.x, at.y, kOn + 0.01f}};
+    part.hole = 0;
+    part.outlined = false;
+    return part;
+  };
+  ModelPart eye{Shape::Tube, {0.3f, 0.3f, 0.05f}, steel, {2.72f, 0.98f, kOn}};
+  eye.hole = 0.45f;
+  eye.outlined = false;
+  ModelPart foot = eye;
+  foot.position.y = -0.2f;
+  const std::vector<ModelPart> parts{
+      // the floor and its skirting board, and the lines between its planks
+      flat({22, 0.1f, 16}, Color::Hex(0xffe4bb), {0, -1.15f, 4.5f}),
+      flat({22, 0.24f, 0.1f}, Color::Hex(0xe0b47c), {0, -0.98f, kWall}),
+      flat({22, 0.01f, 0.07f}, Color::Hex(0xe6bf8a), {0, -1.095f, -1.6f}),
+      flat({22, 0.01f, 0.07f}, Color::Hex(0xe6bf8a), {0, -1.095f, 1.5f}),
+      // the pegboard and its tools: a spanner, a screwdriver, the helmet and a hammer
+      flat({1.78f, 2.16f, 0.06f}, Color::Hex(0xffd9a0), {2.08f, 0.37f, kWall}),
+      flat({0.13f, 1.0f, 0.04f}, steel, {2.72f, 0.39f, kOn}), eye, foot,
+      flat({0.17f, 0.48f, 0.05f}, Color::Hex(0xff8f9a), {2.28f, 0.82f, kOn}),
+      flat({0.06f, 0.66f, 0.04f}, steel, {2.28f, 0.25f, kOn}), dome,
+      flat({0.1f, 0.36f, 0.05f}, Color::Hex(0xff8f9a), {1.66f, 0.68f, kOn + 0.01f}),
+      flat({0.86f, 0.09f, 0.05f}, Color::Hex(0x4d9fd6), {1.66f, 0.48f, kOn + 0.01f}),
+      flat({0.56f, 0.09f, 0.04f}, Color::Hex(0xc8956b), {1.72f, -0.3f, kOn}),
+      flat({0.16f, 0.28f, 0.05f}, steel, {1.46f, -0.3f, kOn}),
+      // the window: its frame, the sky, a cloud and the bars across
+      flat({1.84f, 2.16f, 0.06f}, frame, {-2.11f, 0.41f, kWall}),
+      flat({1.58f, 1.9f, 0.04f}, Color::Hex(0xd4f0ff), {-2.11f, 0.41f, kOn}),
+      puff(0.34f, {-1.66f, 0.9f}), puff(0.44f, {-1.88f, 0.98f}), puff(0.3f, {-2.1f, 0.88f}),
+      flat({0.1f, 1.9f, 0.04f}, frame, {-2.11f, 0.41f, kOn + 0.02f}),
+      flat({1.58f, 0.1f, 0.04f}, frame, {-2.11f, 0.41f, kOn + 0.02f})};
+  return arcade::SharedModel(parts);
+}
+
 // A board still too dear says no when pressed: the button shakes its head with a soft low
 // "uh-uh", and nothing else happens.
 class ShakesNo final : public Component {
@@ -1144,21 +1199,12 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   auto& camera = eye.Add<Camera>();
   camera.projection = Projection::Perspective;
   camera.fieldOfView = 40;
-  camera.clearsColor = false;
+  // The garage's warm wall, behind the garage the boards are kept in (GarageModel).
+  camera.clearColor = Color::Hex(0xffeccf);
   camera.lightDirection = {0.3f, -0.8f, -0.6f};
   camera.ambient = 0.7f;
   camera.ShowOnly(shop);
-  // Behind the turntable, the garage the boards are kept in: one flat picture the screen's size,
-  // seen by a flat camera of its own that draws first, the shop's camera drawing over it.
-  Node& garage = shop.Child("Garage");
-  const Vec3 garageAt = kShopCentre + Vec3(0, 400, 0);
-  Node& back = garage.Child("GarageCamera").At(garageAt + Vec3(0, 0, -10));
-  auto& flat = back.Add<Camera>();
-  flat.size = 5;
-  flat.order = -1;
-  flat.clearColor = Color::Hex(0xffeccf);
-  flat.ShowOnly(garage);
-  garage.Sprite("Wall", "minigames/tunnel/garage").At(garageAt).Scaled(1.f / 128);
+  shop.Child("Garage").At(kShopCentre).Add<MeshRenderer>(GarageModel());
 
   // Each board hovers just over a round stand of its own, as in a toy shop's window, and its
   // stand goes with it as it slides and grows: the one in the middle comes forward, its
