@@ -329,6 +329,7 @@ void PlayerShooting::Shoot() {
   Node& bullet = bulletPrefab(SceneRoot());
   bullet.SetPosition(bulletSpawnPoint->Position());
   bullet.SetOrientation(bulletSpawnPoint->Orientation());
+  if (sprayer) PunchPosition(*sprayer, {0, 0.05f, -0.09f}, {.time = 0.2f, .local = true});
   if (playerController) playerController->NextHint();
 }
 

@@ -112,6 +112,8 @@ class PlayerShooting final : public Component {
   // Makes a bullet under `parent`, which flies on by itself.
   std::function<Node&(Node& parent)> bulletPrefab;
   Ref<Node> bulletSpawnPoint;
+  // The sprayer in the rider's mitt, which kicks back a little with each drop.
+  Ref<Node> sprayer;
   Ref<PlayerController> playerController;
   int maxBullets = 10;
   int currentBullets = 0;

@@ -272,7 +272,9 @@ PlayerController& Rider(Scene& scene) {
   // A healed germ rides along with him and floats away up the screen, a little ahead, clear of
   // his helmet, shrinking away as it goes; left where it was healed, he would ride into it.
   // The tip of the sprayer's nozzle on the rider himself, where each drop is first seen.
-  Node& nozzle = character.Child("Nozzle").At({0.6f, 0.955f, 0.307f});
+  Node& sprayer = *character.Descendant("Sprayer");
+  gun.sprayer = sprayer;
+  Node& nozzle = sprayer.Child("Nozzle").At({0.6f, 0.955f, 0.307f});
   gun.bulletPrefab = [flier = Ref(rider), tip = Ref(nozzle)](Node& parent) -> Node& {
     Node& bullet = BulletToy(parent, tip ? &*tip : nullptr);
     bullet.Require<Bullet>().hitBurst = [flier](Vec3 at) {

@@ -1146,38 +1146,6 @@ Node& RiderToy(Node& parent) {
        Plain({Shape::Capsule, {0.14f, 0.44f, 0.14f}, hoodie, {0.36f, 0.7f, 0}, {0, 0, 60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {-0.5f, 0.6f, 0}, {0, 0, -60}}),
        Plain({Shape::Cylinder, {0.13f, 0.06f, 0.13f}, cuff, {0.5f, 0.6f, 0}, {0, 0, 60}}),
-       // a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
-       // and a red cross on it, front and back, so that it reads as medicine from the menu too,
-       // a pink trigger head on it, a gold trigger under the head and a short white nozzle
-       // pointing forward off the head, up the tube where the drops fly, clear of the label from
-       // the front and from above, whose tip is where the drops come out, one hanging there
-       // Only the bottle is rimmed, one dark blue line round its shape: every piece on it lies
-       // within that rim, so no paler shell of a label's or a cap's own rim stands off it.
-       {Shape::Capsule, {0.26f, 0.32f, 0.24f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
-       // the label a thick white band right round the bottle, so that it reads from the side
-       // too, a red cross on each of its four faces
-       Plain({Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}}),
-       Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
-       Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
-       Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
-       Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
-       Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
-       Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
-       Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
-       Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
-       Plain({Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}}),
-       Plain({Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}}),
-       Plain({Shape::Cylinder,
-              {0.1f, 0.05f, 0.1f},
-              Color::Hex(0xff5d6c),
-              {0.6f, 0.947f, 0.258f},
-              {80, 0, 0}}),
-       Plain({Shape::Box,
-              {0.05f, 0.1f, 0.05f},
-              Color::Hex(0xffc62e),
-              {0.6f, 0.84f, 0.17f},
-              {-30, 0, 0}}),
-       Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}}),
        // a purple jetpack on the back: a darker plate, and on it two round tanks with
        // gold caps, gold nozzles and little flames; the plate and the flames go unrimmed, whose
        // rims peeked as dark slivers between the tanks, the back and the nozzles
@@ -1260,6 +1228,41 @@ Node& RiderToy(Node& parent) {
               Color::Hex(0x8fe8ff),
               head + Vec3{0.11f, 0.235f, 0.225f},
               {90, 0, 0}})},
+      kRiderOutline);
+  // The sprayer is a toy of its own in the mitt, so that it can kick as it shoots.
+  Toy(character, "Sprayer",
+      {// a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
+       // and a red cross on it, front and back, so that it reads as medicine from the menu too,
+       // a pink trigger head on it, a gold trigger under the head and a short white nozzle
+       // pointing forward off the head, up the tube where the drops fly, clear of the label from
+       // the front and from above, whose tip is where the drops come out, one hanging there
+       // Only the bottle is rimmed, one dark blue line round its shape: every piece on it lies
+       // within that rim, so no paler shell of a label's or a cap's own rim stands off it.
+       {Shape::Capsule, {0.26f, 0.32f, 0.24f}, Color::Hex(0x4db5f5), {0.6f, 0.7f, 0.04f}},
+       // the label a thick white band right round the bottle, so that it reads from the side
+       // too, a red cross on each of its four faces
+       Plain({Shape::Cylinder, {0.27f, 0.16f, 0.25f}, kWhite, {0.6f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
+       Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, -0.09f}}),
+       Plain({Shape::Box, {0.12f, 0.04f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
+       Plain({Shape::Box, {0.04f, 0.12f, 0.03f}, Color::Hex(0xff5d6c), {0.6f, 0.68f, 0.17f}}),
+       Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.735f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.03f, 0.04f, 0.12f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
+       Plain({Shape::Box, {0.03f, 0.12f, 0.04f}, Color::Hex(0xff5d6c), {0.465f, 0.68f, 0.04f}}),
+       Plain({Shape::Cylinder, {0.17f, 0.1f, 0.17f}, Color::Hex(0xff7eb6), {0.6f, 0.86f, 0.06f}}),
+       Plain({Shape::Cylinder, {0.08f, 0.2f, 0.08f}, kWhite, {0.6f, 0.93f, 0.16f}, {80, 0, 0}}),
+       Plain({Shape::Cylinder,
+              {0.1f, 0.05f, 0.1f},
+              Color::Hex(0xff5d6c),
+              {0.6f, 0.947f, 0.258f},
+              {80, 0, 0}}),
+       Plain({Shape::Box,
+              {0.05f, 0.1f, 0.05f},
+              Color::Hex(0xffc62e),
+              {0.6f, 0.84f, 0.17f},
+              {-30, 0, 0}}),
+       Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}})},
       kRiderOutline);
   // White mittens at the arms' outer, lower ends, flat as a hand and along the arm, each with its
   // thumb up, rimmed with a thin line of their own: the rider's thick grey rim round so small a
