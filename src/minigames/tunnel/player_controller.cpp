@@ -184,7 +184,7 @@ void PlayerController::OnTriggerBegin(Node& other) {
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
     // The germ bumps off him: knocked out to its own side of him, beside his shoulder and low,
     // so that it is seen beside him and never over or behind his helmet, then rolled on ahead,
-    // tumbling and shrinking away, so that it does not stand up again before him while the tube
+    // tipping and shrinking away, so that it does not stand up again before him while the tube
     // is still, and is seen whole while it goes, never cut by the screen's edge. Straight ahead
     // of him it goes to his right.
     const Node& self = node();
@@ -196,7 +196,8 @@ void PlayerController::OnTriggerBegin(Node& other) {
       if (germ) MoveAdd(*germ, rest, {.time = 0.4f, .ease = Ease::InQuad});
     };
     MoveAdd(other, out + hop, {.time = 0.2f, .ease = Ease::OutQuad, .onComplete = land});
-    RotateAdd(other, {0, 0, side * -360}, {.time = 0.6f, .ease = Ease::OutQuad});
+    // Tipped, not rolled over: upside down, its face would seem to slide off it.
+    RotateAdd(other, {0, 0, side * -35}, {.time = 0.6f, .ease = Ease::OutQuad});
     ScaleTo(other, {0, 0, 0}, {.time = 0.6f, .ease = Ease::InQuad});
     miss();
   }
