@@ -1115,8 +1115,9 @@ Node& DizzyStars(Node& character) {
       parts.push_back({Shape::Sphere, {0.08f, 0.3f, 0.08f}, Color::Hex(0xffc62e), at, turn});
     }
   }
+  // A thin rim, so that the gold and not its darker tone is what shows.
   Node& stars = character.Child("DizzyStars").At({0, 1.8f, 0});
-  stars.Add<MeshRenderer>(arcade::SharedModel(parts, kPickupOutline));
+  stars.Add<MeshRenderer>(arcade::SharedModel(parts, 0.5f * kPickupOutline));
   return stars.Hidden();
 }
 
@@ -1196,14 +1197,15 @@ Node& RiderToy(Node& parent) {
        // the helmet: a round shell over the top and the whole back of the head down to the
        // scarf, so that from behind, where the camera rides, it reads as the back of a head,
        // with a white stripe over it from front to back; in front it stops above the eyes,
-       // where a peak stands out over the face
+       // where a peak stands out over the face. The peak goes unrimmed: its thin rim showed at
+       // the corners of his eyes, under the shell's sides, as a second pair of closed eyes.
        {Shape::Sphere, {0.7f, 0.72f, 0.62f}, helmet, head + Vec3{0, 0.07f, -0.08f}},
        Plain({Shape::Sphere, {0.13f, 0.74f, 0.64f}, kWhite, head + Vec3{0, 0.07f, -0.08f}}),
-       {Shape::Cylinder,
-        {0.5f, 0.05f, 0.22f},
-        helmetPeak,
-        head + Vec3{0, 0.16f, 0.21f},
-        {-12, 0, 0}},
+       Plain({Shape::Cylinder,
+              {0.5f, 0.05f, 0.22f},
+              helmetPeak,
+              head + Vec3{0, 0.16f, 0.21f},
+              {-12, 0, 0}}),
        // the goggles' strap round the shell, and the goggles on its front above the peak, each a
        // solid pale lens in a dark rim, low enough to show only from the front and the side; the
        // rim is dark enough to go without a rim of its own, which would peek over the helmet
