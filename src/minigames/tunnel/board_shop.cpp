@@ -78,25 +78,24 @@ void CharacterScroller::ShowCurrent(const arcade::CarouselItem& item) {
   const int shown = nearest ? Item(*nearest).characterSequenceNumber : a;
   for (std::size_t i = 0; i < names.size(); ++i) Show(names[i], static_cast<int>(i) == shown);
   for (std::size_t i = 0; i < starRows.size(); ++i) Show(starRows[i], static_cast<int>(i) == shown);
-  FadeAboutTheBoard(nearest);
+  LetTheButtonTakePresses(nearest);
 }
 
-// The name, stars, price and button tell of the board standing in the middle: as it slides off,
-// they fade with it, gone while the stand there is empty, and they come back for the board that
-// settles there. The button takes a press only while it is the middle board's own and whole.
-void CharacterScroller::FadeAboutTheBoard(const Node* nearest) {
+// The name, stars, price and button tell of the board nearest the middle and stay on screen while
+// the row turns, changing to the next board as it passes halfway: a child never sees them gone. The
+// button takes a press only while it is the middle board's own and that board has settled there.
+void CharacterScroller::LetTheButtonTakePresses(const Node* nearest) {
   if (!aboutTheBoard) return;
   const float off =
       nearest ? std::abs(nearest->Position().x - centerPoint.x) / characterSpace : 1.f;
-  aboutTheBoard->alpha = 1 - std::clamp((off - kStillWhole) / (kGone - kStillWhole), 0.f, 1.f);
-  aboutTheBoard->takesPointer = nearest && nearest == currentCharacter.get() && off < kStillWhole;
+  aboutTheBoard->takesPointer = nearest && nearest == currentCharacter.get() && off < kSettled;
 }
 
 // While the row slides the buttons and the price are those of the board nearest the middle, as
 // its name and stars are: the screen never tells of one board under another.
 void CharacterScroller::OnLateUpdate() {
   Node* nearest = currentCharacter ? FindCharacterNearestToCenter() : nullptr;
-  FadeAboutTheBoard(nearest);
+  LetTheButtonTakePresses(nearest);
   if (!nearest) return;
   const arcade::CarouselItem& item = Item(*nearest);
   const bool unlocked = item.IsUnlocked();

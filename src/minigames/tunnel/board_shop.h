@@ -81,10 +81,9 @@ class CharacterScroller final : public arcade::Carousel {
   void OnUnlocked(arcade::CarouselItem& item) override;
   void ShowPrice(const arcade::CarouselItem& item);
   void SetSpeedAndRotation();
-  void FadeAboutTheBoard(const Node* nearest);
-  // How far off the middle, in boards' spaces, the board there is still told of whole, and where
-  // what tells of it has faded out.
-  static constexpr float kStillWhole = 0.1f, kGone = 0.3f;
+  void LetTheButtonTakePresses(const Node* nearest);
+  // How far off the middle, in boards' spaces, a board has settled there.
+  static constexpr float kSettled = 0.1f;
 
   // The board in the middle on the last frame.
   int a = 0;

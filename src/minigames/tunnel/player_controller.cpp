@@ -16,6 +16,9 @@ namespace {
 
 void LogProgress(const char* status) { services::LogLevelProgress(kLevelEvent, status, "1"); }
 
+// How long the germ he hit stays in sight beside him before it shrinks away.
+constexpr float kGermSeenAfterTheHit = 1.f;
+
 }  // namespace
 
 void PlayerController::OnCreate() {
@@ -183,22 +186,22 @@ void PlayerController::OnTriggerBegin(Node& other) {
     // On the camera's side of the germ, which would hide a burst at its middle.
     if (crashBurst) crashBurst(other.Position() + Vec3{0, 0, -0.7f});
     // The germ bumps off him: knocked out to its own side of him, beside his shoulder and low,
-    // so that it is seen beside him and never over or behind his helmet, then rolled on ahead,
-    // tipping and shrinking away, so that it does not stand up again before him while the tube
-    // is still, and is seen whole while it goes, never cut by the screen's edge. Straight ahead
-    // of him it goes to his right.
+    // so that it is seen beside him and never over or behind his helmet, and tipped there, dizzy
+    // as he is, while the camera pulls back over them both; it shrinks away only as the card is
+    // due, so that it does not stand up again before him while the tube is still, and a child
+    // sees what he hit. Straight ahead of him it goes to his right.
     const Node& self = node();
     const float across = glm::dot(other.Position() - self.Position(), self.Right());
     const float side = across < 0 ? -1.f : 1.f;
-    const Vec3 out = self.Right() * (side * 1.25f - across) + self.Forward() * 0.6f;
+    const Vec3 out = self.Right() * (side * 0.9f - across) + self.Forward() * 0.9f;
     const Vec3 hop = self.Up() * 0.35f;
-    const auto land = [germ = Ref(other), rest = self.Forward() * 1.6f - hop] {
-      if (germ) MoveAdd(*germ, rest, {.time = 0.4f, .ease = Ease::InQuad});
+    const auto land = [germ = Ref(other), rest = self.Forward() * 0.3f - hop] {
+      if (germ) MoveAdd(*germ, rest, {.time = 0.3f, .ease = Ease::OutBounce});
     };
     MoveAdd(other, out + hop, {.time = 0.2f, .ease = Ease::OutQuad, .onComplete = land});
     // Tipped, not rolled over: upside down, its face would seem to slide off it.
     RotateAdd(other, {0, 0, side * -35}, {.time = 0.6f, .ease = Ease::OutQuad});
-    ScaleTo(other, {0, 0, 0}, {.time = 0.6f, .ease = Ease::InQuad});
+    ScaleTo(other, {0, 0, 0}, {.time = 0.3f, .delay = kGermSeenAfterTheHit, .ease = Ease::InQuad});
     miss();
   }
   if (other.tag == kGemTag) {

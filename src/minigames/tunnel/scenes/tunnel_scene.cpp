@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kit/kit.h"
+#include "minigames/arcade/character_index.h"
 #include "minigames/arcade/coin_manager.h"
 #include "minigames/arcade/hidden_behind.h"
 #include "minigames/arcade/shared_model.h"
@@ -336,7 +337,7 @@ PlayerController& Rider(Scene& scene) {
   // that he shows whole and dazed up in the room the card will take, well above where the ad box
   // comes: the card pops in over him rather than the box hiding him in a frame. The tube's rings
   // still go round him and on ahead to the top of the screen.
-  crashView.crashAt = {0, 1.9f, -7.2f};
+  crashView.crashAt = {0, 1.5f, -6.1f};
   eye.At(crashView.crashAt).LookAt(rider.Position() + Vec3(0.2f, -5.1f, 1.8f));
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
@@ -396,10 +397,10 @@ class UntilTheRowIsTurned final : public Component {
       bought = bought || (kOffers[i].price > 0 && Bought(i));
     if (row && row->currentCharacter) {
       if (!first_) first_ = row->currentCharacter;
-      // Gone as soon as another board is nearer the middle, before its price fades in where
-      // the hand swipes.
-      const Node* nearest = row->FindCharacterNearestToCenter();
-      turned_ = turned_ || row->currentCharacter != first_ || (nearest && nearest != first_.get());
+      // Gone as soon as the row moves under the child's finger: it has done its work.
+      const bool moved = first_ && std::abs(first_->Position().x - row->centerPoint.x) >
+                                       0.15f * row->characterSpace;
+      turned_ = turned_ || row->currentCharacter != first_ || moved;
     }
     if (hand) hand->SetActive(!bought && !turned_);
   }
@@ -432,6 +433,24 @@ class SwipeStroke final : public Component {
   float seconds_ = 0;
 };
 
+// Each board's picture, as the shop and the menu show it.
+std::string BoardPicture(int board) {
+  return board == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(board);
+}
+
+// The board being ridden, in a picture that tells of it.
+class RiddenBoardPicture final : public Component {
+ public:
+  Ref<Image> board;
+
+ private:
+  void OnLateUpdate() override {
+    if (board)
+      board->picture =
+          BoardPicture(arcade::CurrentCharacterIndexWithin(static_cast<int>(kOffers.size())));
+  }
+};
+
 // The next board to buy, and what it costs, in pictures: a gem with the board's price going to
 // that board, in its colours. Once every board is bought there is nothing to tell.
 class NextBoard final : public Component {
@@ -447,9 +466,7 @@ class NextBoard final : public Component {
       if (kOffers[i].price > 0 && !Bought(i)) next = i;
     if (row) row->SetActive(next >= 0);
     if (next < 0) return;
-    if (board)
-      board->picture =
-          next == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(next);
+    if (board) board->picture = BoardPicture(next);
     if (price) price->text = std::to_string(kOffers[next].price);
   }
 };
@@ -1185,9 +1202,12 @@ std::shared_ptr<const Mesh> GarageModel() {
 class ShakesNo final : public Component {
  public:
   Ref<AudioSource> sound;
+  // What the board costs, which bounces to show what is missing.
+  Ref<Node> price;
 
   void Pressed() {
-    ShakeRotation(node(), {0, 0, 9}, {.time = 0.35f});
+    ShakeRotation(node(), {0, 0, 12}, {.time = 0.4f});
+    if (price) PunchScale(*price, {0.35f, 0.35f, 0}, {.time = 0.5f});
     if (sound) sound->Play();
   }
 };
@@ -1317,11 +1337,6 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.unlockConfetti = confetti;
   carousel.unlockSound =
       panel.Child("UnlockSound").Add<AudioSource>(Clip("minigames/tunnel/unlock"));
-  // A green tick badge beside the board being ridden: this one is his.
-  Node& riding = about.Child("RidingBadge").At(130, -10).Hidden();
-  riding.Sprite("Disc", kit::InHue("round", Hue::Green)).image().SetSize(Vec2(76));
-  riding.Sprite("Tick", kit::icon::kTick).image().SetSize(Vec2(44));
-  carousel.ridingBadge = riding;
   Node& price = about.Child("Price").At(0, -320);
   carousel.priceImg = price.Sprite("Icon", kGemPicture).At(-40, 0);
   Node& priceFigures = kit::Figures(price, "0", 52, kit::kInk, Align::Left).At(0, 2);
@@ -1330,6 +1345,13 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       kit::WideButton(about, "Select", kit::icon::kTick, Hue::Green, "Ride it").At(0, -440);
   kit::OnClick(select).Add(carousel, &CharacterScroller::SelectButton);
   carousel.selectButon = select;
+  // On the board being ridden, a green tick badge on the button's corner, as on a phone's icon:
+  // this one is his. Presses on it are the button's.
+  Node& riding = select.Child("RidingBadge").At(138, 46).Hidden();
+  riding.Add<CanvasGroup>().takesPointer = false;
+  riding.Sprite("Disc", kit::InHue("round", Hue::Green)).image().SetSize(Vec2(64));
+  riding.Sprite("Tick", kit::icon::kTick).image().SetSize(Vec2(38));
+  carousel.ridingBadge = riding;
   Node& unlock =
       kit::WideButton(about, "Unlock", "minigames/tunnel/lock", Hue::Gold, "Unlock").At(0, -440);
   kit::OnClick(unlock).Add(carousel, &CharacterScroller::UnlockButton);
@@ -1337,6 +1359,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.lockButton =
       kit::WideButton(about, "Locked", kGemPicture, Hue::Grey, "Need gems", 440).At(0, -440);
   auto& no = carousel.lockButton->Add<ShakesNo>();
+  no.price = price;
   no.sound = carousel.lockButton->Child("NoSound").Add<AudioSource>(Clip("minigames/tunnel/no"));
   kit::OnClick(*carousel.lockButton).Add(no, &ShakesNo::Pressed);
   kit::OnClick(kit::RoundButton(panel, "Exit", kit::icon::kBack).At(-270, 470))
@@ -1359,7 +1382,8 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   // Where they come from, in pictures for a child who cannot read the line under it: the board
   // rides into a gem, which sparkles as it is caught, and that brings gems.
   Node& ride = gems.panel.Child("RideForGems").At(0, 88);
-  ride.Sprite("Road", "minigames/tunnel/board").At(-158, -6).Scaled(0.6f);
+  Node& ridden = ride.Sprite("Road", BoardPicture(0)).At(-158, -6).Scaled(0.6f);
+  ride.Add<RiddenBoardPicture>().board = ridden.Get<Image>();
   ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
   ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);

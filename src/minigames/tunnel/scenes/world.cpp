@@ -22,6 +22,9 @@ constexpr Color kBlush = Color::Hex(0xff9fb2);
 
 // The toys are rimmed in a darker tone of each part, as drawn toys are; the tube's wall is not.
 // In each model's own units: the rider and his board are drawn at 0.8 of theirs.
+// The board's is thinner: seen from in front, its rim's outline behind the rider's legs stood up
+// either side of them in dark flaps.
+constexpr float kBoardOutline = 0.035f;
 constexpr float kRiderOutline = 0.06f, kGermOutline = 0.06f, kPickupOutline = 0.05f;
 
 // Each ring of the tube stands out of the wall at the far end of its segment, this deep along the
@@ -104,6 +107,7 @@ class KeptWholeOnScreen final : public Component {
  private:
   void OnStart() override {
     if (Node* feet = FindNode("OnTheWall")) riderFeet = *feet;
+    if (auto* controller = Find<PlayerController>()) rider = *controller;
     looks = {node().Get<MeshRenderer>()};
     if (Node* face = node().Descendant("GermFace")) looks.push_back(face->Get<MeshRenderer>());
   }
@@ -118,6 +122,9 @@ class KeptWholeOnScreen final : public Component {
   void OnDisable() override { std::erase(inTheTube, this); }
   void OnDestroy() override { std::erase(inTheTube, this); }
   void OnLateUpdate() override {
+    // The germ he crashed into no longer rides the tube: it is left where the knock threw it,
+    // beside him, in sight and whole while the camera pulls back over them both.
+    if (rider && rider->dazed && rider->crashedInto.get() == &node()) return;
     const TubeView* view = TubeView::ThisFrame(riderFeet.get());
     if (!view) return;
     place = node().Position();
@@ -321,6 +328,7 @@ class KeptWholeOnScreen final : public Component {
 
   std::vector<Ref<MeshRenderer>> looks;
   Ref<Node> riderFeet;
+  Ref<PlayerController> rider;
   bool cleared = false, shown = false;
   // How much of its size a germ keeps at the screen's edge, and its size when whole.
   float kept_ = 1;
@@ -985,9 +993,9 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   constexpr float kWide = 1.04f, kLong = 0.5f, kRim = 0.12f;
   constexpr float kTail = -0.32f, kNose = kTail + kLong;
   std::vector<ModelPart> parts{
-      {Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}},
+      Plain({Shape::Box, {kWide + kRim, 0.12f, kLong}, rim, {0, -0.06f, (kTail + kNose) / 2}}),
       {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kNose}},
-      {Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}},
+      Plain({Shape::Cylinder, Vec3(kWide + kRim, 0.12f, kWide + kRim), rim, {0, -0.06f, kTail}}),
       // the deck lies flush on the rim and on itself, so it goes unrimmed: rims of parts that
       // nearly meet would poke through it in slivers; the rim under it draws its edge
       Plain({Shape::Box, {kWide, 0.12f, kLong}, deck, {0, 0.02f, (kTail + kNose) / 2}}),
@@ -1030,14 +1038,17 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
     parts.push_back(
         Plain({Shape::Sphere, {0.1f, 0.1f, 0.16f}, heart, {side, -0.02f, kTail - 0.76f}}));
   }
-  // Each board past the first has a shape of its own, as its picture has: the comet a round gold
-  // fin standing up at its tail, the rocket two round wings out at its sides, the best two small
-  // gold fins at its tail's corners. Each is a disc half sunk in the deck, so that it shows as a
-  // rounded fin in a bright colour of the board's, never as a slab.
+  // Each board past the first has a shape of its own, as its picture has: the comet a gold fin
+  // swept back at its tail, the rocket two round wings out at its sides, the best two small gold
+  // fins at its tail's corners. The wings and the small fins are discs half sunk in the deck, so
+  // that each shows as a rounded fin in a bright colour of the board's, never as a slab.
   const auto fin = [&](Vec3 size, Color colour, Vec3 at, Vec3 turned) {
     parts.push_back({Shape::Cylinder, size, colour, at, turned});
   };
-  if (index == kComet) fin({0.56f, 0.07f, 0.5f}, jet, {0, 0.08f, kTail - 0.2f}, {0, 0, 90});
+  // The comet's is a tail fin, a flat gold wedge swept back, as a rocket's or a plane's.
+  if (index == kComet) {
+    parts.push_back({Shape::Cone, {0.09f, 0.5f, 0.6f}, jet, {0, 0.24f, kTail - 0.1f}, {-20, 0, 0}});
+  }
   if (index == kRocket) {
     for (const float side : {-1.f, 1.f}) {
       fin({0.5f, 0.06f, 0.36f}, trim, {side * 0.62f, 0.02f, -0.12f}, {0, side * 24, side * 10});
@@ -1062,7 +1073,7 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
     parts.push_back(Plain(
         {Shape::Box, {0.4f, 0.12f, 0.05f}, kWhite, {0.12f, 0.17f, kNose + 0.3f}, {-22, 0, 0}}));
   }
-  return arcade::SharedModel(parts, kRiderOutline);
+  return arcade::SharedModel(parts, kBoardOutline);
 }
 
 namespace {
