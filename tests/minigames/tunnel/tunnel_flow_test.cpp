@@ -375,6 +375,27 @@ TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
   }
 }
 
+// A battery he takes flies from where it was to the energy meter's bolt, and is gone there.
+TEST_F(TunnelFlow, ACaughtBatteryFliesToTheMeter) {
+  settings::SetString("RunTutorial", "Done");
+  EnterTunnel();
+  Start();
+  Node& pickup = Named("EnergyCell");
+  pickup.SetActive(true);
+  pickup.SetPosition(Named("Sensor").Position());
+  RunSeconds(0.1f);
+  Node* caught = Named("In Game UI").Descendant("CaughtBattery");
+  ASSERT_NE(caught, nullptr);
+  const Ref<Node> battery(*caught);
+  const auto fromTheBolt = [&] { return glm::length(PixelOf(*battery) - PixelOf(Named("Bolt"))); };
+  const float first = fromTheBolt();
+  RunSeconds(0.2f);
+  ASSERT_TRUE(battery);
+  EXPECT_LT(fromTheBolt(), first - 50) << "it flies to the meter";
+  RunSeconds(0.4f);
+  EXPECT_FALSE(battery) << "and is gone there";
+}
+
 // A germ the medicine heals rides along with the rider and floats away from him on the screen,
 // so that he never rides into its face, and it is gone soon after.
 TEST_F(TunnelFlow, AHealedGermFloatsAwayFromTheRider) {

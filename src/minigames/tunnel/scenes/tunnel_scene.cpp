@@ -67,10 +67,10 @@ Animator& RiderAnimator(Node& rider) {
   };
   const Vec3 one{1, 1, 1};
   return rider.Add<Animator>(
-      std::vector{clip("Idle", 1.6f, true,
+      std::vector{clip("Idle", 1.4f, true,
                        {{0, pose(0, one)},
-                        {0.8f, pose(0.04f, {0.97f, 1.03f, 0.97f})},
-                        {1.6f, pose(0, one)}}),
+                        {0.7f, pose(0.02f, {0.96f, 1.06f, 0.96f})},
+                        {1.4f, pose(0, one)}}),
                   clip("Running", 0.5f, true,
                        {{0, pose(-0.04f, {1.05f, 0.9f, 1.05f})},
                         {0.25f, pose(0.02f, {1.02f, 0.95f, 1.02f})},
@@ -268,8 +268,10 @@ PlayerController& Rider(Scene& scene) {
   auto& gun = rider.Add<PlayerShooting>();
   gun.playerController = controller;
   gun.maxBullets = 10;
-  // At the tip of the sprayer in the rider's right mitt.
-  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0.6f, 0.4f, 0.45f});
+  // In the middle of his lane, where a germ he can heal comes: the drop is drawn leaving the
+  // sprayer's nozzle in his right mitt and flying in to it (OutOfTheNozzle), so that it is seen
+  // to go at the germ.
+  gun.bulletSpawnPoint = wall.Child("Muzzle").At({0, 0.4f, 0.45f});
   // A healed germ rides along with him and floats away up the screen, a little ahead, clear of
   // his helmet, shrinking away as it goes; left where it was healed, he would ride into it.
   // The tip of the sprayer's nozzle on the rider himself, where each drop is first seen.
@@ -288,8 +290,8 @@ PlayerController& Rider(Scene& scene) {
     return bullet;
   };
   // Out of the sprayer's tip, riding along with him.
-  gun.dryPuff = [flier = Ref(rider)](Vec3 at) {
-    Node& puff = DryPuff(at);
+  gun.dryPuff = [flier = Ref(rider), tip = Ref(nozzle)](Vec3 at) {
+    Node& puff = DryPuff(tip ? tip->Position() : at);
     if (flier) puff.SetParent(*flier);
   };
   // Over the rider's head and on the camera's side of him, riding along with him: the gem is
@@ -724,6 +726,30 @@ class DosesLeft final : public Component {
   float since_ = 1;
 };
 
+// A battery caught in the tube flies to the energy meter's bolt, and the meter bounces as it fills:
+// a child sees where the battery went and what it fed.
+class BatteryToTheMeter final : public Component {
+ public:
+  Ref<Node> bolt;
+
+  void Caught(Vec3 at) {
+    const Camera* camera = Camera::Main();
+    Node* layer = node().Parent();
+    if (!camera || !layer || !bolt) return;
+    // The layer's units are the screen's pixels, from its middle.
+    const Vec2 from = camera->WorldToScreen(at) - kScreenSize / 2.f;
+    Node& battery = layer->Sprite("CaughtBattery", "minigames/tunnel/bolt").At(from).Scaled(0.9f);
+    const auto arrived = [battery = Ref(battery), meter = Ref(node())] {
+      if (meter) PunchScale(*meter, {0.12f, 0.12f, 0}, {.time = 0.35f});
+      if (battery) battery->Destroy();
+    };
+    const Vec3 to = node().LocalPosition() + bolt->LocalPosition();
+    MoveTo(battery, to,
+           {.time = 0.45f, .ease = Ease::InQuad, .local = true, .onComplete = arrived});
+    ScaleTo(battery, Uniform(0.5f), {.time = 0.45f, .ease = Ease::InQuad});
+  }
+};
+
 // The run's overlay: score, gems, energy and bullets; the hints lie above it.
 void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) {
   Node& hud = Group(canvas, "In Game UI");
@@ -741,7 +767,14 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   // Each meter beside the pickup that fills it: the battery, and the bottle of medicine.
   Node& energy = beside.Child("Energy").At(-300, -580);
   Pill(energy, {464, 76}, {182, 0});
-  energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
+  Node& bolt = energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
+  auto& fills = energy.Add<BatteryToTheMeter>();
+  fills.bolt = bolt;
+  rider.pickupBurst = [burst = rider.pickupBurst, fills = Ref(fills)](Vec3 at,
+                                                                      std::string_view tag) {
+    if (burst) burst(at, tag);
+    if (tag == kEnergyTag && fills) fills->Caught(at);
+  };
   for (int i = 0; i < PlayerController::kCells; ++i) {
     Node& cell =
         energy.Sprite("Cell" + std::to_string(i), "minigames/tunnel/cell").At(20 + 26.f * i, 0);
@@ -806,7 +839,10 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       // The middle's ring goes round the practice germ, wide enough to leave it whole, and its
       // hand taps at the ring's lower right, below and beside the germ, never over it.
       kit::TargetRing(beat, "Ring", hint.crosshair ? 66 : 42).At(hint.tap);
-      kit::HintHand(beat).At(hint.tap + (hint.crosshair ? Vec2(50, -50) : Vec2(2, 8)));
+      Node& hand = kit::HintHand(beat).At(hint.tap + (hint.crosshair ? Vec2(50, -50) : Vec2(2, 8)));
+      // The left zone's hand is a left hand, its wrist toward the screen's edge and off the
+      // rider's glove.
+      if (hint.degrees == 180) hand.Scaled(-1, 1);
     }
     if (wordsOnly) {
       // With the menu, in pictures rather than a line to read, as the gem card tells it: gems

@@ -685,15 +685,16 @@ std::shared_ptr<const Mesh> BulletModel() {
 }  // namespace
 
 // The drop is drawn coming out of the sprayer's tip: small at first, at the nozzle and a little
-// behind the flying drop, it swells and catches up with it within a moment, so that it is never
-// first seen far ahead of the rider nor over his helmet.
+// behind the flying drop, which flies up the middle of his lane, it swells and comes in to it
+// within a moment, so that it is never first seen far ahead of the rider nor over his helmet, and
+// is seen to fly at the germ in his way.
 class OutOfTheNozzle final : public Component {
  public:
   float speed = 0;
   Ref<Node> nozzle;
 
  private:
-  static constexpr float kEmerging = 0.2f;
+  static constexpr float kEmerging = 0.25f;
   void OnStart() override {
     const Node* flight = node().Parent();
     if (!nozzle || !flight) return;
@@ -707,7 +708,8 @@ class OutOfTheNozzle final : public Component {
     // slowly at first so that the drop is seen leaving the nozzle before it speeds away.
     const float share = grown * grown;
     node().SetLocalPosition((from_ + Vec3{0, 0, -speed * elapsed_}) * (1 - share));
-    node().SetLocalScale(Uniform(0.35f + 0.65f * grown));
+    // No bigger than the sprayer as it leaves it.
+    node().SetLocalScale(Uniform(0.2f + 0.8f * grown));
   }
 
   Vec3 from_{};
@@ -726,7 +728,7 @@ Node& BulletToy(Node& parent, Node* nozzle) {
   Node& bullet = parent.Child("Bullet");
   Node& drop = bullet.Child("Drop");
   drop.Add<MeshRenderer>(BulletModel());
-  drop.SetLocalScale(Uniform(0.35f));
+  drop.SetLocalScale(Uniform(0.2f));
   bullet.Tagged(kBulletTag).SphereVolume(0.3f);
   auto& body = bullet.Add<Body>();
   body.kinematic = true;
