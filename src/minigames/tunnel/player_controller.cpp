@@ -193,9 +193,9 @@ void PlayerController::OnTriggerBegin(Node& other) {
     const Node& self = node();
     const float across = glm::dot(other.Position() - self.Position(), self.Right());
     const float side = across < 0 ? -1.f : 1.f;
-    const Vec3 out = self.Right() * (side * 0.9f - across) + self.Forward() * 0.9f;
+    const Vec3 out = self.Right() * (side * 1.15f - across) + self.Forward() * 0.3f;
     const Vec3 hop = self.Up() * 0.35f;
-    const auto land = [germ = Ref(other), rest = self.Forward() * 0.3f - hop] {
+    const auto land = [germ = Ref(other), rest = self.Forward() * 0.1f - hop] {
       if (germ) MoveAdd(*germ, rest, {.time = 0.3f, .ease = Ease::OutBounce});
     };
     MoveAdd(other, out + hop, {.time = 0.2f, .ease = Ease::OutQuad, .onComplete = land});

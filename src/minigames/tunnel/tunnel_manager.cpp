@@ -164,9 +164,10 @@ void TunnelManager::RecyclePass() {
 // When the run begins to count, the rings already ahead, but for the nearest few, are decorated
 // too: the first gems and germs come into sight within moments, not only once the rings behind
 // the rider have gone round to the front. The nearest stay bare, so that nothing appears at once
-// in front of the rider: about two seconds' ride.
+// in front of the rider: three and a half seconds' ride, time for a small child to see the first
+// germ coming and tap.
 void TunnelManager::DecorateAhead() {
-  constexpr float kBareAhead = 24;
+  constexpr float kBareAhead = 42;
   const PlayerController* rider = Find<PlayerController>();
   if (!rider) return;
   const float from = rider->node().Position().z + kBareAhead;

@@ -112,8 +112,9 @@ TEST_F(TunnelFlow, ThePracticeGermIsHealedByTheFirstShotAndNeverStopsTheRider) {
   ASSERT_TRUE(germ.IsActive());
   EXPECT_GT(Named("PracticeGermAhead").LocalScale().x, 0.9f) << "grown in with the hint";
   const int gems = arcade::CoinManager::Instance()->Coins();
+  // What carries it is set on him each frame, before the contacts; it puts itself back ahead.
   for (int frame = 0; frame < 10; ++frame) {
-    germ.SetPosition(Named("Sensor").Position());
+    Named("PracticeGermAhead").SetPosition(Named("Sensor").Position());
     RunFrames(1);
   }
   EXPECT_TRUE(Rider().acceptInput) << "the practice germ never ends the run";
@@ -126,7 +127,9 @@ TEST_F(TunnelFlow, ThePracticeGermIsHealedByTheFirstShotAndNeverStopsTheRider) {
   EXPECT_NE(Named("Rider").Descendant("Burst"), nullptr) << "healed as a real germ is";
   EXPECT_EQ(arcade::CoinManager::Instance()->Coins(), gems);
 
+  // A child's first visit again: no threat in the tube until the tutorial is done.
   settings::SetString("RunTutorial", "");
+  TunnelManager::generateThreats = false;
   toTheShootingHint();
   Node& again = Named("PracticeGerm");
   FingerTap({600, 300});  // the hint goes by a turn
@@ -776,7 +779,8 @@ TEST_F(TunnelFlow, TheMenusNextBoardLeadsToTheShop) {
 
 // A board too dear answers a press on its grey button with a shake and a soft "no", and nothing
 // else: the shop stays, no board is bought, no gem goes, and the button settles back upright.
-TEST_F(TunnelFlow, TheNeedGemsButtonShakesNoAndDoesNothingElse) {
+// It shakes its head and bounces the price, to show what is missing, and buys nothing.
+TEST_F(TunnelFlow, TheNeedGemsButtonShakesNoAndBouncesThePrice) {
   settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
   EnterTunnel();
   FingerTap(PixelOf(Named("Boards")));
@@ -792,8 +796,11 @@ TEST_F(TunnelFlow, TheNeedGemsButtonShakesNoAndDoesNothingElse) {
   RunSeconds(0.1f);
   EXPECT_NE(locked.LocalRotation().z, 0);
   EXPECT_TRUE(locked.Descendant("NoSound")->Get<AudioSource>()->IsPlaying());
+  const Node& price = *locked.Parent()->Descendant("Price");
+  EXPECT_GT(std::abs(price.LocalScale().x - 1), 0.03f) << "the price bounces";
   RunSeconds(0.5f);
   EXPECT_EQ(locked.LocalRotation().z, 0);
+  EXPECT_FLOAT_EQ(price.LocalScale().x, 1);
   EXPECT_TRUE(Named("BoardShopPanel").IsActive());
   EXPECT_EQ(settings::GetInt(arcade::CoinManager::PPK_COINS), gems);
   EXPECT_EQ(settings::GetInt("COMET BOARD", 0), 0);

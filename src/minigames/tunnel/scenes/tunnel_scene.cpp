@@ -821,7 +821,8 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
        {Hint{"HintStart", "Ride the tube and grab the gems!", {0, 210}, 0, false},
         // Each ring lies wholly inside its zone, off the sprayer in the rider's right mitt.
         Hint{"HintRight", "Tap here to turn right", {240, -60}, 0, false, {-38, -92}},
-        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false, {-30, -92}},
+        // The left's hand is a left hand, its wrist toward the edge: it taps further in.
+        Hint{"HintLeft", "Tap here to turn left", {-240, -60}, 180, false, {34, -92}},
         // Up the tube where the drops fly from his right hand, so that the hand keeps well off
         // his helmet; its place to tap stays as the others'.
         Hint{"HintShoot", "Tap the middle to shoot", {40, 190}, 0, true}}) {
