@@ -440,19 +440,6 @@ std::string BoardPicture(int board) {
   return board == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(board);
 }
 
-// The board being ridden, in a picture that tells of it.
-class RiddenBoardPicture final : public Component {
- public:
-  Ref<Image> board;
-
- private:
-  void OnLateUpdate() override {
-    if (board)
-      board->picture =
-          BoardPicture(arcade::CurrentCharacterIndexWithin(static_cast<int>(kOffers.size())));
-  }
-};
-
 // The next board to buy, and what it costs, in pictures: a gem with the board's price going to
 // that board, in its colours. Once every board is bought there is nothing to tell.
 class NextBoard final : public Component {
@@ -1093,8 +1080,9 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // In a round frame tucked into the card's lower left corner, the rider's dizzy face: how the
   // crash felt, at every crash. Small enough to leave a clear gap before the button, which stands
   // in the card's middle on its own. A new best is cheered by the cup.
-  constexpr Vec2 kPortrait{-218, -180};
-  constexpr float kPortraitSize = 100;
+  // Wholly inside the card's inner border.
+  constexpr Vec2 kPortrait{-198, -164};
+  constexpr float kPortraitSize = 92;
   card.Sprite("PortraitRim", kit::InHue("round", Hue::Blue))
       .At(kPortrait)
       .image()
@@ -1142,7 +1130,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   cheer.ribbon = newBest;
   // Wholly inside the card's inner border, with room under it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu").At(0, -178);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu", 260).At(0, -178);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
@@ -1353,7 +1341,7 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
       stars
           .Sprite("Star" + std::to_string(step),
                   step < lit ? "minigames/tunnel/star_pip" : "minigames/tunnel/star_pip_off")
-          .At(70.f * (static_cast<float>(step) - 1.5f), -62);
+          .At(62.f * (static_cast<float>(step) - 1.5f), -62);
     }
     carousel.SpeedsAndRotations.emplace_back(stats);
   }
@@ -1416,13 +1404,12 @@ void GemPanel(Node& canvas, EventManager& flow, arcade::CoinManager& wallet) {
   // The same in pictures: gems go to the next board, as many as it costs.
   // Wholly inside the panel's border.
   GemsForBoard(gems.panel, "GemsForBoards", 1.f).At(-14, 0);
-  // Where they come from, in pictures for a child who cannot read the line under it: the board
-  // rides into a gem, which sparkles as it is caught, and that brings gems.
+  // Where they come from, in pictures for a child who cannot read the line under it: a gem
+  // sparkling in the tube, seen down its rings, brings gems.
   Node& ride = gems.panel.Child("RideForGems").At(0, 88);
-  Node& ridden = ride.Sprite("Road", BoardPicture(0)).At(-158, -6).Scaled(0.6f);
-  ride.Add<RiddenBoardPicture>().board = ridden.Get<Image>();
-  ride.Sprite("Caught", kGemPicture).At(-84, 10).Scaled(0.5f);
-  ride.Sprite("Sparkle", "kit/spark_gold").At(-66, 32).Scaled(0.5f);
+  ride.Sprite("Tube", "minigames/tunnel/tube").At(-112, 0).Scaled(1.05f);
+  ride.Sprite("Caught", kGemPicture).At(-112, 0).Scaled(0.55f);
+  ride.Sprite("Sparkle", "kit/spark_gold").At(-84, 28).Scaled(0.5f);
   ride.Sprite("Arrow", "minigames/tunnel/arrow").At(-14, 0).Scaled(0.55f);
   for (int i = 0; i < 3; ++i)
     ride.Sprite("Gem" + std::to_string(i), kGemPicture)

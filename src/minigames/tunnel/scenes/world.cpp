@@ -969,12 +969,15 @@ Color Darker(Color c) { return {c.r * 0.68f, c.g * 0.62f, c.b * 0.66f, c.a}; }
 
 int BoardCount() { return static_cast<int>(kBoards.size()); }
 
-// A locked board in the shop keeps its own colours, paled towards the shop's light lilac, never
-// greyed: a gold or a pink board stays light and clearly itself, and a child sees which board it
-// is and wants it, and under its padlock that it is not yet his.
+// A locked board in the shop is dimmed: half its colour taken out and paled well towards the
+// shop's light lilac, so that beside a bought board it plainly is not yet his, while a gold or a
+// pink board still shows a hint of itself, never a grey or black shape.
 Color Washed(Color c) {
-  const auto wash = [](float channel, float lilac) { return 0.62f * channel + 0.38f * lilac; };
-  return {wash(c.r, 0.96f), wash(c.g, 0.93f), wash(c.b, 1.f), c.a};
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  const auto wash = [grey](float channel, float lilac) {
+    return 0.5f * (0.5f * channel + 0.5f * grey) + 0.5f * lilac;
+  };
+  return {wash(c.r, 0.9f), wash(c.g, 0.87f), wash(c.b, 0.96f), c.a};
 }
 
 // A hoverboard: a long flat deck with straight sides and round ends, its rim a darker tone
