@@ -103,7 +103,11 @@ void PlayerController::SteerByKeys() {
 }
 
 void PlayerController::OnUpdate() {
-  if (!acceptInput) return;
+  // The press that let him ride, such as a quick click on Go pressed and let go within one frame,
+  // is not also a steer or a shot: input counts from the next frame on.
+  const bool justAccepting = acceptInput && !acceptedBefore_;
+  acceptedBefore_ = acceptInput;
+  if (!acceptInput || justAccepting) return;
   SteerByKeys();
   const float x = PointerPosition().x;
   const auto third = static_cast<float>(screenWidthBy3);

@@ -101,6 +101,8 @@ class PlayerController final : public Component {
   void BlinkCell(int cell, bool active);
 
   int screenWidthBy3 = 0;
+  // Whether input was taken last frame, so that the press that started it is not also a steer.
+  bool acceptedBefore_ = false;
 };
 
 // The rider's gun: a magazine that refills drop by drop, shown on a bar.

@@ -94,6 +94,17 @@ TEST_F(TunnelFlow, TheTutorialHoldsBackThreatsAndScore) {
   EXPECT_EQ(pooled(), 25u);
 }
 
+// A quick click on Go, pressed and let go within one frame, starts the run and does not also
+// steer: the first hint, to turn right, is still to come.
+TEST_F(TunnelFlow, TheTapOnGoIsNotAlsoASteer) {
+  EnterTunnel();
+  Tap(PixelOf(Named("Start")));
+  RunSeconds(1);
+  EXPECT_TRUE(Rider().acceptInput);
+  EXPECT_EQ(Rider().wantedRotation.z, 0);
+  EXPECT_TRUE(Named("HintRight").IsActive());
+}
+
 // While the hint to shoot is up, a practice germ waits in the rider's lane: the rider rides
 // through it unharmed and uncounted, the first shot heals it with a real germ's burst, and once
 // the hint has gone by a turn instead it shrinks away.

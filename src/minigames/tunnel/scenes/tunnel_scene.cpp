@@ -967,7 +967,7 @@ class GrowsWhenSettled final : public Component {
   Ref<CanvasGroup> card;
   float growTime = 0.3f;
   static constexpr float kWaiting = 0.86f;
-  static constexpr Vec2 kFull{580, 500};
+  static constexpr Vec2 kFull{580, 520};
 
  private:
   void OnLateUpdate() override {
@@ -997,7 +997,8 @@ class NewBestCheer final : public Component {
   Ref<Particles> stars;
   // Where the cup stands beside the word and figure of the best.
   static constexpr Vec2 kCup{54, -10};
-  static constexpr float kClosedUp = 40;
+  // Where the rows stand with the ribbon under them, and how far they come down without it.
+  static constexpr float kRowsAt = 10, kClosedUp = 40;
 
  private:
   void OnLateUpdate() override {
@@ -1019,7 +1020,7 @@ class NewBestCheer final : public Component {
     for (Node* row : {&node(), last.get()}) {
       if (!row) continue;
       Vec3 at = row->LocalPosition();
-      at.y = cheering_ ? 0.f : -kClosedUp;
+      at.y = cheering_ ? kRowsAt : kRowsAt - kClosedUp;
       row->SetLocalPosition(at);
     }
     since_ += DeltaTime();
@@ -1081,7 +1082,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   // crash felt, at every crash. Small enough to leave a clear gap before the button, which stands
   // in the card's middle on its own. A new best is cheered by the cup.
   // Wholly inside the card's inner border.
-  constexpr Vec2 kPortrait{-198, -164};
+  constexpr Vec2 kPortrait{-198, -152};
   constexpr float kPortraitSize = 92;
   card.Sprite("PortraitRim", kit::InHue("round", Hue::Blue))
       .At(kPortrait)
@@ -1095,11 +1096,11 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
       .At(kPortrait + Vec2(0, -4))
       .Scaled((kPortraitSize - 16) / 120);
   // How far the rider went, and the gems caught on the way.
-  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 92).Scaled(0.8f);
-  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 90).name =
+  card.Sprite("RingMark", "minigames/tunnel/ring").At(-176, 100).Scaled(0.8f);
+  kit::Figures(card, "0", 80, kit::OutlineOf(Hue::Purple), Align::Left).At(-126, 98).name =
       "ScoreText2";
-  card.Sprite("GemMark", kGemPicture).At(74, 92).Scaled(0.9f);
-  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 90);
+  card.Sprite("GemMark", kGemPicture).At(74, 100).Scaled(0.9f);
+  Node& caught = kit::Figures(card, "+0", 64, kit::kInk, Align::Left).At(116, 98);
   caught.name = "GemsCaught";
   auto& gems = card.Add<GemsCaught>();
   gems.run = canvas.Descendant("In Game UI")->Get<CanvasGroup>();
@@ -1128,9 +1129,9 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& newBest = best.Child("NewBest").At(134, -76).Hidden();
   kit::Ribbon(newBest, "New best!", Hue::Gold);
   cheer.ribbon = newBest;
-  // Wholly inside the card's inner border, with room under it.
+  // Wholly inside the card's inner border at its full size, with room under it.
   Node& menu =
-      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu", 260).At(0, -178);
+      kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu", 260).At(0, -158);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
