@@ -449,6 +449,15 @@ TEST_F(TunnelFlow, TheEmptySprayBarShowsWhatFillsIt) {
     RunFrames(1);
     EXPECT_EQ(Named("EmptyDrops").IsActive(), left == 0) << left << " drops left";
   }
+  // Empty, the hollow drop beats, calling for a bottle.
+  gun.currentBullets = 0;
+  float smallest = 10, largest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    const float size = Named("EmptyDrops").LocalScale().x;
+    smallest = std::min(smallest, size), largest = std::max(largest, size);
+  }
+  EXPECT_GT(largest - smallest, 0.1f);
 }
 
 // The shop opened while the flash after Home is still fading keeps the screen: the end of the

@@ -669,20 +669,25 @@ class DryBottleShown final : public Component {
  private:
   void OnLateUpdate() override {
     if (!gun) return;
-    // The empty bar says what it waits for: a hollow drop of the medicine lies on it.
-    if (empty) empty->SetActive(gun->currentBullets <= 0);
+    // The empty bar says what it waits for: a hollow drop of the medicine lies on it, and it and
+    // the bottle beside it beat, calling for a bottle from the tube to fill it again.
+    const bool dry = gun->currentBullets <= 0;
+    if (empty) empty->SetActive(dry);
+    beat_ = dry ? beat_ + DeltaTime() : 0.f;
+    const float swell = 1 + 0.14f * std::sin(beat_ * 8);
+    if (empty) empty->Scaled(0.9f * swell);
     if (gun->dryTaps != seen_) left_ = kTime;
     seen_ = gun->dryTaps;
     left_ = std::max(left_ - DeltaTime(), 0.f);
     const float t = kTime - left_, fade = left_ / kTime;
-    if (icon) icon->Turned(18 * fade * std::sin(t * 45));
+    if (icon) icon->Turned(18 * fade * std::sin(t * 45)).Scaled(0.8f * swell);
     const bool red = left_ > 0 && std::fmod(t, 0.16f) < 0.08f;
     if (pill) pill->color = red ? Color::Hex(0xff8a96) : Color::Hex(0xffffff);
   }
 
   static constexpr float kTime = 0.6f;
   int seen_ = 0;
-  float left_ = 0;
+  float left_ = 0, beat_ = 0;
 };
 
 // The sprayer's meter: its cells are full for the shots left and pale for those spent, and the
