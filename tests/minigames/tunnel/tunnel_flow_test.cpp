@@ -788,6 +788,28 @@ TEST_F(TunnelFlow, TheMenusHintAsksTheShopsPriceForTheNextBoard) {
   EXPECT_FALSE(story.Descendant("Row")->IsActive());
 }
 
+// The next board on the menu beats once there are gems enough for it, and rests while there are
+// not.
+TEST_F(TunnelFlow, TheMenusNextBoardBeatsOnceItCanBeBought) {
+  EnterTunnel();
+  const Node& board = *Named("Story").Descendant("Board");
+  const auto swing = [&] {
+    float smallest = 10, largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      smallest = std::min(smallest, board.LocalScale().x);
+      largest = std::max(largest, board.LocalScale().x);
+    }
+    return largest - smallest;
+  };
+  arcade::CoinManager& wallet = *arcade::CoinManager::Instance();
+  wallet.RemoveCoins(wallet.Coins());
+  wallet.AddCoins(9);
+  EXPECT_LT(swing(), 0.001f) << "9 gems of 10";
+  wallet.AddCoins(1);
+  EXPECT_GT(swing(), 0.05f) << "10 gems of 10";
+}
+
 // The menu's row of the gem price and the locked board is a way into the shop.
 TEST_F(TunnelFlow, TheMenusNextBoardLeadsToTheShop) {
   EnterTunnel();

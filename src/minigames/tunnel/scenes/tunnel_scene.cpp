@@ -447,6 +447,7 @@ class NextBoard final : public Component {
   Ref<Node> row;
   Ref<Image> board;
   Ref<Text> price;
+  float boardScale = 1;
 
  private:
   void OnLateUpdate() override {
@@ -455,9 +456,17 @@ class NextBoard final : public Component {
       if (kOffers[i].price > 0 && !Bought(i)) next = i;
     if (row) row->SetActive(next >= 0);
     if (next < 0) return;
-    if (board) board->picture = BoardPicture(next);
     if (price) price->text = std::to_string(kOffers[next].price);
+    if (!board) return;
+    board->picture = BoardPicture(next);
+    // Once the gems are there, the board beats: it can be bought now.
+    const auto* wallet = arcade::CoinManager::Instance();
+    const bool affordable = wallet && wallet->Coins() >= kOffers[next].price;
+    beat_ = affordable ? beat_ + DeltaTime() : 0.f;
+    board->node().Scaled(boardScale * (1 + (affordable ? 0.1f * std::sin(beat_ * 6) : 0.f)));
   }
+
+  float beat_ = 0;
 };
 
 // A gem with its price, an arrow and the board it buys, under `parent`, `scale` times the size
@@ -475,6 +484,7 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   auto& next = story.Add<NextBoard>();
   next.row = row;
   next.board = board.Get<Image>();
+  next.boardScale = 0.95f * scale;
   next.price = kit::TextOf(price);
   return story;
 }
