@@ -447,6 +447,7 @@ class NextBoard final : public Component {
   Ref<Node> row;
   Ref<Image> board;
   Ref<Text> price;
+  Ref<ScaleTweener> beat;
   float boardScale = 1;
 
  private:
@@ -459,14 +460,14 @@ class NextBoard final : public Component {
     if (price) price->text = std::to_string(kOffers[next].price);
     if (!board) return;
     board->picture = BoardPicture(next);
-    // Once the gems are there, the board beats: it can be bought now.
+    // Once the gems are there, the board beats: it can be bought now. Otherwise it rests.
     const auto* wallet = arcade::CoinManager::Instance();
     const bool affordable = wallet && wallet->Coins() >= kOffers[next].price;
-    beat_ = affordable ? beat_ + DeltaTime() : 0.f;
-    board->node().Scaled(boardScale * (1 + (affordable ? 0.1f * std::sin(beat_ * 6) : 0.f)));
+    if (beat && beat->IsEnabled() != affordable) {
+      beat->SetEnabled(affordable);
+      if (!affordable) board->node().Scaled(boardScale);
+    }
   }
-
-  float beat_ = 0;
 };
 
 // A gem with its price, an arrow and the board it buys, under `parent`, `scale` times the size
@@ -485,6 +486,8 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   next.row = row;
   next.board = board.Get<Image>();
   next.boardScale = 0.95f * scale;
+  next.beat = kit::Pulse(board, 1.1f, 0.25f);
+  next.beat->SetEnabled(false);
   next.price = kit::TextOf(price);
   return story;
 }
@@ -679,25 +682,21 @@ class DryBottleShown final : public Component {
  private:
   void OnLateUpdate() override {
     if (!gun) return;
-    // The empty bar says what it waits for: a hollow drop of the medicine lies on it, and it and
-    // the bottle beside it beat, calling for a bottle from the tube to fill it again.
-    const bool dry = gun->currentBullets <= 0;
-    if (empty) empty->SetActive(dry);
-    beat_ = dry ? beat_ + DeltaTime() : 0.f;
-    const float swell = 1 + 0.14f * std::sin(beat_ * 8);
-    if (empty) empty->Scaled(0.9f * swell);
+    // The empty bar says what it waits for: a hollow drop of the medicine lies on it, beating
+    // while it shows, calling for a bottle from the tube to fill it again.
+    if (empty) empty->SetActive(gun->currentBullets <= 0);
     if (gun->dryTaps != seen_) left_ = kTime;
     seen_ = gun->dryTaps;
     left_ = std::max(left_ - DeltaTime(), 0.f);
     const float t = kTime - left_, fade = left_ / kTime;
-    if (icon) icon->Turned(18 * fade * std::sin(t * 45)).Scaled(0.8f * swell);
+    if (icon) icon->Turned(18 * fade * std::sin(t * 45));
     const bool red = left_ > 0 && std::fmod(t, 0.16f) < 0.08f;
     if (pill) pill->color = red ? Color::Hex(0xff8a96) : Color::Hex(0xffffff);
   }
 
   static constexpr float kTime = 0.6f;
   int seen_ = 0;
-  float left_ = 0, beat_ = 0;
+  float left_ = 0;
 };
 
 // The sprayer's meter: its cells are full for the shots left and pale for those spent, and the
@@ -799,6 +798,7 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
                                  .Scaled(0.8f)
                                  .image());
   dry.empty = ammo.Sprite("EmptyDrops", "minigames/tunnel/drops_empty").At(118, 0).Scaled(0.9f);
+  kit::Pulse(*dry.empty, 1.25f, 0.2f);
   dry.empty->SetActive(false);
 }
 
