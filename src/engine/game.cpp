@@ -15,6 +15,7 @@ Game::Game(GameConfig config)
       director(config_.scenes),
       world(clocks) {
   current_ = this;
+  platform::KeepFreedMemory();
 }
 
 Game::~Game() {
