@@ -25,8 +25,10 @@ class BadgeOfCurtain final : public Component {
  private:
   void OnLateUpdate() override {
     const float shown = shown_();
-    const float left = kit::LoadingPanelShown() ? (shown > 0 ? 1.f : 0.f)
-                                                : Clamp01((shown - kGoneAt) / (1 - kGoneAt));
+    // Looking for the panel walks the whole scene, which the curtain spares itself while it is up.
+    const float left = shown <= 0                 ? 0.f
+                       : kit::LoadingPanelShown() ? 1.f
+                                                  : Clamp01((shown - kGoneAt) / (1 - kGoneAt));
     node().image().SetEnabled(left > 0);
     node().Scaled(Eased(Ease::OutQuad, left) * Beat());
   }
