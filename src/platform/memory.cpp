@@ -10,11 +10,11 @@ namespace platform {
 
 void KeepFreedMemory() {
 #if defined(__GLIBC__)
-  // Fixed thresholds, where the library's own would rise only once a large block had come and
-  // gone by the system.
-  constexpr int kKept = 64 << 20, kMappedApart = 32 << 20;
+  // The driver takes and frees some 200 KB at the top of the heap every frame, which the library
+  // would hand back and map afresh each time. Each thread's heap may keep this much free at its
+  // top, which a trim does not reach, so more would cost memory.
+  constexpr int kKept = 4 << 20;
   mallopt(M_TRIM_THRESHOLD, kKept);
-  mallopt(M_MMAP_THRESHOLD, kMappedApart);
 #endif
 }
 
