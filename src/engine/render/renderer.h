@@ -48,7 +48,12 @@ class Renderer final : private Painter {
                               const platform::Viewport& window) const;
   // Only `unhidden` of `area` is drawn on.
   void DrawMeshes(Camera& camera, const platform::Viewport& area,
-                  const platform::Viewport& unhidden);
+                  const platform::Viewport& unhidden, std::span<const Rect> covered);
+  // The screen layer's opaque areas, in the window's pixels: a mesh wholly under one of them is
+  // not drawn, as it would not show.
+  std::vector<Rect> CoveredInWindow(const platform::Viewport& window) const;
+  static bool IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh,
+                              const platform::Viewport& area, std::span<const Rect> covered);
   // The flat pictures of what the camera shows, when it looks straight at the world's plane.
   void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
   // Canvases and persistent nodes, gathered before the cameras draw, so that they can leave out
