@@ -83,6 +83,39 @@ std::optional<Rect> BentSight::PixelsOf(const glm::mat4& model, const Box3& box,
   return pixelsIn;
 }
 
+std::uint8_t MeshCuller::CoversOver(const BentSight& sight, const MeshInPass& mesh) {
+  if (sight.covers.empty()) return 0;
+  const std::optional<Rect> pixels =
+      sight.PixelsOf(mesh.model, mesh.slot->bounds, mesh.material.bends);
+  if (!pixels) return 0;
+  const std::size_t tried = std::min<std::size_t>(sight.covers.size(), 8);
+  std::uint8_t covering = 0;
+  for (std::size_t c = 0; c < tried; ++c) {
+    if (!sight.covers[c].Overlap(*pixels).Empty()) covering |= static_cast<std::uint8_t>(1 << c);
+  }
+  if (!covering) return 0;
+  // A triangle whose corners all lie under one cover lies wholly under it.
+  const glm::mat4 toClip = sight.worldToClip * mesh.model;
+  const std::vector<platform::SolidVertex>& corners = mesh.drawn->vertices;
+  coversOver_.resize(corners.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const platform::SolidVertex& v = corners[i];
+    const glm::vec4 clip = toClip * glm::vec4(v.x, v.y, v.z, 1);
+    std::uint8_t under = 0;
+    if (clip.w > 1e-3f) {
+      const glm::vec2 at = (glm::vec2(clip) / clip.w + 1.f) * 0.5f * sight.pixels;
+      for (std::size_t c = 0; c < tried; ++c) {
+        const Rect& cover = sight.covers[c];
+        const bool within = cover.min.x <= at.x && at.x <= cover.max.x && cover.min.y <= at.y &&
+                            at.y <= cover.max.y;
+        under |= within ? static_cast<std::uint8_t>(1 << c) : 0;
+      }
+    }
+    coversOver_[i] = under & covering;
+  }
+  return covering;
+}
+
 void MeshCuller::Add(const BentSight& sight, const MeshInPass& mesh,
                      std::vector<platform::SolidDraw>& draws, std::vector<std::uint32_t>& indices) {
   const glm::mat4& model = mesh.model;
@@ -116,9 +149,12 @@ void MeshCuller::Add(const BentSight& sight, const MeshInPass& mesh,
           },
           sidesBeyond_);
     }
+    const std::uint8_t covering = bent ? 0 : CoversOver(sight, mesh);
     const auto outside = [&](const std::uint32_t* corners) {
-      return partly &&
-             (sidesBeyond_[corners[0]] & sidesBeyond_[corners[1]] & sidesBeyond_[corners[2]]) != 0;
+      return (partly && (sidesBeyond_[corners[0]] & sidesBeyond_[corners[1]] &
+                         sidesBeyond_[corners[2]]) != 0) ||
+             (covering &&
+              (coversOver_[corners[0]] & coversOver_[corners[1]] & coversOver_[corners[2]]) != 0);
     };
     if (!bent) {
       // In the mesh's own units.

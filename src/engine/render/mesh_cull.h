@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -63,6 +64,9 @@ struct BentSight {
   float top = 1;
   // The size in pixels of the rows and columns drawn on.
   glm::vec2 pixels{1, 1};
+  // Areas of the pixels drawn on that the screen layer hides, a little shrunk for the rounding:
+  // what lies wholly within one of them would not show.
+  std::span<const Rect> covers;
   glm::vec4 eye{0, 0, 0, 1};  // in the world
   // Whether the triangles that face away may be left out here, as the driver would turn them away.
   bool culls = false;
@@ -208,8 +212,13 @@ class MeshCuller {
            std::vector<std::uint32_t>& indices);
 
  private:
+  // Which of the sight's covers the mesh reaches under, finding for each of its corners those it
+  // lies under.
+  std::uint8_t CoversOver(const BentSight& sight, const MeshInPass& mesh);
+
   std::vector<glm::vec3> bent_;            // the mesh's corners as the bend puts them
   std::vector<std::uint8_t> sidesBeyond_;  // and the sides of the view that each lies beyond
+  std::vector<std::uint8_t> coversOver_;   // and the covers that each lies under
 };
 
 }  // namespace engine

@@ -222,7 +222,12 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
   if (afterClear) afterClear(shown);
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
   if (shown.height > 0) {
-    DrawMeshes(camera, area, shown, target ? std::vector<Rect>() : CoveredInWindow(window));
+    if (target) {
+      covers_.clear();
+    } else {
+      FindCovers(window, area);
+    }
+    DrawMeshes(camera, area, shown);
     if (camera.projection == Projection::Orthographic) {
       // Filled while its sprites are gathered.
       gpu_.Flush();
@@ -258,37 +263,36 @@ platform::Viewport Renderer::Unhidden(const Camera& camera, const platform::View
   return {area.x, area.y, area.width, std::clamp(kept, 0, area.height)};
 }
 
-bool Renderer::IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh,
-                               const platform::Viewport& area, std::span<const Rect> covered) {
-  if (covered.empty()) return false;
-  const std::optional<Rect> pixels =
-      sight.PixelsOf(mesh.model, mesh.slot->bounds, mesh.material.bends);
-  if (!pixels) return false;
-  // A pixel is filled where its middle lies within, and one more each way for the rounding.
-  const Vec2 low = Vec2(area.x, area.y) + pixels->min - 1.f;
-  const Vec2 high = Vec2(area.x, area.y) + pixels->max + 1.f;
-  return std::ranges::any_of(covered, [&](const Rect& cover) {
-    return cover.min.x <= low.x && cover.min.y <= low.y && high.x <= cover.max.x &&
-           high.y <= cover.max.y;
-  });
-}
-
-std::vector<Rect> Renderer::CoveredInWindow(const platform::Viewport& window) const {
-  std::vector<Rect> covered;
-  const Vec2 origin(window.x, window.y);
+void Renderer::FindCovers(const platform::Viewport& window, const platform::Viewport& area) {
+  covers_.clear();
+  const Vec2 origin = Vec2(window.x - area.x, window.y - area.y);
   const Vec2 scale = Vec2(window.width, window.height) / kScreenSize;
   for (const Rect& bar : screenBatcher_.bars()) {
-    covered.push_back({origin + bar.min * scale, origin + bar.max * scale});
+    // A pixel is filled where its middle lies within, and one less each way for the rounding.
+    const Rect cover{origin + bar.min * scale + 1.f, origin + bar.max * scale - 1.f};
+    if (!cover.Empty()) covers_.push_back(cover);
   }
-  return covered;
+  // The largest first, as only the first few are tried.
+  std::ranges::sort(covers_, std::greater{}, [](const Rect& r) { return r.Size().x * r.Size().y; });
+}
+
+bool Renderer::IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh) {
+  if (sight.covers.empty()) return false;
+  const std::optional<Rect> pixels =
+      sight.PixelsOf(mesh.model, mesh.slot->bounds, mesh.material.bends);
+  return pixels && std::ranges::any_of(sight.covers, [&](const Rect& cover) {
+           return cover.min.x <= pixels->min.x && cover.min.y <= pixels->min.y &&
+                  pixels->max.x <= cover.max.x && pixels->max.y <= cover.max.y;
+         });
 }
 
 void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
-                          const platform::Viewport& unhidden, std::span<const Rect> covered) {
+                          const platform::Viewport& unhidden) {
   std::vector<const MeshRenderer*> shown;
   ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
   if (shown.empty()) return;
-  const BentSight sight = BentSight::Of(camera, area, unhidden);
+  BentSight sight = BentSight::Of(camera, area, unhidden);
+  sight.covers = covers_;
   inPass_.clear();
   for (const MeshRenderer* renderer : shown) {
     const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
@@ -297,7 +301,7 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
     const std::shared_ptr<const Mesh>& drawn = small ? mesh->plainer : mesh;
     const MeshInPass inPass{renderer->node().WorldMatrix(), drawn.get(), &SlotOf(drawn),
                             renderer->ShownMaterial()};
-    if (!IsUnderTheLayer(sight, inPass, area, covered)) inPass_.push_back(inPass);
+    if (!IsUnderTheLayer(sight, inPass)) inPass_.push_back(inPass);
   }
   // The meshes after the first third or so of the triangles are culled on the side thread while
   // this one culls and sends the first.

@@ -48,7 +48,11 @@ class Renderer final : private Painter {
                               const platform::Viewport& window) const;
   // Only `unhidden` of `area` is drawn on.
   void DrawMeshes(Camera& camera, const platform::Viewport& area,
-                  const platform::Viewport& unhidden, std::span<const Rect> covered);
+                  const platform::Viewport& unhidden);
+  // The screen layer's opaque areas over the camera's `area` of the window, in its pixels: what
+  // lies wholly under one of them is not drawn, as it would not show.
+  void FindCovers(const platform::Viewport& window, const platform::Viewport& area);
+  static bool IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh);
   // The screen layer's opaque areas, in the window's pixels: a mesh wholly under one of them is
   // not drawn, as it would not show.
   std::vector<Rect> CoveredInWindow(const platform::Viewport& window) const;
@@ -102,6 +106,7 @@ class Renderer final : private Painter {
   std::vector<platform::SolidDraw> solids_;
   std::vector<std::uint32_t> facingIndices_;
   std::vector<MeshInPass> inPass_;  // the camera's meshes this frame
+  std::vector<Rect> covers_;        // and what the screen layer hides of them
   MeshCuller culler_;
   // Culls the later meshes of a pass while this thread sends the first to the driver, which sets
   // up their triangles on it.
