@@ -522,6 +522,7 @@ TEST_F(MeshDrawing, TheWorldShowsAroundAndThroughTheScreensPanels) {
   EXPECT_LT(Off(Seen(kCentre), kBlue), 0.05f);
   EXPECT_LT(Off(Seen(kCentre + Vec2(150, 0)), kBlue), 0.05f);
   EXPECT_LT(Off(Seen(kCentre + Vec2(240, 0)), kRed), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(201, 0)), kRed), 0.05f);  // the column just past the card
   EXPECT_LT(Off(Seen({360, 225}), {0.5f, 0, 0.5f}), 0.05f);
 }
 
