@@ -988,7 +988,10 @@ Color Washed(Color c) {
 std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
   const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
-  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(Darker(look.deck));
+  // The comet's blue would melt into the blue of its stand and of the tube's rings: its rim is
+  // gold, so that its edge shows round it from every side.
+  const Color edge = index == kComet ? Color::Hex(0xffc62e) : Darker(look.deck);
+  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(edge);
   const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
   // A flame keeps its own bright colours on a locked board too: paled, it would read as a pink
   // lump on the jet rather than as fire.
