@@ -810,6 +810,44 @@ TEST_F(TunnelFlow, TheMenusNextBoardBeatsOnceItCanBeBought) {
   EXPECT_GT(swing(), 0.05f) << "10 gems of 10";
 }
 
+// The menu's next board tells how far along the gems are, as figures and a bar; once they are
+// enough, its padlock is open, a light is behind it, and the Boards button beats, every time.
+TEST_F(TunnelFlow, TheMenusNextBoardShowsHowFarAlongAndWhenItCanBeBought) {
+  EnterTunnel();
+  Node& story = Named("Story");
+  Node& boards = Named("Boards");
+  arcade::CoinManager& wallet = *arcade::CoinManager::Instance();
+  struct Case {
+    int gems;
+    const char* have;
+    float filled;
+    bool affordable;
+  };
+  for (const Case c :
+       {Case{0, "0/", 0, false}, Case{4, "4/", 0.4f, false}, Case{10, "10/", 1, true},
+        Case{37, "10/", 1, true}, Case{9, "9/", 0.9f, false}}) {
+    wallet.RemoveCoins(wallet.Coins());
+    wallet.AddCoins(c.gems);
+    float smallest = 10, largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      smallest = std::min(smallest, boards.LocalScale().x);
+      largest = std::max(largest, boards.LocalScale().x);
+    }
+    EXPECT_EQ(kit::TextOf(*story.Descendant("Have")).text, c.have) << c.gems;
+    EXPECT_EQ(kit::TextOf(story).text, "10") << c.gems;
+    EXPECT_NEAR(story.Descendant("Progress")->Require<Slider>().Value(), c.filled, 1e-4f) << c.gems;
+    EXPECT_EQ(story.Descendant("Padlock")->Require<Image>().picture.Name().ends_with("lock_open"),
+              c.affordable)
+        << c.gems;
+    EXPECT_EQ(story.Descendant("Glow")->IsActive(), c.affordable) << c.gems;
+    EXPECT_EQ(largest - smallest > 0.03f, c.affordable) << c.gems << " gems: the Boards button";
+    if (!c.affordable) {
+      EXPECT_FLOAT_EQ(boards.LocalScale().x, 1) << c.gems;
+    }
+  }
+}
+
 // The menu's row of the gem price and the locked board is a way into the shop.
 TEST_F(TunnelFlow, TheMenusNextBoardLeadsToTheShop) {
   EnterTunnel();

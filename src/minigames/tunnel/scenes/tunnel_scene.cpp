@@ -440,15 +440,19 @@ std::string BoardPicture(int board) {
   return board == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(board);
 }
 
-// The next board to buy, and what it costs, in pictures: a gem with the board's price going to
-// that board, in its colours. Once every board is bought there is nothing to tell.
+// The next board to buy, and what it costs, in pictures: a gem with how many of its price the
+// child has, a bar filling towards the board, an arrow and the board in its colours. Once the gems
+// are there the board glows and beats, its padlock springs open and bounces, and the menu's Boards
+// button beats too, each time the menu shows so: the board can be bought now. Once every board is
+// bought there is nothing to tell.
 class NextBoard final : public Component {
  public:
-  Ref<Node> row;
-  Ref<Image> board;
-  Ref<Text> price;
-  Ref<ScaleTweener> beat;
-  float boardScale = 1;
+  Ref<Node> row, glow;
+  Ref<Image> board, padlock;
+  Ref<Text> price, have;
+  Ref<Slider> progress;
+  Ref<ScaleTweener> beat, lockBeat, buttonBeat;
+  float boardScale = 1, lockScale = 1, buttonScale = 1;
 
  private:
   void OnLateUpdate() override {
@@ -456,39 +460,78 @@ class NextBoard final : public Component {
     for (int i = 0; i < static_cast<int>(kOffers.size()) && next < 0; ++i)
       if (kOffers[i].price > 0 && !Bought(i)) next = i;
     if (row) row->SetActive(next >= 0);
-    if (next < 0) return;
-    if (price) price->text = std::to_string(kOffers[next].price);
+    if (next < 0) {
+      Beat(buttonBeat, false, buttonScale);
+      return;
+    }
+    const int cost = kOffers[next].price;
+    const auto* wallet = arcade::CoinManager::Instance();
+    const int gems = std::clamp(wallet ? wallet->Coins() : 0, 0, cost);
+    if (price) Show(*price, std::to_string(cost));
+    if (have) Show(*have, std::to_string(gems) + "/");
+    if (progress && progress->Value() != static_cast<float>(gems) / static_cast<float>(cost))
+      progress->SetValue(static_cast<float>(gems) / static_cast<float>(cost));
+    const bool affordable = gems >= cost;
+    if (padlock) padlock->picture = affordable ? "minigames/tunnel/lock_open" : "kit/lock";
+    if (glow) glow->SetActive(affordable);
+    Beat(lockBeat, affordable, lockScale);
+    Beat(buttonBeat, affordable, buttonScale);
     if (!board) return;
     board->picture = BoardPicture(next);
-    // Once the gems are there, the board beats: it can be bought now. Otherwise it rests.
-    const auto* wallet = arcade::CoinManager::Instance();
-    const bool affordable = wallet && wallet->Coins() >= kOffers[next].price;
-    if (beat && beat->IsEnabled() != affordable) {
-      beat->SetEnabled(affordable);
-      if (!affordable) board->node().Scaled(boardScale);
-    }
+    Beat(beat, affordable, boardScale);
+  }
+
+  static void Show(Text& text, std::string words) {
+    if (text.text != words) text.text = std::move(words);
+  }
+  // A beat runs while it is wanted; stopped, its node rests at its own size.
+  static void Beat(const Ref<ScaleTweener>& tween, bool on, float rest) {
+    if (!tween || tween->IsEnabled() == on) return;
+    tween->SetEnabled(on);
+    if (!on) tween->node().Scaled(rest);
   }
 };
 
-// A gem with its price, an arrow and the board it buys, under `parent`, `scale` times the size
-// of the menu's row.
+// A gem with how many of the price the child has and the price, a bar under them filling towards
+// the board, an arrow and the board it buys, under `parent`, `scale` times the size of the
+// menu's row.
 Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& story = parent.Child(std::move(name));
   Node& row = story.Child("Row");
-  row.Sprite("PriceGem", kGemPicture).At(-170 * scale, 0).Scaled(scale);
-  Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
-  row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
+  row.Sprite("PriceGem", kGemPicture).At(-176 * scale, 14 * scale).Scaled(0.85f * scale);
+  // The price first, so that the row's figures read as the price; what the child has stands
+  // before it: "4/10".
+  Node& price = kit::Figures(row, "10", 46 * scale, kit::kInk, Align::Left).At(-62 * scale, 16);
+  Node& have = kit::Figures(row, "0/", 46 * scale, kit::OutlineOf(Hue::Purple), Align::Right)
+                   .At(-62 * scale, 16);
+  have.name = "Have";
+  Slider& progress = kit::SliderBar(row, "Progress", 1, Hue::Purple, 330);
+  progress.node().At(-98 * scale, -32 * scale).Scaled(0.62f * scale);
+  row.Sprite("Arrow", "minigames/tunnel/arrow").At(30 * scale, -8 * scale).Scaled(0.45f * scale);
+  // A gold light behind the board, lit once the board can be bought.
+  Node& glow = kit::Glow(row, 100 * scale).At(150 * scale, 4);
+  glow.Descendant("Light")->Require<Image>().color = Color::Hex(0xffc62e);
   Node& board =
       row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 4).Scaled(0.95f * scale);
   // Locked until the gems are paid, as the shop shows it.
-  row.Sprite("Padlock", "kit/lock").At(196 * scale, 26 * scale).Scaled(0.42f * scale).Turned(-8);
+  Node& padlock = row.Sprite("Padlock", "kit/lock")
+                      .At(196 * scale, 26 * scale)
+                      .Scaled(0.42f * scale)
+                      .Turned(-8);
   auto& next = story.Add<NextBoard>();
   next.row = row;
+  next.glow = glow;
   next.board = board.Get<Image>();
   next.boardScale = 0.95f * scale;
   next.beat = kit::Pulse(board, 1.1f, 0.25f);
   next.beat->SetEnabled(false);
+  next.padlock = padlock.Get<Image>();
+  next.lockScale = 0.42f * scale;
+  next.lockBeat = kit::Pulse(padlock, 1.25f, 0.25f);
+  next.lockBeat->SetEnabled(false);
   next.price = kit::TextOf(price);
+  next.have = kit::TextOf(have);
+  next.progress = progress;
   return story;
 }
 
@@ -854,9 +897,15 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       // On the menu the row is a button to the shop, where the board is bought.
       Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -160));
       // On a pill of its own, as a thing to tap.
-      Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
-      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
+      Pill(*story.Descendant("Row"), {500, 128}, {18, -6}).SetSiblingIndex(0);
+      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 128}, {18, -6}))
           .Add(flow, &EventManager::CharacterShop);
+      // The way to the board the gems are enough for beats with it.
+      Node& boards = *menu.Descendant("Boards");
+      auto& next = *story.Get<NextBoard>();
+      next.buttonScale = boards.LocalScale().x;
+      next.buttonBeat = kit::Pulse(boards, 1.1f, 0.35f);
+      next.buttonBeat->SetEnabled(false);
       flow.middleOfTheMenu = story;
     } else {
       // On a cream pill of their own, solid over the busy tube, in two lines that keep wholly
