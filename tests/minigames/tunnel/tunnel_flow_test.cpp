@@ -389,25 +389,32 @@ TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
   }
 }
 
-// A battery he takes flies from where it was to the energy meter's bolt, and is gone there.
-TEST_F(TunnelFlow, ACaughtBatteryFliesToTheMeter) {
+// A battery he takes flies from where it was to the energy meter's bolt, and a bottle to the
+// sprayer's meter, and each is gone there.
+TEST_F(TunnelFlow, ACaughtPickupFliesToItsMeter) {
   settings::SetString("RunTutorial", "Done");
   EnterTunnel();
   Start();
-  Node& pickup = Named("EnergyCell");
-  pickup.SetActive(true);
-  pickup.SetPosition(Named("Sensor").Position());
-  RunSeconds(0.1f);
-  Node* caught = Named("In Game UI").Descendant("CaughtBattery");
-  ASSERT_NE(caught, nullptr);
-  const Ref<Node> battery(*caught);
-  const auto fromTheBolt = [&] { return glm::length(PixelOf(*battery) - PixelOf(Named("Bolt"))); };
-  const float first = fromTheBolt();
-  RunSeconds(0.2f);
-  ASSERT_TRUE(battery);
-  EXPECT_LT(fromTheBolt(), first - 50) << "it flies to the meter";
-  RunSeconds(0.4f);
-  EXPECT_FALSE(battery) << "and is gone there";
+  for (const auto& [name, caughtName, meter, mark] :
+       {std::tuple{"EnergyCell", "CaughtBattery", "Energy", "Bolt"},
+        std::tuple{"Refill", "CaughtBottle", "Ammo", "Icon"}}) {
+    Node& pickup = Named(name);
+    pickup.SetActive(true);
+    pickup.SetPosition(Named("Sensor").Position());
+    RunSeconds(0.1f);
+    Node* caught = Named("In Game UI").Descendant(caughtName);
+    ASSERT_NE(caught, nullptr) << name;
+    const Ref<Node> flier(*caught);
+    const Node* to = Named(meter).Descendant(mark);
+    ASSERT_NE(to, nullptr) << name;
+    const auto fromTheMeter = [&] { return glm::length(PixelOf(*flier) - PixelOf(*to)); };
+    const float first = fromTheMeter();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(flier) << name;
+    EXPECT_LT(fromTheMeter(), first - 50) << name << " flies to its meter";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(flier) << name << " is gone there";
+  }
 }
 
 // A germ the medicine heals rides along with the rider and floats away from him on the screen,

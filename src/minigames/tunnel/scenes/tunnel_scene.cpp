@@ -770,11 +770,13 @@ class DosesLeft final : public Component {
   float since_ = 1;
 };
 
-// A battery caught in the tube flies to the energy meter's bolt, and the meter bounces as it fills:
-// a child sees where the battery went and what it fed.
-class BatteryToTheMeter final : public Component {
+// A battery caught in the tube flies to the energy meter's bolt, and a bottle of medicine to the
+// sprayer's bottle, and the meter bounces as it fills: a child sees where the pickup went and
+// what it fed.
+class CaughtToTheMeter final : public Component {
  public:
   Ref<Node> bolt;
+  std::string picture = "minigames/tunnel/bolt", name = "CaughtBattery";
 
   void Caught(Vec3 at) {
     const Camera* camera = Camera::Main();
@@ -782,15 +784,14 @@ class BatteryToTheMeter final : public Component {
     if (!camera || !layer || !bolt) return;
     // The layer's units are the screen's pixels, from its middle.
     const Vec2 from = camera->WorldToScreen(at) - kScreenSize / 2.f;
-    Node& battery = layer->Sprite("CaughtBattery", "minigames/tunnel/bolt").At(from).Scaled(0.9f);
-    const auto arrived = [battery = Ref(battery), meter = Ref(node())] {
+    Node& caught = layer->Sprite(name, picture).At(from).Scaled(0.9f);
+    const auto arrived = [caught = Ref(caught), meter = Ref(node())] {
       if (meter) PunchScale(*meter, {0.12f, 0.12f, 0}, {.time = 0.35f});
-      if (battery) battery->Destroy();
+      if (caught) caught->Destroy();
     };
     const Vec3 to = node().LocalPosition() + bolt->LocalPosition();
-    MoveTo(battery, to,
-           {.time = 0.45f, .ease = Ease::InQuad, .local = true, .onComplete = arrived});
-    ScaleTo(battery, Uniform(0.5f), {.time = 0.45f, .ease = Ease::InQuad});
+    MoveTo(caught, to, {.time = 0.45f, .ease = Ease::InQuad, .local = true, .onComplete = arrived});
+    ScaleTo(caught, Uniform(0.5f), {.time = 0.45f, .ease = Ease::InQuad});
   }
 };
 
@@ -812,13 +813,8 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   Node& energy = beside.Child("Energy").At(-300, -580);
   Pill(energy, {464, 76}, {182, 0});
   Node& bolt = energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
-  auto& fills = energy.Add<BatteryToTheMeter>();
+  auto& fills = energy.Add<CaughtToTheMeter>();
   fills.bolt = bolt;
-  rider.pickupBurst = [burst = rider.pickupBurst, fills = Ref(fills)](Vec3 at,
-                                                                      std::string_view tag) {
-    if (burst) burst(at, tag);
-    if (tag == kEnergyTag && fills) fills->Caught(at);
-  };
   for (int i = 0; i < PlayerController::kCells; ++i) {
     Node& cell =
         energy.Sprite("Cell" + std::to_string(i), "minigames/tunnel/cell").At(20 + 26.f * i, 0);
@@ -832,6 +828,16 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   dry.gun = rider.playerShooting;
   dry.icon = bottle;
   dry.pill = pill.Get<Image>();
+  auto& refills = ammo.Add<CaughtToTheMeter>();
+  refills.bolt = bottle;
+  refills.picture = "minigames/tunnel/ammo";
+  refills.name = "CaughtBottle";
+  rider.pickupBurst = [burst = rider.pickupBurst, fills = Ref(fills), refills = Ref(refills)](
+                          Vec3 at, std::string_view tag) {
+    if (burst) burst(at, tag);
+    if (tag == kEnergyTag && fills) fills->Caught(at);
+    if (tag == kRefillTag && refills) refills->Caught(at);
+  };
   // A cell to each shot the bottle holds, as the energy meter has: each shot takes one away.
   auto& doses = ammo.Add<DosesLeft>();
   doses.gun = rider.playerShooting;
