@@ -249,6 +249,8 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // settled and the taps have stopped does the button swell and take the press.
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
+  const auto lit = [] { return Named("HomeButton").Require<CanvasGroup>().alpha; };
+  EXPECT_LT(lit(), 0.6f) << "the waiting button is not dimmed";
   for (int tap = 0; tap < 10; ++tap) {
     FingerTap(PixelOf(Named("HomeButton")));
     RunSeconds(0.3f);
@@ -256,8 +258,10 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
     EXPECT_EQ(ScoreManager::score, 42);
   }
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready mid-taps";
+  EXPECT_LT(lit(), 0.6f) << "the button lit up mid-taps";
   RunSeconds(1);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
+  EXPECT_EQ(lit(), 1) << "the ready button is still dimmed";
   EXPECT_NEAR(Named("Card").LocalScale().x, 1.f, 1e-4f) << "the card stands at its size";
   FingerTap(PixelOf(Named("HomeButton")));
   // The card goes wholly before the menu comes: the two are never seen through each other, and

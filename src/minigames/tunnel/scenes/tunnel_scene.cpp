@@ -1007,10 +1007,11 @@ class GemsCaught final : public Component {
   int atStart_ = 0;
 };
 
-// The crash card's one button comes with the card, a little small, and takes no press until the
-// card has settled: a child still tapping to shoot is not sent away before the score is seen. Once
-// the card takes presses the button swells to its full size with a bounce, so that it shows it is
-// ready. It stays while the card fades away.
+// The crash card's one button comes with the card, a little small and dimmed, and takes no press
+// until the card has settled: a child still tapping to shoot is not sent away before the score is
+// seen, and sees that the button is not ready yet. Once the card takes presses the button lights
+// up and swells to its full size with a bounce, so that it shows it is ready. It stays while the
+// card fades away.
 // The crash card comes solid, with a pop from a little smaller, its lower edge sweeping down over
 // the dazed rider rather than hiding him in one frame.
 class PopsIn final : public Component {
@@ -1049,7 +1050,11 @@ class GrowsWhenSettled final : public Component {
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
     node().Scaled(kWaiting + (1 - kWaiting) * Eased(Ease::OutBack, grown_));
+    // Lit within the first part of its swell.
+    node().Require<CanvasGroup>().alpha = kDimmed + (1 - kDimmed) * Clamp01(grown_ * 3);
   }
+
+  static constexpr float kDimmed = 0.45f;
 
   bool growing_ = false;
   float grown_ = 0;
@@ -1203,6 +1208,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& menu =
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu", 260).At(0, -158);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
+  menu.Add<CanvasGroup>();
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
   Node& flash = canvas.Child("Game Over Flash");
