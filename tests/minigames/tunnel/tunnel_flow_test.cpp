@@ -852,6 +852,9 @@ TEST_F(TunnelFlow, TheMenusNextBoardShowsHowFarAlongAndWhenItCanBeBought) {
               c.affordable)
         << c.gems;
     EXPECT_EQ(story.Descendant("Glow")->IsActive(), c.affordable) << c.gems;
+    EXPECT_EQ(story.Descendant("Board")->Require<Image>().picture.Name(),
+              "minigames/tunnel/board1_locked")
+        << c.gems << " gems: drawn as the shop draws it, locked";
     EXPECT_EQ(largest - smallest > 0.03f, c.affordable) << c.gems << " gems: the Boards button";
     if (!c.affordable) {
       EXPECT_FLOAT_EQ(boards.LocalScale().x, 1) << c.gems;

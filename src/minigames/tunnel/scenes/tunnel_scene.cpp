@@ -477,7 +477,9 @@ class NextBoard final : public Component {
     Beat(lockBeat, affordable, lockScale);
     Beat(buttonBeat, affordable, buttonScale);
     if (!board) return;
-    board->picture = BoardPicture(next);
+    // Still to buy, so drawn as the shop draws a locked board: washed pale, under its padlock.
+    const std::string locked = BoardPicture(next) + "_locked";
+    if (board->picture.Name() != locked) board->picture = locked;
     Beat(beat, affordable, boardScale);
   }
 
@@ -511,8 +513,9 @@ Node& GemsForBoard(Node& parent, std::string name, float scale) {
   // A gold light behind the board, lit once the board can be bought.
   Node& glow = kit::Glow(row, 100 * scale).At(150 * scale, 4);
   glow.Descendant("Light")->Require<Image>().color = Color::Hex(0xffc62e);
-  Node& board =
-      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 4).Scaled(0.95f * scale);
+  Node& board = row.Sprite("Board", "minigames/tunnel/board1_locked")
+                    .At(150 * scale, 4)
+                    .Scaled(0.95f * scale);
   // Locked until the gems are paid, as the shop shows it.
   Node& padlock = row.Sprite("Padlock", "kit/lock")
                       .At(196 * scale, 26 * scale)
