@@ -669,17 +669,17 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   };
   const auto priced = [] { return Named("Price").Descendant("Icon")->IsActive(); };
   EXPECT_FALSE(priced()) << "the free board";
-  swipe(-260);
+  swipe(260);
   ASSERT_TRUE(Named("Unlock").IsActive()) << "the second board is for sale";
   EXPECT_TRUE(priced());
   FingerTap(PixelOf(Named("Unlock")));
   RunSeconds(0.3f);
   EXPECT_TRUE(Named("Select").IsActive());
   EXPECT_FALSE(priced()) << "just bought";
+  swipe(-260);
   swipe(260);
-  swipe(-260);
   EXPECT_FALSE(priced()) << "bought, seen again";
-  swipe(-260);
+  swipe(260);
   EXPECT_TRUE(priced()) << "the third board is still for sale";
 }
 
@@ -705,7 +705,7 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
       EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
       Press({360, 700});
       for (int step = 1; step <= 10; ++step) {
-        MovePointer(Vec2{360 - 26.f * static_cast<float>(step), 700});
+        MovePointer(Vec2{360 + 26.f * static_cast<float>(step), 700});
         RunFrames(1);
       }
       Release();
@@ -730,7 +730,7 @@ TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
       [&] {
         Press({360, 700});
         RunSeconds(0.4f);
-        MovePointer({100, 700});
+        MovePointer({620, 700});
         RunFrames(1);
         Release();
       },
@@ -769,7 +769,9 @@ TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
     const Vec3 middle = row->currentCharacter->Position();
     const float spacing = row->view->WorldToScreen(middle + Vec3{row->characterSpace, 0, 0}).x -
                           row->view->WorldToScreen(middle).x;
-    const float by = -c.spacings * std::abs(spacing);
+    // The row goes with the finger: the boards still to see stand to its left, and a drag to
+    // the right brings them in.
+    const float by = c.spacings * std::abs(spacing);
     Press({360, 700});
     for (int step = 1; step <= 12; ++step) {
       MovePointer(Vec2{360 + by * static_cast<float>(step) / 12, 700});
@@ -782,6 +784,40 @@ TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
     FingerTap(PixelOf(Named("Exit")));
     RunSeconds(1);
   }
+}
+
+// The shop's hand swipes the way a drag must go to bring the next board in, from the first board
+// to the right, as the row goes with the finger, and its arrow points the same way.
+TEST_F(TunnelFlow, TheShopsSwipeHintGoesTheWayThatWorks) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  FingerTap(PixelOf(Named("Boards")));
+  RunSeconds(0.6f);
+  Node& hint = Named("SwipeHint");
+  ASSERT_TRUE(hint.IsActive());
+  // Over a whole stroke: dragged along one way, then back at its start in one step.
+  float before = hint.LocalPosition().x, right = 0, left = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const float moved = hint.LocalPosition().x - before;
+    before = hint.LocalPosition().x;
+    if (moved > 0) right += moved;
+    if (moved < 0 && moved > -50) left -= moved;
+  }
+  EXPECT_GT(right, 100) << "the hand drags to the right";
+  EXPECT_LT(left, 1) << "never to the left";
+  EXPECT_GT(hint.Descendant("Arrow")->LocalPosition().x, 0) << "the arrow runs on ahead, right";
+  EXPECT_EQ(hint.Descendant("Arrow")->LocalRotation().z, 0) << "and points right";
+  // The hand's own way works: the next board comes in.
+  Press({200, 700});
+  for (int step = 1; step <= 10; ++step) {
+    MovePointer(Vec2{200 + 26.f * static_cast<float>(step), 700});
+    RunFrames(1);
+  }
+  Release();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Named("Stats1").IsActive());
+  EXPECT_FALSE(hint.IsActive()) << "turned, the row needs no hand";
 }
 
 // The menu's hint asks the next board's own price, as the shop does, and tells nothing once

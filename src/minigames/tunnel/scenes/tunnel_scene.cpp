@@ -385,12 +385,43 @@ bool Bought(int offer) {
 
 bool Rideable(int board) { return kOffers.at(board).price == 0 || Bought(board); }
 
+// A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
+// boards, lifts away and fades, then starts again; never a tap on the spot. It drags the way that
+// brings another board in (`way`, 1 to the right), with an arrow running on ahead of it.
+class SwipeStroke final : public Component {
+ public:
+  Vec3 at;
+  float way = 1;
+  Ref<Node> arrow;
+
+ private:
+  void OnUpdate() override {
+    constexpr float kIn = 0.25f, kDrag = 0.9f, kOut = 0.3f, kRest = 0.35f;
+    seconds_ = std::fmod(seconds_ + DeltaTime(), kIn + kDrag + kOut + kRest);
+    const float dragged = Clamp01((seconds_ - kIn) / kDrag);
+    const float eased = dragged * dragged * (3 - 2 * dragged);
+    const Vec3 from = at - Vec3(150 * way, 0, 0), to = at;
+    node().SetLocalPosition(from + (to - from) * eased);
+    if (arrow) arrow->At(200 * way, -30).Turned(way > 0 ? 0.f : 180.f);
+    float shown = Clamp01(seconds_ / kIn);
+    if (seconds_ > kIn + kDrag) shown = 1 - Clamp01((seconds_ - kIn - kDrag) / kOut);
+    node().Require<CanvasGroup>().alpha = shown;
+    // Pressed down while it drags, lifted as it comes and goes.
+    const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
+    node().SetLocalScale(Vec3(0.55f * pressed, 0.55f * pressed, 1));
+  }
+
+  float seconds_ = 0;
+};
+
 // The hand that shows how to swipe, until the child has turned the row and another board has
-// come to the middle, or once a board has been bought: from then on the child knows the shop.
+// come to the middle, or once a board has been bought: from then on the child knows the shop. It
+// swipes towards the side a board would come in from, from wherever the row stands.
 class UntilTheRowIsTurned final : public Component {
  public:
   Ref<Node> hand;
   Ref<CharacterScroller> row;
+  Ref<SwipeStroke> stroke;
 
  private:
   void OnLateUpdate() override {
@@ -403,36 +434,16 @@ class UntilTheRowIsTurned final : public Component {
       const bool moved = first_ && std::abs(first_->Position().x - row->centerPoint.x) >
                                        0.15f * row->characterSpace;
       turned_ = turned_ || row->currentCharacter != first_ || moved;
+      // A drag to the right brings in the board after the middle one, to the left the one before.
+      const auto& boards = row->listCharacter;
+      const auto middle = std::ranges::find(boards, row->currentCharacter) - boards.begin();
+      if (stroke) stroke->way = middle + 1 < std::ssize(boards) ? 1.f : -1.f;
     }
     if (hand) hand->SetActive(!bought && !turned_);
   }
 
   Ref<Node> first_;
   bool turned_ = false;
-};
-
-// A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
-// boards, lifts away and fades, then starts again; never a tap on the spot.
-class SwipeStroke final : public Component {
- public:
-  Vec3 from, to;
-
- private:
-  void OnUpdate() override {
-    constexpr float kIn = 0.25f, kDrag = 0.9f, kOut = 0.3f, kRest = 0.35f;
-    seconds_ = std::fmod(seconds_ + DeltaTime(), kIn + kDrag + kOut + kRest);
-    const float dragged = Clamp01((seconds_ - kIn) / kDrag);
-    const float eased = dragged * dragged * (3 - 2 * dragged);
-    node().SetLocalPosition(from + (to - from) * eased);
-    float shown = Clamp01(seconds_ / kIn);
-    if (seconds_ > kIn + kDrag) shown = 1 - Clamp01((seconds_ - kIn - kDrag) / kOut);
-    node().Require<CanvasGroup>().alpha = shown;
-    // Pressed down while it drags, lifted as it comes and goes.
-    const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
-    node().SetLocalScale(Vec3(0.55f * pressed, 0.55f * pressed, 1));
-  }
-
-  float seconds_ = 0;
 };
 
 // Each board's picture, as the shop and the menu show it.
@@ -1226,9 +1237,9 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   curtain.takesPointer = false;
 }
 
-// A drag in the shop moves the middle board on the screen as far as the finger went, whatever
-// the screen's size: the row's speed is worked out from where the shop's camera draws the middle
-// board and a place beside it.
+// A drag in the shop moves the middle board on the screen as far as the finger went, and the same
+// way, whatever the screen's size: the row's speed is worked out from where the shop's camera
+// draws the middle board and a place beside it.
 class SwipesAsFarAsTheFinger final : public Component {
  public:
   Ref<CharacterScroller> row;
@@ -1239,8 +1250,10 @@ class SwipesAsFarAsTheFinger final : public Component {
     const Vec3 middle = row->centerPoint + Vec3{0, 0, row->moveForwardAmount};
     const float across = std::abs(row->view->WorldToScreen(middle + Vec3{1, 0, 0}).x -
                                   row->view->WorldToScreen(middle).x);
-    // The row moves a tenth of the finger's pixels times its speed, in the world's units.
-    if (across > 0) row->scrollSpeedFactor = 10 / across;
+    // The row moves a tenth of the finger's pixels times its speed, in the world's units. The
+    // shop's camera looks at the row from the front, where its later boards stand to the screen's
+    // left: the row moves against the finger's x in the world to go with the finger on the screen.
+    if (across > 0) row->scrollSpeedFactor = -10 / across;
   }
 };
 
@@ -1387,20 +1400,21 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes on the floor under the middle board, for a child who cannot read the words,
-  // off the board itself: pressed down, its fingertip drags from the stand's right side to its
-  // left, as a swipe turns the row, an arrow running on ahead of it at its side, its cuff well
-  // clear above the button under the stand. It goes once the row has been turned; till then the
-  // board in the middle is the one ridden, which has no price in that place.
-  Node& swipe = panel.Child("SwipeHint").At(-30, -266);
+  // off the board itself: pressed down, its fingertip drags across the stand towards the side
+  // that brings another board in, as a swipe turns the row, an arrow running on ahead of it at
+  // its side, its cuff well clear above the button under the stand. It goes once the row has been
+  // turned; till then the board in the middle is the one ridden, which has no price in that place.
+  Node& swipe = panel.Child("SwipeHint").At(30, -266);
   swipe.Add<CanvasGroup>().takesPointer = false;
-  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-200, -30).Turned(180).Scaled(1.5f);
+  Node& arrow = swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(200, -30).Scaled(1.5f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
-  stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);
-  stroke.to = swipe.LocalPosition();
+  stroke.at = swipe.LocalPosition();
+  stroke.arrow = arrow;
   auto& until = panel.Add<UntilTheRowIsTurned>();
   until.hand = swipe;
   until.row = carousel;
+  until.stroke = stroke;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold

@@ -3,10 +3,11 @@
 namespace playthrough {
 namespace {
 
-// Swipes the carousel by about one board.
-void SwipeLeft(Player& player) {
-  player.PressAt({520, 700});
-  player.MoveFinger({-260, 0}, 500);
+// Swipes the carousel by about one board: the row goes with the finger, and the boards still to
+// see stand to the left.
+void SwipeRight(Player& player) {
+  player.PressAt({200, 700});
+  player.MoveFinger({260, 0}, 500);
   player.Release();
   player.Wait(0.6f);
 }
@@ -40,7 +41,7 @@ void BuyABoard(Player& player) {
   player.Shot("the shop");
   player.Expect(Active("Stats0") && Active("Select"));
   player.Step("swipe to the second board", Active("Stats1"), [&] {
-    if (Active("Stats0").holds()) SwipeLeft(player);
+    if (Active("Stats0").holds()) SwipeRight(player);
   });
   player.Shot("the second board");
   player.Expect(Active("Unlock") && !Active("Select"));
@@ -55,7 +56,7 @@ void BuyABoard(Player& player) {
   // A look at the best board, still locked, at the far end of the shop.
   player.TapUntil("Boards", Active("BoardShopPanel"));
   player.Wait(0.6f);
-  player.Step("swipe to the best board", Active("Stats3"), [&] { SwipeLeft(player); });
+  player.Step("swipe to the best board", Active("Stats3"), [&] { SwipeRight(player); });
   player.Shot("the best board");
   player.TapUntil("Exit", !Active("BoardShopPanel"));
   player.WaitUntil(Reachable("Start"));
