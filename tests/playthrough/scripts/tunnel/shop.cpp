@@ -12,6 +12,14 @@ void SwipeRight(Player& player) {
   player.Wait(0.6f);
 }
 
+// Swipes the carousel back by about one board.
+void SwipeLeft(Player& player) {
+  player.PressAt({520, 700});
+  player.MoveFinger({-260, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+}
+
 // Presses a button of the settings tray until its icon is `icon`, folding the tray out again if a
 // slip of the finger has folded it away.
 void PressInTray(Player& player, const std::string& button, const std::string& icon) {
@@ -48,7 +56,13 @@ void BuyABoard(Player& player) {
   player.TapUntil("Unlock", Active("Select"));
   player.Expect({"ten gems paid", [] { return StoredInt("ARCADE_COINS") == 20; }});
   player.Expect({"the board is kept", [] { return StoredInt("COMET BOARD") == 1; }});
-  player.TapUntil("Select", !Active("BoardShopPanel"));
+  // A slip may have turned the row on past it: back to the second board, then ride it.
+  player.Step("ride the second board", !Active("BoardShopPanel"), [&] {
+    if (Active("Stats0").holds()) return SwipeRight(player);
+    if (!Active("Stats1").holds()) return SwipeLeft(player);
+    player.Tap("Select");
+    player.Wait(0.3f);
+  });
   player.Expect({"the board is chosen", [] { return StoredInt("ARCADE_CURRENT_CHARACTER") == 1; }});
   player.WaitUntil(Reachable("Start"));
   player.Expect(Active("OnTheWall/Board1") && !Active("OnTheWall/Board0"));
