@@ -511,12 +511,12 @@ class NextBoard final : public Component {
 Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& story = parent.Child(std::move(name));
   Node& row = story.Child("Row");
-  row.Sprite("PriceGem", kGemPicture).At(-176 * scale, 14 * scale).Scaled(0.85f * scale);
+  row.Sprite("PriceGem", kGemPicture).At(-186 * scale, 14 * scale).Scaled(0.85f * scale);
   // The price first, so that the row's figures read as the price; what the child has stands
   // before it: "4/10".
-  Node& price = kit::Figures(row, "10", 46 * scale, kit::kInk, Align::Left).At(-62 * scale, 16);
+  Node& price = kit::Figures(row, "10", 46 * scale, kit::kInk, Align::Left).At(-76 * scale, 16);
   Node& have = kit::Figures(row, "0/", 46 * scale, kit::OutlineOf(Hue::Purple), Align::Right)
-                   .At(-62 * scale, 16);
+                   .At(-76 * scale, 16);
   have.name = "Have";
   Slider& progress = kit::SliderBar(row, "Progress", 1, Hue::Purple, 330);
   progress.node().At(-98 * scale, -32 * scale).Scaled(0.62f * scale);
