@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -133,6 +134,12 @@ struct SolidDraw {
   bool mirrored;  // turned inside out by a negative scale
 };
 
+// Some of a pass's draws, and the triangles of those that give only some of their mesh's.
+struct SolidBatch {
+  std::span<const SolidDraw> draws;
+  std::span<const std::uint32_t> indices;
+};
+
 // OpenGL ES 3, on the window that is open.
 class Gpu {
  public:
@@ -165,14 +172,16 @@ class Gpu {
   // Sprites over what is there, with `whole` as the screen and only `area` of it touched.
   void DrawFlat(const Viewport& whole, const Viewport& area, std::span<const Vertex> vertices,
                 std::span<const Batch> batches);
-  // Seen through `area`, of which only `shown` is drawn on. `indices` holds the triangles of the
-  // draws that give only some of their mesh's. The last of them is left unflushed.
+  // Seen through `area`, of which only `shown` is drawn on. `then`, if given, is asked for more
+  // draws once the first are sent, and may wait for them to be made. The last are left unflushed.
   void DrawSolids(const Viewport& area, const Viewport& shown, const SolidPass& pass,
-                  std::span<const SolidDraw> draws, std::span<const std::uint32_t> indices);
+                  const SolidBatch& first, const std::function<SolidBatch()>& then = {});
 
  private:
   void DrawBatches(std::span<const Vertex> vertices, std::span<const Batch> batches);
   void MakeSolidProgram();
+  // Sends the batch's triangles to the driver in `parts`, flushing after all but the last.
+  void SendSolids(const SolidPass& pass, const SolidBatch& batch, int parts);
 
   // Before the first draw of a picture shown much reduced.
   void MakeMipmapsFor(std::span<const Batch> batches);

@@ -159,8 +159,8 @@ void Gpu::Clear(const Viewport& area, const Pixel* color) {
 }
 
 void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPass& pass,
-                     std::span<const SolidDraw> draws, std::span<const std::uint32_t> indices) {
-  if (draws.empty()) return;
+                     const SolidBatch& first, const std::function<SolidBatch()>& then) {
+  if (first.draws.empty() && !then) return;
   glViewport(area.x, area.y, area.width, area.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(shown.x, shown.y, shown.width, shown.height);
@@ -183,13 +183,29 @@ void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPas
     glUniform4f(u.bend, pass.horizon, pass.spread, pass.bendX, pass.bendY);
     glUniform1f(u.orthographic, pass.projection[15] == 1 ? 1 : 0);
   }
+  if (!then) {
+    SendSolids(pass, first, kSolidParts);
+  } else {
+    // The first are sent, and filled, while the rest are made.
+    SendSolids(pass, first, 1);
+    glFlush();
+    SendSolids(pass, then(), kSolidParts - 1);
+  }
+  // The last part is not flushed here: what the caller draws next joins it, where a flush of its
+  // own would cost the cores one more start and wait.
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::SendSolids(const SolidPass& pass, const SolidBatch& batch, int parts) {
   int inUse = -1;
-  if (!indices.empty()) {
+  if (!batch.indices.empty()) {
     if (!solidIndices_) glGenBuffers(1, &solidIndices_);
     glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, solidIndices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
-                 indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size_bytes()),
+                 batch.indices.data(), GL_STREAM_DRAW);
   }
   const auto countOf = [](const SolidDraw& draw) {
     return draw.first < 0 ? draw.mesh->indexCount_ : draw.count;
@@ -198,10 +214,10 @@ void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPas
   // only once what was set up is flushed: sent in parts, the first are filled while the rest are
   // still being set up.
   std::int64_t total = 0;
-  for (const SolidDraw& draw : draws) total += countOf(draw);
+  for (const SolidDraw& draw : batch.draws) total += countOf(draw);
   std::int64_t sent = 0;
   int part = 1;
-  for (const SolidDraw& draw : draws) {
+  for (const SolidDraw& draw : batch.draws) {
     // Meshes are wound anticlockwise seen from outside, which the left-handed view shows
     // clockwise.
     glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
@@ -228,17 +244,12 @@ void Gpu::DrawSolids(const Viewport& area, const Viewport& shown, const SolidPas
     glDrawElements(GL_TRIANGLES, countOf(draw), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
     sent += countOf(draw);
-    if (part < kSolidParts && sent * kSolidParts >= total * part) {
+    if (part < parts && sent * parts >= total * part) {
       glFlush();
       ++part;
     }
   }
-  // The last part is not flushed here: what the caller draws next joins it, where a flush of its
-  // own would cost the cores one more start and wait.
   glBindVertexArray(0);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,7 +21,17 @@ constexpr float kShareOfDesktop = 0.88f;
   throw error;
 }
 
+// A software rasteriser fills pixels with a thread for every core, while the thread that sends it
+// the triangles sets each one up: left to compete with all of them, the game's thread loses its
+// core in the middle of a frame. One fewer leaves it a core of its own. A number already set is
+// kept.
+void LeaveTheGameACore() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
+}
+
 void StartVideo(Window::Mode mode) {
+  LeaveTheGameACore();
   if (mode == Window::Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

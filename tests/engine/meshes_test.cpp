@@ -507,6 +507,25 @@ TEST_F(MeshDrawing, TheWorldShowsUpToTheScreensOpaqueBars) {
   EXPECT_LT(Off(Seen({360, 100}), {0.5f, 0, 0.5f}), 0.05f);
 }
 
+// A mesh wholly under an opaque panel of the screen layer is left undrawn, and only such a mesh:
+// one reaching past the panel's edge shows beyond it, and one under a panel not quite opaque shows
+// through.
+TEST_F(MeshDrawing, TheWorldShowsAroundAndThroughTheScreensPanels) {
+  AddCamera();
+  AddBox("Under", {0, 0, 5}, kRed);
+  AddBox("PastTheEdge", {1.38f, 0, 5}, kRed);
+  AddBox("UnderTheVeil", {0, -2.42f, 5}, kRed);
+  BuildCanvas([](Node& canvas) {
+    canvas.Child("Card").At(0, 0).Add<Image>(kBlue, Vec2(400, 400));
+    canvas.Child("Veil").At(0, -350).Add<Image>(kBlue.WithAlpha(0.5f), Vec2(400, 300));
+  });
+  EXPECT_LT(Off(Seen(kCentre), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(150, 0)), kBlue), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(240, 0)), kRed), 0.05f);
+  EXPECT_LT(Off(Seen(kCentre + Vec2(201, 0)), kRed), 0.05f);  // the column just past the card
+  EXPECT_LT(Off(Seen({360, 225}), {0.5f, 0, 0.5f}), 0.05f);
+}
+
 // The screen layer above the rows that the only camera draws on is sent before the camera's meshes,
 // the rest after them, and a piece reaching over both is cut in two; the picture is the same to
 // the byte as with the layer sent whole after the meshes, as it is beside a second camera.

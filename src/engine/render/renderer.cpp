@@ -1,11 +1,14 @@
 #include "engine/render/renderer.h"
 
-#include <glm/gtc/matrix_access.hpp>
+#include <algorithm>
+#include <functional>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/screen.h"
 #include "engine/game.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_cull.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/shader_values.h"
 #include "engine/ui/button.h"
@@ -19,16 +22,15 @@ constexpr float kFaintestAlpha = 0.5f / 255;
 // tunnel's rider, at a fifth of it, shows its outline a pixel or two coarser, for 40% fewer
 // triangles.
 constexpr float kPlainBelow = 0.25f;
+// The meshes of a pass of fewer corners than this are all culled on this thread: handing them over
+// costs about as much as culling a few hundred triangles.
+constexpr std::size_t kLeastCornersToShare = 3000;
 constexpr std::chrono::microseconds kDecodingPoll(500);
 // What a quiet frame spends on taking up pictures ahead of need, and the size of those it leaves
 // to the frame that shows them: a full-screen picture takes several milliseconds on its own.
 constexpr std::chrono::microseconds kAheadBudget(1000);
 constexpr int kLargestAhead = 1 << 20;
 constexpr platform::Viewport kEverywhere{0, 0, 1 << 14, 1 << 14};
-// A triangle is left to the driver, which would turn it away, unless its back faces the camera by
-// more than this: the sine of the angle between its plane and the line of sight. Nearer edge-on,
-// the driver's rounding might find it facing the other way.
-constexpr float kClearlyTurnedAway = 0.1f;
 // What shows beside the letterbox, as in a scene without cameras.
 constexpr platform::Pixel kBars{28, 41, 69, 255};
 // How far above the rows that a camera draws, in the screen's units, a piece of the screen layer
@@ -80,189 +82,6 @@ void GatherMeshes(const Camera& camera, const Node& node, std::vector<const Mesh
     }
   }
   for (int i = 0; i < node.ChildCount(); ++i) GatherMeshes(camera, node.ChildAt(i), into);
-}
-
-// Which sides of what is drawn a mesh reaches beyond, one bit a side; none of it shows when it
-// lies wholly beyond one of them.
-struct InSight {
-  bool any;
-  std::uint8_t straddled;
-};
-
-constexpr std::uint8_t SideBit(int axis, float side) {
-  return static_cast<std::uint8_t>(1 << (axis * 2 + (side > 0 ? 1 : 0)));
-}
-
-// Where the lit shader may put a mesh's corners. A mesh that bends is taken into the bend's camera
-// and back, and beyond the horizon each corner is moved along one direction by the spread times
-// the square of its depth beyond. So a box's corners, bent, all lie in the box swept along that
-// direction from the least to the most that any of them is moved: the hull of sixteen points,
-// out of sight when every one lies beyond the same side of the view.
-struct BentSight {
-  glm::mat4 worldToClip;
-  glm::mat4 throughBendCamera;  // to the bend's camera and back
-  float horizon;
-  float spread;
-  glm::vec3 bend;  // in the world, for a move of one
-  // The top of the rows drawn on, from -1 at the foot of the view to 1 at its top: the screen
-  // layer's opaque bars may hide the rest.
-  float top = 1;
-  // The size in pixels of the rows and columns drawn on.
-  glm::vec2 pixels{1, 1};
-
-  // A point `across` the side, in clip space, and `w` its last coordinate: well beyond, so that
-  // the driver's rounding of the same sums cannot bring it back.
-  static bool WellBeyond(float across, float edge, float w) {
-    return across - edge * w > 1e-3f * (std::abs(across) + std::abs(w));
-  }
-  float EdgeOf(int axis, float side) const { return axis == 1 && side > 0 ? top : 1; }
-
-  InSight Judge(const glm::mat4& model, const Box3& box, bool bends) const {
-    if (box.Empty()) return {false, 0};
-    glm::vec3 corners[8];
-    float nearest = 1e30f, farthest = -1e30f;
-    for (int i = 0; i < 8; ++i) {
-      const glm::vec4 world = model * glm::vec4(box.Corner(i), 1);
-      nearest = std::min(nearest, world.z);
-      farthest = std::max(farthest, world.z);
-      corners[i] = glm::vec3(bends ? throughBendCamera * world : world);
-    }
-    const auto moved = [&](float z) {
-      const float beyond = std::max(z - horizon, 0.f);
-      return spread * beyond * beyond;
-    };
-    const float least = bends ? moved(nearest) : 0, most = bends ? moved(farthest) : 0;
-    glm::vec4 clip[16];
-    int count = 0;
-    for (const glm::vec3& corner : corners) {
-      clip[count++] = worldToClip * glm::vec4(corner + bend * least, 1);
-      if (most != least) clip[count++] = worldToClip * glm::vec4(corner + bend * most, 1);
-    }
-    if (CoversNoPixel(clip, count)) return {false, 0};
-    std::uint8_t straddled = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-      for (const float side : {-1.f, 1.f}) {
-        const float edge = EdgeOf(axis, side);
-        const bool beyond = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
-          return WellBeyond(side * c[axis], edge, c.w);
-        });
-        if (beyond) return {false, 0};
-        // Within by as much again.
-        const bool within = std::all_of(clip, clip + count, [&](const glm::vec4& c) {
-          return WellBeyond(-side * c[axis], -edge, c.w);
-        });
-        if (!within) straddled |= SideBit(axis, side);
-      }
-    }
-    return {true, straddled};
-  }
-
-  // Whether what lies within the points, all in front of the camera, reaches no pixel's middle
-  // along one of the screen's axes: a triangle fills only the pixels whose middles it covers, and
-  // a toy shrunk to nothing on its way in or out would still cost the driver all its triangles.
-  // A rim's corners are pushed back along the lines of sight, and so stay where they show.
-  bool CoversNoPixel(const glm::vec4* clip, int count) const {
-    glm::vec2 low(1e30f), high(-1e30f);
-    for (int i = 0; i < count; ++i) {
-      if (clip[i].w <= 1e-6f) return false;
-      const glm::vec2 at = (glm::vec2(clip[i]) / clip[i].w + 1.f) * 0.5f * pixels;
-      low = glm::min(low, at);
-      high = glm::max(high, at);
-    }
-    // Widened by a hundredth of a pixel for the driver's rounding of the same sums.
-    constexpr float kSlack = 0.01f;
-    for (int axis = 0; axis < 2; ++axis) {
-      const float firstMiddle = std::ceil(low[axis] - 0.5f - kSlack) + 0.5f;
-      if (firstMiddle > high[axis] + kSlack) return true;
-    }
-    return false;
-  }
-
-  // For each of `count` points, in the units that `toClip` takes, the sides among `sides` that it
-  // lies well beyond.
-  template <class Point>
-  void SidesBeyond(const glm::mat4& toClip, std::uint8_t sides, std::size_t count, Point point,
-                   std::vector<std::uint8_t>& into) const {
-    struct Side {
-      glm::vec4 row;
-      float side, edge;
-      std::uint8_t bit;
-    };
-    Side tested[6];
-    int n = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-      for (const float side : {-1.f, 1.f}) {
-        if (sides & SideBit(axis, side)) {
-          tested[n++] = {glm::row(toClip, axis), side, EdgeOf(axis, side), SideBit(axis, side)};
-        }
-      }
-    }
-    const glm::vec4 last = glm::row(toClip, 3);
-    into.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const glm::vec4 at(point(i), 1);
-      const float w = glm::dot(last, at);
-      std::uint8_t beyond = 0;
-      for (int k = 0; k < n; ++k) {
-        const Side& s = tested[k];
-        beyond |= WellBeyond(s.side * glm::dot(s.row, at), s.edge, w) ? s.bit : 0;
-      }
-      into[i] = beyond;
-    }
-  }
-
-  // The mesh's corners in the world, near enough where the shader puts them.
-  void Bend(const Mesh& mesh, const glm::mat4& model, std::vector<glm::vec3>& into) const {
-    const glm::mat4 through = throughBendCamera * model;
-    const glm::vec4 depth = glm::row(model, 2);
-    into.resize(mesh.vertices.size());
-    glm::vec3* out = into.data();
-    for (const platform::SolidVertex& vertex : mesh.vertices) {
-      const glm::vec4 at(vertex.x, vertex.y, vertex.z, 1);
-      const float beyond = std::max(glm::dot(depth, at) - horizon, 0.f);
-      *out++ = glm::vec3(through * at) + bend * (spread * beyond * beyond);
-    }
-  }
-
-  // Whether the bend moves any of the box's corners.
-  bool Bends(const glm::mat4& model, const Box3& box, bool bends) const {
-    if (!bends || spread == 0 || bend == glm::vec3(0)) return false;
-    for (int i = 0; i < 8; ++i) {
-      if ((model * glm::vec4(box.Corner(i), 1)).z > horizon) return true;
-    }
-    return false;
-  }
-};
-
-// Whether the driver's culling of back faces comes down to which side of each triangle's plane the
-// eye lies on: a projection with its centre at the view's origin, and neither it nor the view
-// turning the world inside out.
-bool CullsByPlaneSide(const glm::mat4& view, const glm::mat4& projection) {
-  const glm::mat3 seen{glm::vec3(projection[0][0], projection[0][1], projection[0][3]),
-                       glm::vec3(projection[1][0], projection[1][1], projection[1][3]),
-                       glm::vec3(projection[2][0], projection[2][1], projection[2][3])};
-  return projection[3][0] == 0 && projection[3][1] == 0 && projection[3][3] == 0 &&
-         glm::determinant(seen) > 0 && glm::determinant(glm::mat3(view)) > 0;
-}
-
-bool ClearlyTurnedAway(float side, const glm::vec3& toEye, float across) {
-  return (side < 0) &
-         (side * side > kClearlyTurnedAway * kClearlyTurnedAway * across * glm::dot(toEye, toEye));
-}
-
-// Appends the triangles whose front `faces` says the eye may see, without a branch that the
-// processor would guess wrong half the time.
-template <class Faces>
-void KeepFacing(const Mesh& mesh, Faces faces, std::vector<std::uint32_t>& into) {
-  const std::size_t start = into.size();
-  into.resize(start + mesh.indices.size());
-  std::uint32_t* out = into.data() + start;
-  const std::uint32_t* in = mesh.indices.data();
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    out[0] = in[i], out[1] = in[i + 1], out[2] = in[i + 2];
-    out += faces(i / 3, in + i) ? 3 : 0;
-  }
-  into.resize(static_cast<std::size_t>(out - into.data()));
 }
 
 }  // namespace
@@ -403,6 +222,11 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
   if (afterClear) afterClear(shown);
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
   if (shown.height > 0) {
+    if (target) {
+      covers_.clear();
+    } else {
+      FindCovers(window, area);
+    }
     DrawMeshes(camera, area, shown);
     if (camera.projection == Projection::Orthographic) {
       // Filled while its sprites are gathered.
@@ -439,115 +263,66 @@ platform::Viewport Renderer::Unhidden(const Camera& camera, const platform::View
   return {area.x, area.y, area.width, std::clamp(kept, 0, area.height)};
 }
 
+void Renderer::FindCovers(const platform::Viewport& window, const platform::Viewport& area) {
+  covers_.clear();
+  const Vec2 origin = Vec2(window.x - area.x, window.y - area.y);
+  const Vec2 scale = Vec2(window.width, window.height) / kScreenSize;
+  for (const Rect& bar : screenBatcher_.bars()) {
+    // A pixel is filled where its middle lies within, and one less each way for the rounding.
+    const Rect cover{origin + bar.min * scale + 1.f, origin + bar.max * scale - 1.f};
+    if (!cover.Empty()) covers_.push_back(cover);
+  }
+  // The largest first, as only the first few are tried.
+  std::ranges::sort(covers_, std::greater{}, [](const Rect& r) { return r.Size().x * r.Size().y; });
+}
+
+bool Renderer::IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh) {
+  if (sight.covers.empty()) return false;
+  const std::optional<Rect> pixels =
+      sight.PixelsOf(mesh.model, mesh.slot->bounds, mesh.material.bends);
+  return pixels && std::ranges::any_of(sight.covers, [&](const Rect& cover) {
+           return cover.min.x <= pixels->min.x && cover.min.y <= pixels->min.y &&
+                  pixels->max.x <= cover.max.x && pixels->max.y <= cover.max.y;
+         });
+}
+
 void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
                           const platform::Viewport& unhidden) {
   std::vector<const MeshRenderer*> shown;
   ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
   if (shown.empty()) return;
-  const glm::mat4 cameraToWorld =
-      HasShaderMatrix("_Camera2World") ? ShaderMatrix("_Camera2World") : camera.CameraToWorld();
-  const glm::mat4 worldToCamera =
-      HasShaderMatrix("_World2Camera") ? ShaderMatrix("_World2Camera") : camera.WorldToCamera();
-  BentSight sight{
-      camera.ProjectionMatrix() * camera.WorldToCamera(), cameraToWorld * worldToCamera,
-      ShaderFloat("_HORIZON"), ShaderFloat("_SPREAD"),
-      glm::mat3(cameraToWorld) * glm::vec3(ShaderFloat("_BEND_X"), ShaderFloat("_BEND_Y"), 0)};
-  sight.top = 2.f * static_cast<float>(unhidden.y + unhidden.height - area.y) /
-                  static_cast<float>(area.height) -
-              1.f;
-  sight.pixels = {area.width, area.height};
-  solids_.clear();
-  facingIndices_.clear();
-  const glm::mat4 view = camera.WorldToCamera();
-  const bool culls = camera.projection == Projection::Perspective &&
-                     CullsByPlaneSide(view, camera.ProjectionMatrix());
-  const glm::vec4 eye = glm::inverse(view) * glm::vec4(0, 0, 0, 1);
+  BentSight sight = BentSight::Of(camera, area, unhidden);
+  sight.covers = covers_;
+  inPass_.clear();
   for (const MeshRenderer* renderer : shown) {
-    const glm::mat4& model = renderer->node().WorldMatrix();
-    const Material& material = renderer->ShownMaterial();
     const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
     const bool small =
         mesh->plainer && camera.ShareOfHeight(renderer->node(), renderer->LocalBox()) < kPlainBelow;
     const std::shared_ptr<const Mesh>& drawn = small ? mesh->plainer : mesh;
-    const MeshSlot& slot = SlotOf(drawn);
-    // The camera's cull is widened for what the bend may bring into view; what it then leaves
-    // outside the view, bent as the shader bends it, or under the screen layer's bars, would only
-    // cost the driver its triangles.
-    const InSight inSight = sight.Judge(model, slot.bounds, material.bends);
-    if (!inSight.any) continue;
-    // So would the triangles that face away, which the driver shades and sets up before it turns
-    // them away, and, of a mesh that reaches beyond what is drawn, those that lie wholly beyond
-    // one side of it. Where the bend moves a mesh, its triangles may face otherwise than here.
-    int first = -1, count = 0;
-    if (culls) {
-      const std::size_t start = facingIndices_.size();
-      const bool bent = sight.Bends(model, slot.bounds, material.bends);
-      if (bent) sight.Bend(*drawn, model, bent_);
-      const bool partly = inSight.straddled != 0;
-      if (partly && bent) {
-        sight.SidesBeyond(
-            sight.worldToClip, inSight.straddled, bent_.size(),
-            [&](std::size_t i) { return bent_[i]; }, sidesBeyond_);
-      } else if (partly) {
-        sight.SidesBeyond(
-            sight.worldToClip * model, inSight.straddled, drawn->vertices.size(),
-            [&](std::size_t i) {
-              const platform::SolidVertex& v = drawn->vertices[i];
-              return glm::vec3(v.x, v.y, v.z);
-            },
-            sidesBeyond_);
-      }
-      const auto outside = [&](const std::uint32_t* corners) {
-        return partly && (sidesBeyond_[corners[0]] & sidesBeyond_[corners[1]] &
-                          sidesBeyond_[corners[2]]) != 0;
-      };
-      if (!bent) {
-        // In the mesh's own units.
-        const glm::vec3 seenFrom(glm::inverse(model) * eye);
-        KeepFacing(
-            *drawn,
-            [&](std::size_t triangle, const std::uint32_t* corners) {
-              const Face& face = slot.faces[triangle];
-              const glm::vec3 toEye = seenFrom - face.middle;
-              return !ClearlyTurnedAway(glm::dot(face.normal, toEye), toEye, 1) &&
-                     !outside(corners);
-            },
-            facingIndices_);
-      } else {
-        // In the world, where a mirrored model is wound the other way round.
-        const float wound = glm::determinant(glm::mat3(model)) < 0 ? -1.f : 1.f;
-        const glm::vec3 seenFrom(eye);
-        KeepFacing(
-            *drawn,
-            [&](std::size_t, const std::uint32_t* corners) {
-              const glm::vec3& a = bent_[corners[0]];
-              const glm::vec3 across = glm::cross(bent_[corners[1]] - a, bent_[corners[2]] - a);
-              const glm::vec3 toEye = seenFrom - a;
-              return !ClearlyTurnedAway(wound * glm::dot(across, toEye), toEye,
-                                        glm::dot(across, across)) &&
-                     !outside(corners);
-            },
-            facingIndices_);
-      }
-      count = static_cast<int>(facingIndices_.size() - start);
-      if (count == 0) continue;
-      if (count == static_cast<int>(drawn->indices.size())) {
-        facingIndices_.resize(start);
-      } else {
-        first = static_cast<int>(start);
-      }
+    const MeshInPass inPass{renderer->node().WorldMatrix(), drawn.get(), &SlotOf(drawn),
+                            renderer->ShownMaterial()};
+    if (!IsUnderTheLayer(sight, inPass)) inPass_.push_back(inPass);
+  }
+  // The meshes after the first third or so of the triangles are culled on the side thread while
+  // this one culls and sends the first.
+  std::size_t total = 0;
+  for (const MeshInPass& mesh : inPass_) total += mesh.drawn->indices.size();
+  std::size_t split = inPass_.size();
+  if (total >= kLeastCornersToShare) {
+    std::size_t first = 0;
+    for (split = 0; split < inPass_.size() && 3 * first < total; ++split) {
+      first += inPass_[split].drawn->indices.size();
     }
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
-    platform::SolidDraw draw{slot.buffer.get(),
-                             first,
-                             count,
-                             Flat(model),
-                             {},
-                             {material.color.r, material.color.g, material.color.b},
-                             material.bends,
-                             glm::determinant(glm::mat3(model)) < 0};
-    std::copy_n(glm::value_ptr(normals), 9, draw.normals.begin());
-    solids_.push_back(draw);
+  }
+  const bool shared = split < inPass_.size();
+  if (shared) {
+    sideSolids_.clear();
+    sideIndices_.clear();
+    side_.Run([this, &sight, split] {
+      for (std::size_t i = split; i < inPass_.size(); ++i) {
+        sideCuller_.Add(sight, inPass_[i], sideSolids_, sideIndices_);
+      }
+    });
   }
   const Fog& fog = camera.fog;
   const glm::vec3 light = glm::length(glm::vec3(camera.lightDirection)) > 0
@@ -570,7 +345,17 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
                                  ShaderFloat("_BEND_Y"),
                                  matrixOr("_Camera2World", camera.CameraToWorld()),
                                  matrixOr("_World2Camera", camera.WorldToCamera())};
-  gpu_.DrawSolids(area, unhidden, pass, solids_, facingIndices_);
+  solids_.clear();
+  facingIndices_.clear();
+  for (std::size_t i = 0; i < split; ++i) culler_.Add(sight, inPass_[i], solids_, facingIndices_);
+  if (!shared) {
+    gpu_.DrawSolids(area, unhidden, pass, {solids_, facingIndices_});
+    return;
+  }
+  gpu_.DrawSolids(area, unhidden, pass, {solids_, facingIndices_}, [this] {
+    side_.Wait();
+    return platform::SolidBatch{sideSolids_, sideIndices_};
+  });
 }
 
 void Renderer::DrawFlat(Camera& camera, const platform::Viewport& whole,
@@ -621,7 +406,7 @@ bool Renderer::IsSkippedInThisPass(const Node& node) const {
          &node == &game_.world.SceneRoot();
 }
 
-Renderer::MeshSlot& Renderer::SlotOf(const std::shared_ptr<const Mesh>& mesh) {
+MeshSlot& Renderer::SlotOf(const std::shared_ptr<const Mesh>& mesh) {
   MeshSlot& slot = meshes_[mesh.get()];
   // The same address may have been taken by a later mesh.
   if (!slot.buffer || slot.mesh.expired()) {

@@ -6,9 +6,11 @@
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/lettering.h"
+#include "engine/render/mesh_cull.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_pixels.h"
 #include "engine/render/picture_store.h"
+#include "engine/render/side_thread.h"
 #include "engine/ui/regions.h"
 
 namespace engine {
@@ -21,12 +23,6 @@ class Mesh;
 class Renderer final : private Painter {
  public:
   explicit Renderer(Game& game);
-
-  // Which way a triangle faces, in the mesh's own units.
-  struct Face {
-    glm::vec3 normal;  // of unit length, outwards
-    glm::vec3 middle;
-  };
 
   void Draw(const platform::Viewport& viewport);
   // Only `picture`, over the whole screen and with nothing of the game: the cheapest frame that
@@ -53,6 +49,15 @@ class Renderer final : private Painter {
   // Only `unhidden` of `area` is drawn on.
   void DrawMeshes(Camera& camera, const platform::Viewport& area,
                   const platform::Viewport& unhidden);
+  // The screen layer's opaque areas over the camera's `area` of the window, in its pixels: what
+  // lies wholly under one of them is not drawn, as it would not show.
+  void FindCovers(const platform::Viewport& window, const platform::Viewport& area);
+  static bool IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh);
+  // The screen layer's opaque areas, in the window's pixels: a mesh wholly under one of them is
+  // not drawn, as it would not show.
+  std::vector<Rect> CoveredInWindow(const platform::Viewport& window) const;
+  static bool IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh,
+                              const platform::Viewport& area, std::span<const Rect> covered);
   // The flat pictures of what the camera shows, when it looks straight at the world's plane.
   void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
   // Canvases and persistent nodes, gathered before the cameras draw, so that they can leave out
@@ -65,12 +70,6 @@ class Renderer final : private Painter {
   void Batch(Batcher& batcher);
   // Gives the stamps gathered the sprites of their pictures.
   void GiveSprites();
-  struct MeshSlot {
-    std::weak_ptr<const Mesh> mesh;
-    std::unique_ptr<platform::MeshBuffer> buffer;
-    Box3 bounds;  // of the corners as they are drawn
-    std::vector<Face> faces;
-  };
   MeshSlot& SlotOf(const std::shared_ptr<const Mesh>& mesh);
   platform::RenderTarget& TargetOf(const Camera& camera);
 
@@ -106,8 +105,15 @@ class Renderer final : private Painter {
   std::map<const CameraPicture*, std::unique_ptr<platform::RenderTarget>> targets_;
   std::vector<platform::SolidDraw> solids_;
   std::vector<std::uint32_t> facingIndices_;
-  std::vector<glm::vec3> bent_;            // a mesh's corners as the bend puts them
-  std::vector<std::uint8_t> sidesBeyond_;  // and the sides of the view that each lies beyond
+  std::vector<MeshInPass> inPass_;  // the camera's meshes this frame
+  std::vector<Rect> covers_;        // and what the screen layer hides of them
+  MeshCuller culler_;
+  // Culls the later meshes of a pass while this thread sends the first to the driver, which sets
+  // up their triangles on it.
+  SideThread side_;
+  MeshCuller sideCuller_;
+  std::vector<platform::SolidDraw> sideSolids_;
+  std::vector<std::uint32_t> sideIndices_;
   // Hands the frame just drawn to a read of the screen that waits for it.
   ScreenReader screenReader_;
   enum class Pass { Everything, GameOnly, OverlaysOnly } pass_ = Pass::Everything;
