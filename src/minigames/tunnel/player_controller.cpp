@@ -320,6 +320,7 @@ void PlayerShooting::OnStart() {
 void PlayerShooting::OnUpdate() {
   if (KeyPressed(Key::Space)) Shoot();
   runningLow = currentBullets <= kLow;
+  empty = currentBullets <= 0;
   shownBullets_ +=
       (static_cast<float>(currentBullets) - shownBullets_) * std::min(DeltaTime() * 10, 1.f);
   if (bulletsBar)

@@ -125,6 +125,8 @@ class PlayerShooting final : public Component {
   int dryTaps = 0;
   // Whether the bottle is nearly empty, so that the bottles in the tube call to be caught.
   static inline bool runningLow = false;
+  // Whether it is empty: then they call the louder, in the meter's own blue.
+  static inline bool empty = false;
   static constexpr int kLow = 3;
   std::function<void(Vec3 at)> dryPuff;
 

@@ -249,6 +249,8 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
   // settled and the taps have stopped does the button swell and take the press.
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.8f) << "the card came without its button";
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready too soon";
+  const auto lit = [] { return Named("HomeButton").Require<CanvasGroup>().alpha; };
+  EXPECT_LT(lit(), 0.6f) << "the waiting button is not dimmed";
   for (int tap = 0; tap < 10; ++tap) {
     FingerTap(PixelOf(Named("HomeButton")));
     RunSeconds(0.3f);
@@ -256,8 +258,10 @@ TEST_F(TunnelFlow, AMissEndsTheRunAndItsPanelCountsItInTheBest) {
     EXPECT_EQ(ScoreManager::score, 42);
   }
   EXPECT_LT(Named("HomeButton").LocalScale().x, 0.9f) << "the button looked ready mid-taps";
+  EXPECT_LT(lit(), 0.6f) << "the button lit up mid-taps";
   RunSeconds(1);
   EXPECT_GT(Named("HomeButton").LocalScale().x, 0.99f) << "the settled card shows its button";
+  EXPECT_EQ(lit(), 1) << "the ready button is still dimmed";
   EXPECT_NEAR(Named("Card").LocalScale().x, 1.f, 1e-4f) << "the card stands at its size";
   FingerTap(PixelOf(Named("HomeButton")));
   // The card goes wholly before the menu comes: the two are never seen through each other, and
@@ -389,25 +393,32 @@ TEST_F(TunnelFlow, EveryPickupTakenBurstsIntoASparkle) {
   }
 }
 
-// A battery he takes flies from where it was to the energy meter's bolt, and is gone there.
-TEST_F(TunnelFlow, ACaughtBatteryFliesToTheMeter) {
+// A battery he takes flies from where it was to the energy meter's bolt, and a bottle to the
+// sprayer's meter, and each is gone there.
+TEST_F(TunnelFlow, ACaughtPickupFliesToItsMeter) {
   settings::SetString("RunTutorial", "Done");
   EnterTunnel();
   Start();
-  Node& pickup = Named("EnergyCell");
-  pickup.SetActive(true);
-  pickup.SetPosition(Named("Sensor").Position());
-  RunSeconds(0.1f);
-  Node* caught = Named("In Game UI").Descendant("CaughtBattery");
-  ASSERT_NE(caught, nullptr);
-  const Ref<Node> battery(*caught);
-  const auto fromTheBolt = [&] { return glm::length(PixelOf(*battery) - PixelOf(Named("Bolt"))); };
-  const float first = fromTheBolt();
-  RunSeconds(0.2f);
-  ASSERT_TRUE(battery);
-  EXPECT_LT(fromTheBolt(), first - 50) << "it flies to the meter";
-  RunSeconds(0.4f);
-  EXPECT_FALSE(battery) << "and is gone there";
+  for (const auto& [name, caughtName, meter, mark] :
+       {std::tuple{"EnergyCell", "CaughtBattery", "Energy", "Bolt"},
+        std::tuple{"Refill", "CaughtBottle", "Ammo", "Icon"}}) {
+    Node& pickup = Named(name);
+    pickup.SetActive(true);
+    pickup.SetPosition(Named("Sensor").Position());
+    RunSeconds(0.1f);
+    Node* caught = Named("In Game UI").Descendant(caughtName);
+    ASSERT_NE(caught, nullptr) << name;
+    const Ref<Node> flier(*caught);
+    const Node* to = Named(meter).Descendant(mark);
+    ASSERT_NE(to, nullptr) << name;
+    const auto fromTheMeter = [&] { return glm::length(PixelOf(*flier) - PixelOf(*to)); };
+    const float first = fromTheMeter();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(flier) << name;
+    EXPECT_LT(fromTheMeter(), first - 50) << name << " flies to its meter";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(flier) << name << " is gone there";
+  }
 }
 
 // A germ the medicine heals rides along with the rider and floats away from him on the screen,
@@ -658,17 +669,17 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   };
   const auto priced = [] { return Named("Price").Descendant("Icon")->IsActive(); };
   EXPECT_FALSE(priced()) << "the free board";
-  swipe(-260);
+  swipe(260);
   ASSERT_TRUE(Named("Unlock").IsActive()) << "the second board is for sale";
   EXPECT_TRUE(priced());
   FingerTap(PixelOf(Named("Unlock")));
   RunSeconds(0.3f);
   EXPECT_TRUE(Named("Select").IsActive());
   EXPECT_FALSE(priced()) << "just bought";
+  swipe(-260);
   swipe(260);
-  swipe(-260);
   EXPECT_FALSE(priced()) << "bought, seen again";
-  swipe(-260);
+  swipe(260);
   EXPECT_TRUE(priced()) << "the third board is still for sale";
 }
 
@@ -694,7 +705,7 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
       EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
       Press({360, 700});
       for (int step = 1; step <= 10; ++step) {
-        MovePointer(Vec2{360 - 26.f * static_cast<float>(step), 700});
+        MovePointer(Vec2{360 + 26.f * static_cast<float>(step), 700});
         RunFrames(1);
       }
       Release();
@@ -719,7 +730,7 @@ TEST_F(TunnelFlow, AMouseTurnsTheShopsRowByDragOrTap) {
       [&] {
         Press({360, 700});
         RunSeconds(0.4f);
-        MovePointer({100, 700});
+        MovePointer({620, 700});
         RunFrames(1);
         Release();
       },
@@ -758,7 +769,9 @@ TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
     const Vec3 middle = row->currentCharacter->Position();
     const float spacing = row->view->WorldToScreen(middle + Vec3{row->characterSpace, 0, 0}).x -
                           row->view->WorldToScreen(middle).x;
-    const float by = -c.spacings * std::abs(spacing);
+    // The row goes with the finger: the boards still to see stand to its left, and a drag to
+    // the right brings them in.
+    const float by = c.spacings * std::abs(spacing);
     Press({360, 700});
     for (int step = 1; step <= 12; ++step) {
       MovePointer(Vec2{360 + by * static_cast<float>(step) / 12, 700});
@@ -771,6 +784,40 @@ TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
     FingerTap(PixelOf(Named("Exit")));
     RunSeconds(1);
   }
+}
+
+// The shop's hand swipes the way a drag must go to bring the next board in, from the first board
+// to the right, as the row goes with the finger, and its arrow points the same way.
+TEST_F(TunnelFlow, TheShopsSwipeHintGoesTheWayThatWorks) {
+  settings::SetInt("ARCADE_CURRENT_CHARACTER", 0);
+  EnterTunnel();
+  FingerTap(PixelOf(Named("Boards")));
+  RunSeconds(0.6f);
+  Node& hint = Named("SwipeHint");
+  ASSERT_TRUE(hint.IsActive());
+  // Over a whole stroke: dragged along one way, then back at its start in one step.
+  float before = hint.LocalPosition().x, right = 0, left = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const float moved = hint.LocalPosition().x - before;
+    before = hint.LocalPosition().x;
+    if (moved > 0) right += moved;
+    if (moved < 0 && moved > -50) left -= moved;
+  }
+  EXPECT_GT(right, 100) << "the hand drags to the right";
+  EXPECT_LT(left, 1) << "never to the left";
+  EXPECT_GT(hint.Descendant("Arrow")->LocalPosition().x, 0) << "the arrow runs on ahead, right";
+  EXPECT_EQ(hint.Descendant("Arrow")->LocalRotation().z, 0) << "and points right";
+  // The hand's own way works: the next board comes in.
+  Press({200, 700});
+  for (int step = 1; step <= 10; ++step) {
+    MovePointer(Vec2{200 + 26.f * static_cast<float>(step), 700});
+    RunFrames(1);
+  }
+  Release();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(Named("Stats1").IsActive());
+  EXPECT_FALSE(hint.IsActive()) << "turned, the row needs no hand";
 }
 
 // The menu's hint asks the next board's own price, as the shop does, and tells nothing once
@@ -808,6 +855,47 @@ TEST_F(TunnelFlow, TheMenusNextBoardBeatsOnceItCanBeBought) {
   EXPECT_LT(swing(), 0.001f) << "9 gems of 10";
   wallet.AddCoins(1);
   EXPECT_GT(swing(), 0.05f) << "10 gems of 10";
+}
+
+// The menu's next board tells how far along the gems are, as figures and a bar; once they are
+// enough, its padlock is open, a light is behind it, and the Boards button beats, every time.
+TEST_F(TunnelFlow, TheMenusNextBoardShowsHowFarAlongAndWhenItCanBeBought) {
+  EnterTunnel();
+  Node& story = Named("Story");
+  Node& boards = Named("Boards");
+  arcade::CoinManager& wallet = *arcade::CoinManager::Instance();
+  struct Case {
+    int gems;
+    const char* have;
+    float filled;
+    bool affordable;
+  };
+  for (const Case c :
+       {Case{0, "0/", 0, false}, Case{4, "4/", 0.4f, false}, Case{10, "10/", 1, true},
+        Case{37, "10/", 1, true}, Case{9, "9/", 0.9f, false}}) {
+    wallet.RemoveCoins(wallet.Coins());
+    wallet.AddCoins(c.gems);
+    float smallest = 10, largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      smallest = std::min(smallest, boards.LocalScale().x);
+      largest = std::max(largest, boards.LocalScale().x);
+    }
+    EXPECT_EQ(kit::TextOf(*story.Descendant("Have")).text, c.have) << c.gems;
+    EXPECT_EQ(kit::TextOf(story).text, "10") << c.gems;
+    EXPECT_NEAR(story.Descendant("Progress")->Require<Slider>().Value(), c.filled, 1e-4f) << c.gems;
+    EXPECT_EQ(story.Descendant("Padlock")->Require<Image>().picture.Name().ends_with("lock_open"),
+              c.affordable)
+        << c.gems;
+    EXPECT_EQ(story.Descendant("Glow")->IsActive(), c.affordable) << c.gems;
+    EXPECT_EQ(story.Descendant("Board")->Require<Image>().picture.Name(),
+              "minigames/tunnel/board1_locked")
+        << c.gems << " gems: drawn as the shop draws it, locked";
+    EXPECT_EQ(largest - smallest > 0.03f, c.affordable) << c.gems << " gems: the Boards button";
+    if (!c.affordable) {
+      EXPECT_FLOAT_EQ(boards.LocalScale().x, 1) << c.gems;
+    }
+  }
 }
 
 // The menu's row of the gem price and the locked board is a way into the shop.

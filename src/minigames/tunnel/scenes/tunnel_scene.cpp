@@ -385,12 +385,43 @@ bool Bought(int offer) {
 
 bool Rideable(int board) { return kOffers.at(board).price == 0 || Bought(board); }
 
+// A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
+// boards, lifts away and fades, then starts again; never a tap on the spot. It drags the way that
+// brings another board in (`way`, 1 to the right), with an arrow running on ahead of it.
+class SwipeStroke final : public Component {
+ public:
+  Vec3 at;
+  float way = 1;
+  Ref<Node> arrow;
+
+ private:
+  void OnUpdate() override {
+    constexpr float kIn = 0.25f, kDrag = 0.9f, kOut = 0.3f, kRest = 0.35f;
+    seconds_ = std::fmod(seconds_ + DeltaTime(), kIn + kDrag + kOut + kRest);
+    const float dragged = Clamp01((seconds_ - kIn) / kDrag);
+    const float eased = dragged * dragged * (3 - 2 * dragged);
+    const Vec3 from = at - Vec3(150 * way, 0, 0), to = at;
+    node().SetLocalPosition(from + (to - from) * eased);
+    if (arrow) arrow->At(200 * way, -30).Turned(way > 0 ? 0.f : 180.f);
+    float shown = Clamp01(seconds_ / kIn);
+    if (seconds_ > kIn + kDrag) shown = 1 - Clamp01((seconds_ - kIn - kDrag) / kOut);
+    node().Require<CanvasGroup>().alpha = shown;
+    // Pressed down while it drags, lifted as it comes and goes.
+    const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
+    node().SetLocalScale(Vec3(0.55f * pressed, 0.55f * pressed, 1));
+  }
+
+  float seconds_ = 0;
+};
+
 // The hand that shows how to swipe, until the child has turned the row and another board has
-// come to the middle, or once a board has been bought: from then on the child knows the shop.
+// come to the middle, or once a board has been bought: from then on the child knows the shop. It
+// swipes towards the side a board would come in from, from wherever the row stands.
 class UntilTheRowIsTurned final : public Component {
  public:
   Ref<Node> hand;
   Ref<CharacterScroller> row;
+  Ref<SwipeStroke> stroke;
 
  private:
   void OnLateUpdate() override {
@@ -403,6 +434,10 @@ class UntilTheRowIsTurned final : public Component {
       const bool moved = first_ && std::abs(first_->Position().x - row->centerPoint.x) >
                                        0.15f * row->characterSpace;
       turned_ = turned_ || row->currentCharacter != first_ || moved;
+      // A drag to the right brings in the board after the middle one, to the left the one before.
+      const auto& boards = row->listCharacter;
+      const auto middle = std::ranges::find(boards, row->currentCharacter) - boards.begin();
+      if (stroke) stroke->way = middle + 1 < std::ssize(boards) ? 1.f : -1.f;
     }
     if (hand) hand->SetActive(!bought && !turned_);
   }
@@ -411,44 +446,24 @@ class UntilTheRowIsTurned final : public Component {
   bool turned_ = false;
 };
 
-// A swipe shown by a hand: it comes in pressed on the stand, drags sideways along the row of
-// boards, lifts away and fades, then starts again; never a tap on the spot.
-class SwipeStroke final : public Component {
- public:
-  Vec3 from, to;
-
- private:
-  void OnUpdate() override {
-    constexpr float kIn = 0.25f, kDrag = 0.9f, kOut = 0.3f, kRest = 0.35f;
-    seconds_ = std::fmod(seconds_ + DeltaTime(), kIn + kDrag + kOut + kRest);
-    const float dragged = Clamp01((seconds_ - kIn) / kDrag);
-    const float eased = dragged * dragged * (3 - 2 * dragged);
-    node().SetLocalPosition(from + (to - from) * eased);
-    float shown = Clamp01(seconds_ / kIn);
-    if (seconds_ > kIn + kDrag) shown = 1 - Clamp01((seconds_ - kIn - kDrag) / kOut);
-    node().Require<CanvasGroup>().alpha = shown;
-    // Pressed down while it drags, lifted as it comes and goes.
-    const float pressed = seconds_ >= kIn && seconds_ <= kIn + kDrag ? 0.92f : 1.f;
-    node().SetLocalScale(Vec3(0.55f * pressed, 0.55f * pressed, 1));
-  }
-
-  float seconds_ = 0;
-};
-
 // Each board's picture, as the shop and the menu show it.
 std::string BoardPicture(int board) {
   return board == 0 ? "minigames/tunnel/board" : "minigames/tunnel/board" + std::to_string(board);
 }
 
-// The next board to buy, and what it costs, in pictures: a gem with the board's price going to
-// that board, in its colours. Once every board is bought there is nothing to tell.
+// The next board to buy, and what it costs, in pictures: a gem with how many of its price the
+// child has, a bar filling towards the board, an arrow and the board in its colours. Once the gems
+// are there the board glows and beats, its padlock springs open and bounces, and the menu's Boards
+// button beats too, each time the menu shows so: the board can be bought now. Once every board is
+// bought there is nothing to tell.
 class NextBoard final : public Component {
  public:
-  Ref<Node> row;
-  Ref<Image> board;
-  Ref<Text> price;
-  Ref<ScaleTweener> beat;
-  float boardScale = 1;
+  Ref<Node> row, glow;
+  Ref<Image> board, padlock;
+  Ref<Text> price, have;
+  Ref<Slider> progress;
+  Ref<ScaleTweener> beat, lockBeat, buttonBeat;
+  float boardScale = 1, lockScale = 1, buttonScale = 1;
 
  private:
   void OnLateUpdate() override {
@@ -456,39 +471,81 @@ class NextBoard final : public Component {
     for (int i = 0; i < static_cast<int>(kOffers.size()) && next < 0; ++i)
       if (kOffers[i].price > 0 && !Bought(i)) next = i;
     if (row) row->SetActive(next >= 0);
-    if (next < 0) return;
-    if (price) price->text = std::to_string(kOffers[next].price);
-    if (!board) return;
-    board->picture = BoardPicture(next);
-    // Once the gems are there, the board beats: it can be bought now. Otherwise it rests.
-    const auto* wallet = arcade::CoinManager::Instance();
-    const bool affordable = wallet && wallet->Coins() >= kOffers[next].price;
-    if (beat && beat->IsEnabled() != affordable) {
-      beat->SetEnabled(affordable);
-      if (!affordable) board->node().Scaled(boardScale);
+    if (next < 0) {
+      Beat(buttonBeat, false, buttonScale);
+      return;
     }
+    const int cost = kOffers[next].price;
+    const auto* wallet = arcade::CoinManager::Instance();
+    const int gems = std::clamp(wallet ? wallet->Coins() : 0, 0, cost);
+    if (price) Show(*price, std::to_string(cost));
+    if (have) Show(*have, std::to_string(gems) + "/");
+    if (progress && progress->Value() != static_cast<float>(gems) / static_cast<float>(cost))
+      progress->SetValue(static_cast<float>(gems) / static_cast<float>(cost));
+    const bool affordable = gems >= cost;
+    if (padlock) padlock->picture = affordable ? "minigames/tunnel/lock_open" : "kit/lock";
+    if (glow) glow->SetActive(affordable);
+    Beat(lockBeat, affordable, lockScale);
+    Beat(buttonBeat, affordable, buttonScale);
+    if (!board) return;
+    // Still to buy, so drawn as the shop draws a locked board: washed pale, under its padlock.
+    const std::string locked = BoardPicture(next) + "_locked";
+    if (board->picture.Name() != locked) board->picture = locked;
+    Beat(beat, affordable, boardScale);
+  }
+
+  static void Show(Text& text, std::string words) {
+    if (text.text != words) text.text = std::move(words);
+  }
+  // A beat runs while it is wanted; stopped, its node rests at its own size.
+  static void Beat(const Ref<ScaleTweener>& tween, bool on, float rest) {
+    if (!tween || tween->IsEnabled() == on) return;
+    tween->SetEnabled(on);
+    if (!on) tween->node().Scaled(rest);
   }
 };
 
-// A gem with its price, an arrow and the board it buys, under `parent`, `scale` times the size
-// of the menu's row.
+// A gem with how many of the price the child has and the price, a bar under them filling towards
+// the board, an arrow and the board it buys, under `parent`, `scale` times the size of the
+// menu's row.
 Node& GemsForBoard(Node& parent, std::string name, float scale) {
   Node& story = parent.Child(std::move(name));
   Node& row = story.Child("Row");
-  row.Sprite("PriceGem", kGemPicture).At(-170 * scale, 0).Scaled(scale);
-  Node& price = kit::Figures(row, "10", 52 * scale, kit::kInk, Align::Left).At(-132 * scale, 2);
-  row.Sprite("Arrow", "minigames/tunnel/arrow").At(18 * scale, 0).Scaled(0.5f * scale);
-  Node& board =
-      row.Sprite("Board", "minigames/tunnel/board").At(150 * scale, 4).Scaled(0.95f * scale);
+  row.Sprite("PriceGem", kGemPicture).At(-186 * scale, 14 * scale).Scaled(0.85f * scale);
+  // The price first, so that the row's figures read as the price; what the child has stands
+  // before it: "4/10".
+  Node& price = kit::Figures(row, "10", 46 * scale, kit::kInk, Align::Left).At(-76 * scale, 16);
+  Node& have = kit::Figures(row, "0/", 46 * scale, kit::OutlineOf(Hue::Purple), Align::Right)
+                   .At(-76 * scale, 16);
+  have.name = "Have";
+  Slider& progress = kit::SliderBar(row, "Progress", 1, Hue::Purple, 330);
+  progress.node().At(-98 * scale, -32 * scale).Scaled(0.62f * scale);
+  row.Sprite("Arrow", "minigames/tunnel/arrow").At(30 * scale, -8 * scale).Scaled(0.45f * scale);
+  // A gold light behind the board, lit once the board can be bought.
+  Node& glow = kit::Glow(row, 100 * scale).At(150 * scale, 4);
+  glow.Descendant("Light")->Require<Image>().color = Color::Hex(0xffc62e);
+  Node& board = row.Sprite("Board", "minigames/tunnel/board1_locked")
+                    .At(150 * scale, 4)
+                    .Scaled(0.95f * scale);
   // Locked until the gems are paid, as the shop shows it.
-  row.Sprite("Padlock", "kit/lock").At(196 * scale, 26 * scale).Scaled(0.42f * scale).Turned(-8);
+  Node& padlock = row.Sprite("Padlock", "kit/lock")
+                      .At(196 * scale, 26 * scale)
+                      .Scaled(0.42f * scale)
+                      .Turned(-8);
   auto& next = story.Add<NextBoard>();
   next.row = row;
+  next.glow = glow;
   next.board = board.Get<Image>();
   next.boardScale = 0.95f * scale;
   next.beat = kit::Pulse(board, 1.1f, 0.25f);
   next.beat->SetEnabled(false);
+  next.padlock = padlock.Get<Image>();
+  next.lockScale = 0.42f * scale;
+  next.lockBeat = kit::Pulse(padlock, 1.25f, 0.25f);
+  next.lockBeat->SetEnabled(false);
   next.price = kit::TextOf(price);
+  next.have = kit::TextOf(have);
+  next.progress = progress;
   return story;
 }
 
@@ -727,11 +784,13 @@ class DosesLeft final : public Component {
   float since_ = 1;
 };
 
-// A battery caught in the tube flies to the energy meter's bolt, and the meter bounces as it fills:
-// a child sees where the battery went and what it fed.
-class BatteryToTheMeter final : public Component {
+// A battery caught in the tube flies to the energy meter's bolt, and a bottle of medicine to the
+// sprayer's bottle, and the meter bounces as it fills: a child sees where the pickup went and
+// what it fed.
+class CaughtToTheMeter final : public Component {
  public:
   Ref<Node> bolt;
+  std::string picture = "minigames/tunnel/bolt", name = "CaughtBattery";
 
   void Caught(Vec3 at) {
     const Camera* camera = Camera::Main();
@@ -739,15 +798,14 @@ class BatteryToTheMeter final : public Component {
     if (!camera || !layer || !bolt) return;
     // The layer's units are the screen's pixels, from its middle.
     const Vec2 from = camera->WorldToScreen(at) - kScreenSize / 2.f;
-    Node& battery = layer->Sprite("CaughtBattery", "minigames/tunnel/bolt").At(from).Scaled(0.9f);
-    const auto arrived = [battery = Ref(battery), meter = Ref(node())] {
+    Node& caught = layer->Sprite(name, picture).At(from).Scaled(0.9f);
+    const auto arrived = [caught = Ref(caught), meter = Ref(node())] {
       if (meter) PunchScale(*meter, {0.12f, 0.12f, 0}, {.time = 0.35f});
-      if (battery) battery->Destroy();
+      if (caught) caught->Destroy();
     };
     const Vec3 to = node().LocalPosition() + bolt->LocalPosition();
-    MoveTo(battery, to,
-           {.time = 0.45f, .ease = Ease::InQuad, .local = true, .onComplete = arrived});
-    ScaleTo(battery, Uniform(0.5f), {.time = 0.45f, .ease = Ease::InQuad});
+    MoveTo(caught, to, {.time = 0.45f, .ease = Ease::InQuad, .local = true, .onComplete = arrived});
+    ScaleTo(caught, Uniform(0.5f), {.time = 0.45f, .ease = Ease::InQuad});
   }
 };
 
@@ -769,13 +827,8 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   Node& energy = beside.Child("Energy").At(-300, -580);
   Pill(energy, {464, 76}, {182, 0});
   Node& bolt = energy.Sprite("Bolt", "minigames/tunnel/bolt").At(-14, 0).Scaled(0.8f);
-  auto& fills = energy.Add<BatteryToTheMeter>();
+  auto& fills = energy.Add<CaughtToTheMeter>();
   fills.bolt = bolt;
-  rider.pickupBurst = [burst = rider.pickupBurst, fills = Ref(fills)](Vec3 at,
-                                                                      std::string_view tag) {
-    if (burst) burst(at, tag);
-    if (tag == kEnergyTag && fills) fills->Caught(at);
-  };
   for (int i = 0; i < PlayerController::kCells; ++i) {
     Node& cell =
         energy.Sprite("Cell" + std::to_string(i), "minigames/tunnel/cell").At(20 + 26.f * i, 0);
@@ -789,6 +842,16 @@ void InGame(Node& canvas, PlayerController& rider, arcade::CoinManager& wallet) 
   dry.gun = rider.playerShooting;
   dry.icon = bottle;
   dry.pill = pill.Get<Image>();
+  auto& refills = ammo.Add<CaughtToTheMeter>();
+  refills.bolt = bottle;
+  refills.picture = "minigames/tunnel/ammo";
+  refills.name = "CaughtBottle";
+  rider.pickupBurst = [burst = rider.pickupBurst, fills = Ref(fills), refills = Ref(refills)](
+                          Vec3 at, std::string_view tag) {
+    if (burst) burst(at, tag);
+    if (tag == kEnergyTag && fills) fills->Caught(at);
+    if (tag == kRefillTag && refills) refills->Caught(at);
+  };
   // A cell to each shot the bottle holds, as the energy meter has: each shot takes one away.
   auto& doses = ammo.Add<DosesLeft>();
   doses.gun = rider.playerShooting;
@@ -854,9 +917,15 @@ void Hints(Node& canvas, EventManager& flow, PlayerController& rider) {
       // On the menu the row is a button to the shop, where the board is bought.
       Node& story = GemsForBoard(menu, "Story", 1).At(hint.at + Vec2(0, -160));
       // On a pill of its own, as a thing to tap.
-      Pill(*story.Descendant("Row"), {500, 108}, {18, 2}).SetSiblingIndex(0);
-      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 108}, {18, 2}))
+      Pill(*story.Descendant("Row"), {500, 128}, {18, -6}).SetSiblingIndex(0);
+      kit::OnClick(kit::BlankButton(*story.Descendant("Row"), "ToTheBoards", {500, 128}, {18, -6}))
           .Add(flow, &EventManager::CharacterShop);
+      // The way to the board the gems are enough for beats with it.
+      Node& boards = *menu.Descendant("Boards");
+      auto& next = *story.Get<NextBoard>();
+      next.buttonScale = boards.LocalScale().x;
+      next.buttonBeat = kit::Pulse(boards, 1.1f, 0.35f);
+      next.buttonBeat->SetEnabled(false);
       flow.middleOfTheMenu = story;
     } else {
       // On a cream pill of their own, solid over the busy tube, in two lines that keep wholly
@@ -952,10 +1021,11 @@ class GemsCaught final : public Component {
   int atStart_ = 0;
 };
 
-// The crash card's one button comes with the card, a little small, and takes no press until the
-// card has settled: a child still tapping to shoot is not sent away before the score is seen. Once
-// the card takes presses the button swells to its full size with a bounce, so that it shows it is
-// ready. It stays while the card fades away.
+// The crash card's one button comes with the card, a little small and dimmed, and takes no press
+// until the card has settled: a child still tapping to shoot is not sent away before the score is
+// seen, and sees that the button is not ready yet. Once the card takes presses the button lights
+// up and swells to its full size with a bounce, so that it shows it is ready. It stays while the
+// card fades away.
 // The crash card comes solid, with a pop from a little smaller, its lower edge sweeping down over
 // the dazed rider rather than hiding him in one frame.
 class PopsIn final : public Component {
@@ -994,7 +1064,11 @@ class GrowsWhenSettled final : public Component {
     }
     if (growing_) grown_ = std::min(grown_ + DeltaTime() / growTime, 1.f);
     node().Scaled(kWaiting + (1 - kWaiting) * Eased(Ease::OutBack, grown_));
+    // Lit within the first part of its swell.
+    node().Require<CanvasGroup>().alpha = kDimmed + (1 - kDimmed) * Clamp01(grown_ * 3);
   }
+
+  static constexpr float kDimmed = 0.45f;
 
   bool growing_ = false;
   float grown_ = 0;
@@ -1148,6 +1222,7 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   Node& menu =
       kit::WideButton(card, "HomeButton", kit::icon::kHome, Hue::Green, "Menu", 260).At(0, -158);
   kit::OnClick(menu).Add(flow, &EventManager::HomeButton);
+  menu.Add<CanvasGroup>();
   auto& grows = menu.Add<GrowsWhenSettled>();
   grows.card = over.Get<CanvasGroup>();
   Node& flash = canvas.Child("Game Over Flash");
@@ -1162,9 +1237,9 @@ void GameOverPanel(Node& canvas, EventManager& flow) {
   curtain.takesPointer = false;
 }
 
-// A drag in the shop moves the middle board on the screen as far as the finger went, whatever
-// the screen's size: the row's speed is worked out from where the shop's camera draws the middle
-// board and a place beside it.
+// A drag in the shop moves the middle board on the screen as far as the finger went, and the same
+// way, whatever the screen's size: the row's speed is worked out from where the shop's camera
+// draws the middle board and a place beside it.
 class SwipesAsFarAsTheFinger final : public Component {
  public:
   Ref<CharacterScroller> row;
@@ -1175,8 +1250,10 @@ class SwipesAsFarAsTheFinger final : public Component {
     const Vec3 middle = row->centerPoint + Vec3{0, 0, row->moveForwardAmount};
     const float across = std::abs(row->view->WorldToScreen(middle + Vec3{1, 0, 0}).x -
                                   row->view->WorldToScreen(middle).x);
-    // The row moves a tenth of the finger's pixels times its speed, in the world's units.
-    if (across > 0) row->scrollSpeedFactor = 10 / across;
+    // The row moves a tenth of the finger's pixels times its speed, in the world's units. The
+    // shop's camera looks at the row from the front, where its later boards stand to the screen's
+    // left: the row moves against the finger's x in the world to go with the finger on the screen.
+    if (across > 0) row->scrollSpeedFactor = -10 / across;
   }
 };
 
@@ -1323,20 +1400,21 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   GemCounter(panel, wallet, true).At(-20, 248);
   kit::Label(panel, "Swipe to look at the boards", 34, kit::kInk, Align::Centre, 560).At(0, -560);
   // A hand swipes on the floor under the middle board, for a child who cannot read the words,
-  // off the board itself: pressed down, its fingertip drags from the stand's right side to its
-  // left, as a swipe turns the row, an arrow running on ahead of it at its side, its cuff well
-  // clear above the button under the stand. It goes once the row has been turned; till then the
-  // board in the middle is the one ridden, which has no price in that place.
-  Node& swipe = panel.Child("SwipeHint").At(-30, -266);
+  // off the board itself: pressed down, its fingertip drags across the stand towards the side
+  // that brings another board in, as a swipe turns the row, an arrow running on ahead of it at
+  // its side, its cuff well clear above the button under the stand. It goes once the row has been
+  // turned; till then the board in the middle is the one ridden, which has no price in that place.
+  Node& swipe = panel.Child("SwipeHint").At(30, -266);
   swipe.Add<CanvasGroup>().takesPointer = false;
-  swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(-200, -30).Turned(180).Scaled(1.5f);
+  Node& arrow = swipe.Sprite("Arrow", "minigames/tunnel/arrow").At(200, -30).Scaled(1.5f);
   swipe.Sprite("Hand", "kit/hand").Turned(24);
   auto& stroke = swipe.Add<SwipeStroke>();
-  stroke.from = swipe.LocalPosition() + Vec3(150, 0, 0);
-  stroke.to = swipe.LocalPosition();
+  stroke.at = swipe.LocalPosition();
+  stroke.arrow = arrow;
   auto& until = panel.Add<UntilTheRowIsTurned>();
   until.hand = swipe;
   until.row = carousel;
+  until.stroke = stroke;
   Node& about = panel.Child("AboutTheBoard");
   carousel.aboutTheBoard = about.Add<CanvasGroup>();
   // Each board's name, and how good it is as a row of stars: the quicker it turns, the more gold

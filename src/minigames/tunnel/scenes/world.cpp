@@ -71,18 +71,27 @@ class TurnsFacingTheCamera final : public Component {
 };
 
 // A pale blue halo behind a bottle in the tube, swelling and shrinking while the rider's bottle
-// runs low, so that the bottles ahead draw the eye; shown only while its bottle is.
+// runs low, so that the bottles ahead draw the eye; shown only while its bottle is. Once his
+// bottle is empty the pale halo gives way to one in the meter's own blue, which beats wider and
+// quicker: that is what fills the empty meter.
 class GlowsWhileLow final : public Component {
+ public:
+  bool whileEmpty = false;
+
+ private:
   void OnStart() override {
     if (Node* bottle = node().Parent()) look = bottle->Get<MeshRenderer>();
     halo = node().Get<MeshRenderer>();
   }
   void OnLateUpdate() override {
-    const bool low = PlayerShooting::runningLow && look && look->IsEnabled();
-    if (halo) halo->SetEnabled(low);
-    if (!low) return;
+    const bool wanted =
+        whileEmpty ? PlayerShooting::empty : PlayerShooting::runningLow && !PlayerShooting::empty;
+    const bool shown = wanted && look && look->IsEnabled();
+    if (halo && halo->IsEnabled() != shown) halo->SetEnabled(shown);
+    if (!shown) return;
     beat_ += DeltaTime();
-    node().SetLocalScale(Uniform(1 + 0.18f * std::sin(beat_ * 9)));
+    const float swing = whileEmpty ? 0.3f : 0.18f, rate = whileEmpty ? 12.f : 9.f;
+    node().SetLocalScale(Uniform(1 + swing * std::sin(beat_ * rate)));
   }
 
   Ref<MeshRenderer> look, halo;
@@ -584,6 +593,16 @@ Node& PickupToy(Node& slot, int kind) {
                                0.72f})},
                        0);
       halo.Add<GlowsWhileLow>();
+      Node& call = Toy(bottle, "EmptyHalo",
+                       {Plain({Shape::Tube,
+                               {1.7f, 1.7f, 0.05f},
+                               Color::Hex(0x4db5f5),
+                               {0, 0.05f, 0.32f},
+                               {},
+                               0,
+                               0.66f})},
+                       0);
+      call.Add<GlowsWhileLow>().whileEmpty = true;
       return bottle;
     }
     default: {
@@ -988,7 +1007,10 @@ Color Washed(Color c) {
 std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
   const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
-  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(Darker(look.deck));
+  // The comet's blue would melt into the blue of its stand and of the tube's rings: its rim is
+  // gold, so that its edge shows round it from every side.
+  const Color edge = index == kComet ? Color::Hex(0xffc62e) : Darker(look.deck);
+  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(edge);
   const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
   // A flame keeps its own bright colours on a locked board too: paled, it would read as a pink
   // lump on the jet rather than as fire.

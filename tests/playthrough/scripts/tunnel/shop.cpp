@@ -3,7 +3,16 @@
 namespace playthrough {
 namespace {
 
-// Swipes the carousel by about one board.
+// Swipes the carousel by about one board: the row goes with the finger, and the boards still to
+// see stand to the left.
+void SwipeRight(Player& player) {
+  player.PressAt({200, 700});
+  player.MoveFinger({260, 0}, 500);
+  player.Release();
+  player.Wait(0.6f);
+}
+
+// Swipes the carousel back by about one board.
 void SwipeLeft(Player& player) {
   player.PressAt({520, 700});
   player.MoveFinger({-260, 0}, 500);
@@ -40,14 +49,20 @@ void BuyABoard(Player& player) {
   player.Shot("the shop");
   player.Expect(Active("Stats0") && Active("Select"));
   player.Step("swipe to the second board", Active("Stats1"), [&] {
-    if (Active("Stats0").holds()) SwipeLeft(player);
+    if (Active("Stats0").holds()) SwipeRight(player);
   });
   player.Shot("the second board");
   player.Expect(Active("Unlock") && !Active("Select"));
   player.TapUntil("Unlock", Active("Select"));
   player.Expect({"ten gems paid", [] { return StoredInt("ARCADE_COINS") == 20; }});
   player.Expect({"the board is kept", [] { return StoredInt("COMET BOARD") == 1; }});
-  player.TapUntil("Select", !Active("BoardShopPanel"));
+  // A slip may have turned the row on past it: back to the second board, then ride it.
+  player.Step("ride the second board", !Active("BoardShopPanel"), [&] {
+    if (Active("Stats0").holds()) return SwipeRight(player);
+    if (!Active("Stats1").holds()) return SwipeLeft(player);
+    player.Tap("Select");
+    player.Wait(0.3f);
+  });
   player.Expect({"the board is chosen", [] { return StoredInt("ARCADE_CURRENT_CHARACTER") == 1; }});
   player.WaitUntil(Reachable("Start"));
   player.Expect(Active("OnTheWall/Board1") && !Active("OnTheWall/Board0"));
@@ -55,7 +70,7 @@ void BuyABoard(Player& player) {
   // A look at the best board, still locked, at the far end of the shop.
   player.TapUntil("Boards", Active("BoardShopPanel"));
   player.Wait(0.6f);
-  player.Step("swipe to the best board", Active("Stats3"), [&] { SwipeLeft(player); });
+  player.Step("swipe to the best board", Active("Stats3"), [&] { SwipeRight(player); });
   player.Shot("the best board");
   player.TapUntil("Exit", !Active("BoardShopPanel"));
   player.WaitUntil(Reachable("Start"));
