@@ -206,9 +206,13 @@ void Threat::Init() {
 }
 
 void Colour::GenerateColour() {
-  // Bright and clear enough that the germs keep their colour through the tube's far haze.
-  newColour = FromHsv(RandomFloatIncluding(0, 1), RandomFloatIncluding(0.6f, 0.62f),
-                      RandomFloatIncluding(0.82f, 0.84f));
+  // Bright and clear enough that the germs keep their colour through the tube's far haze, and
+  // always a germ's colour: a teal, or a purple through to a pink. Never an orange or a yellow,
+  // which shade to a brown, nor a green, which is the healed face's.
+  constexpr float kTeal = 0.08f, kPurpleToPink = 0.23f;
+  const float hue = RandomFloatIncluding(0, 1) * (kTeal + kPurpleToPink);
+  newColour = FromHsv(hue < kTeal ? 0.46f + hue : 0.74f + (hue - kTeal),
+                      RandomFloatIncluding(0.6f, 0.62f), RandomFloatIncluding(0.82f, 0.84f));
   if (sharedThreatMaterial) sharedThreatMaterial->color = newColour;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "minigames/tunnel/scenes/world.h"
 #include "tunnel_test.h"
 
@@ -31,6 +34,24 @@ TEST_F(TunnelTest, ToysInNeighbouringSlotsNeverMeetSeenDownTheTube) {
       const Vec3 a = at[slot], b = at[(slot + 1) % kSlots];
       EXPECT_GT(glm::length(glm::vec2(a.x - b.x, a.y - b.y)), 2 * kReach) << kind << slot;
     }
+  }
+}
+
+// Every run's germs come in a germ's colour, a teal or a purple through to a pink: never an orange
+// or a yellow, which the shading turns to a brown, nor the green of a healed face.
+TEST_F(TunnelTest, GermsAreNeverBrownNorGreen) {
+  EnterTunnel();
+  Colour& colour = Named("Colour").Require<Colour>();
+  for (int run = 0; run < 500; ++run) {
+    colour.GenerateColour();
+    const Color c = colour.sharedThreatMaterial->color;
+    const float high = std::max({c.r, c.g, c.b}), span = high - std::min({c.r, c.g, c.b});
+    ASSERT_GT(span, 0.4f);
+    float hue = high == c.r   ? (c.g - c.b) / span
+                : high == c.g ? 2 + (c.b - c.r) / span
+                              : 4 + (c.r - c.g) / span;
+    hue = std::fmod(hue * 60 + 360, 360.f);
+    EXPECT_TRUE((hue > 160 && hue < 200) || (hue > 260 && hue < 355)) << hue;
   }
 }
 
