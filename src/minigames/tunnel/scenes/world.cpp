@@ -999,11 +999,16 @@ int BoardCount() { return static_cast<int>(kBoards.size()); }
 
 // A locked board in the shop is dimmed: half its colour taken out and paled well towards the
 // shop's light lilac, so that beside a bought board it plainly is not yet his, while a gold or a
-// pink board still shows a hint of itself, never a grey or black shape.
+// pink board still shows a hint of itself, never a grey or black shape. A dark colour, as the
+// best board's night blue, is first lifted towards white and keeps more of its colour, so that it
+// too washes light in its own colour and never reads as a muddy shadow.
 Color Washed(Color c) {
-  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  const auto wash = [grey](float channel, float lilac) {
-    return 0.5f * (0.5f * channel + 0.5f * grey) + 0.5f * lilac;
+  const float dark = std::max(0.f, 0.45f - (0.3f * c.r + 0.59f * c.g + 0.11f * c.b)) / 0.45f;
+  const auto lift = [dark](float channel) { return channel + (1 - channel) * dark; };
+  c = {lift(c.r), lift(c.g), lift(c.b), c.a};
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b, greyShare = 0.5f * (1 - dark);
+  const auto wash = [grey, greyShare](float channel, float lilac) {
+    return 0.5f * ((1 - greyShare) * channel + greyShare * grey) + 0.5f * lilac;
   };
   return {wash(c.r, 0.9f), wash(c.g, 0.87f), wash(c.b, 0.96f), c.a};
 }
@@ -1096,15 +1101,20 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
     }
   }
   if (index == kStarlight) {
-    // Little four-pointed gold stars over the night blue deck either side of the stripe, and a
-    // white glint along its nose.
-    const Color star = tone(Color::Hex(0xffe45c));
+    // Little gold stars over the night blue deck either side of the stripe, each a long upright
+    // cross with a short slanted one through it, so that it twinkles as a drawn star does, and a
+    // white glint along its nose. Gold as the flames, and kept so on a locked board too: its
+    // stars are what tell it from the others.
+    const Color star = Color::Hex(0xffe45c);
     for (const Vec3 at : {Vec3{-0.34f, 0.09f, 0.2f}, Vec3{0.36f, 0.09f, -0.05f},
                           Vec3{-0.3f, 0.09f, -0.38f}, Vec3{0.3f, 0.09f, 0.36f}}) {
-      for (const float turn : {45.f, -45.f}) {
-        parts.push_back(Plain({Shape::Box, {0.2f, 0.02f, 0.05f}, star, at, {0, turn, 0}}));
+      for (const float turn : {0.f, 90.f}) {
+        parts.push_back(Plain({Shape::Box, {0.3f, 0.03f, 0.065f}, star, at, {0, turn, 0}}));
       }
-      parts.push_back(Plain({Shape::Box, {0.07f, 0.025f, 0.07f}, star, at}));
+      for (const float turn : {45.f, -45.f}) {
+        parts.push_back(Plain({Shape::Box, {0.16f, 0.03f, 0.05f}, star, at, {0, turn, 0}}));
+      }
+      parts.push_back(Plain({Shape::Box, {0.1f, 0.035f, 0.1f}, star, at, {0, 45, 0}}));
     }
     parts.push_back(Plain(
         {Shape::Box, {0.4f, 0.12f, 0.05f}, kWhite, {0.12f, 0.17f, kNose + 0.3f}, {-22, 0, 0}}));
