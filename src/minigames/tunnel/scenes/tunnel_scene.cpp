@@ -1442,9 +1442,19 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   carousel.unlockSparkle = kit::SparkleBurst(panel);
   carousel.unlockSparkle->node().At(0, -20);
   // The kit's confetti, thrown up from round the board as a popper's would be instead of raining
-  // from the top: the shop's moment is the board's.
+  // from the top: the shop's moment is the board's. Round dots in the game's colours and gold
+  // stars, each whole and plain to see, never thin strips that blur into a streak as they spin.
   Particles& confetti = kit::Confetti(panel, "UnlockConfetti");
   confetti.node().At(0, -60);
+  confetti.style.pictures = {"minigames/tunnel/confetti_dot_blue",
+                             "minigames/tunnel/confetti_dot_green",
+                             "minigames/tunnel/confetti_dot_red",
+                             "minigames/tunnel/confetti_dot_gold",
+                             "minigames/tunnel/confetti_dot_purple",
+                             "minigames/tunnel/star_pip",
+                             "minigames/tunnel/star_pip"};
+  confetti.style.scale = {0.7f, 1.1f};
+  confetti.style.spin = {-120, 120};
   confetti.style.burst = 36;
   confetti.style.rate = 0;
   confetti.style.area = {320, 40};
