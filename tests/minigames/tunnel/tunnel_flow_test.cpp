@@ -40,6 +40,17 @@ class TunnelFlow : public TunnelTest {
     TunnelManager::maxThreats = 3;
     TunnelManager::threatGemChance = 30;
   }
+  // A finger drawn across the shop's row from `from` by `by` pixels in `steps` frames, then let go
+  // and the row given `settle` seconds.
+  void Swipe(float from, float by, int steps = 10, float settle = 0.6f) {
+    Press({from, 700});
+    for (int step = 1; step <= steps; ++step) {
+      MovePointer(Vec2{from + by * static_cast<float>(step) / static_cast<float>(steps), 700});
+      RunFrames(1);
+    }
+    Release();
+    RunSeconds(settle);
+  }
   // A run after the tutorial, crashed, and its card's Menu pressed once it takes a press.
   void CrashAndPressMenu() {
     settings::SetString("RunTutorial", "Done");
@@ -658,15 +669,7 @@ TEST_F(TunnelFlow, ABoughtBoardShowsNoPrice) {
   EnterTunnel();
   FingerTap(PixelOf(Named("Boards")));
   RunSeconds(0.5f);
-  const auto swipe = [&](float by) {
-    Press({360, 700});
-    for (int step = 1; step <= 10; ++step) {
-      MovePointer(Vec2{360 + by * static_cast<float>(step) / 10, 700});
-      RunFrames(1);
-    }
-    Release();
-    RunSeconds(0.6f);
-  };
+  const auto swipe = [&](float by) { Swipe(360, by); };
   const auto priced = [] { return Named("Price").Descendant("Icon")->IsActive(); };
   EXPECT_FALSE(priced()) << "the free board";
   swipe(260);
@@ -703,13 +706,7 @@ TEST_F(TunnelFlow, TheShopOpensOnTheBoardBeingRidden) {
       RunSeconds(0.6f);
       EXPECT_EQ(middle(), c.shown) << c.stored << (again ? " reopened" : "");
       EXPECT_TRUE(Named("Select").IsActive()) << c.stored;
-      Press({360, 700});
-      for (int step = 1; step <= 10; ++step) {
-        MovePointer(Vec2{360 + 26.f * static_cast<float>(step), 700});
-        RunFrames(1);
-      }
-      Release();
-      RunSeconds(0.6f);
+      Swipe(360, 260);
       ASSERT_NE(middle(), c.shown) << "the swipe moved on";
       FingerTap(PixelOf(Named("Exit")));
       RunSeconds(1);
@@ -772,13 +769,7 @@ TEST_F(TunnelFlow, ADragMovesTheMiddleBoardAsFarAsTheFinger) {
     // The row goes with the finger: the boards still to see stand to its left, and a drag to
     // the right brings them in.
     const float by = c.spacings * std::abs(spacing);
-    Press({360, 700});
-    for (int step = 1; step <= 12; ++step) {
-      MovePointer(Vec2{360 + by * static_cast<float>(step) / 12, 700});
-      RunFrames(1);
-    }
-    Release();
-    RunSeconds(0.8f);
+    Swipe(360, by, 12, 0.8f);
     EXPECT_EQ(row->currentCharacter->Get<Character>()->characterSequenceNumber, c.shown)
         << c.spacings << " spacings of " << spacing << " pixels";
     FingerTap(PixelOf(Named("Exit")));
@@ -809,13 +800,7 @@ TEST_F(TunnelFlow, TheShopsSwipeHintGoesTheWayThatWorks) {
   EXPECT_GT(hint.Descendant("Arrow")->LocalPosition().x, 0) << "the arrow runs on ahead, right";
   EXPECT_EQ(hint.Descendant("Arrow")->LocalRotation().z, 0) << "and points right";
   // The hand's own way works: the next board comes in.
-  Press({200, 700});
-  for (int step = 1; step <= 10; ++step) {
-    MovePointer(Vec2{200 + 26.f * static_cast<float>(step), 700});
-    RunFrames(1);
-  }
-  Release();
-  RunSeconds(0.6f);
+  Swipe(200, 260);
   EXPECT_TRUE(Named("Stats1").IsActive());
   EXPECT_FALSE(hint.IsActive()) << "turned, the row needs no hand";
 }

@@ -583,26 +583,15 @@ Node& PickupToy(Node& slot, int kind) {
               .Tagged(kRefillTag)
               .SphereVolume(0.5f);
       bottle.Add<UprightToTheRider>();
-      Node& halo = Toy(bottle, "LowHalo",
-                       {Plain({Shape::Tube,
-                               {1.5f, 1.5f, 0.04f},
-                               Color::Hex(0xbfe6ff),
-                               {0, 0.05f, 0.3f},
-                               {},
-                               0,
-                               0.72f})},
-                       0);
-      halo.Add<GlowsWhileLow>();
-      Node& call = Toy(bottle, "EmptyHalo",
-                       {Plain({Shape::Tube,
-                               {1.7f, 1.7f, 0.05f},
-                               Color::Hex(0x4db5f5),
-                               {0, 0.05f, 0.32f},
-                               {},
-                               0,
-                               0.66f})},
-                       0);
-      call.Add<GlowsWhileLow>().whileEmpty = true;
+      // A flat ring behind the bottle, of `size` across and deep, `thick` of it its band.
+      const auto halo = [&bottle](const char* name, Vec3 size, Color colour, float behind,
+                                  float thick) -> GlowsWhileLow& {
+        return Toy(bottle, name,
+                   {Plain({Shape::Tube, size, colour, {0, 0.05f, behind}, {}, 0, thick})}, 0)
+            .Add<GlowsWhileLow>();
+      };
+      halo("LowHalo", {1.5f, 1.5f, 0.04f}, Color::Hex(0xbfe6ff), 0.3f, 0.72f);
+      halo("EmptyHalo", {1.7f, 1.7f, 0.05f}, Color::Hex(0x4db5f5), 0.32f, 0.66f).whileEmpty = true;
       return bottle;
     }
     default: {
