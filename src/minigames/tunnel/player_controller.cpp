@@ -278,12 +278,11 @@ void PlayerController::SetIdelState() {
   speed = 0;
   Revived = false;
   arcade::reviveFlag = true;
-  // Out of sight under the veil he stands turned to the camera at once, as the menu first shows
-  // him.
+  // Out of sight under the veil he stands facing the camera at once, as the menu first shows him.
   ++setBack;
   if (Character) {
     StopTweens(*Character);
-    Character->SetLocalRotation({0, kMenuFacing, 0});
+    Character->SetLocalRotation({0, 180, 0});
   }
   EnergyLevel = kCells;
   AssigneEnergyBar();

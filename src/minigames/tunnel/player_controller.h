@@ -19,9 +19,6 @@ enum class RotationType { FixedAngle, FreeRotate };
 class PlayerController final : public Component {
  public:
   static constexpr int kCells = 15;
-  // On the menu he turns three-quarters to the camera, his face in sight and his board's length
-  // and jets seen beside him, so that it reads as a board he rides.
-  static constexpr float kMenuFacing = 150;
 
   void TapToStart();
   void NextHint();

@@ -583,7 +583,7 @@ TEST_F(TunnelFlow, TheCardGoesToTheMenuUnderAVeil) {
     if (menu > 0) {
       EXPECT_EQ(toysShown(), 0) << "a run's toy on the menu at frame " << frame;
       EXPECT_FALSE(Rider().dazed);
-      EXPECT_NEAR(Rider().Character->LocalRotation().y, PlayerController::kMenuFacing, 0.01f)
+      EXPECT_NEAR(Rider().Character->LocalRotation().y, 180, 0.01f)
           << "he turns on the menu at frame " << frame;
     }
   }

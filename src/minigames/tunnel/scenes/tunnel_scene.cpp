@@ -255,7 +255,7 @@ PlayerController& Rider(Scene& scene) {
   Node& character = RiderToy(wall).At({0, -0.4f, 0});
   for (const Ref<Node>& board : controller.HoverBoard)
     board->Add<TurnsWithTheRider>().rider = character;
-  character.SetLocalRotation({0, PlayerController::kMenuFacing, 0});
+  character.SetLocalRotation({0, 180, 0});
   controller.Character = character;
   controller.Ani = RiderAnimator(character);
   auto& dazed = character.Add<DazedStars>();
