@@ -928,25 +928,16 @@ std::shared_ptr<const Mesh> RefillSparkle() {
   return arcade::SharedModel(twinkles);
 }
 
-// An empty sprayer: three pale blue drops dribbling from its tip, each smaller and lower than the
-// last, round below and drawn up to a point, with a glint; a last drip, never a cloud.
+// A small cloud of pale grey balls, no drop among them.
 std::shared_ptr<const Mesh> DryCloud() {
-  static const std::vector<ModelPart> drips = [] {
-    std::vector<ModelPart> parts;
-    const Color pale = Color::Hex(0x8ad0fa);
-    // beside the bottle, out on its open side, so that neither it nor his hand hides them
-    constexpr std::array<std::array<float, 3>, 3> kDrops{
-        {{0.42f, -0.22f, 0.32f}, {0.48f, -0.72f, 0.25f}, {0.44f, -1.12f, 0.19f}}};
-    for (const auto& [x, y, size] : kDrops) {
-      parts.push_back({Shape::Sphere, Uniform(size), pale, {x, y, 0}});
-      parts.push_back(
-          {Shape::Cone, {size * 0.78f, size * 0.9f, size * 0.7f}, pale, {x, y + size * 0.7f, 0}});
-      parts.push_back(Sticker(size * 0.28f, size * 0.34f, kWhite,
-                              {x - size * 0.2f, y + size * 0.12f, -size * 0.5f}));
-    }
+  static const std::vector<ModelPart> puffs = [] {
+    std::vector<ModelPart> parts = Ring(5, 0.34f, [](Vec3 spot, float) {
+      return ModelPart{Shape::Sphere, Uniform(0.34f), Color::Hex(0xd9dde6), spot};
+    });
+    parts.push_back({Shape::Sphere, Uniform(0.44f), Color::Hex(0xeceff4)});
     return parts;
   }();
-  return arcade::SharedModel(drips, kPickupOutline);
+  return arcade::SharedModel(puffs);
 }
 
 }  // namespace
@@ -959,7 +950,7 @@ Node& RefillBurst(Vec3 at) { return Burst(at, RefillSparkle(), 1.1f, 45, 0.03f, 
 
 // The healed face only rocks a little, so that it stays upright.
 Node& SplashBurst(Vec3 at) { return Burst(at, SplashDrops(), 1.2f, 10); }
-Node& DryPuff(Vec3 at) { return Burst(at, DryCloud(), 0.65f, 0); }
+Node& DryPuff(Vec3 at) { return Burst(at, DryCloud(), 0.65f, 20); }
 
 void HoldShotsAndBursts(Node& node) {
   node.Add<arcade::HeldModels>().meshes = {BulletModel(), CrashStars(),    SplashDrops(),
