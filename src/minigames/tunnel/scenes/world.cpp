@@ -961,12 +961,17 @@ void HoldShotsAndBursts(Node& node) {
 namespace {
 struct BoardLook {
   Color deck, trim;
+  // Its edge, a darker tone of its deck unless given.
+  std::optional<Color> rim;
 };
-constexpr std::array kBoards{BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e)},
-                             BoardLook{Color::Hex(0x4db5f5), Color::Hex(0xfff8e8)},
-                             BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
-                             // the best, in starry night blue and gold
-                             BoardLook{Color::Hex(0x2c3e9e), Color::Hex(0xffc62e)}};
+constexpr std::array kBoards{
+    BoardLook{Color::Hex(0xff5d6c), Color::Hex(0xffc62e)},
+    // the comet's blue would melt into the blue of its stand and of the
+    // tube's rings: its rim is gold, so that its edge shows from every side
+    BoardLook{Color::Hex(0x4db5f5), Color::Hex(0xfff8e8), Color::Hex(0xffc62e)},
+    BoardLook{Color::Hex(0x6fd673), Color::Hex(0xb77cf2)},
+    // the best, in starry night blue and gold
+    BoardLook{Color::Hex(0x2c3e9e), Color::Hex(0xffc62e)}};
 constexpr int kComet = 1, kRocket = 2, kStarlight = 3;
 
 constexpr Color kSkin = Color::Hex(0xffd2ad);
@@ -1001,10 +1006,8 @@ Color Washed(Color c) {
 std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
   const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
-  // The comet's blue would melt into the blue of its stand and of the tube's rings: its rim is
-  // gold, so that its edge shows round it from every side.
-  const Color edge = index == kComet ? Color::Hex(0xffc62e) : Darker(look.deck);
-  const Color deck = tone(look.deck), trim = tone(look.trim), rim = tone(edge);
+  const Color deck = tone(look.deck), trim = tone(look.trim);
+  const Color rim = tone(look.rim.value_or(Darker(look.deck)));
   const Color jet = tone(Color::Hex(0xffc62e)), mouth = tone(Color::Hex(0x8a5a08));
   // A flame keeps its own bright colours on a locked board too: paled, it would read as a pink
   // lump on the jet rather than as fire.
