@@ -65,8 +65,9 @@ in vec3 shaded;
 out vec4 color;
 void main() { color = vec4(shaded, 1.0); })";
 
-// More parts let the filling start sooner, but each flush costs this thread some microseconds.
-constexpr int kSolidParts = 3;
+// More parts let the filling start sooner, but each flushed part costs the cores a start, some
+// tenths of a millisecond on many threads, and this thread some microseconds.
+constexpr int kSolidParts = 2;
 
 // Column by column, as GL keeps them.
 Matrix Times(const Matrix& a, const Matrix& b) {

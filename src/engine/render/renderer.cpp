@@ -106,8 +106,8 @@ void Renderer::Draw(const platform::Viewport& viewport) {
       DrawWithLayerAbove(*cameras.front(), viewport);
     } else {
       for (Camera* camera : cameras) DrawThrough(*camera, viewport, {});
-      // Batched while the cores fill what the cameras sent.
-      gpu_.Flush();
+      // Not flushed first: the layer is batched in less time than the cores take to start on a
+      // flushed part.
       screenBatcher_.Build(screenStamps_);
       gpu_.DrawInto(nullptr);
       gpu_.DrawFlat(viewport, viewport, screenBatcher_.vertices(), screenBatcher_.batches());
@@ -227,10 +227,11 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
     } else {
       FindCovers(window, area);
     }
-    DrawMeshes(camera, area, shown);
+    const bool sentMeshes = DrawMeshes(camera, area, shown);
     if (camera.projection == Projection::Orthographic) {
-      // Filled while its sprites are gathered.
-      gpu_.Flush();
+      // Filled while its sprites are gathered; with no meshes, the flush would only cost the cores
+      // one more start.
+      if (sentMeshes) gpu_.Flush();
       DrawFlat(camera, whole, shown);
     }
   }
@@ -286,11 +287,11 @@ bool Renderer::IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh) {
          });
 }
 
-void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
+bool Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
                           const platform::Viewport& unhidden) {
   std::vector<const MeshRenderer*> shown;
   ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
-  if (shown.empty()) return;
+  if (shown.empty()) return false;
   BentSight sight = BentSight::Of(camera, area, unhidden);
   sight.covers = covers_;
   inPass_.clear();
@@ -350,12 +351,13 @@ void Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
   for (std::size_t i = 0; i < split; ++i) culler_.Add(sight, inPass_[i], solids_, facingIndices_);
   if (!shared) {
     gpu_.DrawSolids(area, unhidden, pass, {solids_, facingIndices_});
-    return;
+    return !solids_.empty();
   }
   gpu_.DrawSolids(area, unhidden, pass, {solids_, facingIndices_}, [this] {
     side_.Wait();
     return platform::SolidBatch{sideSolids_, sideIndices_};
   });
+  return true;
 }
 
 void Renderer::DrawFlat(Camera& camera, const platform::Viewport& whole,

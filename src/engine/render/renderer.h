@@ -46,8 +46,8 @@ class Renderer final : private Painter {
   // The part of the camera's area that the screen layer leaves in sight.
   platform::Viewport Unhidden(const Camera& camera, const platform::Viewport& area,
                               const platform::Viewport& window) const;
-  // Only `unhidden` of `area` is drawn on.
-  void DrawMeshes(Camera& camera, const platform::Viewport& area,
+  // Only `unhidden` of `area` is drawn on. Whether any mesh was sent.
+  bool DrawMeshes(Camera& camera, const platform::Viewport& area,
                   const platform::Viewport& unhidden);
   // The screen layer's opaque areas over the camera's `area` of the window, in its pixels: what
   // lies wholly under one of them is not drawn, as it would not show.
