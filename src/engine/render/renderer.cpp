@@ -219,7 +219,6 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
       static_cast<std::uint8_t>(Clamp01(camera.clearColor.b) * 255 + 0.5f), 255};
   // Cleared whole all the same: the driver clears a part of the window by drawing over it.
   gpu_.Clear(area, camera.clearsColor ? &background : nullptr);
-  if (afterClear) afterClear(shown);
   if (camera.beforeDraw) Guarded(camera.node().name, [&] { camera.beforeDraw(camera); });
   if (shown.height > 0) {
     if (target) {
@@ -227,7 +226,11 @@ void Renderer::DrawThrough(Camera& camera, const platform::Viewport& window,
     } else {
       FindCovers(window, area);
     }
-    const bool sentMeshes = DrawMeshes(camera, area, shown);
+    StartMeshes(camera, area, shown);
+  }
+  if (afterClear) afterClear(shown);
+  if (shown.height > 0) {
+    const bool sentMeshes = SendMeshes(camera, area, shown);
     if (camera.projection == Projection::Orthographic) {
       // Filled while its sprites are gathered; with no meshes, the flush would only cost the cores
       // one more start.
@@ -287,14 +290,15 @@ bool Renderer::IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh) {
          });
 }
 
-bool Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
-                          const platform::Viewport& unhidden) {
+void Renderer::StartMeshes(Camera& camera, const platform::Viewport& area,
+                           const platform::Viewport& unhidden) {
+  inPass_.clear();
+  split_ = 0;
   std::vector<const MeshRenderer*> shown;
   ForEachShown(camera, [&](const Node& top) { GatherMeshes(camera, top, shown); });
-  if (shown.empty()) return false;
-  BentSight sight = BentSight::Of(camera, area, unhidden);
-  sight.covers = covers_;
-  inPass_.clear();
+  if (shown.empty()) return;
+  sight_ = BentSight::Of(camera, area, unhidden);
+  sight_.covers = covers_;
   for (const MeshRenderer* renderer : shown) {
     const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
     const bool small =
@@ -302,28 +306,45 @@ bool Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
     const std::shared_ptr<const Mesh>& drawn = small ? mesh->plainer : mesh;
     const MeshInPass inPass{renderer->node().WorldMatrix(), drawn.get(), &SlotOf(drawn),
                             renderer->ShownMaterial()};
-    if (!IsUnderTheLayer(sight, inPass)) inPass_.push_back(inPass);
+    if (!IsUnderTheLayer(sight_, inPass)) inPass_.push_back(inPass);
   }
-  // The meshes after the first third or so of the triangles are culled on the side thread while
-  // this one culls and sends the first.
+  // Of a pass with many triangles, the side thread culls the meshes of the first third or so
+  // while this one sends what the screen layer draws above the camera's rows, then the rest while
+  // this one sends the first.
   std::size_t total = 0;
   for (const MeshInPass& mesh : inPass_) total += mesh.drawn->indices.size();
-  std::size_t split = inPass_.size();
-  if (total >= kLeastCornersToShare) {
-    std::size_t first = 0;
-    for (split = 0; split < inPass_.size() && 3 * first < total; ++split) {
-      first += inPass_[split].drawn->indices.size();
-    }
+  split_ = inPass_.size();
+  if (total < kLeastCornersToShare) return;
+  std::size_t first = 0;
+  for (split_ = 0; split_ < inPass_.size() && 3 * first < total; ++split_) {
+    first += inPass_[split_].drawn->indices.size();
   }
-  const bool shared = split < inPass_.size();
+  solids_.clear();
+  facingIndices_.clear();
+  side_.Run([this] {
+    for (std::size_t i = 0; i < split_; ++i) {
+      sideCuller_.Add(sight_, inPass_[i], solids_, facingIndices_);
+    }
+  });
+}
+
+bool Renderer::SendMeshes(Camera& camera, const platform::Viewport& area,
+                          const platform::Viewport& unhidden) {
+  if (inPass_.empty()) return false;
+  const bool shared = split_ < inPass_.size();
   if (shared) {
+    side_.Wait();
     sideSolids_.clear();
     sideIndices_.clear();
-    side_.Run([this, &sight, split] {
-      for (std::size_t i = split; i < inPass_.size(); ++i) {
-        sideCuller_.Add(sight, inPass_[i], sideSolids_, sideIndices_);
+    side_.Run([this] {
+      for (std::size_t i = split_; i < inPass_.size(); ++i) {
+        sideCuller_.Add(sight_, inPass_[i], sideSolids_, sideIndices_);
       }
     });
+  } else {
+    solids_.clear();
+    facingIndices_.clear();
+    for (const MeshInPass& mesh : inPass_) culler_.Add(sight_, mesh, solids_, facingIndices_);
   }
   const Fog& fog = camera.fog;
   const glm::vec3 light = glm::length(glm::vec3(camera.lightDirection)) > 0
@@ -346,9 +367,6 @@ bool Renderer::DrawMeshes(Camera& camera, const platform::Viewport& area,
                                  ShaderFloat("_BEND_Y"),
                                  matrixOr("_Camera2World", camera.CameraToWorld()),
                                  matrixOr("_World2Camera", camera.WorldToCamera())};
-  solids_.clear();
-  facingIndices_.clear();
-  for (std::size_t i = 0; i < split; ++i) culler_.Add(sight, inPass_[i], solids_, facingIndices_);
   if (!shared) {
     gpu_.DrawSolids(area, unhidden, pass, {solids_, facingIndices_});
     return !solids_.empty();

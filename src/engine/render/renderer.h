@@ -46,18 +46,16 @@ class Renderer final : private Painter {
   // The part of the camera's area that the screen layer leaves in sight.
   platform::Viewport Unhidden(const Camera& camera, const platform::Viewport& area,
                               const platform::Viewport& window) const;
-  // Only `unhidden` of `area` is drawn on. Whether any mesh was sent.
-  bool DrawMeshes(Camera& camera, const platform::Viewport& area,
+  // Gathers the camera's meshes and starts leaving out what would not show of them; only
+  // `unhidden` of `area` is drawn on. SendMeshes then sends them, and says whether it sent any.
+  void StartMeshes(Camera& camera, const platform::Viewport& area,
+                   const platform::Viewport& unhidden);
+  bool SendMeshes(Camera& camera, const platform::Viewport& area,
                   const platform::Viewport& unhidden);
   // The screen layer's opaque areas over the camera's `area` of the window, in its pixels: what
   // lies wholly under one of them is not drawn, as it would not show.
   void FindCovers(const platform::Viewport& window, const platform::Viewport& area);
   static bool IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh);
-  // The screen layer's opaque areas, in the window's pixels: a mesh wholly under one of them is
-  // not drawn, as it would not show.
-  std::vector<Rect> CoveredInWindow(const platform::Viewport& window) const;
-  static bool IsUnderTheLayer(const BentSight& sight, const MeshInPass& mesh,
-                              const platform::Viewport& area, std::span<const Rect> covered);
   // The flat pictures of what the camera shows, when it looks straight at the world's plane.
   void DrawFlat(Camera& camera, const platform::Viewport& whole, const platform::Viewport& area);
   // Canvases and persistent nodes, gathered before the cameras draw, so that they can leave out
@@ -106,10 +104,12 @@ class Renderer final : private Painter {
   std::vector<platform::SolidDraw> solids_;
   std::vector<std::uint32_t> facingIndices_;
   std::vector<MeshInPass> inPass_;  // the camera's meshes this frame
+  BentSight sight_;                 // and how it sees them
+  std::size_t split_ = 0;           // the first that the side thread culls after the others
   std::vector<Rect> covers_;        // and what the screen layer hides of them
   MeshCuller culler_;
-  // Culls the later meshes of a pass while this thread sends the first to the driver, which sets
-  // up their triangles on it.
+  // Culls a pass's meshes while this thread sends the screen layer's top and then the first
+  // meshes to the driver, which sets up their triangles on it.
   SideThread side_;
   MeshCuller sideCuller_;
   std::vector<platform::SolidDraw> sideSolids_;
