@@ -104,9 +104,9 @@ class Renderer final : private Painter {
   std::vector<platform::SolidDraw> solids_;
   std::vector<std::uint32_t> facingIndices_;
   std::vector<MeshInPass> inPass_;  // the camera's meshes this frame
-  BentSight sight_;                 // and how it sees them
-  std::size_t split_ = 0;           // the first that the side thread culls after the others
   std::vector<Rect> covers_;        // and what the screen layer hides of them
+  BentSight sight_;                 // how the camera sees them
+  std::size_t split_ = 0;           // the first of them in the pass's second part
   MeshCuller culler_;
   // Culls a pass's meshes while this thread sends the screen layer's top and then the first
   // meshes to the driver, which sets up their triangles on it.
