@@ -25,6 +25,9 @@ constexpr float kPlainBelow = 0.25f;
 // The meshes of a pass of fewer corners than this are all culled on this thread: handing them over
 // costs about as much as culling a few hundred triangles.
 constexpr std::size_t kLeastCornersToShare = 3000;
+// Of the screen's height, what the screen layer draws above a camera's rows must cover to be
+// flushed before the camera's meshes.
+constexpr float kLeastShareFlushedAbove = 1.f / 6;
 constexpr std::chrono::microseconds kDecodingPoll(500);
 // What a quiet frame spends on taking up pictures ahead of need, and the size of those it leaves
 // to the frame that shows them: a full-screen picture takes several milliseconds on its own.
@@ -189,7 +192,9 @@ void Renderer::DrawWithLayerAbove(Camera& camera, const platform::Viewport& wind
     screenBatcher_.Build(layerInOrder_, early);
     gpu_.DrawFlat(window, window, screenBatcher_.vertices(),
                   screenBatcher_.batches().first(screenBatcher_.BatchesBefore()));
-    gpu_.Flush();
+    // Flushed apart only when it is a fair share of the screen: each flushed part costs the cores
+    // a start, which a thin strip such as an advertising banner alone does not repay.
+    if (kScreenSize.y - cut >= kScreenSize.y * kLeastShareFlushedAbove) gpu_.Flush();
   });
   if (early == 0) {
     screenBatcher_.Build(screenStamps_);
