@@ -19,7 +19,9 @@ void KeepFreedMemory() {
 }
 
 void ReturnFreeMemory() {
-#if defined(__GLIBC__)
+  // Under the address sanitizer its own allocator owns the heap, and the C library's trim walks
+  // arenas nobody set up, which can crash on a thread of its own.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
   malloc_trim(0);
 #endif
 }
